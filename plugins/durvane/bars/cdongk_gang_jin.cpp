@@ -7,6 +7,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -48,15 +49,12 @@ sys::HandledObject* CDongK_GangJin::Create() {
 }
 
 sys::HandledObject* CDongK_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CDongK_GangJin*>(target);
-    bar.ownerId_ = ownerId_;
-    bar.spec = spec;
-    bar.name = name;
-    bar.placements = placements;
-    return target;
+    return sys::CloneWith(*this, target, [this](CDongK_GangJin& bar) {
+        bar.ownerId_ = ownerId_;
+        bar.spec = spec;
+        bar.name = name;
+        bar.placements = placements;
+    });
 }
 
 bool CDongK_GangJin::IsEqual(const sys::HandledObject* other) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/durvane/common/record_reads.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -24,17 +25,14 @@ CQiang_LaGou::CQiang_LaGou(std::uint64_t ownerId, const sys::RebarTieSpec& spec)
 }
 
 sys::HandledObject* CQiang_LaGou::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& tie = *static_cast<CQiang_LaGou*>(target);
-    tie.ownerId_ = ownerId_;
-    tie.rows = rows;
-    tie.tieSpec = tieSpec;
-    tie.length = length;
-    tie.name = name;
-    tie.isDowel = isDowel;
-    return target;
+    return sys::CloneWith(*this, target, [this](CQiang_LaGou& tie) {
+        tie.ownerId_ = ownerId_;
+        tie.rows = rows;
+        tie.tieSpec = tieSpec;
+        tie.length = length;
+        tie.name = name;
+        tie.isDowel = isDowel;
+    });
 }
 
 bool CQiang_LaGou::IsEqual(const sys::HandledObject* other) const {

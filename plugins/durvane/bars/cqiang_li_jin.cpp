@@ -5,12 +5,14 @@
 #include <new>
 #include <utility>
 
+#include "plugins/durvane/bars/oldest_bar_layout.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/common/wall_property_keys.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -101,20 +103,17 @@ bool CQiang_LiJin::IsDowel() const {
 }
 
 CQiang_LiJin* CQiang_LiJin::CopyAttributesTo(sys::HandledObject* target) const {
-    if (target == this) return static_cast<CQiang_LiJin*>(target);
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CQiang_LiJin*>(target);
-    bar.ownerId_ = ownerId_;
-    bar.spec = spec;
-    bar.jointKind = jointKind;
-    bar.jointLength = jointLength;
-    bar.topLeg = topLeg;
-    bar.bottomLeg = bottomLeg;
-    bar.dowelDepth = dowelDepth;
-    bar.dowelStub = dowelStub;
-    bar.name = name;
-    return &bar;
+    return static_cast<CQiang_LiJin*>(sys::CloneWith(*this, target, [this](CQiang_LiJin& bar) {
+        bar.ownerId_ = ownerId_;
+        bar.spec = spec;
+        bar.jointKind = jointKind;
+        bar.jointLength = jointLength;
+        bar.topLeg = topLeg;
+        bar.bottomLeg = bottomLeg;
+        bar.dowelDepth = dowelDepth;
+        bar.dowelStub = dowelStub;
+        bar.name = name;
+    }));
 }
 
 CQiang_LiJin* CQiang_LiJin::CopyWithPoint(sys::HandledObject* target, int i) const {
@@ -183,37 +182,18 @@ void CQiang_LiJin::Read(sys::ReadStream* stream) {
     if (version == 2) {
         bar.ownerId_ = s.ReadUInt64();
         bar.spec = ReadOldSpec(s);
-        // The oldest layout sizes the list by its first count and stores position pair k in
-        // point 2k, while direction pair k goes to point k.
-        // The pairs are read before the list is sized, so that a forged count fails on the
-        // data it claims instead of sizing memory first.
         const std::int32_t n = ReadVarCount(s);
-        std::vector<std::pair<sys::Point3d, sys::Point3d>> pairs;
-        for (std::int32_t k = 0; k < n / 2 + n % 2; ++k) {
-            const sys::Point3d bottom = s.ReadPoint3d();
-            const sys::Point3d top = s.ReadPoint3d();
-            pairs.emplace_back(bottom, top);
-        }
-        bar.points.resize(static_cast<std::size_t>(n));
-        for (std::size_t k = 0; k < pairs.size(); ++k) {
-            bar.points[2 * k].bottom = pairs[k].first;
-            bar.points[2 * k].top = pairs[k].second;
-        }
+        ReadOldestBarPositions(s, n, bar.points);
         bar.jointKind = static_cast<std::uint8_t>(s.ReadVarUInt());
         bar.jointLength = static_cast<std::uint16_t>(s.ReadVarUInt());
         bar.topLeg = s.ReadVarInt();
         bar.bottomLeg = s.ReadVarInt();
-        const std::int32_t m = ReadVarCount(s);
-        for (std::int32_t k = 0; k < m / 2 + m % 2; ++k) {
-            const sys::Point2d u = s.ReadPoint2d();
-            const sys::Point2d w = s.ReadPoint2d();
-            if (k < n) {
-                QiangBarPoint& p = bar.points[static_cast<std::size_t>(k)];
-                p.direction = u;
-                p.bottomLegSide = true;
-                p.topLegSide = u.Dot(w) > 0.0;
-            }
-        }
+        ReadOldestBarDirections(s, n, [&bar](std::size_t k, const sys::Point2d& u, const sys::Point2d& w) {
+            QiangBarPoint& p = bar.points[k];
+            p.direction = u;
+            p.bottomLegSide = true;
+            p.topLegSide = u.Dot(w) > 0.0;
+        });
         bar.dowelDepth = s.ReadVarInt();
         bar.dowelStub = s.ReadVarInt();
         s.ReadVarUInt();

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "plugins/durvane/common/record_reads.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -102,21 +103,18 @@ CQiang_SPGangJin::CQiang_SPGangJin(std::uint64_t ownerId, unsigned spacing) : Wa
 }
 
 sys::HandledObject* CQiang_SPGangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CQiang_SPGangJin*>(target);
-    bar.spec = spec;
-    bar.startBends = startBends;
-    bar.endBends = endBends;
-    bar.joints = joints;
-    bar.ownerId_ = ownerId_;
-    bar.isDowel = isDowel;
-    bar.runs = runs;
-    bar.name = name;
-    bar.startJoint = startJoint;
-    bar.endJoint = endJoint;
-    return target;
+    return sys::CloneWith(*this, target, [this](CQiang_SPGangJin& bar) {
+        bar.spec = spec;
+        bar.startBends = startBends;
+        bar.endBends = endBends;
+        bar.joints = joints;
+        bar.ownerId_ = ownerId_;
+        bar.isDowel = isDowel;
+        bar.runs = runs;
+        bar.name = name;
+        bar.startJoint = startJoint;
+        bar.endJoint = endJoint;
+    });
 }
 
 bool CQiang_SPGangJin::IsEqual(const sys::HandledObject* other) const {

@@ -102,7 +102,8 @@ public:
     void ExtendWith(const CQiang_SPGangJin& other, const CQiangGouJian& wall);
     // Joint `index` gets the kind and the lap; the far end of its overlap stays in place.
     void SetJoint(int kind, int lapLength, int index);
-    // The bar's attributes without its runs, into target (a new bar for null).
+    // The bar's attributes without its runs, into target (a new bar for null). A bar that
+    // cannot be made throws "err", as a target of another kind does: the callers use it at once.
     sys::HandledObject* CopyAttributesTo(sys::HandledObject* target) const;
     // The segment of the wall that holds one of this bar's runs (its path, at least two
     // vertices), or -1: the segment outlines are those of the wall the database holds under

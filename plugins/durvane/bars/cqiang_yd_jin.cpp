@@ -7,6 +7,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/common/wall_geometry.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -103,19 +104,16 @@ sys::HandledObject* CQiang_YDJin::Create() {
 }
 
 sys::HandledObject* CQiang_YDJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CQiang_YDJin*>(target);
-    bar.spec = spec;
-    bar.runs = runs;
-    bar.joints = joints;
-    bar.ownerId_ = ownerId_;
-    bar.isDowel = isDowel;
-    bar.name = name;
-    bar.startLeg = startLeg;
-    bar.endLeg = endLeg;
-    return target;
+    return sys::CloneWith(*this, target, [this](CQiang_YDJin& bar) {
+        bar.spec = spec;
+        bar.runs = runs;
+        bar.joints = joints;
+        bar.ownerId_ = ownerId_;
+        bar.isDowel = isDowel;
+        bar.name = name;
+        bar.startLeg = startLeg;
+        bar.endLeg = endLeg;
+    });
 }
 
 bool CQiang_YDJin::IsEqual(const sys::HandledObject* other) const {

@@ -6,6 +6,7 @@
 
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -35,18 +36,15 @@ CQiang_YDLGuJin::CQiang_YDLGuJin(std::uint64_t ownerId, unsigned spacing) : Wall
 }
 
 sys::HandledObject* CQiang_YDLGuJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CQiang_YDLGuJin*>(target);
-    bar.ownerId_ = ownerId_;
-    bar.spec = spec;
-    bar.widthLines = widthLines;
-    bar.isDowel = isDowel;
-    bar.positions = positions;
-    bar.height = height;
-    bar.name = name;
-    return target;
+    return sys::CloneWith(*this, target, [this](CQiang_YDLGuJin& bar) {
+        bar.ownerId_ = ownerId_;
+        bar.spec = spec;
+        bar.widthLines = widthLines;
+        bar.isDowel = isDowel;
+        bar.positions = positions;
+        bar.height = height;
+        bar.name = name;
+    });
 }
 
 bool CQiang_YDLGuJin::IsEqual(const sys::HandledObject* other) const {

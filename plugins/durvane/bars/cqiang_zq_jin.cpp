@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/oldest_bar_layout.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/rules/length_rounding.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -57,17 +59,14 @@ void CQiang_ZQJin::SetDefaults() {
 }
 
 CQiang_ZQJin* CQiang_ZQJin::CopyAttributesTo(sys::HandledObject* target) const {
-    if (target == this) return static_cast<CQiang_ZQJin*>(target);
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CQiang_ZQJin*>(target);
-    bar.ownerId_ = ownerId_;
-    bar.spec = spec;
-    bar.topLeg = topLeg;
-    bar.bottomLeg = bottomLeg;
-    bar.isDowel = isDowel;
-    bar.name = name;
-    return &bar;
+    return static_cast<CQiang_ZQJin*>(sys::CloneWith(*this, target, [this](CQiang_ZQJin& bar) {
+        bar.ownerId_ = ownerId_;
+        bar.spec = spec;
+        bar.topLeg = topLeg;
+        bar.bottomLeg = bottomLeg;
+        bar.isDowel = isDowel;
+        bar.name = name;
+    }));
 }
 
 sys::HandledObject* CQiang_ZQJin::Clone(sys::HandledObject* target) const {
@@ -200,29 +199,13 @@ void CQiang_ZQJin::Read(sys::ReadStream* stream) {
     bar.spec.word = s.ReadUInt16();
     const std::int32_t n = ReadVarCount(s);
     if (version == 2) {
-        // Pairs first, then the list sized: a forged count fails on the data it claims.
-        std::vector<std::pair<sys::Point3d, sys::Point3d>> pairs;
-        for (std::int32_t k = 0; k < n / 2 + n % 2; ++k) {
-            const sys::Point3d bottom = s.ReadPoint3d();
-            const sys::Point3d top = s.ReadPoint3d();
-            pairs.emplace_back(bottom, top);
-        }
-        bar.points.resize(static_cast<std::size_t>(n));
-        for (std::size_t k = 0; k < pairs.size(); ++k) {
-            bar.points[2 * k].bottom = pairs[k].first;
-            bar.points[2 * k].top = pairs[k].second;
-        }
+        ReadOldestBarPositions(s, n, bar.points);
         bar.topLeg = s.ReadVarInt();
         bar.bottomLeg = s.ReadVarInt();
-        const std::int32_t m = ReadVarCount(s);
-        for (std::int32_t k = 0; k < m / 2 + m % 2; ++k) {
-            const sys::Point2d u = s.ReadPoint2d();
-            const sys::Point2d w = s.ReadPoint2d();
-            if (k < n) {
-                bar.points[static_cast<std::size_t>(k)].direction = u;
-                bar.points[static_cast<std::size_t>(k)].side = w;
-            }
-        }
+        ReadOldestBarDirections(s, n, [&bar](std::size_t k, const sys::Point2d& u, const sys::Point2d& w) {
+            bar.points[k].direction = u;
+            bar.points[k].side = w;
+        });
         bar.isDowel = s.ReadVarInt() != 0;
     } else {
         for (std::int32_t k = 0; k < n; ++k) {

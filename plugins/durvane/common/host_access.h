@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tolvek/sys/plugin/host_document.h"
+
 namespace sys {
 class Application;
 class Database;
@@ -19,12 +21,9 @@ sys::Application* Host();
 
 // True when the low byte of the host's edition tag is 'm'.
 bool IsFormworkEdition();
-sys::Document* OpenDocument();
-sys::Database* OpenDatabase();
-
-// The open project's folder (document query 6); false without a document or with an empty
-// answer.
-bool ProjectFolder(std::wstring* folder);
+using sys::OpenDatabase;
+using sys::OpenDocument;
+using sys::ProjectFolder;
 
 // folder + "\墙\" + file: where the module keeps its project files ("墙设置.xml", "墙表.f",
 // "墙剖面.f"). Without a folder the open project's; empty when there is none.

@@ -85,11 +85,12 @@ void OnProjectOpened() {
 void OnProjectSaved() {
     switch (SaveWallSettingsXml()) {
     case WallSettingsSave::kSaved:
-    case WallSettingsSave::kKept:
+    case WallSettingsSave::kUnreadable:
         break;
     case WallSettingsSave::kSavedDamagedKeptAside:
         Report(L"墙设置文件无法读取，已另存为“墙设置.xml.damaged”；墙设置已重新保存。");
         break;
+    case WallSettingsSave::kNoProject:
     case WallSettingsSave::kFailed:
         Report(L"保存文件失败!\n" + WallFilePath(nullptr, L"墙设置.xml"));
         break;

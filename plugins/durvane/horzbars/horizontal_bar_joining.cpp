@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "plugins/durvane/horzbars/horizontal_bar_joints.h"
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/entity/entity_clone.h"
 
 namespace durvane {
 
@@ -187,24 +187,17 @@ void CQiang_SPGangJin::SetJoint(int kind, int lapLength, int index) {
 }
 
 sys::HandledObject* CQiang_SPGangJin::CopyAttributesTo(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "err";
-    if (target == nullptr) {
-        target = new (std::nothrow) CQiang_SPGangJin();
-        if (target == nullptr) return nullptr;
-    }
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CQiang_SPGangJin*>(target);
-    bar.spec = spec;
-    bar.startBends = startBends;
-    bar.endBends = endBends;
-    bar.startJoint = startJoint;
-    bar.endJoint = endJoint;
-    bar.joints = joints;
-    bar.ownerId_ = ownerId_;
-    bar.isDowel = isDowel;
-    bar.name = name;
-    return target;
+    return sys::CloneWith(*this, target, [this](CQiang_SPGangJin& bar) {
+        bar.spec = spec;
+        bar.startBends = startBends;
+        bar.endBends = endBends;
+        bar.startJoint = startJoint;
+        bar.endJoint = endJoint;
+        bar.joints = joints;
+        bar.ownerId_ = ownerId_;
+        bar.isDowel = isDowel;
+        bar.name = name;
+    });
 }
 
 void JoinBarsAcrossSegments(const CQiangGouJian& wall, std::vector<RowBarList>& lists) {

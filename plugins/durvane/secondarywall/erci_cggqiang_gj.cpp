@@ -11,6 +11,7 @@
 #include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -88,25 +89,22 @@ void ErCiCGGQiangGj::PointItemsHere() {
 }
 
 sys::HandledObject* ErCiCGGQiangGj::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& wall = *static_cast<ErCiCGGQiangGj*>(target);
-    wall.ties = ties;
-    wall.barItems = barItems;
-    wall.derivedItems = derivedItems;
-    wall.name = name;
-    wall.locked = locked;
-    wall.lockHatch.Free();
-    wall.labelOffset = labelOffset;
-    wall.bottomOffset = bottomOffset;
-    wall.topOffset = topOffset;
-    wall.path = path;
-    wall.width = width;
-    wall.material = material;
-    wall.spec = spec;
-    wall.PointItemsHere();
-    return target;
+    return sys::CloneWith(*this, target, [this](ErCiCGGQiangGj& wall) {
+        wall.ties = ties;
+        wall.barItems = barItems;
+        wall.derivedItems = derivedItems;
+        wall.name = name;
+        wall.locked = locked;
+        wall.lockHatch.Free();
+        wall.labelOffset = labelOffset;
+        wall.bottomOffset = bottomOffset;
+        wall.topOffset = topOffset;
+        wall.path = path;
+        wall.width = width;
+        wall.material = material;
+        wall.spec = spec;
+        wall.PointItemsHere();
+    });
 }
 
 bool ErCiCGGQiangGj::IsEqual(const sys::HandledObject* other) const {

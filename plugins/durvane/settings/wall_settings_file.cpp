@@ -5,7 +5,9 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/plugin/floor_records_element.h"
 #include "tolvek/sys/plugin/settings_field.h"
+#include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/plugin/unsigned_attribute.h"
 #include "tolvek/sys/stream/kept_file.h"
@@ -18,8 +20,6 @@ namespace {
 
 constexpr const wchar_t* kRoot = L"墙设置";
 constexpr const wchar_t* kProject = L"工程设置";
-constexpr const wchar_t* kFloors = L"楼层设置";
-constexpr const wchar_t* kFloor = L"Floor";
 constexpr const wchar_t* kFileName = L"墙设置.xml";
 
 using Field = sys::SettingsField<QiangSetting>;
@@ -83,35 +83,26 @@ const Field kFields[] = {
 };
 static_assert(sizeof(kFields) / sizeof(kFields[0]) == 40);
 
+std::uint64_t FloorRecordIdOf(const sys::XmlNode& floor) {
+    return sys::UnsignedAttribute(floor, L"ID", 0);
+}
+
 void ReadFloorRecords(const sys::XmlNode& root) {
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* floors = root.Child(i);
-        if (!floors->NameIs(kFloors, true)) continue;
-        for (int j = 0; j < floors->ChildCount(); ++j) {
-            const sys::XmlNode* floor = floors->Child(j);
-            if (!floor->NameIs(kFloor, true)) continue;
-            const std::uint64_t id = sys::UnsignedAttribute(*floor, L"ID", 0);
-            if (id == 0) continue;
-            WallFloorRecord& record = ModuleWallFloorRecords()[id];
-            record.LowStubText = floor->GetAttribute(L"低桩字符", L"");
-            record.HighStubText = floor->GetAttribute(L"高桩字符", L"");
-            record.TieHook = ui::GetIntAttribute(floor, L"拉勾弯钩", record.TieHook);
-        }
-    }
+    sys::ReadFloorRecordElements(root, &FloorRecordIdOf, [](std::uint64_t id, const sys::XmlNode& floor) {
+        WallFloorRecord& record = ModuleWallFloorRecords()[id];
+        record.LowStubText = floor.GetAttribute(L"低桩字符", L"");
+        record.HighStubText = floor.GetAttribute(L"高桩字符", L"");
+        record.TieHook = ui::GetIntAttribute(&floor, L"拉勾弯钩", record.TieHook);
+    });
 }
 
 void WriteFloorRecords(sys::XmlNode& root) {
-    sys::XmlNode* floors = root.AddChild(kFloors);
-    for (const auto& [id, record] : ModuleWallFloorRecords()) {
-        std::wstring name;
-        if (!GetFloorInfo(id, &name, nullptr, nullptr)) continue;
-        sys::XmlNode* floor = floors->AddChild(kFloor);
-        floor->SetAttribute(L"Name", name.c_str());
-        floor->SetAttributeF(L"ID", L"%llu", static_cast<unsigned long long>(id));
-        floor->SetAttribute(L"低桩字符", record.LowStubText.c_str());
-        floor->SetAttribute(L"高桩字符", record.HighStubText.c_str());
-        floor->SetAttributeF(L"拉勾弯钩", L"%d", record.TieHook);
-    }
+    sys::WriteFloorRecordElements(root, ModuleWallFloorRecords(), &GetFloorInfo,
+                                  [](const WallFloorRecord& record, sys::XmlNode& floor) {
+                                      floor.SetAttribute(L"低桩字符", record.LowStubText.c_str());
+                                      floor.SetAttribute(L"高桩字符", record.HighStubText.c_str());
+                                      floor.SetAttributeF(L"拉勾弯钩", L"%d", record.TieHook);
+                                  });
 }
 
 } // namespace
@@ -135,16 +126,8 @@ WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecord
     const std::wstring path = WallFilePath(folder, kFileName);
     if (path.empty()) return WallSettingsLoad::kMissing;
     sys::XmlNode root;
-    switch (sys::ReadSettingsFile(path, root, kRoot)) {
-    case sys::SettingsFileRead::kMissing:
-        return WallSettingsLoad::kMissing;
-    case sys::SettingsFileRead::kUnreadable:
-        return WallSettingsLoad::kKept;
-    case sys::SettingsFileRead::kDamaged:
-        return WallSettingsLoad::kDamaged;
-    case sys::SettingsFileRead::kLoaded:
-        break;
-    }
+    const WallSettingsLoad read = sys::ReadSettingsFile(path, root, kRoot);
+    if (read != WallSettingsLoad::kLoaded) return read;
     ReadWallProjectSettings(ModuleWallSettings(), root);
     if (withFloorRecords) ReadFloorRecords(root);
     return WallSettingsLoad::kLoaded;
@@ -160,16 +143,10 @@ WallSettingsSave SaveWallSettingsXml() {
     if (path.empty()) return WallSettingsSave::kFailed;
     // A file that no longer parses holds what only a person can recover: it goes aside whole
     // before the settings in memory replace it.
-    sys::XmlNode old;
-    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, old, kRoot);
-    if (start == sys::SettingsSaveStart::kUnreadable) return WallSettingsSave::kKept;
-    if (start == sys::SettingsSaveStart::kFailed) return WallSettingsSave::kFailed;
-    sys::XmlNode root(kRoot);
-    WriteWallProjectSettings(ModuleWallSettings(), root);
-    WriteFloorRecords(root);
-    if (!root.SaveFile(path.c_str())) return WallSettingsSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside ? WallSettingsSave::kSavedDamagedKeptAside
-                                                                   : WallSettingsSave::kSaved;
+    return sys::SaveSettingsFile(path, kRoot, [](sys::XmlNode& root) {
+        WriteWallProjectSettings(ModuleWallSettings(), root);
+        WriteFloorRecords(root);
+    });
 }
 
 } // namespace durvane

@@ -16,6 +16,8 @@
 #pragma once
 
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "tolvek/sys/plugin/settings_file_save.h"
+#include "tolvek/sys/plugin/settings_tree.h"
 
 namespace sys {
 class XmlNode;
@@ -23,24 +25,12 @@ class XmlNode;
 
 namespace durvane {
 
-enum class WallSettingsLoad {
-    kLoaded,
-    kMissing, // no project, no file or an empty one: nothing read
-    kDamaged, // the file does not parse, or its root is not 墙设置: nothing read
-    kKept,    // there but not readable: the user was told; saves leave the file alone
-};
-
-enum class WallSettingsSave {
-    kSaved,
-    // The file there did not parse: it was kept beside itself (".damaged") first.
-    kSavedDamagedKeptAside,
-    // Nothing written: the file could not be read when the project opened, and the user has
-    // not chosen to replace it.
-    kKept,
-    // Nothing written: no project, the damaged file could not be kept aside, or the write
-    // failed (the old file stays as it was).
-    kFailed,
-};
+// Loaded, missing (also without a project), damaged (does not parse, or its root is not
+// 墙设置), or unreadable (the user was told; saves leave the file alone until the user
+// replaces it).
+using WallSettingsLoad = sys::SettingsFileRead;
+// Without a project the save counts as failed.
+using WallSettingsSave = sys::SettingsFileSave;
 
 // Every element "工程设置" of the root, in order, applied to the record.
 void ReadWallProjectSettings(QiangSetting& settings, const sys::XmlNode& root);

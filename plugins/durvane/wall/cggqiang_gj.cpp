@@ -20,6 +20,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -79,21 +80,18 @@ CGGQiangGj::CGGQiangGj(const sys::Point2d* points, int count) : CGGQiangGj() {
 }
 
 sys::HandledObject* CGGQiangGj::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& wall = *static_cast<CGGQiangGj*>(target);
-    wall.name = name;
-    wall.locked = locked;
-    wall.lockHatch.Free();
-    wall.labelOffset = labelOffset;
-    wall.bottomOffset = bottomOffset;
-    wall.topOffset = topOffset;
-    wall.outline = outline;
-    wall.material = material;
-    wall.spec = spec;
-    wall.memberType = memberType;
-    return target;
+    return sys::CloneWith(*this, target, [this](CGGQiangGj& wall) {
+        wall.name = name;
+        wall.locked = locked;
+        wall.lockHatch.Free();
+        wall.labelOffset = labelOffset;
+        wall.bottomOffset = bottomOffset;
+        wall.topOffset = topOffset;
+        wall.outline = outline;
+        wall.material = material;
+        wall.spec = spec;
+        wall.memberType = memberType;
+    });
 }
 
 bool CGGQiangGj::IsEqual(const sys::HandledObject* other) const {

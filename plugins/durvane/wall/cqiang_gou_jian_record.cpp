@@ -30,6 +30,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -82,40 +83,37 @@ CQiangGouJian::CQiangGouJian() {
 }
 
 sys::HandledObject* CQiangGouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& wall = *static_cast<CQiangGouJian*>(target);
-    wall.lockHatch.Free();
-    wall.path = path;
-    wall.segments = segments;
-    wall.bottomOffset = bottomOffset;
-    wall.topOffset = topOffset;
-    wall.thickness = thickness;
-    wall.rows = rows;
-    wall.rowCount = rowCount;
-    wall.tieSpec = tieSpec;
-    wall.memberName = memberName;
-    wall.number = number;
-    wall.tieBars = tieBars;
-    wall.verticalBars = verticalBars;
-    wall.strengtheningBars = strengtheningBars;
-    wall.copingBars = copingBars;
-    wall.copingStirrups = copingStirrups;
-    wall.openingBars = openingBars;
-    wall.horizontalBars = horizontalBars;
-    wall.hookStyle = hookStyle;
-    wall.fromSection = fromSection;
-    wall.locked = locked;
-    wall.dowelMode = dowelMode;
-    wall.outerCover = outerCover;
-    wall.innerCover = innerCover;
-    wall.tieHook = tieHook;
-    wall.concreteGrade = concreteGrade;
-    wall.topFollowsRoof = topFollowsRoof;
-    wall.foundationThickness = foundationThickness;
-    wall.coping = coping;
-    return target;
+    return sys::CloneWith(*this, target, [this](CQiangGouJian& wall) {
+        wall.lockHatch.Free();
+        wall.path = path;
+        wall.segments = segments;
+        wall.bottomOffset = bottomOffset;
+        wall.topOffset = topOffset;
+        wall.thickness = thickness;
+        wall.rows = rows;
+        wall.rowCount = rowCount;
+        wall.tieSpec = tieSpec;
+        wall.memberName = memberName;
+        wall.number = number;
+        wall.tieBars = tieBars;
+        wall.verticalBars = verticalBars;
+        wall.strengtheningBars = strengtheningBars;
+        wall.copingBars = copingBars;
+        wall.copingStirrups = copingStirrups;
+        wall.openingBars = openingBars;
+        wall.horizontalBars = horizontalBars;
+        wall.hookStyle = hookStyle;
+        wall.fromSection = fromSection;
+        wall.locked = locked;
+        wall.dowelMode = dowelMode;
+        wall.outerCover = outerCover;
+        wall.innerCover = innerCover;
+        wall.tieHook = tieHook;
+        wall.concreteGrade = concreteGrade;
+        wall.topFollowsRoof = topFollowsRoof;
+        wall.foundationThickness = foundationThickness;
+        wall.coping = coping;
+    });
 }
 
 bool CQiangGouJian::IsEqual(const sys::HandledObject* other) const {

@@ -5,6 +5,7 @@
 
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -77,15 +78,12 @@ bool CWaStop_GouJian::GetProperty(int key, void* out) const {
 }
 
 sys::HandledObject* CWaStop_GouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& plate = *static_cast<CWaStop_GouJian*>(target);
-    plate.name = name;
-    plate.centreHeight = centreHeight;
-    plate.width = width;
-    plate.points = points;
-    return target;
+    return sys::CloneWith(*this, target, [this](CWaStop_GouJian& plate) {
+        plate.name = name;
+        plate.centreHeight = centreHeight;
+        plate.width = width;
+        plate.points = points;
+    });
 }
 
 bool CWaStop_GouJian::IsEqual(const sys::HandledObject* other) const {

@@ -4,6 +4,7 @@
 
 #include "plugins/gravik/bars/bar_run_record.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -14,14 +15,11 @@ const sys::ClassDescriptor ZBanSteel2::ClassDesc{"ZBanSteel2", &sys::ZrRebar::Cl
 sys::HandledObject* ZBanSteel2::Create() { return new (std::nothrow) ZBanSteel2(); }
 
 sys::HandledObject* ZBanSteel2::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<ZBanSteel2*>(target);
-    o.ownerId_ = ownerId_;
-    o.run = run;
-    o.run.owner = nullptr;
-    return target;
+    return sys::CloneWith(*this, target, [this](ZBanSteel2& o) {
+        o.ownerId_ = ownerId_;
+        o.run = run;
+        o.run.owner = nullptr;
+    });
 }
 
 bool ZBanSteel2::IsEqual(const sys::HandledObject* other) const {

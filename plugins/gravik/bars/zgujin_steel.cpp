@@ -3,6 +3,7 @@
 #include <new>
 
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -15,14 +16,11 @@ sys::HandledObject* ZGuJinSteel::Create() { return new (std::nothrow) ZGuJinStee
 ZGuJinSteel::ZGuJinSteel() { row.description.clear(); }
 
 sys::HandledObject* ZGuJinSteel::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<ZGuJinSteel*>(target);
-    o.ownerId_ = ownerId_;
-    o.row = row;
-    o.row.owner = nullptr;
-    return target;
+    return sys::CloneWith(*this, target, [this](ZGuJinSteel& o) {
+        o.ownerId_ = ownerId_;
+        o.row = row;
+        o.row.owner = nullptr;
+    });
 }
 
 bool ZGuJinSteel::IsEqual(const sys::HandledObject* other) const {

@@ -7,6 +7,7 @@
 #include "plugins/gravik/bars/end_texts.h"
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/bars/stored_offset.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -136,11 +137,7 @@ void ZSteel::AssignFields(const ZSteel& o) {
 }
 
 sys::HandledObject* ZSteel::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    static_cast<ZSteel*>(target)->AssignFields(*this);
-    return target;
+    return sys::CloneWith(*this, target, [this](ZSteel& copy) { copy.AssignFields(*this); });
 }
 
 bool ZSteel::IsEqual(const sys::HandledObject* other) const {

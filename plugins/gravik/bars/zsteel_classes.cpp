@@ -2,17 +2,15 @@
 
 #include <new>
 
+#include "tolvek/sys/entity/entity_clone.h"
+
 namespace gravik {
 
 #define GRAVIK_BAR_GROUP_BODY(ClassName)                                                                       \
     const sys::ClassDescriptor ClassName::ClassDesc{#ClassName, &ZSteel::ClassDesc, &ClassName::Create};       \
     sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }                         \
     sys::HandledObject* ClassName::Clone(sys::HandledObject* target) const {                                   \
-        if (target == this) return target;                                                                     \
-        target = CloneTarget(ClassDesc, target);                                                               \
-        sys::Entity::Clone(target);                                                                            \
-        static_cast<ClassName*>(target)->AssignFields(*this);                                                  \
-        return target;                                                                                         \
+        return sys::CloneWith(*this, target, [this](ClassName& copy) { copy.AssignFields(*this); });           \
     }
 
 GRAVIK_BAR_GROUP_BODY(ZDJSteel)

@@ -1,5 +1,6 @@
 #include "plugins/gravik/chairs/zma_deng.h"
 
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 #include <cfloat>
@@ -246,11 +247,7 @@ void ZMaDeng::AssignFields(const ZMaDeng& o) {
 }
 
 sys::HandledObject* ZMaDeng::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    static_cast<ZMaDeng*>(target)->AssignFields(*this);
-    return target;
+    return sys::CloneWith(*this, target, [this](ZMaDeng& copy) { copy.AssignFields(*this); });
 }
 
 bool ZMaDeng::IsEqual(const sys::HandledObject* other) const {

@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -38,18 +39,15 @@ sys::HandledObject* ZMaDengSteel::Create() {
 }
 
 sys::HandledObject* ZMaDengSteel::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<ZMaDengSteel*>(target);
-    o.ownerId_ = ownerId_;
-    o.position = position;
-    o.type = type;
-    o.bar = bar;
-    o.height = height;
-    o.description = description;
-    o.count = count;
-    return target;
+    return sys::CloneWith(*this, target, [this](ZMaDengSteel& o) {
+        o.ownerId_ = ownerId_;
+        o.position = position;
+        o.type = type;
+        o.bar = bar;
+        o.height = height;
+        o.description = description;
+        o.count = count;
+    });
 }
 
 bool ZMaDengSteel::IsEqual(const sys::HandledObject* other) const {

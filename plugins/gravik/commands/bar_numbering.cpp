@@ -1,6 +1,7 @@
 #include "plugins/gravik/commands/bar_numbering.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,35 @@ void ShowPattern(const std::wstring& text) {
     if (BanForm_DiJin* panel = SlabRebarDialog()) panel->NumberBox().SetText(text.c_str());
 }
 
+// One round of a numbering command: the host's document, editor and database, the panel's
+// pattern, its parts and start (ParseNumberPattern's answer, never negative here), and whether
+// numbers go by slab.
+struct NumberingRound {
+    sys::Document& document;
+    sys::Editor& editor;
+    sys::Database& database;
+    std::wstring text;
+    NumberPattern parts;
+    int start = 0;
+    bool bySlab = false;
+};
+
+// Rounds while the host has an editor and a database and the panel's pattern reads; a round
+// answers whether another follows.
+void RunNumberingRounds(const std::function<bool(const NumberingRound&)>& runRound) {
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr || database == nullptr) return;
+    for (;;) {
+        NumberingRound round{*document, *editor, *database, PanelPattern()};
+        round.start = ParseNumberPattern(round.text, round.parts);
+        if (round.start < 0) return;
+        round.bySlab = ModuleSlabProjectSettings().NumberBySlab;
+        if (!runRound(round)) return;
+    }
+}
+
 // 1 bottom bars, 2 top and support top bars, 3 distribution, 4 temperature, 5 strengthening
 // bars and hidden beams.
 int ListOf(int kind) {
@@ -69,64 +99,64 @@ int RoundingOf(int list) {
 } // namespace
 
 void NumberBarGroups() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (editor == nullptr || database == nullptr) return;
-    for (;;) {
-        const std::wstring text = PanelPattern();
-        NumberPattern parts;
-        const int s = ParseNumberPattern(text, parts);
-        if (s < 0) return;
-        const bool bySlab = ModuleSlabProjectSettings().NumberBySlab;
-        if (sys::Application* app = Host()) app->ShowPrompt(bySlab ? L"?选取要编号的盖筋" : L"?选取要编号的钢筋");
-        const std::wstring prompt = (bySlab ? L"选取盖筋: " : L"选取钢筋: ") + text;
+    RunNumberingRounds([](const NumberingRound& round) {
+        if (sys::Application* app = Host())
+            app->ShowPrompt(round.bySlab ? L"?选取要编号的盖筋" : L"?选取要编号的钢筋");
+        const std::wstring prompt = (round.bySlab ? L"选取盖筋: " : L"选取钢筋: ") + round.text;
         sys::PromptEntitysResult picked;
-        editor->GetEntities(picked, prompt.c_str(), bySlab ? kTopBarGroups : kAllGroups);
-        if (picked.Status() != 1) return;
-        sys::Transaction* transaction = database->BeginTransaction();
-        if (transaction == nullptr) return;
-        const bool clear = text == L"0";
+        round.editor.GetEntities(picked, prompt.c_str(), round.bySlab ? kTopBarGroups : kAllGroups);
+        if (picked.Status() != 1) return false;
+        sys::Transaction* transaction = round.database.BeginTransaction();
+        if (transaction == nullptr) return false;
+        const bool clear = round.text == L"0";
         std::vector<ZSteel*> lists[5];
         for (const std::uint64_t id : picked.Ids()) {
             sys::HandledObject* copy = transaction->GetObject(id, true);
             if (copy == nullptr || copy->IsErased()) continue;
             bool isGroup = false;
-            for (const char* const* c = kAllGroups; *c != nullptr; ++c) isGroup = isGroup || copy->IsKindOfName(*c);
+            for (const char* const* c = kAllGroups; *c != nullptr; ++c)
+                isGroup = isGroup || copy->IsKindOfName(*c);
             if (!isGroup) continue;
             auto* group = static_cast<ZSteel*>(copy);
-            lists[s != 0 && !clear ? ListOf(group->kind) : 0].push_back(group);
+            lists[round.start != 0 && !clear ? ListOf(group->kind) : 0].push_back(group);
         }
-        if (clear || s == 0) {
-            for (ZSteel* g : lists[0]) g->number = clear ? std::wstring() : text;
+        if (clear || round.start == 0) {
+            for (ZSteel* g : lists[0])
+                g->number = clear ? std::wstring() : round.text;
         } else {
             int k = 0;
-            if (parts.marks == L"+") {
+            if (round.parts.marks == L"+") {
                 for (const auto& list : lists) {
                     for (std::size_t j = 0; j < list.size(); ++j)
-                        list[j]->number = parts.prefix + std::to_wstring(static_cast<long long>(s) + k + static_cast<long long>(j)) + parts.suffix;
+                        list[j]->number = round.parts.prefix +
+                                          std::to_wstring(static_cast<long long>(round.start) + k +
+                                                          static_cast<long long>(j)) +
+                                          round.parts.suffix;
                     k += static_cast<int>(list.size());
                 }
-            } else if (parts.marks == L"++") {
+            } else if (round.parts.marks == L"++") {
                 for (const auto& list : lists)
-                    for (ZSteel* g : list) g->number = parts.prefix + std::to_wstring(s) + parts.suffix;
+                    for (ZSteel* g : list)
+                        g->number = round.parts.prefix + std::to_wstring(round.start) + round.parts.suffix;
                 k = 1;
-            } else if (parts.marks == L"+?") {
+            } else if (round.parts.marks == L"+?") {
                 for (int l = 0; l < 5; ++l) {
                     std::vector<ZSteel*>& list = lists[l];
                     if (list.empty()) continue;
                     const int step = RoundingOf(l);
                     std::stable_sort(list.begin(), list.end(),
                                      [step](const ZSteel* a, const ZSteel* b) { return SortsBefore(*a, *b, step); });
-                    AssignNumbers(list, parts.prefix, parts.suffix, s, &k, step);
+                    AssignNumbers(list, round.parts.prefix, round.parts.suffix, round.start, &k, step);
                 }
             } else {
                 k = 1;
             }
-            ShowPattern(parts.prefix + std::to_wstring(static_cast<long long>(s) + k) + parts.marks + parts.suffix);
+            ShowPattern(round.parts.prefix + std::to_wstring(static_cast<long long>(round.start) + k) +
+                        round.parts.marks + round.parts.suffix);
         }
         transaction->Commit();
-    }
+        return true;
+    });
 }
 
 namespace {
@@ -160,32 +190,26 @@ bool NumberOfSlabUnder(const ZSteel& group, const std::vector<std::vector<sys::P
 } // namespace
 
 void NumberSlabsAndBars() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    if (editor == nullptr || database == nullptr) return;
-    for (;;) {
-        const std::wstring text = PanelPattern();
-        NumberPattern parts;
-        const int s = ParseNumberPattern(text, parts);
-        if (s < 0) return;
-        const bool bySlab = ModuleSlabProjectSettings().NumberBySlab;
-        if (sys::Application* app = Host()) app->ShowPrompt(bySlab ? L"?选取要编号的板和钢筋" : L"?选取要编号的板");
+    RunNumberingRounds([](const NumberingRound& round) {
+        if (sys::Application* app = Host())
+            app->ShowPrompt(round.bySlab ? L"?选取要编号的板和钢筋" : L"?选取要编号的板");
         sys::PromptEntitysResult picked;
-        editor->GetEntities(picked, bySlab ? L"选取要编号的板和钢筋" : L"选取要编号的板",
-                            bySlab ? kSlabsAndGroups : kSlabsOnly);
-        if (picked.Status() != 1) return;
-        sys::Transaction* transaction = database->BeginTransaction();
-        if (transaction == nullptr) return;
+        round.editor.GetEntities(picked, round.bySlab ? L"选取要编号的板和钢筋" : L"选取要编号的板",
+                                 round.bySlab ? kSlabsAndGroups : kSlabsOnly);
+        if (picked.Status() != 1) return false;
+        sys::Transaction* transaction = round.database.BeginTransaction();
+        if (transaction == nullptr) return false;
         std::vector<Gravik*> slabs;
         std::vector<ZSteel*> groups;
         for (const std::uint64_t id : picked.Ids()) {
-            const sys::HandledObject* stored = database->GetObject(id);
+            const sys::HandledObject* stored = round.database.GetObject(id);
             if (stored == nullptr || stored->IsErased()) continue;
             const bool isSlab = stored->IsKindOfName("Gravik");
-            if (isSlab && static_cast<const Gravik*>(stored)->Layer() != document->CurrentLayer()) continue;
+            if (isSlab && static_cast<const Gravik*>(stored)->Layer() != round.document.CurrentLayer())
+                continue;
             bool isGroup = false;
-            for (const char* const* c = kSlabsAndGroups + 1; *c != nullptr; ++c) isGroup = isGroup || stored->IsKindOfName(*c);
+            for (const char* const* c = kSlabsAndGroups + 1; *c != nullptr; ++c)
+                isGroup = isGroup || stored->IsKindOfName(*c);
             if (!isSlab && !isGroup) continue;
             sys::HandledObject* copy = transaction->GetObject(id, true);
             if (copy == nullptr) continue;
@@ -194,38 +218,48 @@ void NumberSlabsAndBars() {
             else
                 groups.push_back(static_cast<ZSteel*>(copy));
         }
-        const bool common = parts.marks == L"++";
-        if (s < 1) {
-            for (Gravik* slab : slabs) slab->SetNumber(text);
-            for (ZSteel* g : groups) g->number = text;
+        const bool common = round.parts.marks == L"++";
+        if (round.start < 1) {
+            for (Gravik* slab : slabs)
+                slab->SetNumber(round.text);
+            for (ZSteel* g : groups)
+                g->number = round.text;
         } else if (common) {
-            const std::wstring number = parts.prefix + std::to_wstring(s) + parts.suffix;
-            for (Gravik* slab : slabs) slab->SetNumber(number);
-            for (ZSteel* g : groups) g->number = number;
+            const std::wstring number =
+                round.parts.prefix + std::to_wstring(round.start) + round.parts.suffix;
+            for (Gravik* slab : slabs)
+                slab->SetNumber(number);
+            for (ZSteel* g : groups)
+                g->number = number;
         } else {
             SortForNumbering(slabs);
             for (std::size_t k = 0; k < slabs.size(); ++k)
-                slabs[k]->SetNumber(parts.prefix + std::to_wstring(static_cast<long long>(s) + static_cast<long long>(k)) +
-                                    parts.suffix);
+                slabs[k]->SetNumber(
+                    round.parts.prefix +
+                    std::to_wstring(static_cast<long long>(round.start) + static_cast<long long>(k)) +
+                    round.parts.suffix);
             std::vector<std::vector<sys::Point2d>> outlines;
             for (const Gravik* slab : slabs) {
                 std::vector<std::vector<sys::PolyVertex>> rings;
                 if (!slab->GetProperty(4, &rings) || rings.empty()) break;
                 std::vector<sys::Point2d> points;
-                for (const sys::PolyVertex& v : rings[0]) points.push_back(v.point);
+                for (const sys::PolyVertex& v : rings[0])
+                    points.push_back(v.point);
                 outlines.push_back(std::move(points));
             }
             if (outlines.size() == slabs.size())
                 for (ZSteel* g : groups)
-                    if (std::wstring number; NumberOfSlabUnder(*g, outlines, slabs, number)) g->number = number;
+                    if (std::wstring number; NumberOfSlabUnder(*g, outlines, slabs, number))
+                        g->number = number;
         }
-        if (s >= 1) {
-            const long long next = common ? s + 1LL : s + static_cast<long long>(slabs.size());
-            ShowPattern(parts.prefix + std::to_wstring(next) + parts.marks + parts.suffix);
+        if (round.start >= 1) {
+            const long long next =
+                common ? round.start + 1LL : round.start + static_cast<long long>(slabs.size());
+            ShowPattern(round.parts.prefix + std::to_wstring(next) + round.parts.marks + round.parts.suffix);
         }
         transaction->Commit();
-        if (!common) return;
-    }
+        return common;
+    });
 }
 
 } // namespace gravik

@@ -2,7 +2,6 @@
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 
@@ -10,9 +9,6 @@ namespace gravik {
 
 namespace {
 
-constexpr int kQueryProjectFolder = 6;
-// The host writes the folder with its terminator into 255 units; one more keeps a zero.
-constexpr int kFolderCapacity = 256;
 constexpr const wchar_t* kCaption = L"Quarnel3D模板";
 // The host's floors answer to this class name.
 constexpr const char* kFloorClass = "InBlockTable";
@@ -21,26 +17,6 @@ constexpr const char* kFloorClass = "InBlockTable";
 
 sys::Application* Host() {
     return sys::AppInstance();
-}
-
-sys::Document* OpenDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
-sys::Database* OpenDatabase() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
-
-bool ProjectFolder(std::wstring* folder) {
-    sys::Document* document = OpenDocument();
-    if (document == nullptr || folder == nullptr) return false;
-    wchar_t buffer[kFolderCapacity] = {};
-    document->Query(kQueryProjectFolder, buffer);
-    buffer[kFolderCapacity - 1] = 0;
-    *folder = buffer;
-    return !folder->empty();
 }
 
 sys::BlockTable* FloorObject(std::uint64_t floorId) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tolvek/sys/plugin/host_document.h"
+
 namespace sys {
 class Application;
 class BlockTable;
@@ -16,12 +18,9 @@ class Document;
 namespace gravik {
 
 sys::Application* Host();
-sys::Document* OpenDocument();
-sys::Database* OpenDatabase();
-
-// The open project's folder (document query 6); false without a document or with an empty
-// answer.
-bool ProjectFolder(std::wstring* folder);
+using sys::OpenDatabase;
+using sys::OpenDocument;
+using sys::ProjectFolder;
 
 // The floor a slab lists under (its block), or the current floor for 0; null when missing.
 sys::BlockTable* FloorObject(std::uint64_t floorId);

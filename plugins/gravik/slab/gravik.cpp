@@ -11,6 +11,7 @@
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
@@ -136,20 +137,17 @@ bool Gravik::GetProperty(int key, void* out) const {
 }
 
 sys::HandledObject* Gravik::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& slab = *static_cast<Gravik*>(target);
-    slab.outline_ = outline_;
-    slab.number_ = number_;
-    slab.thickness_ = thickness_;
-    slab.topOffset_ = topOffset_;
-    slab.labelPoint_ = labelPoint_;
-    slab.labelOffset_ = labelOffset_;
-    slab.lowered_ = lowered_;
-    slab.openings_ = openings_;
-    slab.DropFill();
-    return target;
+    return sys::CloneWith(*this, target, [this](Gravik& slab) {
+        slab.outline_ = outline_;
+        slab.number_ = number_;
+        slab.thickness_ = thickness_;
+        slab.topOffset_ = topOffset_;
+        slab.labelPoint_ = labelPoint_;
+        slab.labelOffset_ = labelOffset_;
+        slab.lowered_ = lowered_;
+        slab.openings_ = openings_;
+        slab.DropFill();
+    });
 }
 
 bool Gravik::IsEqual(const sys::HandledObject* other) const {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -29,26 +30,21 @@ void ZrdAddRebar::LinkGroups() {
 }
 
 sys::HandledObject* ZrdAddRebar::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdAddRebar err !";
-    target = sys::Entity::CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto* t = static_cast<ZrdAddRebar*>(target);
-    t->memberLabel = memberLabel;
-    t->label = label;
-    t->spec = spec;
-    t->kindFlags = kindFlags;
-    t->firstStart = firstStart;
-    t->lastStart = lastStart;
-    t->firstLength = firstLength;
-    t->lastLength = lastLength;
-    t->barDir = barDir;
-    t->spreadDir = spreadDir;
-    t->groups = groups;
-    t->defaultGroup = defaultGroup;
-    t->LinkGroups();
-    return target;
+    return sys::CloneWith(*this, target, "ZrdAddRebar err !", [this](ZrdAddRebar& t) {
+        t.memberLabel = memberLabel;
+        t.label = label;
+        t.spec = spec;
+        t.kindFlags = kindFlags;
+        t.firstStart = firstStart;
+        t.lastStart = lastStart;
+        t.firstLength = firstLength;
+        t.lastLength = lastLength;
+        t.barDir = barDir;
+        t.spreadDir = spreadDir;
+        t.groups = groups;
+        t.defaultGroup = defaultGroup;
+        t.LinkGroups();
+    });
 }
 
 bool ZrdAddRebar::IsEqual(const sys::HandledObject* other) const {

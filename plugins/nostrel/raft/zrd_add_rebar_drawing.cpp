@@ -23,33 +23,31 @@ std::uint32_t Colour(KorvathVariable which, std::uint32_t fallback) {
     return v != nullptr ? v->ToUInt() : fallback;
 }
 
+// The CAD export layer of each bar kind, for X bars and for Y bars (one layer for both where
+// the kind has no direction); a kind missing here goes to no layer of its own.
+struct RaftRebarLayers {
+    int kind;
+    const wchar_t* x;
+    const wchar_t* y;
+};
+constexpr RaftRebarLayers kRaftRebarLayers[] = {
+    {0, L"Layer:面筋X向", L"Layer:面筋Y向"},
+    {1, L"Layer:中筋X向", L"Layer:中筋Y向"},
+    {2, L"Layer:底筋X向", L"Layer:底筋Y向"},
+    {3, L"Layer:基坑底筋X向", L"Layer:基坑底筋Y向"},
+    {4, L"Layer:基坑坑口筋X向", L"Layer:基坑坑口筋Y向"},
+    {5, L"Layer:侧面纵筋", L"Layer:侧面纵筋"},
+    {7, L"Layer:水平筋", L"Layer:水平筋"},
+    {9, L"Layer:柱墩底筋X向", L"Layer:柱墩底筋Y向"},
+    {10, L"Layer:柱墩水平筋X向", L"Layer:柱墩水平筋Y向"},
+    {11, L"Layer:面加筋X向", L"Layer:面加筋Y向"},
+    {12, L"Layer:底加筋X向", L"Layer:底加筋Y向"},
+};
+
 const wchar_t* LayerName(int kind, bool x) {
-    switch (kind) {
-    case 0:
-        return x ? L"Layer:面筋X向" : L"Layer:面筋Y向";
-    case 1:
-        return x ? L"Layer:中筋X向" : L"Layer:中筋Y向";
-    case 2:
-        return x ? L"Layer:底筋X向" : L"Layer:底筋Y向";
-    case 3:
-        return x ? L"Layer:基坑底筋X向" : L"Layer:基坑底筋Y向";
-    case 4:
-        return x ? L"Layer:基坑坑口筋X向" : L"Layer:基坑坑口筋Y向";
-    case 5:
-        return L"Layer:侧面纵筋";
-    case 7:
-        return L"Layer:水平筋";
-    case 9:
-        return x ? L"Layer:柱墩底筋X向" : L"Layer:柱墩底筋Y向";
-    case 10:
-        return x ? L"Layer:柱墩水平筋X向" : L"Layer:柱墩水平筋Y向";
-    case 11:
-        return x ? L"Layer:面加筋X向" : L"Layer:面加筋Y向";
-    case 12:
-        return x ? L"Layer:底加筋X向" : L"Layer:底加筋Y向";
-    default:
-        return nullptr;
-    }
+    for (const RaftRebarLayers& layers : kRaftRebarLayers)
+        if (layers.kind == kind) return x ? layers.x : layers.y;
+    return nullptr;
 }
 
 bool PassesFilter(int kind, bool x) {

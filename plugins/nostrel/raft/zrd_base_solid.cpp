@@ -9,6 +9,7 @@
 #include "plugins/nostrel/raft/face_loop_stream.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -41,16 +42,11 @@ ZrdBaseSolid::ZrdBaseSolid(const std::wstring& text, const std::vector<sys::Soli
 }
 
 sys::HandledObject* ZrdBaseSolid::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdBaseSolid err !";
-    target = sys::Entity::CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto* t = static_cast<ZrdBaseSolid*>(target);
-    t->planPolygons = planPolygons;
-    t->faces = faces;
-    t->name = name;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdBaseSolid err !", [this](ZrdBaseSolid& t) {
+        t.planPolygons = planPolygons;
+        t.faces = faces;
+        t.name = name;
+    });
 }
 
 bool ZrdBaseSolid::IsEqual(const sys::HandledObject* other) const {

@@ -10,6 +10,7 @@
 #include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -29,27 +30,22 @@ ZrdCatch::ZrdCatch() {
 }
 
 sys::HandledObject* ZrdCatch::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdCatch err !";
-    target = sys::Entity::CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto* t = static_cast<ZrdCatch*>(target);
-    t->SetColor(GetColor());
-    t->flags = flags;
-    t->slopeOffset = slopeOffset;
-    t->number = number;
-    t->slopeAngle = slopeAngle;
-    t->depth = depth;
-    t->vertices = vertices;
-    t->rebarLayers = rebarLayers;
-    t->slabThickness = slabThickness;
-    t->bottomCover = bottomCover;
-    t->hook = hook;
-    t->outlineLayers.clear();
-    t->planOutline.clear();
-    if (ModelOutdated()) t->model = nullptr;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdCatch err !", [this](ZrdCatch& t) {
+        t.SetColor(GetColor());
+        t.flags = flags;
+        t.slopeOffset = slopeOffset;
+        t.number = number;
+        t.slopeAngle = slopeAngle;
+        t.depth = depth;
+        t.vertices = vertices;
+        t.rebarLayers = rebarLayers;
+        t.slabThickness = slabThickness;
+        t.bottomCover = bottomCover;
+        t.hook = hook;
+        t.outlineLayers.clear();
+        t.planOutline.clear();
+        if (ModelOutdated()) t.model = nullptr;
+    });
 }
 
 bool ZrdCatch::IsEqual(const sys::HandledObject* other) const {

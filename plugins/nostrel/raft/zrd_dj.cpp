@@ -13,6 +13,7 @@
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/raft_top_and_outline.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
@@ -77,23 +78,18 @@ ZrdDJ::ZrdDJ(const sys::Point2d& from, const sys::Point2d& to, int w, int slope,
 }
 
 sys::HandledObject* ZrdDJ::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdDJ err !";
-    target = sys::Entity::CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto* t = static_cast<ZrdDJ*>(target);
-    t->SetColor(GetColor());
-    t->flags = flags;
-    t->width = width;
-    t->slopeWidth = slopeWidth;
-    t->height = height;
-    t->start = start;
-    t->end = end;
-    t->topOffset = topOffset;
-    t->planOutline.clear();
-    t->model = nullptr;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdDJ err !", [this](ZrdDJ& t) {
+        t.SetColor(GetColor());
+        t.flags = flags;
+        t.width = width;
+        t.slopeWidth = slopeWidth;
+        t.height = height;
+        t.start = start;
+        t.end = end;
+        t.topOffset = topOffset;
+        t.planOutline.clear();
+        t.model = nullptr;
+    });
 }
 
 bool ZrdDJ::IsEqual(const sys::HandledObject* other) const {

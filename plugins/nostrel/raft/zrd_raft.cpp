@@ -1,4 +1,5 @@
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/entity/entity_clone.h"
 
 #include <new>
 
@@ -33,53 +34,48 @@ ZrdRaft::ZrdRaft() : tieBar(sys::GradeDiameter::FromText(L"C6")), chairBar(sys::
 }
 
 sys::HandledObject* ZrdRaft::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRaft err !";
-    target = sys::Entity::CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto* t = static_cast<ZrdRaft*>(target);
-    t->SetColor(GetColor());
-    t->beamContinuity = beamContinuity;
-    t->barAngle = barAngle;
-    t->number = number;
-    t->topBarsX = topBarsX;
-    t->topBarsY = topBarsY;
-    t->bottomBarsX = bottomBarsX;
-    t->bottomBarsY = bottomBarsY;
-    t->middleBars = middleBars;
-    t->sideBars = sideBars;
-    t->uBars = uBars;
-    t->gradeAndTiePattern = gradeAndTiePattern;
-    t->topOffset = topOffset;
-    t->thickness = thickness;
-    t->sideBarHook = sideBarHook;
-    t->endHook = endHook;
-    t->middleBarHook = middleBarHook;
-    t->uBarHook = uBarHook;
-    t->crossLength = crossLength;
-    t->slopeWidth = slopeWidth;
-    t->closureFlags = closureFlags;
-    t->outline = outline;
-    t->flags = flags;
-    t->tieBar = tieBar;
-    t->tieSpacingX = tieSpacingX;
-    t->tieSpacingY = tieSpacingY;
-    t->tieStartDistance = tieStartDistance;
-    t->tieHeightDeduction = tieHeightDeduction;
-    t->chairBar = chairBar;
-    t->chairSpacing = chairSpacing;
-    t->chairStartDistance = chairStartDistance;
-    t->chairHeightDeduction = chairHeightDeduction;
-    t->chairTopWidth = chairTopWidth;
-    t->chairFootLength = chairFootLength;
-    t->labelPosition = labelPosition;
-    t->tieBars = tieBars;
-    if (ModelOutdated()) {
-        t->planOutline.clear();
-        t->model = nullptr;
-    }
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRaft err !", [this](ZrdRaft& t) {
+        t.SetColor(GetColor());
+        t.beamContinuity = beamContinuity;
+        t.barAngle = barAngle;
+        t.number = number;
+        t.topBarsX = topBarsX;
+        t.topBarsY = topBarsY;
+        t.bottomBarsX = bottomBarsX;
+        t.bottomBarsY = bottomBarsY;
+        t.middleBars = middleBars;
+        t.sideBars = sideBars;
+        t.uBars = uBars;
+        t.gradeAndTiePattern = gradeAndTiePattern;
+        t.topOffset = topOffset;
+        t.thickness = thickness;
+        t.sideBarHook = sideBarHook;
+        t.endHook = endHook;
+        t.middleBarHook = middleBarHook;
+        t.uBarHook = uBarHook;
+        t.crossLength = crossLength;
+        t.slopeWidth = slopeWidth;
+        t.closureFlags = closureFlags;
+        t.outline = outline;
+        t.flags = flags;
+        t.tieBar = tieBar;
+        t.tieSpacingX = tieSpacingX;
+        t.tieSpacingY = tieSpacingY;
+        t.tieStartDistance = tieStartDistance;
+        t.tieHeightDeduction = tieHeightDeduction;
+        t.chairBar = chairBar;
+        t.chairSpacing = chairSpacing;
+        t.chairStartDistance = chairStartDistance;
+        t.chairHeightDeduction = chairHeightDeduction;
+        t.chairTopWidth = chairTopWidth;
+        t.chairFootLength = chairFootLength;
+        t.labelPosition = labelPosition;
+        t.tieBars = tieBars;
+        if (ModelOutdated()) {
+            t.planOutline.clear();
+            t.model = nullptr;
+        }
+    });
 }
 
 bool ZrdRaft::IsEqual(const sys::HandledObject* other) const {

@@ -9,6 +9,7 @@
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/raft/member_plan_order.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -51,34 +52,29 @@ ZrdZD::ZrdZD() : rebarLayers{DefaultLayer()} {
 }
 
 sys::HandledObject* ZrdZD::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdZD err !";
-    target = sys::Entity::CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto* t = static_cast<ZrdZD*>(target);
-    t->SetColor(GetColor());
-    t->flags = flags;
-    t->number = number;
-    t->rebarLayers = rebarLayers;
-    t->insertPoint = insertPoint;
-    t->xAxis = xAxis;
-    t->yAxis = yAxis;
-    t->length = length;
-    t->width = width;
-    t->depth = depth;
-    t->slopeWidth = slopeWidth;
-    t->anchorage = anchorage;
-    t->hook = hook;
-    t->horizontalHook = horizontalHook;
-    t->radialTopHook = radialTopHook;
-    t->radialBottomHook = radialBottomHook;
-    t->bottomCover = bottomCover;
-    t->radialAnchorage = radialAnchorage;
-    t->concreteGrade = concreteGrade;
-    t->planOutline.clear();
-    if (ModelOutdated()) t->model = nullptr;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdZD err !", [this](ZrdZD& t) {
+        t.SetColor(GetColor());
+        t.flags = flags;
+        t.number = number;
+        t.rebarLayers = rebarLayers;
+        t.insertPoint = insertPoint;
+        t.xAxis = xAxis;
+        t.yAxis = yAxis;
+        t.length = length;
+        t.width = width;
+        t.depth = depth;
+        t.slopeWidth = slopeWidth;
+        t.anchorage = anchorage;
+        t.hook = hook;
+        t.horizontalHook = horizontalHook;
+        t.radialTopHook = radialTopHook;
+        t.radialBottomHook = radialBottomHook;
+        t.bottomCover = bottomCover;
+        t.radialAnchorage = radialAnchorage;
+        t.concreteGrade = concreteGrade;
+        t.planOutline.clear();
+        if (ModelOutdated()) t.model = nullptr;
+    });
 }
 
 bool ZrdZD::IsEqual(const sys::HandledObject* other) const {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -23,17 +24,14 @@ const sys::ClassDescriptor* CZM_LongGuJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CZM_LongGuJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CZM_LongGuJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.elevation = elevation;
-    b.height = height;
-    b.barSpec = barSpec;
-    b.name = name;
-    b.rows = rows;
-    return target;
+    return sys::CloneWith(*this, target, [this](CZM_LongGuJin& b) {
+        b.ownerId_ = ownerId_;
+        b.elevation = elevation;
+        b.height = height;
+        b.barSpec = barSpec;
+        b.name = name;
+        b.rows = rows;
+    });
 }
 
 bool CZM_LongGuJin::IsEqual(const sys::HandledObject* other) const {

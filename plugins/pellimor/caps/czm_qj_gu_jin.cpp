@@ -5,6 +5,7 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/caps/cap_outline_records.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -23,18 +24,15 @@ const sys::ClassDescriptor* CZM_QJGuJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CZM_QJGuJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CZM_QJGuJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.name = name;
-    b.gradeDiameter = gradeDiameter;
-    b.elevation = elevation;
-    b.startHook = startHook;
-    b.endHook = endHook;
-    b.outline = outline;
-    return target;
+    return sys::CloneWith(*this, target, [this](CZM_QJGuJin& b) {
+        b.ownerId_ = ownerId_;
+        b.name = name;
+        b.gradeDiameter = gradeDiameter;
+        b.elevation = elevation;
+        b.startHook = startHook;
+        b.endHook = endHook;
+        b.outline = outline;
+    });
 }
 
 bool CZM_QJGuJin::IsEqual(const sys::HandledObject* other) const {

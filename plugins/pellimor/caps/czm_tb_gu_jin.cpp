@@ -8,6 +8,7 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/caps/cap_outline_records.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -43,18 +44,15 @@ const sys::ClassDescriptor* CZM_TBGuJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CZM_TBGuJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CZM_TBGuJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.name = name;
-    b.gradeDiameter = gradeDiameter;
-    b.startHook = startHook;
-    b.endHook = endHook;
-    b.layers = layers;
-    b.outlines = outlines;
-    return target;
+    return sys::CloneWith(*this, target, [this](CZM_TBGuJin& b) {
+        b.ownerId_ = ownerId_;
+        b.name = name;
+        b.gradeDiameter = gradeDiameter;
+        b.startHook = startHook;
+        b.endHook = endHook;
+        b.layers = layers;
+        b.outlines = outlines;
+    });
 }
 
 bool CZM_TBGuJin::IsEqual(const sys::HandledObject* other) const {

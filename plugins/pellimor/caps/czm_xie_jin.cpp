@@ -6,6 +6,7 @@
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -32,17 +33,14 @@ const sys::ClassDescriptor* CZM_XieJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CZM_XieJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CZM_XieJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.name = name;
-    b.gradeDiameter = gradeDiameter;
-    b.bottomHook = bottomHook;
-    b.topHook = topHook;
-    b.bars = bars;
-    return target;
+    return sys::CloneWith(*this, target, [this](CZM_XieJin& b) {
+        b.ownerId_ = ownerId_;
+        b.name = name;
+        b.gradeDiameter = gradeDiameter;
+        b.bottomHook = bottomHook;
+        b.topHook = topHook;
+        b.bars = bars;
+    });
 }
 
 bool CZM_XieJin::IsEqual(const sys::HandledObject* other) const {

@@ -5,6 +5,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -54,22 +55,19 @@ const sys::ClassDescriptor* CGuJin_GangJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CGuJin_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& g = *static_cast<CGuJin_GangJin*>(target);
-    g.ownerId_ = ownerId_;
-    g.gradeDiameter = gradeDiameter;
-    g.startHook = startHook;
-    g.endHook = endHook;
-    g.baseZone = baseZone;
-    g.shapeKind = shapeKind;
-    g.legLengths = legLengths;
-    g.heights = heights;
-    g.adjustedCounts = adjustedCounts;
-    g.paths = paths;
-    g.text = text;
-    return target;
+    return sys::CloneWith(*this, target, [this](CGuJin_GangJin& g) {
+        g.ownerId_ = ownerId_;
+        g.gradeDiameter = gradeDiameter;
+        g.startHook = startHook;
+        g.endHook = endHook;
+        g.baseZone = baseZone;
+        g.shapeKind = shapeKind;
+        g.legLengths = legLengths;
+        g.heights = heights;
+        g.adjustedCounts = adjustedCounts;
+        g.paths = paths;
+        g.text = text;
+    });
 }
 
 bool CGuJin_GangJin::IsEqual(const sys::HandledObject* other) const {

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -146,37 +147,32 @@ const sys::ClassDescriptor* CZhuGouJian::GetClassDesc() const {
 }
 
 sys::HandledObject* CZhuGouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "err";
-    target = CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto& c = *static_cast<CZhuGouJian*>(target);
-    c.placement = placement;
-    c.sectionOutlines = sectionOutlines;
-    c.sectionStirrups = sectionStirrups;
-    c.section = section;
-    c.labelOffset = labelOffset;
-    c.sectionBarDots = sectionBarDots;
-    c.stirrupRebarIds = stirrupRebarIds;
-    c.barRebarIds = barRebarIds;
-    c.sectionAnnotations = sectionAnnotations;
-    c.markerFlags = markerFlags;
-    c.locked = locked;
-    c.number = number;
-    c.sectionPolylines = sectionPolylines;
-    c.sectionRectangles = sectionRectangles;
-    c.upperFloorFlag = upperFloorFlag;
-    c.tiltDirection = tiltDirection;
-    c.tiltOffset = tiltOffset;
-    c.concreteGrade = concreteGrade;
-    c.seismicGrade = seismicGrade;
-    c.topByRoofLine = topByRoofLine;
-    c.columnType = columnType;
-    c.cap = cap;
-    c.color_ = color_;
-    if (c.cap.Owner() != nullptr) c.cap.SetOwner(&c);
-    return target;
+    return sys::CloneWith(*this, target, [this](CZhuGouJian& c) {
+        c.placement = placement;
+        c.sectionOutlines = sectionOutlines;
+        c.sectionStirrups = sectionStirrups;
+        c.section = section;
+        c.labelOffset = labelOffset;
+        c.sectionBarDots = sectionBarDots;
+        c.stirrupRebarIds = stirrupRebarIds;
+        c.barRebarIds = barRebarIds;
+        c.sectionAnnotations = sectionAnnotations;
+        c.markerFlags = markerFlags;
+        c.locked = locked;
+        c.number = number;
+        c.sectionPolylines = sectionPolylines;
+        c.sectionRectangles = sectionRectangles;
+        c.upperFloorFlag = upperFloorFlag;
+        c.tiltDirection = tiltDirection;
+        c.tiltOffset = tiltOffset;
+        c.concreteGrade = concreteGrade;
+        c.seismicGrade = seismicGrade;
+        c.topByRoofLine = topByRoofLine;
+        c.columnType = columnType;
+        c.cap = cap;
+        c.color_ = color_;
+        if (c.cap.Owner() != nullptr) c.cap.SetOwner(&c);
+    });
 }
 
 bool CZhuGouJian::IsEqual(const sys::HandledObject* other) const {

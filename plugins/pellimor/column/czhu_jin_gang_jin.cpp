@@ -9,6 +9,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -82,15 +83,12 @@ const sys::ClassDescriptor* CZhuJin_GangJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CZhuJin_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CZhuJin_GangJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.barSet = barSet;
-    b.runs = runs;
-    b.description = description;
-    return target;
+    return sys::CloneWith(*this, target, [this](CZhuJin_GangJin& b) {
+        b.ownerId_ = ownerId_;
+        b.barSet = barSet;
+        b.runs = runs;
+        b.description = description;
+    });
 }
 
 bool CZhuJin_GangJin::IsEqual(const sys::HandledObject* other) const {

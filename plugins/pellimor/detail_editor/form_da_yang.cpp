@@ -27,6 +27,11 @@ namespace pellimor {
 
 namespace {
 
+// The libraries' shared pictures: the list and drawing tool strips, the tree's group and
+// detail images.
+constexpr int kLibraryListStrip = 172, kLibraryDrawingStrip = 179;
+constexpr int kLibraryGroupImage = 195, kLibraryDetailImage = 197;
+
 int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
     return MessageBoxW(owner, text, caption, type);
 }
@@ -142,11 +147,13 @@ void Form_DaYang::TakeFirstSize(HWND main) {
     SetBounds(0, 0, rememberedWidth, rememberedHeight);
 }
 
-void Form_DaYang::LoadTreeImages(int groupResource, int detailResource) {
+void Form_DaYang::LoadLibraryPictures(ui::ToolBar& listBar, ui::ToolBar& drawingBar) {
+    listBar.LoadImageStrip(sys::ModuleInstance(), kLibraryListStrip, 16, 16, RGB(255, 255, 255));
+    drawingBar.LoadImageStrip(sys::ModuleInstance(), kLibraryDrawingStrip, 16, 16, RGB(255, 255, 255));
     detailTree.SetImageSize(16, 16);
-    detailTree.AddImage(sys::ModuleInstance(), groupResource, RGB(255, 255, 255));
-    detailTree.AddImage(sys::ModuleInstance(), detailResource, RGB(255, 255, 255));
-    detailTree.AddImage(sys::ModuleInstance(), detailResource, RGB(255, 255, 255));
+    detailTree.AddImage(sys::ModuleInstance(), kLibraryGroupImage, RGB(255, 255, 255));
+    detailTree.AddImage(sys::ModuleInstance(), kLibraryDetailImage, RGB(255, 255, 255));
+    detailTree.AddImage(sys::ModuleInstance(), kLibraryDetailImage, RGB(255, 255, 255));
 }
 
 void Form_DaYang::UndoEdit(ui::Control*, void*) {

@@ -206,9 +206,10 @@ public:
     // Before the first showing: 60 % of the width and 70 % of the height of the main
     // window's client area; nothing once the window remembers a size.
     void TakeFirstSize(HWND main);
-    // The detail tree's pictures from the module's resources, drawn on white: 0 a group's,
-    // 1 and 2 (selected) a detail's.
-    void LoadTreeImages(int groupResource, int detailResource);
+    // The pictures every detail library shows alike, from the module's resources drawn on
+    // white: the list tools' strip on listBar, the drawing tools' on drawingBar, and the
+    // detail tree's images (0 a group's, 1 and 2 (selected) a detail's).
+    void LoadLibraryPictures(ui::ToolBar& listBar, ui::ToolBar& drawingBar);
 
 protected:
     // Writes the canvas back into the current entry's detail.

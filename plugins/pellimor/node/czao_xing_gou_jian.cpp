@@ -8,6 +8,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
@@ -25,14 +26,11 @@ CZaoXingGouJian::CZaoXingGouJian() { SetColor(sys::Color(0)); }
 CZaoXingGouJian::~CZaoXingGouJian() = default;
 
 sys::HandledObject* CZaoXingGouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& node = *static_cast<CZaoXingGouJian*>(target);
-    node.fields = fields;
-    node.fields.colour = GetColor().Value();
-    node.planFill.Free();
-    return target;
+    return sys::CloneWith(*this, target, [this](CZaoXingGouJian& node) {
+        node.fields = fields;
+        node.fields.colour = GetColor().Value();
+        node.planFill.Free();
+    });
 }
 
 void CZaoXingGouJian::WorldDraw(sys::WorldDraw* draw, int) {

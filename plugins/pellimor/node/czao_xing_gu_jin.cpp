@@ -19,6 +19,7 @@
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_frames.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
@@ -82,19 +83,16 @@ const sys::ClassDescriptor* CZaoXing_GuJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CZaoXing_GuJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CZaoXing_GuJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.label = label;
-    b.kind = kind;
-    b.barType = barType;
-    b.startHook = startHook;
-    b.endHook = endHook;
-    b.legs = legs;
-    b.groups = groups;
-    return target;
+    return sys::CloneWith(*this, target, [this](CZaoXing_GuJin& b) {
+        b.ownerId_ = ownerId_;
+        b.label = label;
+        b.kind = kind;
+        b.barType = barType;
+        b.startHook = startHook;
+        b.endHook = endHook;
+        b.legs = legs;
+        b.groups = groups;
+    });
 }
 
 bool CZaoXing_GuJin::IsEqual(const sys::HandledObject* other) const {

@@ -13,6 +13,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 
@@ -93,18 +94,15 @@ const sys::ClassDescriptor* CZaoXing_SpJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CZaoXing_SpJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CZaoXing_SpJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.barType = barType;
-    b.label = label;
-    b.startExtension = startExtension;
-    b.endExtension = endExtension;
-    b.pieces = pieces;
-    b.runs = runs;
-    return target;
+    return sys::CloneWith(*this, target, [this](CZaoXing_SpJin& b) {
+        b.ownerId_ = ownerId_;
+        b.barType = barType;
+        b.label = label;
+        b.startExtension = startExtension;
+        b.endExtension = endExtension;
+        b.pieces = pieces;
+        b.runs = runs;
+    });
 }
 
 bool CZaoXing_SpJin::IsEqual(const sys::HandledObject* other) const {

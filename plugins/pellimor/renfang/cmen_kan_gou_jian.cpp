@@ -10,6 +10,7 @@
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/detail/sill_support_depth.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/matrix44.h"
 
 namespace pellimor {
@@ -25,11 +26,7 @@ sys::HandledObject* CMenKanGouJian::Create() { return new (std::nothrow) CMenKan
 const sys::ClassDescriptor* CMenKanGouJian::GetClassDesc() const { return &ClassDesc; }
 
 sys::HandledObject* CMenKanGouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    CloneFields(*static_cast<CMenKanGouJian*>(target));
-    return target;
+    return sys::CloneWith(*this, target, [this](CMenKanGouJian& copy) { CloneFields(copy); });
 }
 
 const wchar_t* CMenKanGouJian::DisplayName() const { return L"门槛"; }

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/geometry/stirrup_turn_shape.h"
 #include "plugins/pellimor/renfang/men_kan_stations.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -56,20 +57,17 @@ const sys::ClassDescriptor* CMenKan_GuJin::GetClassDesc() const {
 }
 
 sys::HandledObject* CMenKan_GuJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CMenKan_GuJin*>(target);
-    b.ownerId_ = ownerId_;
-    b.kind = kind;
-    b.gradeDiameter = gradeDiameter;
-    b.startHook = startHook;
-    b.endHook = endHook;
-    b.segmentLengths = segmentLengths;
-    b.name = name;
-    b.stationGroups = stationGroups;
-    b.paths = paths;
-    return target;
+    return sys::CloneWith(*this, target, [this](CMenKan_GuJin& b) {
+        b.ownerId_ = ownerId_;
+        b.kind = kind;
+        b.gradeDiameter = gradeDiameter;
+        b.startHook = startHook;
+        b.endHook = endHook;
+        b.segmentLengths = segmentLengths;
+        b.name = name;
+        b.stationGroups = stationGroups;
+        b.paths = paths;
+    });
 }
 
 bool CMenKan_GuJin::IsEqual(const sys::HandledObject* other) const {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -32,17 +33,14 @@ const sys::ClassDescriptor* CMenKan_SpGJ::GetClassDesc() const {
 }
 
 sys::HandledObject* CMenKan_SpGJ::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& b = *static_cast<CMenKan_SpGJ*>(target);
-    b.ownerId_ = ownerId_;
-    b.points = points;
-    b.gradeDiameter = gradeDiameter;
-    b.endLeg = endLeg;
-    b.startLeg = startLeg;
-    b.name = name;
-    return target;
+    return sys::CloneWith(*this, target, [this](CMenKan_SpGJ& b) {
+        b.ownerId_ = ownerId_;
+        b.points = points;
+        b.gradeDiameter = gradeDiameter;
+        b.endLeg = endLeg;
+        b.startLeg = startLeg;
+        b.name = name;
+    });
 }
 
 bool CMenKan_SpGJ::IsEqual(const sys::HandledObject* other) const {

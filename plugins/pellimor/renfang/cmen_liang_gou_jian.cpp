@@ -6,6 +6,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 
 namespace pellimor {
 
@@ -20,11 +21,7 @@ sys::HandledObject* CMenLiangGouJian::Create() { return new (std::nothrow) CMenL
 const sys::ClassDescriptor* CMenLiangGouJian::GetClassDesc() const { return &ClassDesc; }
 
 sys::HandledObject* CMenLiangGouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    CloneFields(*static_cast<CMenLiangGouJian*>(target));
-    return target;
+    return sys::CloneWith(*this, target, [this](CMenLiangGouJian& copy) { CloneFields(copy); });
 }
 
 const wchar_t* CMenLiangGouJian::DisplayName() const { return L"门梁"; }

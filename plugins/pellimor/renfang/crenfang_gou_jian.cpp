@@ -9,6 +9,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/rules/project_grades.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -42,13 +43,7 @@ void CRenFangGouJian::CloneFields(CRenFangGouJian& target) const {
 }
 
 sys::HandledObject* CRenFangGouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    auto* member = dynamic_cast<CRenFangGouJian*>(target);
-    if (member == nullptr) throw "err";
-    sys::Entity::Clone(target);
-    CloneFields(*member);
-    return target;
+    return sys::CloneWith(*this, target, [this](CRenFangGouJian& copy) { CloneFields(copy); });
 }
 
 namespace {

@@ -4,7 +4,9 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "tolvek/sys/plugin/floor_records_element.h"
 #include "tolvek/sys/plugin/settings_field.h"
+#include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
@@ -16,8 +18,6 @@ namespace {
 constexpr const wchar_t* kRoot = L"柱设置";
 constexpr const wchar_t* kProject = L"工程设置";
 constexpr const wchar_t* kRenFang = L"人防设置";
-constexpr const wchar_t* kFloors = L"楼层设置";
-constexpr const wchar_t* kFloor = L"Floor";
 constexpr const wchar_t* kStirrupCounts = L"箍筋数量";
 constexpr const wchar_t* kOldStirrupCover = L"箍筋保护层";
 constexpr const wchar_t* kFrameStirrupCover = L"框柱箍筋保护层";
@@ -119,42 +119,36 @@ template <typename Unsigned> Unsigned ReadUnsigned(const wchar_t* text) {
     return value;
 }
 
+std::uint64_t FloorSettingsIdOf(const sys::XmlNode& floor) {
+    return GetUInt64Attribute(floor, L"ID", 0);
+}
+
 } // namespace
 
 void ReadFloorSettings(FloorSettingsTable& table, const sys::XmlNode& root) {
     if (!root.NameIs(kRoot, true)) return;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* floors = root.Child(i);
-        if (!floors->NameIs(kFloors, true)) continue;
-        for (int j = 0; j < floors->ChildCount(); ++j) {
-            const sys::XmlNode* floor = floors->Child(j);
-            if (!floor->NameIs(kFloor, true)) continue;
-            const std::uint64_t id = GetUInt64Attribute(*floor, L"ID", 0);
-            if (id == 0) continue;
+    sys::ReadFloorRecordElements(
+        root, &FloorSettingsIdOf, [&table](std::uint64_t id, const sys::XmlNode& floor) {
             ColumnFloorSettings& entry = table[id];
-            entry.topDenseZone = floor->GetAttribute(L"上加密", entry.topDenseZone.c_str());
-            entry.bottomDenseZone = floor->GetAttribute(L"下加密", entry.bottomDenseZone.c_str());
-            entry.adjustStirrupCount = ui::GetBoolAttribute(floor, L"箍筋数量调整", entry.adjustStirrupCount);
-            ParseStirrupCounts(floor->GetAttribute(kStirrupCounts, L""), entry.stirrupCounts);
-        }
-    }
+            entry.topDenseZone = floor.GetAttribute(L"上加密", entry.topDenseZone.c_str());
+            entry.bottomDenseZone = floor.GetAttribute(L"下加密", entry.bottomDenseZone.c_str());
+            entry.adjustStirrupCount =
+                ui::GetBoolAttribute(&floor, L"箍筋数量调整", entry.adjustStirrupCount);
+            ParseStirrupCounts(floor.GetAttribute(kStirrupCounts, L""), entry.stirrupCounts);
+        });
 }
 
 namespace {
 
 void WriteFloors(sys::XmlNode& root) {
-    sys::XmlNode* floors = root.AddChild(kFloors);
-    for (const auto& [id, entry] : CurrentFloorSettingsTable()) {
-        std::wstring name;
-        if (!GetFloorInfo(id, &name, nullptr, nullptr)) continue;
-        sys::XmlNode* floor = floors->AddChild(kFloor);
-        floor->SetAttribute(L"Name", name.c_str());
-        floor->SetAttributeF(L"ID", L"%llu", static_cast<unsigned long long>(id));
-        floor->SetAttribute(L"上加密", entry.topDenseZone.c_str());
-        floor->SetAttribute(L"下加密", entry.bottomDenseZone.c_str());
-        floor->SetAttribute(L"箍筋数量调整", entry.adjustStirrupCount ? L"True" : L"False");
-        floor->SetAttribute(kStirrupCounts, FormatStirrupCounts(entry.stirrupCounts).c_str());
-    }
+    sys::WriteFloorRecordElements(
+        root, CurrentFloorSettingsTable(), &GetFloorInfo,
+        [](const ColumnFloorSettings& entry, sys::XmlNode& floor) {
+            floor.SetAttribute(L"上加密", entry.topDenseZone.c_str());
+            floor.SetAttribute(L"下加密", entry.bottomDenseZone.c_str());
+            floor.SetAttribute(L"箍筋数量调整", entry.adjustStirrupCount ? L"True" : L"False");
+            floor.SetAttribute(kStirrupCounts, FormatStirrupCounts(entry.stirrupCounts).c_str());
+        });
 }
 
 } // namespace
@@ -227,16 +221,8 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
     sys::XmlNode root;
     // A file that does not parse or has another root is damaged. A file that could not be read
     // when the project opened is not read again.
-    switch (sys::ReadSettingsFile(path, root, kRoot)) {
-    case sys::SettingsFileRead::kMissing:
-        return ColumnSettingsLoad::kMissing;
-    case sys::SettingsFileRead::kDamaged:
-        return ColumnSettingsLoad::kDamaged;
-    case sys::SettingsFileRead::kUnreadable:
-        return ColumnSettingsLoad::kUnreadable;
-    case sys::SettingsFileRead::kLoaded:
-        break;
-    }
+    const ColumnSettingsLoad read = sys::ReadSettingsFile(path, root, kRoot);
+    if (read != ColumnSettingsLoad::kLoaded) return read;
     ReadProjectColumnSettings(CurrentColumnSettings(), root);
     ReadRenFangSettings(CurrentRenFangSettings(), root);
     if (withFloors) ReadFloorSettings(CurrentFloorSettingsTable(), root);
@@ -244,21 +230,12 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
 }
 
 ColumnSettingsSave WriteColumnSettingsXml() {
-    const std::wstring path = ColumnSettingsPath(nullptr);
-    if (path.empty()) return ColumnSettingsSave::kNoProject;
-    sys::XmlNode old;
-    const sys::SettingsSaveStart start = sys::BeginSettingsSave(path, old, kRoot);
     // What could not be read may hold what no record has: it is never replaced.
-    if (start == sys::SettingsSaveStart::kUnreadable) return ColumnSettingsSave::kUnreadable;
-    if (start == sys::SettingsSaveStart::kFailed) return ColumnSettingsSave::kFailed;
-    sys::XmlNode root(kRoot);
-    WriteProjectColumnSettings(CurrentColumnSettings(), root);
-    WriteRenFangSettings(CurrentRenFangSettings(), root);
-    WriteFloors(root);
-    if (!root.SaveFile(path.c_str())) return ColumnSettingsSave::kFailed;
-    return start == sys::SettingsSaveStart::kWriteDamagedKeptAside
-               ? ColumnSettingsSave::kSavedDamagedKeptAside
-               : ColumnSettingsSave::kSaved;
+    return sys::SaveSettingsFile(ColumnSettingsPath(nullptr), kRoot, [](sys::XmlNode& root) {
+        WriteProjectColumnSettings(CurrentColumnSettings(), root);
+        WriteRenFangSettings(CurrentRenFangSettings(), root);
+        WriteFloors(root);
+    });
 }
 
 } // namespace pellimor

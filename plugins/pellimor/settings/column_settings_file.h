@@ -22,6 +22,8 @@
 #include <string>
 
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/plugin/settings_file_save.h"
+#include "tolvek/sys/plugin/settings_tree.h"
 
 namespace sys {
 class XmlNode;
@@ -29,20 +31,10 @@ class XmlNode;
 
 namespace pellimor {
 
-enum class ColumnSettingsLoad {
-    kLoaded,
-    kMissing,    // no project, no file or an empty one: nothing read
-    kDamaged,    // the file does not parse, or its root is not 柱设置: nothing read
-    kUnreadable, // the file is there but cannot be read: nothing read, no save replaces it
-};
-
-enum class ColumnSettingsSave {
-    kSaved,
-    kNoProject,             // nothing to save into
-    kSavedDamagedKeptAside, // the damaged file went aside (".damaged") first
-    kUnreadable,            // the file there cannot be read: not replaced
-    kFailed,                // the damaged file could not be kept aside, or the write failed
-};
+// Loaded, missing (also without a project), damaged (does not parse, or its root is not
+// 柱设置), or unreadable (there but cannot be read: no save replaces it).
+using ColumnSettingsLoad = sys::SettingsFileRead;
+using ColumnSettingsSave = sys::SettingsFileSave;
 
 // The file of the folder (null: the open project's); empty without one.
 std::wstring ColumnSettingsPath(const wchar_t* folder);

@@ -42,9 +42,9 @@ constexpr int kFormZhuDaYangStacked = 0;
 constexpr int kGroupImage = 0;
 constexpr int kDetailImage = 1;
 constexpr int kSelectedDetailImage = 2;
-// The bitmap resources of the three tool bars and of the tree.
-constexpr int kLibraryStrip = 178, kListStrip = 172, kDrawingStrip = 179;
-constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
+// The bitmap resource of the library tool bar (the other two and the tree's are the libraries'
+// shared pictures).
+constexpr int kLibraryStrip = 178;
 // The cover of the built-in templates' outlines.
 constexpr double kTemplateCover = 40;
 
@@ -247,9 +247,7 @@ void Form_ZhuDaYang::OnLoad() {
     if (!imagesLoaded_) {
         imagesLoaded_ = true;
         libraryToolBar.LoadImageStrip(sys::ModuleInstance(), kLibraryStrip, 16, 16, RGB(255, 255, 255));
-        listToolBar.LoadImageStrip(sys::ModuleInstance(), kListStrip, 16, 16, RGB(255, 255, 255));
-        drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
-        LoadTreeImages(kGroupTreeImage, kDetailTreeImage);
+        LoadLibraryPictures(listToolBar, drawingToolBar);
     }
     ShowScale();
     FillBuildings();

@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kImageOnly = 0;
 constexpr int kTextOnly = 2;
-// The module's pictures: the tool strips (16 x 16 cells on white, the colour key) and the
-// drawing tree's images.
-constexpr int kTreeStrip = 172, kDrawingStrip = 179;
-constexpr int kGroupTreeImage = 195, kDrawingTreeImage = 197;
 constexpr int kFormZaoXingTextRight = 0;
 constexpr int kStacked = 0;
 constexpr int kSideBySide = 1;
@@ -94,10 +90,7 @@ void Form_ZaoXing::OnLoad() {
     Libraries().OpenNodeLibrary();
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
-        treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
-        drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
-        // Image 0 the group picture, 1 and 2 a drawing's (the module's ribbon picture).
-        LoadTreeImages(kGroupTreeImage, kDrawingTreeImage);
+        LoadLibraryPictures(treeToolBar, drawingToolBar);
     }
     FillBuildings();
     Form_DaYang::OnLoad();

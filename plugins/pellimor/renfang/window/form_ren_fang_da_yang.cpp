@@ -17,15 +17,12 @@ namespace {
 
 constexpr int kFormRenFangDaYangImageOnly = 0;
 constexpr int kFormRenFangDaYangTextRight = 0;
-constexpr int kTreeStrip = 172;
-constexpr int kDrawingStrip = 179;
 constexpr int kSideBySide = 1;
 constexpr int kFormRenFangDaYangStacked = 0;
 constexpr int kDoorLibraryKind = 1;
+// The tree's pictures are the column library tree's, so both libraries look alike; every door
+// entry shows image 1.
 constexpr int kEntryImage = 1;
-// The tree's pictures are the column library tree's: 195 the group, 197 the detail (twice,
-// as the selected detail), so both libraries look alike; every door entry shows image 1.
-constexpr int kGroupTreeImage = 195, kDetailTreeImage = 197;
 
 int CanvasModeOf(const DaYang* detail) {
     const auto* door = dynamic_cast<const RenFangDaYang*>(detail);
@@ -75,10 +72,7 @@ Form_RenFangDaYang::~Form_RenFangDaYang() {
 void Form_RenFangDaYang::OnLoad() {
     SizeDoorDetailWindow(*this);
     DoorList();
-    treeToolBar.LoadImageStrip(sys::ModuleInstance(), kTreeStrip, 16, 16, RGB(255, 255, 255));
-    drawingToolBar.LoadImageStrip(sys::ModuleInstance(), kDrawingStrip, 16, 16, RGB(255, 255, 255));
-    // The pictures are drawn on white, their top-left pixel.
-    LoadTreeImages(kGroupTreeImage, kDetailTreeImage);
+    LoadLibraryPictures(treeToolBar, drawingToolBar);
     RefillTree();
     Form_DaYang::OnLoad();
 }

@@ -1,5 +1,6 @@
-// The entity base: the Clone and IsEqual patterns, the layer and colour properties, the
-// colour-and-layer value of records through a file stream, and readers of cut records.
+// The entity base: the Clone and IsEqual patterns (CloneWith among them), the layer and colour
+// properties, the colour-and-layer value of records through a file stream, and readers of cut
+// records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/grip_draw.h"
@@ -25,19 +27,23 @@ using sys::HandledObject;
 using sys::Point2d;
 using sys::Variant;
 
-// A built-in-style entity: record {version 0, colour and layer, a 2D point}.
+// A built-in-style entity: record {version 0, colour and layer, a 2D point}. It counts its
+// live objects, so that a copy left behind shows, and a probe marked to fail its own copy
+// throws once the entity fields went over.
 class PointProbe : public Entity {
 public:
     static const ClassDescriptor ClassDesc;
     static HandledObject* Create() { return new PointProbe(); }
+    static int live;
+    PointProbe() { ++live; }
+    ~PointProbe() override { --live; }
     const ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
 
     HandledObject* Clone(HandledObject* target) const override {
-        if (target == this) return target;
-        target = CloneTarget(ClassDesc, target);
-        Entity::Clone(target);
-        static_cast<PointProbe*>(target)->point = point;
-        return target;
+        return sys::CloneWith(*this, target, "ZrPointProbe err !", [this](PointProbe& copy) {
+            if (failCopy) throw "copy failed";
+            copy.point = point;
+        });
     }
     bool IsEqual(const HandledObject* other) const override {
         if (!Entity::IsEqual(other)) return false;
@@ -55,7 +61,9 @@ public:
     }
 
     Point2d point;
+    bool failCopy = false;
 };
+int PointProbe::live = 0;
 const ClassDescriptor PointProbe::ClassDesc = {"ZrPointProbe", &Entity::ClassDesc, &PointProbe::Create};
 
 // A class below PointProbe, as the multi-line text is below the text.
@@ -67,6 +75,16 @@ public:
 };
 const ClassDescriptor SubPointProbe::ClassDesc = {"ZrSubPointProbe", &PointProbe::ClassDesc,
                                                   &SubPointProbe::Create};
+
+// A class whose descriptor makes nothing, copied with the base's refusal.
+class UnmadeProbe : public Entity {
+public:
+    static const ClassDescriptor ClassDesc;
+    HandledObject* Clone(HandledObject* target) const override {
+        return sys::CloneWith(*this, target, [](UnmadeProbe&) {});
+    }
+};
+const ClassDescriptor UnmadeProbe::ClassDesc = {"ZrUnmadeProbe", &Entity::ClassDesc, nullptr};
 
 // A class that keeps a fixed layer, as the bars do.
 class FixedLayerProbe : public Entity {
@@ -107,20 +125,50 @@ TEST(EntityClone, DerivedPattern) {
     PointProbe p;
     p.point = {1.5, -2.0};
     p.SetLayer(2);
+    p.SetBlockHandle(41);
 
     std::unique_ptr<HandledObject> copy(p.Clone(nullptr));
     ASSERT_TRUE(copy);
     EXPECT_STREQ(copy->ClassName(), "ZrPointProbe");
     EXPECT_TRUE(p.IsEqual(copy.get()));
+    EXPECT_EQ(static_cast<const Entity&>(*copy).BlockId(), 41u) << "the entity fields come along";
+    EXPECT_EQ(p.Clone(&p), &p);
 
     Entity wrongClass;
-    EXPECT_EQ(ThrownText([&] { p.Clone(&wrongClass); }), "err");
     HandledObject plain;
-    EXPECT_EQ(ThrownText([&] { p.Clone(&plain); }), "err");
+    const UnmadeProbe unmade;
+    struct Case {
+        const char* what;
+        std::function<void()> clone;
+        const char* thrown;
+    };
+    const Case cases[] = {
+        {"another entity kind", [&] { p.Clone(&wrongClass); }, "ZrPointProbe err !"},
+        {"no entity at all", [&] { p.Clone(&plain); }, "ZrPointProbe err !"},
+        {"the base's refusal", [&] { unmade.Clone(&wrongClass); }, "err"},
+        // A descriptor without a factory gives nothing to copy into.
+        {"nothing made", [&] { unmade.Clone(nullptr); }, "err"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ThrownText(c.clone), c.thrown) << c.what;
+    EXPECT_EQ(wrongClass.Layer(), 0) << "a refused target is not written";
 
     SubPointProbe sub; // a target of a derived class is of the kind
     EXPECT_EQ(p.Clone(&sub), &sub);
     EXPECT_TRUE(sub.point.IsEqual(p.point));
+    EXPECT_EQ(sub.Layer(), 2);
+}
+
+TEST(EntityClone, ACopyMadeByCloneGoesAgainWhenItsOwnPartThrows) {
+    PointProbe p;
+    p.failCopy = true;
+    const int before = PointProbe::live;
+    EXPECT_EQ(ThrownText([&] { p.Clone(nullptr); }), "copy failed");
+    EXPECT_EQ(PointProbe::live, before);
+
+    PointProbe target; // a target of the caller's stays the caller's
+    EXPECT_EQ(ThrownText([&] { p.Clone(&target); }), "copy failed");
+    EXPECT_EQ(PointProbe::live, before + 1);
 }
 
 TEST(EntityIsEqual, Rules) {

@@ -16,6 +16,7 @@
 #include "platform/kernel/file_fault.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -80,6 +81,7 @@ protected:
 
     fs::path dir_;
     QuietApplication app_;
+    int writes_ = 0;
 };
 
 struct Case {
@@ -174,6 +176,75 @@ TEST_F(SettingsTreeTest, NoPathIsNoFile) {
     EXPECT_EQ(sys::ReadSettingsTree(L"", root), SettingsTreeRead::kMissing);
     EXPECT_EQ(root.Name()[0], L'\0');
     EXPECT_EQ(sys::ReadSettingsFile(L"", root, L"设置"), SettingsFileRead::kMissing);
+}
+
+// The whole save: each start it can meet, what it answers, and whether the new tree went over
+// the file (the writer is asked only when it does).
+TEST_F(SettingsTreeTest, AWholeSaveWritesItsTreeOnlyWhereNothingIsLost) {
+    using sys::SettingsFileSave;
+    const auto write = [this](sys::XmlNode& root) {
+        ++writes_;
+        root.AddChild(L"项目设置")->SetAttribute(L"字高", L"250");
+    };
+    // The file is read back as the modules read it (code page 936): the written tree, whole.
+    const auto holdsWrittenTree = [this] {
+        sys::XmlNode back;
+        if (sys::ReadSettingsFile(W("设置.xml"), back, L"设置") != SettingsFileRead::kLoaded) return false;
+        if (back.ChildCount() != 1) return false;
+        const wchar_t* height = back.Child(0)->GetAttribute(L"字高", nullptr);
+        return height != nullptr && std::wstring(height) == L"250";
+    };
+    struct SaveCase {
+        const char* what;
+        const char* text; // null: no file
+        SettingsFileSave saved;
+        bool replaced;
+    };
+    const SaveCase cases[] = {
+        {"no file", nullptr, SettingsFileSave::kSaved, true},
+        {"the file's own tree", "<设置 version=\"1\"><项目设置 字高=\"200\"/></设置>", SettingsFileSave::kSaved, true},
+        {"markup that breaks off", "<设置><项目设置", SettingsFileSave::kSavedDamagedKeptAside, true},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "设置.xml");
+        fs::remove(dir_ / "设置.xml.damaged");
+        if (c.text != nullptr) Put("设置.xml", c.text);
+        writes_ = 0;
+        EXPECT_EQ(sys::SaveSettingsFile(W("设置.xml"), L"设置", write), c.saved);
+        EXPECT_EQ(writes_, 1);
+        EXPECT_TRUE(holdsWrittenTree());
+        EXPECT_EQ(Exists("设置.xml.damaged"), c.saved == SettingsFileSave::kSavedDamagedKeptAside);
+    }
+
+    writes_ = 0;
+    EXPECT_EQ(sys::SaveSettingsFile(L"", L"设置", write), SettingsFileSave::kNoProject);
+
+    Put("设置.xml", "<设置><broken");
+    const std::string damaged = Bytes("设置.xml");
+    PlatformSetFileFault(PLATFORM_FAULT_CREATE, ERROR_DISK_FULL, 0);
+    EXPECT_EQ(sys::SaveSettingsFile(W("设置.xml"), L"设置", write), SettingsFileSave::kFailed)
+        << "the damaged file could not go aside";
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_EQ(Bytes("设置.xml"), damaged);
+
+    Put("设置.xml", "<设置 version=\"1\"/>");
+    const std::string unread = Bytes("设置.xml");
+    sys::XmlNode root;
+    PlatformSetFileFault(PLATFORM_FAULT_OPEN_READ, ERROR_ACCESS_DENIED, 0);
+    EXPECT_EQ(sys::ReadSettingsTree(W("设置.xml"), root), SettingsTreeRead::kKept);
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_EQ(sys::SaveSettingsFile(W("设置.xml"), L"设置", write), SettingsFileSave::kUnreadable);
+    EXPECT_EQ(Bytes("设置.xml"), unread);
+    EXPECT_EQ(writes_, 0);
+
+    sys::ForgetKeptFiles();
+    fs::remove(dir_ / "设置.xml");
+    PlatformSetFileFault(PLATFORM_FAULT_CREATE, ERROR_DISK_FULL, 0);
+    EXPECT_EQ(sys::SaveSettingsFile(W("设置.xml"), L"设置", write), SettingsFileSave::kFailed)
+        << "the new tree could not be written";
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_EQ(writes_, 1);
 }
 
 } // namespace

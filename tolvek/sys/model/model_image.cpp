@@ -633,14 +633,22 @@ void ReadAddedBuildings(InDatabase& database, FileStream& block, int version,
     }
 }
 
-// The class table as a plain array by index: every record looks its class up, and a tree
-// search per record shows in the load. Indexes are 16-bit, so a hostile table makes at most
-// 65 536 entries.
-std::vector<const ClassDescriptor*> DescriptorsByIndex(const ClassIndexTable& classes) {
-    std::vector<const ClassDescriptor*> byIndex;
-    if (!classes.empty()) byIndex.resize(std::size_t{classes.rbegin()->first} + 1, nullptr);
+// A class of the class table as the records use it: found in a plain array by index, as a
+// tree search per record shows in the load; indexes are 16-bit, so a hostile table makes at
+// most 65 536 entries. The name and kinds (ClassKinds) are those of the class, the same for
+// every object of it, so they are asked of its first object only and not again per record.
+struct IndexedClass {
+    const ClassDescriptor* descriptor = nullptr;
+    bool met = false; // an object of the class was made
+    const char* name = nullptr;
+    std::uint8_t kinds = 0;
+};
+
+std::vector<IndexedClass> ClassesByIndex(const ClassIndexTable& classes) {
+    std::vector<IndexedClass> byIndex;
+    if (!classes.empty()) byIndex.resize(std::size_t{classes.rbegin()->first} + 1);
     for (const auto& [index, descriptor] : classes)
-        byIndex[index] = descriptor;
+        byIndex[index].descriptor = descriptor;
     return byIndex;
 }
 
@@ -680,7 +688,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     const std::uint32_t recordCount = CheckedCount(in.ReadInt32(), in, kRecordLengthBytes);
     EntityListLinker listed(read);
     ClassKinds kinds;
-    const std::vector<const ClassDescriptor*> byIndex = DescriptorsByIndex(classes);
+    std::vector<IndexedClass> byIndex = ClassesByIndex(classes);
     bool listsHoldNonEntity = false;
     std::vector<std::uint64_t> bars;
     // One view, pointed at each record in turn: it owns no bytes.
@@ -700,11 +708,17 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         }
         const std::uint64_t handle = record.ReadUInt64();
         const std::uint16_t index = record.ReadUInt16();
-        const ClassDescriptor* descriptor = index < byIndex.size() ? byIndex[index] : nullptr;
-        if (!descriptor || !descriptor->factory) continue;
-        std::unique_ptr<HandledObject> object(descriptor->factory());
+        if (index >= byIndex.size()) continue;
+        IndexedClass& indexed = byIndex[index];
+        if (!indexed.descriptor || !indexed.descriptor->factory) continue;
+        std::unique_ptr<HandledObject> object(indexed.descriptor->factory());
         if (!object) continue;
-        const char* className = object->ClassName();
+        if (!indexed.met) {
+            indexed.met = true;
+            indexed.name = object->ClassName();
+            indexed.kinds = kinds.Of(*object);
+        }
+        const char* className = indexed.name;
         if (!className || !*className) continue;
         HandledObject* stored = object.get();
         try {
@@ -716,7 +730,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
             messages.Show(ObjectReadErrorText(className), kOpenCaption, ModelMessageKind::kNotice);
             continue;
         }
-        const std::uint8_t kind = kinds.Of(*stored);
+        const std::uint8_t kind = indexed.kinds;
         if (!listed.Link(*stored, kind)) listsHoldNonEntity = true;
         if (kind & ClassKinds::kBar) bars.push_back(handle);
     }

@@ -18,6 +18,7 @@
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/partition/partition_file.h"
+#include "tolvek/sys/stream/file_arrival.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/unread_file.h"
@@ -312,15 +313,26 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
         ~GiveBack() { file.ReturnImageBuffer(std::move(buffer)); }
     } giveBack{*this, loaded};
     SetLastError(ERROR_SUCCESS);
-    if (!loaded->LoadFrom(readPath.c_str())) {
+    // A local file is copied in by a thread of its own while its records are read from the
+    // front, so that the copy no longer adds to the load.
+    FileArrival arrival;
+    const bool arriving = !network && arrival.Start(*loaded, readPath.c_str());
+    if (!arriving && (!network || !loaded->LoadFrom(readPath.c_str()))) {
         // The user is told which file, and why: a file that is there is not "missing".
         f_.messages.Show(ModelUnreadText(readPath, GetLastError()), kOpenCaption, ModelMessageKind::kWarning);
         return false;
     }
     ModelImage image;
     Document* document = f_.database ? f_.database->GetDocument() : nullptr;
-    if (ReadModelImage(*loaded, settingsOnly, document, progress, f_.messages, image) !=
-        ModelReadResult::kRead) {
+    const ModelReadResult result =
+        arriving ? ReadModelImage(*loaded, arrival, settingsOnly, document, progress, f_.messages, image)
+                 : ReadModelImage(*loaded, settingsOnly, document, progress, f_.messages, image);
+    if (arriving && !arrival.Finish()) {
+        image.database.reset();
+        f_.messages.Show(ModelUnreadText(readPath, GetLastError()), kOpenCaption, ModelMessageKind::kWarning);
+        return false;
+    }
+    if (result != ModelReadResult::kRead) {
         f_.messages.Show(kLoadFailedText, kOpenCaption, ModelMessageKind::kWarning);
         return false;
     }

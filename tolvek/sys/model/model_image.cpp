@@ -87,6 +87,7 @@
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/model/class_kinds.h"
 #include "tolvek/sys/model/entity_list_linker.h"
+#include "tolvek/sys/stream/file_arrival.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace sys {
@@ -123,6 +124,40 @@ constexpr std::uint32_t kRecordHeadBytes = 10;
 
 // A whole read fails with this; caught at the end of ReadModelImage.
 struct Damaged {};
+
+// The most bytes that the view record and the fixed head of the design settings, with the
+// var-uint count after it, take.
+constexpr std::uint32_t kViewAndSettingsHeadBytes = 176 + 56 + 5;
+// The most bytes of a var-uint.
+constexpr std::uint32_t kVarUIntBytes = 5;
+// The most bytes of a class-table entry: its index, the var-uint count and the longest text.
+constexpr std::uint32_t kClassEntryBytes = 2 + kVarUIntBytes + 255;
+
+// The bytes of the image that may be read so far: all of them, or, for an image still
+// coming in from its file, those its arrival has in. Every field is asked for before it is
+// read from the image itself; the views of the buildings block and of the records are
+// asked for whole before they are made, and are read freely.
+class ArrivedBytes {
+public:
+    ArrivedBytes(const MemoryStream& image, const FileArrival* arrival)
+        : start_(image.Data()), arrival_(arrival) {}
+    // Returns once the next n bytes of s (the image's own view), or all that s holds when
+    // fewer, are in; throws "err" when the file ended before them.
+    void Need(const MemoryStream& s, std::uint64_t n) const {
+        if (!arrival_ || !s.Data()) return;
+        const std::uint64_t end = static_cast<std::uint64_t>(s.Data() - start_) + s.Tell() +
+                                  std::min<std::uint64_t>(n, s.Size() - s.Tell());
+        // Asked for every record: the arrival is asked only when the bytes it had are used up.
+        if (end <= known_) return;
+        if (end > UINT32_MAX || !arrival_->Await(static_cast<std::uint32_t>(end))) throw "err";
+        known_ = arrival_->Arrived();
+    }
+
+private:
+    const std::uint8_t* start_;
+    const FileArrival* arrival_;
+    mutable std::uint64_t known_ = 0; // the bytes known to be in
+};
 
 std::uint32_t Remaining(const MemoryStream& s) {
     return s.Size() - s.Tell();
@@ -274,7 +309,8 @@ void WriteSettings(WriteStream& s, const DesignSettings& d, const CustomAnchorag
         s.WriteInt32(PackAnchorage(a));
 }
 
-void ReadSettings(FileStream& s, int version, DesignSettings& d, CustomAnchorageTable& anchorages) {
+void ReadSettings(FileStream& s, int version, DesignSettings& d, CustomAnchorageTable& anchorages,
+                  const ArrivedBytes& bytes) {
     d.stockLengths.clear();
     d.jointKinds.clear();
     anchorages.clear();
@@ -292,6 +328,7 @@ void ReadSettings(FileStream& s, int version, DesignSettings& d, CustomAnchorage
     if (version >= 2) {
         d.defaultStockLength = s.ReadUInt16();
         const std::uint32_t n = CheckedCount(s.ReadVarUInt(), s, kStockRowBytes);
+        bytes.Need(s, std::uint64_t{n} * kStockRowBytes + 8 + kVarUIntBytes);
         d.stockLengths.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) {
             StockLengthRow row;
@@ -304,6 +341,7 @@ void ReadSettings(FileStream& s, int version, DesignSettings& d, CustomAnchorage
     if (version >= 3) {
         d.defaultJointKinds = s.ReadUInt64();
         const std::uint32_t n = CheckedCount(s.ReadVarUInt(), s, kJointRowBytes);
+        bytes.Need(s, std::uint64_t{n} * kJointRowBytes + kVarUIntBytes);
         d.jointKinds.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) {
             JointKindRow row;
@@ -314,6 +352,7 @@ void ReadSettings(FileStream& s, int version, DesignSettings& d, CustomAnchorage
     }
     if (version >= 4) {
         const std::uint32_t n = CheckedCount(s.ReadVarUInt(), s, kAnchorageBytes);
+        bytes.Need(s, std::uint64_t{n} * kAnchorageBytes);
         anchorages.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i)
             anchorages.push_back(UnpackAnchorage(s.ReadInt32()));
@@ -633,27 +672,37 @@ void ReadAddedBuildings(InDatabase& database, FileStream& block, int version,
     }
 }
 
-// The class table as a plain array by index: every record looks its class up, and a tree
-// search per record shows in the load. Indexes are 16-bit, so a hostile table makes at most
-// 65 536 entries.
-std::vector<const ClassDescriptor*> DescriptorsByIndex(const ClassIndexTable& classes) {
-    std::vector<const ClassDescriptor*> byIndex;
-    if (!classes.empty()) byIndex.resize(std::size_t{classes.rbegin()->first} + 1, nullptr);
+// A class of the class table as the records use it: found in a plain array by index, as a
+// tree search per record shows in the load; indexes are 16-bit, so a hostile table makes at
+// most 65 536 entries. The name and kinds (ClassKinds) are those of the class, the same for
+// every object of it, so they are asked of its first object only and not again per record.
+struct IndexedClass {
+    const ClassDescriptor* descriptor = nullptr;
+    bool met = false; // an object of the class was made
+    const char* name = nullptr;
+    std::uint8_t kinds = 0;
+};
+
+std::vector<IndexedClass> ClassesByIndex(const ClassIndexTable& classes) {
+    std::vector<IndexedClass> byIndex;
+    if (!classes.empty()) byIndex.resize(std::size_t{classes.rbegin()->first} + 1);
     for (const auto& [index, descriptor] : classes)
-        byIndex[index] = descriptor;
+        byIndex[index].descriptor = descriptor;
     return byIndex;
 }
 
 // Everything after the design settings: the database of a full read.
 void ReadModel(FileStream& in, int version, Document* document, ModelProgress progress,
-               const ModelMessages& messages, ModelImage& out) {
+               const ModelMessages& messages, const ArrivedBytes& bytes, ModelImage& out) {
     auto database = std::make_unique<InDatabase>(document);
     database->DefaultBuilding().SetCurrentFloorId(0);
     database->Clear(false);
     CopyStoredView(out.view, database->DefaultBuilding().View());
 
+    bytes.Need(in, 4);
     const std::int32_t length = in.ReadInt32();
     if (length < 0 || static_cast<std::uint32_t>(length) > Remaining(in)) throw Damaged{};
+    bytes.Need(in, static_cast<std::uint32_t>(length));
     FileStream block;
     in.ReadSubStream(block, static_cast<std::uint32_t>(length));
 
@@ -667,30 +716,36 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     if (version >= 5) ReadAddedBuildings(*database, block, version, buildings, read, progress);
 
     const Markers& markers = SectionMarkers();
+    bytes.Need(in, kMarkerLength + 8);
     ReadMarker(in, markers.first);
     in.ReadInt32(); // the class table's length
     const std::uint32_t classCount = CheckedCount(in.ReadInt32(), in, 3);
     ClassIndexTable classes;
     for (std::uint32_t i = 0; i < classCount; ++i) {
+        bytes.Need(in, kClassEntryBytes);
         ReadClassTableEntry(in, classes);
         if (progress) progress();
     }
 
+    bytes.Need(in, kMarkerLength + 4);
     ReadMarker(in, markers.second);
     const std::uint32_t recordCount = CheckedCount(in.ReadInt32(), in, kRecordLengthBytes);
     EntityListLinker listed(read);
     ClassKinds kinds;
-    const std::vector<const ClassDescriptor*> byIndex = DescriptorsByIndex(classes);
+    std::vector<IndexedClass> byIndex = ClassesByIndex(classes);
     bool listsHoldNonEntity = false;
     std::vector<std::uint64_t> bars;
     // One view, pointed at each record in turn: it owns no bytes.
     FileStream record;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
         if (progress) progress();
+        bytes.Need(in, kRecordLengthBytes);
         const std::int32_t size = in.ReadInt32();
         if (size < static_cast<std::int32_t>(kRecordHeadBytes) ||
             static_cast<std::uint32_t>(size) > Remaining(in))
             throw Damaged{};
+        // The record, and the next one's length and handle that are looked at below.
+        bytes.Need(in, std::uint64_t{static_cast<std::uint32_t>(size)} + kRecordLengthBytes + 8);
         in.ReadSubStream(record, static_cast<std::uint32_t>(size));
         // The slot of the next record's handle is asked for now and is there by the time
         // that record is stored; a handle that names no slot prefetches nothing.
@@ -700,11 +755,17 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         }
         const std::uint64_t handle = record.ReadUInt64();
         const std::uint16_t index = record.ReadUInt16();
-        const ClassDescriptor* descriptor = index < byIndex.size() ? byIndex[index] : nullptr;
-        if (!descriptor || !descriptor->factory) continue;
-        std::unique_ptr<HandledObject> object(descriptor->factory());
+        if (index >= byIndex.size()) continue;
+        IndexedClass& indexed = byIndex[index];
+        if (!indexed.descriptor || !indexed.descriptor->factory) continue;
+        std::unique_ptr<HandledObject> object(indexed.descriptor->factory());
         if (!object) continue;
-        const char* className = object->ClassName();
+        if (!indexed.met) {
+            indexed.met = true;
+            indexed.name = object->ClassName();
+            indexed.kinds = kinds.Of(*object);
+        }
+        const char* className = indexed.name;
         if (!className || !*className) continue;
         HandledObject* stored = object.get();
         try {
@@ -716,7 +777,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
             messages.Show(ObjectReadErrorText(className), kOpenCaption, ModelMessageKind::kNotice);
             continue;
         }
-        const std::uint8_t kind = kinds.Of(*stored);
+        const std::uint8_t kind = indexed.kinds;
         if (!listed.Link(*stored, kind)) listsHoldNonEntity = true;
         if (kind & ClassKinds::kBar) bars.push_back(handle);
     }
@@ -743,11 +804,16 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
 
 } // namespace
 
-ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
-                               ModelProgress progress, const ModelMessages& messages, ModelImage& out) {
+namespace {
+
+ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival, bool settingsOnly,
+                          Document* document, ModelProgress progress, const ModelMessages& messages,
+                          ModelImage& out) {
     out.failedRecords = 0;
     out.database.reset();
     if (image.Size() < kMagicLength) return ModelReadResult::kNotModel;
+    // A file that ended before its magic is what a file of fewer bytes is.
+    if (arrival && !arrival->Await(kMagicLength)) return ModelReadResult::kNotModel;
     const int version = MagicVersion(image.Data());
     if (version < 0) return ModelReadResult::kNotModel;
     out.version = std::min(version, kModelVersion);
@@ -756,16 +822,31 @@ ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Doc
         // A view of the whole image with the read interface; the image stays untouched.
         MemoryStream whole(image.Data(), image.Size());
         whole.ReadSubStream(in, image.Size());
+        const ArrivedBytes bytes(image, arrival);
         in.Seek(kMagicLength + 8);
+        bytes.Need(in, kViewAndSettingsHeadBytes);
         ReadView(in, out.view);
-        ReadSettings(in, out.version, out.settings, out.anchorages);
-        if (!settingsOnly) ReadModel(in, out.version, document, progress, messages, out);
+        ReadSettings(in, out.version, out.settings, out.anchorages, bytes);
+        if (!settingsOnly) ReadModel(in, out.version, document, progress, messages, bytes, out);
         return ModelReadResult::kRead;
     } catch (...) {
         // Stream ends ("err"), refused counts, markers and handles, and memory that ran out.
         out.database.reset();
         return ModelReadResult::kDamaged;
     }
+}
+
+} // namespace
+
+ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
+                               ModelProgress progress, const ModelMessages& messages, ModelImage& out) {
+    return ReadImage(image, nullptr, settingsOnly, document, progress, messages, out);
+}
+
+ModelReadResult ReadModelImage(const MemoryStream& image, const FileArrival& arrival, bool settingsOnly,
+                               Document* document, ModelProgress progress, const ModelMessages& messages,
+                               ModelImage& out) {
+    return ReadImage(image, &arrival, settingsOnly, document, progress, messages, out);
 }
 
 } // namespace sys

@@ -20,6 +20,7 @@ namespace sys {
 
 class ClassTableWriter;
 class Document;
+class FileArrival;
 class FileStream;
 class HandleSet;
 class HandledObject;
@@ -80,6 +81,11 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
 // messages and counted. Never throws; on kNotModel and kDamaged out holds nothing usable.
 ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
                                ModelProgress progress, const ModelMessages& messages, ModelImage& out);
+// The same for an image that is still coming in from its file (arrival fills image): each
+// section is read once it is in, and a file that ended before a section is kDamaged.
+ModelReadResult ReadModelImage(const MemoryStream& image, const FileArrival& arrival, bool settingsOnly,
+                               Document* document, ModelProgress progress, const ModelMessages& messages,
+                               ModelImage& out);
 
 // The writer's filter: false for a null or erased object, and for a bar whose owning
 // member does not exist or is erased.

@@ -151,6 +151,9 @@ protected:
     }
 
 private:
+    // It sets the size of the stream it fills before the bytes are in.
+    friend class FileArrival;
+
     // Reads exactly n bytes or throws "err" (having consumed what was there).
     void ReadExact(void* out, std::uint32_t n);
     // The count of a counted block, checked against the bytes that remain.

@@ -19,17 +19,16 @@
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/net/network_file.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/local_file_reading.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // Large enough that the calls cost little beside the copying, small enough to stay in the
 // cache while it is compared.
 constexpr std::uint32_t kComparePiece = 256 * 1024;
-constexpr wchar_t kBusyText[] = L"文件被其它程序占用!";
 // The new file of a local save, beside its target until it is whole.
 constexpr wchar_t kSaveSuffix[] = L".~save";
 
@@ -50,8 +49,8 @@ void CreateMissingFolders(const std::wstring& path) {
 }
 
 HANDLE CreateForWriting(const std::wstring& path) {
-    return CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
+    return CreateFileW(path.c_str(), GENERIC_WRITE, kFileShareAll, nullptr, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint32_t size) {
@@ -86,37 +85,6 @@ private:
     HANDLE handle_;
 };
 
-// Opens a local file for reading; a file that another program holds mapped is said so.
-HANDLE OpenForReading(const wchar_t* path) {
-    const HANDLE file =
-        CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_USER_MAPPED_FILE)
-        ShowHostWarning(kBusyText, L"打开文件");
-    return file;
-}
-
-// The length of an open file when a stream can hold it whole (1 byte to 4 GiB - 1); 0 otherwise.
-std::uint32_t LoadableSize(HANDLE file) {
-    LARGE_INTEGER length{};
-    if (!GetFileSizeEx(file, &length)) return 0;
-    if (length.QuadPart <= 0 || length.QuadPart > static_cast<LONGLONG>(UINT32_MAX)) return 0;
-    return static_cast<std::uint32_t>(length.QuadPart);
-}
-
-// Reads until size bytes are in or the file ends (it became shorter since its size was
-// taken); the count read, or -1 when a read fails. Its callers keep the read's error as the
-// last error past the close, so that the user can be told why.
-std::int64_t ReadUpTo(HANDLE file, std::uint8_t* data, std::uint32_t size) {
-    std::uint32_t total = 0;
-    while (total < size) {
-        DWORD got = 0;
-        if (!ReadFile(file, data + total, size - total, &got, nullptr) || got > size - total) return -1;
-        if (got == 0) break;
-        total += got;
-    }
-    return total;
-}
-
 } // namespace
 
 bool MemoryStream::SaveFile(const wchar_t* path) const {
@@ -137,7 +105,7 @@ bool MemoryStream::SaveFile(const wchar_t* path) const {
     }
     FileHandle file(created);
     if (!file.IsOpen()) {
-        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"保存文件");
+        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kFileBusyText, L"保存文件");
         return false;
     }
 
@@ -146,7 +114,7 @@ bool MemoryStream::SaveFile(const wchar_t* path) const {
     ok = file.Close() && ok;
     if (ok &&
         !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"保存文件");
+        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kFileBusyText, L"保存文件");
         ok = false;
     }
     if (!ok) DeleteFileW(temporary.c_str());

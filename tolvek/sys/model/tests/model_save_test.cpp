@@ -183,8 +183,9 @@ TEST_F(ModelTest, SaveWithoutDatabaseWritesNothing) {
 }
 
 // A model file that is there but does not read is said by its path and the system's reason,
-// for each way the read can fail; the open fails and the file stays as it was. One that is
-// not there is said to be missing.
+// for each way the read can fail (also midway through the file, and not as a damaged
+// file); the open fails and the file stays as it was. One that is not there is said to be
+// missing.
 TEST_F(ModelTest, AModelFileThatDoesNotReadSaysWhichFileAndWhy) {
     TestDocument saved(dir_ / "工程");
     BuildRichModel(saved);
@@ -195,12 +196,17 @@ TEST_F(ModelTest, AModelFileThatDoesNotReadSaysWhichFileAndWhy) {
         DWORD ops;
         DWORD error;
         const wchar_t* reason;
+        std::size_t budget; // the bytes that still read
     };
-    for (const Case& c : {Case{"a device that fails", PLATFORM_FAULT_READ, ERROR_READ_FAULT, L"系统无法从指定的设备上读取。"},
-                          Case{"no permission", PLATFORM_FAULT_OPEN_READ, ERROR_ACCESS_DENIED, L"拒绝访问。"}}) {
+    const wchar_t* const deviceFails = L"系统无法从指定的设备上读取。";
+    for (const Case& c :
+         {Case{"a device that fails", PLATFORM_FAULT_READ, ERROR_READ_FAULT, deviceFails, 0},
+          Case{"a device that fails midway", PLATFORM_FAULT_READ, ERROR_READ_FAULT, deviceFails,
+               model.size() / 2},
+          Case{"no permission", PLATFORM_FAULT_OPEN_READ, ERROR_ACCESS_DENIED, L"拒绝访问。", 0}}) {
         SCOPED_TRACE(c.what);
         TestDocument doc(dir_ / "工程");
-        PlatformSetFileFault(c.ops, c.error, 0);
+        PlatformSetFileFault(c.ops, c.error, c.budget);
         EXPECT_FALSE(doc.Load());
         PlatformSetFileFault(0, 0, 0);
         ASSERT_EQ(doc.shown.size(), 1u);

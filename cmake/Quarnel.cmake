@@ -63,6 +63,7 @@ endfunction()
 # one that needs windows on a display fails or skips where it would otherwise have shared one.
 function(quarnel_add_test_suites target)
   cmake_parse_arguments(Q "DRIVES_WINDOWS" "" "PROPERTIES" ${ARGN})
+  quarnel_test_precompiled_headers(${target})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
@@ -125,6 +126,46 @@ else()
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# quarnel_test_precompiled_headers(<target>)
+# With QUARNEL_TEST_PCH, a test program's sources start from one precompiled header of
+# GoogleTest and the standard headers that most tests include: each test object read them
+# anew, a second or more of its compile under the sanitizers. The header is compiled once per
+# tree, by quarnel_test_pch, with the flags of a test program (-fPIE: GCC refuses a header
+# compiled as position-independent code for a library), and every test program reuses it.
+# A program whose libraries add flags that change the header (-pthread, with pango and cairo,
+# defines _REENTRANT) reads the headers as before: GCC says so (-Winvalid-pch) and goes on.
+option(QUARNEL_TEST_PCH "Compile the test programs against one precompiled header" OFF)
+function(quarnel_test_precompiled_headers target)
+  if(NOT QUARNEL_TEST_PCH)
+    return()
+  endif()
+  if(NOT TARGET quarnel_test_pch)
+    set(source ${CMAKE_BINARY_DIR}/quarnel_test_pch/quarnel_test_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Made by CMake: the object that carries the tests' precompiled header.\n")
+    add_library(quarnel_test_pch OBJECT ${source})
+    set_target_properties(quarnel_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF QUARNEL_NO_UNITY ON)
+    target_compile_options(quarnel_test_pch PRIVATE -fPIE)
+    target_include_directories(quarnel_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(quarnel_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(quarnel_test_pch PRIVATE
+      <gtest/gtest.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <memory>
+      <string> <vector>)
+    quarnel_cache_precompiled_headers(quarnel_test_pch)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM quarnel_test_pch)
+  quarnel_cache_precompiled_headers(${target})
+endfunction()
+
+# The compiler cache takes a compile that makes or uses a precompiled header only when told
+# that the header's macros and time stamps need not be hashed apart.
+function(quarnel_cache_precompiled_headers target)
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(launcher)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "env;CCACHE_SLOPPINESS=pch_defines,time_macros;${launcher}")
+  endif()
 endfunction()
 
 # quarnel_bench(NAME <target> SOURCES <files...> LIBS <targets...>)

@@ -78,10 +78,7 @@ def place_pier(u, window, point):
     place = [b for b in u.find_text("放置", every=True) if b.x + b.width < both.x + both.width // 2]
     steps.expect(place, "the button 放置 left of 对角放置")
     u.click(*min(place, key=lambda b: b.x).centre)
-    time.sleep(2)
-    u.move(x + w // 3, y + h // 3)
-    time.sleep(1)
-    steps.wait_prompt(u, "指定点【正常】", away)
+    steps.wait_first_prompt(u, "指定点【正常】", away, (x + w // 3, y + h // 3))
     for _ in range(4):
         u.key("space")
         time.sleep(0.5)

@@ -2,7 +2,7 @@
 // lists, and the joint field's typed text. A record that reads must save, read back and
 // save again to the same bytes; one that does not read must fail with the stream's error.
 // Typed text must parse and label inside the label's room.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: the first byte chooses: 0 an end code, 1 a joint list, 2 a footing joint list,
 // 3 joint text (UTF-8); the rest is the record or the text.

@@ -6,7 +6,7 @@
 // A record that reads must save, read back and save again to the same bytes; a record that
 // does not read must fail with the stream's error or a range error, and never allocate what
 // a forged count claims.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // profiles and cut lines, the member section, label and switches). A record that reads
 // must save, read back and save again to the same bytes; a record that does not read must
 // fail with the stream's error and leave no half-read member behind.
-// fuzz-link: zelmont_core
+// fuzz-link: zelmont_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

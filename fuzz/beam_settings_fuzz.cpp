@@ -1,7 +1,7 @@
 // Fuzz target: the reader of the beam settings file 梁设置.xml. The input is the file: it is
 // read into fresh settings and floor records as a project open reads it; what was read is
 // saved, must read back, and its second save must give the same bytes as the first.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

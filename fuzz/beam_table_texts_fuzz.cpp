@@ -1,7 +1,7 @@
 // Fuzz target: the coupling-beam, side-bar and stirrup tables filled from a table drawn as
 // loose texts in an imported drawing. Any texts, anywhere, fill the tables without a crash,
 // and the same texts fill them the same way.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: the picked texts, one a line, "x y text" (drawing_texts_support.h), each 300 high
 // and 1000 wide, written left to right.

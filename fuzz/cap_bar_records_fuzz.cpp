@@ -4,7 +4,7 @@
 // chooses the reader (its value modulo 5, in that order), the rest is the record. A record
 // that reads must save, read back and save again to the same bytes; one that does not read
 // must fail with "err" and leave the bar as it was.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: a selector byte, then the record bytes from the version byte on.
 #include <cstddef>

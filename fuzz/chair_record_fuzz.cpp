@@ -2,7 +2,7 @@
 // A record that reads must save, read back and save again to the same bytes; a record that
 // does not read, a newer one among them, must fail with the reader's "err" and leave the
 // group as it was.
-// fuzz-link: gravik_core
+// fuzz-link: gravik_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

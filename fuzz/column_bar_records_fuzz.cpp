@@ -3,7 +3,7 @@
 // take. The first input byte chooses the reader (even: bars, odd: stirrup sets), the rest is
 // the record. A record that reads must save, read back and save again to the same bytes; one
 // that does not read must fail with "err" and leave the entity as it was.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: a selector byte, then the record bytes from the version byte on.
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzz target: the reader of a column detail's own fields, every version it takes. A record
 // that reads must save, read back and save again to the same bytes; one that does not read,
 // a newer one among them, must fail with the stream's "err" and nothing else.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: the record bytes as the library file holds them, from the version byte on.
 #include <cstddef>

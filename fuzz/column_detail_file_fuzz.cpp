@@ -2,7 +2,7 @@
 // project's folder; the library reads it as its window's first use does (a damaged file is
 // reported and kept). What was read whole is saved, must read back, and its second save
 // must give the same bytes as the first.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 #include <cstddef>
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // reads must save and read back, and from then on save to the same bytes. (A record older
 // than version 12 keeps a column without colour, which the settings colour only once it is
 // read back as the current version; so the bytes are compared from the second save on.)
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // that parses is read into fresh records, which are written into a new tree; what that tree
 // reads back must be written again to the same text (after one round, since a project list
 // the file does not name reads as one default entry).
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // points may be NaN, so the bytes are compared rather than the members); a record that does
 // not read must fail with the stream's error, leave the member as it was, and never allocate
 // what a forged vertex count claims.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzz target: the connection schematic file 连接示意图.f as the column module reads it, in its
 // current and its older form. The input is the file. A file that reads is written again; that
 // must read back without a failure and be written again to the same bytes.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: the file's bytes.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // does not read must fail with the stream's error and never allocate what a forged run, vertex
 // or joint count claims. Older records are saved as version 8, so the bytes are compared from
 // the second save.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // a record that does not read must fail with the stream's error and never allocate what a
 // forged row, stirrup or point count claims. Older records are saved as version 2, so the
 // bytes are compared from the second save.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -2,7 +2,7 @@
 // ZrdCoverRebar), which share one record layout but for the stored length. The input is
 // read as each: a record that reads must save, read back and save again to the same bytes;
 // one that does not read must fail with the stream's error and leave the entity as it was.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

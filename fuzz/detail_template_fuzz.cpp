@@ -1,6 +1,6 @@
 // Fuzz target: one detail template file (Moulds\Zhu\*.dat) as the template pop-up reads it
 // into a column detail. A file that reads must write back and read again to the same bytes.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

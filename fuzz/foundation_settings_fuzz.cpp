@@ -2,7 +2,7 @@
 // open and rewrites it at save. The input is the file: its options section is read, then the
 // options are saved into a copy of it. What a save must keep: every section other than the
 // options as the file held it, or, for a file that cannot be read, the whole file beside.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzz target: the whole-model reader of the foundation settings file 基础设置.xml. The input is the
 // file: it is read into a fresh settings model as a form or a project save reads it; what was
 // read is saved, must read back, and its second save must give the same bytes as the first.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

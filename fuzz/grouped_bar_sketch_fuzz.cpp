@@ -3,7 +3,7 @@
 // first the column (its low bit: 1 length, else 4 grade and diameter), the second the
 // item. The group is read, sketched, cut to the middle one of three floor partitions and
 // edited; none of it may read or write outside its data, whatever the bars hold.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // not read must fail with the stream's error and never allocate what a forged run, vertex or
 // level count claims. Older records gain the end symbols and the newer layout on the first
 // save, so the bytes are compared from the second save.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzz target: the import of a column measurement table ("*.mt", 导入桩长表), the file as the
 // column module reads it. Reading never throws past the reader; a file that does not read
 // leaves the table as it was; a file that reads gives the same table each time.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: the file, JSON-like text in UTF-8.
 #include <cstddef>

@@ -4,7 +4,7 @@
 // gives anew). The shaped-node classes of the column module are known too, so that their
 // records (a node and its bars, filed under "PELLIMOR") are read and written as the host does
 // with the module loaded.
-// fuzz-link: sys_model sys_builtin sys_formwork pellimor_core
+// fuzz-link: sys_model sys_builtin sys_formwork pellimor_members
 //
 // Input: a model file.
 #include <cstddef>

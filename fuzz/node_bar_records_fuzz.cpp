@@ -4,7 +4,7 @@
 // A record that reads must save, read back and save again to the same bytes (from the
 // second save on: older records settle in the first); one that does not read must fail
 // with "err" and leave the bar as it was.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 #include <cstddef>
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Fuzz target: the reader of the shaped-node detail library 线条造型大样.f (with the magic
 // "ZXDO" or in the older form without it), as column_detail_file_fuzz does for 柱大样.f.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 #include <cstddef>
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // that reads must save, read back and save again to the same bytes (from the second save
 // on: the outline's bulges and the path's bulge precision settle in the first); one that
 // does not read must fail with "err" and leave the node as it was.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 //
 // Input: the record bytes from the version byte on.
 #include <cstddef>

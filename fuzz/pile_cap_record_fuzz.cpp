@@ -7,7 +7,7 @@
 // record as it was; a record that reads must save and read back; from that first save on,
 // saving again gives the same bytes (a barLayout byte other than 0 reads as 1, and an older
 // version is saved as the current one, so the input itself is not compared).
-// fuzz-link: haldric_core
+// fuzz-link: haldric_members
 //
 // Input: one byte (the record modulo 13), then the record bytes from the version byte on.
 #include <cstddef>

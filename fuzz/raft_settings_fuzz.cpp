@@ -2,7 +2,7 @@
 // window is created. The input is the file. Reading never throws; a file that does not parse
 // or cannot be read changes no value; what a file gives, written out and read back, writes
 // out the same again.
-// fuzz-link: nostrel_core
+// fuzz-link: nostrel_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

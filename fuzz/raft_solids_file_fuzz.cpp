@@ -2,7 +2,7 @@
 // The input is the file. A file that does not read must fail with "err", leave no entry, and
 // never allocate what a forged count claims; a file that reads must save (every member
 // present) and read back to the same bytes on the next save.
-// fuzz-link: nostrel_core
+// fuzz-link: nostrel_members
 //
 // Input: the file's bytes.
 #include <cstddef>

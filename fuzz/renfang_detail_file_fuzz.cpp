@@ -1,6 +1,6 @@
 // Fuzz target: the reader of the civil-air-defence detail library 人防大样.f (a count and the
 // entries, no header), as column_detail_file_fuzz does for 柱大样.f.
-// fuzz-link: pellimor_core
+// fuzz-link: pellimor_members
 #include <cstddef>
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // bar set, outline and faces. A record that reads must save, read back and save again to the
 // same bytes; a record that does not read must fail with the stream's error and leave the
 // member as it was.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

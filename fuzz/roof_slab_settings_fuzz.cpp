@@ -1,7 +1,7 @@
 // Fuzz target: the roof-slab settings file 屋面板设置.xml as the beam module reads it at
 // project open. A file that reads must save, and what was saved must read back to settings
 // that save to the same bytes; a file that does not parse must be kept aside whole.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

@@ -5,7 +5,7 @@
 // stream's error, leave the wall as it was, and never allocate what a forged count claims.
 // A bar item's direction is stored as an angle and read back as (cos, sin), so the first
 // save may turn the angle into its principal value: the bytes are compared from the second.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

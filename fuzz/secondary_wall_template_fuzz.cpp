@@ -2,7 +2,7 @@
 // is the file. A template that does not read (unreadable, refused markup, a foreign root) must
 // leave the wall it is read into as it was, failing only with the parser's error text; one
 // that reads must save, and what was saved must read back with as many items.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

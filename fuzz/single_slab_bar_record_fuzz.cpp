@@ -3,7 +3,7 @@
 // back and save again to the same bytes (from the second save: an old record gains the current
 // layout); one that does not read, a newer one among them, must fail with the reader's "err"
 // and leave the bar as it was.
-// fuzz-link: gravik_core
+// fuzz-link: gravik_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

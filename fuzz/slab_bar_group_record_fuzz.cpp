@@ -3,7 +3,7 @@
 // save, read back and save again to the same bytes (from the second save: the corners are kept
 // as float offsets and the layout is derived again); a record that does not read, a newer one
 // among them, must fail with the reader's "err" and leave the group as it was.
-// fuzz-link: gravik_core
+// fuzz-link: gravik_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

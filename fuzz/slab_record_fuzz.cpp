@@ -3,7 +3,7 @@
 // NaN, so the bytes are compared rather than the slabs); a record that does not read, a newer
 // one among them, must fail with the reader's "err", leave the slab as it was, and never
 // allocate what a forged count claims.
-// fuzz-link: gravik_core
+// fuzz-link: gravik_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

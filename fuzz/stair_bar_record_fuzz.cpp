@@ -4,7 +4,7 @@
 // reads must save, read back and save again to the same bytes; a record that does not read
 // must fail with the reader's "err", leave the bar as it was, and never allocate what a forged
 // count claims.
-// fuzz-link: mirvale_core
+// fuzz-link: mirvale_members
 //
 // Input: one byte that picks the class (its value modulo 7, in the order above), then the
 // record bytes as the model file holds them, from the version byte on.

@@ -4,7 +4,7 @@
 // save, read back and save again to the same bytes; a record that does not read must fail
 // with the stream's error, leave the stair as it was, and never allocate what a forged count
 // claims.
-// fuzz-link: mirvale_core
+// fuzz-link: mirvale_members
 //
 // Input: one byte (even: double-flight stair, odd: scissor stair), then the record bytes as
 // the model file holds them, from the stair's version byte on.

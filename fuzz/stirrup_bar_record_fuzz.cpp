@@ -2,7 +2,7 @@
 // current layout and the old one. A record that reads must save, read back and save again to
 // the same bytes (from the second save: an old record gains the current layout); a newer
 // version must fail with the class's own L"Err" and leave the bar as it was.
-// fuzz-link: gravik_core
+// fuzz-link: gravik_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

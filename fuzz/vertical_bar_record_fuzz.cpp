@@ -5,7 +5,7 @@
 // a forged point count claims. A bar's direction is stored as an angle and read back as
 // (cos, sin), and older records lose fields on the first save, so the bytes are compared from
 // the second save.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -8,7 +8,7 @@
 // ending in ";" and that digit, which the reader does not take (it wants more than two
 // characters after the stirrup): its height comes back as the default and is left out of the
 // comparison.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the text in UTF-8.
 #include <cstddef>

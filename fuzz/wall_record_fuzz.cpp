@@ -3,7 +3,7 @@
 // the same bytes (its points may be NaN, so the bytes are compared rather than the walls); a
 // record that does not read must fail with the reader's "err" and never allocate what a
 // forged count claims.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version on.
 #include <cstddef>

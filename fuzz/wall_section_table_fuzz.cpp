@@ -3,7 +3,7 @@
 // file. A file that reads must save, read back and save again to the same bytes; a file that
 // does not read must fail with the reader's "err" and never allocate what a forged count
 // claims.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the file's bytes.
 #include <cstddef>

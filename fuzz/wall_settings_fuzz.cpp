@@ -2,7 +2,7 @@
 // settings; the floor records need an open project). The input is the file, put in a
 // project folder of its own. Reading never throws; a file that is not read changes no
 // setting; what a file gives, written out and read back, writes out the same again.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: a file in code page 936.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // record that reads must save, read back and save again to the same bytes; a record that does
 // not read must fail with the stream's error and leave the bar as it was. Older records take
 // the newer layout on the first save, so the bytes are compared from the second save.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzz target: the reading of a wall table (剪力墙身表) drawn in an imported drawing, row by
 // row: the cell texts right of a wall name filled into the row, and the level texts. Any
 // texts give a row without a crash, and the same texts give the same row.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the row's cell texts, one a line, "x y text" (drawing_texts_support.h); the first
 // two texts are also read as the bottom and top levels.

@@ -2,7 +2,7 @@
 // per-floor form. The input is the file. A file that reads must save, read back and save
 // again to the same bytes; a file that does not read must fail with the reader's "err" and
 // never allocate what a forged count claims.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the file's bytes (with no project open, the older form's rows reach no building).
 // The tables themselves are not compared: a building listed twice reads its second list into

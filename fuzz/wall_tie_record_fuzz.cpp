@@ -2,7 +2,7 @@
 // takes. A record that reads must save, read back and save again to the same bytes; a record
 // that does not read must fail with the stream's error and leave the tie as it was, never
 // allocating what a forged row or position count claims.
-// fuzz-link: durvane_core
+// fuzz-link: durvane_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // record that does not read must fail with the stream's error, leave the object as it was,
 // and never allocate what a forged count claims. A record that reads must save and read back
 // to the same bytes from its first save on.
-// fuzz-link: nostrel_core
+// fuzz-link: nostrel_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

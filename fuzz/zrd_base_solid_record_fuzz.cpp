@@ -3,7 +3,7 @@
 // leave the concrete quantity solid as it was. A record that reads must save
 // and read back to the same bytes; a forged count ends in the stream's error, never in a huge
 // allocation.
-// fuzz-link: nostrel_core
+// fuzz-link: nostrel_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // leave the slope edge as it was. A record that reads must save and read back; from that first
 // save on, saving again gives the same bytes (a version-0 record takes the current colour, and
 // the colour word keeps only its low 24 bits).
-// fuzz-link: nostrel_core
+// fuzz-link: nostrel_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -3,7 +3,7 @@
 // saved as the current one, so the bytes are compared from the second save on); a record
 // that does not read must fail with the stream's error, leave the entity as it was, and
 // never allocate what a forged count claims.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -5,7 +5,7 @@
 // again gives the same bytes (the first save may drop specs that are not valid, whose
 // presence bits the record does not store, so the bytes of the input itself are not
 // compared).
-// fuzz-link: nostrel_core
+// fuzz-link: nostrel_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

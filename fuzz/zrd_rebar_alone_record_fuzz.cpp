@@ -2,7 +2,7 @@
 // shapes). A record that reads must save, read back and save again to the same bytes; a
 // record that does not read, one with an end-shape count beyond five among them, must fail
 // with the stream's error and leave the bars as they were.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

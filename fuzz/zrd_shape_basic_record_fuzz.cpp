@@ -2,7 +2,7 @@
 // section parameters and level changes). A record that reads must save, read back and save
 // again to the same bytes; a record that does not read must fail with the stream's error,
 // leave the footing as it was, and never allocate what a forged count claims.
-// fuzz-link: korvath_core
+// fuzz-link: korvath_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

@@ -4,7 +4,7 @@
 // must save and read back; from that first save on, saving again gives the same bytes (the
 // first save turns the stored axes into a rotation again, and an old record takes the current
 // colour).
-// fuzz-link: nostrel_core
+// fuzz-link: nostrel_members
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

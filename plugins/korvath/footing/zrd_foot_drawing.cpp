@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
@@ -94,20 +93,7 @@ void DrawSecondTierDimensions(sys::WorldDraw* draw, const FootingParams& params,
 
 void ZrdFoot::BuildSolidModel() {
     solid = SolidModel::SolidModelOfKind(5);
-    const double e = FloorElevation(BlockId()) + params.topOffset;
-    const double h = params.tiers[0].height;
-    const std::vector<sys::Point2d> base = params.BaseOutline();
-    if (params.IsRectangular()) {
-        solid.Extrude(OutlineRing(base, e, false), OutlineRing(base, static_cast<int>(e - h), false), 3,
-                      SolidModel::kSide, false);
-        return;
-    }
-    std::vector<std::vector<sys::Point2d>> outlines;
-    params.AppendOutlines(&outlines);
-    const std::vector<sys::Point2d>& tier = outlines[1];
-    const int z1 = static_cast<int>(e - params.tiers[1].height);
-    const int z2 = static_cast<int>(z1 - h);
-    ExtrudeTwoTiers(solid, params.SectionKind() == FootingBlock::kStepped, base, tier, e, z1, z2);
+    ExtrudeFootingBlock(solid, params, params.TopLevel(BlockId()));
 }
 
 void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {

@@ -22,4 +22,19 @@ void ExtrudeTwoTiers(SolidModel& solid, bool stepped, const std::vector<sys::Poi
                   false);
 }
 
+void ExtrudeFootingBlock(SolidModel& solid, const FootingBlock& block, double zTop) {
+    const double h = block.tiers[0].height;
+    std::vector<std::vector<sys::Point2d>> outlines;
+    block.AppendOutlines(&outlines);
+    const std::vector<sys::Point2d>& base = outlines[0];
+    if (block.IsRectangular() || outlines.size() < 2) {
+        solid.Extrude(OutlineRing(base, zTop, false), OutlineRing(base, static_cast<int>(zTop - h), false), 3,
+                      SolidModel::kSide, false);
+        return;
+    }
+    const int z1 = static_cast<int>(zTop - block.tiers[1].height);
+    const int z2 = static_cast<int>(z1 - h);
+    ExtrudeTwoTiers(solid, block.SectionKind() == FootingBlock::kStepped, base, outlines[1], zTop, z1, z2);
+}
+
 } // namespace korvath

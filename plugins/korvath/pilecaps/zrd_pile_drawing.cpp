@@ -36,19 +36,7 @@ std::uint32_t BarDisplayFlags() {
 
 void ZrdPile::BuildSolid() {
     solid = SolidModel::SolidModelOfKind(5);
-    const double zTop = params.TopLevel(BlockId());
-    const double h = params.tiers[0].height;
-    std::vector<std::vector<sys::Point2d>> outlines;
-    Outline(&outlines);
-    const std::vector<sys::Point2d>& base = outlines[0];
-    if (params.IsRectangular() || outlines.size() < 2) {
-        solid.Extrude(OutlineRing(base, zTop, false), OutlineRing(base, zTop - h, false), 3, SolidModel::kSide, false);
-        return;
-    }
-    const std::vector<sys::Point2d>& step = outlines[1];
-    const int z1 = static_cast<int>(zTop - params.tiers[1].height);
-    const int z2 = static_cast<int>(z1 - h);
-    ExtrudeTwoTiers(solid, params.SectionKind() == FootingBlock::kStepped, base, step, zTop, z1, z2);
+    ExtrudeFootingBlock(solid, params, params.TopLevel(BlockId()));
 }
 
 void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {

@@ -92,8 +92,7 @@ void DrawSecondTierDimensions(sys::WorldDraw* draw, const FootingParams& params,
 } // namespace
 
 void ZrdFoot::BuildSolidModel() {
-    solid = SolidModel::SolidModelOfKind(5);
-    ExtrudeFootingBlock(solid, params, params.TopLevel(BlockId()));
+    solid = FootingBlockSolid(params, params.TopLevel(BlockId()));
 }
 
 void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {

@@ -22,6 +22,6 @@ void ExtrudeTwoTiers(SolidModel& solid, bool stepped, const std::vector<sys::Poi
 
 // The solid of a footing block whose top is at zTop: its base block alone when rectangular,
 // else the two tiers. Levels below the top are whole millimetres, cut towards zero.
-void ExtrudeFootingBlock(SolidModel& solid, const FootingBlock& block, double zTop);
+SolidModel FootingBlockSolid(const FootingBlock& block, double zTop);
 
 } // namespace korvath

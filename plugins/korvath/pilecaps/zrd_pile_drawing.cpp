@@ -35,8 +35,7 @@ std::uint32_t BarDisplayFlags() {
 } // namespace
 
 void ZrdPile::BuildSolid() {
-    solid = SolidModel::SolidModelOfKind(5);
-    ExtrudeFootingBlock(solid, params, params.TopLevel(BlockId()));
+    solid = FootingBlockSolid(params, params.TopLevel(BlockId()));
 }
 
 void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {

@@ -68,8 +68,7 @@ TEST(TieredSolid, AFootingBlockIsItsBaseAloneWhenRectangularAndBothTiersOtherwis
         block.flags = static_cast<std::uint8_t>(c.kind);
         block.tiers[0] = {0, 0, 1200, 1000, 300.5};
         block.tiers[1] = {400, 300, 400, 400, 400};
-        SolidModel solid = SolidModel::SolidModelOfKind(5);
-        ExtrudeFootingBlock(solid, block, 2000);
+        const SolidModel solid = FootingBlockSolid(block, 2000);
         int upright = 0;
         double lowest = 1e9;
         double highest = -1e9;

@@ -4,48 +4,44 @@
 // give a name, a size text and a rotation.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/foundation/foundation_member.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
+#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
-enum class PileCapRowEdit {
-    kNotShared, // a row of the cap's own, left to it
-    kRefused,   // the typed text is not taken: the pane puts back what the cap still has
-    kShown,     // taken, with what the row now shows
-};
-
+// Nothing for a row of the cap's own, left to it. False when the typed text is not taken, so
+// that the pane puts back what the cap still has; true when it is, the value then holding what
+// the row shows.
 template <typename Block>
-PileCapRowEdit ApplyPileCapBlockRow(FoundationMember& cap, Block& block, const wchar_t* name,
-                                    const std::wstring& text, std::wstring* shown) {
+std::optional<bool> ApplyPileCapBlockRow(FoundationMember& cap, Block& block, const wchar_t* name,
+                                         const std::wstring& text, sys::Variant* value) {
+    std::wstring shown;
     if (sys::RowIs(name, L"编号")) {
         block.name = text.substr(0, kSectionTextCapacity);
-        *shown = block.name;
-        return PileCapRowEdit::kShown;
-    }
-    if (sys::RowIs(name, L"尺寸")) {
+        shown = block.name;
+    } else if (sys::RowIs(name, L"尺寸")) {
         // Fewer than three numbers keep the sizes.
-        if (!block.SetSizeText(text)) return PileCapRowEdit::kRefused;
-        *shown = block.SizeText();
+        if (!block.SetSizeText(text)) return false;
+        shown = block.SizeText();
         cap.solidDirty = true;
-        return PileCapRowEdit::kShown;
-    }
-    if (sys::RowIs(name, L"旋转角度")) {
+    } else if (sys::RowIs(name, L"旋转角度")) {
         block.rotation = PileCapRotationFromText(text);
-        *shown = std::to_wstring(PileCapRotationDegrees(block.rotation));
+        shown = std::to_wstring(PileCapRotationDegrees(block.rotation));
         cap.solidDirty = true;
-        return PileCapRowEdit::kShown;
+    } else if (sys::RowIs(name, L"砼强度")) {
+        if (!ApplyPileCapGradeText(text, &cap.lockAndGrade)) return false;
+        shown = PileCapGradeText(cap.lockAndGrade, cap.BlockId());
+    } else {
+        return std::nullopt;
     }
-    if (sys::RowIs(name, L"砼强度")) {
-        if (!ApplyPileCapGradeText(text, &cap.lockAndGrade)) return PileCapRowEdit::kRefused;
-        *shown = PileCapGradeText(cap.lockAndGrade, cap.BlockId());
-        return PileCapRowEdit::kShown;
-    }
-    return PileCapRowEdit::kNotShared;
+    value->AssignString(shown.c_str());
+    return true;
 }
 
 } // namespace korvath

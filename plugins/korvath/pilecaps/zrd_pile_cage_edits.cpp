@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/foundation/elevation_rows.h"
@@ -47,13 +48,10 @@ void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
 bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (name == nullptr || value == nullptr || IsLocked()) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
+    if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
-    if (const PileCapRowEdit shared = ApplyPileCapBlockRow(*this, params, name, text, &shown);
-        shared != PileCapRowEdit::kNotShared) {
-        if (shared == PileCapRowEdit::kRefused) return false;
-    } else if (sys::RowIs(name, L"桩头高度")) {
+    if (sys::RowIs(name, L"桩头高度")) {
         const double d = std::wcstod(text.c_str(), nullptr);
         int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
         v = std::clamp(v, 0, kMaxPileHead);

@@ -33,8 +33,7 @@ void ZrdBasicModelClass::GetProperties(sys::EntityPropertyList* list) {
 
 bool ZrdBasicModelClass::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
     if (sys::RowIs(name, L"锁定状态")) {
         SetLocked(text == L"锁定");
         return true;

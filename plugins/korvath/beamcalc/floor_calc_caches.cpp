@@ -37,6 +37,15 @@ void ClearFloorCalcCaches(FloorCalcCaches& caches) {
     caches.roofTop = 0;
 }
 
+void AddRoofToFloorCalcCaches(FloorCalcCaches& caches, const ZrdRoof& roof) {
+    caches.roofFaces.push_back(PlaneFace::FromRoof(roof));
+    sys::Bound3d box;
+    roof.GetProperty(3, &box);
+    if (box.IsEmpty()) return;
+    caches.roofBottom = std::min(caches.roofBottom, static_cast<std::int32_t>(std::trunc(box.min.z)));
+    caches.roofTop = std::max(caches.roofTop, static_cast<std::int32_t>(std::trunc(box.max.z)));
+}
+
 void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
                             std::uint64_t floorId, bool allMembers) {
     (void)database;
@@ -56,13 +65,7 @@ void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Databa
     CollectEntitiesByClass(!allMembers, kRoofs, nullptr, &roofs, nullptr, roofFloor);
     for (sys::Entity* entity : roofs) {
         if (entity == nullptr || !entity->IsKindOf(&ZrdRoof::ClassDesc)) continue;
-        const auto& roof = *static_cast<const ZrdRoof*>(entity);
-        caches.roofFaces.push_back(PlaneFace::FromRoof(roof));
-        sys::Bound3d box;
-        roof.GetProperty(3, &box);
-        if (box.IsEmpty()) continue;
-        caches.roofBottom = std::min(caches.roofBottom, static_cast<std::int32_t>(std::trunc(box.min.z)));
-        caches.roofTop = std::max(caches.roofTop, static_cast<std::int32_t>(std::trunc(box.max.z)));
+        AddRoofToFloorCalcCaches(caches, *static_cast<const ZrdRoof*>(entity));
     }
     caches.roofCount = static_cast<std::int32_t>(caches.roofFaces.size());
     caches.roofFloorId = roofFloor;

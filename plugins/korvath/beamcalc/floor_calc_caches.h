@@ -20,6 +20,7 @@ class Database;
 namespace korvath {
 
 class ZrdFoucs;
+class ZrdRoof;
 
 struct FloorCalcCaches {
     // The floor the caches were built for; 0 = none.
@@ -49,6 +50,10 @@ void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Databa
                             std::uint64_t floorId, bool allMembers);
 // Empties the support cache and the roof records; the caches then belong to no floor.
 void ClearFloorCalcCaches(FloorCalcCaches& caches);
+
+// Adds the roof's face, and widens roofBottom..roofTop to its box (whole millimetres, cut
+// towards zero) unless the box is empty.
+void AddRoofToFloorCalcCaches(FloorCalcCaches& caches, const ZrdRoof& roof);
 
 // The same on the module's caches.
 void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers);

@@ -1,8 +1,6 @@
 #include "plugins/korvath/beamcalc/refresh_roof_elevations.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -23,7 +21,6 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
-#include "tolvek/sys/geometry/bound3d.h"
 
 namespace korvath {
 
@@ -78,13 +75,7 @@ void RefreshRoofElevations() {
             slab->SetFaces(std::move(faces));
             slab->SetSolidDirty(true);
         } else if (entity->IsKindOf(&ZrdRoof::ClassDesc)) {
-            const auto& roof = *static_cast<const ZrdRoof*>(entity);
-            caches.roofFaces.push_back(PlaneFace::FromRoof(roof));
-            sys::Bound3d box;
-            roof.GetProperty(3, &box);
-            if (box.IsEmpty()) continue;
-            caches.roofBottom = std::min(caches.roofBottom, static_cast<std::int32_t>(std::trunc(box.min.z)));
-            caches.roofTop = std::max(caches.roofTop, static_cast<std::int32_t>(std::trunc(box.max.z)));
+            AddRoofToFloorCalcCaches(caches, *static_cast<const ZrdRoof*>(entity));
         } else if (entity->IsKindOf(&ZrdFoucs::ClassDesc)) {
             beams.push_back(static_cast<ZrdFoucs*>(entity));
         }

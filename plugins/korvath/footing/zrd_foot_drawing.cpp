@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
+#include "plugins/korvath/foundation/footing_block_plan.h"
 #include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/foundation/shaded_solid.h"
@@ -54,60 +54,10 @@ void DrawFootingBarLines(sys::WorldDraw* draw, const sys::Point2d& p, const sys:
     draw->DrawLine2d(last, last + d * length);
 }
 
-// The six dimensions of the second tier's offsets and sizes, each keyed by the in-place text
-// that retypes it.
-void DrawSecondTierDimensions(sys::WorldDraw* draw, const FootingParams& params,
-                              const std::vector<sys::Point2d>& base) {
-    const sys::Point2d u = params.LengthDirection();
-    const sys::Point2d v = params.WidthDirection();
-    const SecondTierPlacement t = params.SecondTierLayout();
-    const sys::Point2d d1 = base[0] + u * t.offsetAlongLength;
-    const sys::Point2d d2 = d1 + u * t.length;
-    const sys::Point2d g1 = base[0] + v * t.offsetAlongWidth;
-    const sys::Point2d g2 = g1 + v * t.width;
-    const double r = params.rotation;
-    const double across = r + std::numbers::pi / 2;
-    const struct {
-        std::uint64_t key;
-        sys::Point2d a, b;
-        int which;
-        bool alongLength;
-    } dimensions[] = {
-        {0x102, base[0], d1, FootingBlock::kNearOffset, true},
-        {0x103, d1, d2, FootingBlock::kTierSize, true},
-        {0x104, d2, base[1], FootingBlock::kFarOffset, true},
-        {0x105, base[0], g1, FootingBlock::kNearOffset, false},
-        {0x106, g1, g2, FootingBlock::kTierSize, false},
-        {0x107, g2, base[3], FootingBlock::kFarOffset, false},
-    };
-    for (const auto& d : dimensions) {
-        const sys::Point2d mid = sys::Point2d::MidPoint(d.a, d.b);
-        const sys::Point2d line = mid - (d.alongLength ? v : u) * 100.0;
-        const std::wstring text = params.SecondTierText(d.which, d.alongLength);
-        draw->SetTextKey(d.key);
-        draw->DrawDimensionEx(d.a, d.b, line, d.alongLength ? r : across, 0.0, 30.0, 50.0, text.c_str(),
-                              100.0, d.alongLength ? -100.0 : 10.0, 0, 0.7);
-    }
-}
-
 } // namespace
 
 void ZrdFoot::BuildSolidModel() {
-    solid = SolidModel::SolidModelOfKind(5);
-    const double e = FloorElevation(BlockId()) + params.topOffset;
-    const double h = params.tiers[0].height;
-    const std::vector<sys::Point2d> base = params.BaseOutline();
-    if (params.IsRectangular()) {
-        solid.Extrude(OutlineRing(base, e, false), OutlineRing(base, static_cast<int>(e - h), false), 3,
-                      SolidModel::kSide, false);
-        return;
-    }
-    std::vector<std::vector<sys::Point2d>> outlines;
-    params.AppendOutlines(&outlines);
-    const std::vector<sys::Point2d>& tier = outlines[1];
-    const int z1 = static_cast<int>(e - params.tiers[1].height);
-    const int z2 = static_cast<int>(z1 - h);
-    ExtrudeTwoTiers(solid, params.SectionKind() == FootingBlock::kStepped, base, tier, e, z1, z2);
+    solid = FootingBlockSolid(params, params.TopLevel(BlockId()));
 }
 
 void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
@@ -150,12 +100,7 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
         }
         draw->SetEntity(0);
     }
-    draw->SetColor(255, 255, 255);
-    for (const auto& outline : outlines)
-        draw->DrawPolyline(outline.data(), 4, 1.0, true);
-    if (params.SectionKind() == FootingBlock::kSloped && outlines.size() > 1)
-        for (std::size_t i = 0; i < 4; ++i)
-            draw->DrawLine2d(base[i], outlines[1][i]);
+    DrawFootingBlockOutlines(draw, params, outlines);
 
     const double r = params.rotation;
     if ((flags & 0x01) != 0) {
@@ -172,7 +117,7 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
             draw->DrawText(sys::Point3d(mid.x, mid.y, 0.0), ReductionModeText(s).c_str(), 50.0F,
                            static_cast<float>(sides[s].angle), sides[s].alignment, 0.7F);
         }
-        if (!params.IsRectangular()) DrawSecondTierDimensions(draw, params, base);
+        if (!params.IsRectangular()) DrawSecondTierDimensions(draw, params, base, 0x102);
     }
     if (ModuleDisplayToggles().footingName != 0) {
         const sys::Point2d at = base[0] + u * 30.0 + v * 30.0;

@@ -73,8 +73,7 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
 bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (name == nullptr || value == nullptr || IsLocked()) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
     std::wstring shown;
     if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);

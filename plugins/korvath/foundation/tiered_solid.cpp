@@ -22,4 +22,21 @@ void ExtrudeTwoTiers(SolidModel& solid, bool stepped, const std::vector<sys::Poi
                   false);
 }
 
+SolidModel FootingBlockSolid(const FootingBlock& block, double zTop) {
+    SolidModel solid = SolidModel::SolidModelOfKind(5);
+    const double h = block.tiers[0].height;
+    std::vector<std::vector<sys::Point2d>> outlines;
+    block.AppendOutlines(&outlines);
+    const std::vector<sys::Point2d>& base = outlines[0];
+    if (block.IsRectangular() || outlines.size() < 2) {
+        solid.Extrude(OutlineRing(base, zTop, false), OutlineRing(base, static_cast<int>(zTop - h), false), 3,
+                      SolidModel::kSide, false);
+        return solid;
+    }
+    const int z1 = static_cast<int>(zTop - block.tiers[1].height);
+    const int z2 = static_cast<int>(z1 - h);
+    ExtrudeTwoTiers(solid, block.SectionKind() == FootingBlock::kStepped, base, outlines[1], zTop, z1, z2);
+    return solid;
+}
+
 } // namespace korvath

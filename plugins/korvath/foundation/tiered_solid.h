@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/solid_model.h"
+#include "plugins/korvath/foundation/footing_block.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
@@ -18,5 +19,9 @@ std::vector<sys::Point3d> OutlineRing(const std::vector<sys::Point2d>& corners, 
 // outline (sloped, whose faces run the other way round).
 void ExtrudeTwoTiers(SolidModel& solid, bool stepped, const std::vector<sys::Point2d>& base,
                      const std::vector<sys::Point2d>& top, double zTop, int z1, int z2);
+
+// The solid of a footing block whose top is at zTop: its base block alone when rectangular,
+// else the two tiers. Levels below the top are whole millimetres, cut towards zero.
+SolidModel FootingBlockSolid(const FootingBlock& block, double zTop);
 
 } // namespace korvath

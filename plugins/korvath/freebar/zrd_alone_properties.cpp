@@ -12,6 +12,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/property_row_editor.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -86,8 +87,7 @@ void ZrdAlone::EditEndShapeProperty(const wchar_t* name, sys::Variant* value, in
 bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)
 {
     if (name == nullptr || value == nullptr) return false;
-    const wchar_t* text = value->GetString();
-    const std::wstring typed = text != nullptr ? text : L"";
+    const std::wstring typed = sys::TypedText(*value);
     std::wstring shown;
     if (Is(name, L"编号")) {
         this->name = typed;

@@ -63,8 +63,7 @@ void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
 bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (name == nullptr || value == nullptr || IsLocked()) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
     std::wstring shown;
     const struct {
         const wchar_t* row;

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/pilecaps/pile_cap_block_rows.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -46,13 +48,10 @@ void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
 bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (name == nullptr || value == nullptr || IsLocked()) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
+    if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
-    if (sys::RowIs(name, L"编号")) {
-        params.name = text.substr(0, kSectionTextCapacity);
-        shown = params.name;
-    } else if (sys::RowIs(name, L"桩头高度")) {
+    if (sys::RowIs(name, L"桩头高度")) {
         const double d = std::wcstod(text.c_str(), nullptr);
         int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
         v = std::clamp(v, 0, kMaxPileHead);
@@ -63,12 +62,6 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
-    } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers keep the sizes and are reported as not applied, so that
-        // the pane puts back the size the cage still has.
-        if (!params.SetSizeText(text)) return false;
-        shown = params.SizeText();
-        solidDirty = true;
     } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向") || sys::RowIs(name, L"水平筋")) {
         RebarSpecN& bars = sys::RowIs(name, L"X向")   ? params.barsX
                            : sys::RowIs(name, L"Y向") ? params.barsY
@@ -77,13 +70,6 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (sys::RowIs(name, L"位置")) {
         params.SetInside(text == L"在内");
         shown = params.IsInside() ? L"在内" : L"在外";
-    } else if (sys::RowIs(name, L"旋转角度")) {
-        params.rotation = PileCapRotationFromText(text);
-        shown = std::to_wstring(PileCapRotationDegrees(params.rotation));
-        solidDirty = true;
-    } else if (sys::RowIs(name, L"砼强度")) {
-        if (!ApplyPileCapGradeText(text, &lockAndGrade)) return false;
-        shown = GradeText();
     } else {
         return false;
     }

@@ -1,9 +1,9 @@
 #include <cstring>
-#include <numbers>
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/footing_block_plan.h"
 #include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/foundation/tiered_solid.h"
@@ -35,20 +35,7 @@ std::uint32_t BarDisplayFlags() {
 } // namespace
 
 void ZrdPile::BuildSolid() {
-    solid = SolidModel::SolidModelOfKind(5);
-    const double zTop = params.TopLevel(BlockId());
-    const double h = params.tiers[0].height;
-    std::vector<std::vector<sys::Point2d>> outlines;
-    Outline(&outlines);
-    const std::vector<sys::Point2d>& base = outlines[0];
-    if (params.IsRectangular() || outlines.size() < 2) {
-        solid.Extrude(OutlineRing(base, zTop, false), OutlineRing(base, zTop - h, false), 3, SolidModel::kSide, false);
-        return;
-    }
-    const std::vector<sys::Point2d>& step = outlines[1];
-    const int z1 = static_cast<int>(zTop - params.tiers[1].height);
-    const int z2 = static_cast<int>(z1 - h);
-    ExtrudeTwoTiers(solid, params.SectionKind() == FootingBlock::kStepped, base, step, zTop, z1, z2);
+    solid = FootingBlockSolid(params, params.TopLevel(BlockId()));
 }
 
 void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
@@ -71,34 +58,10 @@ void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
         }
         draw->SetEntity(0);
     }
-    draw->SetColor(255, 255, 255);
-    for (const auto& outline : outlines)
-        draw->DrawPolyline(outline.data(), 4, 1.0, true);
-    if (params.SectionKind() == FootingBlock::kSloped && outlines.size() > 1)
-        for (std::size_t i = 0; i < 4; ++i)
-            draw->DrawLine2d(base[i], outlines[1][i]);
+    DrawFootingBlockOutlines(draw, params, outlines);
     const sys::Point2d u = params.LengthDirection();
     const sys::Point2d v = params.WidthDirection();
-    if ((flags & 0x01) != 0 && !params.IsRectangular()) {
-        const SecondTierPlacement t = params.SecondTierLayout();
-        const double r = params.rotation;
-        for (int axis = 0; axis < 2; ++axis) {
-            const bool alongX = axis == 0;
-            const sys::Point2d d = alongX ? u : v;
-            const double offset = alongX ? t.offsetAlongLength : t.offsetAlongWidth;
-            const double size = alongX ? t.length : t.width;
-            const sys::Point2d a = base[0];
-            const sys::Point2d points[4] = {a, a + d * offset, a + d * (offset + size), alongX ? base[1] : base[3]};
-            for (int part = 0; part < 3; ++part) {
-                const sys::Point2d mid = sys::Point2d::MidPoint(points[part], points[part + 1]);
-                const sys::Point2d line = mid - (alongX ? v : u) * 100.0;
-                const std::wstring text = params.SecondTierText(part, alongX);
-                draw->SetTextKey(static_cast<std::uint64_t>(2 + part + (alongX ? 0 : 3)));
-                draw->DrawDimensionEx(points[part], points[part + 1], line, alongX ? r : r + std::numbers::pi / 2,
-                                      0.0, 30.0, 50.0, text.c_str(), 100.0, alongX ? -100.0 : 10.0, 0, 0.7);
-            }
-        }
-    }
+    if ((flags & 0x01) != 0 && !params.IsRectangular()) DrawSecondTierDimensions(draw, params, base, 2);
     if (ModuleDisplayToggles().pileCapName != 0) {
         const sys::Point2d at = base[0] + u * 30.0 + v * 30.0;
         draw->SetTextKey(1);

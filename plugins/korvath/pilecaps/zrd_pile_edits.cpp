@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/pilecaps/pile_cap_block_rows.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -62,27 +64,18 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
 bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
     if (name == nullptr || value == nullptr || IsLocked()) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
+    if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
     if (sys::RowIs(name, L"底保护层")) {
         const double d = std::wcstod(text.c_str(), nullptr);
         const int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
         cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
         shown = FormatValueOrDefault(cover);
-    } else if (sys::RowIs(name, L"编号")) {
-        params.name = text.substr(0, kSectionTextCapacity);
-        shown = params.name;
     } else if (ApplyElevationRow(name, text, TotalHeight(), &params.topOffset, &shown)) {
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
-    } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers keep the sizes and are reported as not applied, so that
-        // the pane puts back the size the cap still has.
-        if (!params.SetSizeText(text)) return false;
-        shown = params.SizeText();
-        solidDirty = true;
     } else if (sys::RowIs(name, L"X向面筋") || sys::RowIs(name, L"Y向面筋") || sys::RowIs(name, L"X向底筋") ||
                sys::RowIs(name, L"Y向底筋")) {
         AltBarSpec& bars = sys::RowIs(name, L"X向面筋")   ? params.topBarsX
@@ -100,13 +93,6 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
         const int which = sys::RowIs(name, L"面筋弯钩") ? 1 : 2;
         params.SetHookText(text, which);
         shown = which == 1 ? params.topHook : params.bottomHook;
-    } else if (sys::RowIs(name, L"旋转角度")) {
-        params.rotation = PileCapRotationFromText(text);
-        shown = std::to_wstring(PileCapRotationDegrees(params.rotation));
-        solidDirty = true;
-    } else if (sys::RowIs(name, L"砼强度")) {
-        if (!ApplyPileCapGradeText(text, &lockAndGrade)) return false;
-        shown = GradeText();
     } else {
         return false;
     }

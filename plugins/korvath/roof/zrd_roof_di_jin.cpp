@@ -249,8 +249,7 @@ void ZrdRoofDiJin::GetProperties(sys::EntityPropertyList* list) {
 
 bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
-    const wchar_t* text = value->GetString();
-    const std::wstring typed = text != nullptr ? text : L"";
+    const std::wstring typed = sys::TypedText(*value);
     if (sys::RowIs(name, L"编号")) {
         EditNumber(typed, value);
         return true;

@@ -208,8 +208,7 @@ void ZrdRoofPlate::GetProperties(sys::EntityPropertyList* list) {
 
 bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
-    const wchar_t* text = value->GetString();
-    const std::wstring typed = text != nullptr ? text : L"";
+    const std::wstring typed = sys::TypedText(*value);
     if (TakeRoofLockRow(name, typed, &locked)) return true;
     if (locked != 0) return false;
     if (sys::RowIs(name, L"编号")) {

@@ -75,8 +75,7 @@ void ZrdShapeBasic::GetProperties(sys::EntityPropertyList* list) {
 
 bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (name == nullptr || value == nullptr) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
     if (sys::RowIs(name, L"锁定状态")) {
         SetLocked(text == L"锁定");
         return true;

@@ -17,4 +17,9 @@ bool RowIs(const wchar_t* name, const wchar_t* expected) {
     return std::wcscmp(name, expected) == 0;
 }
 
+std::wstring TypedText(const Variant& value) {
+    const wchar_t* text = value.GetString();
+    return text != nullptr ? text : L"";
+}
+
 } // namespace sys

@@ -51,6 +51,40 @@ TEST(TieredSolid, ASteppedMemberIsTwoBoxesAndASlopedOneRisesOnFourFacesToTheTop)
     }
 }
 
+TEST(TieredSolid, AFootingBlockIsItsBaseAloneWhenRectangularAndBothTiersOtherwise) {
+    // A 1200 x 1000 base 300.5 high under a 400 high second tier, top at 2000. Rectangular:
+    // one box from 2000 down to 2000 - 300.5 = 1699.5, cut to 1699. Stepped: the second tier
+    // from 2000 to 1600, the base from 1600 to 1600 - 300.5 = 1299.5, cut to 1299.
+    const struct {
+        int kind;
+        int upright;
+        double lowest;
+    } cases[] = {
+        {FootingBlock::kRectangular, 4, 1699},
+        {FootingBlock::kStepped, 8, 1299},
+    };
+    for (const auto& c : cases) {
+        FootingBlock block;
+        block.flags = static_cast<std::uint8_t>(c.kind);
+        block.tiers[0] = {0, 0, 1200, 1000, 300.5};
+        block.tiers[1] = {400, 300, 400, 400, 400};
+        const SolidModel solid = FootingBlockSolid(block, 2000);
+        int upright = 0;
+        double lowest = 1e9;
+        double highest = -1e9;
+        for (const SolidModel::Face& face : solid.faces) {
+            upright += (face.kind & 0xFF) == SolidModel::kSide;
+            for (const sys::Point3d& p : face.polygon) {
+                lowest = std::min(lowest, p.z);
+                highest = std::max(highest, p.z);
+            }
+        }
+        EXPECT_EQ(upright, c.upright) << c.kind;
+        EXPECT_EQ(lowest, c.lowest) << c.kind;
+        EXPECT_EQ(highest, 2000) << c.kind;
+    }
+}
+
 TEST(TieredSolid, AReversedRingRunsTheOtherWayRoundAtItsHeight) {
     const std::vector<sys::Point3d> ring = OutlineRing(Square(1), 7, true);
     ASSERT_EQ(ring.size(), 4u);

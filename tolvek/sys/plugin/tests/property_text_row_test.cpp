@@ -1,5 +1,6 @@
 // The text rows of a member's property list: the row carries its category, name, text, hint
-// and choices as given, and an edited row is known by its exact name.
+// and choices as given, an edited row is known by its exact name, and what was typed into it
+// is its text, or nothing when the value is not a text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +52,13 @@ TEST(PropertyTextRow, AnEditedRowIsKnownByItsExactName) {
     EXPECT_FALSE(sys::RowIs(L"顶标高", L"顶标高(m)"));
     EXPECT_FALSE(sys::RowIs(L"顶标高(m)", L"顶标高"));
     EXPECT_FALSE(sys::RowIs(L"A", L"a")) << "letter for letter";
+}
+
+TEST(PropertyTextRow, WhatWasTypedIsTheValuesTextOrNothing) {
+    EXPECT_EQ(sys::TypedText(sys::Variant::FromString(L"C30")), L"C30");
+    EXPECT_EQ(sys::TypedText(sys::Variant::FromString(L"")), L"");
+    EXPECT_EQ(sys::TypedText(sys::Variant::FromString(nullptr)), L"") << "an empty variant";
+    EXPECT_EQ(sys::TypedText(sys::Variant::FromInt(30)), L"") << "a number is not a text";
 }
 
 } // namespace

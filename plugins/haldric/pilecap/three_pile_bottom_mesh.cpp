@@ -10,8 +10,6 @@ namespace haldric {
 namespace {
 
 constexpr double kPullIn = 2;
-// Far more bars than any strip holds: a count read from a file is not laid bar by bar beyond it.
-constexpr std::int64_t kMostBars = 100000;
 
 void LayStrip(ThreePileStrip& strip, const sys::Point2d& from, const sys::Point2d& to, std::int32_t count,
               const sys::RebarSpacingSpec& spec, double a, int layout, const sys::Point2d inset[6]) {
@@ -32,7 +30,7 @@ void LayStrip(ThreePileStrip& strip, const sys::Point2d& from, const sys::Point2
 
 std::vector<double> StripOffsets(std::int64_t n, int s, double a, int layout) {
     std::vector<double> offsets;
-    if (s <= 0 || n <= 0 || n > kMostBars) return offsets;
+    if (s <= 0 || n <= 0 || n > kMostStripBars) return offsets;
     if (layout == 0) {
         for (std::int64_t i = 0; i < n; ++i) offsets.push_back(a + kPullIn + static_cast<double>(i * s));
     } else if (layout == 1) {

@@ -12,6 +12,9 @@
 
 namespace haldric {
 
+// Far more bars than any strip holds: a count read from a file is not laid bar by bar beyond it.
+inline constexpr std::int64_t kMostStripBars = 100000;
+
 struct ThreePileStrip {
     sys::Point2d direction;             // along its pile line, from its pile
     std::vector<double> offsets;        // of its bars from the pile line, into the triangle

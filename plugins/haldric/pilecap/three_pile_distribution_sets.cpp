@@ -15,8 +15,6 @@ namespace haldric {
 
 namespace {
 
-// Counts read from a file are not laid bar by bar beyond this.
-constexpr std::int64_t kMostBars = 100000;
 constexpr double kPastTheStrip = 10.0;
 constexpr double kShortestSquared = 40000.0; // 200 mm
 
@@ -33,7 +31,7 @@ sys::Point2d Unit(const sys::Point2d& v) {
 // n positions symmetric about middle along u, kept strictly inside ±w/2.
 void Symmetric(std::vector<Position>& out, const sys::Point2d& middle, const sys::Point2d& u, double w,
                std::int64_t n, int s, double start, const sys::Point2d& t, int strip, double sign) {
-    for (std::int64_t i = 0; i < n && i < kMostBars; ++i) {
+    for (std::int64_t i = 0; i < n && i < kMostStripBars; ++i) {
         const double g = start + static_cast<double>(i) * s;
         if (g > -w / 2 && g < w / 2) out.push_back({middle + u * (g * sign), t, strip});
     }
@@ -42,7 +40,7 @@ void Symmetric(std::vector<Position>& out, const sys::Point2d& middle, const sys
 // Positions from base along v at i·s for i = 1, 2, … while i·s < e.
 void Stepped(std::vector<Position>& out, const sys::Point2d& base, const sys::Point2d& v, double e, int s,
              const sys::Point2d& t, int strip) {
-    for (std::int64_t i = 1; static_cast<double>(i) * s < e && i < kMostBars; ++i)
+    for (std::int64_t i = 1; static_cast<double>(i) * s < e && i < kMostStripBars; ++i)
         out.push_back({base + v * (static_cast<double>(i) * s), t, strip});
 }
 
@@ -51,7 +49,7 @@ void Positions(std::vector<Position>& out, const sys::Point2d r[6], int a, int l
         const sys::Point2d edge = r[2 * a + 1] - r[2 * a];
         const double w = edge.Length();
         const sys::Point2d u = Unit(edge);
-        const std::int64_t n = count != 0 ? count : static_cast<std::int64_t>(std::fmin(w / s + 2, kMostBars));
+        const std::int64_t n = count != 0 ? count : static_cast<std::int64_t>(std::fmin(w / s + 2, kMostStripBars));
         const double g0 = std::trunc(-static_cast<double>(s) * static_cast<double>(n - 1) * 0.5);
         Symmetric(out, sys::Point2d::MidPoint(r[2 * a], r[2 * a + 1]), u, w, n, s, g0, TurnedLeft(u), a, 1.0);
     } else if (layout == 1) {
@@ -67,7 +65,7 @@ void Positions(std::vector<Position>& out, const sys::Point2d r[6], int a, int l
             Stepped(out, r[low], sys::Point2d(0, 1), r[3].y - r[low].y, s, sys::Point2d(1, 0), a);
         } else {
             const double w = r[right].x - r[left].x;
-            const std::int64_t n = static_cast<std::int64_t>(std::fmin(w / s + 2, kMostBars));
+            const std::int64_t n = static_cast<std::int64_t>(std::fmin(w / s + 2, kMostStripBars));
             const double g0 = std::trunc(-0.5 * s * static_cast<double>(n));
             Symmetric(out, sys::Point2d::MidPoint(r[left], r[right]), sys::Point2d(1, 0), w, n, s, g0,
                       sys::Point2d(0, 1), a, -1.0);

@@ -76,6 +76,7 @@
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 #include "tolvek/sys/classes/class_table.h"
 #include "tolvek/sys/db/handle.h"
@@ -779,7 +780,8 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         }
         const std::uint8_t kind = indexed.kinds;
         if (!listed.Link(*stored, kind)) listsHoldNonEntity = true;
-        if (kind & ClassKinds::kBar) bars.push_back(handle);
+        // Under the handle it is stored by: the id word keeps the low 56 bits of a file's handle.
+        if (kind & ClassKinds::kBar) bars.push_back(stored->Handle());
     }
 
     if (listsHoldNonEntity || !listed.Finish(*database, kinds)) throw Damaged{};
@@ -788,13 +790,26 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     // it is dropped here, as a save would drop it. Kept, it would be listed on its floor by the
     // next save but not written (or written without its member), and that file would read
     // back as a different model.
+    // A damaged file can also make a bar the owner of another: a bar dropped takes the bars it
+    // owns with it, whichever comes first in the file, or the next save would list them unwritten.
+    std::unordered_multimap<std::uint64_t, std::uint64_t> barsOf;
     for (const std::uint64_t handle : bars) {
+        if (HandledObject* bar = database->Lookup(handle))
+            barsOf.emplace(static_cast<const ZrRebar*>(bar)->OwnerId(), handle);
+    }
+    while (!bars.empty()) {
+        const std::uint64_t handle = bars.back();
+        bars.pop_back();
         HandledObject* bar = database->Lookup(handle);
         if (!bar) continue;
         HandledObject* owner = database->GetObject(static_cast<const ZrRebar*>(bar)->OwnerId());
         const bool ownerListed = owner && (kinds.Of(*owner) & ClassKinds::kEntity) &&
                                  static_cast<const Entity*>(owner)->BlockId() != 0;
-        if (!ownerListed) database->DeleteObject(handle);
+        if (ownerListed) continue;
+        database->DeleteObject(handle);
+        const auto [first, last] = barsOf.equal_range(handle);
+        for (auto owned = first; owned != last; ++owned)
+            bars.push_back(owned->second);
     }
     if (progress) progress();
     for (const ModelBuilding& b : buildings)

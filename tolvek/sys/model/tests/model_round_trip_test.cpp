@@ -262,6 +262,66 @@ TEST_F(WriterTest, ABarReadWithoutItsMemberIsDroppedAndTheModelSavesAgainToTheSa
     }
 }
 
+// A bar can name another bar as its member. Here the second's member is of a class no module maps
+// (there while the model is open, never written), so the file holds both bars and neither member;
+// the first bar comes first. The read drops the second and the first with it, in either order, and
+// the model saves again to the same bytes.
+TEST_F(WriterTest, ABarOwnedByADroppedBarIsDroppedToo) {
+    TestDocument doc(dir_ / "p");
+    sys::InDatabase& db = *doc.database;
+    sys::InBlockTable* floor = FloorAt(db, db.DefaultBuilding(), 0);
+    AddEntity(db, floor, std::make_unique<sys::ZrLine2d>(sys::Point2d{1, 2}, sys::Point2d{3, 4}));
+    sys::Entity* local = AddEntity(db, floor, std::make_unique<LocalEntity>());
+    TestBar* first = AddEntity(db, floor, std::make_unique<TestBar>());
+    auto second = std::make_unique<TestBar>();
+    second->SetOwnerId(local->Handle());
+    TestBar* secondBar = AddEntity(db, floor, std::move(second));
+    first->SetOwnerId(secondBar->Handle());
+    const std::uint64_t firstHandle = first->Handle(), secondHandle = secondBar->Handle();
+    ASSERT_TRUE(doc.model.SaveModel());
+
+    ASSERT_TRUE(doc.Load());
+    EXPECT_EQ(doc.database->GetObject(secondHandle), nullptr);
+    EXPECT_EQ(doc.database->GetObject(firstHandle), nullptr);
+    ASSERT_TRUE(doc.model.SaveModel());
+    const Bytes saved = WithoutTime(FileBytes(doc.ModelFilePath()));
+    ASSERT_TRUE(doc.Load());
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), saved);
+}
+
+// A damaged file can give a record a handle with bits above the 56 that an id word keeps: the
+// object answers to its low bits, and a bar so read is checked for its member like any other.
+TEST_F(WriterTest, ABarWhoseRecordHandleHasHighBitsIsCheckedForItsMemberToo) {
+    TestDocument doc(dir_ / "p");
+    sys::InDatabase& db = *doc.database;
+    sys::InBlockTable* floor = FloorAt(db, db.DefaultBuilding(), 0);
+    AddEntity(db, floor, std::make_unique<sys::ZrLine2d>(sys::Point2d{1, 2}, sys::Point2d{3, 4}));
+    sys::Entity* local = AddEntity(db, floor, std::make_unique<LocalEntity>());
+    auto bar = std::make_unique<TestBar>();
+    bar->SetOwnerId(local->Handle());
+    const std::uint64_t barHandle = AddEntity(db, floor, std::move(bar))->Handle();
+    ASSERT_TRUE(doc.model.SaveModel());
+    // The floor list names the bar first, its record second.
+    Bytes image = FileBytes(doc.ModelFilePath());
+    std::uint8_t pattern[8];
+    std::memcpy(pattern, &barHandle, 8);
+    const auto listed = std::search(image.begin(), image.end(), pattern, pattern + 8);
+    ASSERT_NE(listed, image.end());
+    const auto record = std::search(listed + 8, image.end(), pattern, pattern + 8);
+    ASSERT_NE(record, image.end());
+    record[7] = 0xad;
+    PutFile(doc.ModelFilePath(), image);
+
+    ASSERT_TRUE(doc.Load());
+    EXPECT_EQ(doc.database->GetObject(barHandle), nullptr) << "its member is not in the file";
+    ASSERT_TRUE(doc.model.SaveModel());
+    const Bytes saved = WithoutTime(FileBytes(doc.ModelFilePath()));
+    ASSERT_TRUE(doc.Load());
+    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), saved);
+}
+
 TEST_F(WriterTest, ObjectThatFailsToWriteIsLeftOutAndCounted) {
     TestDocument doc(dir_ / "p");
     sys::InDatabase& db = *doc.database;

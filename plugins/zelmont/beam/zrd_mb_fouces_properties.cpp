@@ -194,8 +194,7 @@ void ZrdMBFouces::GetProperties(sys::EntityPropertyList* list) {
 bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) {
     if (sys::ZrRebarOwner::SetProperty(propertyName, value)) return true;
     if (IsLocked() || propertyName == nullptr || value == nullptr) return false;
-    const wchar_t* raw = value->GetString();
-    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring text = sys::TypedText(*value);
     const std::wstring_view n = propertyName;
     if (n == L"编号") {
         number = text;

@@ -39,7 +39,9 @@ protected:
         double value = 0;
         const MoldEntry* entry = data_->FindEntry(id, 0);
         EXPECT_NE(entry, nullptr);
-        if (entry) EXPECT_TRUE(MoldTableForm::MTable::Evaluate(entry->areaFormula, value));
+        if (entry) {
+            EXPECT_TRUE(MoldTableForm::MTable::Evaluate(entry->areaFormula, value));
+        }
         return value;
     }
     // The report of the floor as "查看报表" shows it.

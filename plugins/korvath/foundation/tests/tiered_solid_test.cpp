@@ -40,8 +40,12 @@ TEST(TieredSolid, ASteppedMemberIsTwoBoxesAndASlopedOneRisesOnFourFacesToTheTop)
                 lowest = std::min(lowest, p.z);
                 highest = std::max(highest, p.z);
                 // Only the top outline reaches the top; above 600 nothing lies outside it.
-                if (p.z > 600) EXPECT_TRUE(std::fabs(p.x) == 500 && std::fabs(p.y) == 500) << c.stepped;
-                if (p.z < 600) EXPECT_TRUE(std::fabs(p.x) == 1000 && std::fabs(p.y) == 1000) << c.stepped;
+                if (p.z > 600) {
+                    EXPECT_TRUE(std::fabs(p.x) == 500 && std::fabs(p.y) == 500) << c.stepped;
+                }
+                if (p.z < 600) {
+                    EXPECT_TRUE(std::fabs(p.x) == 1000 && std::fabs(p.y) == 1000) << c.stepped;
+                }
             }
         }
         EXPECT_EQ(sloped, c.slopedFaces) << c.stepped;

@@ -218,6 +218,13 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
     ReadText(section, L"锚固弯钩长度", L"50", anchorHookLength);
     ReadText(section, L"垂直面弯钩长度", L"10d", verticalFaceHookLength);
 
+    // The colour, fill and transparency that the model, pile cap and pier children hold alike.
+    const auto readLook = [](const sys::XmlNode& child, const wchar_t* fillKey, sys::Variant& color,
+                             sys::Variant& fill, sys::Variant& transparency) {
+        color.AssignInt(ReadInt(child, L"颜色", kModelColor));
+        fill.AssignInt(ReadFill(child, fillKey));
+        transparency.AssignInt(ReadInt(child, L"透明度", 50));
+    };
     sys::ReadSettingsChildren(
         section, {{L"钢筋网颜色", [this](const sys::XmlNode& child) { ReadMeshColors(*this, child); }},
                   {L"排布图字体",
@@ -228,10 +235,8 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
                        fontSizeEnd.AssignInt(ReadInt(child, L"端部", 100));
                    }},
                   {L"基础模型",
-                   [this](const sys::XmlNode& child) {
-                       modelColor.AssignInt(ReadInt(child, L"颜色", kModelColor));
-                       modelFillType.AssignInt(ReadFill(child, L"类型1"));
-                       modelTransparency.AssignInt(ReadInt(child, L"透明度", 50));
+                   [this, &readLook](const sys::XmlNode& child) {
+                       readLook(child, L"类型1", modelColor, modelFillType, modelTransparency);
                    }},
                   {L"独立基础",
                    [this](const sys::XmlNode& child) {
@@ -240,10 +245,8 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
                        footingTransparency = static_cast<std::uint8_t>(ReadInt(child, L"透明度", 50));
                    }},
                   {L"承台基础",
-                   [this](const sys::XmlNode& child) {
-                       pileCapColor.AssignInt(ReadInt(child, L"颜色", kModelColor));
-                       pileCapFillType.AssignInt(ReadFill(child, L"类型3"));
-                       pileCapTransparency.AssignInt(ReadInt(child, L"透明度", 50));
+                   [this, &readLook](const sys::XmlNode& child) {
+                       readLook(child, L"类型3", pileCapColor, pileCapFillType, pileCapTransparency);
                    }},
                   {L"条形基础",
                    [this, &section](const sys::XmlNode& child) {
@@ -251,10 +254,8 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
                        // The start distance stands on the section element itself, not on this child.
                        stripStartDistance = section.GetAttribute(L"起步距", L"min(S/2,75)");
                    }},
-                  {L"下柱墩", [this](const sys::XmlNode& child) {
-                       pierColor.AssignInt(ReadInt(child, L"颜色", kModelColor));
-                       pierFillType.AssignInt(ReadFill(child, L"类型1"));
-                       pierTransparency.AssignInt(ReadInt(child, L"透明度", 50));
+                  {L"下柱墩", [this, &readLook](const sys::XmlNode& child) {
+                       readLook(child, L"类型1", pierColor, pierFillType, pierTransparency);
                        if (std::wstring(child.GetAttribute(L"模式", L"放射筋模式")) == L"常规模式")
                            pierBarMode.AssignInt(1);
                    }}});

@@ -56,6 +56,16 @@ bool BTbStepsOf(const MirvaleData_TbB& f, BTbSteps& st) {
     return StepSlopeOf(f, true, st.s, st);
 }
 
+// Both sides of a flight whose outline runs from `side` (its underside, bottom up) over the
+// steps back down from the top.
+template <class Steps>
+void DrawSidesUnderSteps(sys::WorldDraw* draw, std::vector<Point2d> side, const Steps& st, double W,
+                         bool mirrored) {
+    const auto y = [&st](int i) { return st.Y(i); };
+    AddStepsTopDown(st.n, y, st.z, [&side](double yy, double z) { side.push_back({yy, z}); });
+    DrawFlightSides(draw, side, 0, W, 1, mirrored);
+}
+
 } // namespace
 
 void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
@@ -69,10 +79,7 @@ void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
-    std::vector<Point2d> side{{0, 0}, {K->x, 0}, {L, zn - T}};
-    const auto y = [&st](int m) { return st.Y(m); };
-    AddStepsTopDown(st.n, y, st.z, [&](double yy, double h) { side.push_back({yy, h}); });
-    DrawFlightSides(draw, side, 0, W, 1, mirrored);
+    DrawSidesUnderSteps(draw, {{0, 0}, {K->x, 0}, {L, zn - T}}, st, W, mirrored);
 }
 
 void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -108,10 +115,7 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, S->x, -t}, {W, S->x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
     DrawFlightFace(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
          mirrored);
-    std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
-    const auto y = [&st](int i) { return st.Y(i); };
-    AddStepsTopDown(st.n, y, st.z, [&](double yy, double z) { side.push_back({yy, z}); });
-    DrawFlightSides(draw, side, 0, W, 1, mirrored);
+    DrawSidesUnderSteps(draw, {{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}}, st, W, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {

@@ -6,6 +6,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/plugin/floor_records_element.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_field.h"
 #include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
@@ -109,11 +110,10 @@ void WriteFloorRecords(sys::XmlNode& root) {
 
 void ReadWallProjectSettings(QiangSetting& s, const sys::XmlNode& root) {
     if (!root.NameIs(kRoot, true)) return;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* element = root.Child(i);
-        if (!element->NameIs(kProject, false)) continue;
-        sys::ReadSettingsFields<QiangSetting>(s, *element, kFields);
-    }
+    sys::ReadSettingsChildren(
+        root, kProject,
+        [&s](const sys::XmlNode& element) { sys::ReadSettingsFields<QiangSetting>(s, element, kFields); },
+        false);
     if (s.DowelMode == 2 && (s.VerticalStartHook.empty() || s.VerticalStartHook[0] != L'+'))
         s.VerticalStartHook.insert(s.VerticalStartHook.begin(), L'+');
 }

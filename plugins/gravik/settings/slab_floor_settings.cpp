@@ -2,6 +2,8 @@
 
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/floor_records_element.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/unsigned_attribute.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
@@ -24,6 +26,10 @@ std::wstring RowText(const sys::XmlNode& row, const wchar_t* name) {
     return text;
 }
 
+std::uint64_t SlabFloorIdOf(const sys::XmlNode& floor) {
+    return sys::UnsignedAttribute(floor, L"ID", 0);
+}
+
 } // namespace
 
 SlabFloorSettingsMap& ModuleSlabFloorSettings() {
@@ -39,31 +45,21 @@ std::int32_t CurrentFloorSlabThickness() {
 
 void ReadFloorSettings(SlabFloorSettingsMap& map, const sys::XmlNode& root) {
     if (!root.NameIs(kRoot, true)) return;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* floors = root.Child(i);
-        if (!floors->NameIs(kElement, true)) continue;
-        for (int j = 0; j < floors->ChildCount(); ++j) {
-            const sys::XmlNode* floor = floors->Child(j);
-            if (!floor->NameIs(kFloor, true)) continue;
-            const std::uint64_t id = sys::UnsignedAttribute(*floor, L"ID", 0);
-            SlabFloorSettings& entry = map[id];
-            if (id != 0) entry.Thickness = ui::GetIntAttribute(floor, L"板厚", 100);
-            if (floor->ChildCount() == 0) {
-                entry.BottomBars.rows.emplace_back(L"B1", L"C8@200");
-                entry.BottomBars.rows.emplace_back(L"B2", L"C10@200");
-                entry.BottomBars.rows.emplace_back(L"B3", L"C12@200");
-                continue;
-            }
-            entry.BottomBars.rows.clear();
-            const sys::XmlNode* table = floor->Child(0);
-            for (int k = 0; k < table->ChildCount(); ++k) {
-                const sys::XmlNode* row = table->Child(k);
-                if (!row->NameIs(kRow, true)) continue;
-                entry.BottomBars.rows.emplace_back(RowText(*row, L"编号"), RowText(*row, L"配筋"));
-            }
+    sys::ReadFloorRecordElements(root, &SlabFloorIdOf, [&map](std::uint64_t id, const sys::XmlNode& floor) {
+        SlabFloorSettings& entry = map[id];
+        entry.Thickness = ui::GetIntAttribute(&floor, L"板厚", 100);
+        if (floor.ChildCount() == 0) {
+            entry.BottomBars.rows.emplace_back(L"B1", L"C8@200");
+            entry.BottomBars.rows.emplace_back(L"B2", L"C10@200");
+            entry.BottomBars.rows.emplace_back(L"B3", L"C12@200");
+            return;
         }
-    }
-    // Rows of a Floor without an id belong to no floor and are never written.
+        entry.BottomBars.rows.clear();
+        sys::ReadSettingsChildren(*floor.Child(0), kRow, [&entry](const sys::XmlNode& row) {
+            entry.BottomBars.rows.emplace_back(RowText(row, L"编号"), RowText(row, L"配筋"));
+        });
+    });
+    // Id 0 is no floor: a record kept under it is never written.
     map.erase(0);
 }
 

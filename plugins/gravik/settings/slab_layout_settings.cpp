@@ -1,5 +1,6 @@
 #include "plugins/gravik/settings/slab_layout_settings.h"
 
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -19,21 +20,19 @@ SlabLayoutSettings& ModuleSlabLayoutSettings() {
 
 void ReadSlabLayoutSettings(SlabLayoutSettings& s, const sys::XmlNode& root) {
     if (!root.NameIs(kSlabLayoutSettingsRoot, true)) return;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* e = root.Child(i);
-        if (!e->NameIs(kSlabLayoutSettingsElement, true)) continue;
-        s.thickness = ui::GetIntAttribute(e, L"板厚", 100);
+    sys::ReadSettingsChildren(root, kSlabLayoutSettingsElement, [&s](const sys::XmlNode& e) {
+        s.thickness = ui::GetIntAttribute(&e, L"板厚", 100);
         if (s.thickness == 0) s.thickness = 100;
-        s.elevation = ui::GetIntAttribute(e, L"标高", 0);
-        s.numberPattern = e->GetAttribute(L"编号", L"#B1+");
-        s.recogniseThickness = ui::GetBoolAttribute(e, L"识别板厚", false);
-        s.openingSize = e->GetAttribute(L"板洞尺寸", L"0");
-        s.chairKind = e->GetAttribute(L"拉钩马凳", L"马凳");
-        s.chairSpec = e->GetAttribute(L"规格间距", L"C8@600*600矩");
-        s.startDistance = e->GetAttribute(L"起步距", L"S/2");
-        s.heightDeduction = ui::GetIntAttribute(e, L"高度扣减", 40);
-        s.fullLayout = ui::GetBoolAttribute(e, L"满布", true);
-    }
+        s.elevation = ui::GetIntAttribute(&e, L"标高", 0);
+        s.numberPattern = e.GetAttribute(L"编号", L"#B1+");
+        s.recogniseThickness = ui::GetBoolAttribute(&e, L"识别板厚", false);
+        s.openingSize = e.GetAttribute(L"板洞尺寸", L"0");
+        s.chairKind = e.GetAttribute(L"拉钩马凳", L"马凳");
+        s.chairSpec = e.GetAttribute(L"规格间距", L"C8@600*600矩");
+        s.startDistance = e.GetAttribute(L"起步距", L"S/2");
+        s.heightDeduction = ui::GetIntAttribute(&e, L"高度扣减", 40);
+        s.fullLayout = ui::GetBoolAttribute(&e, L"满布", true);
+    });
 }
 
 void WriteSlabLayoutSettings(const SlabLayoutSettings& s, sys::XmlNode& root) {

@@ -1,5 +1,6 @@
 #include "plugins/gravik/settings/slab_project_settings.h"
 
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -70,23 +71,21 @@ SlabProjectSettings& ModuleSlabProjectSettings() {
 
 void ReadProjectSettings(SlabProjectSettings& s, const sys::XmlNode& root) {
     if (!root.NameIs(kSlabProjectSettingsRoot, true)) return;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* element = root.Child(i);
-        if (!element->NameIs(kSlabProjectSettingsElement, true)) continue;
+    sys::ReadSettingsChildren(root, kSlabProjectSettingsElement, [&s](const sys::XmlNode& element) {
         for (const Field& field : kFields) {
             switch (field.kind) {
             case Kind::kText:
-                s.*field.text = element->GetAttribute(field.key, field.absentText);
+                s.*field.text = element.GetAttribute(field.key, field.absentText);
                 break;
             case Kind::kInt:
-                s.*field.number = ui::GetIntAttribute(element, field.key, field.absentNumber);
+                s.*field.number = ui::GetIntAttribute(&element, field.key, field.absentNumber);
                 break;
             case Kind::kSwitch:
-                s.*field.flag = std::wstring(element->GetAttribute(field.key, field.absentText)) == kYes;
+                s.*field.flag = std::wstring(element.GetAttribute(field.key, field.absentText)) == kYes;
                 break;
             }
         }
-    }
+    });
 }
 
 void WriteProjectSettings(const SlabProjectSettings& s, sys::XmlNode& root) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -48,23 +49,22 @@ void ReadNotationHistory(const sys::XmlNode& element, std::vector<std::wstring>&
 
 void ReadPageData(SlabRebarPageData& d, const sys::XmlNode& root) {
     if (root.NameIs(kSlabRebarPageDataRoot, true)) {
-        for (int i = 0; i < root.ChildCount(); ++i) {
-            const sys::XmlNode* e = root.Child(i);
-            if (e->NameIs(kPage, true)) {
-                d.TopBars = ui::GetBoolAttribute(e, L"面筋", true);
-                d.Openings = ui::GetBoolAttribute(e, L"开洞", true);
-                d.PickNotation = ui::GetBoolAttribute(e, L"拾取配筋", false);
-                d.Through = ui::GetBoolAttribute(e, L"拉通", false);
-                d.Bottom = e->GetAttribute(L"底筋", L"C8@200");
-                d.SupportTop = e->GetAttribute(L"盖筋", L"C10@200");
-                d.Distribution = e->GetAttribute(L"分布筋", L"C6@200");
-                d.Temperature = e->GetAttribute(L"温度筋", L"C8@200");
-                d.Strengthening = e->GetAttribute(L"加强筋", L"2C14");
-                continue;
-            }
-            for (const History& h : kHistories)
-                if (e->NameIs(h.element, true)) ReadNotationHistory(*e, d.*h.list, h.limit);
-        }
+        sys::ReadSettingsChildren(root, kPage, [&d](const sys::XmlNode& e) {
+            d.TopBars = ui::GetBoolAttribute(&e, L"面筋", true);
+            d.Openings = ui::GetBoolAttribute(&e, L"开洞", true);
+            d.PickNotation = ui::GetBoolAttribute(&e, L"拾取配筋", false);
+            d.Through = ui::GetBoolAttribute(&e, L"拉通", false);
+            d.Bottom = e.GetAttribute(L"底筋", L"C8@200");
+            d.SupportTop = e.GetAttribute(L"盖筋", L"C10@200");
+            d.Distribution = e.GetAttribute(L"分布筋", L"C6@200");
+            d.Temperature = e.GetAttribute(L"温度筋", L"C8@200");
+            d.Strengthening = e.GetAttribute(L"加强筋", L"2C14");
+        });
+        // Each history fills its own list, so reading them kind by kind keeps each one's order.
+        for (const History& h : kHistories)
+            sys::ReadSettingsChildren(root, h.element, [&d, &h](const sys::XmlNode& e) {
+                ReadNotationHistory(e, d.*h.list, h.limit);
+            });
     }
     if (d.StrengtheningHistory.empty()) {
         d.StrengtheningHistory.emplace_back(L"2C16");

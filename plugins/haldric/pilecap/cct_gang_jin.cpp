@@ -6,6 +6,7 @@
 #include <new>
 
 #include "plugins/haldric/pilecap/spec_stream.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -25,19 +26,15 @@ sys::HandledObject* CCT_GangJin::Create() {
 }
 
 sys::HandledObject* CCT_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<CCT_GangJin*>(target);
-    o.spec = spec;
-    o.name = name;
-    o.points = points;
-    o.elevation = elevation;
-    o.startLeg = startLeg;
-    o.endLeg = endLeg;
-    o.ownerId_ = ownerId_;
-    return target;
+    return sys::CloneWith(*this, target, [this](CCT_GangJin& o) {
+        o.spec = spec;
+        o.name = name;
+        o.points = points;
+        o.elevation = elevation;
+        o.startLeg = startLeg;
+        o.endLeg = endLeg;
+        o.ownerId_ = ownerId_;
+    });
 }
 
 bool CCT_GangJin::IsEqual(const sys::HandledObject* other) const {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -30,17 +31,13 @@ CCTLBX_GouJian::CCTLBX_GouJian() = default;
 CCTLBX_GouJian::CCTLBX_GouJian(const CT_LBX_Data& record) : params(record) {}
 
 sys::HandledObject* CCTLBX_GouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<CCTLBX_GouJian*>(target);
-    o.CopyCapState(*this);
-    o.params = params;
-    o.rebarIds = rebarIds;
-    o.position = position;
-    o.angle = angle;
-    return target;
+    return sys::CloneWith(*this, target, [this](CCTLBX_GouJian& o) {
+        o.CopyCapState(*this);
+        o.params = params;
+        o.rebarIds = rebarIds;
+        o.position = position;
+        o.angle = angle;
+    });
 }
 
 bool CCTLBX_GouJian::IsEqual(const sys::HandledObject* other) const {

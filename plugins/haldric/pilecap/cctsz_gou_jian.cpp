@@ -7,6 +7,7 @@
 #include "plugins/haldric/pilecap/ct_fb_data.h"
 #include "plugins/haldric/pilecap/ct_wysz_data.h"
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -47,18 +48,14 @@ CCTSZ_GouJian::CCTSZ_GouJian() : params(std::make_unique<CT_SZ_Data>()) {}
 CCTSZ_GouJian::CCTSZ_GouJian(const CT_SZ_Data& record) : params(record.Clone()) {}
 
 sys::HandledObject* CCTSZ_GouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<CCTSZ_GouJian*>(target);
-    o.CopyCapState(*this);
-    o.params = params->Clone();
-    o.bottomBarIds = bottomBarIds;
-    o.distributionBarIds = distributionBarIds;
-    o.angle = angle;
-    o.position = position;
-    return target;
+    return sys::CloneWith(*this, target, [this](CCTSZ_GouJian& o) {
+        o.CopyCapState(*this);
+        o.params = params->Clone();
+        o.bottomBarIds = bottomBarIds;
+        o.distributionBarIds = distributionBarIds;
+        o.angle = angle;
+        o.position = position;
+    });
 }
 
 bool CCTSZ_GouJian::IsEqual(const sys::HandledObject* other) const {

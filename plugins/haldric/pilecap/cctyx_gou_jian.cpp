@@ -3,6 +3,7 @@
 #include <new>
 
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -30,15 +31,11 @@ CCTYX_GouJian::CCTYX_GouJian() = default;
 CCTYX_GouJian::CCTYX_GouJian(const CT_YX_Data& record) : data(record) {}
 
 sys::HandledObject* CCTYX_GouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<CCTYX_GouJian*>(target);
-    o.CopyCapState(*this);
-    o.data = data;
-    o.rebarIds = rebarIds;
-    return target;
+    return sys::CloneWith(*this, target, [this](CCTYX_GouJian& o) {
+        o.CopyCapState(*this);
+        o.data = data;
+        o.rebarIds = rebarIds;
+    });
 }
 
 bool CCTYX_GouJian::IsEqual(const sys::HandledObject* other) const {

@@ -8,6 +8,7 @@
 #include "plugins/haldric/pilecap/handle_list.h"
 #include "plugins/haldric/pilecap/spec_stream.h"
 #include "plugins/haldric/ramp/ramp_geometry.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -92,27 +93,23 @@ CPaoDao_GouJian::CPaoDao_GouJian() {
 }
 
 sys::HandledObject* CPaoDao_GouJian::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<CPaoDao_GouJian*>(target);
-    o.name = name;
-    o.number = number;
-    o.locked = locked;
-    o.hatchCache.Free();
-    o.thickness = thickness;
-    o.outline = outline;
-    o.centreLine = centreLine;
-    o.trackPoints = trackPoints;
-    o.topDistributionBar = topDistributionBar;
-    o.bottomDistributionBar = bottomDistributionBar;
-    o.topMainBar = topMainBar;
-    o.bottomMainBar = bottomMainBar;
-    o.chairSpec = chairSpec;
-    o.tieSpec = tieSpec;
-    o.rebarIds = rebarIds;
-    return target;
+    return sys::CloneWith(*this, target, [this](CPaoDao_GouJian& o) {
+        o.name = name;
+        o.number = number;
+        o.locked = locked;
+        o.hatchCache.Free();
+        o.thickness = thickness;
+        o.outline = outline;
+        o.centreLine = centreLine;
+        o.trackPoints = trackPoints;
+        o.topDistributionBar = topDistributionBar;
+        o.bottomDistributionBar = bottomDistributionBar;
+        o.topMainBar = topMainBar;
+        o.bottomMainBar = bottomMainBar;
+        o.chairSpec = chairSpec;
+        o.tieSpec = tieSpec;
+        o.rebarIds = rebarIds;
+    });
 }
 
 bool CPaoDao_GouJian::IsEqual(const sys::HandledObject* other) const {

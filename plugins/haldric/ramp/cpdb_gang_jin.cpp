@@ -6,6 +6,7 @@
 #include <new>
 
 #include "plugins/haldric/pilecap/spec_stream.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -36,19 +37,14 @@ const sys::ClassDescriptor CPDB_GangJin::ClassDesc{"CPDB_GangJin", &sys::ZrRebar
 sys::HandledObject* CPDB_GangJin::Create() { return new (std::nothrow) CPDB_GangJin(); }
 
 sys::HandledObject* CPDB_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "err";
-    target = CloneTarget(ClassDesc, target);
-    if (target == nullptr) return nullptr;
-    sys::Entity::Clone(target);
-    auto& o = *static_cast<CPDB_GangJin*>(target);
-    o.spec = spec;
-    o.barName = barName;
-    o.bars = bars;
-    o.startLeg = startLeg;
-    o.endLeg = endLeg;
-    o.ownerId_ = ownerId_;
-    return target;
+    return sys::CloneWith(*this, target, [this](CPDB_GangJin& o) {
+        o.spec = spec;
+        o.barName = barName;
+        o.bars = bars;
+        o.startLeg = startLeg;
+        o.endLeg = endLeg;
+        o.ownerId_ = ownerId_;
+    });
 }
 
 bool CPDB_GangJin::IsEqual(const sys::HandledObject* other) const {

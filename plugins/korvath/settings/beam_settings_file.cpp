@@ -30,6 +30,7 @@
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -502,31 +503,32 @@ void WriteBeamSettingsTree(const BeamSettings& s, const FloorBeamSettingsStore& 
 void ReadBeamSettingsTree(const XmlNode& root, BeamSettings* s, FloorBeamSettingsStore* floors)
 {
     const int version = static_cast<int>(AttributeNumber(root, L"version", s->version));
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const XmlNode& e = *root.Child(i);
-        if (e.NameIs(L"设置一", true)) ReadSection1(e, version, s);
-        else if (e.NameIs(L"设置二", true)) ReadSection2(e, s);
-        else if (e.NameIs(L"梁口吊筋", true)) s->hangerBars.Read(e);
-        else if (e.NameIs(L"原材表", true)) s->rawMaterialTable.ReadXml(e, version);
-        else if (e.NameIs(L"颜色", true)) ReadColours(e, s);
-        else if (e.NameIs(L"接头分区", true)) ReadJointZones(e, s);
-        else if (e.NameIs(L"播报", true)) ReadAnnounce(e, s);
-        else if (e.NameIs(L"型钢柱", true)) ReadSteelColumn(e, s);
-        else if (e.NameIs(L"通断", true)) ReadContinuity(e, s);
-        else if (e.NameIs(L"加腋筋", true)) ReadHaunch(e, version, s);
-        else if (e.NameIs(L"垫铁", true)) ReadPads(e, s);
-        else if (e.NameIs(L"梁线图层", true)) ReadLayerNames(e, &s->beamLineLayers);
-        else if (e.NameIs(L"引线图层", true)) ReadLayerNames(e, &s->leaderLineLayers);
-        else if (e.NameIs(L"吊筋图层", true)) ReadLayerNames(e, &s->hangerMarkLayers);
-        else if (e.NameIs(L"腰筋表", true)) ReadWrapped(e, &s->sideBarTable);
-        else if (e.NameIs(L"LL腰筋表", true)) ReadWrapped(e, &s->llSideBarTable);
-        else if (e.NameIs(L"箍筋表", true)) ReadWrapped(e, &s->stirrupTable);
-        else if (e.NameIs(L"楼层", true)) {
-            FloorBeamSettings record;
-            const std::uint64_t floorId = record.Read(e);
-            floors->Replace(floorId, record);
-        }
-    }
+    sys::ReadSettingsChildren(
+        root, {
+                  {L"设置一", [s, version](const XmlNode& e) { ReadSection1(e, version, s); }},
+                  {L"设置二", [s](const XmlNode& e) { ReadSection2(e, s); }},
+                  {L"梁口吊筋", [s](const XmlNode& e) { s->hangerBars.Read(e); }},
+                  {L"原材表", [s, version](const XmlNode& e) { s->rawMaterialTable.ReadXml(e, version); }},
+                  {L"颜色", [s](const XmlNode& e) { ReadColours(e, s); }},
+                  {L"接头分区", [s](const XmlNode& e) { ReadJointZones(e, s); }},
+                  {L"播报", [s](const XmlNode& e) { ReadAnnounce(e, s); }},
+                  {L"型钢柱", [s](const XmlNode& e) { ReadSteelColumn(e, s); }},
+                  {L"通断", [s](const XmlNode& e) { ReadContinuity(e, s); }},
+                  {L"加腋筋", [s, version](const XmlNode& e) { ReadHaunch(e, version, s); }},
+                  {L"垫铁", [s](const XmlNode& e) { ReadPads(e, s); }},
+                  {L"梁线图层", [s](const XmlNode& e) { ReadLayerNames(e, &s->beamLineLayers); }},
+                  {L"引线图层", [s](const XmlNode& e) { ReadLayerNames(e, &s->leaderLineLayers); }},
+                  {L"吊筋图层", [s](const XmlNode& e) { ReadLayerNames(e, &s->hangerMarkLayers); }},
+                  {L"腰筋表", [s](const XmlNode& e) { ReadWrapped(e, &s->sideBarTable); }},
+                  {L"LL腰筋表", [s](const XmlNode& e) { ReadWrapped(e, &s->llSideBarTable); }},
+                  {L"箍筋表", [s](const XmlNode& e) { ReadWrapped(e, &s->stirrupTable); }},
+                  {L"楼层",
+                   [floors](const XmlNode& e) {
+                       FloorBeamSettings record;
+                       const std::uint64_t floorId = record.Read(e);
+                       floors->Replace(floorId, record);
+                   }},
+              });
 }
 
 bool SaveBeamSettingsFile(const std::wstring& path, const BeamSettings& settings, const FloorBeamSettingsStore& floors,

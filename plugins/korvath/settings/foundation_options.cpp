@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/value_conversions.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
@@ -217,38 +218,47 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
     ReadText(section, L"锚固弯钩长度", L"50", anchorHookLength);
     ReadText(section, L"垂直面弯钩长度", L"10d", verticalFaceHookLength);
 
-    for (int i = 0; i < section.ChildCount(); ++i) {
-        const sys::XmlNode& child = *section.Child(i);
-        if (child.NameIs(L"钢筋网颜色", true)) {
-            ReadMeshColors(*this, child);
-        } else if (child.NameIs(L"排布图字体", true)) {
-            fontSizeNumber.AssignInt(ReadInt(child, L"编号规格", 200));
-            fontSizeJoint.AssignInt(ReadInt(child, L"接头", 100));
-            fontSizeLength.AssignInt(ReadInt(child, L"长度", 200));
-            fontSizeEnd.AssignInt(ReadInt(child, L"端部", 100));
-        } else if (child.NameIs(L"基础模型", true)) {
-            modelColor.AssignInt(ReadInt(child, L"颜色", kModelColor));
-            modelFillType.AssignInt(ReadFill(child, L"类型1"));
-            modelTransparency.AssignInt(ReadInt(child, L"透明度", 50));
-        } else if (child.NameIs(L"独立基础", true)) {
-            footingColor = ReadInt(child, L"颜色", kModelColor);
-            footingFillType = static_cast<std::uint8_t>(ReadFill(child, L"类型2"));
-            footingTransparency = static_cast<std::uint8_t>(ReadInt(child, L"透明度", 50));
-        } else if (child.NameIs(L"承台基础", true)) {
-            pileCapColor.AssignInt(ReadInt(child, L"颜色", kModelColor));
-            pileCapFillType.AssignInt(ReadFill(child, L"类型3"));
-            pileCapTransparency.AssignInt(ReadInt(child, L"透明度", 50));
-        } else if (child.NameIs(L"条形基础", true)) {
-            stripEndCover = static_cast<std::uint8_t>(ReadInt(child, L"端部保护层", 25));
-            // The start distance stands on the section element itself, not on this child.
-            stripStartDistance = section.GetAttribute(L"起步距", L"min(S/2,75)");
-        } else if (child.NameIs(L"下柱墩", true)) {
-            pierColor.AssignInt(ReadInt(child, L"颜色", kModelColor));
-            pierFillType.AssignInt(ReadFill(child, L"类型1"));
-            pierTransparency.AssignInt(ReadInt(child, L"透明度", 50));
-            if (std::wstring(child.GetAttribute(L"模式", L"放射筋模式")) == L"常规模式") pierBarMode.AssignInt(1);
-        }
-    }
+    // The colour, fill and transparency that the model, pile cap and pier children hold alike.
+    const auto readLook = [](const sys::XmlNode& child, const wchar_t* fillKey, sys::Variant& color,
+                             sys::Variant& fill, sys::Variant& transparency) {
+        color.AssignInt(ReadInt(child, L"颜色", kModelColor));
+        fill.AssignInt(ReadFill(child, fillKey));
+        transparency.AssignInt(ReadInt(child, L"透明度", 50));
+    };
+    sys::ReadSettingsChildren(
+        section, {{L"钢筋网颜色", [this](const sys::XmlNode& child) { ReadMeshColors(*this, child); }},
+                  {L"排布图字体",
+                   [this](const sys::XmlNode& child) {
+                       fontSizeNumber.AssignInt(ReadInt(child, L"编号规格", 200));
+                       fontSizeJoint.AssignInt(ReadInt(child, L"接头", 100));
+                       fontSizeLength.AssignInt(ReadInt(child, L"长度", 200));
+                       fontSizeEnd.AssignInt(ReadInt(child, L"端部", 100));
+                   }},
+                  {L"基础模型",
+                   [this, &readLook](const sys::XmlNode& child) {
+                       readLook(child, L"类型1", modelColor, modelFillType, modelTransparency);
+                   }},
+                  {L"独立基础",
+                   [this](const sys::XmlNode& child) {
+                       footingColor = ReadInt(child, L"颜色", kModelColor);
+                       footingFillType = static_cast<std::uint8_t>(ReadFill(child, L"类型2"));
+                       footingTransparency = static_cast<std::uint8_t>(ReadInt(child, L"透明度", 50));
+                   }},
+                  {L"承台基础",
+                   [this, &readLook](const sys::XmlNode& child) {
+                       readLook(child, L"类型3", pileCapColor, pileCapFillType, pileCapTransparency);
+                   }},
+                  {L"条形基础",
+                   [this, &section](const sys::XmlNode& child) {
+                       stripEndCover = static_cast<std::uint8_t>(ReadInt(child, L"端部保护层", 25));
+                       // The start distance stands on the section element itself, not on this child.
+                       stripStartDistance = section.GetAttribute(L"起步距", L"min(S/2,75)");
+                   }},
+                  {L"下柱墩", [this, &readLook](const sys::XmlNode& child) {
+                       readLook(child, L"类型1", pierColor, pierFillType, pierTransparency);
+                       if (std::wstring(child.GetAttribute(L"模式", L"放射筋模式")) == L"常规模式")
+                           pierBarMode.AssignInt(1);
+                   }}});
 }
 
 int FoundationOptions::LapLength(RebarSpec bar) const

@@ -7,6 +7,7 @@
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -159,10 +160,8 @@ FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, Foundatio
     XmlNode root;
     FoundationFileLoad unread = FoundationFileLoad::kMissing;
     if (!ReadFoundationFile(path, root, &unread)) return unread;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const XmlNode& section = *root.Child(i);
-        if (section.NameIs(kOptionsSection, true)) options->ReadXml(section);
-    }
+    sys::ReadSettingsChildren(root, kOptionsSection,
+                              [options](const XmlNode& section) { options->ReadXml(section); });
     return FoundationFileLoad::kLoaded;
 }
 

@@ -5,6 +5,7 @@
 #include "plugins/korvath/common/value_conversions.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -173,35 +174,40 @@ void RoofSlabProjectSettings::WriteXml(sys::XmlNode& element) const {
 
 void RoofSlabProjectSettings::ReadXml(const sys::XmlNode& element) {
     const RoofSlabProjectSettings d;
-    for (int i = 0; i < element.ChildCount(); ++i) {
-        const sys::XmlNode& child = *element.Child(i);
-        if (child.NameIs(L"设置一", true)) {
-            ignoreColumnFootLength = ReadU16(child, L"忽略柱脚长度", d.ignoreColumnFootLength);
-            deleteLength = ReadU16(child, L"删除长度", d.deleteLength);
-            lapLength = RoofSlabSettingsReadText(child, L"搭接长度", d.lapLength.c_str());
-        } else if (child.NameIs(L"面筋", true)) {
-            topEndIndent = ReadU16(child, L"端部缩进", d.topEndIndent);
-            topStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.topStartDistance.c_str());
-            topInnerCornerHook = RoofSlabSettingsReadText(child, L"阴角弯钩", d.topInnerCornerHook.c_str());
-            topEndHook = RoofSlabSettingsReadText(child, L"端部弯钩", d.topEndHook.c_str());
-            topColor = RoofSlabSettingsReadInt(child, L"颜色", d.topColor);
-        } else if (child.NameIs(L"底筋", true)) {
-            bottomStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.bottomStartDistance.c_str());
-            bottomAnchorage = RoofSlabSettingsReadText(child, L"锚固", d.bottomAnchorage.c_str());
-            bottomInnerCornerHook =
-                RoofSlabSettingsReadText(child, L"阴角弯钩", d.bottomInnerCornerHook.c_str());
-            bottomColor = RoofSlabSettingsReadInt(child, L"颜色", d.bottomColor);
-        } else if (child.NameIs(L"盖筋", true)) {
-            coverStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.coverStartDistance.c_str());
-            // A file without it means the older default.
-            coverSupportHook = RoofSlabSettingsReadText(child, L"支座弯钩", L"100");
-            coverMidSlabHook = RoofSlabSettingsReadText(child, L"板中弯钩", d.coverMidSlabHook.c_str());
-            coverSupportDeduction = ReadU16(child, L"支座扣减", d.coverSupportDeduction);
-            coverColor = RoofSlabSettingsReadInt(child, L"颜色", d.coverColor);
-            SetLabelMode(RoofSlabSettingsReadText(child, L"边部标注", L"到支座边"), false);
-            SetLabelMode(RoofSlabSettingsReadText(child, L"中部标注", L"到支座边"), true);
-        }
-    }
+    sys::ReadSettingsChildren(
+        element,
+        {{L"设置一",
+          [this, &d](const sys::XmlNode& child) {
+              ignoreColumnFootLength = ReadU16(child, L"忽略柱脚长度", d.ignoreColumnFootLength);
+              deleteLength = ReadU16(child, L"删除长度", d.deleteLength);
+              lapLength = RoofSlabSettingsReadText(child, L"搭接长度", d.lapLength.c_str());
+          }},
+         {L"面筋",
+          [this, &d](const sys::XmlNode& child) {
+              topEndIndent = ReadU16(child, L"端部缩进", d.topEndIndent);
+              topStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.topStartDistance.c_str());
+              topInnerCornerHook = RoofSlabSettingsReadText(child, L"阴角弯钩", d.topInnerCornerHook.c_str());
+              topEndHook = RoofSlabSettingsReadText(child, L"端部弯钩", d.topEndHook.c_str());
+              topColor = RoofSlabSettingsReadInt(child, L"颜色", d.topColor);
+          }},
+         {L"底筋",
+          [this, &d](const sys::XmlNode& child) {
+              bottomStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.bottomStartDistance.c_str());
+              bottomAnchorage = RoofSlabSettingsReadText(child, L"锚固", d.bottomAnchorage.c_str());
+              bottomInnerCornerHook =
+                  RoofSlabSettingsReadText(child, L"阴角弯钩", d.bottomInnerCornerHook.c_str());
+              bottomColor = RoofSlabSettingsReadInt(child, L"颜色", d.bottomColor);
+          }},
+         {L"盖筋", [this, &d](const sys::XmlNode& child) {
+              coverStartDistance = RoofSlabSettingsReadText(child, L"起步距", d.coverStartDistance.c_str());
+              // A file without it means the older default.
+              coverSupportHook = RoofSlabSettingsReadText(child, L"支座弯钩", L"100");
+              coverMidSlabHook = RoofSlabSettingsReadText(child, L"板中弯钩", d.coverMidSlabHook.c_str());
+              coverSupportDeduction = ReadU16(child, L"支座扣减", d.coverSupportDeduction);
+              coverColor = RoofSlabSettingsReadInt(child, L"颜色", d.coverColor);
+              SetLabelMode(RoofSlabSettingsReadText(child, L"边部标注", L"到支座边"), false);
+              SetLabelMode(RoofSlabSettingsReadText(child, L"中部标注", L"到支座边"), true);
+          }}});
 }
 
 } // namespace korvath

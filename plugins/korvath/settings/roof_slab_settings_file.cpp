@@ -2,6 +2,7 @@
 
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -33,18 +34,12 @@ RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlab
     case sys::SettingsFileRead::kLoaded:
         break;
     }
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode& child = *root.Child(i);
-        if (child.NameIs(L"项目设置", true)) {
-            settings->project.ReadXml(child);
-        } else if (child.NameIs(L"面筋", true)) {
-            settings->topBars.ReadXml(child, false);
-        } else if (child.NameIs(L"底筋", true)) {
-            settings->bottomBars.ReadXml(child, true);
-        } else if (child.NameIs(L"盖筋", true)) {
-            settings->coverBars.ReadXml(child);
-        }
-    }
+    sys::ReadSettingsChildren(
+        root,
+        {{L"项目设置", [settings](const sys::XmlNode& child) { settings->project.ReadXml(child); }},
+         {L"面筋", [settings](const sys::XmlNode& child) { settings->topBars.ReadXml(child, false); }},
+         {L"底筋", [settings](const sys::XmlNode& child) { settings->bottomBars.ReadXml(child, true); }},
+         {L"盖筋", [settings](const sys::XmlNode& child) { settings->coverBars.ReadXml(child); }}});
     return RoofSlabSettingsLoad::kLoaded;
 }
 

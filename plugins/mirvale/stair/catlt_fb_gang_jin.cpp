@@ -7,6 +7,7 @@
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -26,7 +27,6 @@ sys::HandledObject* CATLT_FB_GangJin::Create() {
 }
 
 void CATLT_FB_GangJin::CopyBaseTo(CATLT_FB_GangJin& bar) const {
-    sys::Entity::Clone(&bar);
     bar.ownerId_ = ownerId_;
     bar.spec = spec;
     bar.name = name;
@@ -34,10 +34,7 @@ void CATLT_FB_GangJin::CopyBaseTo(CATLT_FB_GangJin& bar) const {
 }
 
 sys::HandledObject* CATLT_FB_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    CopyBaseTo(*static_cast<CATLT_FB_GangJin*>(target));
-    return target;
+    return sys::CloneWith(*this, target, [this](CATLT_FB_GangJin& bar) { CopyBaseTo(bar); });
 }
 
 bool CATLT_FB_GangJin::BaseEquals(const CATLT_FB_GangJin& o) const {

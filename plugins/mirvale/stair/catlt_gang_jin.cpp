@@ -8,6 +8,7 @@
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -44,17 +45,14 @@ sys::HandledObject* CATLT_GangJin::Create() {
 }
 
 sys::HandledObject* CATLT_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& bar = *static_cast<CATLT_GangJin*>(target);
-    bar.ownerId_ = ownerId_;
-    bar.barSpec = barSpec;
-    bar.spacing = spacing;
-    bar.count = count;
-    bar.name = name;
-    bar.points = points;
-    return target;
+    return sys::CloneWith(*this, target, [this](CATLT_GangJin& bar) {
+        bar.ownerId_ = ownerId_;
+        bar.barSpec = barSpec;
+        bar.spacing = spacing;
+        bar.count = count;
+        bar.name = name;
+        bar.points = points;
+    });
 }
 
 bool CATLT_GangJin::IsEqual(const sys::HandledObject* other) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -37,7 +38,6 @@ CMirvale_JD::CMirvale_JD() {
 }
 
 void CMirvale_SP::CopyTo(CMirvale_SP& target) const {
-    sys::Entity::Clone(&target);
     CopyBaseTo(target);
     target.assemblies = assemblies;
     target.width1 = width1;
@@ -48,17 +48,11 @@ void CMirvale_SP::CopyTo(CMirvale_SP& target) const {
 }
 
 sys::HandledObject* CMirvale_SP::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    CopyTo(*static_cast<CMirvale_SP*>(target));
-    return target;
+    return sys::CloneWith(*this, target, [this](CMirvale_SP& stair) { CopyTo(stair); });
 }
 
 sys::HandledObject* CMirvale_JD::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    CopyTo(*static_cast<CMirvale_JD*>(target));
-    return target;
+    return sys::CloneWith(*this, target, [this](CMirvale_JD& stair) { CopyTo(stair); });
 }
 
 bool CMirvale_SP::IsEqual(const sys::HandledObject* other) const {

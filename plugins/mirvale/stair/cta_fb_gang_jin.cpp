@@ -5,6 +5,7 @@
 #include <new>
 
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -19,13 +20,11 @@ sys::HandledObject* CTa_FB_GangJin::Create() {
 }
 
 sys::HandledObject* CTa_FB_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    auto& bar = *static_cast<CTa_FB_GangJin*>(target);
-    CopyBaseTo(bar);
-    bar.legLength = legLength;
-    bar.lowerCount = lowerCount;
-    return target;
+    return sys::CloneWith(*this, target, [this](CTa_FB_GangJin& bar) {
+        CopyBaseTo(bar);
+        bar.legLength = legLength;
+        bar.lowerCount = lowerCount;
+    });
 }
 
 bool CTa_FB_GangJin::IsEqual(const sys::HandledObject* other) const {

@@ -8,6 +8,7 @@
 
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -45,14 +46,12 @@ sys::HandledObject* CTc_FB_GangJin::Create() {
 }
 
 sys::HandledObject* CTc_FB_GangJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    auto& bar = *static_cast<CTc_FB_GangJin*>(target);
-    CopyBaseTo(bar);
-    bar.startHook = startHook;
-    bar.endHook = endHook;
-    bar.shapes = shapes;
-    return target;
+    return sys::CloneWith(*this, target, [this](CTc_FB_GangJin& bar) {
+        CopyBaseTo(bar);
+        bar.startHook = startHook;
+        bar.endHook = endHook;
+        bar.shapes = shapes;
+    });
 }
 
 bool CTc_FB_GangJin::IsEqual(const sys::HandledObject* other) const {

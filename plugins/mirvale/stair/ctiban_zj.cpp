@@ -4,6 +4,7 @@
 
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 
 namespace mirvale {
 
@@ -14,10 +15,7 @@ sys::HandledObject* CTiBan_ZJ::Create() {
 }
 
 sys::HandledObject* CTiBan_ZJ::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    CopyFieldsTo(*static_cast<CTiBan_ZJ*>(target));
-    return target;
+    return sys::CloneWith(*this, target, [this](CTiBan_ZJ& bar) { CopyFieldsTo(bar); });
 }
 
 bool CTiBan_ZJ::IsEqual(const sys::HandledObject* other) const {

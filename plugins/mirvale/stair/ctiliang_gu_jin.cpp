@@ -7,6 +7,7 @@
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -27,20 +28,17 @@ sys::HandledObject* CTiLiang_GuJin::Create() {
 }
 
 sys::HandledObject* CTiLiang_GuJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    sys::Entity::Clone(target);
-    auto& g = *static_cast<CTiLiang_GuJin*>(target);
-    g.ownerId_ = ownerId_;
-    g.spec = spec;
-    g.steps = steps;
-    g.name = name;
-    g.height = height;
-    g.width = width;
-    g.offset = offset;
-    g.cover = cover;
-    g.kind = kind;
-    return target;
+    return sys::CloneWith(*this, target, [this](CTiLiang_GuJin& g) {
+        g.ownerId_ = ownerId_;
+        g.spec = spec;
+        g.steps = steps;
+        g.name = name;
+        g.height = height;
+        g.width = width;
+        g.offset = offset;
+        g.cover = cover;
+        g.kind = kind;
+    });
 }
 
 bool CTiLiang_GuJin::IsEqual(const sys::HandledObject* other) const {

@@ -8,6 +8,7 @@
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -27,7 +28,6 @@ sys::HandledObject* CTiLiang_ZJ::Create() {
 }
 
 void CTiLiang_ZJ::CopyFieldsTo(CTiLiang_ZJ& bar) const {
-    sys::Entity::Clone(&bar);
     bar.ownerId_ = ownerId_;
     bar.barSpec = barSpec;
     bar.startLeg = startLeg;
@@ -37,12 +37,10 @@ void CTiLiang_ZJ::CopyFieldsTo(CTiLiang_ZJ& bar) const {
 }
 
 sys::HandledObject* CTiLiang_ZJ::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    target = CloneTarget(ClassDesc, target);
-    auto& bar = *static_cast<CTiLiang_ZJ*>(target);
-    CopyFieldsTo(bar);
-    bar.kind = kind;
-    return target;
+    return sys::CloneWith(*this, target, [this](CTiLiang_ZJ& bar) {
+        CopyFieldsTo(bar);
+        bar.kind = kind;
+    });
 }
 
 std::int64_t CTiLiang_ZJ::FirstBarLength() const {

@@ -56,6 +56,16 @@ bool BTbStepsOf(const MirvaleData_TbB& f, BTbSteps& st) {
     return StepSlopeOf(f, true, st.s, st);
 }
 
+// Both sides of a flight whose outline runs from `side` (its underside, bottom up) over the
+// steps back down from the top.
+template <class Steps>
+void DrawSidesUnderSteps(sys::WorldDraw* draw, std::vector<Point2d> side, const Steps& st, double W,
+                         bool mirrored) {
+    const auto y = [&st](int i) { return st.Y(i); };
+    AddStepsTopDown(st.n, y, st.z, [&side](double yy, double z) { side.push_back({yy, z}); });
+    DrawFlightSides(draw, side, 0, W, 1, mirrored);
+}
+
 } // namespace
 
 void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
@@ -69,10 +79,7 @@ void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
     DrawFlightFace(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
-    std::vector<Point2d> side{{0, 0}, {K->x, 0}, {L, zn - T}};
-    const auto y = [&st](int m) { return st.Y(m); };
-    AddStepsTopDown(st.n, y, st.z, [&](double yy, double h) { side.push_back({yy, h}); });
-    DrawFlightSides(draw, side, 0, W, 1, mirrored);
+    DrawSidesUnderSteps(draw, {{0, 0}, {K->x, 0}, {L, zn - T}}, st, W, mirrored);
 }
 
 void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -108,10 +115,7 @@ void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, S->x, -t}, {W, S->x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
     DrawFlightFace(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
          mirrored);
-    std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
-    const auto y = [&st](int i) { return st.Y(i); };
-    AddStepsTopDown(st.n, y, st.z, [&](double yy, double z) { side.push_back({yy, z}); });
-    DrawFlightSides(draw, side, 0, W, 1, mirrored);
+    DrawSidesUnderSteps(draw, {{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}}, st, W, mirrored);
 }
 
 void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
@@ -136,21 +140,26 @@ void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
 
 namespace {
 
-// DTb's soffit kinks under its two landings, S1 and S2; none unless both exist.
+// DTb's steps after its lower landing, with the soffit kinks under its two landings, S1 and S2
+// (none unless both exist). The treads and the riser are in single precision.
 struct DTbShape : StepSlope {
+    int n = 0;
     double dv = 0, ym = 0, ye = 0;
-    float s = 0;
+    float s = 0, l1 = 0;
     std::optional<Point2d> S1, S2;
+    double Y(int i) const { return static_cast<double>(l1 + static_cast<float>(i) * s); }
+    double Z(int i) const { return z[static_cast<std::size_t>(i)]; }
 };
 
 bool ShapeOf(const MirvaleData_TbD& f, DTbShape& d) {
+    d.n = f.stepCount;
+    d.l1 = f.lowerLandingLength;
     d.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
     if (!StepSlopeOf(f, true, d.s, d)) return false;
     d.dv = f.thickness / d.cosA;
     d.ym = f.lowerLandingLength + f.length;
     d.ye = static_cast<double>(f.lowerLandingLength + f.upperLandingLength) + f.length;
-    const double hn = d.z[static_cast<std::size_t>(f.stepCount)];
-    const Point2d soffit{d.ym, hn - d.dv};
+    const Point2d soffit{d.ym, d.Z(d.n) - d.dv};
     d.S1 = Cross(soffit, {d.cosA, d.sinA}, {0, -double(f.thickness)}, {1, 0});
     d.S2 = Cross(soffit, {d.cosA, d.sinA}, {d.ye, double(f.height) - f.thickness}, {-1, 0});
     return true;
@@ -161,11 +170,8 @@ bool ShapeOf(const MirvaleData_TbD& f, DTbShape& d) {
 void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
     DTbShape d;
     if (draw == nullptr || !ShapeOf(*this, d)) return;
-    const int n = stepCount;
-    const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
-    const double hn = d.z[static_cast<std::size_t>(n)];
-    auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    DrawStepFaces(draw, W, n, y, StepHeightsAt(d.z), mirrored);
+    const double W = w, l1 = d.l1, t = thickness, H = height, ym = d.ym, ye = d.ye, hn = d.Z(d.n);
+    DrawStepFaces(draw, W, d, mirrored);
     DrawFlightFace(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
     DrawFlightFace(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
     DrawFlightFace(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
@@ -178,9 +184,9 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
                    {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}}, mirrored);
     DrawFlightFace(draw, 2, {0, 0, -1}, {{0, ye, H - t}, {W, ye, H - t}, {W, S2.x, H - t}, {0, S2.x, H - t}}, mirrored);
     std::vector<Point2d> side{{ye, H}, {ye, H - t}, {S2.x, H - t}, {S1.x, S1.y}, {0, S1.y}, {0, 0}};
-    for (int k = 0; k <= n; ++k) {
-        side.push_back({y(k), d.z[static_cast<std::size_t>(k)]});
-        side.push_back({y(k), k == n ? H : d.z[static_cast<std::size_t>(k + 1)]});
+    for (int k = 0; k <= d.n; ++k) {
+        side.push_back({d.Y(k), d.Z(k)});
+        side.push_back({d.Y(k), k == d.n ? H : d.Z(k + 1)});
     }
     DrawFlightSides(draw, side, 0, W, -1, mirrored);
 }
@@ -188,11 +194,8 @@ void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) cons
 void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
     DTbShape d;
     if (draw == nullptr || !ShapeOf(*this, d)) return;
-    const int n = stepCount;
-    const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
-    const double hn = d.z[static_cast<std::size_t>(n)];
-    auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
-    DrawStepEdges(draw, W, n, y, StepHeightsAt(d.z));
+    const double W = w, l1 = d.l1, t = thickness, H = height, ym = d.ym, ye = d.ye, hn = d.Z(d.n);
+    DrawStepEdges(draw, W, d);
     auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
     DrawUpperLandingEdges(draw, W, ym, ye, H, hn, t);
     DrawLowerLandingEdges(draw, W, l1, t);

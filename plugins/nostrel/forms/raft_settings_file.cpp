@@ -7,6 +7,7 @@
 #include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
@@ -149,19 +150,14 @@ std::wstring RaftSettingsPath(const std::wstring& projectFolder) {
 
 void ReadRaftSettings(const sys::XmlNode& root, RaftPanelSettings& settings) {
     // The version is read by no one: every version so far has the same form.
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode& e = *root.Child(i);
-        if (e.NameIs(kRaft, true))
-            ReadRaft(e, settings);
-        else if (e.NameIs(kAddBars, true))
-            ReadAddBars(e, settings);
-        else if (e.NameIs(kPit, true))
-            ReadPit(e, settings);
-        else if (e.NameIs(kPier, true))
-            ReadPier(e, settings);
-        else if (e.NameIs(kChamfer, true))
-            ReadChamfer(e, settings);
-    }
+    const auto intoSettings = [&settings](void (*read)(const sys::XmlNode&, RaftPanelSettings&)) {
+        return [&settings, read](const sys::XmlNode& e) { read(e, settings); };
+    };
+    sys::ReadSettingsChildren(root, {{kRaft, intoSettings(&ReadRaft)},
+                                     {kAddBars, intoSettings(&ReadAddBars)},
+                                     {kPit, intoSettings(&ReadPit)},
+                                     {kPier, intoSettings(&ReadPier)},
+                                     {kChamfer, intoSettings(&ReadChamfer)}});
 }
 
 void WriteRaftSettings(const RaftPanelSettings& s, sys::XmlNode& root) {

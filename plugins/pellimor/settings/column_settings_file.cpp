@@ -5,6 +5,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "tolvek/sys/plugin/floor_records_element.h"
+#include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_field.h"
 #include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
@@ -179,20 +180,18 @@ std::uint64_t GetUInt64Attribute(const sys::XmlNode& element, const wchar_t* key
 
 void ReadProjectColumnSettings(ColumnProjectSettings& s, const sys::XmlNode& root) {
     if (!root.NameIs(kRoot, true)) return;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* element = root.Child(i);
-        if (!element->NameIs(kProject, true)) continue;
+    sys::ReadSettingsChildren(root, kProject, [&s](const sys::XmlNode& element) {
         // The older single key of both stirrup covers comes first; the two that replaced it
         // then default to its value (and read the same again in the loop below).
-        const int cover = ui::GetIntAttribute(element, kOldStirrupCover, s.frameStirrupCover);
-        s.frameStirrupCover = ui::GetIntAttribute(element, kFrameStirrupCover, cover);
-        s.hiddenStirrupCover = ui::GetIntAttribute(element, kHiddenStirrupCover, cover);
-        sys::ReadSettingsFields<S>(s, *element, kFields,
+        const int cover = ui::GetIntAttribute(&element, kOldStirrupCover, s.frameStirrupCover);
+        s.frameStirrupCover = ui::GetIntAttribute(&element, kFrameStirrupCover, cover);
+        s.hiddenStirrupCover = ui::GetIntAttribute(&element, kHiddenStirrupCover, cover);
+        sys::ReadSettingsFields<S>(s, element, kFields,
                                    [](const sys::XmlNode& e, const wchar_t* key, std::uint32_t absent) {
                                        return GetUIntAttribute(e, key, absent);
                                    });
-        ParseStirrupCounts(element->GetAttribute(kStirrupCounts, kDefaultStirrupCounts), s.stirrupCounts);
-    }
+        ParseStirrupCounts(element.GetAttribute(kStirrupCounts, kDefaultStirrupCounts), s.stirrupCounts);
+    });
 }
 
 void WriteProjectColumnSettings(const ColumnProjectSettings& s, sys::XmlNode& root) {
@@ -201,12 +200,10 @@ void WriteProjectColumnSettings(const ColumnProjectSettings& s, sys::XmlNode& ro
 
 void ReadRenFangSettings(RenFangSettings& covers, const sys::XmlNode& root) {
     if (!root.NameIs(kRoot, true)) return;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* element = root.Child(i);
-        if (!element->NameIs(kRenFang, true)) continue;
+    sys::ReadSettingsChildren(root, kRenFang, [&covers](const sys::XmlNode& element) {
         for (const RenFangKey& k : kRenFangKeys)
-            covers.*k.cover = ui::GetIntAttribute(element, k.key, covers.*k.cover);
-    }
+            covers.*k.cover = ui::GetIntAttribute(&element, k.key, covers.*k.cover);
+    });
 }
 
 void WriteRenFangSettings(const RenFangSettings& covers, sys::XmlNode& root) {

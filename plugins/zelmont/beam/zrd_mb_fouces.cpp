@@ -23,11 +23,11 @@
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 
 #include <cmath>
-#include <memory>
 #include <new>
 #include <utility>
 
 #include "plugins/zelmont/beam/measure_pass.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/formwork/mold_measure_events.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -101,6 +101,7 @@ ZrdMBFouces::ZrdMBFouces(const ZrdMBFouces& other) : sys::ZrRebarOwner(other) {
 
 ZrdMBFouces& ZrdMBFouces::operator=(const ZrdMBFouces& other) {
     if (this != &other) {
+        other.sys::Entity::Clone(this);
         other.CopyTo(*this);
         SetHandle(other.IdWord());
     }
@@ -123,7 +124,6 @@ void ZrdMBFouces::AdoptSpans() {
 }
 
 void ZrdMBFouces::CopyTo(ZrdMBFouces& target) const {
-    sys::Entity::Clone(&target);
     target.labelOffset = labelOffset;
     target.labelSpan = labelSpan;
     target.labelPlace = labelPlace;
@@ -139,17 +139,7 @@ void ZrdMBFouces::CopyTo(ZrdMBFouces& target) const {
 }
 
 sys::HandledObject* ZrdMBFouces::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "err";
-    std::unique_ptr<sys::HandledObject> made;
-    if (target == nullptr) {
-        made.reset(Create());
-        if (made == nullptr) throw std::bad_alloc();
-        target = made.get();
-    }
-    CopyTo(*static_cast<ZrdMBFouces*>(target));
-    made.release();
-    return target;
+    return sys::CloneWith(*this, target, [this](ZrdMBFouces& beam) { CopyTo(beam); });
 }
 
 bool ZrdMBFouces::IsEqual(const sys::HandledObject* other) const {

@@ -395,6 +395,10 @@ TEST(FamilyDrawing, TheFamilysSolidsTakeTheirTreadHeightsFromTheRisers) {
     EXPECT_EQ(dFaces.faces.back().size(), 2u * 12 + 6);
     EXPECT_EQ(dFaces.flags.back(), 0x81u);
     EXPECT_NEAR(dFaces.faces[29][0].y, 4200, 1e-3) << "the upper landing's bottom from its far end";
+    // The steps start at the lower landing's end, 560, and tread 3080 / 11 = 280 each: the first
+    // riser stands at y = 560, the last tread's far edge at 560 + 11 * 280 = 3640.
+    EXPECT_EQ(dFaces.faces[0][0].y, 560);
+    EXPECT_EQ(dFaces.faces[21][2].y, 3640);
     drawtest::RecordingSink dEdges;
     dtb.DrawEdges(&dEdges, 1200);
     EXPECT_EQ(dEdges.lines.size(), 7u * 11 + 9 + 7 + 6);

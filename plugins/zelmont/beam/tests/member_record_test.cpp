@@ -199,5 +199,17 @@ TEST(MemberRecord, CloneCopiesEverythingAndRefusesOtherClasses) {
     EXPECT_THROW(beam.Clone(&other), const char*);
 }
 
+TEST(MemberRecord, AnAssignedOrCopiedBeamIsEqualToItsSourceColourIncluded) {
+    const ZrdMBFouces beam = FullBeam();
+    ZrdMBFouces assigned;
+    assigned = beam;
+    const ZrdMBFouces copied(beam);
+    for (const ZrdMBFouces* copy : {static_cast<const ZrdMBFouces*>(&assigned), &copied}) {
+        EXPECT_TRUE(copy->IsEqual(&beam));
+        EXPECT_EQ(copy->GetColor().Value(), 0x2222FFu);
+        EXPECT_EQ(copy->spans[1].owner, copy);
+    }
+}
+
 } // namespace
 } // namespace zelmont

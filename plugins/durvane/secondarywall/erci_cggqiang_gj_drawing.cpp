@@ -22,7 +22,6 @@
 #include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace durvane {
 
@@ -30,8 +29,6 @@ namespace {
 
 constexpr double kEdgeWidth = 1.0;
 constexpr int kSolidFill = 0;
-constexpr int kLockPattern = 2;
-constexpr double kLockSpacing = 50.0;
 constexpr float kLabelWidthFactor = 0.7f;
 constexpr int kLabelAlignment = 1;
 constexpr double kArcOpening = 0.01;
@@ -162,18 +159,17 @@ void ErCiCGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
         draw->SetColor(191, 54, 170);
         DrawLabel(draw);
     }
-    if (locked && n > 0) {
-        draw->SetColor(255, 255, 255);
-        if (lockHatch.count == 0) {
-            std::vector<sys::Point2d> ring;
-            for (int i = 0; i < n; ++i) {
-                const sys::PolyVertex& v = outline[static_cast<std::size_t>(i)];
-                const sys::Point2d& next = outline[static_cast<std::size_t>((i + 1) % n)].point;
-                if (std::fabs(v.bulge) <= kArcOutline || !TessellateBulgeEdge2d(v, next, ring)) ring.push_back(v.point);
-            }
-            sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kLockPattern, kLockSpacing);
-        }
-        draw->DrawVertexBuffer(lockHatch);
+    if (locked && n > 0) DrawLockHatch(draw);
+}
+
+void ErCiCGGQiangGj::HatchRing(std::vector<sys::Point2d>& ring) const {
+    std::vector<sys::PolyVertex> outline;
+    GetOutline(outline);
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::PolyVertex& v = outline[i];
+        if (std::fabs(v.bulge) <= kArcOutline || !TessellateBulgeEdge2d(v, outline[(i + 1) % n].point, ring))
+            ring.push_back(v.point);
     }
 }
 

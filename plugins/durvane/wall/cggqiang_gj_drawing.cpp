@@ -8,7 +8,6 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace durvane {
 
@@ -16,8 +15,6 @@ namespace {
 
 constexpr int kSolidFill = 0;
 constexpr double kEdgeWidth = 1.0;
-constexpr int kLockPattern = 2;
-constexpr double kLockSpacing = 50.0;
 constexpr float kLabelWidthFactor = 0.7f;
 
 } // namespace
@@ -61,15 +58,7 @@ void CGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
         draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(), static_cast<float>(settings.NameTextHeight), 0.0f,
                        0, kLabelWidthFactor);
     }
-    if (locked) {
-        draw->SetColor(255, 255, 255);
-        if (lockHatch.count == 0) {
-            std::vector<sys::Point2d> ring;
-            TessellateOutline(ring);
-            sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kLockPattern, kLockSpacing);
-        }
-        draw->DrawVertexBuffer(lockHatch);
-    }
+    if (locked) DrawLockHatch(draw);
 }
 
 } // namespace durvane

@@ -81,10 +81,6 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
-    // Plan (0), solid (1), wireframe (2), rebar view (3).
-    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
-    // The outline, and the name when asked, in black for the drawing export.
-    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // 图元 rows, then 构件名, 材质, 规格, 墙宽 under 结构墙 and the two levels under 构件.
     void GetProperties(sys::EntityPropertyList* list) override;
     // The base edits, then (unless locked) the rows above; true when applied.
@@ -153,6 +149,11 @@ public:
     std::int32_t width = 200;
 
 private:
+    // Plan (0), solid (1), wireframe (2), rebar view (3).
+    void DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) override;
+    // The export's name (a wall of two nodes or more) and its closed outline.
+    void DrawExportLabel(sys::WorldDraw* draw) const override;
+    void DrawExportOutline(sys::WorldDraw* draw) const override;
     // The midpoint of the first segment.
     sys::Point2d NumberingPoint() const override { return MidPoint(); }
     // The outline's ring, arc sides by their points.

@@ -5,7 +5,6 @@
 // outline and name for the drawing export.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "plugins/durvane/common/wall_geometry.h"
@@ -16,12 +15,10 @@
 #include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/export/cad_layer_key.h"
 
 namespace durvane {
 
@@ -38,8 +35,6 @@ constexpr std::uint64_t kFaceFormwork = 1;
 constexpr std::uint64_t kFaceGroupFirst = 4;
 constexpr std::uint64_t kFaceGroupLast = 8;
 constexpr std::uint64_t kFaceLast = 128;
-constexpr std::uint32_t kExportOutlines = 0x80;
-constexpr std::uint32_t kExportNames = 0x100 | 0x200;
 constexpr double kBarRadius = 6.0;
 constexpr double kBarBend = 10.0;
 constexpr double kTieRadius = 4.0;
@@ -114,18 +109,14 @@ ArcBand ArcOpeningBand(const sys::Arc2d& arc, bool positive, const ErCiOpening& 
 
 } // namespace
 
-void ErCiCGGQiangGj::WorldDraw(sys::WorldDraw* draw, int colorMode) {
-    if (draw == nullptr) return;
-    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
-    draw->PushMatrix();
-    switch (draw->RenderMode()) {
+void ErCiCGGQiangGj::DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) {
+    switch (renderMode) {
     case 0: DrawPlan(draw, colorMode); break;
     case 1: DrawSolid(draw); break;
     case 2: DrawWireframe(draw); break;
     case 3: DrawRebarView(draw, colorMode); break;
     default: break;
     }
-    draw->PopMatrix();
 }
 
 void ErCiCGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
@@ -512,23 +503,14 @@ void ErCiCGGQiangGj::DrawRebarView(sys::WorldDraw* draw, int colorMode) const {
     }
 }
 
-void ErCiCGGQiangGj::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
-    if (draw == nullptr || argument == nullptr) return;
-    // The options record: a leading word, then the flag word.
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
-    if ((flags & kExportOutlines) == 0) return;
-    draw->PushMatrix();
-    draw->SetColor(0, 0, 0);
-    if ((flags & kExportNames) != 0 && path.size() >= 2) DrawLabel(draw);
-    const bool cad = draw->Kind() == sys::kDrawKindCad;
-    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙边框"));
+void ErCiCGGQiangGj::DrawExportLabel(sys::WorldDraw* draw) const {
+    if (path.size() >= 2) DrawLabel(draw);
+}
+
+void ErCiCGGQiangGj::DrawExportOutline(sys::WorldDraw* draw) const {
     std::vector<sys::PolyVertex> outline;
     GetOutline(outline);
     if (!outline.empty()) draw->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), kEdgeWidth, true);
-    // The key holds the text's address, valid only during this call.
-    if (cad) draw->SetTextKey(0);
-    draw->PopMatrix();
 }
 
 } // namespace durvane

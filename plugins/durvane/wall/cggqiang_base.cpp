@@ -1,5 +1,5 @@
 // What the column-wall and the secondary wall share: levels, queries, rows, numbering, the
-// lock hatch and the base's parts of their records.
+// drawing's pen and the export's frame, the lock hatch and the base's parts of their records.
 #include "plugins/durvane/wall/cggqiang_base.h"
 
 #include <cmath>
@@ -12,9 +12,11 @@
 #include "plugins/durvane/wall/member_level_text.h"
 #include "plugins/durvane/wall/member_material_text.h"
 #include "plugins/durvane/wall/plan_box_order.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -35,6 +37,10 @@ constexpr const wchar_t* kCggqiangBaseLevelCategory = L"构件";
 constexpr const wchar_t* kCggqiangBaseTop = L"顶标高(m)";
 constexpr const wchar_t* kCggqiangBaseBottom = L"底标高(m)";
 
+// The export options record: a leading word, then the flag word.
+constexpr std::uint32_t kCggqiangBaseExportOutlines = 0x80;
+constexpr std::uint32_t kCggqiangBaseExportNames = 0x100 | 0x200;
+
 constexpr int kCggqiangBaseLockPattern = 2;
 constexpr double kCggqiangBaseLockSpacing = 50.0;
 
@@ -43,6 +49,30 @@ constexpr double kCggqiangBaseLockSpacing = 50.0;
 CGGQiangBase::CGGQiangBase() {
     const Rgb rgb = ModuleWallSettings().SecondaryWallColourRgb();
     color_ = sys::Color::FromRgb(rgb.red, rgb.green, rgb.blue);
+}
+
+void CGGQiangBase::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+    draw->PushMatrix();
+    DrawInMode(draw, draw->RenderMode(), colorMode);
+    draw->PopMatrix();
+}
+
+void CGGQiangBase::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
+    if (draw == nullptr || argument == nullptr) return;
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    if ((flags & kCggqiangBaseExportOutlines) == 0) return;
+    draw->PushMatrix();
+    draw->SetColor(0, 0, 0);
+    if ((flags & kCggqiangBaseExportNames) != 0) DrawExportLabel(draw);
+    const bool cad = draw->Kind() == sys::kDrawKindCad;
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙边框"));
+    DrawExportOutline(draw);
+    // The key holds the text's address, valid only during this call.
+    if (cad) draw->SetTextKey(0);
+    draw->PopMatrix();
 }
 
 void CGGQiangBase::GetLabel(std::wstring* out) const {

@@ -30,6 +30,14 @@ namespace durvane {
 
 class CGGQiangBase : public sys::ZrRebarOwner {
 public:
+    // ---- sys::Entity ----
+    // The pen takes the member's colour whatever the colour mode; DrawInMode draws the render
+    // mode with it.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The drawing export, in black, and nothing unless the options ask for outlines: the name
+    // when they ask for names too, then the outline (on layer 墙边框 in a CAD export).
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+
     // ---- sys::ZrRebarOwner ----
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool value) override;
@@ -63,6 +71,10 @@ protected:
     // The colour is the wall settings' "二次颜色".
     CGGQiangBase();
 
+    virtual void DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) = 0;
+    // The export's name label, where the wall shows one, and its outline.
+    virtual void DrawExportLabel(sys::WorldDraw* draw) const = 0;
+    virtual void DrawExportOutline(sys::WorldDraw* draw) const = 0;
     // Where a member stands for the numbering's choice of rows or columns.
     virtual sys::Point2d NumberingPoint() const = 0;
     // The plan ring that the lock hatch fills.

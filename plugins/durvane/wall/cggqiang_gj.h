@@ -54,12 +54,6 @@ public:
     // The first character names the member's family: a column-wall of the kind 柱 is counted
     // with the columns (as its concrete grade is), one of the kind 墙 with the walls.
     const wchar_t* DisplayName() const override { return memberType == 1 ? L"柱" : L"墙"; }
-    // The pen takes the member's colour whatever the colour mode; mode 0 draws the plan, 1 the
-    // solid, 2 and 3 the edges.
-    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
-    // The export's outline: the edges in black (layer 墙边框 in a CAD export) and, when asked,
-    // the name; nothing unless the options ask for outlines.
-    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // Every vertex (index i), every arc edge's middle (n + i), the name label (1000) while names
     // are shown.
     void GetGrips(sys::GripArray* grips) override;
@@ -106,6 +100,11 @@ public:
     std::uint8_t memberType = 0; // 0 墙, 1 柱
 
 private:
+    // Mode 0 draws the plan, 1 the solid, 2 and 3 the edges.
+    void DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) override;
+    // The export's name and its edges one by one.
+    void DrawExportLabel(sys::WorldDraw* draw) const override;
+    void DrawExportOutline(sys::WorldDraw* draw) const override;
     // The first vertex.
     sys::Point2d NumberingPoint() const override;
     // The outline's ring.

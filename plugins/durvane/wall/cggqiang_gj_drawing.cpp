@@ -28,18 +28,14 @@ sys::Point2d CGGQiangGj::LabelAnchor() const {
     return anchor;
 }
 
-void CGGQiangGj::WorldDraw(sys::WorldDraw* draw, int colorMode) {
-    if (draw == nullptr) return;
-    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
-    draw->PushMatrix();
-    switch (draw->RenderMode()) {
+void CGGQiangGj::DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) {
+    switch (renderMode) {
     case 0: DrawPlan(draw, colorMode); break;
     case 1: DrawSolid(draw); break;
     case 2:
     case 3: DrawEdges(draw); break;
     default: break;
     }
-    draw->PopMatrix();
 }
 
 void CGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {

@@ -60,7 +60,7 @@ void AddCoping(sys::QuickDraw* quick, const wchar_t* notation) {
         break;
     }
     canvas->RunOnCanvasThread([&] {
-        PlaceCoping(*canvas, jig, at);
+        PlaceSectionPart(*canvas, jig, at);
         canvas->Redraw();
     });
 }
@@ -248,7 +248,7 @@ void CmdAddStrengtheningBars(sys::QuickDraw* quick) {
         return;
     }
     canvas->RunOnCanvasThread([&] {
-        PlaceStrengtheningBar(*canvas, jig, at);
+        PlaceSectionPart(*canvas, jig, at);
         canvas->Redraw();
     });
 }

@@ -17,7 +17,6 @@
 #include "host/shell/geometry_factories.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
-#include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/solid/combine_solids.h"
 
 namespace durvane {
@@ -102,34 +101,25 @@ TEST(SecondaryWallSolid, AnArcWallsFacetsAreGroupedIntoFaces) {
         for (const sys::Point3d& p : face.points) EXPECT_TRUE(p.z == 0 || p.z == 3000) << p.z << " " << top;
 }
 
-class ExportSink final : public drawtest::RecordingSink {
-public:
-    std::vector<std::uint64_t> keys;
-    void SetTextKey(std::uint64_t key) override {
-        keys.push_back(key);
-        RecordingSink::SetTextKey(key);
-    }
-};
-
 // The export's options record: a leading word, then the flag word (0x80 outlines, 0x100 or
-// 0x200 names).
-TEST(SecondaryWallExport, TheOutlineInBlackAndTheNameWhenAsked) {
+// 0x200 names). Its pen and CAD layer are the wall base's, which the column-wall's export test
+// checks.
+TEST(SecondaryWallExport, TheOutlineAndTheNameWhenAsked) {
     WallHost host;
     struct Case {
         std::uint32_t flags;
         int kind;
         bool wholeWall; // two nodes; else one, which has no outline and no label
         std::size_t outlines, texts;
-        bool layer;
     };
-    for (const Case c : {Case{0x100, sys::kDrawKindCad, true, 0, 0, false}, Case{0x80, 3, true, 1, 0, false},
-                         Case{0x80 | 0x200, sys::kDrawKindCad, true, 1, 1, true}, Case{0x80 | 0x100, 3, true, 1, 1, false},
-                         Case{0x80 | 0x100, sys::kDrawKindCad, false, 0, 0, true}}) {
+    for (const Case c : {Case{0x100, sys::kDrawKindCad, true, 0, 0}, Case{0x80, 3, true, 1, 0},
+                         Case{0x80 | 0x200, sys::kDrawKindCad, true, 1, 1}, Case{0x80 | 0x100, 3, true, 1, 1},
+                         Case{0x80 | 0x100, sys::kDrawKindCad, false, 0, 0}}) {
         ErCiCGGQiangGj wall;
         Place(wall, {0, 0}, {3000, 0});
         if (!c.wholeWall) wall.path.pop_back();
         wall.name = L"QQ4";
-        ExportSink sink;
+        drawtest::RecordingSink sink;
         sink.kind = c.kind;
         std::vector<std::uint8_t> options(16, 0);
         std::memcpy(options.data() + 4, &c.flags, sizeof c.flags);
@@ -138,15 +128,6 @@ TEST(SecondaryWallExport, TheOutlineInBlackAndTheNameWhenAsked) {
         ASSERT_EQ(sink.texts.size(), c.texts) << c.flags;
         if (c.texts > 0) {
             EXPECT_EQ(sink.texts[0].text, L"QQ4");
-        }
-        // The layer is named before the outline and cleared after it.
-        ASSERT_EQ(sink.keys.size(), c.layer ? 2u : 0u) << c.flags;
-        if (c.layer) {
-            EXPECT_STREQ(sys::CadLayerKeyText(sink.keys[0]), L"Layer:墙边框");
-            EXPECT_EQ(sink.keys[1], 0u);
-        }
-        if (c.outlines > 0) {
-            EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 0, 0}));
         }
     }
 }

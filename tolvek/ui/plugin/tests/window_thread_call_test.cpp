@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tolvek/ui/control/tests/ui_fixture.h"
 #include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace {
@@ -47,15 +48,7 @@ TEST(WindowThreadCall, FromAnotherThreadTheCallRunsOnTheWindowsThread) {
         done = true;
     });
     // This thread is the window's: it takes the sent message while it pumps.
-    const ULONGLONG start = GetTickCount64();
-    while (!done && GetTickCount64() - start < 20000) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    EXPECT_TRUE(uitest::PumpUntil([&] { return done.load(); }));
     caller.join();
     EXPECT_EQ(ranOn.load(), windowThread);
     EXPECT_EQ(windowThreadCallsSent, 1);

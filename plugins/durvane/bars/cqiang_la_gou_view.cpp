@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
@@ -72,26 +73,14 @@ void CQiang_LaGou::DescribeShape(Perform* visitor, int, int) const {
 
 bool CQiang_LaGou::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
-    switch ((code >> 8) & 0xFF) {
-    case 1: {
-        wchar_t* end = nullptr;
-        const long long v = std::wcstoll(text, &end, 10);
-        if (end == text) return false;
-        length = static_cast<std::int32_t>(v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : v));
-        return true;
-    }
-    case 4: {
-        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
-        if (!parsed.IsValid()) return false;
-        tieSpec.bar.SetFrom(parsed.grade, parsed.Diameter());
-        return true;
-    }
-    case 5:
-        name = TrimBlanks(text);
-        return true;
-    default:
-        return false;
-    }
+    const int column = (code >> 8) & 0xFF;
+    if (const std::optional<bool> edited = EditStoredSpecOrName(column, text, tieSpec.bar, name)) return *edited;
+    if (column != 1) return false;
+    wchar_t* end = nullptr;
+    const long long v = std::wcstoll(text, &end, 10);
+    if (end == text) return false;
+    length = static_cast<std::int32_t>(v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : v));
+    return true;
 }
 
 int CQiang_LaGou::CountInPartition(const sys::PartitionObj& partitions, std::int32_t current) const {

@@ -345,18 +345,10 @@ bool CQiang_LiJin::ApplyEdit(int code, const wchar_t* text) {
             return true;
         }
         return false;
-    case 4: {
-        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
-        if (!parsed.IsValid()) return false;
-        spec.SetFrom(parsed.grade, parsed.Diameter());
-        return true;
+    default: break;
     }
-    case 5:
-        name = TrimBlanks(text);
-        return true;
-    default:
-        return false;
-    }
+    if (const std::optional<bool> edited = EditStoredSpecOrName(column, text, spec, name)) return *edited;
+    return false;
 }
 
 } // namespace durvane

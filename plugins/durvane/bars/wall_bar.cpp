@@ -78,6 +78,12 @@ std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::GradeDi
     return EditSpecOrNameWith(column, text, name, [&](const sys::GradeDiameter& parsed) { spec = parsed; });
 }
 
+std::optional<bool> EditStoredSpecOrName(int column, const wchar_t* text, sys::GradeDiameter& spec,
+                                         std::wstring& name) {
+    return EditSpecOrNameWith(column, text, name,
+                              [&](const sys::GradeDiameter& parsed) { spec.SetFrom(parsed.grade, parsed.Diameter()); });
+}
+
 std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::RebarSpacingSpec& spec,
                                    std::wstring& name) {
     return EditSpecOrNameWith(column, text, name,

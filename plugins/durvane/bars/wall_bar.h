@@ -65,5 +65,9 @@ std::wstring TrimBlanks(const wchar_t* text);
 std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::GradeDiameter& spec, std::wstring& name);
 std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::RebarSpacingSpec& spec,
                                    std::wstring& name);
+// The same, the grade and diameter stored as GradeDiameter::SetFrom stores them (a grade 10
+// as 1, the diameter to the half millimetre): the vertical bars' and the ties' cells.
+std::optional<bool> EditStoredSpecOrName(int column, const wchar_t* text, sys::GradeDiameter& spec,
+                                         std::wstring& name);
 
 } // namespace durvane

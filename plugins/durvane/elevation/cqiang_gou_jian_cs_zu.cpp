@@ -18,6 +18,7 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace durvane {
 
@@ -76,12 +77,7 @@ void LevelText(sys::QuickDraw::IRender* renderer, double level, double x, double
 } // namespace
 
 void CQiangGouJian_CS_Fu::RunOnCanvasThread(const std::function<void()>& fn) {
-    const HWND w = Window();
-    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
-    }
-    SendMessageW(w, kRunOnCanvasMessage, 0, reinterpret_cast<LPARAM>(&fn));
+    ui::RunOnWindowThread(Window(), kRunOnCanvasMessage, fn);
 }
 
 CQiangGouJian_CS_Zu::~CQiangGouJian_CS_Zu() { RemoveShapes(true, true, true); }

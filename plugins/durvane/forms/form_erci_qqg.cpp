@@ -17,6 +17,7 @@
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace durvane {
 
@@ -43,10 +44,7 @@ std::wstring TieText(const sys::RebarTieSpec& tie) {
 LRESULT ErciCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // The canvas's own subclass handles its input, painting and the window's end.
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 2);
-    if (message == ErciGGQ_Quick::kRunOnCanvasMessage && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 0;
-    }
+    if (ui::RunSentWindowCall(message, ErciGGQ_Quick::kRunOnCanvasMessage, lParam)) return 0;
     if (message == WM_KEYDOWN && wParam == VK_DELETE) {
         canvas_.RunCommand(CmdDeleteShapes, false);
         return 0;

@@ -14,6 +14,7 @@
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace durvane {
 
@@ -45,10 +46,7 @@ void WallPlanPanel::OnMouseDown(int button, int x, int y) {
 }
 
 LRESULT WallElevationPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == CQiangGouJian_CS_Fu::kRunOnCanvasMessage && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 0;
-    }
+    if (ui::RunSentWindowCall(message, CQiangGouJian_CS_Fu::kRunOnCanvasMessage, lParam)) return 0;
     if (message == WM_KEYDOWN && wParam == VK_DELETE && form != nullptr) {
         form->elevationView.RunCommand(CmdDeleteSelected, true);
         return 0;

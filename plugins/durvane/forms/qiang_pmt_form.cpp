@@ -17,6 +17,7 @@
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace durvane {
 
@@ -47,10 +48,7 @@ std::wstring SectionFormCaption() {
 }
 
 LRESULT SectionCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == PouMianTu_List::kRunOnCanvasMessage && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 0;
-    }
+    if (ui::RunSentWindowCall(message, PouMianTu_List::kRunOnCanvasMessage, lParam)) return 0;
     if (message == WM_KEYDOWN && wParam == VK_DELETE && canvas != nullptr) {
         canvas->RunCommand(qiang_pmt::CmdDeleteSelected, false);
         return 0;

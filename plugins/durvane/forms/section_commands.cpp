@@ -1,6 +1,7 @@
 #include "plugins/durvane/forms/section_commands.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ void AddCoping(sys::QuickDraw* quick, const wchar_t* notation) {
         break;
     }
     canvas->RunOnCanvasThread([&] {
-        PlaceCoping(*canvas, jig, at);
+        PlaceSectionPart(*canvas, jig, at);
         canvas->Redraw();
     });
 }
@@ -119,22 +120,28 @@ void CFuZhi_Jig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cur
     item->DrawSection(renderer, nullptr);
 }
 
-void SetJointsInBox(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IShape*>& chosen,
-                    const sys::Bound2d& box, std::int32_t kind, const std::wstring& lengthText) {
-    // The pick renderer is the hover search's too.
+// One change of the canvas, in one undo record, over the chosen section items. The pick
+// renderer is the hover search's too, so the search stops first.
+void EditChosenSectionItems(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IShape*>& chosen,
+                            const std::function<void(Q_TuYuan&)>& edit) {
     canvas.StopHoverThread();
     ++canvas.changeCount;
     canvas.BeginRecord();
-    for (sys::QuickDraw::IShape* shape : chosen) {
-        auto* item = dynamic_cast<Q_TuYuan*>(shape);
-        if (item == nullptr) continue;
+    for (sys::QuickDraw::IShape* shape : chosen)
+        if (auto* item = dynamic_cast<Q_TuYuan*>(shape)) edit(*item);
+    canvas.EndRecord();
+}
+
+void SetJointsInBox(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IShape*>& chosen,
+                    const sys::Bound2d& box, std::int32_t kind, const std::wstring& lengthText) {
+    EditChosenSectionItems(canvas, chosen, [&](Q_TuYuan& item) {
         // Recorded once, before its first change: a second copy in the record would bring the
         // first bar's joints back changed.
         bool recorded = false;
         for (const int bar : {1, 11, 12}) {
-            const std::vector<SectionJointSpec*> hit = HitJoints(canvas, *item, bar, box);
+            const std::vector<SectionJointSpec*> hit = HitJoints(canvas, item, bar, box);
             if (hit.empty()) continue;
-            if (!recorded) canvas.RecordModify(item);
+            if (!recorded) canvas.RecordModify(&item);
             recorded = true;
             for (SectionJointSpec* joints : hit) {
                 std::int32_t& k = bar == 1 ? joints->rightKind : bar == 11 ? joints->leftKind : joints->middleKind;
@@ -143,34 +150,27 @@ void SetJointsInBox(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IS
                 text = lengthText;
             }
         }
-    }
-    canvas.EndRecord();
+    });
 }
 
 void ClearPartsInBox(PouMianTu_List& canvas, const std::vector<sys::QuickDraw::IShape*>& chosen,
                      const sys::Bound2d& box) {
-    canvas.StopHoverThread();
-    ++canvas.changeCount;
-    canvas.BeginRecord();
-    for (sys::QuickDraw::IShape* shape : chosen) {
-        auto* item = dynamic_cast<Q_TuYuan*>(shape);
-        if (item == nullptr) continue;
-        const std::vector<QiangCopingSpec*> copings = HitCopings(canvas, *item, box);
-        if (!copings.empty()) canvas.RecordModify(item);
+    EditChosenSectionItems(canvas, chosen, [&](Q_TuYuan& item) {
+        const std::vector<QiangCopingSpec*> copings = HitCopings(canvas, item, box);
+        if (!copings.empty()) canvas.RecordModify(&item);
         for (QiangCopingSpec* coping : copings) {
             coping->topBars.Clear();
             coping->bottomBars.Clear();
             coping->stirrup.Clear();
         }
-        const std::vector<SectionStrengtheningBar*> parts = HitStrengtheningParts(canvas, *item, box);
-        if (!parts.empty() && copings.empty()) canvas.RecordModify(item);
+        const std::vector<SectionStrengtheningBar*> parts = HitStrengtheningParts(canvas, item, box);
+        if (!parts.empty() && copings.empty()) canvas.RecordModify(&item);
         for (SectionStrengtheningBar* part : parts) {
             part->upperText.clear();
             part->lowerText.clear();
             part->bendText.clear();
         }
-    }
-    canvas.EndRecord();
+    });
 }
 
 namespace qiang_pmt {
@@ -248,7 +248,7 @@ void CmdAddStrengtheningBars(sys::QuickDraw* quick) {
         return;
     }
     canvas->RunOnCanvasThread([&] {
-        PlaceStrengtheningBar(*canvas, jig, at);
+        PlaceSectionPart(*canvas, jig, at);
         canvas->Redraw();
     });
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
@@ -161,18 +162,11 @@ bool EditCount(CQiang_SPGangJin& bar, const wchar_t* text) {
 
 bool CQiang_SPGangJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
-    switch ((code >> 8) & 0xFF) {
+    const int column = (code >> 8) & 0xFF;
+    if (const std::optional<bool> edited = EditSpecOrName(column, text, spec, name)) return *edited;
+    switch (column) {
     case 1:
         return EditLengths(*this, code, text);
-    case 4: {
-        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
-        if (!parsed.IsValid()) return false;
-        spec.SetSpec(parsed.grade, parsed.Diameter());
-        return true;
-    }
-    case 5:
-        name = TrimBlanks(text);
-        return true;
     case 6:
         return EditCount(*this, text);
     default:

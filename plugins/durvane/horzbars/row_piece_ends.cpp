@@ -49,6 +49,11 @@ bool IsReference(const std::vector<QiangBarVertex>& references, const QiangBarVe
     return std::any_of(references.begin(), references.end(), [&v](const QiangBarVertex& ref) { return ref.Equals(v); });
 }
 
+// Row a is a bar row and piece b has a next vertex in the pieces.
+bool PieceRowInRange(int a, int b, const std::vector<QiangBarVertex>& pieces) {
+    return a >= 0 && a < kMaxBarRows && b >= 0 && static_cast<std::size_t>(b) + 1 < pieces.size();
+}
+
 } // namespace
 
 bool OpeningsAtElevation(const CQiangGouJian& wall, std::int32_t level, int segment, std::vector<WallOpening>& out) {
@@ -97,7 +102,7 @@ void CutPiecesAtOpening(std::vector<QiangBarVertex>& pieces, const WallOpening& 
 void SetPieceRowEnds(const CQiangGouJian&, int a, int b, std::int32_t interiorType,
                      const std::vector<QiangBarVertex>& pieces, const WallEndPair& sourcePair,
                      const WallRowTable& sourceRows, WallEndPair& targetPair, WallRowTable& targetRows) {
-    if (a < 0 || a >= kMaxBarRows || b < 0 || static_cast<std::size_t>(b) + 1 >= pieces.size()) return;
+    if (!PieceRowInRange(a, b, pieces)) return;
     const auto r = static_cast<std::size_t>(a);
     targetRows.startType[r] = targetRows.endType[r] = interiorType;
     targetRows.rows[r].cutStart = Plain(pieces[static_cast<std::size_t>(b)]);
@@ -120,9 +125,7 @@ void SetLevelPieceRowEnds(const CQiangGouJian& wall, int a, int b, std::int32_t 
                           const sys::Point2d& direction, const std::vector<QiangBarVertex>& pieces,
                           const std::vector<QiangBarVertex>& references, const WallEndPair& sourcePair,
                           const WallRowTable& sourceRows, WallEndPair& targetPair, WallRowTable& targetRows) {
-    if (a < 0 || a >= kMaxBarRows || b < 0 || static_cast<std::size_t>(b) + 1 >= pieces.size() || d < 0 ||
-        static_cast<std::size_t>(d) + 1 >= wall.path.size())
-        return;
+    if (!PieceRowInRange(a, b, pieces) || d < 0 || static_cast<std::size_t>(d) + 1 >= wall.path.size()) return;
     const auto r = static_cast<std::size_t>(a);
     const auto first = static_cast<std::size_t>(b);
     const std::int32_t type = LevelEndType(wall, d, c);
@@ -163,9 +166,7 @@ void SetArcLevelPieceRowEnds(const CQiangGouJian& wall, int a, int b, std::int32
                              double offset, const std::vector<QiangBarVertex>& pieces,
                              const std::vector<QiangBarVertex>& references, const WallEndPair& sourcePair,
                              const WallRowTable& sourceRows, WallEndPair& targetPair, WallRowTable& targetRows) {
-    if (a < 0 || a >= kMaxBarRows || b < 0 || static_cast<std::size_t>(b) + 1 >= pieces.size() || d < 0 ||
-        static_cast<std::size_t>(d) + 1 >= wall.path.size())
-        return;
+    if (!PieceRowInRange(a, b, pieces) || d < 0 || static_cast<std::size_t>(d) + 1 >= wall.path.size()) return;
     const auto r = static_cast<std::size_t>(a);
     const auto first = static_cast<std::size_t>(b);
     const QiangBarVertex& from = pieces[first];

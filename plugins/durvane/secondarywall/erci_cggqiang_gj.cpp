@@ -1,14 +1,11 @@
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 
-#include <cstring>
 #include <new>
 #include <utility>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
-#include "plugins/durvane/settings/qiang_setting.h"
-#include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -20,10 +17,6 @@ namespace durvane {
 
 namespace {
 
-constexpr int kTopBottomKey = 1;
-constexpr int kSeismicKey = 1001;
-constexpr int kConcreteKey = 1002;
-constexpr int kMaterialKey = 0x4C54414D; // the bytes M, A, T, L
 // A direction component above this runs along that axis.
 constexpr double kErciCggqiangGjAlongAxis = 0.99;
 constexpr std::uint8_t kBothFaces = 3;
@@ -74,8 +67,6 @@ sys::HandledObject* ErCiCGGQiangGj::Create() {
 
 ErCiCGGQiangGj::ErCiCGGQiangGj() {
     ties.owner = this;
-    const Rgb rgb = ModuleWallSettings().SecondaryWallColourRgb();
-    color_ = sys::Color::FromRgb(rgb.red, rgb.green, rgb.blue);
 }
 
 ErCiCGGQiangGj::ErCiCGGQiangGj(const std::vector<sys::PolyVertex>& vertices) : ErCiCGGQiangGj() {
@@ -93,16 +84,9 @@ sys::HandledObject* ErCiCGGQiangGj::Clone(sys::HandledObject* target) const {
         wall.ties = ties;
         wall.barItems = barItems;
         wall.derivedItems = derivedItems;
-        wall.name = name;
-        wall.locked = locked;
-        wall.lockHatch.Free();
-        wall.labelOffset = labelOffset;
-        wall.bottomOffset = bottomOffset;
-        wall.topOffset = topOffset;
+        CopyWallFieldsTo(wall);
         wall.path = path;
         wall.width = width;
-        wall.material = material;
-        wall.spec = spec;
         wall.PointItemsHere();
     });
 }
@@ -111,19 +95,14 @@ bool ErCiCGGQiangGj::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const ErCiCGGQiangGj*>(other);
-    return ties.SameAs(o.ties) && SameItems(barItems, o.barItems) && name == o.name && locked == o.locked &&
-           labelOffset == o.labelOffset && bottomOffset == o.bottomOffset && topOffset == o.topOffset &&
-           SameNodes(path, o.path) && width == o.width && material == o.material && spec == o.spec;
+    return ties.SameAs(o.ties) && SameItems(barItems, o.barItems) && SameWallFields(o) && SameNodes(path, o.path) &&
+           width == o.width;
 }
 
 void ErCiCGGQiangGj::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
-    s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
-    s.WriteByte(locked ? 1 : 0);
-    s.WriteByte(static_cast<int>(layer_ & 0xFF));
-    s.WriteVarInt(bottomOffset);
-    s.WriteVarInt(topOffset);
+    WriteWallHead(s);
     s.WriteVarInt(width);
     s.WriteVarInt(static_cast<std::int32_t>(path.size()));
     for (const ErCiPathNode& node : path) {
@@ -132,13 +111,11 @@ void ErCiCGGQiangGj::Write(sys::WriteStream* stream) const {
         s.WriteVarInt(static_cast<std::int32_t>(node.openings.size()));
         for (const ErCiOpening& o : node.openings) WriteOpening(s, o);
     }
-    s.WriteWStringN(material.c_str(), static_cast<int>(material.size()));
-    s.WriteWStringN(spec.c_str(), static_cast<int>(spec.size()));
+    WriteWallMaterial(s);
     s.WriteVarInt(static_cast<std::int32_t>(barItems.size()));
     for (const ErCiXYJ& item : barItems) item.Write(s);
     ties.Write(s);
-    s.WriteUInt32(color_.Value());
-    s.WritePoint2d(labelOffset);
+    WriteWallTail(s);
 }
 
 void ErCiCGGQiangGj::Read(sys::ReadStream* stream) {
@@ -146,11 +123,8 @@ void ErCiCGGQiangGj::Read(sys::ReadStream* stream) {
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
     // Read apart, so that a record that does not read changes nothing.
-    std::wstring readName = ReadText(s);
-    const bool readLocked = s.ReadByte() != 0;
-    const int readLayer = s.ReadByte();
-    const std::int32_t readBottom = s.ReadVarInt();
-    const std::int32_t readTop = s.ReadVarInt();
+    WallFields r;
+    ReadWallHead(s, r);
     const std::int32_t readWidth = s.ReadVarInt();
     const std::int32_t n = ReadVarCount(s);
     std::vector<ErCiPathNode> readPath;
@@ -164,8 +138,7 @@ void ErCiCGGQiangGj::Read(sys::ReadStream* stream) {
         }
         readPath.push_back(std::move(node));
     }
-    std::wstring readMaterial = ReadText(s);
-    std::wstring readSpec = ReadText(s);
+    ReadWallMaterial(s, r);
     std::vector<ErCiXYJ> readItems = barItems;
     if (version >= 2) {
         const std::int32_t k = ReadVarCount(s);
@@ -178,68 +151,24 @@ void ErCiCGGQiangGj::Read(sys::ReadStream* stream) {
     }
     ErCiLaGou readTies = ties;
     if (version >= 4) readTies.Read(s);
-    const std::uint32_t readColour = version >= 5 ? s.ReadUInt32() : color_.Value();
-    const sys::Point2d readLabel = version >= 6 ? s.ReadPoint2d() : labelOffset;
+    ReadWallTail(s, version, 5, 6, r);
 
-    lockHatch.Free();
-    name = std::move(readName);
-    locked = readLocked;
-    SetLayer(readLayer);
-    bottomOffset = readBottom;
-    topOffset = readTop;
+    TakeWallFields(std::move(r));
     width = readWidth;
     path = std::move(readPath);
-    material = std::move(readMaterial);
-    spec = std::move(readSpec);
-    if (version >= 2) {
-        barItems = std::move(readItems);
-    }
+    if (version >= 2) barItems = std::move(readItems);
     ties = readTies;
-    color_ = sys::Color(readColour);
-    labelOffset = readLabel;
     PointItemsHere();
     if (version >= 2) RebuildArcItems();
-}
-
-int ErCiCGGQiangGj::BottomLevel() const {
-    int bottom = 0;
-    GetFloorInfo(BlockId(), nullptr, nullptr, &bottom);
-    return bottom + bottomOffset;
-}
-
-int ErCiCGGQiangGj::TopLevel() const {
-    int bottom = 0, height = 0;
-    GetFloorInfo(BlockId(), nullptr, &height, &bottom);
-    return bottom + height + topOffset;
 }
 
 int ErCiCGGQiangGj::ConcreteGrade() const {
     return FloorConcreteGrade(BlockId(), kFamilyWall);
 }
 
-void ErCiCGGQiangGj::GetLabel(std::wstring* out) const {
-    if (out != nullptr) *out = name;
-}
-
-bool ErCiCGGQiangGj::SetLocked(bool value) {
-    if (locked == value) return false;
-    locked = value;
-    return true;
-}
-
 bool ErCiCGGQiangGj::GetProperty(int key, void* out) const {
     if (out == nullptr) return false;
-    switch (key) {
-    case kTopBottomKey: {
-        const std::int32_t levels[2] = {TopLevel(), BottomLevel()};
-        std::memcpy(out, levels, sizeof levels);
-        return true;
-    }
-    case kSeismicKey: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId()); return true;
-    case kConcreteKey: *static_cast<std::int32_t*>(out) = ConcreteGrade(); return true;
-    case kMaterialKey: *static_cast<std::wstring*>(out) = MemberMaterialText(material, spec, ConcreteGrade()); return true;
-    default: return PlanQuery(key, out);
-    }
+    return WallQuery(key, out) || PlanQuery(key, out);
 }
 
 void ErCiCGGQiangGj::SaveItemAnchors(ItemAnchors& out) const {

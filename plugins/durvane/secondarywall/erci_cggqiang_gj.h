@@ -6,9 +6,12 @@
 // OpenEditor shows the editing form (forms/form_erci_qqg.h) on the wall. The templates are
 // erci_template_file.h. A straight wall's top follows the roofs over it as a column-wall's does.
 //
+// The name, lock, levels, material and spec, and the numbering, are the base's, which the
+// column-wall shares (wall/cggqiang_base.h).
+//
 // Index: construction, record, queries, bar items (erci_cggqiang_gj.cpp) - property rows and
 // edits (erci_cggqiang_gj_properties.cpp) - geometry, grips, transforms, top limit
-// (erci_cggqiang_gj_geometry.cpp) - drawing (erci_cggqiang_gj_drawing.cpp) - numbering (erci_cggqiang_gj_numbering.cpp) - bar items
+// (erci_cggqiang_gj_geometry.cpp) - drawing (erci_cggqiang_gj_drawing.cpp) - bar items
 // (erci_bar_items.cpp, erci_bar_layout.cpp, erci_bar_anchors.cpp).
 #pragma once
 
@@ -18,12 +21,11 @@
 #include <vector>
 
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
-#include "tolvek/sys/draw/pattern_fill.h"
+#include "plugins/durvane/wall/cggqiang_base.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
 class Solid2;
@@ -48,13 +50,13 @@ struct ErCiPathNode {
     std::vector<ErCiOpening> openings;
 };
 
-class ErCiCGGQiangGj final : public sys::ZrRebarOwner {
+class ErCiCGGQiangGj final : public CGGQiangBase {
 public:
     static constexpr int kVersion = 6;
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
 
-    // Every default; the colour is the wall settings' "二次颜色".
+    // Every default.
     ErCiCGGQiangGj();
     // One node per vertex, no openings.
     explicit ErCiCGGQiangGj(const std::vector<sys::PolyVertex>& vertices);
@@ -79,10 +81,6 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
-    // Plan (0), solid (1), wireframe (2), rebar view (3).
-    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
-    // The outline, and the name when asked, in black for the drawing export.
-    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // 图元 rows, then 构件名, 材质, 规格, 墙宽 under 结构墙 and the two levels under 构件.
     void GetProperties(sys::EntityPropertyList* list) override;
     // The base edits, then (unless locked) the rows above; true when applied.
@@ -100,20 +98,11 @@ public:
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     // The editing form, shown modally by the editor (erci_cggqiang_gj_editor.cpp).
     void OpenEditor() override;
-    void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool value) override;
-    bool IsLocked() const override { return locked; }
-    // The floor's wall-family grade; the project's when the floor is gone.
+    // The floor's wall-family grade; the project's when the floor is gone. Numbering (the
+    // base's) is the one rebar edit offered.
     int ConcreteGrade() const override;
-    // Numbering is the one rebar edit offered.
-    int SupportedEdits() const override { return 256; }
-    // Names from the pattern, in rows or columns by the first two members' midpoints.
-    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
-    // ---- levels (mm) ----
-    int BottomLevel() const; // floor bottom + bottom offset
-    int TopLevel() const;    // floor bottom + storey height + top offset
-    int StoreyHeight() const;
+    // ---- levels (mm; the others are the base's) ----
     int Height() const;      // storey height + top offset - bottom offset
     int Length() const;      // of the first segment, arc or chord, rounded
 
@@ -125,7 +114,7 @@ public:
     sys::Point2d Direction() const;
     // Appends the closed plan outline (4 vertices); nothing for fewer than two nodes.
     void GetOutline(std::vector<sys::PolyVertex>& out) const;
-    sys::Bound2d PlanBox() const;
+    sys::Bound2d PlanBox() const override;
     std::vector<sys::Point3d> BottomRing() const;
     // Appends the top rings; true when a roof member cut the top.
     bool TopRings(std::vector<std::vector<sys::Point3d>>& rings) const;
@@ -152,22 +141,23 @@ public:
     // wall. The edit gets the wall it is to change and answers whether it changed it.
     bool EditRecord(const std::function<bool(ErCiCGGQiangGj&)>& edit);
 
-    // ---- fields ----
+    // ---- fields (the name, lock, levels, material and spec are the base's) ----
     ErCiLaGou ties;
     std::vector<ErCiXYJ> barItems;
     std::vector<ErCiXYJ> derivedItems; // never stored
-    std::wstring name = L"GGQ_1";
-    bool locked = false;
-    sys::PatternFill lockHatch; // emptied by every read
-    sys::Point2d labelOffset;
-    std::int32_t bottomOffset = 0;
-    std::int32_t topOffset = 0;
     std::vector<ErCiPathNode> path;
     std::int32_t width = 200;
-    std::wstring material = L"混凝土";
-    std::wstring spec = L"默认";
 
 private:
+    // Plan (0), solid (1), wireframe (2), rebar view (3).
+    void DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) override;
+    // The export's name (a wall of two nodes or more) and its closed outline.
+    void DrawExportLabel(sys::WorldDraw* draw) const override;
+    void DrawExportOutline(sys::WorldDraw* draw) const override;
+    // The midpoint of the first segment.
+    sys::Point2d NumberingPoint() const override { return MidPoint(); }
+    // The outline's ring, arc sides by their points.
+    void HatchRing(std::vector<sys::Point2d>& out) const override;
     void PointItemsHere();
     bool PlanQuery(int key, void* out) const;
     void DrawPlan(sys::WorldDraw* draw, int colorMode);

@@ -5,7 +5,6 @@
 // outline and name for the drawing export.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "plugins/durvane/common/wall_geometry.h"
@@ -16,13 +15,10 @@
 #include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/export/cad_layer_key.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace durvane {
 
@@ -30,8 +26,6 @@ namespace {
 
 constexpr double kEdgeWidth = 1.0;
 constexpr int kSolidFill = 0;
-constexpr int kLockPattern = 2;
-constexpr double kLockSpacing = 50.0;
 constexpr float kLabelWidthFactor = 0.7f;
 constexpr int kLabelAlignment = 1;
 constexpr double kArcOpening = 0.01;
@@ -41,8 +35,6 @@ constexpr std::uint64_t kFaceFormwork = 1;
 constexpr std::uint64_t kFaceGroupFirst = 4;
 constexpr std::uint64_t kFaceGroupLast = 8;
 constexpr std::uint64_t kFaceLast = 128;
-constexpr std::uint32_t kExportOutlines = 0x80;
-constexpr std::uint32_t kExportNames = 0x100 | 0x200;
 constexpr double kBarRadius = 6.0;
 constexpr double kBarBend = 10.0;
 constexpr double kTieRadius = 4.0;
@@ -117,18 +109,14 @@ ArcBand ArcOpeningBand(const sys::Arc2d& arc, bool positive, const ErCiOpening& 
 
 } // namespace
 
-void ErCiCGGQiangGj::WorldDraw(sys::WorldDraw* draw, int colorMode) {
-    if (draw == nullptr) return;
-    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
-    draw->PushMatrix();
-    switch (draw->RenderMode()) {
+void ErCiCGGQiangGj::DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) {
+    switch (renderMode) {
     case 0: DrawPlan(draw, colorMode); break;
     case 1: DrawSolid(draw); break;
     case 2: DrawWireframe(draw); break;
     case 3: DrawRebarView(draw, colorMode); break;
     default: break;
     }
-    draw->PopMatrix();
 }
 
 void ErCiCGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
@@ -162,18 +150,17 @@ void ErCiCGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
         draw->SetColor(191, 54, 170);
         DrawLabel(draw);
     }
-    if (locked && n > 0) {
-        draw->SetColor(255, 255, 255);
-        if (lockHatch.count == 0) {
-            std::vector<sys::Point2d> ring;
-            for (int i = 0; i < n; ++i) {
-                const sys::PolyVertex& v = outline[static_cast<std::size_t>(i)];
-                const sys::Point2d& next = outline[static_cast<std::size_t>((i + 1) % n)].point;
-                if (std::fabs(v.bulge) <= kArcOutline || !TessellateBulgeEdge2d(v, next, ring)) ring.push_back(v.point);
-            }
-            sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kLockPattern, kLockSpacing);
-        }
-        draw->DrawVertexBuffer(lockHatch);
+    if (locked && n > 0) DrawLockHatch(draw);
+}
+
+void ErCiCGGQiangGj::HatchRing(std::vector<sys::Point2d>& ring) const {
+    std::vector<sys::PolyVertex> outline;
+    GetOutline(outline);
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::PolyVertex& v = outline[i];
+        if (std::fabs(v.bulge) <= kArcOutline || !TessellateBulgeEdge2d(v, outline[(i + 1) % n].point, ring))
+            ring.push_back(v.point);
     }
 }
 
@@ -516,23 +503,14 @@ void ErCiCGGQiangGj::DrawRebarView(sys::WorldDraw* draw, int colorMode) const {
     }
 }
 
-void ErCiCGGQiangGj::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
-    if (draw == nullptr || argument == nullptr) return;
-    // The options record: a leading word, then the flag word.
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
-    if ((flags & kExportOutlines) == 0) return;
-    draw->PushMatrix();
-    draw->SetColor(0, 0, 0);
-    if ((flags & kExportNames) != 0 && path.size() >= 2) DrawLabel(draw);
-    const bool cad = draw->Kind() == sys::kDrawKindCad;
-    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙边框"));
+void ErCiCGGQiangGj::DrawExportLabel(sys::WorldDraw* draw) const {
+    if (path.size() >= 2) DrawLabel(draw);
+}
+
+void ErCiCGGQiangGj::DrawExportOutline(sys::WorldDraw* draw) const {
     std::vector<sys::PolyVertex> outline;
     GetOutline(outline);
     if (!outline.empty()) draw->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), kEdgeWidth, true);
-    // The key holds the text's address, valid only during this call.
-    if (cad) draw->SetTextKey(0);
-    draw->PopMatrix();
 }
 
 } // namespace durvane

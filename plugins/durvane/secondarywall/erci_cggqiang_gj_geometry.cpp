@@ -62,12 +62,6 @@ bool ErCiCGGQiangGj::IsArcWall() const {
     return FirstArc(arc);
 }
 
-int ErCiCGGQiangGj::StoreyHeight() const {
-    int height = 0;
-    GetFloorInfo(BlockId(), nullptr, &height, nullptr);
-    return height;
-}
-
 int ErCiCGGQiangGj::Height() const {
     return StoreyHeight() + topOffset - bottomOffset;
 }

@@ -15,6 +15,7 @@
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace durvane {
 
@@ -409,12 +410,7 @@ void ErciDK_Shape::ApplyText(int key, const std::wstring& text) {
 }
 
 void ErciGGQ_Quick::RunOnCanvasThread(const std::function<void()>& fn) {
-    const HWND w = Window();
-    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
-    }
-    SendMessageW(w, kRunOnCanvasMessage, 0, reinterpret_cast<LPARAM>(&fn));
+    ui::RunOnWindowThread(Window(), kRunOnCanvasMessage, fn);
 }
 
 } // namespace durvane

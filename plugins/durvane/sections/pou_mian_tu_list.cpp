@@ -6,6 +6,7 @@
 
 #include "platform/windows.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace durvane {
 
@@ -69,12 +70,7 @@ bool PouMianTu_List::FloorAt(std::int32_t elevation, std::int32_t& bottom, std::
 }
 
 void PouMianTu_List::RunOnCanvasThread(const std::function<void()>& fn) {
-    const HWND w = Window();
-    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
-    }
-    SendMessageW(w, kRunOnCanvasMessage, 0, reinterpret_cast<LPARAM>(&fn));
+    ui::RunOnWindowThread(Window(), kRunOnCanvasMessage, fn);
 }
 
 } // namespace durvane

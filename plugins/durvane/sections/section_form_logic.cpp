@@ -112,14 +112,17 @@ void StrengtheningPreview::Reset() {
     part_->bendText.clear();
 }
 
-void StrengtheningPreview::Draw(sys::QuickDraw::IRender*, const sys::Point2d& cursor, const POINT&) {
+void SectionPartPreview::Draw(sys::QuickDraw::IRender*, const sys::Point2d& cursor, const POINT&) {
     DrawAt(cursor);
 }
 
-void StrengtheningPreview::DrawAt(const sys::Point2d& cursor) {
+SectionTarget SectionPartPreview::TargetAt(const sys::Point2d& cursor, SectionTool tool) {
     Reset();
-    if (canvas_ == nullptr) return;
-    const SectionTarget target = LocateSectionTarget(*canvas_, cursor, SectionTool::kStrengthening);
+    return canvas_ != nullptr ? LocateSectionTarget(*canvas_, cursor, tool) : SectionTarget();
+}
+
+void StrengtheningPreview::DrawAt(const sys::Point2d& cursor) {
+    const SectionTarget target = TargetAt(cursor, SectionTool::kStrengthening);
     if (target.item == nullptr) return;
     WallSectionRecord& r = target.item->record;
     const std::size_t side = target.right ? 0 : 1;
@@ -138,14 +141,8 @@ void CopingPreview::Reset() {
     if (coping_ != nullptr) ClearCoping(*coping_);
 }
 
-void CopingPreview::Draw(sys::QuickDraw::IRender*, const sys::Point2d& cursor, const POINT&) {
-    DrawAt(cursor);
-}
-
 void CopingPreview::DrawAt(const sys::Point2d& cursor) {
-    Reset();
-    if (canvas_ == nullptr) return;
-    const SectionTarget target = LocateSectionTarget(*canvas_, cursor, SectionTool::kCoping);
+    const SectionTarget target = TargetAt(cursor, SectionTool::kCoping);
     if (target.item == nullptr) return;
     WallSectionRecord& r = target.item->record;
     QiangCopingSpec& coping =
@@ -156,16 +153,7 @@ void CopingPreview::DrawAt(const sys::Point2d& cursor) {
     item_ = target.item;
 }
 
-void PlaceStrengtheningBar(PouMianTu_List& canvas, StrengtheningPreview& jig, const sys::Point2d& at) {
-    jig.Reset();
-    ++canvas.changeCount;
-    canvas.BeginRecord();
-    if (jig.Item() != nullptr) canvas.RecordModify(jig.Item());
-    jig.DrawAt(at);
-    canvas.EndRecord();
-}
-
-void PlaceCoping(PouMianTu_List& canvas, CopingPreview& jig, const sys::Point2d& at) {
+void PlaceSectionPart(PouMianTu_List& canvas, SectionPartPreview& jig, const sys::Point2d& at) {
     jig.Reset();
     ++canvas.changeCount;
     canvas.BeginRecord();

@@ -57,41 +57,49 @@ struct StrengtheningTexts {
 };
 StrengtheningTexts StrengtheningTextsFor(const PouMianTu_List& canvas, const SectionTarget& target);
 
-class StrengtheningPreview final : public sys::QuickDraw::DrawJig {
+// The placing tools' jigs: the part is written into the item under the cursor while it moves,
+// and emptied again before the next position (or the click) writes it.
+class SectionPartPreview : public sys::QuickDraw::DrawJig {
 public:
-    explicit StrengtheningPreview(PouMianTu_List* canvas) : canvas_(canvas) {}
     const sys::Point2d* BasePoint() override { return nullptr; }
     void Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursor, const POINT& pixel) override;
-    void DrawAt(const sys::Point2d& cursor);
-    // The previewed part's texts emptied; it stays remembered.
-    void Reset();
+    virtual void DrawAt(const sys::Point2d& cursor) = 0;
+    // The previewed part emptied; it stays remembered.
+    virtual void Reset() = 0;
     Q_TuYuan* Item() const { return item_; }
 
-private:
+protected:
+    explicit SectionPartPreview(PouMianTu_List* canvas) : canvas_(canvas) {}
+    // After Reset, the tool's target under the cursor; no item without a canvas.
+    SectionTarget TargetAt(const sys::Point2d& cursor, SectionTool tool);
+
     PouMianTu_List* canvas_;
-    SectionStrengtheningBar* part_ = nullptr;
     Q_TuYuan* item_ = nullptr;
 };
 
-class CopingPreview final : public sys::QuickDraw::DrawJig {
+class StrengtheningPreview final : public SectionPartPreview {
 public:
-    CopingPreview(PouMianTu_List* canvas, std::wstring text) : notation(std::move(text)), canvas_(canvas) {}
-    const sys::Point2d* BasePoint() override { return nullptr; }
-    void Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursor, const POINT& pixel) override;
-    void DrawAt(const sys::Point2d& cursor);
-    void Reset();
-    Q_TuYuan* Item() const { return item_; }
+    explicit StrengtheningPreview(PouMianTu_List* canvas) : SectionPartPreview(canvas) {}
+    void DrawAt(const sys::Point2d& cursor) override;
+    void Reset() override;
+
+private:
+    SectionStrengtheningBar* part_ = nullptr;
+};
+
+class CopingPreview final : public SectionPartPreview {
+public:
+    CopingPreview(PouMianTu_List* canvas, std::wstring text) : SectionPartPreview(canvas), notation(std::move(text)) {}
+    void DrawAt(const sys::Point2d& cursor) override;
+    void Reset() override;
     std::wstring notation;
 
 private:
-    PouMianTu_List* canvas_;
     QiangCopingSpec* coping_ = nullptr;
-    Q_TuYuan* item_ = nullptr;
 };
 
 // The end of the placing commands once their prompt was answered with a click: one change and
 // one undo record holding the item as it was before the part was written.
-void PlaceStrengtheningBar(PouMianTu_List& canvas, StrengtheningPreview& jig, const sys::Point2d& at);
-void PlaceCoping(PouMianTu_List& canvas, CopingPreview& jig, const sys::Point2d& at);
+void PlaceSectionPart(PouMianTu_List& canvas, SectionPartPreview& jig, const sys::Point2d& at);
 
 } // namespace durvane

@@ -13,6 +13,7 @@
 #include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
+#include "plugins/durvane/vertbars/followed_section.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/opening_outline.h"
 #include "plugins/durvane/vertbars/wall_segment_bounds.h"
@@ -69,18 +70,13 @@ struct SectionBinding {
 
 SectionBinding BindSection(const CQiangGouJian& wall) {
     SectionBinding binding;
-    if (wall.fromSection == 0) return binding;
     std::vector<SectionFloor> floors;
-    FillSectionFloors(floors);
-    for (const WallSectionRecord& section : CurrentSectionList()) {
-        if (section.name != wall.memberName) continue;
-        binding.section = &section;
-        binding.level = section.LevelOfFloor(wall.BlockId(), floors);
-        sys::Database* database = OpenDatabase();
-        const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0;
-        if (next != 0) binding.above = section.LevelOfFloor(next, floors);
-        return binding;
-    }
+    binding.section = FollowedSection(wall, floors);
+    if (binding.section == nullptr) return binding;
+    binding.level = binding.section->LevelOfFloor(wall.BlockId(), floors);
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0;
+    if (next != 0) binding.above = binding.section->LevelOfFloor(next, floors);
     return binding;
 }
 

@@ -12,6 +12,7 @@
 #include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/anchorage.h"
+#include "plugins/durvane/vertbars/followed_section.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/opening_outline.h"
 #include "plugins/durvane/vertbars/wall_segment_bounds.h"
@@ -48,17 +49,13 @@ bool RoofAt(const OutlineList& outlines, const EntityList& roofs, const sys::Poi
 
 WallSectionBinding BindWallSection(const CQiangGouJian& wall) {
     WallSectionBinding binding;
-    if (wall.fromSection == 0) return binding;
     std::vector<SectionFloor> floors;
-    FillSectionFloors(floors);
-    for (const WallSectionRecord& section : CurrentSectionList()) {
-        if (section.name != wall.memberName) continue;
-        binding.level = section.LevelOfFloor(wall.BlockId(), floors);
-        if (binding.level == nullptr) return binding;
-        binding.section = &section;
-        binding.lowestFloor = !section.levels.empty() && binding.level == &section.levels[0];
-        return binding;
-    }
+    const WallSectionRecord* section = FollowedSection(wall, floors);
+    if (section == nullptr) return binding;
+    binding.level = section->LevelOfFloor(wall.BlockId(), floors);
+    if (binding.level == nullptr) return binding;
+    binding.section = section;
+    binding.lowestFloor = !section->levels.empty() && binding.level == &section->levels[0];
     return binding;
 }
 

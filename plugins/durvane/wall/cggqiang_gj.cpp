@@ -1,4 +1,4 @@
-// The column-wall's class descriptor, construction, stored record, queries and levels.
+// The column-wall's class descriptor, construction, stored record and queries.
 //
 // Record (version 3); var is the signed var-int, text a counted UTF-8 block:
 //   byte 3 | text name | byte locked | byte layer | var bottomOffset | var topOffset |
@@ -8,7 +8,6 @@
 #include "plugins/durvane/wall/cggqiang_gj.h"
 
 #include <cmath>
-#include <cstring>
 #include <new>
 #include <utility>
 
@@ -17,8 +16,6 @@
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/settings/qiang_setting.h"
-#include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -29,34 +26,15 @@ namespace durvane {
 
 namespace {
 
-// Keys other modules ask a column-wall.
-constexpr int kTopBottomKey = 1;
+// Keys other modules ask a column-wall besides the base's.
 constexpr int kPlanBoxKey = 2;
 constexpr int kBoxKey = 3;
 constexpr int kOutlinesKey = 4;
 constexpr int kOutlinesAltKey = 26;
-constexpr int kSeismicKey = 1001;
-constexpr int kConcreteKey = 1002;
-constexpr int kMaterialKey = 0x4C54414D; // the bytes M, A, T, L
 
 // An edge is an arc above this bulge; a circle's bulges lie this close to 1.
 constexpr double kArcBulge = 0.01;
 constexpr double kCircleTolerance = 0.01;
-
-// What a record carries, read apart so that a record that does not read changes nothing.
-struct RecordFields {
-    std::wstring name;
-    bool locked = false;
-    int layer = 0;
-    std::int32_t bottomOffset = 0;
-    std::int32_t topOffset = 0;
-    std::vector<sys::PolyVertex> outline;
-    std::wstring material;
-    std::wstring spec;
-    std::uint8_t memberType = 0;
-    std::uint32_t colour = 0;
-    sys::Point2d labelOffset;
-};
 
 } // namespace
 
@@ -66,10 +44,7 @@ sys::HandledObject* CGGQiangGj::Create() {
     return new (std::nothrow) CGGQiangGj();
 }
 
-CGGQiangGj::CGGQiangGj() {
-    const Rgb rgb = ModuleWallSettings().SecondaryWallColourRgb();
-    color_ = sys::Color::FromRgb(rgb.red, rgb.green, rgb.blue);
-}
+CGGQiangGj::CGGQiangGj() = default;
 
 CGGQiangGj::CGGQiangGj(const std::vector<sys::PolyVertex>& vertices) : CGGQiangGj() {
     outline = vertices;
@@ -81,15 +56,8 @@ CGGQiangGj::CGGQiangGj(const sys::Point2d* points, int count) : CGGQiangGj() {
 
 sys::HandledObject* CGGQiangGj::Clone(sys::HandledObject* target) const {
     return sys::CloneWith(*this, target, [this](CGGQiangGj& wall) {
-        wall.name = name;
-        wall.locked = locked;
-        wall.lockHatch.Free();
-        wall.labelOffset = labelOffset;
-        wall.bottomOffset = bottomOffset;
-        wall.topOffset = topOffset;
+        CopyWallFieldsTo(wall);
         wall.outline = outline;
-        wall.material = material;
-        wall.spec = spec;
         wall.memberType = memberType;
     });
 }
@@ -101,65 +69,45 @@ bool CGGQiangGj::IsEqual(const sys::HandledObject* other) const {
     if (outline.size() != o.outline.size()) return false;
     for (std::size_t i = 0; i < outline.size(); ++i)
         if (!(outline[i].point == o.outline[i].point) || outline[i].bulge != o.outline[i].bulge) return false;
-    return name == o.name && locked == o.locked && labelOffset == o.labelOffset && bottomOffset == o.bottomOffset &&
-           topOffset == o.topOffset && material == o.material && spec == o.spec && memberType == o.memberType;
+    return SameWallFields(o) && memberType == o.memberType;
 }
 
 void CGGQiangGj::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
-    s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
-    s.WriteByte(locked ? 1 : 0);
-    s.WriteByte(static_cast<int>(layer_ & 0xFF));
-    s.WriteVarInt(bottomOffset);
-    s.WriteVarInt(topOffset);
+    WriteWallHead(s);
     s.WriteVarInt(static_cast<std::int32_t>(outline.size()));
     for (const sys::PolyVertex& v : outline) {
         s.WritePoint2d(v.point);
         s.WriteFloat(v.bulge);
     }
-    s.WriteWStringN(material.c_str(), static_cast<int>(material.size()));
-    s.WriteWStringN(spec.c_str(), static_cast<int>(spec.size()));
+    WriteWallMaterial(s);
     s.WriteByte(memberType);
-    s.WriteUInt32(color_.Value());
-    s.WritePoint2d(labelOffset);
+    WriteWallTail(s);
 }
 
 void CGGQiangGj::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
-    RecordFields r;
-    r.name = ReadText(s);
-    r.locked = s.ReadByte() != 0;
-    r.layer = s.ReadByte();
-    r.bottomOffset = s.ReadVarInt();
-    r.topOffset = s.ReadVarInt();
+    // Read apart, so that a record that does not read changes nothing.
+    WallFields r;
+    ReadWallHead(s, r);
     const std::int32_t n = ReadVarCount(s);
+    std::vector<sys::PolyVertex> readOutline;
     for (std::int32_t i = 0; i < n; ++i) {
         sys::PolyVertex v;
         v.point = s.ReadPoint2d();
         v.bulge = s.ReadFloat();
-        r.outline.push_back(v);
+        readOutline.push_back(v);
     }
-    r.material = ReadText(s);
-    r.spec = ReadText(s);
-    r.memberType = s.ReadByte();
-    r.colour = version >= 2 ? s.ReadUInt32() : color_.Value();
-    r.labelOffset = version >= 3 ? s.ReadPoint2d() : labelOffset;
+    ReadWallMaterial(s, r);
+    const std::uint8_t readType = s.ReadByte();
+    ReadWallTail(s, version, 2, 3, r);
 
-    lockHatch.Free();
-    name = std::move(r.name);
-    locked = r.locked;
-    SetLayer(r.layer);
-    bottomOffset = r.bottomOffset;
-    topOffset = r.topOffset;
-    outline = std::move(r.outline);
-    material = std::move(r.material);
-    spec = std::move(r.spec);
-    memberType = r.memberType;
-    color_ = sys::Color(r.colour);
-    labelOffset = r.labelOffset;
+    TakeWallFields(std::move(r));
+    outline = std::move(readOutline);
+    memberType = readType;
 }
 
 bool CGGQiangGj::IsCircle() const {
@@ -186,48 +134,18 @@ sys::Bound2d CGGQiangGj::PlanBox() const {
     return box;
 }
 
-int CGGQiangGj::FloorBottom() const {
-    int bottom = 0;
-    GetFloorInfo(BlockId(), nullptr, nullptr, &bottom);
-    return bottom;
-}
-
-int CGGQiangGj::StoreyHeight() const {
-    int height = 0;
-    GetFloorInfo(BlockId(), nullptr, &height, nullptr);
-    return height;
-}
-
-int CGGQiangGj::BottomLevel() const {
-    return FloorBottom() + bottomOffset;
-}
-
-int CGGQiangGj::TopLevel() const {
-    return FloorBottom() + StoreyHeight() + topOffset;
+sys::Point2d CGGQiangGj::NumberingPoint() const {
+    return outline.empty() ? sys::Point2d() : outline[0].point;
 }
 
 int CGGQiangGj::ConcreteGrade() const {
     return FloorConcreteGrade(BlockId(), memberType != 0 ? kFamilyColumn : kFamilyWall);
 }
 
-void CGGQiangGj::GetLabel(std::wstring* out) const {
-    if (out != nullptr) *out = name;
-}
-
-bool CGGQiangGj::SetLocked(bool value) {
-    if (locked == value) return false;
-    locked = value;
-    return true;
-}
-
 bool CGGQiangGj::GetProperty(int key, void* out) const {
     if (out == nullptr) return false;
+    if (WallQuery(key, out)) return true;
     switch (key) {
-    case kTopBottomKey: {
-        const std::int32_t levels[2] = {TopLevel(), BottomLevel()};
-        std::memcpy(out, levels, sizeof levels);
-        return true;
-    }
     case kPlanBoxKey: {
         const sys::Bound2d box = PlanBox();
         if (box.IsEmpty()) return false;
@@ -250,9 +168,6 @@ bool CGGQiangGj::GetProperty(int key, void* out) const {
         list.push_back(outline);
         return true;
     }
-    case kSeismicKey: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId()); return true;
-    case kConcreteKey: *static_cast<std::int32_t*>(out) = ConcreteGrade(); return true;
-    case kMaterialKey: *static_cast<std::wstring*>(out) = MemberMaterialText(material, spec, ConcreteGrade()); return true;
     default: return false;
     }
 }

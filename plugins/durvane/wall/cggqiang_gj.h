@@ -4,32 +4,34 @@
 // its concrete-grade family. It holds no bars: every rebar operation keeps the base behaviour.
 // Other modules find it on a floor by its class name and use it through GetProperty.
 //
-// Index: construction, stored record, queries and levels (cggqiang_gj.cpp) - plan drawing
+// The name, lock, levels, material and spec, and the numbering, are the base's, which the
+// secondary wall shares (cggqiang_base.h).
+//
+// Index: construction, stored record and queries (cggqiang_gj.cpp) - plan drawing
 // (cggqiang_gj_drawing.cpp) - grips and transforms (cggqiang_gj_edit.cpp) - property rows
-// and edits (cggqiang_gj_properties.cpp) - numbering (cggqiang_gj_numbering.cpp) - the 3D
-// body under roofs and the drawing export (cggqiang_gj_solid.cpp, column_wall_top.cpp).
+// and edits (cggqiang_gj_properties.cpp) - the 3D body under roofs and the drawing export
+// (cggqiang_gj_solid.cpp, column_wall_top.cpp).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "tolvek/sys/draw/pattern_fill.h"
+#include "plugins/durvane/wall/cggqiang_base.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace durvane {
 
-class CGGQiangGj final : public sys::ZrRebarOwner {
+class CGGQiangGj final : public CGGQiangBase {
 public:
     static constexpr int kVersion = 3;
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
 
-    // Every default; the colour is the wall settings' "二次颜色".
+    // Every default.
     CGGQiangGj();
     // The outline given, bulges kept.
     explicit CGGQiangGj(const std::vector<sys::PolyVertex>& vertices);
@@ -52,12 +54,6 @@ public:
     // The first character names the member's family: a column-wall of the kind 柱 is counted
     // with the columns (as its concrete grade is), one of the kind 墙 with the walls.
     const wchar_t* DisplayName() const override { return memberType == 1 ? L"柱" : L"墙"; }
-    // The pen takes the member's colour whatever the colour mode; mode 0 draws the plan, 1 the
-    // solid, 2 and 3 the edges.
-    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
-    // The export's outline: the edges in black (layer 墙边框 in a CAD export) and, when asked,
-    // the name; nothing unless the options ask for outlines.
-    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // Every vertex (index i), every arc edge's middle (n + i), the name label (1000) while names
     // are shown.
     void GetGrips(sys::GripArray* grips) override;
@@ -72,17 +68,9 @@ public:
     int Layer() const override { return 0; }
 
     // ---- sys::ZrRebarOwner ----
-    void GetLabel(std::wstring* out) const override;
-    bool SetLocked(bool value) override;
-    bool IsLocked() const override { return locked; }
     // The member's floor's grade of its family (柱: column, 墙: wall); the project's when the
-    // floor is gone.
+    // floor is gone. Numbering (the base's) is the one rebar edit offered.
     int ConcreteGrade() const override;
-    // Numbering is the one rebar edit offered.
-    int SupportedEdits() const override;
-    // The column-walls of the group named by the pattern's next values: along rows, or down
-    // columns when the first two stand more above each other than side by side.
-    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // ---- outline ----
     // A full circle: two vertices whose bulges are both within 0.01 of 1.
@@ -92,11 +80,7 @@ public:
     void TessellateOutline(std::vector<sys::Point2d>& out) const;
     void OutlinePoints(std::vector<sys::Point2d>& out) const { TessellateOutline(out); }
     // The box of that ring; empty for an empty ring.
-    sys::Bound2d PlanBox() const;
-
-    // ---- levels (mm) ----
-    int BottomLevel() const; // floor bottom + bottom offset
-    int TopLevel() const;    // floor bottom + storey height + top offset
+    sys::Bound2d PlanBox() const override;
 
     // The plan drawing: fill, numbered edges, name label, lock hatch.
     void DrawPlan(sys::WorldDraw* draw, int colorMode);
@@ -111,21 +95,20 @@ public:
     // Where the name label sits before its offset: the largest x and y over the vertices.
     sys::Point2d LabelAnchor() const;
 
-    // ---- fields ----
-    std::wstring name = L"GGQ_1";
-    bool locked = false;
-    sys::PatternFill lockHatch; // emptied by every read
-    sys::Point2d labelOffset;
-    std::int32_t bottomOffset = 0;
-    std::int32_t topOffset = 0;
+    // ---- fields (the name, lock, levels, material and spec are the base's) ----
     std::vector<sys::PolyVertex> outline;
-    std::wstring material = L"混凝土";
-    std::wstring spec = L"默认";
     std::uint8_t memberType = 0; // 0 墙, 1 柱
 
 private:
-    int StoreyHeight() const;
-    int FloorBottom() const;
+    // Mode 0 draws the plan, 1 the solid, 2 and 3 the edges.
+    void DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) override;
+    // The export's name and its edges one by one.
+    void DrawExportLabel(sys::WorldDraw* draw) const override;
+    void DrawExportOutline(sys::WorldDraw* draw) const override;
+    // The first vertex.
+    sys::Point2d NumberingPoint() const override;
+    // The outline's ring.
+    void HatchRing(std::vector<sys::Point2d>& out) const override { TessellateOutline(out); }
 };
 
 // The column-walls of the current floor whose plan box overlaps the box strictly (touching

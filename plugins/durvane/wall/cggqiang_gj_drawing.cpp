@@ -8,7 +8,6 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace durvane {
 
@@ -16,8 +15,6 @@ namespace {
 
 constexpr int kSolidFill = 0;
 constexpr double kEdgeWidth = 1.0;
-constexpr int kLockPattern = 2;
-constexpr double kLockSpacing = 50.0;
 constexpr float kLabelWidthFactor = 0.7f;
 
 } // namespace
@@ -31,18 +28,14 @@ sys::Point2d CGGQiangGj::LabelAnchor() const {
     return anchor;
 }
 
-void CGGQiangGj::WorldDraw(sys::WorldDraw* draw, int colorMode) {
-    if (draw == nullptr) return;
-    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
-    draw->PushMatrix();
-    switch (draw->RenderMode()) {
+void CGGQiangGj::DrawInMode(sys::WorldDraw* draw, int renderMode, int colorMode) {
+    switch (renderMode) {
     case 0: DrawPlan(draw, colorMode); break;
     case 1: DrawSolid(draw); break;
     case 2:
     case 3: DrawEdges(draw); break;
     default: break;
     }
-    draw->PopMatrix();
 }
 
 void CGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
@@ -61,15 +54,7 @@ void CGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
         draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(), static_cast<float>(settings.NameTextHeight), 0.0f,
                        0, kLabelWidthFactor);
     }
-    if (locked) {
-        draw->SetColor(255, 255, 255);
-        if (lockHatch.count == 0) {
-            std::vector<sys::Point2d> ring;
-            TessellateOutline(ring);
-            sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kLockPattern, kLockSpacing);
-        }
-        draw->DrawVertexBuffer(lockHatch);
-    }
+    if (locked) DrawLockHatch(draw);
 }
 
 } // namespace durvane

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -15,9 +14,7 @@
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/column_wall_top.h"
 #include "plugins/durvane/wall/top_face_edges.h"
-#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/export/cad_layer_key.h"
 
 namespace durvane {
 
@@ -25,8 +22,6 @@ namespace {
 
 constexpr std::uint64_t kFaceFormwork = 1;
 constexpr std::uint64_t kFaceLast = 128;
-constexpr std::uint32_t kExportOutlines = 0x80;
-constexpr std::uint32_t kExportNames = 0x100 | 0x200;
 constexpr float kCggqiangGjSolidLabelWidthFactor = 0.7f;
 
 } // namespace
@@ -128,30 +123,19 @@ void CGGQiangGj::DrawEdges(sys::WorldDraw* draw) const {
     }
 }
 
-void CGGQiangGj::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
-    if (draw == nullptr || argument == nullptr) return;
-    // The options record: a leading word, then the flag word.
-    std::uint32_t flags = 0;
-    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
-    if ((flags & kExportOutlines) == 0) return;
-    draw->PushMatrix();
-    draw->SetColor(0, 0, 0);
-    const int n = static_cast<int>(outline.size());
-    if (n > 0 && (flags & kExportNames) != 0) {
-        const sys::Point2d at = LabelAnchor().Add(labelOffset);
-        draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(),
-                       static_cast<float>(ModuleWallSettings().NameTextHeight), 0.0f, 0, kCggqiangGjSolidLabelWidthFactor);
-    }
-    const bool cad = draw->Kind() == sys::kDrawKindCad;
-    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙边框"));
-    for (int i = 0; i < n; ++i) {
-        const sys::PolyVertex edge[2] = {outline[static_cast<std::size_t>(i)],
-                                         outline[static_cast<std::size_t>((i + 1) % n)]};
+void CGGQiangGj::DrawExportLabel(sys::WorldDraw* draw) const {
+    if (outline.empty()) return;
+    const sys::Point2d at = LabelAnchor().Add(labelOffset);
+    draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(), static_cast<float>(ModuleWallSettings().NameTextHeight),
+                   0.0f, 0, kCggqiangGjSolidLabelWidthFactor);
+}
+
+void CGGQiangGj::DrawExportOutline(sys::WorldDraw* draw) const {
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::PolyVertex edge[2] = {outline[i], outline[(i + 1) % n]};
         draw->DrawBulgePolyline(edge, 2, 1.0, false);
     }
-    // The key holds the text's address, valid only during this call.
-    if (cad) draw->SetTextKey(0);
-    draw->PopMatrix();
 }
 
 } // namespace durvane

@@ -56,6 +56,29 @@ void StoreAll(WallBarList& bars, std::vector<std::uint64_t>& ids, sys::Transacti
     bars.clear();
 }
 
+// The layouts of every segment's two faces: the calculation and the recomputation of the
+// horizontal bars both start from them.
+void ComputeSegmentLayouts(CQiangGouJian& wall, WallBarGeneration& engine, std::vector<WallSegmentLayout>& first,
+                           std::vector<WallSegmentLayout>& second) {
+    first = std::vector<WallSegmentLayout>(wall.segments.size());
+    second = std::vector<WallSegmentLayout>(wall.segments.size());
+    for (int i = 0; i < static_cast<int>(wall.segments.size()); ++i)
+        engine.ComputeSegmentRebar(first[static_cast<std::size_t>(i)], second[static_cast<std::size_t>(i)],
+                                   wall.thickness, i, wall);
+}
+
+void StoreHorizontalGroup(HorizontalBarGroup& group, std::vector<HorizontalBarEntry>& entries,
+                          sys::Transaction& transaction, sys::BlockTable* floor) {
+    for (std::unique_ptr<CQiang_SPGangJin>& bar : group) {
+        if (bar == nullptr) continue;
+        if (const std::uint64_t id = Store(*bar, transaction, floor)) {
+            HorizontalBarEntry entry;
+            entry.barId = id;
+            entries.push_back(std::move(entry));
+        }
+    }
+}
+
 // The stored bar of an id for reading, or null.
 template <typename Bar> Bar* Open(sys::Database& database, std::uint64_t id) {
     sys::HandledObject* object = database.GetObject(id);
@@ -87,10 +110,8 @@ void CQiangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
     BottomProfile(bottom, startTick, -1);
 
     WallBarGeneration& engine = ActiveWallBarGeneration();
-    std::vector<WallSegmentLayout> first(segments.size()), second(segments.size());
-    for (int i = 0; i < static_cast<int>(segments.size()); ++i)
-        engine.ComputeSegmentRebar(first[static_cast<std::size_t>(i)], second[static_cast<std::size_t>(i)], thickness, i,
-                                   *this);
+    std::vector<WallSegmentLayout> first, second;
+    ComputeSegmentLayouts(*this, engine, first, second);
 
     WallBarGroups vertical, strengthening;
     std::vector<VerticalSummary> summary;
@@ -124,14 +145,7 @@ void CQiangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
     }
     for (HorizontalBarGroup& group : horizontal) {
         engine.JoinHorizontalBars(group, BlockId());
-        for (std::unique_ptr<CQiang_SPGangJin>& bar : group) {
-            if (bar == nullptr) continue;
-            if (const std::uint64_t id = Store(*bar, *transaction, floor)) {
-                HorizontalBarEntry entry;
-                entry.barId = id;
-                horizontalBars.push_back(std::move(entry));
-            }
-        }
+        StoreHorizontalGroup(group, horizontalBars, *transaction, floor);
     }
     MergeDuplicates(coping, engine);
     StoreAll(coping, copingBars, *transaction, floor);
@@ -157,10 +171,8 @@ void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
     BottomProfile(bottom, 0, -1);
 
     WallBarGeneration& engine = ActiveWallBarGeneration();
-    std::vector<WallSegmentLayout> first(segments.size()), second(segments.size());
-    for (int i = 0; i < static_cast<int>(segments.size()); ++i)
-        engine.ComputeSegmentRebar(first[static_cast<std::size_t>(i)], second[static_cast<std::size_t>(i)], thickness, i,
-                                   *this);
+    std::vector<WallSegmentLayout> first, second;
+    ComputeSegmentLayouts(*this, engine, first, second);
     // The vertical layout only feeds the horizontal bars: its bars are dropped.
     WallBarGroups vertical, strengthening;
     std::vector<VerticalSummary> summary;
@@ -175,14 +187,7 @@ void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
     auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(BlockId(), true));
     for (HorizontalBarGroup& group : horizontal) {
         MergeHorizontalBars(group);
-        for (std::unique_ptr<CQiang_SPGangJin>& bar : group) {
-            if (bar == nullptr) continue;
-            if (const std::uint64_t id = Store(*bar, *transaction, floor)) {
-                HorizontalBarEntry entry;
-                entry.barId = id;
-                horizontalBars.push_back(std::move(entry));
-            }
-        }
+        StoreHorizontalGroup(group, horizontalBars, *transaction, floor);
     }
     engine.PlaceHorizontalBarLabels(*this, false, true);
     engine.PlaceHorizontalBarLabels(*this, true, false);

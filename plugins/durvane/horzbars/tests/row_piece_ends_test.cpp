@@ -96,6 +96,29 @@ struct LevelFixture {
     }
 };
 
+// A row beyond the table, a piece without a next vertex, or a segment beyond the path sets
+// no end at all.
+TEST(RowPieceEnds, ARowPieceOrSegmentOutOfRangeSetsNothing) {
+    LevelFixture f(0);
+    const std::vector<QiangBarVertex> pieces = {QiangBarVertex(1000, 0, 0), QiangBarVertex(4000, 0, 0)};
+    const std::vector<QiangBarVertex> references = {QiangBarVertex(0, 0, 0), QiangBarVertex(6000, 0, 0)};
+    struct Case {
+        int row, piece, segment;
+    };
+    // The wall has two vertices (one segment, 0) and the pieces two points (one piece, 0).
+    for (const Case c : {Case{-1, 0, 0}, Case{kMaxBarRows, 0, 0}, Case{0, -1, 0}, Case{0, 1, 0}, Case{0, 0, -1},
+                         Case{0, 0, 1}}) {
+        WallRowTable target;
+        WallEndPair pair;
+        SetLevelPieceRowEnds(*f.wall, c.row, c.piece, 100, sys::GradeDiameter(3, 12), c.segment, sys::Point2d(1, 0),
+                             pieces, references, f.sourcePair, f.source, pair, target);
+        if (c.segment == 0) SetPieceRowEnds(*f.wall, c.row, c.piece, 7, pieces, f.sourcePair, f.source, pair, target);
+        EXPECT_EQ(target.startType, WallRowTable().startType) << c.row << " " << c.piece << " " << c.segment;
+        EXPECT_EQ(target.endType, WallRowTable().endType);
+        EXPECT_EQ(pair.start.kind, WallEndPair().start.kind);
+    }
+}
+
 TEST(RowPieceEnds, LevelPiecesEndFreeOrCarriedOnAtABottomStep) {
     const double cover = ModuleWallSettings().EndCover;
     const std::vector<QiangBarVertex> references = {QiangBarVertex(0, 0, 0), QiangBarVertex(6000, 0, 0)};

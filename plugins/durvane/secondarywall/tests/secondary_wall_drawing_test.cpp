@@ -101,6 +101,37 @@ TEST(SecondaryWallSolid, AnArcWallsFacetsAreGroupedIntoFaces) {
         for (const sys::Point3d& p : face.points) EXPECT_TRUE(p.z == 0 || p.z == 3000) << p.z << " " << top;
 }
 
+// The export's options record: a leading word, then the flag word (0x80 outlines, 0x100 or
+// 0x200 names). Its pen and CAD layer are the wall base's, which the column-wall's export test
+// checks.
+TEST(SecondaryWallExport, TheOutlineAndTheNameWhenAsked) {
+    WallHost host;
+    struct Case {
+        std::uint32_t flags;
+        int kind;
+        bool wholeWall; // two nodes; else one, which has no outline and no label
+        std::size_t outlines, texts;
+    };
+    for (const Case c : {Case{0x100, sys::kDrawKindCad, true, 0, 0}, Case{0x80, 3, true, 1, 0},
+                         Case{0x80 | 0x200, sys::kDrawKindCad, true, 1, 1}, Case{0x80 | 0x100, 3, true, 1, 1},
+                         Case{0x80 | 0x100, sys::kDrawKindCad, false, 0, 0}}) {
+        ErCiCGGQiangGj wall;
+        Place(wall, {0, 0}, {3000, 0});
+        if (!c.wholeWall) wall.path.pop_back();
+        wall.name = L"QQ4";
+        drawtest::RecordingSink sink;
+        sink.kind = c.kind;
+        std::vector<std::uint8_t> options(16, 0);
+        std::memcpy(options.data() + 4, &c.flags, sizeof c.flags);
+        wall.DrawInPenColor(&sink, options.data());
+        EXPECT_EQ(sink.CallsOf("DrawBulgePolyline").size(), c.outlines) << c.flags;
+        ASSERT_EQ(sink.texts.size(), c.texts) << c.flags;
+        if (c.texts > 0) {
+            EXPECT_EQ(sink.texts[0].text, L"QQ4");
+        }
+    }
+}
+
 TEST(SecondaryWallPlan, TheLabelReadsLeftToRightAndTheLockShowsItsHatch) {
     WallHost host;
     ModuleDisplayToggles().ShowWallNames = 1;

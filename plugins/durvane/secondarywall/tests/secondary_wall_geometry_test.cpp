@@ -11,6 +11,7 @@
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/wall/cggqiang_gj.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -284,6 +285,26 @@ TEST(SecondaryWallNumbering, ByRowsOrColumnsFromThePattern) {
 
     a.SetNumber({&a}, L"Y7+");
     EXPECT_EQ(a.name, L"Y7");
+}
+
+// The two wall classes number through one base: each takes only the members of its own class.
+TEST(SecondaryWallNumbering, AMixedSelectionNumbersOnlyTheCallersClass) {
+    WallHost host;
+    ErCiCGGQiangGj a, b;
+    SecondaryWallGeometryPlace(a, {5000, 0}, {8000, 0});
+    SecondaryWallGeometryPlace(b, {0, 0}, {3000, 0});
+    CGGQiangGj column(testing::Rectangle(2000, 0, 2400, 400));
+    column.SetBlockHandle(WallHost::kFloor);
+    const std::vector<sys::ZrRebarOwner*> picked{&column, &a, &b};
+    a.SetNumber(picked, L"QQ1+");
+    // b's midpoint (1500, 0) lies left of a's (6500, 0): b first.
+    EXPECT_EQ(b.name, L"QQ1");
+    EXPECT_EQ(a.name, L"QQ2");
+    EXPECT_EQ(column.name, L"GGQ_1");
+    column.SetNumber(picked, L"Z5+");
+    EXPECT_EQ(column.name, L"Z5");
+    EXPECT_EQ(a.name, L"QQ2");
+    EXPECT_EQ(b.name, L"QQ1");
 }
 
 } // namespace

@@ -171,6 +171,16 @@ TEST(SecondaryWallRecord, OlderRecordsKeepWhatTheyDoNotCarry) {
     EXPECT_EQ(wall.barItems[0].anchorModes, 3) << "a version-1 item keeps anchor modes 3";
 }
 
+// The record written field by field reads and writes back to the same bytes: layer, lock,
+// levels, width, node, material, item, tie item, colour word and label offset.
+TEST(SecondaryWallRecord, TheCurrentRecordWritesBackByteForByte) {
+    const std::vector<std::uint8_t> record = OldRecord(ErCiCGGQiangGj::kVersion);
+    ErCiCGGQiangGj wall;
+    Load(record, wall);
+    EXPECT_EQ(wall.Layer(), 2);
+    EXPECT_EQ(Saved(wall), record);
+}
+
 TEST(SecondaryWallRecord, LaterVersionsAndCutRecordsAreRefusedAndChangeNothing) {
     ErCiCGGQiangGj filled;
     Fill(filled);

@@ -49,7 +49,7 @@ struct SectionTools : ::testing::Test {
     StrengtheningTexts Place(const Point2d& at) {
         StrengtheningPreview jig(&canvas);
         jig.DrawAt(at);
-        PlaceStrengtheningBar(canvas, jig, at);
+        PlaceSectionPart(canvas, jig, at);
         const SectionTarget t = LocateSectionTarget(canvas, at, SectionTool::kStrengthening);
         const SectionStrengtheningBar& p = t.level < 0 ? item->record.bottomParts[t.right ? 0 : 1]
                                                        : item->record.levels[t.level].topParts[t.right ? 0 : 1];
@@ -115,7 +115,7 @@ TEST_F(SectionTools, UndoingEveryCommandBringsTheCounterBackToZero) {
     Place({1500, 4500});
     CopingPreview coping(&canvas, L"2C18;2C16;C8@200");
     coping.DrawAt({1500, 4500});
-    PlaceCoping(canvas, coping, {1500, 4500});
+    PlaceSectionPart(canvas, coping, {1500, 4500});
     EXPECT_EQ(item->record.levels[1].coping.Kind(), QiangCopingSpec::kCopingBeam);
     EXPECT_EQ(canvas.changeCount, 2);
     EXPECT_TRUE(UndoSectionEdit(canvas));

@@ -133,6 +133,16 @@ TEST(ColumnWallRecord, OlderRecordsKeepWhatTheyDoNotCarry) {
     }
 }
 
+// The record written field by field reads and writes back to the same bytes, layer, lock,
+// colour word and label offset included.
+TEST(ColumnWallRecord, TheCurrentRecordWritesBackByteForByte) {
+    WallHost host;
+    const std::vector<std::uint8_t> record = OldRecord(3);
+    CGGQiangGj wall;
+    Load(record, wall);
+    EXPECT_EQ(Saved(wall), record);
+}
+
 TEST(ColumnWallRecord, ARecordThatDoesNotReadLeavesTheMemberAsItWas) {
     WallHost host;
     std::vector<std::uint8_t> newer = OldRecord(3);

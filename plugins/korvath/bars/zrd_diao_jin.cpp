@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -16,7 +17,11 @@ namespace korvath {
 
 const sys::ClassDescriptor ZrdDiaoJin::ClassDesc{"ZrdDiaoJin", &sys::ZrRebar::ClassDesc, &ZrdDiaoJin::Create};
 
-ZrdDiaoJin::ZrdDiaoJin(const ZrdDiaoJin& other) : sys::ZrRebar() { other.CopyInto(*this); }
+ZrdDiaoJin::ZrdDiaoJin(const ZrdDiaoJin& other) : sys::ZrRebar()
+{
+    other.sys::Entity::Clone(this);
+    other.CopyInto(*this);
+}
 
 ZrdDiaoJin::ZrdDiaoJin(std::uint64_t ownerId, const RebarSpec& specValue, std::uint8_t angleValue,
                        std::uint16_t heightValue, std::uint16_t bottom, std::uint16_t straight, std::uint16_t slope,
@@ -41,7 +46,6 @@ const sys::ClassDescriptor* ZrdDiaoJin::GetClassDesc() const { return &ClassDesc
 
 void ZrdDiaoJin::CopyInto(ZrdDiaoJin& target) const
 {
-    sys::Entity::Clone(&target);
     target.ownerId_ = ownerId_;
     target.spec = spec;
     target.placements = placements;
@@ -54,14 +58,7 @@ void ZrdDiaoJin::CopyInto(ZrdDiaoJin& target) const
 
 sys::HandledObject* ZrdDiaoJin::Clone(sys::HandledObject* target) const
 {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdDiaoJin Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    CopyInto(*static_cast<ZrdDiaoJin*>(target));
-    return target;
+    return sys::CloneWith(*this, target, "ZrdDiaoJin Error !", [this](ZrdDiaoJin& t) { CopyInto(t); });
 }
 
 bool ZrdDiaoJin::IsEqual(const sys::HandledObject* other) const

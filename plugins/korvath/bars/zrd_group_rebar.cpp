@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -97,26 +98,19 @@ void ZrdGroupRebar::UpdateDisplaySizes()
 
 sys::HandledObject* ZrdGroupRebar::Clone(sys::HandledObject* target) const
 {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdGroupRebar Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    ZrdGroupRebar& copy = *static_cast<ZrdGroupRebar*>(target);
-    sys::Entity::Clone(&copy);
-    copy.ownerId_ = ownerId_;
-    copy.kind = kind;
-    copy.records.clear();
-    copy.calcRecords.clear();
-    copy.index = index;
-    copy.records.reserve(records.size());
-    for (const RebarShapeEdit& record : records) {
-        copy.records.emplace_back();
-        copy.records.back().Assign(record);
-    }
-    copy.calcRecords = calcRecords;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdGroupRebar Error !", [this](ZrdGroupRebar& copy) {
+        copy.ownerId_ = ownerId_;
+        copy.kind = kind;
+        copy.records.clear();
+        copy.calcRecords.clear();
+        copy.index = index;
+        copy.records.reserve(records.size());
+        for (const RebarShapeEdit& record : records) {
+            copy.records.emplace_back();
+            copy.records.back().Assign(record);
+        }
+        copy.calcRecords = calcRecords;
+    });
 }
 
 bool ZrdGroupRebar::IsEqual(const sys::HandledObject* other) const

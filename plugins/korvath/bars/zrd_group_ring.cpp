@@ -11,6 +11,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -30,7 +31,11 @@ ZrdGroupRing::ZrdGroupRing(std::uint64_t ownerId, StirrupSet first) : ZrdGroupRi
 
 ZrdGroupRing::ZrdGroupRing(const sys::HandledObject& owner) : ZrdGroupRing() { ownerId_ = owner.Handle(); }
 
-ZrdGroupRing::ZrdGroupRing(const ZrdGroupRing& other) : ZrdGroupRing() { other.CopyInto(*this); }
+ZrdGroupRing::ZrdGroupRing(const ZrdGroupRing& other) : ZrdGroupRing()
+{
+    other.sys::Entity::Clone(this);
+    other.CopyInto(*this);
+}
 
 ZrdGroupRing::~ZrdGroupRing() = default;
 
@@ -40,7 +45,6 @@ const sys::ClassDescriptor* ZrdGroupRing::GetClassDesc() const { return &ClassDe
 
 void ZrdGroupRing::CopyInto(ZrdGroupRing& target) const
 {
-    sys::Entity::Clone(&target);
     target.ownerId_ = ownerId_;
     target.sets_.clear();
     for (const StirrupSet& set : sets_) {
@@ -51,14 +55,7 @@ void ZrdGroupRing::CopyInto(ZrdGroupRing& target) const
 
 sys::HandledObject* ZrdGroupRing::Clone(sys::HandledObject* target) const
 {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdGroupRing Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    CopyInto(*static_cast<ZrdGroupRing*>(target));
-    return target;
+    return sys::CloneWith(*this, target, "ZrdGroupRing Error !", [this](ZrdGroupRing& t) { CopyInto(t); });
 }
 
 bool ZrdGroupRing::IsEqual(const sys::HandledObject* other) const

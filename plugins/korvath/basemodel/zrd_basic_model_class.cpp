@@ -18,6 +18,7 @@
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -89,23 +90,20 @@ const sys::ClassDescriptor* ZrdBasicModelClass::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdBasicModelClass::Clone(sys::HandledObject* target) const {
-    ZrdBasicModelClass* copy = sys::CloneTargetOf(this, target, "ZrdBasicModelClass err !");
-    if (copy == nullptr) return target;
-    ZrdBasicModelClass& to = *copy;
-    sys::Entity::Clone(&to);
-    to.rebarIds = rebarIds;
-    to.outline = outline;
-    to.slabs = slabs;
-    to.pits = pits;
-    to.rebuildPending = rebuildPending;
-    to.topCover = topCover;
-    to.bottomCover = bottomCover;
-    to.sideCover = sideCover;
-    to.locked = locked;
-    to.pitAnchorage = pitAnchorage;
-    // The target's solid belonged to what it held before.
-    to.cache.Reset();
-    return target;
+    return sys::CloneWith(*this, target, "ZrdBasicModelClass err !", [this](ZrdBasicModelClass& to) {
+        to.rebarIds = rebarIds;
+        to.outline = outline;
+        to.slabs = slabs;
+        to.pits = pits;
+        to.rebuildPending = rebuildPending;
+        to.topCover = topCover;
+        to.bottomCover = bottomCover;
+        to.sideCover = sideCover;
+        to.locked = locked;
+        to.pitAnchorage = pitAnchorage;
+        // The target's solid belonged to what it held before.
+        to.cache.Reset();
+    });
 }
 
 bool ZrdBasicModelClass::IsEqual(const sys::HandledObject* other) const {

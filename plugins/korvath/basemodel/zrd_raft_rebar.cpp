@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
@@ -63,21 +64,18 @@ const sys::ClassDescriptor* ZrdRaftRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRaftRebar::Clone(sys::HandledObject* target) const {
-    ZrdRaftRebar* copy = sys::CloneTargetOf(this, target, "ZrdRaftRebar Error !");
-    if (copy == nullptr) return target;
-    ZrdRaftRebar& to = *copy;
-    sys::Entity::Clone(&to);
-    to.ownerId_ = ownerId_;
-    to.bars = bars;
-    to.joints = joints;
-    to.spec = spec;
-    to.flags = flags;
-    to.startLegs = startLegs;
-    to.endLegs = endLegs;
-    to.stagger = stagger;
-    to.label = label;
-    to.categoryText = HasCustomCategory() ? categoryText : std::wstring();
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRaftRebar Error !", [this](ZrdRaftRebar& to) {
+        to.ownerId_ = ownerId_;
+        to.bars = bars;
+        to.joints = joints;
+        to.spec = spec;
+        to.flags = flags;
+        to.startLegs = startLegs;
+        to.endLegs = endLegs;
+        to.stagger = stagger;
+        to.label = label;
+        to.categoryText = HasCustomCategory() ? categoryText : std::wstring();
+    });
 }
 
 bool ZrdRaftRebar::IsEqual(const sys::HandledObject* other) const {

@@ -179,27 +179,21 @@ void ZrdRaftRebar::DescribeShapeIn(Perform* visitor, int width, int height, cons
     const bool startCode = IsEndCode(startLegs);
     const bool endCode = IsEndCode(endLegs);
     if (RaftKind() == kSideBars && (startLegs.size() >= 2 || endLegs.size() >= 2)) {
-        if (!startLegs.empty()) {
-            if (startCode) {
-                SetEndKind(items[n], startLegs[0].second);
-                startKind = 0;
+        // Each end shows its code, or else its first leg as a length of its own.
+        const auto describeEnd = [&](const auto& legs, bool code, int& kind) {
+            if (legs.empty()) return;
+            if (code) {
+                SetEndKind(items[n], legs[0].second);
+                kind = 0;
             } else {
-                SetLegValue(items[n], startLegs.front());
-                startKind = LegKind(startLegs.front());
+                SetLegValue(items[n], legs.front());
+                kind = LegKind(legs.front());
                 ++n;
             }
-        }
+        };
+        describeEnd(startLegs, startCode, startKind);
         DescribeBody(items, &n);
-        if (!endLegs.empty()) {
-            if (endCode) {
-                SetEndKind(items[n], endLegs[0].second);
-                endKind = 0;
-            } else {
-                SetLegValue(items[n], endLegs.front());
-                endKind = LegKind(endLegs.front());
-                ++n;
-            }
-        }
+        describeEnd(endLegs, endCode, endKind);
         visitor->Polyline(items, n + 1, startKind, endKind);
         return;
     }

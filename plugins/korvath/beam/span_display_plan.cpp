@@ -106,20 +106,10 @@ void DrawNotes(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const Z
     const Anchor a2 = AnchorOf(span.labelAnchors[2]);
     const std::uint32_t base = kSpanNoteKey + static_cast<std::uint32_t>(index);
 
-    std::wstring top;
-    if (!formwork) {
-        if (!span.topNote.IsEmpty()) top = span.topNote.Format(true);
-    } else if (span.topNote.GetElevation() != notation::beamyuanwei_top::kNoElevation) {
-        top = FormworkTopOffsetText(span.topNote.GetElevation());
-    }
+    const std::wstring top = SpanTopNoteText(span, formwork);
     DrawNote(draw, base + kTopNoteItem, a1.p.Add(a1.n.Multiply(w2 + kTopOffset)), a1.d, 1, top, kTopPlaceholder);
 
-    std::wstring bottom;
-    if (!formwork) {
-        if (!span.bottomNote.IsEmpty()) bottom = span.bottomNote.Format(true);
-    } else {
-        bottom = FormworkBottomText(span);
-    }
+    const std::wstring bottom = SpanBottomNoteText(span, formwork);
     DrawNote(draw, base + kBottomNoteItem, a1.p.Subtract(a1.n.Multiply(w2 + kNoteOffset)), a1.d, 9, bottom,
              kBottomPlaceholder);
 

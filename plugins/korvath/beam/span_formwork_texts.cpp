@@ -36,4 +36,17 @@ std::wstring FormworkBottomText(const BeamSpanModel& span)
     return out;
 }
 
+std::wstring SpanTopNoteText(const BeamSpanModel& span, bool formwork)
+{
+    if (!formwork) return span.topNote.IsEmpty() ? std::wstring() : span.topNote.Format(true);
+    const int elevation = span.topNote.GetElevation();
+    return elevation != notation::beamyuanwei_top::kNoElevation ? FormworkTopOffsetText(elevation) : std::wstring();
+}
+
+std::wstring SpanBottomNoteText(const BeamSpanModel& span, bool formwork)
+{
+    if (!formwork) return span.bottomNote.IsEmpty() ? std::wstring() : span.bottomNote.Format(true);
+    return FormworkBottomText(span);
+}
+
 } // namespace korvath

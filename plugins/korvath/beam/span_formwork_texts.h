@@ -16,4 +16,10 @@ std::wstring FormworkTopOffsetText(int offsetMillimetres);
 // ("YL500x250"); either may be absent, so the text may be empty. At most 255 characters.
 std::wstring FormworkBottomText(const BeamSpanModel& span);
 
+// The texts above and below a span in the plan: its top and bottom notes, or in the formwork
+// edition its top offset (when the note sets one) and FormworkBottomText; empty where there
+// is nothing to show.
+std::wstring SpanTopNoteText(const BeamSpanModel& span, bool formwork);
+std::wstring SpanBottomNoteText(const BeamSpanModel& span, bool formwork);
+
 } // namespace korvath

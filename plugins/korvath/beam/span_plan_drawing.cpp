@@ -73,21 +73,11 @@ bool DrawNotes(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const Z
     const Anchor a1 = AnchorOf(span.labelAnchors[1]);
     const Anchor a2 = AnchorOf(span.labelAnchors[2]);
 
-    std::wstring top;
-    if (!formwork) {
-        if (!span.topNote.IsEmpty()) top = span.topNote.Format(true);
-    } else if (span.topNote.GetElevation() != notation::beamyuanwei_top::kNoElevation) {
-        top = FormworkTopOffsetText(span.topNote.GetElevation());
-    }
+    const std::wstring top = SpanTopNoteText(span, formwork);
     DrawNote(draw, top, a1.p.Add(a1.n.Multiply(w2 + kTopOffset)), a1.d, 1);
 
-    std::wstring bottom;
-    if (!formwork) {
-        if (!span.bottomNote.IsEmpty()) bottom = span.bottomNote.Format(true);
-    } else {
-        bottom = FormworkBottomText(span);
-        if (bottom.empty()) return false;
-    }
+    const std::wstring bottom = SpanBottomNoteText(span, formwork);
+    if (formwork && bottom.empty()) return false;
     DrawNote(draw, bottom, a1.p.Subtract(a1.n.Multiply(w2 + kNoteOffset)), a1.d, 9);
     if (formwork) return true;
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/entity/entity_clone.h"
 
 namespace korvath {
 
@@ -110,40 +111,29 @@ bool ZrdFoucs::SpecialEndMode() const
     return std::any_of(spans.begin(), spans.end(), [&](const BeamSpanModel& s) { return carries(s.bottomNote); });
 }
 
-void ZrdFoucs::CopyFieldsTo(ZrdFoucs& target) const
-{
-    sys::Entity::Clone(&target);
-    target.annotationSpan = annotationSpan;
-    target.annotationPosition = annotationPosition;
-    target.notation = notation;
-    target.rebarIds = rebarIds;
-    target.slopeLines = slopeLines;
-    target.flags = flags;
-    target.dimensionLines = dimensionLines;
-    target.concreteGrade = concreteGrade;
-    target.shapeMode = shapeMode;
-    target.number = number;
-    target.leaderLength = leaderLength;
-    if (IsFoundationBeam()) {
-        target.coverTop = coverTop;
-        target.coverBottom = coverBottom;
-        target.coverSides = coverSides;
-    }
-    target.spans.clear();
-    target.spans.reserve(spans.size());
-    for (const BeamSpanModel& span : spans) target.AppendSpan(span);
-}
-
 sys::HandledObject* ZrdFoucs::Clone(sys::HandledObject* target) const
 {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdFoucs Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    CopyFieldsTo(*static_cast<ZrdFoucs*>(target));
-    return target;
+    return sys::CloneWith(*this, target, "ZrdFoucs Error !", [this](ZrdFoucs& to) {
+        to.annotationSpan = annotationSpan;
+        to.annotationPosition = annotationPosition;
+        to.notation = notation;
+        to.rebarIds = rebarIds;
+        to.slopeLines = slopeLines;
+        to.flags = flags;
+        to.dimensionLines = dimensionLines;
+        to.concreteGrade = concreteGrade;
+        to.shapeMode = shapeMode;
+        to.number = number;
+        to.leaderLength = leaderLength;
+        if (IsFoundationBeam()) {
+            to.coverTop = coverTop;
+            to.coverBottom = coverBottom;
+            to.coverSides = coverSides;
+        }
+        to.spans.clear();
+        to.spans.reserve(spans.size());
+        for (const BeamSpanModel& span : spans) to.AppendSpan(span);
+    });
 }
 
 bool ZrdFoucs::IsEqual(const sys::HandledObject* other) const

@@ -277,7 +277,6 @@ public:
 
 private:
     void ReadRecord(sys::ReadStream& stream);
-    void CopyFieldsTo(ZrdFoucs& target) const;
     // The beam whose rebar ids stand for this one's: itself, or the beam it cites when it has
     // none of its own; null when a citation names no beam or the citations run in a circle.
     const ZrdFoucs* RebarSource() const;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/ruler_dimension.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
@@ -30,12 +31,11 @@ void QuickBiaoChiShape::GetPoints(sys::Point2d* out) const {
 }
 
 sys::QuickDraw::IShape* QuickBiaoChiShape::Clone(IShape* target) {
-    auto* copy = target != nullptr ? dynamic_cast<QuickBiaoChiShape*>(target) : new QuickBiaoChiShape();
-    if (copy == nullptr) return nullptr;
-    copy->start = start;
-    copy->end = end;
-    copy->place = place;
-    return copy;
+    return CloneQuickShape<QuickBiaoChiShape>(target, [this](QuickBiaoChiShape& copy) {
+        copy.start = start;
+        copy.end = end;
+        copy.place = place;
+    });
 }
 
 void QuickBiaoChiShape::Draw(sys::QuickDraw::IRender* renderer, bool) {

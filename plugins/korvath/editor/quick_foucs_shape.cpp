@@ -6,6 +6,7 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_shape_clone.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
@@ -18,9 +19,7 @@ constexpr double kNotationStart = 1400.0;
 } // namespace
 
 sys::QuickDraw::IShape* QuickFoucsShape::Clone(IShape* target) {
-    auto* copy = target != nullptr ? dynamic_cast<QuickFoucsShape*>(target) : new QuickFoucsShape();
-    if (copy != nullptr) copy->beam = beam;
-    return copy;
+    return CloneQuickShape<QuickFoucsShape>(target, [this](QuickFoucsShape& copy) { copy.beam = beam; });
 }
 
 std::wstring QuickFoucsShape::Notation() const {

@@ -9,6 +9,7 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_image_render.h"
+#include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/span_guides.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -16,18 +17,17 @@
 namespace korvath {
 
 sys::QuickDraw::IShape* QuickKuaShape::Clone(IShape* target) {
-    auto* copy = target != nullptr ? dynamic_cast<QuickKuaShape*>(target) : new QuickKuaShape();
-    if (copy == nullptr) return nullptr;
-    CopyInto(*copy);
-    copy->axis = axis;
-    copy->ownAxis = ownAxis;
-    copy->width = width;
-    copy->leftCantilever = leftCantilever;
-    copy->rightCantilever = rightCantilever;
-    copy->leftSupportEdge = leftSupportEdge;
-    copy->rightSupportEdge = rightSupportEdge;
-    copy->annotations = annotations;
-    return copy;
+    return CloneQuickShape<QuickKuaShape>(target, [this](QuickKuaShape& copy) {
+        CopyInto(copy);
+        copy.axis = axis;
+        copy.ownAxis = ownAxis;
+        copy.width = width;
+        copy.leftCantilever = leftCantilever;
+        copy.rightCantilever = rightCantilever;
+        copy.leftSupportEdge = leftSupportEdge;
+        copy.rightSupportEdge = rightSupportEdge;
+        copy.annotations = annotations;
+    });
 }
 
 void QuickKuaShape::BuildOutline(int sectionWidth) {

@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/quick_shape_clone.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -19,12 +20,11 @@ bool QuickPillarShape::OnDoubleClick(const sys::Point2d&, sys::QuickDraw* canvas
 }
 
 sys::QuickDraw::IShape* QuickPillarShape::Clone(IShape* target) {
-    auto* copy = target != nullptr ? dynamic_cast<QuickPillarShape*>(target) : new QuickPillarShape();
-    if (copy == nullptr) return nullptr;
-    CopyInto(*copy);
-    copy->endKind = endKind;
-    copy->steelLines = steelLines;
-    return copy;
+    return CloneQuickShape<QuickPillarShape>(target, [this](QuickPillarShape& copy) {
+        CopyInto(copy);
+        copy.endKind = endKind;
+        copy.steelLines = steelLines;
+    });
 }
 
 void QuickPillarShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {

@@ -2,20 +2,20 @@
 
 #include "plugins/korvath/editor/plan_view_stroke.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_shape_clone.h"
 
 namespace korvath {
 
 QuickPlanViewShape::QuickPlanViewShape(QuickRebarRowShape& row, int index) : QuickRebarFuShiShape(row, index) {}
 
 sys::QuickDraw::IShape* QuickPlanViewShape::Clone(IShape* target) {
-    auto* copy = target != nullptr ? dynamic_cast<QuickPlanViewShape*>(target) : new QuickPlanViewShape();
-    if (copy == nullptr) return nullptr;
-    copy->ownerRow = ownerRow;
-    copy->barIndex = barIndex;
-    copy->planLine = planLine;
-    copy->profileLine = profileLine;
-    copy->viewState = 0;
-    return copy;
+    return CloneQuickShape<QuickPlanViewShape>(target, [this](QuickPlanViewShape& copy) {
+        copy.ownerRow = ownerRow;
+        copy.barIndex = barIndex;
+        copy.planLine = planLine;
+        copy.profileLine = profileLine;
+        copy.viewState = 0;
+    });
 }
 
 QuickRebarRowShape* QuickPlanViewShape::OwnerRow() const {

@@ -14,6 +14,7 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
+#include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
@@ -59,22 +60,21 @@ std::uint64_t QuickRebarRowShape::LabelTag(int item, int index, int point) {
 }
 
 sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
-    auto* copy = target != nullptr ? dynamic_cast<QuickRebarRowShape*>(target) : new QuickRebarRowShape();
-    if (copy == nullptr) return nullptr;
-    copy->outline = outline;
-    copy->rowKind = rowKind;
-    copy->colour = colour;
-    copy->barRecord.Assign(barRecord);
-    copy->startPlace = startPlace;
-    copy->endPlace = endPlace;
-    copy->pieces = pieces;
-    copy->jointMarks = jointMarks;
-    copy->jointZones = jointZones;
-    copy->modified = modified;
-    copy->needsName = needsName;
-    copy->barLength = 0;
-    copy->highlighted = false;
-    return copy;
+    return CloneQuickShape<QuickRebarRowShape>(target, [this](QuickRebarRowShape& copy) {
+        copy.outline = outline;
+        copy.rowKind = rowKind;
+        copy.colour = colour;
+        copy.barRecord.Assign(barRecord);
+        copy.startPlace = startPlace;
+        copy.endPlace = endPlace;
+        copy.pieces = pieces;
+        copy.jointMarks = jointMarks;
+        copy.jointZones = jointZones;
+        copy.modified = modified;
+        copy.needsName = needsName;
+        copy.barLength = 0;
+        copy.highlighted = false;
+    });
 }
 
 const sys::Point2d* QuickRebarRowShape::StartReference() const {

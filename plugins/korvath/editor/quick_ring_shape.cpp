@@ -11,6 +11,7 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/ring_ordinal_split.h"
 #include "plugins/korvath/editor/stirrup_label_pieces.h"
 #include "plugins/korvath/editor/stirrup_labels.h"
@@ -47,10 +48,7 @@ QuickRingShape::QuickRingShape(const StirrupSet& set, const std::vector<StirrupZ
 }
 
 sys::QuickDraw::IShape* QuickRingShape::Clone(IShape* target) {
-    auto* copy = target != nullptr ? dynamic_cast<QuickRingShape*>(target) : new QuickRingShape();
-    if (copy == nullptr) return nullptr;
-    *copy = *this;
-    return copy;
+    return CloneQuickShape<QuickRingShape>(target, [this](QuickRingShape& copy) { copy = *this; });
 }
 
 bool QuickRingShape::AddRingSet(const StirrupSet& set) {

@@ -28,14 +28,24 @@ bool PieceRange(const ZonePieceFrame& frame, double& first, double& last) {
     return true;
 }
 
+// The unit direction and the length of the piece's segment that ends at point i; false for
+// a segment too short to have a direction.
+bool ZonePieceSegment(const Polyline2d& piece, std::size_t i, sys::Point2d* u, double* length) {
+    const sys::Point2d d = piece[i].Subtract(piece[i - 1]);
+    *length = d.Length();
+    if (*length < 1e-9) return false;
+    *u = d.Multiply(1.0 / *length);
+    return true;
+}
+
 // Whether p projects onto one of the piece's segments (view mode 1, where the drawing is
 // not straightened along the beam).
 bool ProjectsOntoPiece(const sys::Point2d& p, const Polyline2d& piece) {
     for (std::size_t i = 1; i < piece.size(); ++i) {
-        const sys::Point2d d = piece[i].Subtract(piece[i - 1]);
-        const double length = d.Length();
-        if (length < 1e-9) continue;
-        const double t = p.Subtract(piece[i - 1]).Dot(d.Multiply(1.0 / length));
+        sys::Point2d u;
+        double length = 0;
+        if (!ZonePieceSegment(piece, i, &u, &length)) continue;
+        const double t = p.Subtract(piece[i - 1]).Dot(u);
         if (t >= 0.0 && t <= length) return true;
     }
     return false;
@@ -92,10 +102,9 @@ int CountRingsAlongPath(const StirrupSet& set, double shift, const ZonePieceFram
     std::vector<int> besideCounts;
     for (std::size_t i = 1; i < piece.size(); ++i) {
         const sys::Point2d a = piece[i - 1];
-        const sys::Point2d d = piece[i].Subtract(a);
-        const double length = d.Length();
-        if (length < 1e-9) continue;
-        const sys::Point2d u = d.Multiply(1.0 / length);
+        sys::Point2d u;
+        double length = 0;
+        if (!ZonePieceSegment(piece, i, &u, &length)) continue;
         std::vector<bool> marked(set.locations.size(), false);
         for (std::size_t k = 0; k < set.locations.size(); ++k) {
             if (marked[k]) continue;
@@ -142,10 +151,9 @@ bool LabelRingZone(const StirrupSet& set, std::wstring* countLabel, int zoneCoun
         const sys::Point2d b = ToBeam(Along(location, set.direction, set.positions.back()), frame.yOffset);
         const Polyline2d& piece = *frame.piece;
         for (std::size_t i = 1; i < piece.size(); ++i) {
-            const sys::Point2d d = piece[i].Subtract(piece[i - 1]);
-            const double length = d.Length();
-            if (length < 1e-9) continue;
-            const sys::Point2d u = d.Multiply(1.0 / length);
+            sys::Point2d u;
+            double length = 0;
+            if (!ZonePieceSegment(piece, i, &u, &length)) continue;
             const sys::Point2d run = b.Subtract(a);
             // A run of one ring has no direction of its own: it lies along the beam.
             if (run.Length() > 1e-9 && run.Normalized().Dot(u) < 0.99) continue;
@@ -245,10 +253,9 @@ bool SplitBarsByZone(RebarShapeEdit& record, std::vector<RebarShapeEdit>& parts,
         const sys::Point2d at = ToBeam(points.front(), frame.yOffset);
         const Polyline2d& piece = *frame.piece;
         for (std::size_t i = 1; i < piece.size(); ++i) {
-            const sys::Point2d d = piece[i].Subtract(piece[i - 1]);
-            const double length = d.Length();
-            if (length < 1e-9) continue;
-            const sys::Point2d u = d.Multiply(1.0 / length);
+            sys::Point2d u;
+            double length = 0;
+            if (!ZonePieceSegment(piece, i, &u, &length)) continue;
             const sys::Point2d r = at.Subtract(piece[i - 1]);
             const double t = r.Dot(u);
             if (t >= 0.0 && t <= length && std::fabs(r.Dot(u.Perpendicular())) <= sectionWidth) return true;

@@ -4,16 +4,37 @@
 
 namespace korvath {
 
+namespace {
+
+// Where p stands against the segment from `a` to `b`: how far along it from `a`, how far off
+// its line, and the segment's length. False for a segment of no length, which nothing can
+// stand on.
+struct StirrupSegmentPlace {
+    double along = 0;
+    double off = 0;
+    double length = 0;
+};
+
+bool PlaceOnStirrupSegment(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& p,
+                           StirrupSegmentPlace* place) {
+    const sys::Point2d d = b.Subtract(a);
+    place->length = d.Length();
+    if (place->length <= 0) return false;
+    const sys::Point2d u = d.Normalized();
+    const sys::Point2d r = p.Subtract(a);
+    place->along = r.Dot(u);
+    place->off = std::fabs(u.Cross(r));
+    return true;
+}
+
+} // namespace
+
 bool PointOnStirrupLines(const std::vector<Polyline2d>& zoneLines, const sys::Point2d& p) {
     for (const Polyline2d& z : zoneLines) {
         for (std::size_t i = 0; i + 1 < z.size(); ++i) {
-            const sys::Point2d d = z[i + 1].Subtract(z[i]);
-            const double len = d.Length();
-            if (len <= 0) continue;
-            const sys::Point2d u = d.Normalized();
-            const sys::Point2d r = p.Subtract(z[i]);
-            const double c = r.Dot(u);
-            if (c >= 0 && c <= len && std::fabs(u.Cross(r)) <= 20) return true;
+            StirrupSegmentPlace at;
+            if (!PlaceOnStirrupSegment(z[i], z[i + 1], p, &at)) continue;
+            if (at.along >= 0 && at.along <= at.length && at.off <= 20) return true;
         }
     }
     return false;
@@ -29,13 +50,10 @@ bool SplitStirrupZoneAt(std::vector<ShapeStirrupZone>& zones, const std::vector<
         const Polyline2d& z = zoneLines[j];
         double walked = 0;
         for (std::size_t i = 0; i + 1 < z.size(); ++i) {
-            const sys::Point2d d = z[i + 1].Subtract(z[i]);
-            const double len = d.Length();
-            if (len <= 0) continue;
-            const sys::Point2d u = d.Normalized();
-            const sys::Point2d r = p.Subtract(z[i]);
-            const double c = r.Dot(u);
-            if (std::fabs(u.Cross(r)) < 50 && c > 5 && c < len - 5) {
+            StirrupSegmentPlace place;
+            if (!PlaceOnStirrupSegment(z[i], z[i + 1], p, &place)) continue;
+            const double c = place.along;
+            if (place.off < 50 && c > 5 && c < place.length - 5) {
                 const std::size_t at = j + inserted;
                 const bool endZone = j == 0 || j + 1 == count;
                 if (!(endZone && zones[at].zoneKind == 4)) {
@@ -49,7 +67,7 @@ bool SplitStirrupZoneAt(std::vector<ShapeStirrupZone>& zones, const std::vector<
                 }
                 break;
             }
-            walked += len;
+            walked += place.length;
         }
     }
     return changed;

@@ -16,6 +16,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -63,15 +64,12 @@ const wchar_t* ZrdFoot::DisplayName() const {
 }
 
 sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
-    ZrdFoot* copy = sys::CloneTargetOf(this, target, "ZrdFoot err !");
-    if (copy == nullptr) return target;
-    ZrdFoot& to = *copy;
-    sys::Entity::Clone(&to);
-    CopyMemberPart(to);
-    to.params.Assign(params);
-    to.cover = cover;
-    to.reductionModes = reductionModes;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdFoot err !", [this](ZrdFoot& to) {
+        CopyMemberPart(to);
+        to.params.Assign(params);
+        to.cover = cover;
+        to.reductionModes = reductionModes;
+    });
 }
 
 bool ZrdFoot::IsEqual(const sys::HandledObject* other) const {

@@ -9,6 +9,7 @@
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -44,24 +45,21 @@ const sys::ClassDescriptor* ZrdRebarFoot::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRebarFoot::Clone(sys::HandledObject* target) const {
-    ZrdRebarFoot* copy = sys::CloneTargetOf(this, target, "ZrdRebarFoot Error !");
-    if (copy == nullptr) return target;
-    ZrdRebarFoot& to = *copy;
-    sys::Entity::Clone(&to);
-    to.ownerId_ = ownerId_;
-    to.spec = spec;
-    to.barFlags = barFlags;
-    to.barLength = barLength;
-    to.extent = extent;
-    to.barCount = barCount;
-    to.step = step;
-    to.start = start;
-    to.tail = tail;
-    to.joints = joints;
-    to.spare = spare;
-    to.explicitSpacing = explicitSpacing;
-    to.cover = cover;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRebarFoot Error !", [this](ZrdRebarFoot& to) {
+        to.ownerId_ = ownerId_;
+        to.spec = spec;
+        to.barFlags = barFlags;
+        to.barLength = barLength;
+        to.extent = extent;
+        to.barCount = barCount;
+        to.step = step;
+        to.start = start;
+        to.tail = tail;
+        to.joints = joints;
+        to.spare = spare;
+        to.explicitSpacing = explicitSpacing;
+        to.cover = cover;
+    });
 }
 
 bool ZrdRebarFoot::IsEqual(const sys::HandledObject* other) const {

@@ -132,14 +132,12 @@ int BeamPageForm::PictureOfRow(int rowId)
 
 void BeamPageForm::OnSelectedRowChanged(ui::Control*, void* row)
 {
-    ShowRowDetail(static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row)));
+    ShowRowDetail(GridEventRow(row));
 }
 
 void BeamPageForm::OnRowValueChanged(ui::Control*, void* row)
 {
-    auto* node = static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row));
-    if (node != nullptr && IsClickEditRow(*node))
-        ShowRowDetail(node);
+    if (CommonNode* node = GridEventEditorRow(row)) ShowRowDetail(node);
 }
 
 void BeamPageForm::ShowRowDetail(CommonNode* row)

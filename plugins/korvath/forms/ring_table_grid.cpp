@@ -1,5 +1,6 @@
 #include "plugins/korvath/forms/ring_table_grid.h"
 
+#include "plugins/korvath/forms/spec_table_grid.h"
 #include "plugins/korvath/forms/ui_beam_table.h"
 #include "plugins/korvath/specs/beam_kind_list.h"
 #include "plugins/korvath/specs/notation_text.h"
@@ -22,9 +23,7 @@ int RingTableGrid::ValidateCell(std::wstring& text, int row, int column, int)
         return static_cast<int>(text.size());
     }
     if (column == 1 && layout == kRingKindWidthHeight && row >= 1) {
-        const std::size_t index = static_cast<std::size_t>(row - 1);
-        if (table_.conditions.size() <= index) table_.conditions.resize(index + 1);
-        table_.conditions[index] = text;
+        StoreRowCondition(table_.conditions, row, text);
         return static_cast<int>(text.size());
     }
     return 0;
@@ -56,13 +55,10 @@ void RingTableGrid::BuildGrid(UIBeamTable& document, int command)
         const RingRow& row = table_.rows[i];
         const std::size_t r = document.AppendRow();
         UIBeamTable::Row& cells = document.cells[r];
-        const std::wstring condition = i < table_.conditions.size() ? table_.conditions[i] : std::wstring();
+        const std::wstring condition = RowCondition(table_.conditions, i);
         if (!cells.empty()) cells[0] = layout == kRingWidthHeight ? condition : FormatBeamKindList(row.kinds);
         if (layout == kRingKindWidthHeight && cells.size() > 1) cells[1] = condition;
-        for (std::size_t k = specStart; k < cells.size(); ++k) {
-            const std::size_t spec = k - specStart;
-            if (spec < row.specs.size() && !row.specs[spec].IsEmpty()) cells[k] = row.specs[spec].Format();
-        }
+        WriteSpecCells(row.specs, cells, specStart);
     }
     document.columnWidths.clear();
     if (layout != kRingWidthHeight) document.columnWidths.push_back(90);
@@ -74,12 +70,7 @@ void RingTableGrid::BuildGrid(UIBeamTable& document, int command)
 void RingTableGrid::ApplyGrid(UIBeamTable& document)
 {
     const RingLayout layout = table_.layout;
-    document.enabled = table_.enabled;
-    table_.rows.clear();
-    table_.header.clear();
-    table_.conditions.clear();
-    if (document.cells.empty()) return;
-    table_.header = document.cells[0];
+    if (!BeginApplyGrid(document, table_)) return;
     const std::size_t specStart = FirstSpecColumn();
     for (std::size_t r = 1; r < document.cells.size(); ++r) {
         const UIBeamTable::Row& cells = document.cells[r];
@@ -91,11 +82,7 @@ void RingTableGrid::ApplyGrid(UIBeamTable& document)
             row.kinds = ParseBeamKindList(cell(0));
             table_.conditions.push_back(layout == kRingKindWidthHeight ? cell(1) : std::wstring());
         }
-        for (std::size_t k = specStart; k < cells.size(); ++k) {
-            StirrupSpec spec;
-            FindStirrupSpec(cells[k], &spec);
-            row.specs.push_back(spec);
-        }
+        ReadSpecCells(cells, specStart, row.specs, FindStirrupSpec);
         table_.rows.push_back(row);
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/forms/cover_bar_commands.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
@@ -21,9 +22,6 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"Arial";
-constexpr int kFontPoints = 11;
-constexpr int kFirstRowY = 27;
 constexpr int kTextCapacity = 255;
 constexpr const wchar_t* kPageTexts[] = {L"面筋", L"底筋", L"盖筋"};
 constexpr const wchar_t* kNameHint = L"支持格式：Ban1+ 名称-编号自增1;";
@@ -92,7 +90,7 @@ void RoofBanForm::Initialize(bool formworkEdition) {
             page.hasRow[row] = true;
             page.labels[row].SetText(layout.labels[row]);
             ui::TextBox& box = page.boxes[row];
-            box.SetFont(kFont, kFontPoints);
+            box.SetFont(kSidePanelFont, kSidePanelFontPoints);
             box.EditFinished = ui::MakeEventHandler(this, &RoofBanForm::OnBoxEdited);
             box.MouseHover = ui::MakeEventHandler(this, &RoofBanForm::OnHintEnter);
             box.MouseLeave = ui::MakeEventHandler(this, &RoofBanForm::OnHintLeave);
@@ -265,7 +263,7 @@ void RoofBanForm::OnSize(int width, int height) {
     for (int p = 0; p < kPageCount; ++p) {
         if (!HasPage(p)) continue;
         Page& page = pages_[p];
-        int y = kFirstRowY;
+        int y = kSidePanelFirstRowY;
         for (int row = 0; row < 4; ++row) {
             if (!page.hasRow[row]) continue;
             page.labels[row].SetBounds(margin + inset, y, label, rowHeight);

@@ -1,5 +1,6 @@
 #include "plugins/korvath/forms/twist_table_grid.h"
 
+#include "plugins/korvath/forms/spec_table_grid.h"
 #include "plugins/korvath/forms/ui_beam_table.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/ui/widgets/list_box.h"
@@ -37,9 +38,7 @@ int TwistTableGrid::ValidateCell(std::wstring& text, int row, int column, int ta
         return static_cast<int>(text.size());
     }
     if (column == conditionColumn && row >= 1) {
-        const std::size_t index = static_cast<std::size_t>(row - 1);
-        if (table_.conditions.size() <= index) table_.conditions.resize(index + 1);
-        table_.conditions[index] = text;
+        StoreRowCondition(table_.conditions, row, text);
         return static_cast<int>(text.size());
     }
     text.clear();
@@ -73,17 +72,14 @@ void TwistTableGrid::BuildGrid(UIBeamTable& document, int command)
         const TwistRow& row = table_.rows[i];
         const std::size_t r = document.AppendRow();
         UIBeamTable::Row& cells = document.cells[r];
-        const std::wstring condition = i < table_.conditions.size() ? table_.conditions[i] : std::wstring();
+        const std::wstring condition = RowCondition(table_.conditions, i);
         if (typeColumn) {
             if (!cells.empty()) cells[0] = TypeName(row.beamType);
             if (cells.size() > 1) cells[1] = condition;
         } else if (!cells.empty()) {
             cells[0] = condition;
         }
-        for (std::size_t k = valueStart; k < cells.size(); ++k) {
-            const std::size_t spec = k - valueStart;
-            if (spec < row.specs.size() && !row.specs[spec].IsEmpty()) cells[k] = row.specs[spec].Format();
-        }
+        WriteSpecCells(row.specs, cells, valueStart);
     }
     document.columnWidths.clear();
     for (std::size_t k = 0; k < header.size(); ++k) {
@@ -94,12 +90,7 @@ void TwistTableGrid::BuildGrid(UIBeamTable& document, int command)
 void TwistTableGrid::ApplyGrid(UIBeamTable& document)
 {
     const bool typeColumn = ShowsTypeColumn(document.TableCode());
-    document.enabled = table_.enabled;
-    table_.rows.clear();
-    table_.header.clear();
-    table_.conditions.clear();
-    if (document.cells.empty()) return;
-    table_.header = document.cells[0];
+    if (!BeginApplyGrid(document, table_)) return;
     if (!typeColumn) table_.header.insert(table_.header.begin(), L"梁类型");
     const std::size_t valueStart = typeColumn ? 2 : 1;
     for (std::size_t r = 1; r < document.cells.size(); ++r) {
@@ -115,11 +106,7 @@ void TwistTableGrid::ApplyGrid(UIBeamTable& document)
         } else {
             table_.conditions.push_back(cell(0));
         }
-        for (std::size_t k = valueStart; k < cells.size(); ++k) {
-            SideBarSpec spec;
-            FindSideBarSpec(cells[k], &spec);
-            row.specs.push_back(spec);
-        }
+        ReadSpecCells(cells, valueStart, row.specs, FindSideBarSpec);
         table_.rows.push_back(row);
     }
 }

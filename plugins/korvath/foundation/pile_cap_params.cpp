@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/bar_pair_text.h"
+#include "plugins/korvath/foundation/foundation_anchorage.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -196,12 +194,7 @@ void PileCapParams::ReadXml(const sys::XmlNode& section, int kind) {
 }
 
 void PileCapAnchorage(RebarSpec spec, int* out) {
-    const int concrete = FloorConcreteGrade(0, kFamilyFoundation);
-    const int big = spec.DiameterMm() > 25 ? 1 : 0;
-    int factor = 0;
-    if (sys::Document* document = OpenDocument())
-        document->Query(2, &factor, concrete, static_cast<int>(spec.grade), big);
-    *out = factor * spec.DiameterMm();
+    *out = FoundationAnchorage(spec);
 }
 
 } // namespace korvath

@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/bar_grade_codes.h"
+#include "plugins/korvath/foundation/foundation_anchorage.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -184,12 +185,7 @@ void RaftParams::OutlinePoints(std::vector<sys::Point2d>* points) const {
 
 void FoundationAnchorageLength(RebarSpec spec, int* out) {
     if (spec.grade == 0) return;
-    const int concrete = FloorConcreteGrade(0, kFamilyFoundation);
-    const int big = spec.DiameterMm() > 25 ? 1 : 0;
-    int factor = 0;
-    if (sys::Document* document = OpenDocument())
-        document->Query(2, &factor, concrete, static_cast<int>(spec.grade), big);
-    *out = factor * spec.DiameterMm();
+    *out = FoundationAnchorage(spec);
 }
 
 } // namespace korvath

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/freebar/draw_free_bar.h"
 #include "plugins/korvath/freebar/end_shape.h"
@@ -23,9 +24,7 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"Arial";
 constexpr int kFontPoints = 12;
-constexpr int kMinimumWidth = 200;
 constexpr const wchar_t* kLabels[AloneForm::kRowCount] = {L"名称编号", L"规 格", L"左弯钩", L"右弯钩", L"保护层", L"起步距"};
 constexpr const wchar_t* kHints[AloneForm::kRowCount] = {
     L"支持格式：JIN1+ 名称-编号自增1;", L"支持格式：级别直径间距,C8@200;数量级别直径,6C25;",
@@ -52,7 +51,7 @@ std::uint8_t IndexByte(int index) { return static_cast<std::uint8_t>(std::clamp(
 AloneForm::AloneForm() {
     for (int row = 0; row < kRowCount; ++row) {
         labels_[row].SetText(kLabels[row]);
-        boxes_[row].SetFont(kFont, kFontPoints);
+        boxes_[row].SetFont(kSidePanelFont, kFontPoints);
         // The number box has no edit rule: its pattern is taken as typed.
         if (row != kName) boxes_[row].EditFinished = ui::MakeEventHandler(this, &AloneForm::OnBoxEdited);
         boxes_[row].MouseHover = ui::MakeEventHandler(this, &AloneForm::OnHintEnter);
@@ -212,7 +211,7 @@ void AloneForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
 
 void AloneForm::OnSize(int width, int /*height*/) {
     const double k = ui::UiScale();
-    const int w = std::max(width, kMinimumWidth);
+    const int w = std::max(width, kSidePanelMinimumWidth);
     const int line = std::max(boxes_[kName].GetLineHeight(), 1);
     const int c = static_cast<int>(50 * k);
     const int d = line * 13 / 10;

@@ -13,6 +13,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
@@ -36,28 +37,22 @@ const sys::ClassDescriptor* ZrdAlone::GetClassDesc() const { return &ClassDesc; 
 
 const wchar_t* ZrdAlone::DisplayName() const { return L"自由画"; }
 
-void ZrdAlone::CopyInto(ZrdAlone& t) const
-{
-    sys::Entity::Clone(&t);
-    t.rebarId = rebarId;
-    t.packedNumber = packedNumber;
-    t.cover = cover;
-    t.startDistance = startDistance;
-    t.placementStart = placementStart;
-    t.placementEnd = placementEnd;
-    t.spec = spec;
-    t.startShape = startShape;
-    t.endShape = endShape;
-    t.base = base;
-    t.vector = vector;
-    t.name = name;
-}
-
 sys::HandledObject* ZrdAlone::Clone(sys::HandledObject* target) const
 {
-    ZrdAlone* copy = sys::CloneTargetOf(this, target, "ZrdAlone err !");
-    if (copy != nullptr) CopyInto(*copy);
-    return target;
+    return sys::CloneWith(*this, target, "ZrdAlone err !", [this](ZrdAlone& t) {
+        t.rebarId = rebarId;
+        t.packedNumber = packedNumber;
+        t.cover = cover;
+        t.startDistance = startDistance;
+        t.placementStart = placementStart;
+        t.placementEnd = placementEnd;
+        t.spec = spec;
+        t.startShape = startShape;
+        t.endShape = endShape;
+        t.base = base;
+        t.vector = vector;
+        t.name = name;
+    });
 }
 
 bool ZrdAlone::IsEqual(const sys::HandledObject* other) const

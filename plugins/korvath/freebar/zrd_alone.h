@@ -124,7 +124,6 @@ public:
 
 private:
     void DrawPlan(sys::WorldDraw& draw) const;
-    void CopyInto(ZrdAlone& target) const;
     sys::Point2d Direction() const;
     sys::Point2d Side() const;
     sys::Point2d Start() const { return {base.x, base.y}; }

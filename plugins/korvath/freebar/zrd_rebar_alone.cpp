@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/freebar/bar_count_for_width.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
@@ -30,23 +31,17 @@ sys::HandledObject* ZrdRebarAlone::Create() { return new (std::nothrow) ZrdRebar
 
 const sys::ClassDescriptor* ZrdRebarAlone::GetClassDesc() const { return &ClassDesc; }
 
-void ZrdRebarAlone::CopyInto(ZrdRebarAlone& target) const
-{
-    sys::Entity::Clone(&target);
-    target.ownerId_ = ownerId_;
-    target.spec = spec;
-    target.startShape = startShape;
-    target.endShape = endShape;
-    target.vector = vector;
-    target.base = base;
-    target.layout = layout;
-}
-
 sys::HandledObject* ZrdRebarAlone::Clone(sys::HandledObject* target) const
 {
-    ZrdRebarAlone* copy = sys::CloneTargetOf(this, target, "ZrdRebarAlone Error !");
-    if (copy != nullptr) CopyInto(*copy);
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRebarAlone Error !", [this](ZrdRebarAlone& to) {
+        to.ownerId_ = ownerId_;
+        to.spec = spec;
+        to.startShape = startShape;
+        to.endShape = endShape;
+        to.vector = vector;
+        to.base = base;
+        to.layout = layout;
+    });
 }
 
 bool ZrdRebarAlone::IsEqual(const sys::HandledObject* other) const

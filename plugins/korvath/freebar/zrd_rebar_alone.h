@@ -61,7 +61,6 @@ public:
     sys::Point2d MidPoint() const;
 
 private:
-    void CopyInto(ZrdRebarAlone& target) const;
     sys::Point2d Side() const;
 };
 

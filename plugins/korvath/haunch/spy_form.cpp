@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
 #include "plugins/korvath/haunch/haunch_commands.h"
 #include "plugins/korvath/haunch/haunch_number_sequence.h"
@@ -22,10 +23,6 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"Arial";
-constexpr int kFontPoints = 11;
-constexpr int kMinimumWidth = 200;
-constexpr int kFirstRowY = 27;
 constexpr int kGroupTop = 6;
 
 std::unique_ptr<SPYForm>& FormSlot() {
@@ -58,7 +55,7 @@ void SPYForm::Build() {
     pickButton.SetText(L"选择绘制");
     recutButton.SetText(L"重置");
     nameLabel.SetText(L"名称");
-    nameBox.SetFont(kFont, kFontPoints);
+    nameBox.SetFont(kSidePanelFont, kSidePanelFontPoints);
     groupBox.AddChild(&nameLabel);
     groupBox.AddChild(&nameBox);
     nameBox.MouseEnter = ui::MakeEventHandler(this, &SPYForm::OnBoxMouseEnter);
@@ -67,7 +64,7 @@ void SPYForm::Build() {
         barsLabel.SetText(L"配筋");
         distributionLabel.SetText(L"纵筋");
         for (ui::TextBox* box : {&barsBox, &distributionBox}) {
-            box->SetFont(kFont, kFontPoints);
+            box->SetFont(kSidePanelFont, kSidePanelFontPoints);
             box->MouseEnter = ui::MakeEventHandler(this, &SPYForm::OnBoxMouseEnter);
             box->MouseLeave = ui::MakeEventHandler(this, &SPYForm::OnBoxMouseLeave);
             box->EditFinished = ui::MakeEventHandler(this, &SPYForm::OnBoxEditFinished);
@@ -149,7 +146,7 @@ void SPYForm::OnSize(int width, int /*height*/) {
     const int l = static_cast<int>(30 * s);
     const int boxWidth = std::max(1, width - l - 2 * m - g - 10);
     // Inside the group box: the rows, then the buttons.
-    int y = kFirstRowY - kGroupTop;
+    int y = kSidePanelFirstRowY - kGroupTop;
     const int x = m + g;
     const auto row = [&](ui::Label& label, ui::TextBox& box) {
         label.SetBounds(x, y, l, rowHeight);
@@ -161,7 +158,7 @@ void SPYForm::OnSize(int width, int /*height*/) {
         row(barsLabel, barsBox);
         row(distributionLabel, distributionBox);
     }
-    const int w = std::max(width, kMinimumWidth) - 2 * m;
+    const int w = std::max(width, kSidePanelMinimumWidth) - 2 * m;
     const int spacing = static_cast<int>(s);
     const int buttonWidth = std::max(1, (w - 2 * g - 2 * spacing) / 3);
     int bx = g;

@@ -31,19 +31,6 @@ bool HasDigit(std::wstring_view text)
     return false;
 }
 
-std::wstring Successor(std::wstring digits)
-{
-    if (digits.empty()) return L"1";
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != L'9') {
-            ++digits[i];
-            return digits;
-        }
-        digits[i] = L'0';
-    }
-    return L"1" + digits;
-}
-
 void Cut(std::wstring& text, std::size_t capacity)
 {
     if (text.size() > capacity) text.resize(capacity);

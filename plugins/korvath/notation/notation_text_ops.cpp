@@ -17,19 +17,6 @@ bool IsPoint(wchar_t c)
     return c == L'.' || c == L'\u3002';
 }
 
-// The decimal successor of a digit run, keeping its width unless it carries over.
-std::wstring Successor(std::wstring digits)
-{
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != L'9') {
-            ++digits[i];
-            return digits;
-        }
-        digits[i] = L'0';
-    }
-    return L"1" + digits;
-}
-
 // The display form of text[i]: upper-cased, and "A".."I" as grade glyphs unless a ":"
 // follows.
 wchar_t GradeGlyphAt(std::wstring_view text, std::size_t i)
@@ -41,6 +28,18 @@ wchar_t GradeGlyphAt(std::wstring_view text, std::size_t i)
 }
 
 } // namespace
+
+std::wstring Successor(std::wstring digits)
+{
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != L'9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = L'0';
+    }
+    return L"1" + digits;
+}
 
 void FoldNotationPunctuation(std::wstring& text)
 {

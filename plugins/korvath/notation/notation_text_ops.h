@@ -42,6 +42,10 @@ bool ParseMetreText(std::wstring_view text, int* value);
 std::wstring FormatMetres(int millimetres);
 void WriteMetres(int millimetres, WideTextWriter& out);
 
+// The decimal successor of a digit run, keeping its width unless it carries over ("09" gives
+// "10", "99" gives "100"); no digits give "1".
+std::wstring Successor(std::wstring digits);
+
 // Every decimal number directly followed by "+" is a counter: the output is the pattern with
 // the counters' "+" removed, and each counter in the pattern moves on by one (KL9+ gives KL9
 // and leaves KL10+). Both texts are cut at 199 characters; a counter keeps its width when it

@@ -8,6 +8,7 @@
 #include "platform/user/message.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/numbering/beam_numbering_commands.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -21,9 +22,6 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"Arial";
-constexpr int kFontPoints = 11;
-constexpr int kMinimumWidth = 200;
 constexpr int kEnterKey = 13;
 constexpr int kFindButtonWidth = 80;
 // One text line of the form's 11-point font at 96 dots per inch.
@@ -86,7 +84,7 @@ BeamSNOForm::BeamSNOForm()
           static_cast<ui::Control*>(&typeCombo), static_cast<ui::Control*>(&orderCombo),
           static_cast<ui::Control*>(&multiButton), static_cast<ui::Control*>(&singleButton),
           static_cast<ui::Control*>(&findButton), static_cast<ui::Control*>(&beamList)})
-        control->SetFont(kFont, kFontPoints);
+        control->SetFont(kSidePanelFont, kSidePanelFontPoints);
     multiButton.Click = ui::MakeEventHandler(this, &BeamSNOForm::OnButton);
     singleButton.Click = ui::MakeEventHandler(this, &BeamSNOForm::OnButton);
     findButton.Click = ui::MakeEventHandler(this, &BeamSNOForm::OnButton);
@@ -95,7 +93,7 @@ BeamSNOForm::BeamSNOForm()
     patternBox.MouseEnter = ui::MakeEventHandler(this, &BeamSNOForm::OnPatternEnter);
     patternBox.MouseLeave = ui::MakeEventHandler(this, &BeamSNOForm::OnPatternLeave);
     SetText(L"梁编号");
-    Layout(kMinimumWidth, 0);
+    Layout(kSidePanelMinimumWidth, 0);
 }
 
 BeamSNOForm::~BeamSNOForm()
@@ -181,7 +179,7 @@ void BeamSNOForm::Layout(int width, int height)
 {
     const double s = ui::UiScale();
     const auto px = [](double v) { return static_cast<int>(v); };
-    width = std::max(width, kMinimumWidth);
+    width = std::max(width, kSidePanelMinimumWidth);
     const int rowHeight = px(1.3 * kTextLine * s);
     const int labelX = px(9 * s);
     const int labelWidth = px(30 * s);

@@ -12,6 +12,7 @@
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -66,14 +67,11 @@ void ZrdPile::SetParams(const PileCapParams& record) {
 }
 
 sys::HandledObject* ZrdPile::Clone(sys::HandledObject* target) const {
-    ZrdPile* copy = sys::CloneTargetOf(this, target, "ZrdPile err !");
-    if (copy == nullptr) return target;
-    ZrdPile& to = *copy;
-    sys::Entity::Clone(&to);
-    CopyMemberPart(to);
-    to.params.Assign(params);
-    to.cover = cover;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdPile err !", [this](ZrdPile& to) {
+        CopyMemberPart(to);
+        to.params.Assign(params);
+        to.cover = cover;
+    });
 }
 
 bool ZrdPile::IsEqual(const sys::HandledObject* other) const {

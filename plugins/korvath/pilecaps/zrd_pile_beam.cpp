@@ -13,6 +13,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -64,16 +65,13 @@ const sys::ClassDescriptor* ZrdPileBeam::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
-    ZrdPileBeam* copy = sys::CloneTargetOf(this, target, "ZrdPileBeam err !");
-    if (copy == nullptr) return target;
-    ZrdPileBeam& to = *copy;
-    sys::Entity::Clone(&to);
-    CopyMemberPart(to);
-    to.start = start;
-    to.end = end;
-    to.params.Assign(params);
-    to.cover = cover;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdPileBeam err !", [this](ZrdPileBeam& to) {
+        CopyMemberPart(to);
+        to.start = start;
+        to.end = end;
+        to.params.Assign(params);
+        to.cover = cover;
+    });
 }
 
 bool ZrdPileBeam::IsEqual(const sys::HandledObject* other) const {

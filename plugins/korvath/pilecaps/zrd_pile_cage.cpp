@@ -14,6 +14,7 @@
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -57,14 +58,11 @@ const sys::ClassDescriptor* ZrdPileCage::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileCage::Clone(sys::HandledObject* target) const {
-    ZrdPileCage* copy = sys::CloneTargetOf(this, target, "ZrdPileCage err !");
-    if (copy == nullptr) return target;
-    ZrdPileCage& to = *copy;
-    sys::Entity::Clone(&to);
-    CopyMemberPart(to);
-    to.params.Assign(params);
-    to.pileHeadHeight = pileHeadHeight;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdPileCage err !", [this](ZrdPileCage& to) {
+        CopyMemberPart(to);
+        to.params.Assign(params);
+        to.pileHeadHeight = pileHeadHeight;
+    });
 }
 
 bool ZrdPileCage::IsEqual(const sys::HandledObject* other) const {

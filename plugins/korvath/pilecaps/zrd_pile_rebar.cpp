@@ -8,6 +8,7 @@
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/pilecaps/pile_bar_rows.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
@@ -116,16 +117,13 @@ const sys::ClassDescriptor* ZrdPileRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileRebar::Clone(sys::HandledObject* target) const {
-    ZrdPileRebar* copy = sys::CloneTargetOf(this, target, "ZrdPileRebar Error !");
-    if (copy == nullptr) return target;
-    ZrdPileRebar& to = *copy;
-    sys::Entity::Clone(&to);
-    to.ownerId_ = ownerId_;
-    to.groups = groups;
-    to.text = text;
-    to.spacing = spacing;
-    to.kind = kind;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdPileRebar Error !", [this](ZrdPileRebar& to) {
+        to.ownerId_ = ownerId_;
+        to.groups = groups;
+        to.text = text;
+        to.spacing = spacing;
+        to.kind = kind;
+    });
 }
 
 bool ZrdPileRebar::IsEqual(const sys::HandledObject* other) const {

@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/pilecaps/pile_bar_rows.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -46,15 +47,12 @@ const sys::ClassDescriptor* ZrdPileRectRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdPileRectRebar::Clone(sys::HandledObject* target) const {
-    ZrdPileRectRebar* copy = sys::CloneTargetOf(this, target, "ZrdPileRectRebar Error !");
-    if (copy == nullptr) return target;
-    ZrdPileRectRebar& to = *copy;
-    sys::Entity::Clone(&to);
-    to.ownerId_ = ownerId_;
-    to.text = text;
-    to.flags = flags;
-    to.groups = groups;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdPileRectRebar Error !", [this](ZrdPileRectRebar& to) {
+        to.ownerId_ = ownerId_;
+        to.text = text;
+        to.flags = flags;
+        to.groups = groups;
+    });
 }
 
 bool ZrdPileRectRebar::IsEqual(const sys::HandledObject* other) const {

@@ -62,6 +62,19 @@ bool TableWithHeader(const std::vector<CadTextPick>& picks, TextTable* texts, st
     return texts->rows.size() >= 2 && FindHeader(*texts, headerRow, column);
 }
 
+// TableWithHeader for a table of rows and conditions, which are then emptied: the drawn header
+// decides the columns, so rows of the old columns cannot stay. A table that the texts do not
+// make leaves `table` as it was.
+template <class Table>
+bool StartTableImport(const std::vector<CadTextPick>& picks, Table* table, TextTable* texts, std::size_t* headerRow,
+                      std::size_t* column)
+{
+    if (!TableWithHeader(picks, texts, headerRow, column)) return false;
+    table->rows.clear();
+    table->conditions.clear();
+    return true;
+}
+
 } // namespace
 
 void ImportLLTableFromTexts(const std::vector<CadTextPick>& picks, LL_Table* table)
@@ -103,11 +116,7 @@ void ImportTwistTableFromTexts(const std::vector<CadTextPick>& picks, Twist_Tabl
     TextTable texts;
     std::size_t h = 0;
     std::size_t c = 0;
-    if (!TableWithHeader(picks, &texts, &h, &c)) return;
-
-    // The drawn header decides the columns, so rows of the old columns cannot stay.
-    table->rows.clear();
-    table->conditions.clear();
+    if (!StartTableImport(picks, table, &texts, &h, &c)) return;
     table->SetUseBeamHeight(false);
     table->header = {L"梁类型", L"梁宽/腹板高"};
     const TextRow& header = texts.rows[h];
@@ -133,10 +142,7 @@ void ImportRingTableFromTexts(const std::vector<CadTextPick>& picks, Ring_Table*
     TextTable texts;
     std::size_t h = 0;
     std::size_t c = 0;
-    if (!TableWithHeader(picks, &texts, &h, &c)) return;
-
-    table->rows.clear();
-    table->conditions.clear();
+    if (!StartTableImport(picks, table, &texts, &h, &c)) return;
     switch (table->layout) {
     case kRingKindWidthHeight: table->header = {L"梁类型", L"梁宽/梁高"}; break;
     case kRingWidthHeight: table->header = {L"梁宽/梁高"}; break;

@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/coordinate_clusters.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -37,19 +38,6 @@ bool SameBars(const std::vector<std::vector<sys::Point3d>>& a,
     return true;
 }
 
-template <class T>
-sys::HandledObject* CloneAs(const CoverRebarEntity& self, sys::HandledObject* target, const char* error,
-                            auto copy) {
-    if (target == &self) return target;
-    if (target != nullptr && !target->IsKindOf(&T::ClassDesc)) throw error;
-    if (target == nullptr) {
-        target = T::Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    copy(*static_cast<T*>(target));
-    return target;
-}
-
 } // namespace
 
 std::vector<int> CoverBarSegmentLengths(const std::vector<sys::Point3d>& bar) {
@@ -60,7 +48,6 @@ std::vector<int> CoverBarSegmentLengths(const std::vector<sys::Point3d>& bar) {
 }
 
 void CoverRebarEntity::CopyInto(CoverRebarEntity& target) const {
-    sys::Entity::Clone(&target);
     target.ownerId_ = ownerId_;
     target.bars = bars;
     target.spec = spec;
@@ -195,13 +182,12 @@ const sys::ClassDescriptor* ZrdCoverRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdCoverRebarNew::Clone(sys::HandledObject* target) const {
-    return CloneAs<ZrdCoverRebarNew>(*this, target, "ZrdCoverRebarNew Error !",
-                                     [this](ZrdCoverRebarNew& t) { CopyInto(t); });
+    return sys::CloneWith(*this, target, "ZrdCoverRebarNew Error !",
+                          [this](ZrdCoverRebarNew& t) { CopyInto(t); });
 }
 
 sys::HandledObject* ZrdCoverRebar::Clone(sys::HandledObject* target) const {
-    return CloneAs<ZrdCoverRebar>(*this, target, "ZrdCoverRebar Error !",
-                                  [this](ZrdCoverRebar& t) { CopyInto(t); });
+    return sys::CloneWith(*this, target, "ZrdCoverRebar Error !", [this](ZrdCoverRebar& t) { CopyInto(t); });
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
@@ -78,20 +79,17 @@ const sys::ClassDescriptor* ZrdCover::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdCover::Clone(sys::HandledObject* target) const {
-    ZrdCover* copy = sys::CloneTargetOf(this, target, "ZrdCover err !");
-    if (copy == nullptr) return target;
-    ZrdCover& t = *copy;
-    sys::Entity::Clone(&t);
-    t.rebarIds = rebarIds;
-    t.barSettings = barSettings;
-    t.supportLine = supportLine;
-    t.locked = locked;
-    t.flags = flags;
-    t.leftEdge = leftEdge;
-    t.rightEdge = rightEdge;
-    t.leftHook = leftHook;
-    t.rightHook = rightHook;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdCover err !", [this](ZrdCover& t) {
+        t.rebarIds = rebarIds;
+        t.barSettings = barSettings;
+        t.supportLine = supportLine;
+        t.locked = locked;
+        t.flags = flags;
+        t.leftEdge = leftEdge;
+        t.rightEdge = rightEdge;
+        t.leftHook = leftHook;
+        t.rightHook = rightHook;
+    });
 }
 
 bool ZrdCover::IsEqual(const sys::HandledObject* other) const {

@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -80,16 +81,7 @@ const sys::ClassDescriptor* ZrdRoof::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRoof::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRoof err !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    auto* roof = static_cast<ZrdRoof*>(target);
-    sys::Entity::Clone(roof);
-    roof->CopyFrom(*this);
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRoof err !", [this](ZrdRoof& roof) { roof.CopyFrom(*this); });
 }
 
 bool ZrdRoof::IsEqual(const sys::HandledObject* other) const {

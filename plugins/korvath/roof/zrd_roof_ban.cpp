@@ -11,6 +11,7 @@
 #include "plugins/korvath/roof/lay_roof_slab_top_bars.h"
 #include "plugins/korvath/roof/roof_lock_row.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -69,15 +70,12 @@ const sys::ClassDescriptor* ZrdRoofBan::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRoofBan::Clone(sys::HandledObject* target) const {
-    ZrdRoofBan* copy = sys::CloneTargetOf(this, target, "ZrdRoofBan err !");
-    if (copy == nullptr) return target;
-    ZrdRoofBan& t = *copy;
-    sys::Entity::Clone(&t);
-    CopySlabPart(t);
-    t.outline = outline;
-    t.locked = locked;
-    t.barAngle = barAngle;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRoofBan err !", [this](ZrdRoofBan& t) {
+        CopySlabPart(t);
+        t.outline = outline;
+        t.locked = locked;
+        t.barAngle = barAngle;
+    });
 }
 
 bool ZrdRoofBan::IsEqual(const sys::HandledObject* other) const {

@@ -13,6 +13,7 @@
 #include "plugins/korvath/roof/roof_lock_row.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -87,18 +88,15 @@ const sys::ClassDescriptor* ZrdRoofPlate::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdRoofPlate::Clone(sys::HandledObject* target) const {
-    ZrdRoofPlate* copy = sys::CloneTargetOf(this, target, "ZrdRoofPlate err !");
-    if (copy == nullptr) return target;
-    ZrdRoofPlate& t = *copy;
-    sys::Entity::Clone(&t);
-    CopySlabPart(t);
-    t.faces = faces;
-    t.xBand.Assign(xBand);
-    t.yBand.Assign(yBand);
-    t.locked = locked;
-    t.SetLayer(sys::ZrRebarOwner::Layer());
-    t.barAngle = barAngle;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRoofPlate err !", [this](ZrdRoofPlate& t) {
+        CopySlabPart(t);
+        t.faces = faces;
+        t.xBand.Assign(xBand);
+        t.yBand.Assign(yBand);
+        t.locked = locked;
+        t.SetLayer(sys::ZrRebarOwner::Layer());
+        t.barAngle = barAngle;
+    });
 }
 
 bool ZrdRoofPlate::IsEqual(const sys::HandledObject* other) const {

@@ -11,6 +11,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
@@ -58,26 +59,16 @@ const sys::ClassDescriptor* ZrdRoofRebar::GetClassDesc() const {
     return &ClassDesc;
 }
 
-void ZrdRoofRebar::CopyInto(ZrdRoofRebar& target) const {
-    sys::Entity::Clone(&target);
-    target.ownerId_ = ownerId_;
-    target.runs = runs;
-    target.barNumber = barNumber;
-    target.directionCode = directionCode;
-    target.spec = spec;
-    target.startLeg = startLeg;
-    target.endLeg = endLeg;
-}
-
 sys::HandledObject* ZrdRoofRebar::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
-    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRoofRebar Error !";
-    if (target == nullptr) {
-        target = Create();
-        if (target == nullptr) throw std::bad_alloc();
-    }
-    CopyInto(*static_cast<ZrdRoofRebar*>(target));
-    return target;
+    return sys::CloneWith(*this, target, "ZrdRoofRebar Error !", [this](ZrdRoofRebar& to) {
+        to.ownerId_ = ownerId_;
+        to.runs = runs;
+        to.barNumber = barNumber;
+        to.directionCode = directionCode;
+        to.spec = spec;
+        to.startLeg = startLeg;
+        to.endLeg = endLeg;
+    });
 }
 
 bool ZrdRoofRebar::IsEqual(const sys::HandledObject* other) const {

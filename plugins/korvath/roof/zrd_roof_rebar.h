@@ -69,7 +69,6 @@ public:
     std::vector<sys::Point3d> BarWithLegs(const RoofRebarRun& run, int i) const;
 
 private:
-    void CopyInto(ZrdRoofRebar& target) const;
     void EditLength(int record, const wchar_t* text);
 };
 

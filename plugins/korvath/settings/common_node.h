@@ -63,6 +63,19 @@ protected:
 
 bool IsClickEditRow(const CommonNode& row);
 
+// The row that a property grid's row event hands on (as void*) as the node it is: every row
+// of these pages is one. GridEventEditorRow answers it only when the page edits it with an
+// editor of its own, else null.
+inline CommonNode* GridEventRow(void* row)
+{
+    return static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row));
+}
+inline CommonNode* GridEventEditorRow(void* row)
+{
+    CommonNode* node = GridEventRow(row);
+    return node != nullptr && IsClickEditRow(*node) ? node : nullptr;
+}
+
 // The leading decimal number of an entry as a signed integer (0 when there is none), held
 // within int so that a long run of digits cannot overflow.
 long long RowEntryNumber(const wchar_t* text);

@@ -104,14 +104,12 @@ void FoundationPageForm::LoadPage()
 
 void FoundationPageForm::OnSelectedRowChanged(ui::Control*, void* row)
 {
-    ShowRowDetail(static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row)));
+    ShowRowDetail(GridEventRow(row));
 }
 
 void FoundationPageForm::OnRowValueChanged(ui::Control*, void* row)
 {
-    auto* node = static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row));
-    if (node != nullptr && IsClickEditRow(*node))
-        ShowRowDetail(node);
+    if (CommonNode* node = GridEventEditorRow(row)) ShowRowDetail(node);
 }
 
 void FoundationPageForm::ShowRowDetail(CommonNode* row)

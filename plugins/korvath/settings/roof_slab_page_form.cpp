@@ -37,7 +37,7 @@ void RoofSlabPageForm::OnGridValueChanged(ui::Control*, ui::PropertyGrid::Proper
 
 void RoofSlabPageForm::OnSelectedRowChanged(ui::Control*, void* row)
 {
-    ShowRowDetail(static_cast<CommonNode*>(static_cast<ui::PropertyGrid::Property*>(row)));
+    ShowRowDetail(GridEventRow(row));
 }
 
 // The grid lets go of the rows while the page's handlers are still there to be told.

@@ -1,6 +1,7 @@
 #include "plugins/korvath/specs/rebar_spec_n.h"
 
 #include "plugins/korvath/specs/notation_text.h"
+#include "plugins/korvath/specs/spec_before_spacing.h"
 #include "plugins/korvath/specs/spec_text.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -101,11 +102,8 @@ int RebarSpecN::ParseSpacingSuffix(std::wstring_view text, std::uint16_t* spacin
 bool RebarSpecN::ParseSpacing(std::wstring_view text, RebarSpecN* out)
 {
     RebarSpec local;
-    const int n = RebarSpec::ParseLetter(text, &local);
-    if (n == 0) return false;
-    std::size_t i = static_cast<std::size_t>(n);
-    if (!IsSpacingSeparator(CharAt(text, i))) return false;
-    ++i;
+    std::size_t i = ParseSpecBeforeSpacing(text, &local);
+    if (i == 0) return false;
     int value = 0;
     int digits = 0;
     while (digits < 3 && IsDigitChar(CharAt(text, i))) {

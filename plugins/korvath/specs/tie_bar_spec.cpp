@@ -1,5 +1,6 @@
 #include "plugins/korvath/specs/tie_bar_spec.h"
 
+#include "plugins/korvath/specs/spec_before_spacing.h"
 #include "plugins/korvath/specs/spec_text.h"
 
 namespace korvath {
@@ -17,11 +18,8 @@ std::wstring TieBarSpec::Format(bool glyph) const
 bool TieBarSpec::Parse(std::wstring_view text, TieBarSpec* out)
 {
     RebarSpec local;
-    const int n = RebarSpec::ParseLetter(text, &local);
-    if (n == 0) return false;
-    std::size_t i = static_cast<std::size_t>(n);
-    if (!IsSpacingSeparator(CharAt(text, i))) return false;
-    ++i;
+    std::size_t i = ParseSpecBeforeSpacing(text, &local);
+    if (i == 0) return false;
     int x = 0;
     i += static_cast<std::size_t>(ParseBoundedDigits(text.substr(i), 4, &x));
     if (x == 0 || !IsTimesSign(CharAt(text, i))) return false;

@@ -10,6 +10,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -76,22 +77,19 @@ const sys::ClassDescriptor* ZrdShapeBasic::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdShapeBasic::Clone(sys::HandledObject* target) const {
-    ZrdShapeBasic* copy = sys::CloneTargetOf(this, target, "ZrdShapeBasic err !");
-    if (copy == nullptr) return target;
-    ZrdShapeBasic& to = *copy;
-    sys::Entity::Clone(&to);
-    to.rebarIds = rebarIds;
-    to.params.Assign(params);
-    to.end = end;
-    to.start = start;
-    to.levelChanges = levelChanges;
-    to.dirty = dirty;
-    to.showLevels = showLevels;
-    to.gradeAndLock = gradeAndLock;
-    to.bottomCover = bottomCover;
-    to.sectionBreaks.clear();
-    to.solid = SolidModel{};
-    return target;
+    return sys::CloneWith(*this, target, "ZrdShapeBasic err !", [this](ZrdShapeBasic& to) {
+        to.rebarIds = rebarIds;
+        to.params.Assign(params);
+        to.end = end;
+        to.start = start;
+        to.levelChanges = levelChanges;
+        to.dirty = dirty;
+        to.showLevels = showLevels;
+        to.gradeAndLock = gradeAndLock;
+        to.bottomCover = bottomCover;
+        to.sectionBreaks.clear();
+        to.solid = SolidModel{};
+    });
 }
 
 bool ZrdShapeBasic::IsEqual(const sys::HandledObject* other) const {

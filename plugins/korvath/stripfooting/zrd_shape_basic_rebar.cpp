@@ -9,6 +9,7 @@
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -37,16 +38,13 @@ const sys::ClassDescriptor* ZrdShapeBasicRebar::GetClassDesc() const {
 }
 
 sys::HandledObject* ZrdShapeBasicRebar::Clone(sys::HandledObject* target) const {
-    ZrdShapeBasicRebar* copy = sys::CloneTargetOf(this, target, "ZrdShapeBasicRebar Error !");
-    if (copy == nullptr) return target;
-    ZrdShapeBasicRebar& to = *copy;
-    sys::Entity::Clone(&to);
-    to.ownerId_ = ownerId_;
-    to.rows = rows;
-    to.mainBars = mainBars;
-    to.description = description;
-    to.joints = joints;
-    return target;
+    return sys::CloneWith(*this, target, "ZrdShapeBasicRebar Error !", [this](ZrdShapeBasicRebar& to) {
+        to.ownerId_ = ownerId_;
+        to.rows = rows;
+        to.mainBars = mainBars;
+        to.description = description;
+        to.joints = joints;
+    });
 }
 
 bool ZrdShapeBasicRebar::IsEqual(const sys::HandledObject* other) const {

@@ -125,6 +125,40 @@ TEST(ZrdRaftRebarSketch, BendAnglesOfASquareAndAnObliqueLeg) {
     EXPECT_EQ(visitor.kinds[1], 4) << "an oblique leg up";
 }
 
+TEST(ZrdRaftRebarSketch, ASideBarSetWithSeveralLegsShowsEachEndsCodeOrItsFirstLeg) {
+    testing::HostFixture host;
+    // LegKind: a leg within about 14 degrees of X or Y (|x| or |y| above 0.97) is square (2),
+    // any other oblique (4). The start's first leg runs up Z: oblique; the second is never
+    // shown. An end leg along Y is square; an end code (length 0xFFFF, code 4 to 7) goes
+    // into the closing item's end bits and leaves the end kind 0.
+    RaftLeg endCode{{0, 1, 0}, RaftLeg::kEndCodeLength, 5};
+    const struct {
+        RaftLegList endLegs;
+        std::size_t items;
+        int endKind;
+        std::int64_t endLength;
+    } cases[] = {{{{{0, 1, 0}, 400, 0}}, 4, 2, 400}, {{endCode}, 3, 0, 0}};
+    for (const auto& c : cases) {
+        ZrdRaftRebar set(1, ZrdRaftRebarSketchC(14), ZrdRaftRebar::kSideBars);
+        set.AddBar({0, 0, 0}, {3000, 0, 0});
+        AppendVector(set.startLegs, {0, 0, 300});
+        AppendVector(set.startLegs, {300, 0, 0});
+        set.endLegs = c.endLegs;
+        Visitor visitor;
+        set.DescribeShape(&visitor, 200, 100);
+        ASSERT_EQ(visitor.items.size(), c.items) << "start leg, body, the end leg when it is one, closing point";
+        EXPECT_EQ(Field(visitor.items[0].length), 300);
+        EXPECT_EQ(Field(visitor.items[1].length), 3000);
+        EXPECT_EQ(visitor.kinds[0], 4);
+        EXPECT_EQ(visitor.kinds[1], c.endKind);
+        if (c.endKind != 0) {
+            EXPECT_EQ(Field(visitor.items[2].length), c.endLength);
+        } else {
+            EXPECT_EQ((Field(visitor.items[2].flags) >> 3) & 0xF, 5);
+        }
+    }
+}
+
 TEST(ZrdRaftRebarSketch, ASideBarSetCutAtASleeveShowsOnlyItsPartInThePartition) {
     testing::HostFixture host;
     ZrdRaftRebar set(1, ZrdRaftRebarSketchC(14), ZrdRaftRebar::kSideBars);

@@ -6,6 +6,7 @@
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/natural_name_order.h"
+#include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 #include "plugins/korvath/forms/foot_form/foot_shape_form.h"
@@ -20,9 +21,6 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"Arial";
-constexpr int kFontPoints = 11;
-constexpr int kFirstRowY = 27;
 constexpr int kTextCapacity = 255;
 constexpr const wchar_t* kButtonTexts[] = {L"对角矩形", L"拾取数据", L"尺寸放置", L"编辑"};
 // The order of the buttons in their row.
@@ -73,7 +71,7 @@ void FootForm::Initialize(bool formworkEdition) {
         Page& page = pages_[tab];
         const auto row = [&](ui::Label& label, const wchar_t* text, ui::TextBox& box) {
             label.SetText(text);
-            box.SetFont(kFont, kFontPoints);
+            box.SetFont(kSidePanelFont, kSidePanelFontPoints);
             box.EditFinished = ui::MakeEventHandler(this, &FootForm::OnBoxEdited);
             box.MouseEnter = ui::MakeEventHandler(this, &FootForm::OnHintEnter);
             box.MouseLeave = ui::MakeEventHandler(this, &FootForm::OnHintLeave);
@@ -97,7 +95,7 @@ void FootForm::Initialize(bool formworkEdition) {
         button->Click = ui::MakeEventHandler(this, &FootForm::OnButtonClick);
         AddChild(button);
     }
-    list.SetFont(kFont, kFontPoints);
+    list.SetFont(kSidePanelFont, kSidePanelFontPoints);
     list.DoubleClick = ui::MakeEventHandler(this, &FootForm::OnListDoubleClick);
     list.SelectedIndexChanged = ui::MakeEventHandler(this, &FootForm::OnListSelect);
     list.MouseEnter = ui::MakeEventHandler(this, &FootForm::OnHintEnter);
@@ -272,7 +270,7 @@ void FootForm::OnSize(int width, int height) {
     const int top = 1 + strip + 5;
     int last = 0;
     for (Page& page : pages_) {
-        int y = kFirstRowY;
+        int y = kSidePanelFirstRowY;
         const auto row = [&](ui::Label& label, ui::TextBox& box) {
             label.SetBounds(g + k, y, a, e);
             box.SetBounds(a + 10, y, boxWidth, e);

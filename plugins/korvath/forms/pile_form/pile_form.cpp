@@ -1,5 +1,6 @@
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 
+#include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 
 #include <algorithm>
@@ -28,10 +29,6 @@ namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kFont = L"Arial";
-constexpr int kFontPoints = 11;
-constexpr int kMinimumWidth = 200;
-constexpr int kFirstRowY = 27;
 // Tab order of the kind codes.
 constexpr std::array<int, PileForm::kGroupCount> kKindOfTab = {PileForm::kRectangular, PileForm::kSloped,
                                                                PileForm::kStepped, PileForm::kCage, PileForm::kBeam};
@@ -109,7 +106,7 @@ void PileForm::Initialize(bool formworkEdition) {
             Row& row = group.rows[index];
             row.used = true;
             row.label.SetText(label);
-            row.box.SetFont(kFont, kFontPoints);
+            row.box.SetFont(kSidePanelFont, kSidePanelFontPoints);
             row.box.EditFinished = ui::MakeEventHandler(this, edited);
             if (group.kind != kBeam) {
                 row.box.MouseEnter = ui::MakeEventHandler(this, &PileForm::OnHintEnter);
@@ -152,7 +149,7 @@ void PileForm::Initialize(bool formworkEdition) {
         AddChild(&group.box);
         if (tab != 0) group.box.Hide();
     }
-    list.SetFont(kFont, kFontPoints);
+    list.SetFont(kSidePanelFont, kSidePanelFontPoints);
     list.MouseEnter = ui::MakeEventHandler(this, &PileForm::OnHintEnter);
     list.MouseLeave = ui::MakeEventHandler(this, &PileForm::OnHintLeave);
     list.DoubleClick = ui::MakeEventHandler(this, &PileForm::OnListDoubleClick);
@@ -404,7 +401,7 @@ void PileForm::AddCurrentEntry() {
 
 void PileForm::OnSize(int width, int height) {
     const double s = ui::UiScale();
-    const int W = std::max(width, kMinimumWidth);
+    const int W = std::max(width, kSidePanelMinimumWidth);
     const int L = std::max(groups_[0].rows[kNameRow].box.GetLineHeight(), 1);
     const RECT display = tabs.AdjustRect(W, height);
     const int strip = std::max(0, static_cast<int>(display.top));
@@ -423,7 +420,7 @@ void PileForm::OnSize(int width, int height) {
     const int two = std::max(1, (G - 2 * k - m) / 2);
     const int top = 1 + strip + 5;
     for (Group& group : groups_) {
-        int y = kFirstRowY;
+        int y = kSidePanelFirstRowY;
         for (Row& row : group.rows) {
             if (!row.used) continue;
             const int rowHeight = group.kind == kBeam ? 4 * e : e;

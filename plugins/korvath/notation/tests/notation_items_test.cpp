@@ -46,6 +46,17 @@ TEST(NotationTextOps, MetreTextAndAutoNumbers)
     EXPECT_LE(longPattern.size(), 199u);
 }
 
+TEST(NotationTextOps, SuccessorKeepsTheWidthUntilItCarriesOver)
+{
+    // Worked by hand: the last digit that is not 9 goes up by one and the 9s after it become
+    // 0; when every digit is 9 a 1 goes in front.
+    const struct {
+        const wchar_t* digits;
+        const wchar_t* next;
+    } cases[] = {{L"", L"1"}, {L"0", L"1"}, {L"7", L"8"}, {L"09", L"10"}, {L"0199", L"0200"}, {L"99", L"100"}};
+    for (const auto& c : cases) EXPECT_EQ(Successor(c.digits), c.next) << "after \"" << c.digits << '"';
+}
+
 TEST(NotationTextOps, NormaliseFoldAndGlyphs)
 {
     std::wstring text = L"%%13222%%13";

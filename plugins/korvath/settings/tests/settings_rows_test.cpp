@@ -169,6 +169,21 @@ TEST(SettingsRows, ClickEditRowsShowPointAndTakeAnyEntry)
     EXPECT_TRUE(IsClickEditRow(hook));
 }
 
+TEST(SettingsRows, AGridEventHandsOnItsRowAndItsEditorRowOnlyWhenThePageEditsIt)
+{
+    // Row 6 is one of the rows that the page edits with an editor of its own, row 12 is not.
+    CommonNode editorRow(6);
+    CommonNode plainRow(12);
+    ui::PropertyGrid::Property* asGridRow = &editorRow;
+    EXPECT_EQ(GridEventRow(asGridRow), &editorRow);
+    EXPECT_EQ(GridEventEditorRow(asGridRow), &editorRow);
+    asGridRow = &plainRow;
+    EXPECT_EQ(GridEventRow(asGridRow), &plainRow);
+    EXPECT_EQ(GridEventEditorRow(asGridRow), nullptr);
+    EXPECT_EQ(GridEventRow(nullptr), nullptr);
+    EXPECT_EQ(GridEventEditorRow(nullptr), nullptr);
+}
+
 TEST(SettingsRows, DarkColourChoiceIsDiscarded)
 {
     CommonUINT32Node row(0x00FFFFFF, 59001);

@@ -22,7 +22,7 @@ EntityListLinker::EntityListLinker(const std::vector<InBlockTable*>& floors) : f
 }
 
 EntityListLinker::FloorEntries EntityListLinker::EntriesOf(std::size_t floor) const {
-    return {floors_[floor]->Entries().data(), starts_[floor], starts_[floor + 1]};
+    return {floors_[floor]->Handle(), floors_[floor]->Entries().data(), starts_[floor], starts_[floor + 1]};
 }
 
 bool EntityListLinker::Link(HandledObject& object, std::uint8_t kinds) {
@@ -38,7 +38,7 @@ bool EntityListLinker::Link(HandledObject& object, std::uint8_t kinds) {
         EntityTable& entry = on.entries[p - on.start];
         if (entry.handle != handle) continue;
         if (!(kinds & ClassKinds::kEntity)) return false;
-        static_cast<Entity&>(object).SetBlockId(floors_[floor]);
+        static_cast<Entity&>(object).SetBlockHandle(on.floor);
         if (kinds & ClassKinds::kBar) entry.flags = kBarEntryFlags;
         linked_[p] = 1;
         cursor_ = p + 1;

@@ -42,9 +42,10 @@ public:
     bool Finish(InDatabase& database, ClassKinds& kinds);
 
 private:
-    // A floor's entries and their flat positions [start, end). Kept for the cursor's floor:
-    // the floor and its list are otherwise looked up anew for every record.
+    // A floor's handle, its entries and their flat positions [start, end). Kept for the
+    // cursor's floor: the floor and its list are otherwise looked up anew for every record.
     struct FloorEntries {
+        std::uint64_t floor = 0;
         EntityTable* entries = nullptr;
         std::size_t start = 0;
         std::size_t end = 0;

@@ -636,11 +636,16 @@ void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
         if (m < 0 || static_cast<std::uint32_t>(m) > Remaining(stream) / kHandleBytes) throw "err";
         auto& entries = floor->Entries();
         entries.reserve(static_cast<std::size_t>(m));
-        // Through the memory stream's inline codec: the file stream's own form is a slot of
-        // its read interface, called out of line for every entry.
+        // The m handles are in the view (checked above): taken from its bytes as they lie,
+        // and the position moved past them once, not checked and moved for every entry.
         MemoryStream& handles = stream;
-        for (std::int32_t k = 0; k < m; ++k)
-            entries.push_back(EntityTable{0, handles.ReadUInt64(), 0});
+        const std::uint8_t* const first = handles.Data() + handles.Tell();
+        for (std::int32_t k = 0; k < m; ++k) {
+            std::uint64_t entry;
+            std::memcpy(&entry, first + std::size_t{kHandleBytes} * static_cast<std::size_t>(k), sizeof entry);
+            entries.push_back(EntityTable{0, entry, 0});
+        }
+        handles.Seek(handles.Tell() + kHandleBytes * static_cast<std::uint32_t>(m));
         InBlockTable* stored = floor.get();
         if (!database.PutObject(handle, std::move(floor))) throw "err";
         floors.push_back(stored);

@@ -117,7 +117,7 @@ double FileStream::ReadDouble() {
 
 // A coordinate at a time: a point taken from the buffer whole and split into the registers
 // its coordinates are returned in goes through the stack, where the processor cannot hand
-// the later halves on from the whole and waits for them. Cut short, the point reads as the
+// the second half on from the whole and waits for it. Cut short, the point reads as the
 // whole would: what remains is consumed and "err" thrown.
 Point2d FileStream::ReadPoint2d() {
     const double x = MemoryStream::ReadDouble();

@@ -32,16 +32,6 @@ bool HandlePages::IsMember(const HandledObject* object) const {
     return object && (object == members_[0] || object == members_[1]);
 }
 
-HandledObject** HandlePages::SlotOf(std::uint64_t h) const {
-    const std::uint32_t page = HandlePageNumber(h);
-    if (page == 0 || page > kHandlePageCount)
-        return nullptr;
-    const Page& slots = pages_[page - 1];
-    if (!slots)
-        return nullptr;
-    return &slots[HandleSlot(h)];
-}
-
 std::uint64_t HandlePages::NewId() {
     const std::uint32_t tag = DrawHandleTag();
     while (pageIndex_ < kHandlePageCount) {

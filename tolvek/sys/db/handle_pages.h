@@ -93,7 +93,16 @@ private:
     static Page NewPage();
 
     // The slot of a handle, or null when its page number is 0, above 510 or not allocated.
-    HandledObject** SlotOf(std::uint64_t h) const;
+    // Here in the header: a model read asks it twice for every record it stores.
+    HandledObject** SlotOf(std::uint64_t h) const {
+        const std::uint32_t page = HandlePageNumber(h);
+        if (page == 0 || page > kHandlePageCount)
+            return nullptr;
+        const Page& slots = pages_[page - 1];
+        if (!slots)
+            return nullptr;
+        return &slots[HandleSlot(h)];
+    }
     bool IsMember(const HandledObject* object) const;
     std::uint64_t Store(HandledObject* object);
 

@@ -18,28 +18,32 @@ EntityListLinker::EntityListLinker(const std::vector<InBlockTable*>& floors) : f
     }
     starts_.push_back(n);
     linked_.assign(n, 0);
+    if (!floors.empty()) cursorEntries_ = EntriesOf(0);
 }
 
-std::size_t EntityListLinker::FloorOf(std::size_t position, std::size_t floor) const {
-    while (floor + 1 < starts_.size() && starts_[floor + 1] <= position)
-        ++floor;
-    return floor;
+EntityListLinker::FloorEntries EntityListLinker::EntriesOf(std::size_t floor) const {
+    return {floors_[floor]->Handle(), floors_[floor]->Entries().data(), starts_[floor], starts_[floor + 1]};
 }
 
 bool EntityListLinker::Link(HandledObject& object, std::uint8_t kinds) {
     const std::uint64_t handle = object.Handle();
     const std::size_t end = std::min(linked_.size(), cursor_ + kLookAhead);
     std::size_t floor = cursorFloor_;
+    FloorEntries on = cursorEntries_;
     for (std::size_t p = cursor_; p < end; ++p) {
-        floor = FloorOf(p, floor);
-        EntityTable& entry = floors_[floor]->Entries()[p - starts_[floor]];
+        // Past the last entry of the floor: the next floor that has entries (p < end stays
+        // below the entries of all floors).
+        while (p >= on.end)
+            on = EntriesOf(++floor);
+        EntityTable& entry = on.entries[p - on.start];
         if (entry.handle != handle) continue;
         if (!(kinds & ClassKinds::kEntity)) return false;
-        static_cast<Entity&>(object).SetBlockId(floors_[floor]);
+        static_cast<Entity&>(object).SetBlockHandle(on.floor);
         if (kinds & ClassKinds::kBar) entry.flags = kBarEntryFlags;
         linked_[p] = 1;
         cursor_ = p + 1;
         cursorFloor_ = floor;
+        cursorEntries_ = on;
         return true;
     }
     // Not listed where the cursor is: it is found at the end if it is listed at all.

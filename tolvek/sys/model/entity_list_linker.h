@@ -14,6 +14,7 @@ class ClassKinds;
 class HandledObject;
 class InBlockTable;
 class InDatabase;
+struct EntityTable;
 
 // The writer stores the objects in the order the floors list them (each at its first
 // listing), so the record read next is mostly the entry after the last one linked: the
@@ -41,16 +42,24 @@ public:
     bool Finish(InDatabase& database, ClassKinds& kinds);
 
 private:
+    // A floor's handle, its entries and their flat positions [start, end). Kept for the
+    // cursor's floor: the floor and its list are otherwise looked up anew for every record.
+    struct FloorEntries {
+        std::uint64_t floor = 0;
+        EntityTable* entries = nullptr;
+        std::size_t start = 0;
+        std::size_t end = 0;
+    };
+    FloorEntries EntriesOf(std::size_t floor) const;
     // The cursor linked the handle to an entry of the floor.
     bool LinkedOn(std::size_t floor, std::uint64_t handle) const;
-    // The floor holding the entry at a flat position (from `floor` on).
-    std::size_t FloorOf(std::size_t position, std::size_t floor) const;
 
     const std::vector<InBlockTable*>& floors_;
     std::vector<std::size_t> starts_;  // flat position of each floor's first entry, and the end
     std::vector<std::uint8_t> linked_; // per flat position: linked while read
     std::size_t cursor_ = 0;           // the next entry expected
     std::size_t cursorFloor_ = 0;
+    FloorEntries cursorEntries_;       // those of the cursor's floor
 };
 
 } // namespace sys

@@ -636,8 +636,16 @@ void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
         if (m < 0 || static_cast<std::uint32_t>(m) > Remaining(stream) / kHandleBytes) throw "err";
         auto& entries = floor->Entries();
         entries.reserve(static_cast<std::size_t>(m));
-        for (std::int32_t k = 0; k < m; ++k)
-            entries.push_back(EntityTable{0, stream.ReadUInt64(), 0});
+        // The m handles are in the view (checked above): taken from its bytes as they lie,
+        // and the position moved past them once, not checked and moved for every entry.
+        MemoryStream& handles = stream;
+        const std::uint8_t* const first = handles.Data() + handles.Tell();
+        for (std::int32_t k = 0; k < m; ++k) {
+            std::uint64_t entry;
+            std::memcpy(&entry, first + std::size_t{kHandleBytes} * static_cast<std::size_t>(k), sizeof entry);
+            entries.push_back(EntityTable{0, entry, 0});
+        }
+        handles.Seek(handles.Tell() + kHandleBytes * static_cast<std::uint32_t>(m));
         InBlockTable* stored = floor.get();
         if (!database.PutObject(handle, std::move(floor))) throw "err";
         floors.push_back(stored);
@@ -738,10 +746,14 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     std::vector<std::uint64_t> bars;
     // One view, pointed at each record in turn: it owns no bytes.
     FileStream record;
+    // The record heads are read with the memory stream's inline codecs, not through the
+    // file stream's slots, which are called out of line.
+    MemoryStream& records = in;
+    MemoryStream& head = record;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
         if (progress) progress();
         bytes.Need(in, kRecordLengthBytes);
-        const std::int32_t size = in.ReadInt32();
+        const std::int32_t size = records.ReadInt32();
         if (size < static_cast<std::int32_t>(kRecordHeadBytes) ||
             static_cast<std::uint32_t>(size) > Remaining(in))
             throw Damaged{};
@@ -751,11 +763,11 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         // The slot of the next record's handle is asked for now and is there by the time
         // that record is stored; a handle that names no slot prefetches nothing.
         if (std::uint64_t next = 0; Remaining(in) >= kRecordLengthBytes + sizeof next) {
-            std::memcpy(&next, in.Data() + in.Tell() + kRecordLengthBytes, sizeof next);
+            std::memcpy(&next, in.Data() + records.Tell() + kRecordLengthBytes, sizeof next);
             database->PrefetchSlot(next);
         }
-        const std::uint64_t handle = record.ReadUInt64();
-        const std::uint16_t index = record.ReadUInt16();
+        const std::uint64_t handle = head.ReadUInt64();
+        const std::uint16_t index = head.ReadUInt16();
         if (index >= byIndex.size()) continue;
         IndexedClass& indexed = byIndex[index];
         if (!indexed.descriptor || !indexed.descriptor->factory) continue;

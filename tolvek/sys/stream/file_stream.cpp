@@ -115,14 +115,21 @@ double FileStream::ReadDouble() {
     return MemoryStream::ReadDouble();
 }
 
+// A coordinate at a time: a point taken from the buffer whole and split into the registers
+// its coordinates are returned in goes through the stack, where the processor cannot hand
+// the second half on from the whole and waits for it. Cut short, the point reads as the
+// whole would: what remains is consumed and "err" thrown.
 Point2d FileStream::ReadPoint2d() {
-    const auto xy = Get<std::array<double, 2>>();
-    return {xy[0], xy[1]};
+    const double x = MemoryStream::ReadDouble();
+    const double y = MemoryStream::ReadDouble();
+    return {x, y};
 }
 
 Point3d FileStream::ReadPoint3d() {
-    const auto xyz = Get<std::array<double, 3>>();
-    return {xyz[0], xyz[1], xyz[2]};
+    const double x = MemoryStream::ReadDouble();
+    const double y = MemoryStream::ReadDouble();
+    const double z = MemoryStream::ReadDouble();
+    return {x, y, z};
 }
 
 Point2d FileStream::ReadVector2d() {

@@ -176,13 +176,10 @@ MemoryStream::~MemoryStream() {
     capacity_ = size_ = position_ = 0;
 }
 
-void MemoryStream::BecomeView(const std::uint8_t* data, std::uint32_t count) {
-    if (owned_) FreeBuffer(buffer_);
-    buffer_ = count != 0 ? const_cast<std::uint8_t*>(data) : nullptr;
-    capacity_ = size_ = count;
-    position_ = 0;
-    owned_ = false;
-    writable_ = false;
+void MemoryStream::FreeOwnedBuffer() noexcept {
+    FreeBuffer(buffer_);
+    buffer_ = nullptr;
+    capacity_ = size_ = position_ = 0;
 }
 
 void MemoryStream::Adopt(Buffer data, std::uint32_t capacity, std::uint32_t size, bool writable) {
@@ -266,15 +263,6 @@ std::uint32_t MemoryStream::Read(void* buffer, std::uint32_t n) {
     if (n == 0 || position_ >= size_ || !buffer) return 0;
     const std::uint32_t count = std::min(n, size_ - position_);
     std::memcpy(buffer, buffer_ + position_, count);
-    position_ += count;
-    return count;
-}
-
-std::uint32_t MemoryStream::ReadSubStream(MemoryStream& target, std::uint32_t n) {
-    // A stream cannot become a view of itself: it would free the bytes it then points at.
-    if (&target == this) throw "err";
-    const std::uint32_t count = position_ >= size_ ? 0 : std::min(n, size_ - position_);
-    target.BecomeView(count != 0 ? buffer_ + position_ : nullptr, count);
     position_ += count;
     return count;
 }

@@ -3,6 +3,7 @@
 // and counted strings) and whole-file load and save (local or on the network store).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -45,7 +46,17 @@ public:
     void Write(const void* bytes, std::uint32_t n);
     void Append(const MemoryStream& other);
     std::uint32_t Read(void* buffer, std::uint32_t n);
-    std::uint32_t ReadSubStream(MemoryStream& target, std::uint32_t n);
+    // Makes target a read-only view of the next n bytes (fewer when fewer remain) and moves
+    // past them; the count of the view. Here in the header: a model read makes a view of
+    // every record.
+    std::uint32_t ReadSubStream(MemoryStream& target, std::uint32_t n) {
+        // A stream cannot become a view of itself: it would free the bytes it then points at.
+        if (&target == this) throw "err";
+        const std::uint32_t count = position_ >= size_ ? 0 : std::min(n, size_ - position_);
+        target.BecomeView(count != 0 ? buffer_ + position_ : nullptr, count);
+        position_ += count;
+        return count;
+    }
     bool Equals(const MemoryStream* other) const;
 
     // Fixed-width values. Every record of the system is made of these, so they are written
@@ -114,7 +125,14 @@ public:
 
 protected:
     // Turns this stream into a read-only view of count bytes at data (for ReadSubStream).
-    void BecomeView(const std::uint8_t* data, std::uint32_t count);
+    void BecomeView(const std::uint8_t* data, std::uint32_t count) {
+        if (owned_) FreeOwnedBuffer();
+        buffer_ = count != 0 ? const_cast<std::uint8_t*>(data) : nullptr;
+        capacity_ = size_ = count;
+        position_ = 0;
+        owned_ = false;
+        writable_ = false;
+    }
     // Every buffer a stream owns starts on a cache line. The kernel copies a file into a
     // buffer off the line (by the 16 bytes of a plain allocation's header) at half the
     // speed; a model image of 50 MB showed it.
@@ -154,6 +172,8 @@ private:
     // It sets the size of the stream it fills before the bytes are in.
     friend class FileArrival;
 
+    // Frees the buffer this stream owns (it then holds none).
+    void FreeOwnedBuffer() noexcept;
     // Reads exactly n bytes or throws "err" (having consumed what was there).
     void ReadExact(void* out, std::uint32_t n);
     // The count of a counted block, checked against the bytes that remain.

@@ -202,6 +202,35 @@ TEST(Interfaces, ShortPointThrowsErr) {
     }
 }
 
+// A point cut short anywhere inside it reads as the whole value would: whatever remains is
+// consumed, and "err" is thrown.
+TEST(Interfaces, PointCutShortConsumesWhatRemains) {
+    struct Cut {
+        bool threeD;
+        std::uint32_t bytes; // what the stream holds past its position
+    };
+    const std::vector<Cut> cuts{{false, 0}, {false, 7},  {false, 8},  {false, 9},  {false, 15},
+                                {true, 0},  {true, 8},   {true, 15},  {true, 16},  {true, 23}};
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(testing::Message() << (cut.threeD ? "3d, " : "2d, ") << cut.bytes << " bytes");
+        FileStream fs;
+        const Bytes bytes(cut.bytes + 1, 0x3F);
+        fs.MemoryStream::Write(bytes.data(), cut.bytes + 1);
+        fs.Seek(1);
+        ReadStream& r = fs;
+        try {
+            if (cut.threeD)
+                r.ReadPoint3d();
+            else
+                r.ReadPoint2d();
+            ADD_FAILURE() << "no throw";
+        } catch (const char* text) {
+            EXPECT_STREQ(text, "err");
+        }
+        EXPECT_EQ(fs.Tell(), fs.Size());
+    }
+}
+
 TEST(Interfaces, CjkTextIsStoredAsCountedUtf8) {
     FileStream fs;
     static_cast<WriteStream&>(fs).WriteWString(L"\u4E00\u9F8D");

@@ -3,6 +3,7 @@
 #include "plugins/pellimor/caps/editor/open_cap_editor.h"
 
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
+#include "plugins/pellimor/column/cap_editor_opener.h"
 #include "plugins/pellimor/column/column_editor_opener.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -12,16 +13,16 @@
 
 namespace pellimor {
 
-void CZhuMao_ZuJian::OpenEditor() {
-    if (Owner() == nullptr) return;
+namespace {
+
+void OpenCapEditor(CZhuMao_ZuJian& cap) {
+    if (cap.Owner() == nullptr) return;
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr) return;
-    Form_ZhuMao form(this);
+    Form_ZhuMao form(&cap);
     editor->ShowDialog(&form);
 }
-
-namespace {
 
 void OpenColumnEditor(CZhuGouJian& column) {
     if ((GetKeyState(VK_CONTROL) & 0x8000) != 0) {
@@ -40,6 +41,7 @@ void OpenColumnEditor(CZhuGouJian& column) {
 } // namespace
 
 void RegisterColumnEditors() {
+    CapEditorOpenerOfModule() = &OpenCapEditor;
     ColumnEditorOpenerOfModule() = &OpenColumnEditor;
 }
 

@@ -23,6 +23,7 @@
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/beamcalc/register_beam_calculation.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
@@ -33,6 +34,9 @@
 #include "tolvek/sys/entity/entity.h"
 
 namespace {
+
+// The beams' ComputeRebar reaches the calculation handed over as the module does.
+[[maybe_unused]] const bool beamCalcBenchCalculationRegistered = (korvath::RegisterBeamCalculation(), true);
 
 using korvath::testing::SupportScene;
 

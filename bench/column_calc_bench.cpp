@@ -14,12 +14,16 @@
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/support_lookup.h"
+#include "plugins/pellimor/columncalc/register_column_calculation.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
 namespace {
+
+// The columns' ComputeRebar reaches the calculation handed over as the module does.
+[[maybe_unused]] const bool columnCalcBenchCalculationRegistered = (pellimor::RegisterColumnCalculation(), true);
 
 constexpr int kFewColumns = 1000;
 constexpr int kManyColumns = 10000;

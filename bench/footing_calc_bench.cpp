@@ -13,9 +13,13 @@
 #include "bench/floor_bench.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 
 namespace {
+
+// The footings' ComputeRebar reaches the calculation handed over as the module does.
+[[maybe_unused]] const bool footingCalcBenchCalculationRegistered = (korvath::RegisterFootingCalculations(), true);
 
 const sys::ClassDescriptor kColumn{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
 

@@ -2,6 +2,7 @@
 // loose texts in an imported drawing. Any texts, anywhere, fill the tables without a crash,
 // and the same texts fill them the same way.
 // fuzz-link: korvath_members
+// fuzz-source: plugins/korvath/recognition/beam_table_import.cpp plugins/korvath/recognition/text_table.cpp
 //
 // Input: the picked texts, one a line, "x y text" (drawing_texts_support.h), each 300 high
 // and 1000 wide, written left to right.

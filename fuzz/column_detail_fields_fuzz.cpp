@@ -2,6 +2,7 @@
 // that reads must save, read back and save again to the same bytes; one that does not read,
 // a newer one among them, must fail with the stream's "err" and nothing else.
 // fuzz-link: pellimor_members
+// fuzz-source: plugins/pellimor/library/column_detail_fields.cpp
 //
 // Input: the record bytes as the library file holds them, from the version byte on.
 #include <cstddef>

@@ -2,6 +2,7 @@
 // column module reads it. Reading never throws past the reader; a file that does not read
 // leaves the table as it was; a file that reads gives the same table each time.
 // fuzz-link: pellimor_members
+// fuzz-source: plugins/pellimor/commands/measurement_table.cpp
 //
 // Input: the file, JSON-like text in UTF-8.
 #include <cstddef>

@@ -3,6 +3,7 @@
 // or cannot be read changes no value; what a file gives, written out and read back, writes
 // out the same again.
 // fuzz-link: nostrel_members
+// fuzz-source: plugins/nostrel/forms/raft_settings_file.cpp plugins/nostrel/forms/raft_panel_edit_check.cpp
 //
 // Input: a file in code page 936.
 #include <cstddef>

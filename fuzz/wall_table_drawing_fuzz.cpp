@@ -2,6 +2,7 @@
 // row: the cell texts right of a wall name filled into the row, and the level texts. Any
 // texts give a row without a crash, and the same texts give the same row.
 // fuzz-link: durvane_members
+// fuzz-source: plugins/durvane/recognition/wall_table_from_drawing.cpp
 //
 // Input: the row's cell texts, one a line, "x y text" (drawing_texts_support.h); the first
 // two texts are also read as the bottom and top levels.

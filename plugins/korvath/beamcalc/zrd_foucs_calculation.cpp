@@ -1,12 +1,10 @@
-// The beam's calculation in the host's batch: computing its bars and storing them with the beam.
+// The beam's calculation: computing its bars and storing them with the beam.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
-#include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
-#include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/batch_rules.h"
@@ -39,24 +37,6 @@ void AddToBeam(ZrdFoucs& beam, RebarEntityList& list, sys::Transaction& transact
 }
 
 } // namespace
-
-void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
-                            sys::PartitionObj* partitions, int startTick) {
-    // The host hands the partitions over only when the floor has them; the shared edges add
-    // nothing that the partitions do not answer.
-    (void)edges;
-    if (IsLocked()) return;
-    BeamCalcOutputs outputs;
-    BeamsCalculatedAhead* ahead = OpenCalculationBatch();
-    if (ahead == nullptr) {
-        PrepareRoofCache(this, startTick);
-        CalculateRebar(partitions, outputs);
-    } else if (!ahead->Take(this, outputs)) {
-        CalculateRebar(partitions, outputs, &ahead->CachesAtTurn(this, startTick), &ahead->Rules());
-    }
-    StoreRebar(transaction, outputs);
-    if (ahead != nullptr) ahead->SetAside(std::move(outputs));
-}
 
 void ZrdFoucs::CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs,
                               const FloorCalcCaches* floorCaches, const BatchRules* rules) {

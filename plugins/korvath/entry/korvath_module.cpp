@@ -4,11 +4,14 @@
 #include "plugins/korvath/beam/beam_continues_at.h"
 #include "plugins/korvath/beamcalc/calculated_span_ends.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/beamcalc/register_beam_calculation.h"
+#include "plugins/korvath/editor/open_beam_editor.h"
 #include "plugins/korvath/entry/display_filters.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/plugin_classes.h"
 #include "plugins/korvath/entry/published_variables.h"
 #include "plugins/korvath/entry/ribbon_items.h"
+#include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -69,6 +72,11 @@ void OnPluginLoad(sys::Application* app)
     SupportList::continuesBeamAt = &BeamContinuesAt;
     // The beams' formwork drawing asks their calculation for the columns at the span ends.
     HandSpanEndColumnsToBeams();
+    // The members' calculations and the beam's editing form sit above the members, which
+    // reach them through what is handed over here.
+    RegisterBeamCalculation();
+    RegisterFootingCalculations();
+    RegisterBeamEditor();
     RegisterRibbonItems(*host, g_formworkEdition);
     RegisterPublishedVariables(*host);
     BuildStaticFormLayouts();

@@ -88,6 +88,8 @@ public:
     // placing an unplaced second tier around the columns first.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
+    // What ComputeRebar does once the module has handed the calculation over (footingcalc/).
+    void LayOutRebar(sys::Transaction* transaction);
     // The sets the partition places in its own part (by their reference points), or every
     // set without a partition; a set no longer in the database is skipped.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;

@@ -29,8 +29,7 @@ std::vector<std::vector<sys::Point2d>> ColumnOutlines(ZrdFoot* foot, sys::Transa
 
 } // namespace
 
-void ZrdFoot::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                           sys::PartitionObj*, int) {
+void ZrdFoot::LayOutRebar(sys::Transaction* transaction) {
     if (IsLocked()) return;
     if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
     rebarIds.clear();

@@ -276,8 +276,7 @@ std::vector<SpecGroup> GroupRowBars(const std::vector<KindSpec>& row) {
     return groups;
 }
 
-void ZrdPileBeam::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                               sys::PartitionObj*, int) {
+void ZrdPileBeam::LayOutRebar(sys::Transaction* transaction) {
     if (IsLocked()) return;
     if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
     rebarIds.clear();

@@ -71,6 +71,8 @@ public:
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
+    // What ComputeRebar does once the module has handed the calculation over (footingcalc/).
+    void LayOutRebar(sys::Transaction* transaction);
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;
     void GetLabel(std::wstring* out) const override;
     int SupportedEdits() const override { return kEditNumber; }

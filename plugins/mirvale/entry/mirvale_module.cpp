@@ -1,6 +1,7 @@
 #include "plugins/mirvale/entry/mirvale_module.h"
 
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/editor/open_stair_editor.h"
 #include "plugins/mirvale/entry/stair_registration.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -14,6 +15,8 @@ int OnPluginMessage(int code, void* argument) {
         // The first host kept wins; registration goes to it.
         if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
         if (sys::Application* host = Host()) RegisterStairModule(*host);
+        // The stair's edit action reaches the form, which sits above the members, through this.
+        RegisterStairEditor();
         break;
     default:
         sys::AnswerCommonPluginMessage(code, argument);

@@ -104,8 +104,8 @@ void ZrdAddRebar::FindCalcContexts(std::vector<RaftCalcContext*>* out) const {
     }
 }
 
-void ZrdAddRebar::ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>* edges,
-                               sys::PartitionObj* partitions, int startTick) {
+void ZrdAddRebar::LayOutAddedBars(const std::vector<sys::PartitionEdge>* edges, sys::PartitionObj* partitions,
+                                  int startTick) {
     const int kind = RebarKind();
     if (kind != kAddedTopBars && kind != kAddedBottomBars) return;
     groups.clear();

@@ -6,6 +6,7 @@
 #include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/raft_floor_caches.h"
 #include "plugins/nostrel/calc/raft_model.h"
+#include "plugins/nostrel/calc/register_added_bars_calculation.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/common/module_state.h"
@@ -82,6 +83,7 @@ int OnPluginMessage(int code, void* argument) {
     switch (code) {
     case sys::kPluginAttach:
         SetFoundationModelBuilder(&RebuildFloorModel);
+        RegisterAddedBarsCalculation();
         RegisterRaftCommands(argument);
         break;
     case sys::kPluginDetach:

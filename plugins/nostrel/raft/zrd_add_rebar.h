@@ -288,6 +288,9 @@ public:
     // floor's cached raft groups; every other kind keeps its groups.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
+    // What ComputeRebar does once the module has handed the calculation over (calc/).
+    void LayOutAddedBars(const std::vector<sys::PartitionEdge>* edges, sys::PartitionObj* partitions,
+                         int startTick);
     // The cached contexts of the raft groups under the object (one of its corners inside
     // one of a group's rafts), built on first use.
     void FindCalcContexts(std::vector<RaftCalcContext*>* out) const;

@@ -117,6 +117,9 @@ public:
     // them) the stirrup sets made and added to the column's floor, core sets last.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
+    // What ComputeRebar does once the module has handed the calculation over (columncalc/).
+    void LayOutRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                     sys::PartitionObj* partitions, int startTick);
     // Continuation bars with a joint, hoops then ties outside the foundation zone (core last),
     // dowels, the same in the foundation zone, the cap's bars.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;

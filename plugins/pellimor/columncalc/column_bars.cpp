@@ -92,13 +92,6 @@ void AppendSources(std::vector<ColumnBarSource>& sources, const CZhuGouJian& col
     }
 }
 
-void EraseIds(std::vector<std::uint64_t>& ids, sys::Transaction* transaction) {
-    if (transaction == nullptr) return;
-    for (std::uint64_t id : ids)
-        if (sys::HandledObject* object = transaction->GetObject(id, true)) object->SetErased();
-    ids.clear();
-}
-
 } // namespace
 
 double ColumnThroughLength(const CZhuGouJian& column) {
@@ -343,14 +336,6 @@ void BuildColumnBars(const CZhuGouJian& column, sys::Transaction* transaction,
             bars.push_back(std::move(bar));
         }
     }
-}
-
-void EraseColumnRebars(CZhuGouJian& column, sys::Transaction* transaction) {
-    EraseIds(column.barRebarIds, transaction);
-}
-
-void EraseColumnStirrupSets(CZhuGouJian& column, sys::Transaction* transaction) {
-    EraseIds(column.stirrupRebarIds, transaction);
 }
 
 std::vector<ColumnZone> CollectLapZones(const std::vector<const CZhuJin_GangJin*>& bars, std::int32_t bottomOffset,

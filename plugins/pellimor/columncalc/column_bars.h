@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugins/pellimor/column/column_bar_plan.h"
+#include "plugins/pellimor/column/column_rebar_ids.h"
 #include "plugins/pellimor/column/columns_of_floor.h"
 #include "plugins/pellimor/column/column_zones.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -64,9 +65,6 @@ void LinkBarAbove(ColumnBarPlan& plan, const CZhuGouJian& column, const std::vec
 // with a transaction the bars as its work sees them.
 const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Point2d& position, int* index,
                                        sys::Transaction* transaction = nullptr);
-// Without a transaction nothing is erased and the list is kept.
-void EraseColumnRebars(CZhuGouJian& column, sys::Transaction* transaction);
-void EraseColumnStirrupSets(CZhuGouJian& column, sys::Transaction* transaction);
 // The levels where the lap joints of the bars begin, ascending, each once.
 void CollectLapStartLevels(const std::vector<const CZhuJin_GangJin*>& bars, std::vector<std::int32_t>& levels,
                            std::int32_t bottomOffset, std::int32_t height, std::int32_t nodeDepth, bool addBottom);

@@ -12,6 +12,10 @@
 #include "plugins/pellimor/commands/in_place_detail_edit_command.h"
 #include "plugins/pellimor/commands/measurement_table_commands.h"
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
+#include "plugins/pellimor/renfang/window/renfang_window_registration.h"
+#include "plugins/pellimor/caps/editor/open_cap_editor.h"
+#include "plugins/pellimor/columncalc/register_column_calculation.h"
+#include "plugins/pellimor/node/window/czao_xing_gou_jian_editor.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/column_top_capping.h"
 #include "plugins/pellimor/entry/diameter_change_with_module_texts.h"
@@ -117,6 +121,12 @@ void RegisterClassesAndCategories(sys::Application& host) {
 } // namespace
 
 void OnPluginLoad() {
+    // The members' calculation and editors sit above the members, which reach them through
+    // what is handed over here.
+    RegisterColumnCalculation();
+    RegisterColumnEditors();
+    RegisterNodeEditor();
+    RegisterRenFangWindows();
     sys::Application* host = GetHostApplication();
     if (host == nullptr) return;
     RegisterClassesAndCategories(*host);

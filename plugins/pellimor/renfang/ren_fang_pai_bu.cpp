@@ -46,7 +46,9 @@ HWND MainWindow() {
 } // namespace
 
 RenFangLayoutServices& RenFangLayoutHooks() {
-    static RenFangLayoutServices services{&PaintLayoutDetail, &AskLayoutPath, &ShowMessageBox, &OpenWithShell};
+    // The painter sits in the windows above the member; the module's entry hands it over
+    // (RegisterRenFangWindows), and until then a member paints nothing.
+    static RenFangLayoutServices services{nullptr, &AskLayoutPath, &ShowMessageBox, &OpenWithShell};
     return services;
 }
 
@@ -57,7 +59,8 @@ void BuildRenFangLayout(std::vector<CRenFangGouJian*> members, sys::VectorImage&
     std::stable_sort(keys.begin(), keys.end(), [](const sys::NaturalKey& a, const sys::NaturalKey& b) { return a.Less(b); });
     for (const sys::NaturalKey& key : keys) {
         sys::VectorImage picture;
-        RenFangLayoutHooks().paint(*static_cast<CRenFangGouJian*>(key.Item()), picture);
+        if (RenFangLayoutServices::PaintFunction paint = RenFangLayoutHooks().paint)
+            paint(*static_cast<CRenFangGouJian*>(key.Item()), picture);
         float ox = 0, oy = 0;
         if (!drawing.IsEmpty()) drawing.GetOrigin(&ox, &oy);
         const float y = std::trunc(oy + drawing.Height()) + kGap;

@@ -24,6 +24,7 @@
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/beamcalc/register_beam_calculation.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -39,6 +40,13 @@
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
+
+namespace {
+
+// The beams' ComputeRebar reaches the calculation handed over as the module does.
+[[maybe_unused]] const bool beamCalculationBatchTestRegistered = (korvath::RegisterBeamCalculation(), true);
+
+} // namespace
 namespace {
 
 using testing::SupportMemberDouble;

@@ -16,11 +16,19 @@
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/beam_edit_keys.h"
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/open_beam_editor.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/partition/partition_task.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
+
+namespace {
+
+// The beam's edit action reaches the form handed over as the module does.
+[[maybe_unused]] const bool beamEditFormTestEditorRegistered = (korvath::RegisterBeamEditor(), true);
+
+} // namespace
 namespace {
 
 using testing::HostFixture;

@@ -11,6 +11,7 @@
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
+#include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -18,6 +19,13 @@
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
+
+namespace {
+
+// The footing's bars come from the module's calculation, handed over as the module does.
+[[maybe_unused]] const bool zrdFootTestCalculationRegistered = (korvath::RegisterFootingCalculations(), true);
+
+} // namespace
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -5,6 +5,7 @@
 // module yet; these stand in for its buttons.
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_jig.h"
@@ -133,6 +134,8 @@ QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument)
     if (code == 1 && argument != nullptr) {
         auto* host = static_cast<sys::Application*>(argument);
         sys::SetAppInstance(host);
+        // Its pile beams are calculated with this copy's calculation, handed over as the module does.
+        korvath::RegisterFootingCalculations();
         host->RegisterEntityClass(&korvath::ZrdPile::ClassDesc);
         host->RegisterEntityClass(&korvath::ZrdPileBeam::ClassDesc);
         host->RegisterEntityClass(&korvath::ZrdPileCage::ClassDesc);

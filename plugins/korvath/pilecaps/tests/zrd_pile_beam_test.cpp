@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/notation/notation_streams.h"
 #include "plugins/korvath/pilecaps/tests/pile_test_support.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
@@ -15,6 +16,14 @@
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
+
+namespace {
+
+// The pile beam's bars come from the module's calculation, handed over as the module does.
+[[maybe_unused]] const bool zrdPileBeamTestCalculationRegistered =
+    (korvath::RegisterFootingCalculations(), true);
+
+} // namespace
 namespace {
 
 using testing::Bytes;

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/calc/raft_floor_caches.h"
+#include "plugins/nostrel/calc/register_added_bars_calculation.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/calc/tests/storing_database.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 
 namespace nostrel {
 namespace {
+
+// The objects' ComputeRebar reaches the calculation handed over as the module does.
+[[maybe_unused]] const bool addedBarsTestCalculationRegistered = (RegisterAddedBarsCalculation(), true);
 
 using testing::MakeRaft;
 using testing::Rectangle;

@@ -1,6 +1,10 @@
 // Where the cap editor opens: the cap's own OpenEditor (the placement window's 编辑) and the
 // column's double click with Ctrl held; without Ctrl the column's rebar editor opens.
+#include "plugins/pellimor/caps/editor/open_cap_editor.h"
+
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
+#include "plugins/pellimor/column/cap_editor_opener.h"
+#include "plugins/pellimor/column/column_editor_opener.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
@@ -9,27 +13,36 @@
 
 namespace pellimor {
 
-void CZhuMao_ZuJian::OpenEditor() {
-    if (Owner() == nullptr) return;
+namespace {
+
+void OpenCapEditor(CZhuMao_ZuJian& cap) {
+    if (cap.Owner() == nullptr) return;
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr) return;
-    Form_ZhuMao form(this);
+    Form_ZhuMao form(&cap);
     editor->ShowDialog(&form);
 }
 
-void CZhuGouJian::OpenEditor() {
+void OpenColumnEditor(CZhuGouJian& column) {
     if ((GetKeyState(VK_CONTROL) & 0x8000) != 0) {
-        if (HasCap()) cap.OpenEditor();
+        if (column.HasCap()) column.cap.OpenEditor();
         return;
     }
     // The rebar editor: only over bars, and not in the formwork edition.
-    if (!HasBars() || IsFormworkHost()) return;
+    if (!column.HasBars() || IsFormworkHost()) return;
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr) return;
-    Form_ZGangJin form(this);
+    Form_ZGangJin form(&column);
     editor->ShowDialog(&form);
+}
+
+} // namespace
+
+void RegisterColumnEditors() {
+    CapEditorOpenerOfModule() = &OpenCapEditor;
+    ColumnEditorOpenerOfModule() = &OpenColumnEditor;
 }
 
 } // namespace pellimor

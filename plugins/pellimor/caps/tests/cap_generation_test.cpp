@@ -18,6 +18,7 @@
 #include "plugins/pellimor/caps/czm_tb_gu_jin.h"
 #include "plugins/pellimor/caps/czm_xie_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/columncalc/register_column_calculation.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "host/shell/geometry_factories.h"
@@ -27,6 +28,9 @@
 
 namespace pellimor {
 namespace {
+
+// The columns' ComputeRebar reaches the calculation handed over as the module does.
+[[maybe_unused]] const bool capGenerationTestCalculationRegistered = (RegisterColumnCalculation(), true);
 
 // A floor that keeps what is appended to it.
 class RecordingFloor final : public sys::BlockTable {

@@ -12,6 +12,7 @@
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/register_column_calculation.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -20,6 +21,9 @@
 
 namespace pellimor {
 namespace {
+
+// The columns' ComputeRebar reaches the calculation handed over as the module does.
+[[maybe_unused]] const bool columnRebarBatchTestCalculationRegistered = (RegisterColumnCalculation(), true);
 
 constexpr std::uint64_t kColumnRebarBatchFloor = 0x300;
 

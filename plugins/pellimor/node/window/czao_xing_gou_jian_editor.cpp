@@ -1,19 +1,30 @@
 // The node's edit action (a double click): its section in the node detail editing form,
 // shown modally through the document's editor.
+#include "plugins/pellimor/node/window/czao_xing_gou_jian_editor.h"
+
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/node_editor_opener.h"
 #include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
 namespace pellimor {
 
-void CZaoXingGouJian::OpenEditor() {
+namespace {
+
+void OpenNodeEditor(CZaoXingGouJian& node) {
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr) return;
-    JiDian_BianJi form(*this);
+    JiDian_BianJi form(node);
     editor->ShowDialog(&form);
+}
+
+} // namespace
+
+void RegisterNodeEditor() {
+    NodeEditorOpenerOfModule() = &OpenNodeEditor;
 }
 
 } // namespace pellimor

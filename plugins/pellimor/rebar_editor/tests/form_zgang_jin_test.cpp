@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/caps/editor/open_cap_editor.h"
 #include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
@@ -24,6 +25,9 @@
 
 namespace pellimor {
 namespace {
+
+// The column's edit action reaches the editors handed over as the module does.
+[[maybe_unused]] const bool formZGangJinTestEditorsRegistered = (RegisterColumnEditors(), true);
 
 std::vector<std::wstring> asked;
 int answer = IDNO;

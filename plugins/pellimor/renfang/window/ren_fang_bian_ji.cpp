@@ -110,11 +110,11 @@ void RenFang_BianJi::OnConfirm(ui::Control*, void*) {
     CloseWithResult(1);
 }
 
-void CRenFangGouJian::OpenEditor() {
+void OpenRenFangEditor(CRenFangGouJian& member) {
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr) return;
-    RenFang_BianJi form(*this);
+    RenFang_BianJi form(member);
     editor->ShowDialog(&form);
 }
 

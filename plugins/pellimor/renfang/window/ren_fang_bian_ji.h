@@ -65,4 +65,8 @@ private:
     std::unique_ptr<DataBase_DaYang> detail_;
 };
 
+// A door member's double click: the door detail editor on the member, modal through the
+// document's editor.
+void OpenRenFangEditor(CRenFangGouJian& member);
+
 } // namespace pellimor

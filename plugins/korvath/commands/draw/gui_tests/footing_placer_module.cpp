@@ -3,6 +3,7 @@
 // host's document runs them on its command thread. The footing form that starts them in the
 // program is not part of the module yet; this stands in for its buttons.
 #include "plugins/korvath/commands/draw/footing_placement.h"
+#include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/foundation/footing_block.h"
 #include "plugins/korvath/foundation/footing_params.h"
 #include "plugins/korvath/footing/zrd_foot.h"
@@ -30,6 +31,8 @@ QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument)
     if (code == 1 && argument != nullptr) {
         auto* host = static_cast<sys::Application*>(argument);
         sys::SetAppInstance(host);
+        // Its footings are calculated with this copy's calculation, handed over as the module does.
+        korvath::RegisterFootingCalculations();
         host->RegisterEntityClass(&korvath::ZrdFoot::ClassDesc);
         host->RegisterEntityClass(&korvath::ZrdRebarFoot::ClassDesc);
         host->RegisterCommand("FootingByCorners", &ByCorners);

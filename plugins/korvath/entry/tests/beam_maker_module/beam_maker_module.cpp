@@ -7,9 +7,12 @@
 #include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/calculated_span_ends.h"
+#include "plugins/korvath/beamcalc/register_beam_calculation.h"
+#include "plugins/korvath/editor/open_beam_editor.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/footing_recipe.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/haunch_recipe.h"
+#include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/specs/beam_kind.h"
@@ -81,8 +84,11 @@ void CountHaunchBars(korvath::testing::HaunchBarCount& count)
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument)
 {
-    // Its beams are drawn into the host's formwork collector with this copy's calculation.
-    static const bool connected = (korvath::HandSpanEndColumnsToBeams(), true);
+    // Its beams are drawn into the host's formwork collector, calculated and edited with this
+    // copy's calculation and form, handed over as the module hands over its own.
+    static const bool connected =
+        (korvath::HandSpanEndColumnsToBeams(), korvath::RegisterBeamCalculation(),
+         korvath::RegisterFootingCalculations(), korvath::RegisterBeamEditor(), true);
     (void)connected;
     if (argument == nullptr) return 1;
     if (code == korvath::testing::kMakeBeam) Make(*static_cast<BeamRecipe*>(argument));

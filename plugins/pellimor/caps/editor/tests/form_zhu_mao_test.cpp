@@ -26,6 +26,7 @@
 #include "plugins/pellimor/caps/cap_placement_parameters.h"
 #include "plugins/pellimor/caps/czm_sp_jin.h"
 #include "plugins/pellimor/caps/czm_xie_jin.h"
+#include "plugins/pellimor/caps/editor/open_cap_editor.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/caps/window/form_fz_zm.h"
@@ -41,6 +42,9 @@
 
 namespace pellimor {
 namespace {
+
+// The column's edit action reaches the editors handed over as the module does.
+[[maybe_unused]] const bool formZhuMaoTestEditorsRegistered = (RegisterColumnEditors(), true);
 
 using sys::QuickDraw;
 

@@ -24,6 +24,7 @@
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
+#include "plugins/pellimor/node/window/czao_xing_gou_jian_editor.h"
 #include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
@@ -33,6 +34,9 @@
 
 namespace pellimor {
 namespace {
+
+// The node's edit action reaches the form handed over as the module does.
+[[maybe_unused]] const bool jiDianBianJiWindowTestEditorRegistered = (RegisterNodeEditor(), true);
 
 void JiDianBianJiWindowPump() {
     MSG msg;

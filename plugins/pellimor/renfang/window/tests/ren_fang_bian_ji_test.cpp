@@ -29,12 +29,16 @@
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
 #include "plugins/pellimor/detail/sill_support_depth.h"
+#include "plugins/pellimor/renfang/window/renfang_window_registration.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quickcanvas/tool_default.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
 namespace {
+
+// The door member's edit action and layout painter reach the windows handed over as the module does.
+[[maybe_unused]] const bool renFangBianJiTestWindowsRegistered = (RegisterRenFangWindows(), true);
 
 void RenFangBianJiPump() {
     MSG msg;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "plugins/mirvale/entry/in_host/tests/stair_maker_module/stair_recipe.h"
+#include "plugins/mirvale/editor/open_stair_editor.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "tolvek/sys/app/entry_point.h"
 
@@ -33,6 +34,9 @@ void Groups(mirvale::testing::GroupQuery& query) {
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
+    // Its stairs open this copy's editor, handed over as the module does.
+    static const bool connected = (mirvale::RegisterStairEditor(), true);
+    (void)connected;
     if (argument == nullptr) return 1;
     if (code == mirvale::testing::kMakeStair) Make(*static_cast<StairRecipe*>(argument));
     if (code == mirvale::testing::kGroupSizes) Groups(*static_cast<mirvale::testing::GroupQuery*>(argument));

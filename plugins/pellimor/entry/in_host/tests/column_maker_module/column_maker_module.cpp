@@ -3,12 +3,16 @@
 // placement command. It never attaches to a host.
 #include <memory>
 
+#include "plugins/pellimor/caps/editor/open_cap_editor.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/register_column_calculation.h"
 #include "plugins/pellimor/entry/in_host/tests/column_maker_module/column_recipe.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
+#include "plugins/pellimor/node/window/czao_xing_gou_jian_editor.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/renfang/window/renfang_window_registration.h"
 #include "tolvek/sys/app/entry_point.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -108,6 +112,11 @@ void MakeSill(pellimor::testing::SillRecipe& recipe) {
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
+    // Its members are calculated and edited with this copy's calculation and windows, handed
+    // over as the module hands over its own.
+    static const bool connected = (pellimor::RegisterColumnCalculation(), pellimor::RegisterColumnEditors(),
+                                   pellimor::RegisterNodeEditor(), pellimor::RegisterRenFangWindows(), true);
+    (void)connected;
     if (code == pellimor::testing::kMakeColumn && argument != nullptr) Make(*static_cast<ColumnRecipe*>(argument));
     if (code == pellimor::testing::kReadColumnBar && argument != nullptr) Read(*static_cast<ColumnBarLinks*>(argument));
     if (code == pellimor::testing::kMakeNode && argument != nullptr)

@@ -1,6 +1,9 @@
 // The beam's edit action (a double click): its bars in the beam editing form.
+#include "plugins/korvath/editor/open_beam_editor.h"
+
 #include <memory>
 
+#include "plugins/korvath/beam/beam_editor_opener.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
@@ -18,9 +21,11 @@
 
 namespace korvath {
 
+namespace {
+
 // The editor works on a clone with its own calculation context; the stored beam changes only
 // when the user saves, inside the form's own transaction.
-void ZrdFoucs::OpenEditor() {
+void OpenBeamEditor(ZrdFoucs& beam) {
     sys::Application* app = sys::AppInstance();
     if (app != nullptr && (app->GetEditionTag() & 0xFF) == 'm') return; // the formwork edition has no bars
     sys::Document* document = OpenDocument();
@@ -31,9 +36,9 @@ void ZrdFoucs::OpenEditor() {
     if (transaction == nullptr) return;
     // A beam that cites another and has no bars of its own edits the cited beam's bars; one
     // hop only, so that two beams citing each other cannot loop.
-    ZrdFoucs* edited = this;
-    if (rebarIds.empty() && citedBeamId != 0) {
-        edited = dynamic_cast<ZrdFoucs*>(transaction->GetObject(citedBeamId, false));
+    ZrdFoucs* edited = &beam;
+    if (beam.rebarIds.empty() && beam.citedBeamId != 0) {
+        edited = dynamic_cast<ZrdFoucs*>(transaction->GetObject(beam.citedBeamId, false));
         if (edited == nullptr) {
             transaction->Commit();
             return;
@@ -51,6 +56,12 @@ void ZrdFoucs::OpenEditor() {
     if (sys::Document* document = OpenDocument()) document->GetPartitionEdges(0, &context.partitionEdges);
     BeamEditForm form(&context, workingCopy.get(), edited->Handle());
     editor->ShowDialog(&form);
+}
+
+} // namespace
+
+void RegisterBeamEditor() {
+    BeamEditorOpenerOfModule() = &OpenBeamEditor;
 }
 
 } // namespace korvath

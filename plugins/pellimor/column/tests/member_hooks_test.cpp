@@ -1,0 +1,113 @@
+// The members' virtuals that reach the calculation and the editors above them go through what
+// the module hands over: with nothing handed over they change nothing (a program that links
+// the members alone), and with a hook set they hand it the member and every argument as they
+// were given.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plugins/pellimor/column/column_editor_opener.h"
+#include "plugins/pellimor/column/column_rebar_calculation.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/node_editor_opener.h"
+#include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/renfang/renfang_editor_opener.h"
+#include "tolvek/sys/partition/partition_edge.h"
+
+namespace pellimor {
+namespace {
+
+// What the last hook was called with.
+struct PellimorHookCall {
+    const void* member = nullptr;
+    sys::Transaction* transaction = nullptr;
+    const std::vector<sys::PartitionEdge>* edges = nullptr;
+    sys::PartitionObj* partitions = nullptr;
+    int startTick = 0;
+    int calls = 0;
+};
+
+PellimorHookCall lastPellimorHookCall;
+
+void RecordColumnCalculation(CZhuGouJian& column, sys::Transaction* transaction,
+                             const std::vector<sys::PartitionEdge>* edges, sys::PartitionObj* partitions,
+                             int startTick) {
+    lastPellimorHookCall = {&column, transaction, edges, partitions, startTick, lastPellimorHookCall.calls + 1};
+}
+
+template <typename Member>
+void RecordEditorOpened(Member& member) {
+    lastPellimorHookCall = {&member, nullptr, nullptr, nullptr, 0, lastPellimorHookCall.calls + 1};
+}
+
+// Sets a hook for the test and puts back what the program had handed over.
+template <typename Hook>
+class PellimorHookScope {
+public:
+    PellimorHookScope(Hook& hook, Hook value) : hook_(hook), kept_(hook) { hook_ = value; }
+    ~PellimorHookScope() { hook_ = kept_; }
+    PellimorHookScope(const PellimorHookScope&) = delete;
+    PellimorHookScope& operator=(const PellimorHookScope&) = delete;
+
+private:
+    Hook& hook_;
+    Hook kept_;
+};
+
+// Stand-ins that the column only passes on: distinct addresses, never read.
+alignas(16) unsigned char pellimorTransactionStandIn[16];
+alignas(16) unsigned char pellimorPartitionsStandIn[16];
+
+TEST(PellimorMemberHooks, TheColumnsCalculationIsWhatWasHandedOver) {
+    CZhuGouJian column;
+    {
+        const PellimorHookScope<ColumnRebarCalculation> none(ColumnRebarCalculationOfModule(), nullptr);
+        lastPellimorHookCall = {};
+        column.ComputeRebar(nullptr, nullptr, nullptr, 7);
+        EXPECT_EQ(lastPellimorHookCall.calls, 0);
+        EXPECT_FALSE(column.HasBars());
+    }
+    const PellimorHookScope<ColumnRebarCalculation> recording(ColumnRebarCalculationOfModule(),
+                                                              &RecordColumnCalculation);
+    auto* transaction = reinterpret_cast<sys::Transaction*>(pellimorTransactionStandIn);
+    auto* partitions = reinterpret_cast<sys::PartitionObj*>(pellimorPartitionsStandIn);
+    const std::vector<sys::PartitionEdge> edges(2);
+    lastPellimorHookCall = {};
+    static_cast<sys::ZrRebarOwner&>(column).ComputeRebar(transaction, &edges, partitions, 4711);
+    EXPECT_EQ(lastPellimorHookCall.calls, 1);
+    EXPECT_EQ(lastPellimorHookCall.member, &column);
+    EXPECT_EQ(lastPellimorHookCall.transaction, transaction);
+    EXPECT_EQ(lastPellimorHookCall.edges, &edges);
+    EXPECT_EQ(lastPellimorHookCall.partitions, partitions);
+    EXPECT_EQ(lastPellimorHookCall.startTick, 4711);
+}
+
+template <typename Member, typename Hook>
+void ExpectEditActionOpens(Hook& hook, Hook recorder) {
+    Member member;
+    {
+        const PellimorHookScope<Hook> none(hook, nullptr);
+        lastPellimorHookCall = {};
+        member.OpenEditor();
+        EXPECT_EQ(lastPellimorHookCall.calls, 0);
+    }
+    const PellimorHookScope<Hook> recording(hook, recorder);
+    lastPellimorHookCall = {};
+    static_cast<sys::Entity&>(member).OpenEditor();
+    EXPECT_EQ(lastPellimorHookCall.calls, 1);
+    EXPECT_EQ(lastPellimorHookCall.member, &member);
+}
+
+TEST(PellimorMemberHooks, EachEditActionOpensWhatWasHandedOver) {
+    ExpectEditActionOpens<CZhuGouJian, ColumnEditorOpener>(ColumnEditorOpenerOfModule(),
+                                                            &RecordEditorOpened<CZhuGouJian>);
+    ExpectEditActionOpens<CZaoXingGouJian, NodeEditorOpener>(NodeEditorOpenerOfModule(),
+                                                              &RecordEditorOpened<CZaoXingGouJian>);
+    // A sill is a door member: the door members' opener takes the base.
+    ExpectEditActionOpens<CMenKanGouJian, RenFangEditorOpener>(RenFangEditorOpenerOfModule(),
+                                                                &RecordEditorOpened<CRenFangGouJian>);
+}
+
+} // namespace
+} // namespace pellimor

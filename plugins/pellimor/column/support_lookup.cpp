@@ -278,17 +278,13 @@ MemberBelow FirstBelowInFloor(const char* className, std::uint64_t floorId, cons
 // Hands the heights of each span of beam m whose plan box holds p to visit, in span order,
 // until visit answers false.
 template <class Visit>
-void ForEachBeamSpanOver(sys::HandledObject& m, const sys::Point2d& p, Visit visit) {
-    std::int32_t spans = 0;
-    m.GetProperty(11, &spans);
-    for (std::int32_t s = 0; s < spans; ++s) {
-        sys::Bound2d bounds;
-        SpanBoundsQuery boundsQuery{s, &bounds};
-        if (!m.GetProperty(13, &boundsQuery) || !bounds.Contains(p)) continue;
+void ForEachBeamSpanOver(const sys::HandledObject& m, const sys::Point2d& p, Visit visit) {
+    ForEachBeamSpanBox(m, [&](std::int32_t s, const sys::Bound2d& bounds) {
+        if (!bounds.Contains(p)) return true;
         SpanHeightQuery height{s, 0, 0};
         m.GetProperty(114, &height);
-        if (!visit(height)) return;
-    }
+        return visit(height);
+    });
 }
 
 } // namespace

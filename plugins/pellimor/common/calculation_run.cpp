@@ -56,13 +56,10 @@ sys::Bound2d MemberBox(const sys::HandledObject& member) {
         Extend(box, part);
     }
     if (Named(member, "ZrdFoucs")) {
-        std::int32_t spans = 0;
-        member.GetProperty(11, &spans);
-        for (std::int32_t s = 0; s < spans; ++s) {
-            sys::Bound2d part;
-            SpanBoundsQuery query{s, &part};
-            if (member.GetProperty(13, &query)) Extend(box, part);
-        }
+        ForEachBeamSpanBox(member, [&box](std::int32_t, const sys::Bound2d& spanBox) {
+            Extend(box, spanBox);
+            return true;
+        });
     }
     return box;
 }

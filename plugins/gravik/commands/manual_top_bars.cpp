@@ -79,11 +79,7 @@ void PlaceTopBarManual() {
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
     const SlabProjectSettings& project = ModuleSlabProjectSettings();
-    TopBarEndSettings rules;
-    rules.unmarkedLength = project.UnlabelledLength;
-    rules.endDeduction = project.EndSupportDeduction;
-    rules.edgeRule = AnnotationRule(project.EdgeDimension);
-    rules.middleRule = AnnotationRule(project.MiddleDimension);
+    const TopBarEndSettings rules = ProjectTopBarEndSettings();
     const TopBarBox box = ReadTopBarBox(ModuleSlabRebarPageData().SupportTop, rules.unmarkedLength);
     if (box.notation.empty()) return;
     for (;;) {
@@ -100,6 +96,16 @@ void PlaceTopBarManual() {
         if (floor != nullptr && transaction->AddObject(&group) != 0) floor->AppendEntity(&group);
         transaction->Commit();
     }
+}
+
+TopBarEndSettings ProjectTopBarEndSettings() {
+    const SlabProjectSettings& project = ModuleSlabProjectSettings();
+    TopBarEndSettings rules;
+    rules.unmarkedLength = project.UnlabelledLength;
+    rules.endDeduction = project.EndSupportDeduction;
+    rules.edgeRule = AnnotationRule(project.EdgeDimension);
+    rules.middleRule = AnnotationRule(project.MiddleDimension);
+    return rules;
 }
 
 } // namespace gravik

@@ -14,6 +14,11 @@ namespace gravik {
 // The command, one transaction per placed group.
 void PlaceTopBarManual();
 
+// The end rules of the support top bars from the project settings, for the manual command
+// and the batch alike: the unmarked length, the end-support deduction and the edge and middle
+// dimension rules.
+TopBarEndSettings ProjectTopBarEndSettings();
+
 // The first beam (of the current layer), wall, column or lintel of the current floor whose
 // outline the probe from → to crosses: its width, or −1 when it crosses none; edges as
 // SupportAcrossProbe describes them.

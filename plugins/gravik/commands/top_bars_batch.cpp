@@ -77,16 +77,6 @@ bool InnerBar(const sys::Point2d& s, const sys::Point2d& e, sys::Point2d& a, sys
     return true;
 }
 
-TopBarEndSettings EndSettings() {
-    const SlabProjectSettings& project = ModuleSlabProjectSettings();
-    TopBarEndSettings rules;
-    rules.unmarkedLength = project.UnlabelledLength;
-    rules.endDeduction = project.EndSupportDeduction;
-    rules.edgeRule = AnnotationRule(project.EdgeDimension);
-    rules.middleRule = AnnotationRule(project.MiddleDimension);
-    return rules;
-}
-
 std::int32_t SupportWidthAcross(const sys::Point2d& from, const sys::Point2d& to, std::int32_t valueWhenNone) {
     int type = 0, value = 0;
     return SupportWidth(from, to, valueWhenNone, type, value, false);
@@ -364,7 +354,7 @@ void PlaceTopBarsBatch() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    const TopBarEndSettings rules = EndSettings();
+    const TopBarEndSettings rules = ProjectTopBarEndSettings();
     for (;;) {
         if (ModuleSlabRebarChoices().topBarLayers.empty()) PickBarLayers();
         std::vector<SupportLineRecord> records;

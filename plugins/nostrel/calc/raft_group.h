@@ -30,6 +30,13 @@ struct RaftSeam {
     ZrdBase* raft = nullptr;
 };
 
+// A pit's solid under its host raft (null or without faces where it has none), and the prism
+// it cuts out of that raft (null for a pit on no raft).
+struct PitSolidAndCavity {
+    std::unique_ptr<sys::Solid2> solid;
+    std::unique_ptr<sys::Solid2> cavity;
+};
+
 class RaftGroup {
 public:
     // An empty group, or one seeded with raft (taken from shapes). Where an index of the
@@ -63,6 +70,9 @@ public:
     std::vector<std::unique_ptr<sys::Solid2>> BuildPierSolids(const std::vector<FoundationModelMember>& hosts,
                                                               const CutSolidMap& cutMap,
                                                               int floorElevation) const;
+    // Each pit's solid and cavity, in the order of pits.
+    std::vector<PitSolidAndCavity> BuildPitSolids(const std::vector<FoundationModelMember>& hosts,
+                                                  const CutSolidMap& cutMap, int floorElevation) const;
     // Empties every member's model faces and clears its outdated mark: rafts, pits, piers,
     // slope edges.
     void ResetMemberSolids();

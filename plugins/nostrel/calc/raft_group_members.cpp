@@ -3,7 +3,9 @@
 
 #include "plugins/nostrel/calc/calculation_solids.h"
 #include "plugins/nostrel/calc/pier_solid.h"
+#include "plugins/nostrel/calc/pit_solid.h"
 #include "plugins/nostrel/calc/raft_group.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 
 namespace nostrel {
@@ -27,6 +29,24 @@ RaftGroup::BuildPierSolids(const std::vector<FoundationModelMember>& hosts, cons
         pier.GetProperty(2, &members.back().box); // the top of its slopes
         const int i = FindPierHost(pier, members.back(), members);
         solids.push_back(BuildPierSolid(pier, members.back(), members, i, cutMap, floorElevation, nullptr));
+    }
+    return solids;
+}
+
+std::vector<PitSolidAndCavity> RaftGroup::BuildPitSolids(const std::vector<FoundationModelMember>& hosts,
+                                                         const CutSolidMap& cutMap, int floorElevation) const {
+    std::vector<PitSolidAndCavity> solids;
+    for (const FoundationShape* s : pits) {
+        const auto& pit = *static_cast<const ZrdCatch*>(s->member);
+        std::vector<FoundationModelMember> members = hosts;
+        members.push_back(ModelMemberOf(*s));
+        int top = 0;
+        const int i = FindPitHostRaft(members.back(), members, &top, cutMap);
+        PitSolidAndCavity& made = solids.emplace_back();
+        made.solid = BuildPitSolid(pit, members.back(), members, i, cutMap, floorElevation);
+        if (i != -1)
+            made.cavity = std::make_unique<sys::Solid2>(
+                BuildPitCutPrism(pit, members.back(), top, rafts[static_cast<std::size_t>(i)]->top));
     }
     return solids;
 }

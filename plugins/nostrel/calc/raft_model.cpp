@@ -5,7 +5,6 @@
 #include "plugins/nostrel/calc/calculation_solids.h"
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
 #include "plugins/nostrel/calc/pier_solid.h"
-#include "plugins/nostrel/calc/pit_solid.h"
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/calc/shape_alignment.h"
 #include "plugins/nostrel/common/floor_levels.h"
@@ -13,7 +12,6 @@
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/raft_solids_file.h"
 #include "plugins/nostrel/raft/slope_edge_solids.h"
-#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/app/application.h"
@@ -91,17 +89,9 @@ void RaftGroup::BuildModelSolids(std::wstring* error) {
     const CutSolidMap cutMap = CutMap();
 
     std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities;
-    for (FoundationShape* s : pits) {
-        auto& pit = *static_cast<ZrdCatch*>(s->member);
-        std::vector<FoundationModelMember> members = hosts;
-        members.push_back(ModelMemberOf(*s));
-        int top = 0;
-        const int i = FindPitHostRaft(members.back(), members, &top, cutMap);
-        std::unique_ptr<sys::Solid2> p = BuildPitSolid(pit, members.back(), members, i, cutMap, floorElevation);
-        if (p != nullptr && !p->Faces().empty()) pitSolids.push_back(std::move(p));
-        if (i != -1)
-            cavities.push_back(std::make_unique<sys::Solid2>(
-                BuildPitCutPrism(pit, members.back(), top, rafts[static_cast<std::size_t>(i)]->top)));
+    for (PitSolidAndCavity& pit : BuildPitSolids(hosts, cutMap, floorElevation)) {
+        if (pit.solid != nullptr && !pit.solid->Faces().empty()) pitSolids.push_back(std::move(pit.solid));
+        if (pit.cavity != nullptr) cavities.push_back(std::move(pit.cavity));
     }
     std::vector<std::unique_ptr<sys::Solid2>> pierSolids = BuildPierSolids(hosts, cutMap, floorElevation);
 

@@ -11,6 +11,10 @@
 #include "tolvek/sys/geometry/plane3d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
+namespace sys {
+class WorldDraw;
+} // namespace sys
+
 namespace nostrel {
 
 struct RaftModelFace {
@@ -22,6 +26,9 @@ struct RaftModelFace {
     // largest component). False for a face without loops.
     bool Contains(const sys::Point3d& p) const;
 };
+
+// Draws the face as one shaded polygon with its holes, its face flags and normal set first.
+void DrawRaftModelFace(sys::WorldDraw& draw, const RaftModelFace& face, std::uint64_t faceFlags);
 
 using RaftModelFaces = std::vector<RaftModelFace>;
 using RaftModelStore = std::map<std::uint64_t, std::unique_ptr<RaftModelFaces>>;

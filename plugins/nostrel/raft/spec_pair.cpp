@@ -1,5 +1,6 @@
 #include "plugins/nostrel/raft/spec_pair.h"
 
+#include <cstring>
 #include <string>
 
 #include "tolvek/sys/stream/read_stream.h"
@@ -12,10 +13,6 @@ namespace {
 constexpr int kFirst = 2;
 constexpr int kSecond = 1;
 constexpr int kSame = 4;
-
-bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
-    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
-}
 
 void WriteSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec) {
     s.WriteByte(spec.diameterByte);
@@ -38,6 +35,22 @@ void ReadSpec(sys::ReadStream& s, sys::RebarAltSpacingSpec* spec, bool present, 
 
 } // namespace
 
+bool SameAltNotation(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
+    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
+}
+
+std::uint32_t PackedNotation(const sys::RebarAltSpacingSpec& notation) {
+    std::uint32_t out = 0;
+    std::memcpy(&out, &notation, sizeof out);
+    return out;
+}
+
+sys::RebarAltSpacingSpec NotationOfPacked(std::uint32_t packed) {
+    sys::RebarAltSpacingSpec notation;
+    std::memcpy(static_cast<void*>(&notation), &packed, sizeof packed);
+    return notation;
+}
+
 bool IsValidAltSpec(const sys::RebarAltSpacingSpec& spec) {
     const int grade = spec.word >> 12;
     return grade >= 1 && grade <= 10 && spec.diameterByte != 0 && spec.Spacing() > 0;
@@ -46,7 +59,7 @@ bool IsValidAltSpec(const sys::RebarAltSpacingSpec& spec) {
 void PackSpecPairState(const sys::RebarAltSpacingSpec& first, const sys::RebarAltSpacingSpec& second,
                        std::uint16_t* codes, int shift) {
     int code = 0;
-    if (SameSpec(first, second)) {
+    if (SameAltNotation(first, second)) {
         code = kSame | (IsValidAltSpec(first) ? kFirst : 0);
     } else {
         code = (IsValidAltSpec(first) ? kFirst : 0) | (IsValidAltSpec(second) ? kSecond : 0);

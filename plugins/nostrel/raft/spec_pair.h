@@ -17,6 +17,12 @@ namespace nostrel {
 
 // Grade 1 to 10, a diameter and a spacing above 0.
 bool IsValidAltSpec(const sys::RebarAltSpacingSpec& spec);
+// Both diameter bytes and the word alike.
+bool SameAltNotation(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b);
+// The notation as the bar parameter queries hand it on: its four bytes in one word, as they
+// lie in memory; NotationOfPacked takes it back.
+std::uint32_t PackedNotation(const sys::RebarAltSpacingSpec& notation);
+sys::RebarAltSpacingSpec NotationOfPacked(std::uint32_t packed);
 
 // ORs the presence code of the pair, shifted left by shift, into *codes.
 void PackSpecPairState(const sys::RebarAltSpacingSpec& first, const sys::RebarAltSpacingSpec& second,

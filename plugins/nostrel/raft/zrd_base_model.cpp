@@ -18,7 +18,6 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
-#include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -116,12 +115,7 @@ void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
             const double z = face.plane.normal.z;
             std::uint64_t faceFlags = z > 0 ? 0 : z < -0.9997 ? 2 : 1;
             if (f + 1 == model->size() && closure.empty()) faceFlags |= 0x80;
-            draw->SetFaceFlags(faceFlags);
-            draw->SetNormal(face.plane.normal);
-            sys::PlanarFace planar;
-            planar.loops = face.loops;
-            planar.plane = face.plane;
-            draw->DrawPolygonWithHoles(planar);
+            DrawRaftModelFace(*draw, face, faceFlags);
             continue;
         }
         for (const auto& loop : face.loops) {

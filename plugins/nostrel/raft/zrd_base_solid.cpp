@@ -7,7 +7,7 @@
 
 #include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/face_loop_stream.h"
-#include "tolvek/sys/draw/planar_face.h"
+#include "plugins/nostrel/raft/raft_model_store.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -165,12 +165,7 @@ void ZrdBaseSolid::WorldDraw(sys::WorldDraw* draw, int) {
             const RaftModelFace& face = faces[i];
             std::uint64_t faceFlags = std::fabs(face.plane.normal.z) < 1e-5 ? 1 : 0;
             if (i + 1 == faces.size()) faceFlags += 128;
-            draw->SetFaceFlags(faceFlags);
-            draw->SetNormal(face.plane.normal);
-            sys::PlanarFace planar;
-            planar.loops = face.loops;
-            planar.plane = face.plane;
-            draw->DrawPolygonWithHoles(planar);
+            DrawRaftModelFace(*draw, face, faceFlags);
         }
         break;
     case 2:

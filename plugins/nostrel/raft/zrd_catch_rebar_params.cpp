@@ -3,7 +3,6 @@
 // a family alike, and the direction its bars run.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/host_access.h"
@@ -18,16 +17,6 @@
 #include "tolvek/sys/plugin/readable_direction.h"
 
 namespace nostrel {
-
-namespace {
-
-std::uint32_t Packed(const sys::RebarAltSpacingSpec& spec) {
-    std::uint32_t out = 0;
-    std::memcpy(&out, &spec, sizeof out);
-    return out;
-}
-
-} // namespace
 
 const RebarLayerSpec* ZrdCatch::FindLayer(int param) const {
     const auto first = [this](auto matches) -> const RebarLayerSpec* {
@@ -66,11 +55,9 @@ void ZrdCatch::GetRebarParam(std::uint32_t* out, int param) const {
         default: break;
         }
     } else {
-        *out = Packed(found->spec);
+        *out = PackedNotation(found->spec);
     }
-    sys::RebarAltSpacingSpec now;
-    std::memcpy(static_cast<void*>(&now), out, sizeof *out);
-    if (IsValidAltSpec(now)) return;
+    if (IsValidAltSpec(NotationOfPacked(*out))) return;
     int raftParam = -1;
     switch (param) {
     case 6: raftParam = 2; break;

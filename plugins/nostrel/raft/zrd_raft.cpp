@@ -1,4 +1,6 @@
 #include "plugins/nostrel/raft/zrd_raft.h"
+
+#include "plugins/nostrel/raft/spec_pair.h"
 #include "tolvek/sys/entity/entity_clone.h"
 
 #include <new>
@@ -8,7 +10,7 @@ namespace nostrel {
 namespace {
 
 bool Same(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
-    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
+    return SameAltNotation(a, b);
 }
 bool Same(const sys::RebarSpacingSpec& a, const sys::RebarSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.word == b.word;

@@ -1,8 +1,8 @@
 // The raft's concrete grade and the bar parameters the foundation calculation asks for by code.
-#include <cstring>
 #include <cwchar>
 
 #include "plugins/nostrel/common/floor_grade.h"
+#include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 
 namespace nostrel {
@@ -13,13 +13,7 @@ constexpr std::uint8_t kGradeMask = 0x7F;
 constexpr int kSlopeEdgeKind = 4;
 constexpr int kSideBarSpacing = 100;
 
-std::uint32_t Packed(const sys::RebarAltSpacingSpec& spec) {
-    std::uint32_t out = 0;
-    std::memcpy(&out, &spec, sizeof out);
-    return out;
-}
-
-bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) { return Packed(a) == Packed(b); }
+bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) { return SameAltNotation(a, b); }
 
 bool SameSpec(const sys::RebarSpacingSpec& a, const sys::RebarSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.word == b.word;
@@ -77,17 +71,17 @@ bool ZrdRaft::MatchesRebarParam(const ZrdBase* other, int param) const {
 void ZrdRaft::GetRebarParam(std::uint32_t* out, int param) const {
     if (out == nullptr) return;
     switch (param) {
-    case 0: *out = Packed(topBarsX); break;
-    case 1: *out = Packed(topBarsY); break;
-    case 2: *out = Packed(bottomBarsX); break;
-    case 3: *out = Packed(bottomBarsY); break;
+    case 0: *out = PackedNotation(topBarsX); break;
+    case 1: *out = PackedNotation(topBarsY); break;
+    case 2: *out = PackedNotation(bottomBarsX); break;
+    case 3: *out = PackedNotation(bottomBarsY); break;
     case 4:
-    case 5: *out = Packed(SingleBar(middleBars.diameterByte, middleBars.word, middleBars.word & 0xFFF)); break;
+    case 5: *out = PackedNotation(SingleBar(middleBars.diameterByte, middleBars.word, middleBars.word & 0xFFF)); break;
     case 10: {
         sys::RebarAltSpacingSpec spec;
         spec.diameterByte = sideBars.diameterByte;
         spec.word = static_cast<std::uint16_t>(((sideBars.gradeByte & 0x0F) << 12) | kSideBarSpacing);
-        *out = Packed(spec);
+        *out = PackedNotation(spec);
         break;
     }
     case 11: {
@@ -95,7 +89,7 @@ void ZrdRaft::GetRebarParam(std::uint32_t* out, int param) const {
         uBars.Format(text, true);
         sys::RebarAltSpacingSpec spec;
         spec.AssignText(text);
-        *out = Packed(spec);
+        *out = PackedNotation(spec);
         break;
     }
     default: break;

@@ -1,7 +1,6 @@
 // The pier's answers to the calculation: the bar specification of each bar family with its
 // fallbacks, the radial spacing against the slopes and the X and Y bars from a notation.
 #include <algorithm>
-#include <cstring>
 
 #include "plugins/nostrel/raft/bar_length_expression.h"
 #include "plugins/nostrel/raft/raft_owner_list.h"
@@ -12,16 +11,6 @@
 namespace nostrel {
 
 namespace {
-
-std::uint32_t Packed(const sys::RebarAltSpacingSpec& spec) {
-    std::uint32_t out = 0;
-    std::memcpy(&out, &spec, sizeof out);
-    return out;
-}
-
-bool Same(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
-    return Packed(a) == Packed(b);
-}
 
 // A spec of two alternating diameters becomes one of the larger.
 void CollapseToLargerDiameter(sys::RebarAltSpacingSpec* spec) {
@@ -38,9 +27,7 @@ void CollapseToLargerDiameter(sys::RebarAltSpacingSpec* spec) {
 sys::RebarAltSpacingSpec ZrdZD::ResolvedSpec(int param) const {
     std::uint32_t packed = 0;
     GetRebarParam(&packed, param);
-    sys::RebarAltSpacingSpec spec;
-    std::memcpy(static_cast<void*>(&spec), &packed, sizeof packed);
-    return spec;
+    return NotationOfPacked(packed);
 }
 
 sys::RebarAltSpacingSpec ZrdZD::LayerSpec(int param) const {
@@ -79,7 +66,7 @@ void ZrdZD::GetRebarParam(std::uint32_t* out, int param) const {
     if (out == nullptr) return;
     if (param < 14 || param > 19) return;
     const sys::RebarAltSpacingSpec own = LayerSpec(param);
-    *out = Packed(own);
+    *out = PackedNotation(own);
     if (IsValidAltSpec(own)) return;
     // The raft that holds the pier lends its bottom bars to the X and Y families only.
     if (param != 16 && param != 17) return;
@@ -128,7 +115,7 @@ void ZrdZD::SetBarsFromText(const wchar_t* text, int param) {
     const sys::RebarAltSpacingSpec other = ResolvedSpec(param == 16 ? 17 : 16);
     rebarLayers.clear();
     RebarLayerSpec layer;
-    if (Same(other, spec)) {
+    if (SameAltNotation(other, spec)) {
         layer.code = 3;
         layer.spec = spec;
         rebarLayers.push_back(layer);

@@ -27,6 +27,22 @@ std::int32_t Clamped(double v) {
     return static_cast<std::int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
 }
 
+// The heights of the set's first list that `moves` picks go to a copy of the set of their
+// own, without adjusted counts; null, and nothing moved, when it picks none.
+template <class Moves>
+std::unique_ptr<CGuJin_GangJin> SplitOffFirstHeights(CGuJin_GangJin& set, Moves moves) {
+    std::vector<std::int32_t> moved, kept;
+    for (std::int32_t h : set.heights.front())
+        (moves(h) ? moved : kept).push_back(h);
+    if (moved.empty()) return nullptr;
+    set.heights.front() = std::move(kept);
+    auto split = std::make_unique<CGuJin_GangJin>();
+    set.Clone(split.get());
+    split->heights = {std::move(moved)};
+    split->adjustedCounts.clear();
+    return split;
+}
+
 } // namespace
 
 bool CGuJin_GangJin::IsCircular() const {
@@ -131,15 +147,8 @@ void CGuJin_GangJin::ComputeLegLengths(const std::vector<sys::PolyVertex>& outli
 
 std::unique_ptr<CGuJin_GangJin> CGuJin_GangJin::SplitOffBaseZone(std::int32_t low, std::int32_t high) {
     if (heights.empty()) return nullptr;
-    std::vector<std::int32_t> moved, kept;
-    for (std::int32_t h : heights.front())
-        (low <= h && h <= high ? moved : kept).push_back(h);
-    if (moved.empty()) return nullptr;
-    heights.front() = std::move(kept);
-    auto split = std::make_unique<CGuJin_GangJin>();
-    Clone(split.get());
-    split->heights = {std::move(moved)};
-    split->adjustedCounts.clear();
+    auto split = SplitOffFirstHeights(*this, [&](std::int32_t h) { return low <= h && h <= high; });
+    if (split == nullptr) return nullptr;
     split->baseZone = 1;
     split->text.clear();
     return split;
@@ -212,18 +221,11 @@ void CGuJin_GangJin::PrefixZoneCounts(std::int32_t lowerTop, std::int32_t upperB
 std::unique_ptr<CGuJin_GangJin> CGuJin_GangJin::SplitOffCoreStirrups(const std::vector<ColumnZone>& joints,
                                                                      const sys::RebarSpacingSpec& core) {
     if (!core.IsValid() || joints.empty() || heights.empty()) return nullptr;
-    std::vector<std::int32_t> moved, kept;
-    for (std::int32_t h : heights.front()) {
-        const bool inJoint = std::any_of(joints.begin(), joints.end(),
-                                         [h](const ColumnZone& z) { return z.bottom <= h && h <= z.top; });
-        (inJoint ? moved : kept).push_back(h);
-    }
-    if (moved.empty()) return nullptr;
-    heights.front() = std::move(kept);
-    auto split = std::make_unique<CGuJin_GangJin>();
-    Clone(split.get());
-    split->heights = {std::move(moved)};
-    split->adjustedCounts.clear();
+    auto split = SplitOffFirstHeights(*this, [&joints](std::int32_t h) {
+        return std::any_of(joints.begin(), joints.end(),
+                           [h](const ColumnZone& z) { return z.bottom <= h && h <= z.top; });
+    });
+    if (split == nullptr) return nullptr;
     split->gradeDiameter = core.Spec();
     split->text = L"核心箍@" + std::to_wstring(core.Spacing());
     return split;

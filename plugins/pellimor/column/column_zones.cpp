@@ -78,18 +78,13 @@ sys::HandledObject* FindBeamsAtColumn(std::uint64_t floorId, const sys::Bound2d&
     const std::int64_t columnTop = std::int64_t{Cb} + L;
     ForEachOtherMember(floorId, K, [&](sys::HandledObject& beam) {
         if (!Named(beam, "ZrdFoucs")) return true;
-        std::int32_t spans = 0;
-        beam.GetProperty(11, &spans);
-        for (std::int32_t j = 0; j < spans; ++j) {
-            sys::Bound2d spanBox;
-            SpanBoundsQuery boxQuery{j, &spanBox};
-            if (!beam.GetProperty(13, &boxQuery)) continue;
+        ForEachBeamSpanBox(beam, [&](std::int32_t j, const sys::Bound2d& spanBox) {
             if (constructionColumn) {
                 if (!std::all_of(std::begin(corners), std::end(corners),
                                  [&spanBox](const sys::Point2d& c) { return spanBox.Contains(c); }))
-                    continue;
+                    return true;
             } else if (!spanBox.Intersects(K)) {
-                continue;
+                return true;
             }
             std::vector<sys::PolyVertex> outline;
             BeamSpanOutlineQuery outlineQuery{j, &outline};
@@ -108,7 +103,7 @@ sys::HandledObject* FindBeamsAtColumn(std::uint64_t floorId, const sys::Bound2d&
                 at = Q;
                 found = true;
             }
-            if (!found) continue;
+            if (!found) return true;
             BeamSpanElevationQuery levels;
             levels.point = sys::Point3d(at.x, at.y, 0);
             levels.span = j;
@@ -121,7 +116,8 @@ sys::HandledObject* FindBeamsAtColumn(std::uint64_t floorId, const sys::Bound2d&
             }
             if (Vb <= columnTop) result = &beam;
             if (intervals != nullptr && Vb <= columnTop && Vt > Cb) intervals->push_back({Vb, Vt});
-        }
+            return true;
+        });
         return true;
     });
     return result;

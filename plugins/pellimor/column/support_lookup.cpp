@@ -275,6 +275,18 @@ MemberBelow FirstBelowInFloor(const char* className, std::uint64_t floorId, cons
     return found;
 }
 
+// Hands the heights of each span of beam m whose plan box holds p to visit, in span order,
+// until visit answers false.
+template <class Visit>
+void ForEachBeamSpanOver(const sys::HandledObject& m, const sys::Point2d& p, Visit visit) {
+    ForEachBeamSpanBox(m, [&](std::int32_t s, const sys::Bound2d& bounds) {
+        if (!bounds.Contains(p)) return true;
+        SpanHeightQuery height{s, 0, 0};
+        m.GetProperty(114, &height);
+        return visit(height);
+    });
+}
+
 } // namespace
 
 SupportCacheEntry SupportCacheEntry::FromBox(sys::HandledObject* entity, const sys::Bound2d& box) {
@@ -487,21 +499,15 @@ sys::HandledObject* FindSupportInFloor(const CZhuGouJian& column, std::uint64_t 
         } else if (Named(m, "ZrdFoucs")) {
             std::uint8_t support = 0;
             if (!m.GetProperty(118, &support) || support == 0) return true;
-            std::int32_t spans = 0;
-            m.GetProperty(11, &spans);
-            for (std::int32_t s = 0; s < spans; ++s) {
-                sys::Bound2d bounds;
-                SpanBoundsQuery boundsQuery{s, &bounds};
-                if (!m.GetProperty(13, &boundsQuery) || !bounds.Contains(p)) continue;
-                SpanHeightQuery height{s, 0, 0};
-                m.GetProperty(114, &height);
+            // The first span over p alone counts.
+            ForEachBeamSpanOver(m, p, [&](const SpanHeightQuery& height) {
                 const std::int64_t bottom = std::int64_t{height.top} - height.height;
                 if (bottom <= lowest) {
                     lowest = static_cast<int>(bottom);
                     result = &m;
                 }
-                break;
-            }
+                return false;
+            });
         }
         return true;
     });
@@ -532,21 +538,13 @@ sys::HandledObject* FindBeamBelowInFloor(const CZhuGouJian& column, std::uint64_
     int foundDepth = 0;
     ForEachEntity(floorId, [&](sys::HandledObject& m) {
         if (!Named(m, "ZrdFoucs")) return true;
-        std::int32_t spans = 0;
-        m.GetProperty(11, &spans);
-        for (std::int32_t s = 0; s < spans; ++s) {
-            sys::Bound2d bounds;
-            SpanBoundsQuery boundsQuery{s, &bounds};
-            if (!m.GetProperty(13, &boundsQuery) || !bounds.Contains(p)) continue;
-            SpanHeightQuery height{s, 0, 0};
-            m.GetProperty(114, &height);
-            if (height.top == bottom) {
-                found = &m;
-                foundDepth = height.height;
-                return false;
-            }
-        }
-        return true;
+        ForEachBeamSpanOver(m, p, [&](const SpanHeightQuery& height) {
+            if (height.top != bottom) return true;
+            found = &m;
+            foundDepth = height.height;
+            return false;
+        });
+        return found == nullptr;
     });
     if (found == nullptr) return nullptr;
     Fill(*found, out, kKindBeamOrColumnAbove);

@@ -42,20 +42,16 @@ void CZhuMao_ZuJian::FindBeams(std::vector<std::vector<sys::PolyVertex>>& polygo
     const std::int32_t columnTop = ColumnTopElevation();
     ForEachEntity(FloorId(), [&](sys::HandledObject& beam) {
         if (!Named(beam, "ZrdFoucs")) return true;
-        std::int32_t spans = 0;
-        beam.GetProperty(11, &spans);
-        for (std::int32_t j = 0; j < spans; ++j) {
-            sys::Bound2d spanBox;
-            SpanBoundsQuery boxQuery{j, &spanBox};
-            if (!beam.GetProperty(13, &boxQuery) || !spanBox.Intersects(box)) continue;
+        ForEachBeamSpanBox(beam, [&](std::int32_t j, const sys::Bound2d& spanBox) {
             SpanHeightQuery height{j, 0, 0};
-            if (!beam.GetProperty(114, &height)) continue;
-            if (height.top - height.height >= columnTop || height.top <= columnTop - kBeamBelowTop) continue;
+            if (!spanBox.Intersects(box) || !beam.GetProperty(114, &height)) return true;
+            if (height.top - height.height >= columnTop || height.top <= columnTop - kBeamBelowTop) return true;
             polygons.emplace_back();
             BeamSpanOutlineQuery outline{j, &polygons.back()};
             beam.GetProperty(4001, &outline);
             levels.emplace_back(height.top - floorBottom, height.top - height.height - floorBottom);
-        }
+            return true;
+        });
         return true;
     });
 }

@@ -9,6 +9,23 @@
 
 namespace pellimor {
 
+namespace {
+
+template <class BarOf>
+RunPieces RunsOfBars(const CZhuGouJian& column, BarOf barOf,
+                          const std::function<void(std::uint64_t barId, int run, CZhuJin_GangJin& piece)>& adjust) {
+    RunPieces runs;
+    for (const std::uint64_t id : column.barRebarIds)
+        if (const CZhuJin_GangJin* bar = barOf(id))
+            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
+                runs.push_back(RunPiece(*bar, n));
+                if (adjust) adjust(id, n, *runs.back());
+            }
+    return runs;
+}
+
+} // namespace
+
 const CZhuGouJian* StoredColumn(sys::Database& database, std::uint64_t id) {
     return dynamic_cast<const CZhuGouJian*>(database.GetObject(id));
 }
@@ -29,14 +46,14 @@ RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column) {
 
 RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column,
                           const std::function<void(std::uint64_t barId, int run, CZhuJin_GangJin& piece)>& adjust) {
-    RunPieces pieces;
-    for (const std::uint64_t id : column.barRebarIds)
-        if (const CZhuJin_GangJin* bar = StoredBar(database, id))
-            for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-                pieces.push_back(RunPiece(*bar, n));
-                if (adjust) adjust(id, n, *pieces.back());
-            }
-    return pieces;
+    return RunsOfBars(column, [&database](std::uint64_t id) { return StoredBar(database, id); }, adjust);
+}
+
+RunPieces ColumnRunPieces(sys::Transaction& transaction, const CZhuGouJian& column) {
+    return RunsOfBars(
+        column,
+        [&transaction](std::uint64_t id) { return dynamic_cast<const CZhuJin_GangJin*>(transaction.ReadObject(id)); },
+        {});
 }
 
 CZhuGouJian* RewriteColumn(sys::Transaction& transaction, std::uint64_t id, RunPieces& pieces) {

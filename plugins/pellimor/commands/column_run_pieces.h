@@ -29,6 +29,8 @@ RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column);
 // The same, each piece handed to adjust as it is made, with its bar's handle and run index.
 RunPieces ColumnRunPieces(sys::Database& database, const CZhuGouJian& column,
                           const std::function<void(std::uint64_t barId, int run, CZhuJin_GangJin& piece)>& adjust);
+// The same with the bars as the transaction reads them.
+RunPieces ColumnRunPieces(sys::Transaction& transaction, const CZhuGouJian& column);
 // The column's stored bars erased and the pieces stored and connected as its bars; the
 // column as written, null when the transaction no longer holds it.
 CZhuGouJian* RewriteColumn(sys::Transaction& transaction, std::uint64_t id, RunPieces& pieces);

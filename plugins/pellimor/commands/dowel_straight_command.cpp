@@ -8,9 +8,8 @@
 #include "plugins/pellimor/column/bar_stagger.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
-#include "plugins/pellimor/columncalc/column_bars.h"
-#include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/column_pick.h"
+#include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/dowel_support.h"
 #include "plugins/pellimor/commands/dowel_straight_anchorage.h"
 #include "plugins/pellimor/rules/column_formulas.h"
@@ -20,8 +19,6 @@
 
 namespace pellimor {
 namespace {
-
-using Pieces = std::vector<std::unique_ptr<CZhuJin_GangJin>>;
 
 void AnchorPiece(const CZhuGouJian& column, CZhuJin_GangJin& piece) {
     ZhuJinRun& run = piece.runs.front();
@@ -41,23 +38,14 @@ void AnchorPiece(const CZhuGouJian& column, CZhuJin_GangJin& piece) {
 void AnchorColumn(sys::Transaction& transaction, std::uint64_t id) {
     const auto* column = dynamic_cast<const CZhuGouJian*>(transaction.ReadObject(id));
     if (column == nullptr || column->IsLocked()) return;
-    Pieces kept, candidates;
-    for (const std::uint64_t barId : column->barRebarIds) {
-        const auto* bar = dynamic_cast<const CZhuJin_GangJin*>(transaction.ReadObject(barId));
-        if (bar == nullptr) continue;
-        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-            auto piece = std::make_unique<CZhuJin_GangJin>();
-            bar->CloneRun(piece.get(), n);
-            const bool candidate = piece->barSet.isDowel && !IsCornerBarPoint(*column, piece->runs.front().position);
-            (candidate ? candidates : kept).push_back(std::move(piece));
-        }
+    RunPieces kept, candidates;
+    for (auto& bar : ColumnRunPieces(transaction, *column)) {
+        const bool candidate = bar->barSet.isDowel && !IsCornerBarPoint(*column, bar->runs.front().position);
+        (candidate ? candidates : kept).push_back(std::move(bar));
     }
     for (auto& piece : candidates) AnchorPiece(*column, *piece);
     for (auto& piece : candidates) kept.push_back(std::move(piece));
-    auto* writable = dynamic_cast<CZhuGouJian*>(transaction.GetObject(id, true));
-    if (writable == nullptr) return;
-    EraseColumnRebars(*writable, &transaction);
-    UpdateColumnConnections(*writable, kept, &transaction);
+    RewriteColumn(transaction, id, kept);
 }
 
 } // namespace

@@ -89,18 +89,12 @@ void FindHostEntitiesByClass(std::uint64_t floorId, const sys::Point2d& point, i
             std::uint8_t takesPart = 0;
             object.GetProperty(118, &takesPart);
             if (takesPart == 0) return true;
-            std::int32_t spans = 0;
-            object.GetProperty(11, &spans);
-            for (std::int32_t s = 0; s < spans; ++s) {
-                sys::Bound2d bounds;
-                SpanBoundsQuery boundsQuery{s, &bounds};
-                object.GetProperty(13, &boundsQuery);
+            ForEachBeamSpanBox(object, [&](std::int32_t s, const sys::Bound2d& bounds) {
                 SpanHeightQuery height{s, 0, 0};
-                if (bounds.Contains(point) && object.GetProperty(114, &height)) {
-                    contribute(static_cast<double>(height.top) - height.height, height.top);
-                    break;
-                }
-            }
+                if (!bounds.Contains(point) || !object.GetProperty(114, &height)) return true;
+                contribute(static_cast<double>(height.top) - height.height, height.top);
+                return false;
+            });
         }
         return true;
     });

@@ -33,6 +33,18 @@ struct SpanHeightQuery {
     std::int32_t top = 0;
 };
 
+// Hands visit the index and plan box of each span of a beam that tells its box (keys 11 and
+// 13), in span order, until visit answers false.
+template <typename Visit> void ForEachBeamSpanBox(const sys::HandledObject& beam, Visit visit) {
+    std::int32_t spans = 0;
+    beam.GetProperty(11, &spans);
+    for (std::int32_t s = 0; s < spans; ++s) {
+        sys::Bound2d box;
+        SpanBoundsQuery query{s, &box};
+        if (beam.GetProperty(13, &query) && !visit(s, box)) return;
+    }
+}
+
 // The floor's name (whole, however long), storey height and bottom elevation, each when
 // asked for; false when the handle names no object.
 bool GetFloorInfo(std::uint64_t floor, std::wstring* name, int* storeyHeight, int* bottomElevation);

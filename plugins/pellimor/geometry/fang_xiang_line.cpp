@@ -34,17 +34,8 @@ int FangXiangLine::IntersectWith(const Line& other, sys::Point2d out[2], double)
         return taken;
     }
     case kArc:
-    case kCircle: {
-        sys::Point2d centre;
-        double radius = 0;
-        RoundEdgeCircle(other, centre, radius);
-        sys::Point2d points[2];
-        const int n = line.IntersectCircle(centre, radius, points);
-        for (int i = 0; i < n; ++i) {
-            if (other.TypeCode() == kCircle || other.ContainsPoint(points[i], 1.0)) out[taken++] = points[i];
-        }
-        return taken;
-    }
+    case kCircle:
+        return LineRoundEdgeCrossings(line, other, nullptr, out);
     default:
         out[0] = out[1] = sys::Point2d();
         return 0;

@@ -58,6 +58,21 @@ void RoundEdgeCircle(const Line& edge, sys::Point2d& centre, double& radius) {
     }
 }
 
+int LineRoundEdgeCrossings(const sys::Line2d& line, const Line& round, const Line* bounds, sys::Point2d out[2]) {
+    sys::Point2d centre;
+    double radius = 0;
+    RoundEdgeCircle(round, centre, radius);
+    sys::Point2d points[2];
+    const int n = line.IntersectCircle(centre, radius, points);
+    int taken = 0;
+    for (int i = 0; i < n; ++i) {
+        if (round.TypeCode() == Line::kCircle ||
+            (round.ContainsPoint(points[i], 1.0) && (bounds == nullptr || bounds->ContainsPoint(points[i], 0.1))))
+            out[taken++] = points[i];
+    }
+    return taken;
+}
+
 int RoundEdgeCrossings(const Line& self, const sys::Point2d& centre, double radius, const Line& other,
                        sys::Point2d out[2]) {
     const bool isArc = self.TypeCode() == Line::kArc;

@@ -8,8 +8,9 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
-#include "plugins/pellimor/columncalc/column_connections.h"
+#include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/module_cap_options.h"
+#include "plugins/pellimor/commands/section_change_dowel.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rebar_editor/bar_reconnection.h"
 #include "plugins/pellimor/rebar_editor/chong_lian_form.h"
@@ -49,26 +50,12 @@ HWND MainWindow() {
     return app != nullptr ? app->GetMainWindow() : nullptr;
 }
 
-std::unique_ptr<CZhuJin_GangJin> PieceOf(const CZhuJin_GangJin& bar, int n) {
-    auto piece = std::make_unique<CZhuJin_GangJin>();
-    bar.CloneRun(piece.get(), n);
-    return piece;
-}
-
 BarPieces Copies(const BarPieces& pieces, std::uint64_t owner) {
     BarPieces out;
     for (const auto& piece : pieces)
         if (owner == 0 || piece->OwnerId() == owner)
             out.emplace_back(static_cast<CZhuJin_GangJin*>(piece->Clone(nullptr)));
     return out;
-}
-
-// The column's bars replaced by the pieces (the list is emptied).
-void RewriteColumnBars(sys::Transaction& transaction, std::uint64_t columnId, BarPieces& pieces) {
-    auto* writable = dynamic_cast<CZhuGouJian*>(transaction.GetObject(columnId, true));
-    if (writable == nullptr) return;
-    EraseColumnRebars(*writable, &transaction);
-    UpdateColumnConnections(*writable, pieces, &transaction);
 }
 
 bool Contains(const std::vector<const CZhuJin_GangJin*>& list, const CZhuJin_GangJin* piece) {
@@ -199,7 +186,7 @@ BarPieces Form_ZGangJin::CollectPieces(const CZhuGouJian& c) {
         const auto* bar = dynamic_cast<const CZhuJin_GangJin*>(database->GetObject(id));
         if (bar == nullptr) continue;
         for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) {
-            std::unique_ptr<CZhuJin_GangJin> piece = PieceOf(*bar, n);
+            std::unique_ptr<CZhuJin_GangJin> piece = RunPiece(*bar, n);
             if (piece->runs.empty()) continue;
             const double bottom = piece->runs.front().bottom;
             if (piece->barSet.isDowel && c.ColumnType() == kConstructionColumn && bottom > c.section.bottomOffset) {
@@ -455,7 +442,7 @@ void Form_ZGangJin::Save(bool close) {
     // The bars, and the lock that keeps them through later calculations.
     if (sys::Transaction* transaction = database->BeginTransaction()) {
         BarPieces copies = Copies(currentPieces, 0);
-        RewriteColumnBars(*transaction, id, copies);
+        RewriteColumn(*transaction, id, copies);
         if (auto* writable = dynamic_cast<CZhuGouJian*>(transaction->GetObject(id, true)))
             writable->SetLocked(true);
         transaction->Commit();
@@ -475,7 +462,7 @@ void Form_ZGangJin::Save(bool close) {
         if (transaction == nullptr) continue;
         for (const CZhuGouJian* other : *list) {
             BarPieces copies = Copies(pieces, other->Handle());
-            RewriteColumnBars(*transaction, other->Handle(), copies);
+            RewriteColumn(*transaction, other->Handle(), copies);
         }
         transaction->Commit();
     }
@@ -487,34 +474,16 @@ void Form_ZGangJin::Save(bool close) {
             for (const CZhuGouJian* upper : upperColumns) {
                 const auto* u = dynamic_cast<const CZhuGouJian*>(database->GetObject(upper->Handle()));
                 if (u == nullptr) continue;
-                BarPieces pieces;
-                for (const std::uint64_t barId : u->barRebarIds)
-                    if (const auto* bar = dynamic_cast<const CZhuJin_GangJin*>(database->GetObject(barId)))
-                        for (int n = 0; n < static_cast<int>(bar->runs.size()); ++n) pieces.push_back(PieceOf(*bar, n));
+                BarPieces pieces = ColumnRunPieces(*database, *u);
                 const std::size_t before = pieces.size();
                 for (std::size_t i = 0; i < before; ++i) {
                     CZhuJin_GangJin& piece = *pieces[i];
                     if (piece.barSet.isDowel || piece.runs.empty()) continue;
                     const CZhuJin_GangJin* lower = piece.LowerBar(0);
                     if (lower != nullptr && !lower->IsErased()) continue;
-                    piece.runs.front().crankOffset = sys::Point2d();
-                    std::unique_ptr<CZhuJin_GangJin> dowel = PieceOf(piece, 0);
-                    S_X_ZhuJin& set = dowel->barSet;
-                    set.topHook = kTopContinues;
-                    set.jointType = 0;
-                    set.jointLength = 0;
-                    set.isDowel = true;
-                    set.dowelBend = kTopStraight;
-                    set.dowelDepth = EvalSectionChangeDowel(settings, set.gradeDiameter.grade,
-                                                            set.gradeDiameter.DiameterInt(), !u->IsFrameColumn(),
-                                                            u->BlockId(), seismic, concrete);
-                    ZhuJinRun& r = dowel->runs.front();
-                    set.jointHeight = static_cast<std::int32_t>(piece.runs.front().bottom - u->section.bottomOffset);
-                    r.top = piece.runs.front().bottom;
-                    r.bottom = r.top - set.jointHeight - set.dowelDepth;
-                    pieces.push_back(std::move(dowel));
+                    pieces.push_back(SectionChangeDowel(piece, *u, settings, seismic, concrete));
                 }
-                RewriteColumnBars(*transaction, u->Handle(), pieces);
+                RewriteColumn(*transaction, u->Handle(), pieces);
             }
             transaction->Commit();
         }

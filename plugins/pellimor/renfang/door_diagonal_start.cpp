@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugins/pellimor/common/member_properties.h"
+#include "plugins/pellimor/geometry/segment_outline_crossings.h"
 #include "plugins/pellimor/renfang/door_bar_end_fitting.h"
 #include "plugins/pellimor/renfang/door_support_search.h"
 #include "tolvek/sys/geometry/point2d.h"
@@ -17,19 +18,6 @@ constexpr double kEndOffset = 50;
 constexpr double kDoorDiagonalStartRoot2 = 1.414;
 
 sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
-
-bool Crossing(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d,
-              sys::Point2d& out) {
-    const sys::Point2d r = b - a, s = d - c;
-    const double denom = r.x * s.y - r.y * s.x;
-    if (std::abs(denom) < 1e-12) return false;
-    const sys::Point2d ac = c - a;
-    const double t = (ac.x * s.y - ac.y * s.x) / denom;
-    const double u = (ac.x * r.y - ac.y * r.x) / denom;
-    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
-    out = a + r * t;
-    return true;
-}
 
 double SquaredDistance(const sys::Point2d& a, const sys::Point2d& b) {
     const sys::Point2d d = a - b;
@@ -51,10 +39,8 @@ int FitDiagonalStart(sys::Point3d& a, sys::Point3d& b, sys::Point3d& p, const sy
 
     const sys::Point2d from = Plan(a) + u * c, to = Plan(b);
     std::vector<sys::Point2d> points;
-    for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
-        sys::Point2d x;
-        if (Crossing(from, to, polygon[i].point, polygon[(i + 1) % n].point, x)) points.push_back(x);
-    }
+    for (const SegmentOutlineCrossing& crossing : CrossSegmentWithOutline(from, to, polygon))
+        points.push_back(crossing.point);
     if (points.size() == 1 && SquaredDistance(points[0], Plan(a)) < SquaredDistance(points[0], Plan(b)))
         points.push_back((Plan(a) + Plan(b)) * 0.5);
     if (points.size() < 2) return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plugins/pellimor/common/member_properties.h"
+#include "plugins/pellimor/geometry/segment_outline_crossings.h"
 #include "plugins/pellimor/renfang/door_support_search.h"
 #include "plugins/pellimor/renfang/renfang_anchor_factor.h"
 #include "tolvek/sys/entity/handled_object.h"
@@ -16,24 +17,6 @@ namespace {
 constexpr double kLineReach = 100000;
 // A leg is never shorter than this many diameters.
 constexpr int kShortestLegDiameters = 15;
-
-struct EdgeCrossing {
-    sys::Point2d point;
-    std::size_t edge = 0;
-};
-
-bool Crossing(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d,
-              sys::Point2d& out) {
-    const sys::Point2d r = b - a, s = d - c;
-    const double denom = r.x * s.y - r.y * s.x;
-    if (std::abs(denom) < 1e-12) return false;
-    const sys::Point2d ac = c - a;
-    const double t = (ac.x * s.y - ac.y * s.x) / denom;
-    const double u = (ac.x * r.y - ac.y * r.x) / denom;
-    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
-    out = a + r * t;
-    return true;
-}
 
 double Length(const sys::Point2d& v) { return std::hypot(v.x, v.y); }
 
@@ -47,13 +30,10 @@ int AnchorIntoSupport(const sys::Point2d& middle, const sys::Point3d& a, const s
     const std::vector<sys::PolyVertex>& polygon = outlines[static_cast<std::size_t>(k)];
     const sys::Point2d from = sys::Point2d(a.x, a.y) - dir * kLineReach;
     const sys::Point2d to = sys::Point2d(b.x, b.y) + dir * kLineReach;
-    std::vector<EdgeCrossing> crossings;
+    std::vector<SegmentOutlineCrossing> crossings = CrossSegmentWithOutline(from, to, polygon);
     const std::size_t n = polygon.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        sys::Point2d x;
-        if (Crossing(from, to, polygon[i].point, polygon[(i + 1) % n].point, x)) crossings.push_back({x, i});
-    }
-    std::stable_sort(crossings.begin(), crossings.end(), [&](const EdgeCrossing& l, const EdgeCrossing& r) {
+    std::stable_sort(crossings.begin(), crossings.end(), [&](const SegmentOutlineCrossing& l,
+                                                             const SegmentOutlineCrossing& r) {
         return Length(l.point - middle) < Length(r.point - middle);
     });
     if (crossings.size() < 2) return -1;

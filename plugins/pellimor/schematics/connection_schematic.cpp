@@ -58,10 +58,7 @@ void WriteBuildingSchematics(const BuildingSchematics& building, sys::MemoryStre
     stream.WriteVarInt(building.foundationTop);
 }
 
-void ReadBuildingSchematics(BuildingSchematics& building, sys::MemoryStream& stream) {
-    const int version = stream.ReadByte();
-    if (version > BuildingSchematics::kRecordVersion) throw "err";
-    const int count = stream.ReadUInt16();
+void ReadBuildingSchematicList(BuildingSchematics& building, int count, sys::MemoryStream& stream) {
     for (int i = 0; i < count; ++i) {
         ConnectionSchematic schematic;
         ReadConnectionSchematic(schematic, stream);
@@ -70,6 +67,12 @@ void ReadBuildingSchematics(BuildingSchematics& building, sys::MemoryStream& str
         else
             building.userSchematics.push_back(std::move(schematic));
     }
+}
+
+void ReadBuildingSchematics(BuildingSchematics& building, sys::MemoryStream& stream) {
+    const int version = stream.ReadByte();
+    if (version > BuildingSchematics::kRecordVersion) throw "err";
+    ReadBuildingSchematicList(building, stream.ReadUInt16(), stream);
     if (version == BuildingSchematics::kRecordVersion) building.foundationTop = stream.ReadVarInt();
 }
 

@@ -64,9 +64,12 @@ void WriteConnectionSchematic(const ConnectionSchematic& schematic, sys::MemoryS
 // "err" for a version above 2 or a record cut short; the items read are appended.
 void ReadConnectionSchematic(ConnectionSchematic& schematic, sys::MemoryStream& stream);
 void WriteBuildingSchematics(const BuildingSchematics& building, sys::MemoryStream& stream);
-// "err" for a version above 3 or a record cut short. Each schematic read replaces the
-// default one when its grade letter and smallest diameter are both 0 and is appended to the
-// users otherwise; the foundation top is read from version 3 on.
+// "err" for a version above 3 or a record cut short. The schematics are read as
+// ReadBuildingSchematicList reads them; the foundation top is read from version 3 on.
 void ReadBuildingSchematics(BuildingSchematics& building, sys::MemoryStream& stream);
+// Reads count schematics, the list of a building's record and of the older file form alike.
+// Each replaces the default one when its grade letter and smallest diameter are both 0 and
+// is appended to the users otherwise.
+void ReadBuildingSchematicList(BuildingSchematics& building, int count, sys::MemoryStream& stream);
 
 } // namespace pellimor

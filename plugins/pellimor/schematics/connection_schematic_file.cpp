@@ -50,15 +50,7 @@ void ReadConnectionSchematicFile(sys::MemoryStream& stream, BuildingSchematicsMa
     }
     const int count = stream.ReadUInt16();
     if (count > kLegacyMostSchematics) return;
-    BuildingSchematics& building = map[olderFormBuilding];
-    for (int i = 0; i < count; ++i) {
-        ConnectionSchematic schematic;
-        ReadConnectionSchematic(schematic, stream);
-        if (schematic.IsDefault())
-            building.defaultSchematic = std::move(schematic);
-        else
-            building.userSchematics.push_back(std::move(schematic));
-    }
+    ReadBuildingSchematicList(map[olderFormBuilding], count, stream);
 }
 
 void WriteConnectionSchematicFile(const BuildingSchematicsMap& map, sys::MemoryStream& stream) {

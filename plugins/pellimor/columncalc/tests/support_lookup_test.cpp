@@ -161,6 +161,35 @@ TEST_F(SupportLookup, ColumnsBeamsAndWallsBelowMatchTheBottomExactly) {
     EXPECT_EQ(FindColumnBelow(6, ground, 0, p, out), nullptr);
 }
 
+TEST_F(SupportLookup, ABeamAnswersByTheSpansOverThePoint) {
+    // A foundation beam under the column (bottom 3000): span 0 lies beside p, spans 1 and 2
+    // both over it, bottoms 3000 - 500 = 2500 and 2800 - 600 = 2200. The first span over p
+    // alone counts: 3000 - 2500 = 500 deep (span 2 would give 800, span 0 900).
+    StubMember& foundation = Add(upper, "ZrdFoucs");
+    foundation.spans = {{sys::Bound2d({1000, 1000}, {1400, 1400}), 900, 3000},
+                        {sys::Bound2d({0, 0}, {400, 400}), 500, 3000},
+                        {sys::Bound2d({0, 0}, {400, 400}), 600, 2800}};
+    int kind = 0, depth = 0;
+    SupportOutputs out{&kind, nullptr, nullptr};
+    EXPECT_EQ(FindSupportInFloor(column, kUpper, p, out, &depth), nullptr) << "no support flag";
+    foundation.supportFlag = 1;
+    EXPECT_EQ(FindSupportInFloor(column, kUpper, p, out, &depth), &foundation);
+    EXPECT_EQ(depth, 500);
+
+    // Below, the first span over p whose top is the column bottom counts: span 1 misses by
+    // 100 mm, span 2 meets it with its 700.
+    StubMember& beam = Add(lower, "ZrdFoucs");
+    beam.spans = {{sys::Bound2d({1000, 1000}, {1400, 1400}), 900, 3000},
+                  {sys::Bound2d({0, 0}, {400, 400}), 400, 2900},
+                  {sys::Bound2d({0, 0}, {400, 400}), 700, 3000},
+                  {sys::Bound2d({0, 0}, {400, 400}), 800, 3000}};
+    depth = 0;
+    EXPECT_EQ(FindBeamBelowInFloor(column, kLower, p, out, &depth), &beam);
+    EXPECT_EQ(depth, 700);
+    beam.spans.erase(beam.spans.begin() + 2, beam.spans.end());
+    EXPECT_EQ(FindBeamBelowInFloor(column, kLower, p, out, &depth), nullptr);
+}
+
 TEST_F(SupportLookup, WhatLiesAboveTheColumnTop) {
     // The column runs from 3000 to 6000; the beams of its own floor and the columns above.
     testing::ProjectFloor top;

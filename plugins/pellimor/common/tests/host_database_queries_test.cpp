@@ -256,6 +256,42 @@ TEST_F(HostQueries, SlabAtAPoint) {
     EXPECT_EQ(bottom, 7);
 }
 
+TEST(BeamSpanBoxes, EachSpanThatTellsItsBoxInOrderUntilTheVisitStops) {
+    // Four spans; span 1 does not tell its box. Span s lies at x = 1000 s .. 1000 s + 500.
+    const Member beam("ZrdFoucs", [](int key, void* out) {
+        if (key == 11) {
+            *static_cast<std::int32_t*>(out) = 4;
+            return true;
+        }
+        if (key != 13) return false;
+        auto* query = static_cast<SpanBoundsQuery*>(out);
+        if (query->span == 1) return false;
+        const double x = 1000.0 * query->span;
+        *query->bounds = sys::Bound2d({x, 0}, {x + 500, 300});
+        return true;
+    });
+    std::vector<std::int32_t> visited;
+    std::vector<double> lefts;
+    ForEachBeamSpanBox(beam, [&](std::int32_t s, const sys::Bound2d& box) {
+        visited.push_back(s);
+        lefts.push_back(box.min.x);
+        return true;
+    });
+    EXPECT_EQ(visited, (std::vector<std::int32_t>{0, 2, 3}));
+    EXPECT_EQ(lefts, (std::vector<double>{0, 2000, 3000}));
+    visited.clear();
+    ForEachBeamSpanBox(beam, [&](std::int32_t s, const sys::Bound2d&) {
+        visited.push_back(s);
+        return s != 2;
+    });
+    EXPECT_EQ(visited, (std::vector<std::int32_t>{0, 2})) << "no span after the one that stops";
+    const Member mute("ZrdFoucs", [](int, void*) { return false; });
+    ForEachBeamSpanBox(mute, [](std::int32_t, const sys::Bound2d&) -> bool {
+        ADD_FAILURE() << "a beam that tells no span count has no spans";
+        return true;
+    });
+}
+
 TEST(SupportClassNames, TheThirteenNames) {
     for (const char* name :
          {"CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian", "ZrdShapeBasic", "ZrdFoot", "ZrdPile",

@@ -6,6 +6,7 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/common/unit_or_zero.h"
 #include "plugins/durvane/horzbars/row_levels.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/rules/wall_formulas.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr double kInset = 20.0;
 constexpr double kBelowTop = 10.0;
 constexpr int kHookFactor = 15;
-
-sys::Point2d Unit(const sys::Point2d& v) {
-    const double l = v.Length();
-    return l > 0.0 ? v * (1.0 / l) : sys::Point2d(0.0, 0.0);
-}
 
 int TotalCount(const sys::RebarCountSpecList& list) {
     int n = 0;
@@ -77,8 +73,8 @@ void LayLayer(std::uint8_t sectionFlag, double mode, int segment, CQiangGouJian&
     }
     const auto& first = rows.front();
     const auto& last = rows.back();
-    const sys::Point2d u0 = Unit(last[0].point - first[0].point);
-    const sys::Point2d u1 = Unit(last[1].point - first[1].point);
+    const sys::Point2d u0 = UnitOrZero(last[0].point - first[0].point);
+    const sys::Point2d u1 = UnitOrZero(last[1].point - first[1].point);
     const sys::Point2d a0 = first[0].point + u0 * kInset;
     const sys::Point2d a1 = last[0].point - u0 * kInset;
     const sys::Point2d b0 = first[1].point + u1 * kInset;
@@ -293,7 +289,7 @@ void LayArcStirrups(std::uint8_t sectionFlag, const QiangCopingSpec& spec, doubl
     sys::Point2d r = start - arc.center;
     for (double at = 0; at < length; at += s) {
         const sys::Point2d lead = arc.center + r;
-        const sys::Point2d partner = outerLeads ? lead - Unit(r) * across : lead + Unit(r) * across;
+        const sys::Point2d partner = outerLeads ? lead - UnitOrZero(r) * across : lead + UnitOrZero(r) * across;
         pairs.emplace_back(lead, partner);
         const double cs = std::cos(step), sn = std::sin(step);
         r = sys::Point2d(r.x * cs - r.y * sn, r.x * sn + r.y * cs);
@@ -318,7 +314,7 @@ void LayArcStirrups(std::uint8_t sectionFlag, const QiangCopingSpec& spec, doubl
         outer.points.push_back({b.x, b.y, z});
         outer.offsets.push_back({0});
         if (hasExtra) {
-            const sys::Point2d u = Unit(b - a);
+            const sys::Point2d u = UnitOrZero(b - a);
             sys::Point2d e0, e1;
             if (spec.legs == 4) {
                 const double w = (cross + 40.0) / 3.0;
@@ -367,7 +363,7 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
     const auto& first = rows.front();
     const auto& last = rows.back();
     const std::size_t lastRow = rows.size() - 1;
-    const sys::Point2d t = Unit(first[1].point - first[0].point);
+    const sys::Point2d t = UnitOrZero(first[1].point - first[0].point);
     const sys::Point2d perp(-t.y, t.x);
     const double w = wall.thickness - wall.OuterCover() - wall.InnerCover();
 
@@ -375,9 +371,9 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
     if (ends[0].kind >= 0 && ends[0].kind <= 3 && lastRow < ends[0].rowPoints.size()) {
         p3 = ends[0].rowPoints[0];
         p4 = ends[0].rowPoints[lastRow];
-        const sys::Point2d a = Unit(p4 - p3);
+        const sys::Point2d a = UnitOrZero(p4 - p3);
         if (std::fabs(a.x * t.x + a.y * t.y) > 0.1) {
-            const sys::Point2d e3 = Unit(first[0].point - p3), e4 = Unit(first[0].point - p4);
+            const sys::Point2d e3 = UnitOrZero(first[0].point - p3), e4 = UnitOrZero(first[0].point - p4);
             const double c3 = e3.x * t.x + e3.y * t.y, c4 = e4.x * t.x + e4.y * t.y;
             if (c4 < c3) {
                 p4 = p3 + perp * w;
@@ -390,9 +386,9 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
     if ((ends[1].kind == 0 || ends[1].kind == 1) && lastRow < ends[1].rowPoints.size()) {
         c = ends[1].rowPoints[0];
         d = ends[1].rowPoints[lastRow];
-        const sys::Point2d a = Unit(d - c);
+        const sys::Point2d a = UnitOrZero(d - c);
         if (std::fabs(a.x * t.x + a.y * t.y) > 0.1) {
-            const sys::Point2d ec = Unit(first[1].point - c), ed = Unit(first[1].point - d);
+            const sys::Point2d ec = UnitOrZero(first[1].point - c), ed = UnitOrZero(first[1].point - d);
             const double cc = -(ec.x * t.x + ec.y * t.y), cd = -(ed.x * t.x + ed.y * t.y);
             if (cd < cc) {
                 d = c + perp * w;
@@ -401,10 +397,10 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
             }
         }
     }
-    const sys::Point2d a34 = Unit(p4 - p3);
+    const sys::Point2d a34 = UnitOrZero(p4 - p3);
     p3 = p3 + a34 * kInset;
     p4 = p4 - a34 * kInset;
-    const sys::Point2d acd = Unit(d - c);
+    const sys::Point2d acd = UnitOrZero(d - c);
     c = c + acd * kInset;
     d = d - acd * kInset;
 
@@ -445,7 +441,7 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
     // The extra entity's cross line, from the outer one's ends a and b.
     const double cross = (p4 - p3).Length();
     auto extra = [&](const sys::Point2d& a, const sys::Point2d& b, sys::Point2d& e0, sys::Point2d& e1) {
-        const sys::Point2d u = Unit(b - a);
+        const sys::Point2d u = UnitOrZero(b - a);
         if (spec.legs == 4) {
             const double inner = (cross + 40.0) / 3.0;
             e0 = a + u * (inner - kInset);

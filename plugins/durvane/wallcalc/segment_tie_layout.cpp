@@ -5,6 +5,7 @@
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/common/wall_property_keys.h"
+#include "plugins/durvane/common/unit_or_zero.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/bar_positions.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -19,11 +20,6 @@ constexpr double kArcBulge = 0.001;
 
 sys::Point2d Left(const sys::Point2d& v) {
     return sys::Point2d(-v.y, v.x);
-}
-
-sys::Point2d Unit(const sys::Point2d& v) {
-    const double l = v.Length();
-    return l > 0.0 ? v.Multiply(1.0 / l) : sys::Point2d(0, 0);
 }
 
 double Dot(const sys::Point2d& a, const sys::Point2d& b) {
@@ -120,7 +116,7 @@ void LayoutSegmentTies(const CQiangGouJian& wall, int i, std::int32_t spacing, s
     sys::Point2d reference[2];
     WallSegmentPointsQuery points{i, reference};
     if (!wall.GetProperty(kWallSegmentPoints, &points)) return;
-    const sys::Point2d direction = Unit(reference[1].Subtract(reference[0]));
+    const sys::Point2d direction = UnitOrZero(reference[1].Subtract(reference[0]));
     const sys::Point2d m = Left(direction);
     tieRow.direction = direction;
     std::vector<sys::PolyVertex> corners;
@@ -129,7 +125,7 @@ void LayoutSegmentTies(const CQiangGouJian& wall, int i, std::int32_t spacing, s
     if (wall.GetProperty(kWallSegmentCorners, &cornerQuery) && corners.size() >= 4) {
         const auto edge = [&](const sys::Point2d& a, const sys::Point2d& b, double first, double second,
                               sys::Point2d& p, sys::Point2d& q) {
-            const sys::Point2d e = Unit(b.Subtract(a));
+            const sys::Point2d e = UnitOrZero(b.Subtract(a));
             double w = std::fabs(Dot(e, m));
             if (w <= 0.01) w = 1.0;
             p = a.Add(e.Multiply(first / w));

@@ -144,8 +144,8 @@ RIBBON = (0, 25, 1600, 115)
 RIBBON_BUTTONS = (0, 25, 1600, 80)
 
 
-# How long a caption may stay unseen on a fresh ribbon before its group counts as folded.
-FOLDED_GROUP_WAIT = 8
+# The row of the groups' names under the ribbon's buttons.
+RIBBON_GROUP_NAMES = (0, 105, 1600, 35)
 
 
 def ribbon_tab(u, name):
@@ -159,16 +159,31 @@ def ribbon_button(u, caption, tab=None, panel=None):
         ribbon_tab(u, tab)
     if panel:
         # A click on the tab draws the ribbon anew, and a busy program draws it late: a shot
-        # without the caption does not yet mean a folded group. The group's name is often
-        # also the end of a caption ("视图" of "三维视图"), so taking it too soon opens that
-        # button's menu, which the next click then only closes.
-        try:
-            box = u.wait_text(caption, timeout=FOLDED_GROUP_WAIT, size=RIBBON_SIZE, region=RIBBON)
-        except ScenarioError:
+        # without the caption does not yet mean a folded group. A folded group draws only the
+        # button that opens it, named after the group, among the buttons, and no name under
+        # them. The group's name is often also the end of a caption ("视图" of "三维视图"),
+        # and a look taken while the ribbon is drawn may hold a group's first button without
+        # the rest: only a ribbon seen folded on two looks in a row counts.
+        folded_looks = 0
+
+        def button_or_folded(screen):
+            nonlocal folded_looks
+            box = (u.find_text(caption, screen=screen, size=RIBBON_SIZE, region=RIBBON) or [None])[0]
+            if box:
+                return box
+            if (u.find_text(panel, screen=screen, size=RIBBON_SIZE, region=RIBBON_BUTTONS) and
+                    not u.find_text(panel, screen=screen, size=RIBBON_SIZE, region=RIBBON_GROUP_NAMES)):
+                folded_looks += 1
+            else:
+                folded_looks = 0
+            return "folded" if folded_looks >= 2 else None
+
+        found = u.wait_for("the button %r or its group %r folded" % (caption, panel), button_or_folded)
+        if found == "folded":
             u.click_text(panel, size=RIBBON_SIZE, region=RIBBON_BUTTONS)
             u.click_text(caption, size=RIBBON_SIZE)
             return
-        u.click(*box.centre)
+        u.click(*found.centre)
         return
     u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
 

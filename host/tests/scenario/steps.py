@@ -144,10 +144,6 @@ RIBBON = (0, 25, 1600, 115)
 RIBBON_BUTTONS = (0, 25, 1600, 80)
 
 
-# The row of the groups' names under the ribbon's buttons.
-RIBBON_GROUP_NAMES = (0, 105, 1600, 35)
-
-
 def ribbon_tab(u, name):
     u.click_text(name, size=RIBBON_SIZE, region=TAB_ROW)
 
@@ -160,10 +156,11 @@ def ribbon_button(u, caption, tab=None, panel=None):
     if panel:
         # A click on the tab draws the ribbon anew, and a busy program draws it late: a shot
         # without the caption does not yet mean a folded group. A folded group draws only the
-        # button that opens it, named after the group, among the buttons, and no name under
-        # them. The group's name is often also the end of a caption ("视图" of "三维视图"),
-        # and a look taken while the ribbon is drawn may hold a group's first button without
-        # the rest: only a ribbon seen folded on two looks in a row counts.
+        # button that opens it, named after the group, among the buttons. The group's name is
+        # often also a part of a caption ("视图" of "三维视图", "节点" of "节点库"), so the
+        # name counts only with plain paper on both sides; and a look taken while the ribbon
+        # is drawn may hold a group's first button without the rest: only a ribbon seen
+        # folded on two looks in a row counts.
         folded_looks = 0
 
         def button_or_folded(screen):
@@ -171,11 +168,8 @@ def ribbon_button(u, caption, tab=None, panel=None):
             box = (u.find_text(caption, screen=screen, size=RIBBON_SIZE, region=RIBBON) or [None])[0]
             if box:
                 return box
-            if (u.find_text(panel, screen=screen, size=RIBBON_SIZE, region=RIBBON_BUTTONS) and
-                    not u.find_text(panel, screen=screen, size=RIBBON_SIZE, region=RIBBON_GROUP_NAMES)):
-                folded_looks += 1
-            else:
-                folded_looks = 0
+            names = u.find_text(panel, screen=screen, size=RIBBON_SIZE, region=RIBBON_BUTTONS, every=True)
+            folded_looks = folded_looks + 1 if any(_alone(screen, b) for b in names) else 0
             return "folded" if folded_looks >= 2 else None
 
         found = u.wait_for("the button %r or its group %r folded" % (caption, panel), button_or_folded)
@@ -186,6 +180,17 @@ def ribbon_button(u, caption, tab=None, panel=None):
         u.click(*found.centre)
         return
     u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
+
+
+def _alone(screen, box, gap=5):
+    """Nothing drawn within `gap` pixels left and right of a text's box: a word on its own,
+    not part of a longer one (the characters of a caption stand a pixel or two apart)."""
+    paper = screen.pixel(max(0, box.x - 1), box.y)
+    for x in list(range(box.x - gap, box.x)) + list(range(box.x + box.width, box.x + box.width + gap)):
+        for y in range(box.y, box.y + box.height):
+            if not (0 <= x < screen.width) or _differs(screen.pixel(x, y), paper) > 40:
+                return False
+    return True
 
 
 # The ribbon shows the tip of the button under the pointer just below the bar, over the top

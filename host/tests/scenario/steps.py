@@ -157,7 +157,7 @@ def ribbon_button(u, caption, tab=None, panel=None):
         # A click on the tab draws the ribbon anew, and a busy program draws it late: a shot
         # without the caption does not yet mean a folded group. A folded group draws only the
         # button that opens it, named after the group, among the buttons. The group's name is
-        # often also a part of a caption ("视图" of "三维视图", "节点" of "节点库"), so the
+        # often also inside a caption ("视图" of "三维视图", "节点" of "节点库"), so the
         # name counts only with plain paper on both sides; and a look taken while the ribbon
         # is drawn may hold a group's first button without the rest: only a ribbon seen
         # folded on two looks in a row counts.
@@ -184,7 +184,7 @@ def ribbon_button(u, caption, tab=None, panel=None):
 
 def _alone(screen, box, gap=5):
     """Nothing drawn within `gap` pixels left and right of a text's box: a word on its own,
-    not part of a longer one (the characters of a caption stand a pixel or two apart)."""
+    not inside a longer one (the characters of a caption stand a pixel or two apart)."""
     paper = screen.pixel(max(0, box.x - 1), box.y)
     for x in list(range(box.x - gap, box.x)) + list(range(box.x + box.width, box.x + box.width + gap)):
         for y in range(box.y, box.y + box.height):

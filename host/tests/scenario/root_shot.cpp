@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 namespace scenario {
 namespace {
@@ -43,33 +47,73 @@ struct Channel {
 
 Display* g_display = nullptr;
 
-} // namespace
+// The root's pixels come through a segment of shared memory, made once: the server copies the
+// screen into it, instead of sending it down the socket into a buffer allocated for each look
+// (6 MB, a look every few tenths of a second while a road waits). Without the extension, or
+// should the segment fail, each look asks for a copy of its own.
+struct SharedImage {
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+    bool failed = false;
+};
+SharedImage g_shared;
 
-bool TakeRootShot(std::vector<unsigned char>* rgb, int* width, int* height, std::string* error) {
-    if (!g_display) {
-        g_display = XOpenDisplay(nullptr);
-        if (!g_display) {
-            *error = "no display";
-            return false;
+void DropSharedImage() {
+    if (!g_shared.image) return;
+    XShmDetach(g_display, &g_shared.segment);
+    XSync(g_display, False);
+    XDestroyImage(g_shared.image);
+    shmdt(g_shared.segment.shmaddr);
+    g_shared.image = nullptr;
+}
+
+// The shared image of the root's size, made on the first look; null when there is none.
+XImage* SharedImageFor(const XWindowAttributes& root) {
+    if (g_shared.failed) return nullptr;
+    if (g_shared.image && g_shared.image->width == root.width && g_shared.image->height == root.height)
+        return g_shared.image;
+    DropSharedImage();
+    if (!XShmQueryExtension(g_display)) {
+        g_shared.failed = true;
+        return nullptr;
+    }
+    XImage* image = XShmCreateImage(g_display, root.visual, static_cast<unsigned>(root.depth), ZPixmap, nullptr,
+                                    &g_shared.segment, static_cast<unsigned>(root.width),
+                                    static_cast<unsigned>(root.height));
+    if (!image) {
+        g_shared.failed = true;
+        return nullptr;
+    }
+    g_shared.segment.shmid =
+        shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+    void* memory = nullptr;
+    if (g_shared.segment.shmid >= 0) {
+        memory = shmat(g_shared.segment.shmid, nullptr, 0);
+        g_shared.segment.shmaddr = image->data = static_cast<char*>(memory);
+        g_shared.segment.readOnly = False;
+        g_lastError = 0;
+        bool attached = memory != reinterpret_cast<void*>(-1) && XShmAttach(g_display, &g_shared.segment);
+        if (attached) {
+            XSync(g_display, False);
+            attached = !g_lastError;
         }
-        XSetErrorHandler(OnXError);
+        // Marked for removal at once: the segment goes when the finder and the server let go
+        // of it, however the finder ends.
+        shmctl(g_shared.segment.shmid, IPC_RMID, nullptr);
+        if (!attached && memory != reinterpret_cast<void*>(-1)) shmdt(memory);
+        if (!attached) memory = nullptr;
     }
-    g_lastError = 0;
-    const Window root = DefaultRootWindow(g_display);
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(g_display, root, &attributes) || attributes.width <= 0 || attributes.height <= 0) {
-        *error = "no root window";
-        return false;
+    if (!memory) {
+        image->data = nullptr;
+        XDestroyImage(image);
+        g_shared.failed = true;
+        return nullptr;
     }
-    XImage* image = XGetImage(g_display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (!image || g_lastError) {
-        if (image) XDestroyImage(image);
-        *error = "the root window gave no image (X error " + std::to_string(g_lastError) + ")";
-        return false;
-    }
-    *width = image->width;
-    *height = image->height;
+    g_shared.image = image;
+    return image;
+}
+
+void ToRgb(const XImage* image, std::vector<unsigned char>* rgb) {
     rgb->resize(static_cast<std::size_t>(image->width) * image->height * 3);
     const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && red.shift == 16 &&
@@ -88,12 +132,52 @@ bool TakeRootShot(std::vector<unsigned char>* rgb, int* width, int* height, std:
             continue;
         }
         for (int x = 0; x < image->width; ++x, out += 3) {
-            const unsigned long pixel = XGetPixel(image, x, y);
+            const unsigned long pixel = XGetPixel(const_cast<XImage*>(image), x, y);
             out[0] = red.Of(pixel);
             out[1] = green.Of(pixel);
             out[2] = blue.Of(pixel);
         }
     }
+}
+
+} // namespace
+
+bool TakeRootShot(std::vector<unsigned char>* rgb, int* width, int* height, std::string* error) {
+    if (!g_display) {
+        g_display = XOpenDisplay(nullptr);
+        if (!g_display) {
+            *error = "no display";
+            return false;
+        }
+        XSetErrorHandler(OnXError);
+    }
+    g_lastError = 0;
+    const Window root = DefaultRootWindow(g_display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(g_display, root, &attributes) || attributes.width <= 0 || attributes.height <= 0) {
+        *error = "no root window";
+        return false;
+    }
+    if (XImage* shared = SharedImageFor(attributes)) {
+        g_lastError = 0;
+        if (XShmGetImage(g_display, root, shared, 0, 0, AllPlanes) && !g_lastError) {
+            *width = shared->width;
+            *height = shared->height;
+            ToRgb(shared, rgb);
+            return true;
+        }
+    }
+    g_lastError = 0;
+    XImage* image = XGetImage(g_display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image || g_lastError) {
+        if (image) XDestroyImage(image);
+        *error = "the root window gave no image (X error " + std::to_string(g_lastError) + ")";
+        return false;
+    }
+    *width = image->width;
+    *height = image->height;
+    ToRgb(image, rgb);
     XDestroyImage(image);
     return true;
 }

@@ -11,8 +11,10 @@ program is done.
 """
 
 import os
+import struct
 import subprocess
 import time
+import zlib
 
 
 class ScenarioError(Exception):
@@ -62,6 +64,21 @@ class Screen:
         i = 3 * (y * self.width + x)
         return self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
 
+    def save_png(self, path):
+        """Writes the pixels as a PNG. A road keeps a screenshot after each step and drops
+        them all when it passes: zlib's fastest level, here, costs a seventh of the CPU of
+        ImageMagick's convert started for each, for files a third larger."""
+        stride = 3 * self.width
+        rows = b"".join(b"\0" + self.pixels[y * stride:(y + 1) * stride] for y in range(self.height))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" +
+                    chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(rows, 1)) + chunk(b"IEND", b""))
+
 
 class User:
     """A person at the display `display`; screenshots go to `folder`."""
@@ -91,9 +108,10 @@ class User:
         self._shots += 1
         path = os.path.join(self.folder, "screen-%d.ppm" % (self._shots % 2))
         self._ask(["--shot", path])
+        screen = Screen(path)
         if keep_as:
-            self._run(["convert", path, os.path.join(self.folder, keep_as + ".png")])
-        return Screen(path)
+            screen.save_png(os.path.join(self.folder, keep_as + ".png"))
+        return screen
 
     def find_text(self, text, screen=None, region=None, size=None, threshold=None, bold=False, every=False):
         """The boxes where `text` is written, best first (only the best unless `every`)."""

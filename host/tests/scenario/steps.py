@@ -144,10 +144,6 @@ RIBBON = (0, 25, 1600, 115)
 RIBBON_BUTTONS = (0, 25, 1600, 80)
 
 
-# How long a caption may stay unseen on a fresh ribbon before its group counts as folded.
-FOLDED_GROUP_WAIT = 8
-
-
 def ribbon_tab(u, name):
     u.click_text(name, size=RIBBON_SIZE, region=TAB_ROW)
 
@@ -159,18 +155,42 @@ def ribbon_button(u, caption, tab=None, panel=None):
         ribbon_tab(u, tab)
     if panel:
         # A click on the tab draws the ribbon anew, and a busy program draws it late: a shot
-        # without the caption does not yet mean a folded group. The group's name is often
-        # also the end of a caption ("视图" of "三维视图"), so taking it too soon opens that
-        # button's menu, which the next click then only closes.
-        try:
-            box = u.wait_text(caption, timeout=FOLDED_GROUP_WAIT, size=RIBBON_SIZE, region=RIBBON)
-        except ScenarioError:
+        # without the caption does not yet mean a folded group. A folded group draws only the
+        # button that opens it, named after the group, among the buttons. The group's name is
+        # often also inside a caption ("视图" of "三维视图", "节点" of "节点库"), so the
+        # name counts only with plain paper on both sides; and a look taken while the ribbon
+        # is drawn may hold a group's first button without the rest: only a ribbon seen
+        # folded on two looks in a row counts.
+        folded_looks = 0
+
+        def button_or_folded(screen):
+            nonlocal folded_looks
+            box = (u.find_text(caption, screen=screen, size=RIBBON_SIZE, region=RIBBON) or [None])[0]
+            if box:
+                return box
+            names = u.find_text(panel, screen=screen, size=RIBBON_SIZE, region=RIBBON_BUTTONS, every=True)
+            folded_looks = folded_looks + 1 if any(_alone(screen, b) for b in names) else 0
+            return "folded" if folded_looks >= 2 else None
+
+        found = u.wait_for("the button %r or its group %r folded" % (caption, panel), button_or_folded)
+        if found == "folded":
             u.click_text(panel, size=RIBBON_SIZE, region=RIBBON_BUTTONS)
             u.click_text(caption, size=RIBBON_SIZE)
             return
-        u.click(*box.centre)
+        u.click(*found.centre)
         return
     u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
+
+
+def _alone(screen, box, gap=5):
+    """Nothing drawn within `gap` pixels left and right of a text's box: a word on its own,
+    not inside a longer one (the characters of a caption stand a pixel or two apart)."""
+    paper = screen.pixel(max(0, box.x - 1), box.y)
+    for x in list(range(box.x - gap, box.x)) + list(range(box.x + box.width, box.x + box.width + gap)):
+        for y in range(box.y, box.y + box.height):
+            if not (0 <= x < screen.width) or _differs(screen.pixel(x, y), paper) > 40:
+                return False
+    return True
 
 
 # The ribbon shows the tip of the button under the pointer just below the bar, over the top
@@ -397,21 +417,40 @@ class AxisGrid:
         return ((min(x0, x1) - margin, min(y0, y1) - margin), (max(x0, x1) + margin, max(y0, y1) + margin))
 
 
-def _axis_red(p):
-    r, g, b = p
-    return 70 <= r <= 160 and g < 40 and b < 40
+# The axes' dark red by channel, a byte a value: 70 to 160 red, under 40 green and blue.
+_AXIS_RED_R = bytes(int(70 <= v <= 160) for v in range(256))
+_AXIS_RED_GB = bytes(int(v < 40) for v in range(256))
+
+
+def _axis_red_row(screen, y, x0, w):
+    """The row's w pixels from x0, a byte each: 1 where drawn in the axes' red, else 0."""
+    start = 3 * (y * screen.width + x0)
+    row = screen.pixels[start:start + 3 * w]
+    red = int.from_bytes(row[0::3].translate(_AXIS_RED_R), "big")
+    green = int.from_bytes(row[1::3].translate(_AXIS_RED_GB), "big")
+    blue = int.from_bytes(row[2::3].translate(_AXIS_RED_GB), "big")
+    return (red & green & blue).to_bytes(w, "big")
 
 
 def find_axis_grid(u, region):
     """The axis lines in the region of the screen (x, y, width, height), by their dark red."""
     screen = u.shot()
     x0, y0, w, h = region
+    if x0 < 0 or y0 < 0 or w <= 0 or h <= 0 or x0 + w > screen.width or y0 + h > screen.height:
+        raise ScenarioError("the region %r is not on the screen" % (region,))
     step = 4
+    # Each pixel of a line weighs in a python loop otherwise: the view's region is looked at
+    # a row at a time, a byte a pixel. A column's count over every fourth row adds up in its
+    # byte of one number, 255 rows at a time so that no byte carries into the next.
+    marks = [_axis_red_row(screen, y, x0, w) for y in range(y0, y0 + h)]
+    counts = [0] * w
+    sampled = marks[::step]
+    for first in range(0, len(sampled), 255):
+        total = sum(int.from_bytes(m, "big") for m in sampled[first:first + 255])
+        counts = [c + t for c, t in zip(counts, total.to_bytes(w, "big"))]
     # Beams cover parts of the lines, and nothing else is drawn in that red.
-    columns = _runs([x for x in range(x0, x0 + w)
-                     if sum(_axis_red(screen.pixel(x, y)) for y in range(y0, y0 + h, step)) * step > h * 0.08])
-    rows = _runs([y for y in range(y0, y0 + h)
-                  if sum(_axis_red(screen.pixel(x, y)) for x in range(x0, x0 + w, step)) * step > w * 0.08])
+    columns = _runs([x0 + i for i, c in enumerate(counts) if c * step > h * 0.08])
+    rows = _runs([y0 + i for i, m in enumerate(marks) if m[::step].count(1) * step > w * 0.08])
     return AxisGrid(columns, sorted(rows, reverse=True))
 
 

@@ -276,8 +276,11 @@ function(quarnel_path_definitions target)
     get_property(given SOURCE ${user} TARGET_DIRECTORY ${target} PROPERTY QUARNEL_PATH_HEADER_${target})
     if(NOT given)
       set_property(SOURCE ${user} TARGET_DIRECTORY ${target} PROPERTY QUARNEL_PATH_HEADER_${target} TRUE)
+      # GCC takes a precompiled header only before the first declaration: in a target that
+      # has one (QuarnelPrecompiledHeaders.cmake) the source reads it here, first.
       set_property(SOURCE ${user} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
-        "$<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}>:-include;${header}>")
+        "$<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}>:$<$<BOOL:$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>>:-Winvalid-pch;-include;$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>;>-include;${header}>")
+      set_property(TARGET ${target} APPEND PROPERTY QUARNEL_PATH_USERS ${user})
     endif()
   endforeach()
 endfunction()

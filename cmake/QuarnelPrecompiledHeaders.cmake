@@ -2,9 +2,10 @@
 # object reads are compiled once per tree instead of once per object, a second or more of each
 # compile under the sanitizers. Two headers, as GCC takes a precompiled header only with the
 # settings it was made with: one for the test programs (-fPIE), one for the libraries (-fPIC).
-# A target reuses the one made for all (REUSE_FROM) and records its path in QUARNEL_PCH_HEADER.
-# An object whose libraries add flags that change the header (-pthread, with pango and cairo,
-# defines _REENTRANT) reads the headers as before: GCC says so (-Winvalid-pch) and goes on.
+# A target reuses the one made for all (REUSE_FROM) and records its path in QUARNEL_PCH_HEADER
+# (quarnel_path_definitions puts it before a header of its own). An object whose libraries add
+# flags that change the header (-pthread, with pango and cairo, defines _REENTRANT) reads the
+# headers as before: GCC says so (-Winvalid-pch) and goes on.
 
 # quarnel_test_precompiled_headers(<target>)
 # With QUARNEL_TEST_PCH, a test program's sources start from one precompiled header of
@@ -26,13 +27,23 @@ endfunction()
 # quarnel_precompiled_headers()
 # Runs once, at the end of the top-level CMakeLists.txt. With QUARNEL_LIBRARY_PCH, every
 # library of C++ sources (static, shared, module or object) starts from one precompiled header
-# of the standard headers that most library sources include.
+# of the standard headers that most library sources include. A source that reads a header of
+# its build's paths (quarnel_path_definitions) reads the precompiled header itself, before
+# that one: CMake would name it last, after the declarations, where GCC no longer takes it.
 option(QUARNEL_LIBRARY_PCH "Compile the libraries against one precompiled header" OFF)
 function(quarnel_precompiled_headers)
   quarnel_collect_targets(${PROJECT_SOURCE_DIR} targets)
   if(QUARNEL_LIBRARY_PCH)
     quarnel_library_precompiled_headers("${targets}")
   endif()
+  foreach(target IN LISTS targets)
+    get_target_property(header ${target} QUARNEL_PCH_HEADER)
+    get_target_property(users ${target} QUARNEL_PATH_USERS)
+    if(header AND users)
+      set_source_files_properties(${users} TARGET_DIRECTORY ${target} PROPERTIES
+        SKIP_PRECOMPILE_HEADERS ON OBJECT_DEPENDS "${header};${header}.gch")
+    endif()
+  endforeach()
 endfunction()
 
 function(quarnel_library_precompiled_headers targets)

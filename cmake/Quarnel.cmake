@@ -3,6 +3,17 @@ set(QUARNEL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Runs a command on a virtual X display of its own (quarnel_add_test_suites' DRIVES_WINDOWS).
 set(QUARNEL_ON_OWN_DISPLAY ${CMAKE_CURRENT_LIST_DIR}/../tools/on_own_display)
 
+# quarnel_collect_targets(<dir> <out>): every target made in <dir> and the folders below it.
+function(quarnel_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    quarnel_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
 # quarnel_library(NAME <target> [DEPS <targets...>])
 # A static library of the .cpp files in the calling folder (its tests/ folder left out).
 # Its headers are included from the repository root ("tolvek/sys/geometry/point2d.h").
@@ -128,46 +139,6 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
-# quarnel_test_precompiled_headers(<target>)
-# With QUARNEL_TEST_PCH, a test program's sources start from one precompiled header of
-# GoogleTest and the standard headers that most tests include: each test object read them
-# anew, a second or more of its compile under the sanitizers. The header is compiled once per
-# tree, by quarnel_test_pch, with the flags of a test program (-fPIE: GCC refuses a header
-# compiled as position-independent code for a library), and every test program reuses it.
-# A program whose libraries add flags that change the header (-pthread, with pango and cairo,
-# defines _REENTRANT) reads the headers as before: GCC says so (-Winvalid-pch) and goes on.
-option(QUARNEL_TEST_PCH "Compile the test programs against one precompiled header" OFF)
-function(quarnel_test_precompiled_headers target)
-  if(NOT QUARNEL_TEST_PCH)
-    return()
-  endif()
-  if(NOT TARGET quarnel_test_pch)
-    set(source ${CMAKE_BINARY_DIR}/quarnel_test_pch/quarnel_test_pch.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// Made by CMake: the object that carries the tests' precompiled header.\n")
-    add_library(quarnel_test_pch OBJECT ${source})
-    set_target_properties(quarnel_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF QUARNEL_NO_UNITY ON)
-    target_compile_options(quarnel_test_pch PRIVATE -fPIE)
-    target_include_directories(quarnel_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(quarnel_test_pch PRIVATE GTest::gtest)
-    target_precompile_headers(quarnel_test_pch PRIVATE
-      <gtest/gtest.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <memory>
-      <string> <vector>)
-    quarnel_cache_precompiled_headers(quarnel_test_pch)
-  endif()
-  target_precompile_headers(${target} REUSE_FROM quarnel_test_pch)
-  quarnel_cache_precompiled_headers(${target})
-endfunction()
-
-# The compiler cache takes a compile that makes or uses a precompiled header only when told
-# that the header's macros and time stamps need not be hashed apart.
-function(quarnel_cache_precompiled_headers target)
-  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
-  if(launcher)
-    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-      "env;CCACHE_SLOPPINESS=pch_defines,time_macros;${launcher}")
-  endif()
-endfunction()
-
 # quarnel_bench(NAME <target> SOURCES <files...> LIBS <targets...>)
 function(quarnel_bench)
   cmake_parse_arguments(Q "" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -176,6 +147,7 @@ function(quarnel_bench)
   target_link_libraries(${Q_NAME} PRIVATE ${Q_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelResources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/QuarnelPrecompiledHeaders.cmake)
 
 # quarnel_plugin(NAME <target> OUTPUT_NAME <file name> SOURCES <files...> [LIBS <targets...>]
 #                [DIRECTORY <folder>])
@@ -304,8 +276,11 @@ function(quarnel_path_definitions target)
     get_property(given SOURCE ${user} TARGET_DIRECTORY ${target} PROPERTY QUARNEL_PATH_HEADER_${target})
     if(NOT given)
       set_property(SOURCE ${user} TARGET_DIRECTORY ${target} PROPERTY QUARNEL_PATH_HEADER_${target} TRUE)
+      # GCC takes a precompiled header only before the first declaration: in a target that
+      # has one (QuarnelPrecompiledHeaders.cmake) the source reads it here, first.
       set_property(SOURCE ${user} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
-        "$<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}>:-include;${header}>")
+        "$<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}>:$<$<BOOL:$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>>:-Winvalid-pch;-include;$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>;>-include;${header}>")
+      set_property(TARGET ${target} APPEND PROPERTY QUARNEL_PATH_USERS ${user})
     endif()
   endforeach()
 endfunction()

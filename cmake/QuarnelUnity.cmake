@@ -22,18 +22,8 @@
 # QUARNEL_NO_UNITY is left as it is.
 set(QUARNEL_UNITY_BATCH 8 CACHE STRING "Files in a batch of QUARNEL_UNITY: one name in so many ends one")
 
-function(quarnel_unity_collect dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    quarnel_unity_collect(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
-
 function(quarnel_unity_batches)
-  quarnel_unity_collect(${PROJECT_SOURCE_DIR} targets)
+  quarnel_collect_targets(${PROJECT_SOURCE_DIR} targets)
   set(eligible "")
   # How many targets compile each source: one compiled by several stays out of the batches
   # (a source's properties belong to its folder, not to one target).

@@ -22,8 +22,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # build from nothing on two cores must fit CI's time, and that halves it. The optimised
 # program (tools/run) is not batched, so a call that a batch lets another file's overload take
 # shows as a difference between the tests and nothing ships with it. The test programs share
-# one precompiled header of GoogleTest and the common standard headers (cmake/Quarnel.cmake).
+# one precompiled header of GoogleTest and the common standard headers, the libraries another
+# of the standard headers (cmake/QuarnelPrecompiledHeaders.cmake).
 quarnel_configure() {
   cmake -S "$QUARNEL_ROOT" -B "$QUARNEL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_TESTS=ON \
-    -DQUARNEL_UNITY=ON -DQUARNEL_TEST_PCH=ON -DCMAKE_C_FLAGS_DEBUG="-g1 -Og" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -Og" "$@" >/dev/null
+    -DQUARNEL_UNITY=ON -DQUARNEL_TEST_PCH=ON -DQUARNEL_LIBRARY_PCH=ON -DCMAKE_C_FLAGS_DEBUG="-g1 -Og" -DCMAKE_CXX_FLAGS_DEBUG="-g1 -Og" "$@" >/dev/null
 }

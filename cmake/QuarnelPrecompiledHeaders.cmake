@@ -1,0 +1,99 @@
+# Precompiled headers of the test tree: the standard headers (and GoogleTest) that nearly every
+# object reads are compiled once per tree instead of once per object, a second or more of each
+# compile under the sanitizers. Two headers, as GCC takes a precompiled header only with the
+# settings it was made with: one for the test programs (-fPIE), one for the libraries (-fPIC).
+# A target reuses the one made for all (REUSE_FROM) and records its path in QUARNEL_PCH_HEADER
+# (quarnel_path_definitions puts it before a header of its own). An object whose libraries add
+# flags that change the header (-pthread, with pango and cairo, defines _REENTRANT) reads the
+# headers as before: GCC says so (-Winvalid-pch) and goes on.
+
+# quarnel_test_precompiled_headers(<target>)
+# With QUARNEL_TEST_PCH, a test program's sources start from one precompiled header of
+# GoogleTest and the standard headers that most tests include.
+option(QUARNEL_TEST_PCH "Compile the test programs against one precompiled header" OFF)
+function(quarnel_test_precompiled_headers target)
+  if(NOT QUARNEL_TEST_PCH)
+    return()
+  endif()
+  if(NOT TARGET quarnel_test_pch)
+    quarnel_precompiled_header_target(quarnel_test_pch -fPIE
+      <gtest/gtest.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <memory>
+      <string> <vector>)
+    target_link_libraries(quarnel_test_pch PRIVATE GTest::gtest)
+  endif()
+  quarnel_reuse_precompiled_header(${target} quarnel_test_pch)
+endfunction()
+
+# quarnel_precompiled_headers()
+# Runs once, at the end of the top-level CMakeLists.txt. With QUARNEL_LIBRARY_PCH, every
+# library of C++ sources (static, shared, module or object) starts from one precompiled header
+# of the standard headers that most library sources include. A source that reads a header of
+# its build's paths (quarnel_path_definitions) reads the precompiled header itself, before
+# that one: CMake would name it last, after the declarations, where GCC no longer takes it.
+option(QUARNEL_LIBRARY_PCH "Compile the libraries against one precompiled header" OFF)
+function(quarnel_precompiled_headers)
+  quarnel_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  if(QUARNEL_LIBRARY_PCH)
+    quarnel_library_precompiled_headers("${targets}")
+  endif()
+  foreach(target IN LISTS targets)
+    get_target_property(header ${target} QUARNEL_PCH_HEADER)
+    get_target_property(users ${target} QUARNEL_PATH_USERS)
+    if(header AND users)
+      set_source_files_properties(${users} TARGET_DIRECTORY ${target} PROPERTIES
+        SKIP_PRECOMPILE_HEADERS ON OBJECT_DEPENDS "${header};${header}.gch")
+    endif()
+  endforeach()
+endfunction()
+
+function(quarnel_library_precompiled_headers targets)
+  quarnel_precompiled_header_target(quarnel_library_pch -fPIC
+    <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <ostream>
+    <string> <string_view> <unordered_map> <utility> <vector>)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(header ${target} QUARNEL_PCH_HEADER)
+    get_target_property(sources ${target} SOURCES)
+    if(header OR NOT sources MATCHES "\\.cpp(;|$)" OR sources MATCHES "\\.c(;|$)")
+      continue()
+    endif()
+    quarnel_reuse_precompiled_header(${target} quarnel_library_pch)
+  endforeach()
+endfunction()
+
+# quarnel_precompiled_header_target(<name> <-fPIE or -fPIC> <headers...>)
+# An object library whose one job is to compile the headers, with the flags of its users.
+function(quarnel_precompiled_header_target name code)
+  set(source ${CMAKE_BINARY_DIR}/${name}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Made by CMake: the object that carries a precompiled header.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF QUARNEL_NO_UNITY ON)
+  target_compile_options(${name} PRIVATE ${code})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+  # Where CMake writes the header that its users' compiles name with -include.
+  get_target_property(binary_dir ${name} BINARY_DIR)
+  set_target_properties(${name} PROPERTIES
+    QUARNEL_PCH_HEADER ${binary_dir}/CMakeFiles/${name}.dir/cmake_pch.hxx)
+  quarnel_cache_precompiled_headers(${name})
+endfunction()
+
+function(quarnel_reuse_precompiled_header target from)
+  target_precompile_headers(${target} REUSE_FROM ${from})
+  get_target_property(header ${from} QUARNEL_PCH_HEADER)
+  set_target_properties(${target} PROPERTIES QUARNEL_PCH_HEADER ${header})
+  quarnel_cache_precompiled_headers(${target})
+endfunction()
+
+# The compiler cache takes a compile that makes or uses a precompiled header only when told
+# that the header's macros and time stamps need not be hashed apart.
+function(quarnel_cache_precompiled_headers target)
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(launcher)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "env;CCACHE_SLOPPINESS=pch_defines,time_macros;${launcher}")
+  endif()
+endfunction()

@@ -17,6 +17,11 @@ import time
 import zlib
 
 
+# The platform's double-click time (platform/wm/metrics.h) with a margin for the X server's
+# and the program's delivery.
+DOUBLE_CLICK_SECONDS = 0.6
+
+
 class ScenarioError(Exception):
     """A step could not be done: what was looked for and not seen."""
 
@@ -89,6 +94,8 @@ class User:
         self.log = log
         self.env = dict(os.environ, DISPLAY=display)
         self._shots = 0
+        self._pointer = None
+        self._last_click = None
         self._finder = subprocess.Popen([finder, "--serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, env=self.env, text=True, encoding="utf-8")
 
@@ -249,18 +256,33 @@ class User:
         # Two moves, so that the program sees the pointer arrive and settle.
         self._run(["xdotool", "mousemove", str(x - 2), str(y - 2)])
         self._run(["xdotool", "mousemove", str(x), str(y)])
+        self._pointer = (x, y)
 
     def click(self, x, y, button=1, double=False):
         self.move(x, y)
         time.sleep(0.15)
         if double:
             self._run(["xdotool", "click", "--repeat", "2", "--delay", "90", str(button)])
+            self._last_click = None
         else:
-            self._run(["xdotool", "click", str(button)])
+            self._single_click(button)
 
     def press(self, button=1):
         """A click where the pointer rests, without moving it first."""
+        self._single_click(button)
+
+    def _single_click(self, button):
+        # Two single clicks on one spot within the double-click time are one double click to
+        # the program (the platform's 500 ms and +-2 px), whatever came between them; a person
+        # who means two clicks leaves that time between them, and so does this user.
+        last = self._last_click
+        if last is not None and self._pointer is not None and last[1] == button and \
+                abs(last[2][0] - self._pointer[0]) <= 2 and abs(last[2][1] - self._pointer[1]) <= 2:
+            rest = DOUBLE_CLICK_SECONDS - (time.monotonic() - last[0])
+            if rest > 0:
+                time.sleep(rest)
         self._run(["xdotool", "click", str(button)])
+        self._last_click = (time.monotonic(), button, self._pointer)
 
     def click_text(self, text, button=1, double=False, timeout=30, **where):
         box = self.wait_text(text, timeout=timeout, **where)

@@ -3,9 +3,9 @@
 # compile under the sanitizers. Two headers, as GCC takes a precompiled header only with the
 # settings it was made with: one for the test programs (-fPIE), one for the libraries (-fPIC).
 # A target reuses the one made for all (REUSE_FROM) and records its path in QUARNEL_PCH_HEADER
-# (quarnel_path_definitions puts it before a header of its own). An object whose libraries add
-# flags that change the header (-pthread, with pango and cairo, defines _REENTRANT) reads the
-# headers as before: GCC says so (-Winvalid-pch) and goes on.
+# (quarnel_path_definitions puts it before a header of its own). A test object whose libraries
+# add flags that change the header (-pthread, with pango and cairo, defines _REENTRANT) reads
+# the headers as before: GCC says so (-Winvalid-pch) and goes on; such a library takes none.
 
 # quarnel_test_precompiled_headers(<target>)
 # With QUARNEL_TEST_PCH, a test program's sources start from one precompiled header of
@@ -58,6 +58,14 @@ function(quarnel_library_precompiled_headers targets)
     get_target_property(header ${target} QUARNEL_PCH_HEADER)
     get_target_property(sources ${target} SOURCES)
     if(header OR NOT sources MATCHES "\\.cpp(;|$)" OR sources MATCHES "\\.c(;|$)")
+      continue()
+    endif()
+    # A library whose packages' compile flags carry -pthread (pango, cairo) compiles with
+    # _REENTRANT defined, and GCC refuses a header made without it; it says so in its
+    # CMakeLists (QUARNEL_PTHREAD_FLAGS) and reads the headers as text, without a warning for
+    # each of its objects.
+    get_target_property(pthread ${target} QUARNEL_PTHREAD_FLAGS)
+    if(pthread)
       continue()
     endif()
     quarnel_reuse_precompiled_header(${target} quarnel_library_pch)

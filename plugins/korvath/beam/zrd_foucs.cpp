@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace korvath {
 
@@ -158,6 +159,11 @@ bool ZrdFoucs::IsEqual(const sys::HandledObject* other) const
         if (!spans[i].IsEqual(&o.spans[i])) return false;
     }
     return true;
+}
+
+void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                            sys::PartitionObj* partitions, int startTick) {
+    sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
 }
 
 } // namespace korvath

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_rebar_calculation.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/rules/batch_rules.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace korvath {
 
@@ -38,7 +38,7 @@ void ComputeAndStoreBeamRebar(ZrdFoucs& beam, sys::Transaction* transaction,
 } // namespace
 
 void RegisterBeamCalculation() {
-    BeamRebarCalculationOfModule() = &ComputeAndStoreBeamRebar;
+    sys::RebarCalculationHook<ZrdFoucs>() = &ComputeAndStoreBeamRebar;
 }
 
 } // namespace korvath

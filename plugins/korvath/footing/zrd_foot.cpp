@@ -24,6 +24,7 @@
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -207,6 +208,11 @@ void ZrdFoot::Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const {
 void ZrdFoot::PlanBound(sys::Bound2d* bound) const {
     for (const sys::Point2d& p : params.BaseOutline())
         bound->Extend(p);
+}
+
+void ZrdFoot::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                           sys::PartitionObj* partitions, int startTick) {
+    sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
 }
 
 } // namespace korvath

@@ -1,9 +1,8 @@
 #include "plugins/korvath/footingcalc/register_footing_calculations.h"
 
-#include "plugins/korvath/footing/footing_rebar_calculation.h"
 #include "plugins/korvath/footing/zrd_foot.h"
-#include "plugins/korvath/pilecaps/pile_beam_rebar_calculation.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace korvath {
 
@@ -22,8 +21,8 @@ void LayOutPileBeamRebar(ZrdPileBeam& beam, sys::Transaction* transaction,
 } // namespace
 
 void RegisterFootingCalculations() {
-    FootingRebarCalculationOfModule() = &LayOutFootingRebar;
-    PileBeamRebarCalculationOfModule() = &LayOutPileBeamRebar;
+    sys::RebarCalculationHook<ZrdFoot>() = &LayOutFootingRebar;
+    sys::RebarCalculationHook<ZrdPileBeam>() = &LayOutPileBeamRebar;
 }
 
 } // namespace korvath

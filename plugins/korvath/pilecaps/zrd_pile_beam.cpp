@@ -21,6 +21,7 @@
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -170,6 +171,11 @@ std::wstring ZrdPileBeam::GradeText() const {
 void ZrdPileBeam::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
     NumberMembersOfClass(this, members, pattern,
                          [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); });
+}
+
+void ZrdPileBeam::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                               sys::PartitionObj* partitions, int startTick) {
+    sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
 }
 
 } // namespace korvath

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
-#include "plugins/pellimor/column/column_rebar_calculation.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace pellimor {
 namespace {
@@ -80,15 +80,9 @@ void CZhuGouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
     EraseRebar(nullptr);
 }
 
-ColumnRebarCalculation& ColumnRebarCalculationOfModule() {
-    static ColumnRebarCalculation calculation = nullptr;
-    return calculation;
-}
-
 void CZhuGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                                sys::PartitionObj* partitions, int startTick) {
-    if (ColumnRebarCalculation calculate = ColumnRebarCalculationOfModule())
-        calculate(*this, transaction, edges, partitions, startTick);
+    sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
 }
 
 int CZhuGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int option) {

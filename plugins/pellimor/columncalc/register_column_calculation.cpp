@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
-#include "plugins/pellimor/column/column_rebar_calculation.h"
 #include "plugins/pellimor/column/column_rebar_ids.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
@@ -21,6 +20,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace pellimor {
 namespace {
@@ -90,7 +90,7 @@ void CZhuGouJian::LayOutRebar(sys::Transaction* transaction, const std::vector<s
 }
 
 void RegisterColumnCalculation() {
-    ColumnRebarCalculationOfModule() = &LayOutColumnRebar;
+    sys::RebarCalculationHook<CZhuGouJian>() = &LayOutColumnRebar;
 }
 
 } // namespace pellimor

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "plugins/korvath/beam/beam_editor_opener.h"
-#include "plugins/korvath/beam/beam_rebar_calculation.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/footing/footing_rebar_calculation.h"
 #include "plugins/korvath/footing/zrd_foot.h"
-#include "plugins/korvath/pilecaps/pile_beam_rebar_calculation.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace korvath {
 namespace {
@@ -83,15 +81,15 @@ void ExpectComputeRebarHandsOver(Hook& hook) {
 }
 
 TEST(MemberHooks, TheBeamsCalculationIsWhatWasHandedOver) {
-    ExpectComputeRebarHandsOver<ZrdFoucs>(BeamRebarCalculationOfModule());
+    ExpectComputeRebarHandsOver<ZrdFoucs>(sys::RebarCalculationHook<ZrdFoucs>());
 }
 
 TEST(MemberHooks, TheFootingsCalculationIsWhatWasHandedOver) {
-    ExpectComputeRebarHandsOver<ZrdFoot>(FootingRebarCalculationOfModule());
+    ExpectComputeRebarHandsOver<ZrdFoot>(sys::RebarCalculationHook<ZrdFoot>());
 }
 
 TEST(MemberHooks, ThePileBeamsCalculationIsWhatWasHandedOver) {
-    ExpectComputeRebarHandsOver<ZrdPileBeam>(PileBeamRebarCalculationOfModule());
+    ExpectComputeRebarHandsOver<ZrdPileBeam>(sys::RebarCalculationHook<ZrdPileBeam>());
 }
 
 TEST(MemberHooks, TheBeamsEditActionOpensWhatWasHandedOver) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "plugins/pellimor/column/column_editor_opener.h"
-#include "plugins/pellimor/column/column_rebar_calculation.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_editor_opener.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/renfang/renfang_editor_opener.h"
 #include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace pellimor {
 namespace {
@@ -62,13 +62,13 @@ alignas(16) unsigned char pellimorPartitionsStandIn[16];
 TEST(PellimorMemberHooks, TheColumnsCalculationIsWhatWasHandedOver) {
     CZhuGouJian column;
     {
-        const PellimorHookScope<ColumnRebarCalculation> none(ColumnRebarCalculationOfModule(), nullptr);
+        const PellimorHookScope<sys::RebarCalculation<CZhuGouJian>> none(sys::RebarCalculationHook<CZhuGouJian>(), nullptr);
         lastPellimorHookCall = {};
         column.ComputeRebar(nullptr, nullptr, nullptr, 7);
         EXPECT_EQ(lastPellimorHookCall.calls, 0);
         EXPECT_FALSE(column.HasBars());
     }
-    const PellimorHookScope<ColumnRebarCalculation> recording(ColumnRebarCalculationOfModule(),
+    const PellimorHookScope<sys::RebarCalculation<CZhuGouJian>> recording(sys::RebarCalculationHook<CZhuGouJian>(),
                                                               &RecordColumnCalculation);
     auto* transaction = reinterpret_cast<sys::Transaction*>(pellimorTransactionStandIn);
     auto* partitions = reinterpret_cast<sys::PartitionObj*>(pellimorPartitionsStandIn);

@@ -15,6 +15,7 @@
 #include "plugins/korvath/beamcalc/stirrup_ring_groups.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/small_stable_sort.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/side_bar_spec.h"
 #include "tolvek/sys/db/database.h"
@@ -288,8 +289,8 @@ int RunKey(const BarRun& run) {
 } // namespace
 
 void BeamCalcContext::SortRunsByKey(std::vector<BarRun>& runs) {
-    std::stable_sort(runs.begin(), runs.end(),
-                     [](const BarRun& a, const BarRun& b) { return RunKey(a) < RunKey(b); });
+    SmallStableSort(runs.begin(), runs.end(),
+                    [](const BarRun& a, const BarRun& b) { return RunKey(a) < RunKey(b); });
 }
 
 void BeamCalcContext::RegroupBarRuns(bool top) {

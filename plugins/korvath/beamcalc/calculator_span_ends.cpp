@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/small_stable_sort.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/polygon.h"
@@ -158,8 +159,8 @@ void BeamRebarCalculator::CollectCrossings(const std::vector<CrossingItem>& item
         }
         offset += b.Subtract(a).Dot(u);
     }
-    std::stable_sort(records.begin(), records.end(),
-                     [](const CrossingRecord& x, const CrossingRecord& y) { return x.station < y.station; });
+    SmallStableSort(records.begin(), records.end(),
+                    [](const CrossingRecord& x, const CrossingRecord& y) { return x.station < y.station; });
     if (context != nullptr) {
         for (CrossingRecord r : records) {
             r.station = 0;

@@ -9,6 +9,7 @@
 
 #include "plugins/korvath/beam/span_levels.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/small_stable_sort.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
@@ -187,8 +188,8 @@ void SupportList::CollectAlong(const sys::Line2d& line, int halfLength, std::vec
 
 void SupportList::MergeGroups(std::vector<PieceGroup>& groups, int halfLength, std::vector<SupportHit>* out)
 {
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const PieceGroup& x, const PieceGroup& y) { return x.entry.along < y.entry.along; });
+    SmallStableSort(groups.begin(), groups.end(),
+                    [](const PieceGroup& x, const PieceGroup& y) { return x.entry.along < y.entry.along; });
     while (groups.size() >= 2 && groups[1].entry.along < groups[0].exit.along - 2) {
         if (groups[1].entry.along > groups[0].entry.along + 2) {
             groups.erase(groups.begin() + 1);
@@ -277,8 +278,8 @@ void SupportList::CrossAllDescending(const sys::Line2d& line)
     for (SupportPart* part : parts)
         part->CrossLine(line, &hits, 2);
     if (hits.size() < 2) return;
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const SupportHit& x, const SupportHit& y) { return x.along > y.along; });
+    SmallStableSort(hits.begin(), hits.end(),
+                    [](const SupportHit& x, const SupportHit& y) { return x.along > y.along; });
     while (std::abs(hits[0].along - hits[1].along) <= 5) {
         if (hits.size() < 3) {
             hits.clear();

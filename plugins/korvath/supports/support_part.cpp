@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/common/small_stable_sort.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
@@ -118,8 +119,8 @@ int SupportPart::EdgeIndexAt(const sys::Point3d& point, const sys::Point2d& dire
 
 void SortHitsByAlong(std::vector<SupportHit>& hits)
 {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const SupportHit& a, const SupportHit& b) { return a.along < b.along; });
+    SmallStableSort(hits.begin(), hits.end(),
+                    [](const SupportHit& a, const SupportHit& b) { return a.along < b.along; });
 }
 
 } // namespace korvath

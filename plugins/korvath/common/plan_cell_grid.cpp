@@ -37,18 +37,67 @@ bool Cells(const sys::Bound2d& box, double grow, CellRange& range) {
 
 void PlanCellGrid::Clear() {
     cells_.clear();
+    used_ = 0;
+    entries_.clear();
     large_.clear();
+}
+
+std::size_t PlanCellGrid::SlotOf(std::uint64_t key) const {
+    // Neighbouring cells differ in the low bits of either half of the key; the multiply spreads
+    // both halves over the bits the mask keeps.
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (cells_.size() - 1);
+}
+
+const PlanCellGrid::Cell* PlanCellGrid::Find(std::uint64_t key) const {
+    if (cells_.empty()) return nullptr;
+    for (std::size_t i = SlotOf(key);; i = (i + 1) & (cells_.size() - 1)) {
+        const Cell& cell = cells_[i];
+        if (cell.first == kNone) return nullptr;
+        if (cell.key == key) return &cell;
+    }
+}
+
+void PlanCellGrid::Grow() {
+    std::vector<Cell> old = std::move(cells_);
+    cells_.assign(old.empty() ? 64 : 2 * old.size(), Cell{});
+    for (const Cell& cell : old) {
+        if (cell.first == kNone) continue;
+        std::size_t i = SlotOf(cell.key);
+        while (cells_[i].first != kNone)
+            i = (i + 1) & (cells_.size() - 1);
+        cells_[i] = cell;
+    }
+}
+
+void PlanCellGrid::Append(std::uint64_t key, std::uint32_t number) {
+    if (2 * (used_ + 1) > cells_.size()) Grow();
+    const auto entry = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back(Entry{number, kNone});
+    std::size_t i = SlotOf(key);
+    while (cells_[i].first != kNone && cells_[i].key != key)
+        i = (i + 1) & (cells_.size() - 1);
+    Cell& cell = cells_[i];
+    if (cell.first == kNone) {
+        cell = Cell{key, entry, entry};
+        ++used_;
+        return;
+    }
+    entries_[cell.last].next = entry;
+    cell.last = entry;
 }
 
 void PlanCellGrid::File(std::uint32_t number, const sys::Bound2d& box) {
     CellRange range;
-    if (!Cells(box, 0.0, range) || range.Count() > kMaxCells) {
+    // Entries are counted in 32 bits: a grid that would pass that offers the box to every
+    // search, which finds it all the same.
+    if (!Cells(box, 0.0, range) || range.Count() > kMaxCells ||
+        entries_.size() + static_cast<std::size_t>(range.Count()) >= kNone) {
         large_.push_back(number);
         return;
     }
     for (std::int64_t x = range.x0; x <= range.x1; ++x)
         for (std::int64_t y = range.y0; y <= range.y1; ++y)
-            cells_[CellKey(x, y)].push_back(number);
+            Append(CellKey(x, y), number);
 }
 
 bool PlanCellGrid::Gather(const sys::Bound2d& box, double grow, std::int64_t most,
@@ -58,8 +107,10 @@ bool PlanCellGrid::Gather(const sys::Bound2d& box, double grow, std::int64_t mos
     out.insert(out.end(), large_.begin(), large_.end());
     for (std::int64_t x = range.x0; x <= range.x1; ++x)
         for (std::int64_t y = range.y0; y <= range.y1; ++y) {
-            const auto cell = cells_.find(CellKey(x, y));
-            if (cell != cells_.end()) out.insert(out.end(), cell->second.begin(), cell->second.end());
+            const Cell* cell = Find(CellKey(x, y));
+            if (cell == nullptr) continue;
+            for (std::uint32_t e = cell->first; e != kNone; e = entries_[e].next)
+                out.push_back(entries_[e].number);
         }
     return true;
 }

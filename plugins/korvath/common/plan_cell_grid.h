@@ -1,10 +1,14 @@
 // PlanCellGrid: numbered plan boxes filed in square cells of 2 m, so that a search looks at the
 // few cells its box covers instead of every box of the floor. Columns, walls and haunches are a
 // few hundred millimetres to a metre or two across: a search stays within a handful of cells.
+// A floor's index is filed anew for every calculation batch, serially before the beams calculate
+// side by side, and one list (and one hash node) per cell made that filing the batch's most
+// frequent allocation; the cells therefore sit in one open-addressed table, and what each holds
+// is a chain through one list of entries, in the order filed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "tolvek/sys/geometry/bound2d.h"
@@ -24,7 +28,27 @@ public:
     bool Gather(const sys::Bound2d& box, double grow, std::int64_t most, std::vector<std::uint32_t>& out) const;
 
 private:
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // A cell of the table, free while `first` is kNone; `first` and `last` are entries.
+    struct Cell {
+        std::uint64_t key = 0;
+        std::uint32_t first = kNone;
+        std::uint32_t last = kNone;
+    };
+    // One number filed under one cell; `next` is the cell's next entry.
+    struct Entry {
+        std::uint32_t number;
+        std::uint32_t next;
+    };
+    std::size_t SlotOf(std::uint64_t key) const;
+    const Cell* Find(std::uint64_t key) const;
+    void Append(std::uint64_t key, std::uint32_t number);
+    void Grow();
+
+    // A power of two long (or empty), at most half full.
+    std::vector<Cell> cells_;
+    std::size_t used_ = 0;
+    std::vector<Entry> entries_;
     std::vector<std::uint32_t> large_;
 };
 

@@ -45,14 +45,17 @@ void SupportPlanIndex::Find(const sys::Bound2d& box, double tolerance,
     out.clear();
     if (list_ == nullptr || box.IsEmpty()) return;
     const BeamSupportList& list = *list_;
-    std::vector<std::uint32_t> near;
-    if (!grid_.Gather(box, std::fabs(tolerance) + kCellMargin, static_cast<std::int64_t>(count_), near)) {
-        near.clear();
+    // The candidates are gathered into `out` and thinned there: every beam searches several
+    // times, and a list of its own per search was one more block each time.
+    if (!grid_.Gather(box, std::fabs(tolerance) + kCellMargin, static_cast<std::int64_t>(count_), out)) {
         for (std::size_t i = 0; i < count_; ++i)
-            if (list[i] != nullptr) near.push_back(static_cast<std::uint32_t>(i));
+            if (list[i] != nullptr) out.push_back(static_cast<std::uint32_t>(i));
     }
-    for (std::uint32_t number : near)
-        if (list[number]->box2d.IntersectsWithin(box, tolerance)) out.push_back(number);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [&](std::uint32_t number) {
+                                 return !list[number]->box2d.IntersectsWithin(box, tolerance);
+                             }),
+              out.end());
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }

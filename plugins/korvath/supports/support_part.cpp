@@ -50,6 +50,9 @@ void SupportPart::SetOutline(const std::vector<sys::PolyVertex>& polyline)
     if (support != nullptr) support->isRound = round;
     vertices.clear();
     arcRanges.clear();
+    // A floor's thousands of supports are set up serially before its beams calculate side by
+    // side; one block for the corners instead of one per doubling (arcs add more).
+    vertices.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const sys::PolyVertex& previous = polyline[static_cast<std::size_t>(i == 0 ? n - 1 : i - 1)];
         const sys::PolyVertex& current = polyline[static_cast<std::size_t>(i)];
@@ -68,6 +71,7 @@ void SupportPart::SetOutline(const std::vector<sys::PolyVertex>& polyline)
 void SupportPart::BuildEdges()
 {
     if (!edges.empty()) return;
+    edges.reserve(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i)
         edges.emplace_back(EdgeStartVertex(i), vertices[static_cast<std::size_t>(i)]);
 }

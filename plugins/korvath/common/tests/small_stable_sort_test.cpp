@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct SmallStableSortEntry {
     int arrival = 0;
     bool operator==(const SmallStableSortEntry&) const = default;
 };
+
+void PrintTo(const SmallStableSortEntry& e, std::ostream* out) {
+    *out << "{key " << e.key << ", arrival " << e.arrival << "}";
+}
 
 bool SmallStableSortByKey(const SmallStableSortEntry& a, const SmallStableSortEntry& b) {
     return a.key < b.key;

@@ -63,6 +63,8 @@ void BeamSpanModel::CollectEdgePoints(std::vector<sys::Point2d>& out, bool divid
 {
     out.clear();
     const std::size_t n = centreLine.size();
+    // A straight centre line gives its vertices alone; arcs add their points as they come.
+    out.reserve(n);
     for (std::size_t i = 1; i < n; ++i) {
         const sys::PolyVertex& from = centreLine[i - 1];
         const sys::PolyVertex& to = centreLine[i];
@@ -140,6 +142,9 @@ void BeamSpanModel::BuildOutline(int width)
         std::vector<sys::Point2d> points;
         CollectEdgePoints(points, false);
         std::vector<sys::Point2d> left;
+        // Both sides of the floor's every span are built serially before its beams calculate
+        // side by side: the outline takes one block for its two sides.
+        outlineCache.reserve(2 * points.size());
         OffsetPolyline(points, half, outlineCache);
         OffsetPolyline(points, -half, left);
         outlineCache.insert(outlineCache.end(), left.rbegin(), left.rend());

@@ -7,6 +7,7 @@
 
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/staged_read.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -136,6 +137,11 @@ void ZrdAddRebar::GetLabel(std::wstring* out) const {
 bool ZrdAddRebar::SetLocked(bool locked) {
     kindFlags = static_cast<std::uint8_t>(locked ? kindFlags | kLockedBit : kindFlags & ~kLockedBit);
     return true;
+}
+
+void ZrdAddRebar::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                               sys::PartitionObj* partitions, int startTick) {
+    sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
 }
 
 } // namespace nostrel

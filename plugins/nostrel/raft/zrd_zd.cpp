@@ -7,6 +7,7 @@
 #include <new>
 
 #include "plugins/nostrel/common/floor_grade.h"
+#include "plugins/nostrel/common/whole_millimetres.h"
 #include "plugins/nostrel/raft/member_plan_order.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -31,11 +32,6 @@ int FinishLabel(wchar_t* out, int n) {
     // A number too long for the buffer is cut at its end.
     out[kLabelCapacity - 1] = L'\0';
     return static_cast<int>(std::wcslen(out));
-}
-
-// Whole millimetres of a coordinate read from a file, which may be anything.
-int Truncated(double v) {
-    return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
 } // namespace
@@ -189,7 +185,7 @@ void ZrdZD::AppendModelError(std::wstring* text, int stage) const {
     ZrdBase::AppendModelError(text, stage);
     text->append(L"构件插入点位置\n");
     wchar_t where[64];
-    std::swprintf(where, 64, L"(%d，%d)", Truncated(insertPoint.x), Truncated(insertPoint.y));
+    std::swprintf(where, 64, L"(%d，%d)", WholeMillimetres(insertPoint.x), WholeMillimetres(insertPoint.y));
     text->append(where);
 }
 

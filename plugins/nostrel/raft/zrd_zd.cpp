@@ -11,6 +11,7 @@
 #include "plugins/nostrel/raft/member_plan_order.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -74,17 +75,15 @@ sys::HandledObject* ZrdZD::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdZD::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdZD*>(other);
-    return flags == o.flags && number == o.number && rebarLayers == o.rebarLayers &&
-           insertPoint == o.insertPoint && xAxis == o.xAxis && yAxis == o.yAxis && length == o.length &&
-           bottomCover == o.bottomCover && width == o.width && depth == o.depth &&
-           slopeWidth == o.slopeWidth && anchorage == o.anchorage && hook == o.hook &&
-           horizontalHook == o.horizontalHook && radialTopHook == o.radialTopHook &&
-           radialBottomHook == o.radialBottomHook && radialAnchorage == o.radialAnchorage &&
-           concreteGrade == o.concreteGrade;
+    return sys::EqualAs(this, other, [this](const ZrdZD& o) {
+        return flags == o.flags && number == o.number && rebarLayers == o.rebarLayers &&
+               insertPoint == o.insertPoint && xAxis == o.xAxis && yAxis == o.yAxis && length == o.length &&
+               bottomCover == o.bottomCover && width == o.width && depth == o.depth &&
+               slopeWidth == o.slopeWidth && anchorage == o.anchorage && hook == o.hook &&
+               horizontalHook == o.horizontalHook && radialTopHook == o.radialTopHook &&
+               radialBottomHook == o.radialBottomHook && radialAnchorage == o.radialAnchorage &&
+               concreteGrade == o.concreteGrade;
+    });
 }
 
 void ZrdZD::Write(sys::WriteStream* stream) const {

@@ -4,16 +4,17 @@
 #include "plugins/durvane/wall/member_windows.h"
 #include "plugins/durvane/wall/wall_bar_generation.h"
 #include "plugins/durvane/wallcalc/wall_bar_engine.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace durvane {
 
 void InstallMemberServices() {
     SetModuleWallBarGeneration(&ModuleWallBarEngine());
+    sys::EditorOpenerHook<CQiangGouJian>() = &OpenWallRebarEditor;
+    sys::EditorOpenerHook<ErCiCGGQiangGj>() = &OpenSecondaryWallEditor;
     MemberWindows& windows = ModuleMemberWindows();
-    windows.openWallEditor = &OpenWallRebarEditor;
     windows.drawWallLayout = &DrawWallLayout;
     windows.editCoping = &EditCopingInDialog;
-    windows.openSecondaryWallEditor = &OpenSecondaryWallEditor;
 }
 
 } // namespace durvane

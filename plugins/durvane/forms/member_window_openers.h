@@ -1,5 +1,5 @@
-// The member windows the forms provide (MemberWindows): entry/ hands these to the members at
-// start-up.
+// The member windows the forms provide (the members' editors, MemberWindows): entry/ hands
+// these to the members at start-up.
 #pragma once
 
 #include <cstdint>

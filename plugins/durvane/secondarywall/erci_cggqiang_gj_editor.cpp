@@ -1,10 +1,10 @@
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
-#include "plugins/durvane/wall/member_windows.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace durvane {
 
 void ErCiCGGQiangGj::OpenEditor() {
-    if (auto open = ModuleMemberWindows().openSecondaryWallEditor) open(*this);
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace durvane

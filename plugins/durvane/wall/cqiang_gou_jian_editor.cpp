@@ -1,7 +1,7 @@
 // The wall's double click.
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wall/member_windows.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace durvane {
 
@@ -9,7 +9,7 @@ namespace durvane {
 void CQiangGouJian::OpenEditor() {
     if (horizontalBars.empty() && verticalBars.empty()) return;
     if (IsFormworkEdition()) return;
-    if (auto open = ModuleMemberWindows().openWallEditor) open(*this);
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace durvane

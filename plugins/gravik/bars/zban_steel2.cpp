@@ -5,6 +5,7 @@
 #include "plugins/gravik/bars/bar_run_record.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -23,11 +24,8 @@ sys::HandledObject* ZBanSteel2::Clone(sys::HandledObject* target) const {
 }
 
 bool ZBanSteel2::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZBanSteel2*>(other);
-    return ownerId_ == o.ownerId_ && run.IsEqual(o.run);
+    return sys::EqualAs(this, other,
+                        [this](const ZBanSteel2& o) { return ownerId_ == o.ownerId_ && run.IsEqual(o.run); });
 }
 
 void ZBanSteel2::Write(sys::WriteStream* s) const {

@@ -4,6 +4,7 @@
 
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -24,11 +25,8 @@ sys::HandledObject* ZGuJinSteel::Clone(sys::HandledObject* target) const {
 }
 
 bool ZGuJinSteel::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZGuJinSteel*>(other);
-    return ownerId_ == o.ownerId_ && row.IsEqual(o.row);
+    return sys::EqualAs(
+        this, other, [this](const ZGuJinSteel& o) { return ownerId_ == o.ownerId_ && row.IsEqual(o.row); });
 }
 
 void ZGuJinSteel::Write(sys::WriteStream* s) const {

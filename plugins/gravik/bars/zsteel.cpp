@@ -1,6 +1,8 @@
 #include "plugins/gravik/bars/zsteel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <new>
 
 #include "plugins/gravik/bars/bar_numbers.h"
@@ -10,6 +12,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -141,31 +144,29 @@ sys::HandledObject* ZSteel::Clone(sys::HandledObject* target) const {
 }
 
 bool ZSteel::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZSteel*>(other);
-    if (runs.size() != o.runs.size() || stirrups.size() != o.stirrups.size()) return false;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        if (!runs[i].IsEqual(o.runs[i])) return false;
-    for (std::size_t i = 0; i < stirrups.size(); ++i)
-        if (!stirrups[i].IsEqual(o.stirrups[i])) return false;
-    for (int i = 0; i < 4; ++i)
-        if (endOffsets[i] != o.endOffsets[i]) return false;
-    return kind == o.kind && skewed == o.skewed && barStart == o.barStart && barEnd == o.barEnd &&
-           altBarStart == o.altBarStart && altBarEnd == o.altBarEnd && direction == o.direction &&
-           firstStart == o.firstStart && firstEnd == o.firstEnd && lastStart == o.lastStart &&
-           lastEnd == o.lastEnd && layoutFrom == o.layoutFrom && layoutTo == o.layoutTo &&
-           layoutWidth == o.layoutWidth && layoutDirection == o.layoutDirection &&
-           startEdgeDirection == o.startEdgeDirection && endEdgeDirection == o.endEdgeDirection &&
-           barRatio == o.barRatio && textRatio == o.textRatio && splitInTwo == o.splitInTwo &&
-           spec.diameterByte == o.spec.diameterByte && spec.secondDiameterByte == o.spec.secondDiameterByte &&
-           spec.word == o.spec.word && spacing == o.spacing && barCount == o.barCount &&
-           startDistance == o.startDistance && leftEnd == o.leftEnd && rightEnd == o.rightEnd &&
-           leftThickness == o.leftThickness && rightThickness == o.rightThickness && number == o.number &&
-           beamBars.count == o.beamBars.count && beamBars.gradeByte == o.beamBars.gradeByte &&
-           beamBars.diameterByte == o.beamBars.diameterByte && beamWidth == o.beamWidth &&
-           rebarIds == o.rebarIds && supportMarks == o.supportMarks && segments1 == o.segments1 &&
-           segments2 == o.segments2 && topOffset == o.topOffset && lowered == o.lowered;
+    return sys::EqualAs(this, other, [this](const ZSteel& o) {
+        const auto same = [](const auto& a, const auto& b) { return a.IsEqual(b); };
+        if (!std::equal(runs.begin(), runs.end(), o.runs.begin(), o.runs.end(), same) ||
+            !std::equal(stirrups.begin(), stirrups.end(), o.stirrups.begin(), o.stirrups.end(), same) ||
+            !std::equal(std::begin(endOffsets), std::end(endOffsets), std::begin(o.endOffsets)))
+            return false;
+        return kind == o.kind && skewed == o.skewed && barStart == o.barStart && barEnd == o.barEnd &&
+               altBarStart == o.altBarStart && altBarEnd == o.altBarEnd && direction == o.direction &&
+               firstStart == o.firstStart && firstEnd == o.firstEnd && lastStart == o.lastStart &&
+               lastEnd == o.lastEnd && layoutFrom == o.layoutFrom && layoutTo == o.layoutTo &&
+               layoutWidth == o.layoutWidth && layoutDirection == o.layoutDirection &&
+               startEdgeDirection == o.startEdgeDirection && endEdgeDirection == o.endEdgeDirection &&
+               barRatio == o.barRatio && textRatio == o.textRatio && splitInTwo == o.splitInTwo &&
+               spec.diameterByte == o.spec.diameterByte &&
+               spec.secondDiameterByte == o.spec.secondDiameterByte && spec.word == o.spec.word &&
+               spacing == o.spacing && barCount == o.barCount && startDistance == o.startDistance &&
+               leftEnd == o.leftEnd && rightEnd == o.rightEnd && leftThickness == o.leftThickness &&
+               rightThickness == o.rightThickness && number == o.number &&
+               beamBars.count == o.beamBars.count && beamBars.gradeByte == o.beamBars.gradeByte &&
+               beamBars.diameterByte == o.beamBars.diameterByte && beamWidth == o.beamWidth &&
+               rebarIds == o.rebarIds && supportMarks == o.supportMarks && segments1 == o.segments1 &&
+               segments2 == o.segments2 && topOffset == o.topOffset && lowered == o.lowered;
+    });
 }
 
 void ZSteel::Write(sys::WriteStream* stream) const {

@@ -22,6 +22,7 @@
 #include "tolvek/sys/geometry/bulge_polyline.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -251,16 +252,16 @@ sys::HandledObject* ZMaDeng::Clone(sys::HandledObject* target) const {
 }
 
 bool ZMaDeng::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZMaDeng*>(other);
-    return type == o.type && number == o.number && bar.grade == o.bar.grade && bar.diameter == o.bar.diameter &&
-           spacingX == o.spacingX && spacingY == o.spacingY && pattern == o.pattern && outline == o.outline &&
-           workingPolygon == o.workingPolygon && labelPoint == o.labelPoint && labelOffset == o.labelOffset &&
-           thickness == o.thickness && heightDeduction == o.heightDeduction && exclusion == o.exclusion &&
-           origin == o.origin && directionX == o.directionX && directionY == o.directionY && startX == o.startX &&
-           startY == o.startY && extentX == o.extentX && extentY == o.extentY && count == o.count &&
-           columns == o.columns && rows == o.rows && chairBarId == o.chairBarId;
+    return sys::EqualAs(this, other, [this](const ZMaDeng& o) {
+        return type == o.type && number == o.number && bar.grade == o.bar.grade &&
+               bar.diameter == o.bar.diameter && spacingX == o.spacingX && spacingY == o.spacingY &&
+               pattern == o.pattern && outline == o.outline && workingPolygon == o.workingPolygon &&
+               labelPoint == o.labelPoint && labelOffset == o.labelOffset && thickness == o.thickness &&
+               heightDeduction == o.heightDeduction && exclusion == o.exclusion && origin == o.origin &&
+               directionX == o.directionX && directionY == o.directionY && startX == o.startX &&
+               startY == o.startY && extentX == o.extentX && extentY == o.extentY && count == o.count &&
+               columns == o.columns && rows == o.rows && chairBarId == o.chairBarId;
+    });
 }
 
 void ZMaDeng::Write(sys::WriteStream* s) const {

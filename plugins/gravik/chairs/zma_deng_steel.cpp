@@ -6,6 +6,7 @@
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -51,13 +52,12 @@ sys::HandledObject* ZMaDengSteel::Clone(sys::HandledObject* target) const {
 }
 
 bool ZMaDengSteel::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZMaDengSteel*>(other);
-    return ownerId_ == o.ownerId_ && type == o.type && bar.grade == o.bar.grade && bar.diameter == o.bar.diameter &&
-           height == o.height && count == o.count && position.x == o.position.x && position.y == o.position.y &&
-           position.z == o.position.z && description == o.description;
+    return sys::EqualAs(this, other, [this](const ZMaDengSteel& o) {
+        return ownerId_ == o.ownerId_ && type == o.type && bar.grade == o.bar.grade &&
+               bar.diameter == o.bar.diameter && height == o.height && count == o.count &&
+               position.x == o.position.x && position.y == o.position.y && position.z == o.position.z &&
+               description == o.description;
+    });
 }
 
 void ZMaDengSteel::Write(sys::WriteStream* s) const {

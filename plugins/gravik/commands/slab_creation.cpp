@@ -35,6 +35,17 @@ void ApplyThicknessLabel(const sys::Bound2d& box, std::int32_t& thickness) {
     }
 }
 
+std::wstring ApplyLayoutSettings(Gravik& slab, const std::vector<sys::Point2d>& points) {
+    const SlabLayoutSettings& settings = ModuleSlabLayoutSettings();
+    std::int32_t thickness = settings.thickness;
+    sys::Bound2d box;
+    for (const sys::Point2d& p : points) box.Extend(p);
+    ApplyThicknessLabel(box, thickness);
+    const std::wstring pattern = settings.numberPattern;
+    SetSlabAttributes(slab, pattern, thickness, settings.elevation);
+    return pattern;
+}
+
 std::uint64_t CreateSlab(std::vector<sys::PolyVertex>& outline, bool checkOverlap) {
     if (outline.size() < 3) return 0;
     std::vector<sys::Point2d> points;
@@ -50,13 +61,7 @@ std::uint64_t CreateSlab(std::vector<sys::PolyVertex>& outline, bool checkOverla
         MessageBoxW(Host()->GetMainWindow(), L"板存在重叠，请重新布置", L"布置板错误", MB_OK);
         return 0;
     }
-    const SlabLayoutSettings& settings = ModuleSlabLayoutSettings();
-    std::int32_t thickness = settings.thickness;
-    sys::Bound2d box;
-    for (const sys::Point2d& p : points) box.Extend(p);
-    ApplyThicknessLabel(box, thickness);
-    const std::wstring pattern = settings.numberPattern;
-    SetSlabAttributes(slab, pattern, thickness, settings.elevation);
+    const std::wstring pattern = ApplyLayoutSettings(slab, points);
     std::uint64_t handle = 0;
     {
         // The level is committed at the scope's end, also when an error passes, so that the

@@ -12,7 +12,6 @@
 #include "plugins/gravik/commands/slab_creation.h"
 #include "plugins/gravik/commands/slab_number.h"
 #include "plugins/gravik/common/host_access.h"
-#include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "plugins/gravik/slab/support_outline.h"
@@ -195,17 +194,11 @@ int PlaceSlabsInRange(const sys::Point2d& a, const sys::Point2d& b) {
         }
     }
     int made = 0;
-    const SlabLayoutSettings& settings = ModuleSlabLayoutSettings();
     for (std::vector<sys::Point2d>& points : found) {
         if (sys::PolygonArea(points.data(), static_cast<int>(points.size())) < 0)
             std::reverse(points.begin(), points.end());
         Gravik slab(points.data(), static_cast<int>(points.size()), false);
-        std::int32_t thickness = settings.thickness;
-        sys::Bound2d extent;
-        for (const sys::Point2d& p : points) extent.Extend(p);
-        ApplyThicknessLabel(extent, thickness);
-        const std::wstring pattern = settings.numberPattern;
-        SetSlabAttributes(slab, pattern, thickness, settings.elevation);
+        const std::wstring pattern = ApplyLayoutSettings(slab, points);
         if (transaction != nullptr && transaction->AddObject(&slab) != 0) {
             floor->AppendEntity(&slab);
             ++made;

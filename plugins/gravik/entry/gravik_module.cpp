@@ -6,8 +6,8 @@
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/entry/registration.h"
 #include "plugins/gravik/settings/slab_settings_file.h"
-#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/host_edition.h"
 #include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
@@ -77,7 +77,7 @@ void OnSettingsImported(const wchar_t* folder) {
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
     case sys::kPluginAttach:
-        if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
+        sys::KeepFirstHostApplication(static_cast<sys::Application*>(argument));
         if (sys::Application* host = Host()) {
             // The host refuses registrations once its registration is closed by throwing.
             try {

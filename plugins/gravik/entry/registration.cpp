@@ -24,11 +24,6 @@ constexpr const wchar_t* kEditPanel = L"楼层板:钢筋编辑";
 
 } // namespace
 
-bool IsFormworkEdition() {
-    sys::Application* app = Host();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 void RegisterSlabCommands(sys::Application& host) {
     host.AddSettingsPage(&ModuleBanSetting());
     host.AddSettingsPage(&ModuleBanLCSetting());

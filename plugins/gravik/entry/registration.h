@@ -4,14 +4,11 @@
 // commands.
 #pragma once
 
-namespace sys {
-class Application;
-}
+#include "tolvek/sys/plugin/host_edition.h"
 
 namespace gravik {
 
-// True when the low byte of the host's edition tag is 'm'.
-bool IsFormworkEdition();
+using sys::IsFormworkEdition;
 void RegisterSlabCommands(sys::Application& host);
 
 } // namespace gravik

@@ -19,6 +19,7 @@
 #include "platform/controls/commctrl_edit.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_edition.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace gravik {
@@ -278,8 +279,7 @@ void ShowSlabLayoutDialog() {
     if (document == nullptr) return;
     std::unique_ptr<BanForm>& panel = PanelSlot();
     if (panel == nullptr) {
-        sys::Application* app = Host();
-        panel = std::make_unique<BanForm>(app != nullptr && (app->GetEditionTag() & 0xFF) == 'm');
+        panel = std::make_unique<BanForm>(sys::IsFormworkEdition());
     }
     if (sys::Editor* editor = document->GetEditor()) editor->ShowPanel(panel.get());
 }

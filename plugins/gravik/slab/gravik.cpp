@@ -17,6 +17,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -151,17 +152,15 @@ sys::HandledObject* Gravik::Clone(sys::HandledObject* target) const {
 }
 
 bool Gravik::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const Gravik*>(other);
-    if (number_ != o.number_ || thickness_ != o.thickness_ || topOffset_ != o.topOffset_ ||
-        !(labelPoint_ == o.labelPoint_) || !(labelOffset_ == o.labelOffset_) || lowered_ != o.lowered_)
-        return false;
-    if (openings_.size() != o.openings_.size() || !SameVertices(outline_, o.outline_)) return false;
-    for (std::size_t i = 0; i < openings_.size(); ++i)
-        if (!SameVertices(openings_[i], o.openings_[i])) return false;
-    return true;
+    return sys::EqualAs(this, other, [this](const Gravik& o) {
+        if (number_ != o.number_ || thickness_ != o.thickness_ || topOffset_ != o.topOffset_ ||
+            !(labelPoint_ == o.labelPoint_) || !(labelOffset_ == o.labelOffset_) || lowered_ != o.lowered_)
+            return false;
+        if (openings_.size() != o.openings_.size() || !SameVertices(outline_, o.outline_)) return false;
+        for (std::size_t i = 0; i < openings_.size(); ++i)
+            if (!SameVertices(openings_[i], o.openings_[i])) return false;
+        return true;
+    });
 }
 
 void Gravik::Write(sys::WriteStream* s) const {

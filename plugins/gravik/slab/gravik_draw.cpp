@@ -22,6 +22,7 @@
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/plugin/bulge_polygon_area.h"
+#include "tolvek/sys/plugin/host_edition.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/solid/solid2.h"
 
@@ -51,11 +52,6 @@ constexpr Rgb kCutFace{255, 0, 0};
 
 void Set(sys::WorldDraw& draw, Rgb c) {
     draw.SetColor(c.r, c.g, c.b);
-}
-
-bool FormworkEdition() {
-    sys::Application* app = Host();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
 }
 
 void SelectLayer(sys::WorldDraw& draw, const wchar_t* layer) {
@@ -175,7 +171,7 @@ void Gravik::DrawPlan(sys::WorldDraw& draw) {
         draw.DrawPolyline2d(outline_.data(), n, 0, 0.7);
         if (locked_) draw.DrawPolyline2d(outline_.data(), n, 2, 100.0);
     }
-    if (FormworkEdition() && !number_.empty()) {
+    if (sys::IsFormworkEdition() && !number_.empty()) {
         Set(draw, kNumber);
         const sys::Point2d at = labelPoint_.Add(labelOffset_);
         draw.DrawText(sys::Point3d(at.x, at.y, 0.0), number_.c_str(),
@@ -312,7 +308,7 @@ void Gravik::DrawInPenColor(sys::WorldDraw* draw, void* options) {
     if (bytes[0] != 0 || (flags & kExportSlabTexts) == 0) return;
     Set(*draw, kExportNumber);
     SelectLayer(*draw, L"Layer:Z3D_BBH");
-    if (FormworkEdition()) {
+    if (sys::IsFormworkEdition()) {
         const sys::Point2d at = labelPoint_.Add(labelOffset_);
         draw->DrawText(sys::Point3d(at.x, at.y, 0.0), number_.c_str(),
                        static_cast<float>(ModuleSlabProjectSettings().TextHeight + 50), 0.0f, 1, 1.0f);

@@ -2,16 +2,11 @@
 // attach, and whether it answers the formwork edition.
 #pragma once
 
-namespace sys {
-class Application;
-}
+#include "tolvek/sys/plugin/host_edition.h"
 
 namespace haldric {
 
 sys::Application* Host();
-// Keeps app as the host unless one is kept already (the first attach wins).
-void SetHostApplication(sys::Application* app);
-// True when the low byte of the host's edition tag is 'm'.
-bool IsFormworkEdition();
+using sys::IsFormworkEdition;
 
 } // namespace haldric

@@ -12,7 +12,7 @@ namespace haldric {
 int OnPluginMessage(int code, void* argument) {
     switch (code) {
     case sys::kPluginAttach:
-        SetHostApplication(static_cast<sys::Application*>(argument));
+        sys::KeepFirstHostApplication(static_cast<sys::Application*>(argument));
         RegisterPileCapModule();
         break;
     case sys::kPluginDetach:

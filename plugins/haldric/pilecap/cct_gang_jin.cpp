@@ -7,6 +7,7 @@
 
 #include "plugins/haldric/pilecap/spec_stream.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -38,15 +39,14 @@ sys::HandledObject* CCT_GangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CCT_GangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CCT_GangJin*>(other);
-    return ownerId_ == o.ownerId_ && spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
-           points.size() == o.points.size() &&
-           std::equal(points.begin(), points.end(), o.points.begin(),
-                      [](const sys::Point2d& a, const sys::Point2d& b) { return a.x == b.x && a.y == b.y; }) &&
-           elevation == o.elevation && startLeg == o.startLeg && endLeg == o.endLeg;
+    return sys::EqualAs(this, other, [this](const CCT_GangJin& o) {
+        return ownerId_ == o.ownerId_ && spec.diameterByte == o.spec.diameterByte &&
+               spec.word == o.spec.word && points.size() == o.points.size() &&
+               std::equal(
+                   points.begin(), points.end(), o.points.begin(),
+                   [](const sys::Point2d& a, const sys::Point2d& b) { return a.x == b.x && a.y == b.y; }) &&
+               elevation == o.elevation && startLeg == o.startLeg && endLeg == o.endLeg;
+    });
 }
 
 void CCT_GangJin::Write(sys::WriteStream* s) const {

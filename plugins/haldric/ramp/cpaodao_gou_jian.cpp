@@ -13,6 +13,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -113,16 +114,16 @@ sys::HandledObject* CPaoDao_GouJian::Clone(sys::HandledObject* target) const {
 }
 
 bool CPaoDao_GouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CPaoDao_GouJian*>(other);
-    return name == o.name && number == o.number && locked == o.locked && thickness == o.thickness &&
-           SameVertices(outline, o.outline) && SameVertices(centreLine, o.centreLine) &&
-           trackPoints == o.trackPoints && SameSpec(topDistributionBar, o.topDistributionBar) &&
-           SameSpec(bottomDistributionBar, o.bottomDistributionBar) && SameSpec(topMainBar, o.topMainBar) &&
-           SameSpec(bottomMainBar, o.bottomMainBar) && chairSpec.Equals(o.chairSpec) && tieSpec.Equals(o.tieSpec) &&
-           chairSpec.pattern == o.chairSpec.pattern && tieSpec.pattern == o.tieSpec.pattern && rebarIds == o.rebarIds;
+    return sys::EqualAs(this, other, [this](const CPaoDao_GouJian& o) {
+        return name == o.name && number == o.number && locked == o.locked && thickness == o.thickness &&
+               SameVertices(outline, o.outline) && SameVertices(centreLine, o.centreLine) &&
+               trackPoints == o.trackPoints && SameSpec(topDistributionBar, o.topDistributionBar) &&
+               SameSpec(bottomDistributionBar, o.bottomDistributionBar) &&
+               SameSpec(topMainBar, o.topMainBar) && SameSpec(bottomMainBar, o.bottomMainBar) &&
+               chairSpec.Equals(o.chairSpec) && tieSpec.Equals(o.tieSpec) &&
+               chairSpec.pattern == o.chairSpec.pattern && tieSpec.pattern == o.tieSpec.pattern &&
+               rebarIds == o.rebarIds;
+    });
 }
 
 void CPaoDao_GouJian::Write(sys::WriteStream* s) const {

@@ -8,6 +8,7 @@
 #include "plugins/haldric/pilecap/spec_stream.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -48,17 +49,17 @@ sys::HandledObject* CPDB_GangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CPDB_GangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CPDB_GangJin*>(other);
-    if (ownerId_ != o.ownerId_ || spec.diameterByte != o.spec.diameterByte || spec.word != o.spec.word ||
-        bars.size() != o.bars.size() || startLeg != o.startLeg || endLeg != o.endLeg || barName != o.barName)
-        return false;
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        if (bars[i].size() != o.bars[i].size() || !std::equal(bars[i].begin(), bars[i].end(), o.bars[i].begin(), SameVertex))
+    return sys::EqualAs(this, other, [this](const CPDB_GangJin& o) {
+        if (ownerId_ != o.ownerId_ || spec.diameterByte != o.spec.diameterByte || spec.word != o.spec.word ||
+            bars.size() != o.bars.size() || startLeg != o.startLeg || endLeg != o.endLeg ||
+            barName != o.barName)
             return false;
-    return true;
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            if (bars[i].size() != o.bars[i].size() ||
+                !std::equal(bars[i].begin(), bars[i].end(), o.bars[i].begin(), SameVertex))
+                return false;
+        return true;
+    });
 }
 
 void CPDB_GangJin::Write(sys::WriteStream* s) const {

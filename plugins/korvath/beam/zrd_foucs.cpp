@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace korvath {
@@ -164,6 +165,10 @@ bool ZrdFoucs::IsEqual(const sys::HandledObject* other) const
 void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                             sys::PartitionObj* partitions, int startTick) {
     sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
+}
+
+void ZrdFoucs::OpenEditor() {
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace korvath

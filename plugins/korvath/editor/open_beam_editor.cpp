@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "plugins/korvath/beam/beam_editor_opener.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
@@ -18,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace korvath {
 
@@ -61,7 +61,7 @@ void OpenBeamEditor(ZrdFoucs& beam) {
 } // namespace
 
 void RegisterBeamEditor() {
-    BeamEditorOpenerOfModule() = &OpenBeamEditor;
+    sys::EditorOpenerHook<ZrdFoucs>() = &OpenBeamEditor;
 }
 
 } // namespace korvath

@@ -2,16 +2,12 @@
 // edition it answers.
 #pragma once
 
-namespace sys {
-class Application;
-}
+#include "tolvek/sys/plugin/host_edition.h"
 
 namespace mirvale {
 
 // The host-services object kept at attach, or null.
 sys::Application* Host();
-// True when the low byte of the host's edition tag is 'm' (the formwork edition); false
-// without a host.
-bool IsFormworkEdition();
+using sys::IsFormworkEdition;
 
 } // namespace mirvale

@@ -2,7 +2,7 @@
 
 #include "plugins/mirvale/editor/form_lt_sj.h"
 #include "plugins/mirvale/stair/cmirvale.h"
-#include "plugins/mirvale/stair/stair_editor_opener.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace mirvale {
 
@@ -16,7 +16,7 @@ void OpenStairEditor(CMirvale& stair) {
 } // namespace
 
 void RegisterStairEditor() {
-    StairEditorOpenerOfModule() = &OpenStairEditor;
+    sys::EditorOpenerHook<CMirvale>() = &OpenStairEditor;
 }
 
 } // namespace mirvale

@@ -6,6 +6,7 @@
 
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -217,6 +218,10 @@ bool CMirvale::BaseEquals(const CMirvale& other) const {
            directionFlag == other.directionFlag && bottomOffset == other.bottomOffset &&
            topOffset == other.topOffset && name == other.name && rebarIds == other.rebarIds &&
            locked == other.locked;
+}
+
+void CMirvale::OpenEditor() {
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace mirvale

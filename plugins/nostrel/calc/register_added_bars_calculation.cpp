@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "plugins/nostrel/raft/added_bars_calculation.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace nostrel {
 
 namespace {
 
-void LayOutAddedBarsOfObject(ZrdAddRebar& bars, const std::vector<sys::PartitionEdge>* edges,
+// The groups are laid anew over the floor's rafts; nothing of it goes through the transaction.
+void LayOutAddedBarsOfObject(ZrdAddRebar& bars, sys::Transaction*, const std::vector<sys::PartitionEdge>* edges,
                              sys::PartitionObj* partitions, int startTick) {
     bars.LayOutAddedBars(edges, partitions, startTick);
 }
@@ -17,7 +18,7 @@ void LayOutAddedBarsOfObject(ZrdAddRebar& bars, const std::vector<sys::Partition
 } // namespace
 
 void RegisterAddedBarsCalculation() {
-    AddedBarsCalculationOfModule() = &LayOutAddedBarsOfObject;
+    sys::RebarCalculationHook<ZrdAddRebar>() = &LayOutAddedBarsOfObject;
 }
 
 } // namespace nostrel

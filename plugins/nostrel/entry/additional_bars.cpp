@@ -9,6 +9,7 @@
 #include "plugins/nostrel/calc/raft_number_pattern.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/floor_rafts.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/raft_bar_area.h"
 #include "plugins/nostrel/raft/zrd_add_rebar_jig.h"
@@ -139,12 +140,7 @@ bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page,
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return false;
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
-    std::vector<const ZrdRaft*> rafts;
-    if (floor != nullptr)
-        for (std::int32_t i = 0; i < floor->EntityCount(); ++i)
-            if (const auto* raft =
-                    dynamic_cast<const ZrdRaft*>(transaction->GetObject(floor->EntityAt(i), false)))
-                rafts.push_back(raft);
+    const std::vector<const ZrdRaft*> rafts = RaftsOnFloor(*transaction, floor);
     AddedBarLevels levels;
     levels.topCover = ProjectFoundationCover(1);
     levels.bottomCover = ProjectFoundationCover(0);

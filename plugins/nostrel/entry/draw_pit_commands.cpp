@@ -5,6 +5,7 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/floor_rafts.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/raft_nesting_map.h"
@@ -31,11 +32,7 @@ bool PlaceNewPit(sys::Database& database, ZrdCatch& pit, const RaftPanelLink& pa
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return false;
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
-    std::vector<const ZrdRaft*> rafts;
-    if (floor != nullptr)
-        for (std::int32_t i = 0; i < floor->EntityCount(); ++i)
-            if (const auto* raft = dynamic_cast<const ZrdRaft*>(transaction->GetObject(floor->EntityAt(i), false)))
-                rafts.push_back(raft);
+    const std::vector<const ZrdRaft*> rafts = RaftsOnFloor(*transaction, floor);
     if (panel.applyPitPage) panel.applyPitPage(pit);
     const int host = pit.FindHostRaftForPlacement(rafts, BuildRaftOverlaps(rafts), nullptr);
     if (host >= 0) pit.SetOffsetFromThickness(rafts[static_cast<std::size_t>(host)]->thickness);

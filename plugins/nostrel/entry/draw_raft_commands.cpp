@@ -5,6 +5,7 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/floor_rafts.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/new_raft_placement.h"
@@ -31,14 +32,8 @@ constexpr double kBoxMargin = 5.0;
 
 // The current floor's rafts, for reading through the transaction.
 std::vector<const ZrdRaft*> FloorRafts(sys::Database& database, sys::Transaction& transaction) {
-    std::vector<const ZrdRaft*> rafts;
-    auto* floor = dynamic_cast<sys::BlockTable*>(transaction.GetObject(database.CurrentFloorId(), false));
-    if (floor == nullptr) return rafts;
-    const std::int32_t count = floor->EntityCount();
-    for (std::int32_t i = 0; i < count; ++i)
-        if (const auto* raft = dynamic_cast<const ZrdRaft*>(transaction.GetObject(floor->EntityAt(i), false)))
-            rafts.push_back(raft);
-    return rafts;
+    return RaftsOnFloor(transaction,
+                        dynamic_cast<sys::BlockTable*>(transaction.GetObject(database.CurrentFloorId(), false)));
 }
 
 PlanOutline OutlineOf(const ZrdRaft& raft) {

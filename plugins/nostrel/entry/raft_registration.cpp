@@ -77,7 +77,7 @@ void RegisterRaftClasses(sys::Application& host) {
 }
 
 void RegisterRaftCommands(void* app) {
-    SetHostApplication(static_cast<sys::Application*>(app));
+    sys::KeepFirstHostApplication(static_cast<sys::Application*>(app));
     sys::Application* host = Host();
     if (host == nullptr) return;
     const bool formwork = IsFormworkEdition();

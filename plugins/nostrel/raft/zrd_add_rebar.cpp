@@ -6,7 +6,9 @@
 #include <new>
 
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/staged_read.h"
+#include "tolvek/sys/rebar/rebar_calculation_hook.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -48,20 +50,18 @@ sys::HandledObject* ZrdAddRebar::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdAddRebar::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdAddRebar*>(other);
-    if (memberLabel != o.memberLabel || label != o.label || kindFlags != o.kindFlags) return false;
-    if (spec.diameterByte != o.spec.diameterByte || spec.secondDiameterByte != o.spec.secondDiameterByte ||
-        spec.word != o.spec.word)
-        return false;
-    if (groups.size() != o.groups.size()) return false;
-    for (std::size_t k = 0; k < groups.size(); ++k)
-        if (groups[k].Differs(o.groups[k])) return false;
-    return firstStart == o.firstStart && lastStart == o.lastStart && firstLength == o.firstLength &&
-           lastLength == o.lastLength && barDir == o.barDir && spreadDir == o.spreadDir &&
-           defaultGroup.Equals(o.defaultGroup);
+    return sys::EqualAs(this, other, [this](const ZrdAddRebar& o) {
+        if (memberLabel != o.memberLabel || label != o.label || kindFlags != o.kindFlags) return false;
+        if (spec.diameterByte != o.spec.diameterByte ||
+            spec.secondDiameterByte != o.spec.secondDiameterByte || spec.word != o.spec.word)
+            return false;
+        if (groups.size() != o.groups.size()) return false;
+        for (std::size_t k = 0; k < groups.size(); ++k)
+            if (groups[k].Differs(o.groups[k])) return false;
+        return firstStart == o.firstStart && lastStart == o.lastStart && firstLength == o.firstLength &&
+               lastLength == o.lastLength && barDir == o.barDir && spreadDir == o.spreadDir &&
+               defaultGroup.Equals(o.defaultGroup);
+    });
 }
 
 void ZrdAddRebar::Write(sys::WriteStream* stream) const {
@@ -136,6 +136,11 @@ void ZrdAddRebar::GetLabel(std::wstring* out) const {
 bool ZrdAddRebar::SetLocked(bool locked) {
     kindFlags = static_cast<std::uint8_t>(locked ? kindFlags | kLockedBit : kindFlags & ~kLockedBit);
     return true;
+}
+
+void ZrdAddRebar::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                               sys::PartitionObj* partitions, int startTick) {
+    sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
 }
 
 } // namespace nostrel

@@ -13,6 +13,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -50,15 +51,14 @@ sys::HandledObject* ZrdBaseSolid::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdBaseSolid::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdBaseSolid*>(other);
-    if (planPolygons != o.planPolygons || name != o.name || faces.size() != o.faces.size()) return false;
-    // The planes are not compared: a solid read back has the normals only.
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        if (faces[i].loops != o.faces[i].loops) return false;
-    }
-    return true;
+    return sys::EqualAs(this, other, [this](const ZrdBaseSolid& o) {
+        if (planPolygons != o.planPolygons || name != o.name || faces.size() != o.faces.size()) return false;
+        // The planes are not compared: a solid read back has the normals only.
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            if (faces[i].loops != o.faces[i].loops) return false;
+        }
+        return true;
+    });
 }
 
 void ZrdBaseSolid::Write(sys::WriteStream* stream) const {

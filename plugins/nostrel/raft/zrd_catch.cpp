@@ -7,13 +7,14 @@
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/raft/member_plan_order.h"
-#include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -49,12 +50,12 @@ sys::HandledObject* ZrdCatch::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdCatch::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdCatch*>(other);
-    return flags == o.flags && slopeOffset == o.slopeOffset && number == o.number &&
-           slopeAngle == o.slopeAngle && vertices == o.vertices && slabThickness == o.slabThickness &&
-           rebarLayers == o.rebarLayers && bottomCover == o.bottomCover && hook == o.hook && depth == o.depth;
+    return sys::EqualAs(this, other, [this](const ZrdCatch& o) {
+        return flags == o.flags && slopeOffset == o.slopeOffset && number == o.number &&
+               slopeAngle == o.slopeAngle && vertices == o.vertices && slabThickness == o.slabThickness &&
+               rebarLayers == o.rebarLayers && bottomCover == o.bottomCover && hook == o.hook &&
+               depth == o.depth;
+    });
 }
 
 void ZrdCatch::Write(sys::WriteStream* stream) const {

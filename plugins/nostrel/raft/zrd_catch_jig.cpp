@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/nostrel/raft/rectangle_jig_size.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -17,10 +18,6 @@ constexpr double kShortestSide = 100.0;
 
 double Distance(const sys::Point2d& a, const sys::Point2d& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-int Whole(double v) {
-    return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
 } // namespace
@@ -62,8 +59,7 @@ void ZrdCatchJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     if (pit_ == nullptr || draw == nullptr || pit_->vertices.empty()) return;
     if (UpdateRubber({cursor.point.x, cursor.point.y})) {
         const auto& v = pit_->vertices;
-        const std::wstring text = L"X向 " + std::to_wstring(Whole(Distance(v[1].point, v[2].point))) +
-                                  L"\nY向 " + std::to_wstring(Whole(Distance(v[3].point, v[2].point)));
+        const std::wstring text = RectangleJigSizeText(v[1].point, v[2].point, v[3].point);
         draw->DrawTextScaled(cursor.point, text.c_str(), 100.0f, 0.0f, 0, 0.7f, 110.0f);
     }
     pit_->outlineLayers.clear();

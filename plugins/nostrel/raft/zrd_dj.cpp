@@ -23,6 +23,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -93,11 +94,10 @@ sys::HandledObject* ZrdDJ::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdDJ::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdDJ*>(other);
-    return flags == o.flags && width == o.width && slopeWidth == o.slopeWidth && height == o.height &&
-           start == o.start && topOffset == o.topOffset && end == o.end;
+    return sys::EqualAs(this, other, [this](const ZrdDJ& o) {
+        return flags == o.flags && width == o.width && slopeWidth == o.slopeWidth && height == o.height &&
+               start == o.start && topOffset == o.topOffset && end == o.end;
+    });
 }
 
 void ZrdDJ::Write(sys::WriteStream* stream) const {

@@ -2,6 +2,7 @@
 
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 
 #include <new>
 
@@ -81,24 +82,23 @@ sys::HandledObject* ZrdRaft::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdRaft::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdRaft*>(other);
-    return GetColor().Value() == o.GetColor().Value() && beamContinuity == o.beamContinuity &&
-           slopeWidth == o.slopeWidth && closureFlags == o.closureFlags && thickness == o.thickness &&
-           topOffset == o.topOffset && gradeAndTiePattern == o.gradeAndTiePattern && Same(uBars, o.uBars) &&
-           Same(sideBars, o.sideBars) && endHook == o.endHook && middleBarHook == o.middleBarHook &&
-           uBarHook == o.uBarHook && outline == o.outline && barAngle == o.barAngle && number == o.number &&
-           Same(topBarsX, o.topBarsX) && Same(topBarsY, o.topBarsY) && Same(bottomBarsX, o.bottomBarsX) &&
-           Same(bottomBarsY, o.bottomBarsY) && Same(middleBars, o.middleBars) && crossLength == o.crossLength &&
-           flags == o.flags && Same(tieBar, o.tieBar) && tieSpacingX == o.tieSpacingX &&
-           tieSpacingY == o.tieSpacingY && tieStartDistance == o.tieStartDistance &&
-           tieHeightDeduction == o.tieHeightDeduction && Same(chairBar, o.chairBar) &&
-           chairSpacing == o.chairSpacing && chairStartDistance == o.chairStartDistance &&
-           chairHeightDeduction == o.chairHeightDeduction && chairTopWidth == o.chairTopWidth &&
-           chairFootLength == o.chairFootLength && tieBars == o.tieBars && sideBarHook == o.sideBarHook &&
-           labelPosition == o.labelPosition;
+    return sys::EqualAs(this, other, [this](const ZrdRaft& o) {
+        return GetColor().Value() == o.GetColor().Value() && beamContinuity == o.beamContinuity &&
+               slopeWidth == o.slopeWidth && closureFlags == o.closureFlags && thickness == o.thickness &&
+               topOffset == o.topOffset && gradeAndTiePattern == o.gradeAndTiePattern &&
+               Same(uBars, o.uBars) && Same(sideBars, o.sideBars) && endHook == o.endHook &&
+               middleBarHook == o.middleBarHook && uBarHook == o.uBarHook && outline == o.outline &&
+               barAngle == o.barAngle && number == o.number && Same(topBarsX, o.topBarsX) &&
+               Same(topBarsY, o.topBarsY) && Same(bottomBarsX, o.bottomBarsX) &&
+               Same(bottomBarsY, o.bottomBarsY) && Same(middleBars, o.middleBars) &&
+               crossLength == o.crossLength && flags == o.flags && Same(tieBar, o.tieBar) &&
+               tieSpacingX == o.tieSpacingX && tieSpacingY == o.tieSpacingY &&
+               tieStartDistance == o.tieStartDistance && tieHeightDeduction == o.tieHeightDeduction &&
+               Same(chairBar, o.chairBar) && chairSpacing == o.chairSpacing &&
+               chairStartDistance == o.chairStartDistance && chairHeightDeduction == o.chairHeightDeduction &&
+               chairTopWidth == o.chairTopWidth && chairFootLength == o.chairFootLength &&
+               tieBars == o.tieBars && sideBarHook == o.sideBarHook && labelPosition == o.labelPosition;
+    });
 }
 
 } // namespace nostrel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plugins/nostrel/raft/orient_outline.h"
+#include "plugins/nostrel/raft/rectangle_jig_size.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/number_text.h"
@@ -19,10 +20,6 @@ constexpr double kSameLine = 1.0;
 
 double Distance(const sys::Point2d& a, const sys::Point2d& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-int Whole(double v) {
-    return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
 } // namespace
@@ -111,8 +108,7 @@ void ZrdRaftJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     if (Track({cursor.point.x, cursor.point.y})) {
         const auto& v = raft_->outline;
         if (mode_ == kRectangle) {
-            const std::wstring text = L"X向 " + std::to_wstring(Whole(Distance(v[2].point, v[1].point))) +
-                                      L"\nY向 " + std::to_wstring(Whole(Distance(v[3].point, v[2].point)));
+            const std::wstring text = RectangleJigSizeText(v[1].point, v[2].point, v[3].point);
             draw->DrawTextScaled(at, text.c_str(), 100.0f, 0.0f, 0, 0.7f, 110.0f);
         } else if (v.size() >= 2) {
             wchar_t text[sys::kFormatNumberBufferSize] = {};

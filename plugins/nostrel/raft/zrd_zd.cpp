@@ -7,9 +7,11 @@
 #include <new>
 
 #include "plugins/nostrel/common/floor_grade.h"
+#include "plugins/nostrel/common/whole_millimetres.h"
 #include "plugins/nostrel/raft/member_plan_order.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -31,11 +33,6 @@ int FinishLabel(wchar_t* out, int n) {
     // A number too long for the buffer is cut at its end.
     out[kLabelCapacity - 1] = L'\0';
     return static_cast<int>(std::wcslen(out));
-}
-
-// Whole millimetres of a coordinate read from a file, which may be anything.
-int Truncated(double v) {
-    return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
 } // namespace
@@ -78,17 +75,15 @@ sys::HandledObject* ZrdZD::Clone(sys::HandledObject* target) const {
 }
 
 bool ZrdZD::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ZrdZD*>(other);
-    return flags == o.flags && number == o.number && rebarLayers == o.rebarLayers &&
-           insertPoint == o.insertPoint && xAxis == o.xAxis && yAxis == o.yAxis && length == o.length &&
-           bottomCover == o.bottomCover && width == o.width && depth == o.depth &&
-           slopeWidth == o.slopeWidth && anchorage == o.anchorage && hook == o.hook &&
-           horizontalHook == o.horizontalHook && radialTopHook == o.radialTopHook &&
-           radialBottomHook == o.radialBottomHook && radialAnchorage == o.radialAnchorage &&
-           concreteGrade == o.concreteGrade;
+    return sys::EqualAs(this, other, [this](const ZrdZD& o) {
+        return flags == o.flags && number == o.number && rebarLayers == o.rebarLayers &&
+               insertPoint == o.insertPoint && xAxis == o.xAxis && yAxis == o.yAxis && length == o.length &&
+               bottomCover == o.bottomCover && width == o.width && depth == o.depth &&
+               slopeWidth == o.slopeWidth && anchorage == o.anchorage && hook == o.hook &&
+               horizontalHook == o.horizontalHook && radialTopHook == o.radialTopHook &&
+               radialBottomHook == o.radialBottomHook && radialAnchorage == o.radialAnchorage &&
+               concreteGrade == o.concreteGrade;
+    });
 }
 
 void ZrdZD::Write(sys::WriteStream* stream) const {
@@ -189,7 +184,7 @@ void ZrdZD::AppendModelError(std::wstring* text, int stage) const {
     ZrdBase::AppendModelError(text, stage);
     text->append(L"构件插入点位置\n");
     wchar_t where[64];
-    std::swprintf(where, 64, L"(%d，%d)", Truncated(insertPoint.x), Truncated(insertPoint.y));
+    std::swprintf(where, 64, L"(%d，%d)", WholeMillimetres(insertPoint.x), WholeMillimetres(insertPoint.y));
     text->append(where);
 }
 

@@ -17,6 +17,7 @@
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 
 namespace pellimor {
@@ -487,6 +488,10 @@ void CZhuGouJian::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
     if (grip == nullptr || grip->Index() != kLabelGrip) return;
     labelOffset.x += drag.offset.x;
     labelOffset.y += drag.offset.y;
+}
+
+void CZhuGouJian::OpenEditor() {
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace pellimor

@@ -8,6 +8,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -150,6 +151,10 @@ void CZhuMao_ZuJian::TransformOutline(const sys::Matrix44& matrix) {
         v.point = matrix.TransformPoint2d(v.point);
         v.bulge = 0;
     }
+}
+
+void CZhuMao_ZuJian::OpenEditor() {
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace pellimor

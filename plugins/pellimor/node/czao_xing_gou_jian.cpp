@@ -11,6 +11,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -185,6 +186,10 @@ std::unique_ptr<DataBase_DaYang> CZaoXingGouJian::ToDetail() const {
                                                        static_cast<float>(d.Position().y), d.IsHighStub(), d.Spec()));
     for (const BiaoZhu_Base& a : fields.annotations) detail->AddItem(a.Clone());
     return std::make_unique<DataBase_DaYang>(std::move(detail));
+}
+
+void CZaoXingGouJian::OpenEditor() {
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace pellimor

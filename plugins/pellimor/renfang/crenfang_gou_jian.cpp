@@ -12,6 +12,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -245,6 +246,10 @@ bool CRenFangGouJian::SetLocked(bool locked) {
     const bool changed = fields.locked != locked;
     fields.locked = locked;
     return changed;
+}
+
+void CRenFangGouJian::OpenEditor() {
+    sys::OpenThroughHook(*this);
 }
 
 } // namespace pellimor

@@ -218,46 +218,44 @@ std::optional<EdgeCuts> CutsThroughNeighbour(const BeamFormNeighbour& n, BeamFor
     return c;
 }
 
+// The split of both: an end inside the neighbour, or within 2 of the cut nearest it, takes the
+// neighbour and gives up that cut. `inBeam`: the end stays where it is and the stretches handed
+// out meet in each pass; else the end moves to the cut and each pass is left out.
+bool SplitEdgeThroughNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
+                               const std::vector<std::vector<sys::Point2d>>* outlines,
+                               const std::vector<BeamFormEdge>& neighbourEdges, bool inBeam,
+                               std::vector<BeamFormEdge>* out) {
+    std::optional<EdgeCuts> through = CutsThroughNeighbour(n, g, neighbourEdges);
+    if (!through) return false;
+    const bool startIn = through->startIn, endIn = through->endIn;
+    std::vector<sys::Point2d>& cuts = through->points;
+    if (!cuts.empty() && (startIn || (cuts.front() - g->start).Length() < 2)) {
+        if (!inBeam) MoveEdgeEnd(g, cuts.front(), true);
+        cuts.erase(cuts.begin());
+        g->startNeighbour = &n;
+    }
+    if (!cuts.empty() && (endIn || (cuts.back() - g->end).Length() < 2)) {
+        if (!inBeam) MoveEdgeEnd(g, cuts.back(), false);
+        cuts.pop_back();
+        g->endNeighbour = &n;
+    }
+    return HandOutPieces(n, g, outlines, cuts, inBeam, out);
+}
+
 } // namespace
 
 bool SplitEdgeAtNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
                           const std::vector<std::vector<sys::Point2d>>* outlines,
                           const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out) {
-    std::optional<EdgeCuts> through = CutsThroughNeighbour(n, g, neighbourEdges);
-    if (!through) return false;
-    const bool startIn = through->startIn, endIn = through->endIn;
-    std::vector<sys::Point2d>& cuts = through->points;
-    if (!cuts.empty() && (startIn || (cuts.front() - g->start).Length() < 2)) {
-        MoveEdgeEnd(g, cuts.front(), true);
-        cuts.erase(cuts.begin());
-        g->startNeighbour = &n;
-    }
-    if (!cuts.empty() && (endIn || (cuts.back() - g->end).Length() < 2)) {
-        MoveEdgeEnd(g, cuts.back(), false);
-        cuts.pop_back();
-        g->endNeighbour = &n;
-    }
-    return HandOutPieces(n, g, outlines, cuts, false, out);
+    return SplitEdgeThroughNeighbour(n, g, outlines, neighbourEdges, false, out);
 }
 
+// An end inside the beam stays where it was picked: the cut lines end the formwork at the
+// beam's side while the beam is there.
 bool SplitEdgeInBeam(const BeamFormNeighbour& n, BeamFormEdge* g,
                      const std::vector<std::vector<sys::Point2d>>* outlines,
                      const std::vector<BeamFormEdge>& neighbourEdges, std::vector<BeamFormEdge>* out) {
-    std::optional<EdgeCuts> through = CutsThroughNeighbour(n, g, neighbourEdges);
-    if (!through) return false;
-    const bool startIn = through->startIn, endIn = through->endIn;
-    std::vector<sys::Point2d>& cuts = through->points;
-    // An end inside the beam stays where it was picked: the cut lines end the formwork at
-    // the beam's side while the beam is there.
-    if (!cuts.empty() && (startIn || (cuts.front() - g->start).Length() < 2)) {
-        cuts.erase(cuts.begin());
-        g->startNeighbour = &n;
-    }
-    if (!cuts.empty() && (endIn || (cuts.back() - g->end).Length() < 2)) {
-        cuts.pop_back();
-        g->endNeighbour = &n;
-    }
-    return HandOutPieces(n, g, outlines, cuts, true, out);
+    return SplitEdgeThroughNeighbour(n, g, outlines, neighbourEdges, true, out);
 }
 
 } // namespace zelmont

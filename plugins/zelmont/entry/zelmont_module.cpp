@@ -31,19 +31,10 @@ constexpr RibbonItem kItems[] = {
     {L"转换", L"弧跨↔直跨互转", "MBBZH", OnMBBZH, 102},
 };
 
-void SetHostApplication(sys::Application* app) {
-    if (sys::AppInstance() == nullptr) sys::SetAppInstance(app);
-}
-
 } // namespace
 
-bool IsFormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 void RegisterBeamFormworkCommands(sys::Application* app) {
-    SetHostApplication(app);
+    sys::KeepFirstHostApplication(app);
     sys::Application* host = sys::AppInstance();
     if (host == nullptr) return;
     host->RegisterCommand("MBBDrawPT", OnMBBDrawPT);

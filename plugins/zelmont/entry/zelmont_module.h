@@ -2,9 +2,7 @@
 // its commands, display categories, ribbon buttons and member class.
 #pragma once
 
-namespace sys {
-class Application;
-}
+#include "tolvek/sys/plugin/host_edition.h"
 
 namespace zelmont {
 
@@ -12,7 +10,6 @@ namespace zelmont {
 int OnPluginMessage(int code, void* argument);
 // Code 1: everything the module registers, in its fixed order.
 void RegisterBeamFormworkCommands(sys::Application* app);
-// True when the host's edition tag starts with 'm'.
-bool IsFormworkEdition();
+using sys::IsFormworkEdition;
 
 } // namespace zelmont

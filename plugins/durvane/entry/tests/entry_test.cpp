@@ -27,6 +27,7 @@
 #include "plugins/durvane/walltable/wall_table.h"
 #include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace durvane {
 namespace {
@@ -121,15 +122,17 @@ TEST_F(Entry, VersionAndTheFirstHostKept) {
 TEST_F(Entry, AttachHandsTheCalculationAndTheWindowsToTheMembers) {
     SetModuleWallBarGeneration(nullptr);
     ModuleMemberWindows() = MemberWindows{};
+    sys::EditorOpenerHook<CQiangGouJian>() = nullptr;
+    sys::EditorOpenerHook<ErCiCGGQiangGj>() = nullptr;
     EXPECT_THROW(ActiveWallBarGeneration(), std::logic_error);
     Registrations app;
     OnPluginMessage(1, &app);
     EXPECT_EQ(&ActiveWallBarGeneration(), &ModuleWallBarEngine());
     const MemberWindows& windows = ModuleMemberWindows();
-    EXPECT_EQ(windows.openWallEditor, &OpenWallRebarEditor);
     EXPECT_EQ(windows.drawWallLayout, &DrawWallLayout);
     EXPECT_EQ(windows.editCoping, &EditCopingInDialog);
-    EXPECT_EQ(windows.openSecondaryWallEditor, &OpenSecondaryWallEditor);
+    EXPECT_EQ(sys::EditorOpenerHook<CQiangGouJian>(), &OpenWallRebarEditor);
+    EXPECT_EQ(sys::EditorOpenerHook<ErCiCGGQiangGj>(), &OpenSecondaryWallEditor);
 }
 
 class ProjectCodes : public ::testing::Test {

@@ -247,6 +247,39 @@ TEST(BarGroupClasses, CloneKeepsTheClassAndReAimsTheRuns) {
     EXPECT_EQ(view->GroupKind(), 3);
 }
 
+// A group equals another only with the same runs, stirrup sets and end offsets, each in turn.
+TEST(BarGroupClasses, EqualityTakesEveryRunStirrupSetAndEndOffset) {
+    ZGJSteel group = BarsAlongX<ZGJSteel>(13, L"C10@200", 0, 3000, 2000);
+    group.runs.emplace_back(&group, 3, 5, sys::RebarSpacingSpec::FromText(L"C10@200"), 100, sys::Point2d{0, 0},
+                            sys::Point2d{3000, 0}, sys::Point2d{0, 2000}, sys::Point2d{3000, 2000}, 2885.0, -1);
+    group.runs.push_back(group.runs.front());
+    group.stirrups.emplace_back(&group, 4, sys::RebarSpacingSpec::FromText(L"C8@150"), sys::Point2d{0, 0}, 2885.0,
+                                sys::Point2d{1, 0}, 200, 100, 0, 0);
+    group.endOffsets[3] = 25;
+    struct Case {
+        const char* change;
+        void (*apply)(ZGJSteel& copy);
+    };
+    const Case cases[] = {
+        {"the last run's level", [](ZGJSteel& c) { c.runs.back().level += 1; }},
+        {"one run fewer", [](ZGJSteel& c) { c.runs.pop_back(); }},
+        {"one run more", [](ZGJSteel& c) { c.runs.push_back(c.runs.front()); }},
+        {"the stirrup set's count", [](ZGJSteel& c) { c.stirrups.front().count += 1; }},
+        {"no stirrup set", [](ZGJSteel& c) { c.stirrups.clear(); }},
+        {"the last end offset", [](ZGJSteel& c) { c.endOffsets[3] = 0; }},
+    };
+    std::unique_ptr<sys::HandledObject> same(group.Clone(nullptr));
+    EXPECT_TRUE(same->IsEqual(&group));
+    EXPECT_TRUE(group.IsEqual(&group));
+    EXPECT_FALSE(group.IsEqual(nullptr));
+    for (const Case& c : cases) {
+        std::unique_ptr<sys::HandledObject> copy(group.Clone(nullptr));
+        c.apply(*static_cast<ZGJSteel*>(copy.get()));
+        EXPECT_FALSE(copy->IsEqual(&group)) << c.change;
+        EXPECT_FALSE(group.IsEqual(copy.get())) << c.change;
+    }
+}
+
 TEST(BarGroupClasses, KindsGiveTheirNames) {
     EXPECT_STREQ(BarsAlongX<ZFBJSteel>(5, L"C8@200", 0, 3000, 2000).DisplayName(), L"板:温度筋");
     EXPECT_STREQ(BarsAlongX<ZFBJSteel>(4, L"C8@200", 0, 3000, 2000).DisplayName(), L"板:分布筋");

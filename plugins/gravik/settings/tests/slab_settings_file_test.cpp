@@ -179,6 +179,19 @@ TEST_F(SlabSettingsFile, MissingAttributesTakeTheReadersDefaults) {
     EXPECT_EQ(ModuleSlabLayoutSettings().elevation, 5);
 }
 
+TEST_F(SlabSettingsFile, AProjectElementWithoutTheSwitchHasItOnAndKeepsWhatIsNeverStored) {
+    ModuleSlabProjectSettings().TopBarJointZoning = false;
+    ModuleSlabProjectSettings().NumberBySlab = true;
+    ModuleSlabProjectSettings().StartDistance = L"100";
+    Write(L"<板设置><工程设置 字高=\"250\"/></板设置>");
+    ASSERT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kLoaded);
+    const SlabProjectSettings& r = ModuleSlabProjectSettings();
+    EXPECT_TRUE(r.TopBarJointZoning);
+    EXPECT_TRUE(r.NumberBySlab) << "编号按板块显示 is no attribute of the file";
+    EXPECT_EQ(r.StartDistance, L"S/2");
+    EXPECT_EQ(r.TextHeight, 250);
+}
+
 TEST_F(SlabSettingsFile, FloorsWithoutChildrenGetThreeRowsAndAnEmptyTableEmpties) {
     ModuleSlabFloorSettings()[7].BottomBars.rows = {{L"X", L"C6@100"}};
     ModuleSlabFloorSettings()[26].BottomBars.rows = {{L"Y", L"C6@100"}};

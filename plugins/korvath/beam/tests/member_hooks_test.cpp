@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "plugins/korvath/beam/beam_editor_opener.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace korvath {
@@ -95,12 +95,13 @@ TEST(MemberHooks, ThePileBeamsCalculationIsWhatWasHandedOver) {
 TEST(MemberHooks, TheBeamsEditActionOpensWhatWasHandedOver) {
     ZrdFoucs beam;
     {
-        const MemberHookScope<BeamEditorOpener> none(BeamEditorOpenerOfModule(), nullptr);
+        const MemberHookScope<sys::EditorOpener<ZrdFoucs>> none(sys::EditorOpenerHook<ZrdFoucs>(), nullptr);
         lastMemberHookCall = {};
         beam.OpenEditor();
         EXPECT_EQ(lastMemberHookCall.calls, 0);
     }
-    const MemberHookScope<BeamEditorOpener> recording(BeamEditorOpenerOfModule(), &RecordBeamEditorCall);
+    const MemberHookScope<sys::EditorOpener<ZrdFoucs>> recording(sys::EditorOpenerHook<ZrdFoucs>(),
+                                                                  &RecordBeamEditorCall);
     lastMemberHookCall = {};
     static_cast<sys::Entity&>(beam).OpenEditor();
     EXPECT_EQ(lastMemberHookCall.calls, 1);

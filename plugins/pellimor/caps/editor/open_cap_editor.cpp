@@ -3,13 +3,12 @@
 #include "plugins/pellimor/caps/editor/open_cap_editor.h"
 
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
-#include "plugins/pellimor/column/cap_editor_opener.h"
-#include "plugins/pellimor/column/column_editor_opener.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace pellimor {
 
@@ -41,8 +40,8 @@ void OpenColumnEditor(CZhuGouJian& column) {
 } // namespace
 
 void RegisterColumnEditors() {
-    CapEditorOpenerOfModule() = &OpenCapEditor;
-    ColumnEditorOpenerOfModule() = &OpenColumnEditor;
+    sys::EditorOpenerHook<CZhuMao_ZuJian>() = &OpenCapEditor;
+    sys::EditorOpenerHook<CZhuGouJian>() = &OpenColumnEditor;
 }
 
 } // namespace pellimor

@@ -6,13 +6,12 @@
 
 #include <vector>
 
-#include "plugins/pellimor/column/column_editor_opener.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
-#include "plugins/pellimor/node/node_editor_opener.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
-#include "plugins/pellimor/renfang/renfang_editor_opener.h"
 #include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace pellimor {
@@ -100,13 +99,30 @@ void ExpectEditActionOpens(Hook& hook, Hook recorder) {
 }
 
 TEST(PellimorMemberHooks, EachEditActionOpensWhatWasHandedOver) {
-    ExpectEditActionOpens<CZhuGouJian, ColumnEditorOpener>(ColumnEditorOpenerOfModule(),
-                                                            &RecordEditorOpened<CZhuGouJian>);
-    ExpectEditActionOpens<CZaoXingGouJian, NodeEditorOpener>(NodeEditorOpenerOfModule(),
-                                                              &RecordEditorOpened<CZaoXingGouJian>);
+    ExpectEditActionOpens<CZhuGouJian>(sys::EditorOpenerHook<CZhuGouJian>(), &RecordEditorOpened<CZhuGouJian>);
+    ExpectEditActionOpens<CZaoXingGouJian>(sys::EditorOpenerHook<CZaoXingGouJian>(),
+                                           &RecordEditorOpened<CZaoXingGouJian>);
     // A sill is a door member: the door members' opener takes the base.
-    ExpectEditActionOpens<CMenKanGouJian, RenFangEditorOpener>(RenFangEditorOpenerOfModule(),
-                                                                &RecordEditorOpened<CRenFangGouJian>);
+    ExpectEditActionOpens<CMenKanGouJian>(sys::EditorOpenerHook<CRenFangGouJian>(),
+                                          &RecordEditorOpened<CRenFangGouJian>);
+}
+
+// A cap is no entity: the column's and the placement window's 编辑 call its OpenEditor alone.
+TEST(PellimorMemberHooks, TheCapsEditActionOpensWhatWasHandedOver) {
+    CZhuMao_ZuJian cap;
+    {
+        const PellimorHookScope<sys::EditorOpener<CZhuMao_ZuJian>> none(sys::EditorOpenerHook<CZhuMao_ZuJian>(),
+                                                                        nullptr);
+        lastPellimorHookCall = {};
+        cap.OpenEditor();
+        EXPECT_EQ(lastPellimorHookCall.calls, 0);
+    }
+    const PellimorHookScope<sys::EditorOpener<CZhuMao_ZuJian>> recording(sys::EditorOpenerHook<CZhuMao_ZuJian>(),
+                                                                         &RecordEditorOpened<CZhuMao_ZuJian>);
+    lastPellimorHookCall = {};
+    cap.OpenEditor();
+    EXPECT_EQ(lastPellimorHookCall.calls, 1);
+    EXPECT_EQ(lastPellimorHookCall.member, &cap);
 }
 
 } // namespace

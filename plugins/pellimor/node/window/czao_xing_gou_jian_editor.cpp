@@ -4,10 +4,10 @@
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
-#include "plugins/pellimor/node/node_editor_opener.h"
 #include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 
 namespace pellimor {
 
@@ -24,7 +24,7 @@ void OpenNodeEditor(CZaoXingGouJian& node) {
 } // namespace
 
 void RegisterNodeEditor() {
-    NodeEditorOpenerOfModule() = &OpenNodeEditor;
+    sys::EditorOpenerHook<CZaoXingGouJian>() = &OpenNodeEditor;
 }
 
 } // namespace pellimor

@@ -12,6 +12,8 @@
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
+#include "tolvek/sys/plugin/tests/test_plugin/hooked_member.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
@@ -146,4 +148,23 @@ TEST(ModuleLoading, ReadsAPromptResultTheHostFilled) {
         EXPECT_EQ(request.key, c.key);
         EXPECT_EQ(std::wstring(request.text), std::wstring(c.text ? c.text : L""));
     }
+}
+
+// The members' hooks are template statics: each module must keep its own, as it keeps its
+// other globals, or one module's form would open on another module's member.
+TEST(ModuleLoading, EachModuleKeepsItsOwnOpenerHook) {
+    LoadedModule a(TEST_MODULE_A);
+    LoadedModule b(TEST_MODULE_B);
+    ASSERT_TRUE(a.Loaded()) << a.Error();
+    ASSERT_TRUE(b.Loaded()) << b.Error();
+    a.Call(sys_plugin_test::kHandOpenerOver, nullptr);
+
+    sys_plugin_test::HookedMember member;
+    a.Call(sys_plugin_test::kOpenHookedMember, &member);
+    EXPECT_EQ(member.opened, 1);
+    b.Call(sys_plugin_test::kOpenHookedMember, &member);
+    EXPECT_EQ(member.opened, 1) << "the second module was handed nothing";
+    sys::OpenThroughHook(member);
+    EXPECT_EQ(member.opened, 1) << "the program was handed nothing";
+    EXPECT_EQ(sys::EditorOpenerHook<sys_plugin_test::HookedMember>(), nullptr);
 }

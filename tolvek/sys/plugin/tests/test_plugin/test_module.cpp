@@ -1,14 +1,16 @@
 // A module built as the plug-ins are: it answers the version query, keeps the host-services
 // pointer it is attached with, reaches the plug-ins' additions of the library and reads a
-// prompt result the host filled, so that a test can see each module keep its own library
-// globals and link what its commands use.
+// prompt result the host filled and opens a member through its own opener hook, so that a
+// test can see each module keep its own library globals and link what its commands use.
 #include <algorithm>
 #include <iterator>
 #include <string>
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/tests/test_plugin/hooked_member.h"
 #include "tolvek/sys/prompt/prompt_result.h"
 
 namespace {
@@ -31,6 +33,10 @@ struct PromptRequest {
     int key;
     wchar_t text[300];
 };
+
+void CountOpened(sys_plugin_test::HookedMember& member) {
+    ++member.opened;
+}
 
 } // namespace
 
@@ -68,6 +74,12 @@ QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
         request->text[n] = L'\0';
         break;
     }
+    case sys_plugin_test::kHandOpenerOver:
+        sys::EditorOpenerHook<sys_plugin_test::HookedMember>() = &CountOpened;
+        break;
+    case sys_plugin_test::kOpenHookedMember:
+        sys::OpenThroughHook(*static_cast<sys_plugin_test::HookedMember*>(argument));
+        break;
     default:
         break;
     }

@@ -4,8 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace sys {
+class HandledObject;
+}
 
 namespace durvane {
 
@@ -22,5 +28,19 @@ struct BeamSpanHeightQuery {
     std::int32_t top = 0;
     std::int32_t bottom = 0;
 };
+
+// One span of a beam whose plan box holds the point, with its section height and levels;
+// heightTold is false where the beam did not answer them (they are then zero).
+struct BeamSpanOver {
+    std::int32_t span = 0;
+    sys::Bound2d box;
+    BeamSpanHeightQuery height;
+    bool heightTold = false;
+};
+
+// Walks the spans of `beam` (key 11, their count) whose box (key 13) holds `p`, in span order;
+// a span that tells no box is passed over. `visit` answers false to stop the walk.
+void ForEachBeamSpanOver(const sys::HandledObject& beam, const sys::Point2d& p,
+                         const std::function<bool(const BeamSpanOver&)>& visit);
 
 } // namespace durvane

@@ -20,6 +20,7 @@
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 #include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
@@ -51,12 +52,7 @@ CZongJinPaiBuTu* LayoutCanvas(sys::QuickDraw* canvas) { return dynamic_cast<CZon
 
 // On the window's thread; without a window (a canvas not shown) at once.
 void OnUiThread(CZongJinPaiBuTu& canvas, const std::function<void()>& fn) {
-    const HWND window = canvas.Window();
-    if (window == nullptr || !IsWindow(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
-    }
-    SendMessageW(window, ZjpbCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&fn));
+    ui::RunOnWindowThread(canvas.Window(), ZjpbCanvasHost::kRunHere, fn);
 }
 
 std::vector<Zhu_Zjpbt*> AsStacks(const std::vector<sys::QuickDraw::IShape*>& shapes) {
@@ -151,10 +147,7 @@ void ZjpbDeleteCommand(sys::QuickDraw* base) {
 
 LRESULT ZjpbCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 1 | 2);
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     if (message == WM_KEYDOWN && wParam == kDeleteKey) {
         canvas_.RunCommand(&ZjpbDeleteCommand, false);
         return 0;

@@ -27,6 +27,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace pellimor {
 
@@ -76,10 +77,7 @@ sys::QuickDraw::IShape*& CrossViewHighlight() {
 
 LRESULT EditorCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 1 | 2);
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     if (message == WM_KEYDOWN && wParam == kEscape) {
         CrossViewHighlight() = nullptr;
         for (sys::QuickDraw* view : {static_cast<sys::QuickDraw*>(&editor_.leftView),
@@ -380,12 +378,7 @@ void Form_ZGangJin::RunOnWindowThread(const std::function<void()>& fn) {
         rightView.StopHoverThread();
         fn();
     };
-    const HWND window = rightView.Window();
-    if (window == nullptr || !IsWindow(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        change();
-        return;
-    }
-    SendMessageW(window, EditorCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&change));
+    ui::RunOnWindowThread(rightView.Window(), EditorCanvasHost::kRunHere, change);
 }
 
 void Form_ZGangJin::GoToFloor(const std::vector<const CZhuGouJian*>& columns) {

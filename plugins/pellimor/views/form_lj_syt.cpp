@@ -19,6 +19,7 @@
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 #include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
@@ -80,10 +81,7 @@ SchematicChoices& StoredSchematicChoices() {
 
 LRESULT SchematicCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 1 | 2);
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     if (message == WM_KEYDOWN && wParam == kDeleteKey) {
         canvas_.RunCommand(&DeleteSelectedSchematicsCommand, false);
         return 0;
@@ -92,13 +90,9 @@ LRESULT SchematicCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 bool SchematicCanvasHost::RunOnUiThread(const std::function<void()>& fn) {
-    const HWND window = hwnd_;
-    if (window == nullptr) return false;
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return true;
-    }
-    return SendMessageW(window, kRunHere, 0, reinterpret_cast<LPARAM>(&fn)) == 1;
+    if (hwnd_ == nullptr || !IsWindow(hwnd_)) return false;
+    ui::RunOnWindowThread(hwnd_, kRunHere, fn);
+    return true;
 }
 
 Form_LjSyt::MessageFunction& Form_LjSyt::Messages() {

@@ -78,4 +78,50 @@ sys::RebarAltDenseSpacingSpec FromOlderNotation(std::uint8_t diameter, std::uint
     return sys::RebarAltDenseSpacingSpec::FromText(text);
 }
 
+void WriteStirrupNotation(sys::MemoryStream& stream, const sys::RebarAltDenseSpacingSpec& spec) {
+    stream.WriteByte(spec.diameterByte);
+    stream.WriteByte(spec.secondDiameterByte);
+    stream.WriteInt16(spec.word);
+    stream.WriteInt16(spec.normalSpacing);
+}
+
+void WriteStirrupNotation(sys::WriteStream& stream, const sys::RebarAltDenseSpacingSpec& spec) {
+    stream.Write(&spec.diameterByte, 1);
+    stream.Write(&spec.secondDiameterByte, 1);
+    stream.Write(&spec.word, 2);
+    stream.Write(&spec.normalSpacing, 2);
+}
+
+sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::MemoryStream& stream, bool older) {
+    if (older) {
+        const std::uint8_t diameter = stream.ReadByte();
+        const std::uint16_t word = stream.ReadUInt16();
+        const std::uint16_t normal = stream.ReadUInt16();
+        return FromOlderNotation(diameter, word, normal);
+    }
+    sys::RebarAltDenseSpacingSpec spec;
+    spec.diameterByte = stream.ReadByte();
+    spec.secondDiameterByte = stream.ReadByte();
+    spec.word = stream.ReadUInt16();
+    spec.normalSpacing = stream.ReadUInt16();
+    return spec;
+}
+
+sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::ReadStream& stream, bool older) {
+    if (older) {
+        std::uint8_t diameter = 0;
+        std::uint16_t word = 0, normal = 0;
+        ReadRaw(stream, &diameter, 1);
+        ReadRaw(stream, &word, 2);
+        ReadRaw(stream, &normal, 2);
+        return FromOlderNotation(diameter, word, normal);
+    }
+    sys::RebarAltDenseSpacingSpec spec;
+    ReadRaw(stream, &spec.diameterByte, 1);
+    ReadRaw(stream, &spec.secondDiameterByte, 1);
+    ReadRaw(stream, &spec.word, 2);
+    ReadRaw(stream, &spec.normalSpacing, 2);
+    return spec;
+}
+
 } // namespace pellimor

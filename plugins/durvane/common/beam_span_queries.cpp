@@ -4,14 +4,6 @@
 
 namespace durvane {
 
-namespace {
-
-constexpr int kBeamSpanCountKey = 11;
-constexpr int kBeamSpanBoxKey = 13;
-constexpr int kBeamSpanHeightKey = 114;
-
-} // namespace
-
 void ForEachBeamSpanOver(const sys::HandledObject& beam, const sys::Point2d& p,
                          const std::function<bool(const BeamSpanOver&)>& visit) {
     std::int32_t spans = 0;

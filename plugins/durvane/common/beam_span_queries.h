@@ -1,6 +1,6 @@
 // The argument records of the two keys through which a beam answers over one of its spans
-// (13: the span's plan box, 114: its section height and levels). Their layouts are binding
-// across modules.
+// (13: the span's plan box, 114: its section height and levels), and the walk over the spans
+// that stand over a point. The layouts are binding across modules.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@ class HandledObject;
 }
 
 namespace durvane {
+
+// The keys: the span count (int32), a span's box and its height and levels.
+enum BeamSpanKey : int { kBeamSpanCountKey = 11, kBeamSpanBoxKey = 13, kBeamSpanHeightKey = 114 };
 
 struct BeamSpanBoxQuery {
     std::int32_t span = 0;

@@ -99,16 +99,8 @@ TEST(ElevationOpenings, EveryOpeningOfTheSegmentOnTheChosenRow) {
     wall.RebuildSegments(false, false);
     wall.SetRowCount(2);
     ASSERT_EQ(wall.segments.size(), 2u);
-    WallOpening window;
-    window.from = 360;
-    window.to = 800;
-    window.bottom = 500;
-    window.height = 1000;
-    WallOpening door;
-    door.from = 1200;
-    door.to = 1600;
-    door.bottom = 0;
-    door.height = 2100;
+    const WallOpening window{.from = 360, .to = 800, .height = 1000, .bottom = 500};
+    const WallOpening door{.from = 1200, .to = 1600, .height = 2100, .bottom = 0};
     wall.segments[1].openings = {window, door};
     // Origin (2865, 0): row 1 stands at x = 3000 - 135 = 2865, so a point a along the segment
     // lies a from the origin.

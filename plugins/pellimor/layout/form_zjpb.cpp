@@ -8,6 +8,7 @@
 #include "platform/controls/commctrl_status_bar.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/forms/clicked_tool_item.h"
 #include "plugins/pellimor/layout/zhu_zjpbt.h"
 #include "plugins/pellimor/layout/zjpb_appliers.h"
 #include "plugins/pellimor/layout/zjpbt_write_back.h"
@@ -234,13 +235,8 @@ void Form_Zjpb::OnRedoClick(ui::Control*, void*) { OnRedo(); }
 
 void Form_Zjpb::OnJointClick(ui::Control* sender, void* args) {
     const float s = ui::UiScale();
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
-    RECT item{};
-    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
-        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    jointDropDown.ShowAt(sender, bar.left + item.left, bar.top + item.bottom, static_cast<int>(140 * s),
-                         static_cast<int>(100 * s));
+    const POINT at = BelowClickedToolItem(sender, args);
+    jointDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(140 * s), static_cast<int>(100 * s));
 }
 
 void Form_Zjpb::OnJointChosen(ui::Control*, void*) { canvas.RunCommand(&ZjpbJointCommand, true); }

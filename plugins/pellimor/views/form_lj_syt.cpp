@@ -10,6 +10,7 @@
 #include "plugins/pellimor/common/file_utilities.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/forms/clicked_tool_item.h"
 #include "plugins/pellimor/views/floor_stub_property.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -236,29 +237,15 @@ void Form_LjSyt::RedoChange() {
     canvas.Redraw();
 }
 
-namespace {
-
-// Under the toolbar item that was clicked, in screen coordinates.
-POINT BelowItem(ui::Control* sender, void* args) {
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
-    RECT item{};
-    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
-        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    return POINT{bar.left + item.left, bar.top + item.bottom};
-}
-
-} // namespace
-
 void Form_LjSyt::OnSampleBarClick(ui::Control* sender, void* args) {
     const float s = ui::UiScale();
-    const POINT at = BelowItem(sender, args);
+    const POINT at = BelowClickedToolItem(sender, args);
     sampleBarDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(160 * s), static_cast<int>(130 * s));
 }
 
 void Form_LjSyt::OnModifyJointsClick(ui::Control* sender, void* args) {
     const float s = ui::UiScale();
-    const POINT at = BelowItem(sender, args);
+    const POINT at = BelowClickedToolItem(sender, args);
     jointDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(140 * s), static_cast<int>(100 * s));
 }
 

@@ -100,39 +100,13 @@ bool CQiang_LiJin::LiesInPartition(const sys::PartitionObj& partitions, std::int
 }
 
 void CQiang_LiJin::MarkJointSegment(sys::RebarShapeVertex& record) const {
-    switch (jointKind) {
-    case 1:
-        SetShapeJointCode(record, 3);
-        SetShapeSymbol(record, kShapeSymbolButtWeld);
-        SetShapeText(record, L"对");
-        break;
-    case 2: {
-        SetShapeJointCode(record, 1);
-        SetShapeSymbol(record, kShapeSymbolCoupler);
-        const int below = LowerGradeDiameter(0).DiameterInt();
-        SetShapeText(record, below == spec.DiameterInt() ? std::wstring(L"套") : std::to_wstring(below) + L"套");
-        break;
-    }
-    case 3:
-        SetShapeJointCode(record, 0);
-        SetShapeText(record, MarkWithLength(L"搭", jointLength));
-        break;
-    case 4:
-        SetShapeJointCode(record, 4);
-        SetShapeText(record, MarkWithLength(L"单", jointLength));
-        break;
-    case 5:
-        SetShapeJointCode(record, 5);
-        SetShapeText(record, MarkWithLength(L"双", jointLength));
-        break;
-    case 6:
-        SetShapeJointCode(record, 2);
-        SetShapeSymbol(record, kShapeSymbolReverseCoupler);
-        SetShapeText(record, L"反套");
-        break;
-    default:
-        break;
-    }
+    // The vertical bar's list marks joint kinds 1 to 6; kind 7 leaves the segment unmarked.
+    if (jointKind == 7) return;
+    MarkJointKind(jointKind, jointLength, record);
+    if (jointKind != 2) return;
+    // The coupler over a bar of another diameter names the one below.
+    const int below = LowerGradeDiameter(0).DiameterInt();
+    if (below != spec.DiameterInt()) SetShapeText(record, std::to_wstring(below) + L"套");
 }
 
 std::int32_t CQiang_LiJin::FirstBarLength() const {

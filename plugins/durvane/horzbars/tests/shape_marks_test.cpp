@@ -1,25 +1,16 @@
 // The joint marks of a rebar-list sketch record by the joint's kind, shared by the horizontal,
 // the opening-side and the vertical bars' sketches.
-#include <cstddef>
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/horzbars/shape_marks.h"
+#include "plugins/durvane/horzbars/tests/shape_record_text.h"
 
 namespace durvane {
 namespace {
 
-std::u16string ShapeMarkText(const sys::RebarShapeVertex& r) {
-    char16_t units[5];
-    std::memcpy(units, reinterpret_cast<const unsigned char*>(&r) + offsetof(sys::RebarShapeVertex, text),
-                sizeof units);
-    std::u16string t;
-    for (char16_t c : units)
-        if (c != 0) t += c;
-    return t;
-}
+using testing::ShapeRecordText;
 
 TEST(ShapeMarks, EachJointKindItsCodeSymbolAndText) {
     // The joint code stands in bits 12-15 of the flags, the symbol in bits 3-6.
@@ -45,7 +36,7 @@ TEST(ShapeMarks, EachJointKindItsCodeSymbolAndText) {
         MarkJointKind(c.kind, c.lap, record);
         EXPECT_EQ(int{record.flags} >> 12, c.code) << c.kind;
         EXPECT_EQ((int{record.flags} >> 3) & 0x0F, c.symbol) << c.kind;
-        EXPECT_EQ(ShapeMarkText(record), c.text) << c.kind;
+        EXPECT_EQ(ShapeRecordText(record), c.text) << c.kind;
     }
 }
 
@@ -57,7 +48,7 @@ TEST(ShapeMarks, ASegmentMarkSetsTheJointBitAndTakesTheKindsMagnitude) {
     MarkSegment(joint, record);
     EXPECT_EQ(record.flags & kShapeJointBit, kShapeJointBit);
     EXPECT_EQ(int{record.flags} >> 12, 4);
-    EXPECT_EQ(ShapeMarkText(record), u"单250");
+    EXPECT_EQ(ShapeRecordText(record), u"单250");
 }
 
 } // namespace

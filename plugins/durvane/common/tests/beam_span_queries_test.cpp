@@ -11,7 +11,7 @@
 namespace durvane {
 namespace {
 
-struct SpanAnswers {
+struct BeamSpanAnswers {
     std::optional<sys::Bound2d> box;
     std::optional<BeamSpanHeightQuery> height;
 };
@@ -20,7 +20,7 @@ struct SpanAnswers {
 // given; a span without one answers false for it.
 class SpannedBeam final : public sys::Entity {
 public:
-    explicit SpannedBeam(std::vector<SpanAnswers> spans) : spans_(std::move(spans)) {}
+    explicit SpannedBeam(std::vector<BeamSpanAnswers> spans) : spans_(std::move(spans)) {}
     const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
     bool GetProperty(int key, void* out) const override {
         if (key == 11) {
@@ -29,14 +29,14 @@ public:
         }
         if (key == 13) {
             auto* query = static_cast<BeamSpanBoxQuery*>(out);
-            const SpanAnswers& s = spans_.at(static_cast<std::size_t>(query->span));
+            const BeamSpanAnswers& s = spans_.at(static_cast<std::size_t>(query->span));
             if (!s.box) return false;
             *query->box = *s.box;
             return true;
         }
         if (key == 114) {
             auto* query = static_cast<BeamSpanHeightQuery*>(out);
-            const SpanAnswers& s = spans_.at(static_cast<std::size_t>(query->span));
+            const BeamSpanAnswers& s = spans_.at(static_cast<std::size_t>(query->span));
             if (!s.height) return false;
             query->height = s.height->height;
             query->top = s.height->top;
@@ -48,45 +48,45 @@ public:
 
 private:
     sys::ClassDescriptor descriptor_{"ZrdFoucs", &sys::Entity::ClassDesc, nullptr};
-    std::vector<SpanAnswers> spans_;
+    std::vector<BeamSpanAnswers> spans_;
 };
 
-sys::Bound2d Box(double x0, double y0, double x1, double y1) {
+sys::Bound2d BeamSpanTestBox(double x0, double y0, double x1, double y1) {
     sys::Bound2d box;
     box.Extend(sys::Point2d(x0, y0));
     box.Extend(sys::Point2d(x1, y1));
     return box;
 }
 
-BeamSpanHeightQuery Height(std::int32_t height, std::int32_t top) {
+BeamSpanHeightQuery BeamSpanTestHeight(std::int32_t height, std::int32_t top) {
     BeamSpanHeightQuery h;
     h.height = height;
     h.top = top;
     return h;
 }
 
-struct Visit {
+struct BeamSpanVisit {
     std::int32_t span;
     bool heightTold;
     std::int32_t height;
     std::int32_t top;
-    bool operator==(const Visit&) const = default;
+    bool operator==(const BeamSpanVisit&) const = default;
 };
 
 TEST(BeamSpanOver, TheSpansWhoseBoxHoldsThePointInOrderUntilTold) {
     // Span 0 and span 2 overlap over x 800..1000; span 1 tells no box, span 2 no height, span 3
     // lies apart.
     const SpannedBeam beam({
-        {Box(0, 0, 1000, 300), Height(500, -100)},
-        {std::nullopt, Height(600, 0)},
-        {Box(800, 0, 2000, 300), std::nullopt},
-        {Box(3000, 0, 4000, 300), Height(700, -50)},
+        {BeamSpanTestBox(0, 0, 1000, 300), BeamSpanTestHeight(500, -100)},
+        {std::nullopt, BeamSpanTestHeight(600, 0)},
+        {BeamSpanTestBox(800, 0, 2000, 300), std::nullopt},
+        {BeamSpanTestBox(3000, 0, 4000, 300), BeamSpanTestHeight(700, -50)},
     });
     struct Case {
         const char* what;
         sys::Point2d p;
         bool stopAtFirst;
-        std::vector<Visit> visits;
+        std::vector<BeamSpanVisit> visits;
     };
     const Case cases[] = {
         {"over the overlap: spans 0 and 2, the boxless span 1 passed over", {900, 100}, false,
@@ -98,7 +98,7 @@ TEST(BeamSpanOver, TheSpansWhoseBoxHoldsThePointInOrderUntilTold) {
         {"between the spans", {2500, 150}, false, {}},
     };
     for (const Case& c : cases) {
-        std::vector<Visit> seen;
+        std::vector<BeamSpanVisit> seen;
         ForEachBeamSpanOver(beam, c.p, [&](const BeamSpanOver& over) {
             EXPECT_TRUE(over.box.Contains(c.p)) << c.what;
             seen.push_back({over.span, over.heightTold, over.height.height, over.height.top});

@@ -15,7 +15,7 @@ namespace {
 using testing::SupportStub;
 using testing::WallHost;
 
-constexpr std::uint64_t kAbove = 200;
+constexpr std::uint64_t kFloorAboveSegment = 200;
 
 std::unique_ptr<CQiangGouJian> SegmentRoofsWall() {
     auto wall = std::make_unique<CQiangGouJian>();
@@ -26,7 +26,7 @@ std::unique_ptr<CQiangGouJian> SegmentRoofsWall() {
     return wall;
 }
 
-std::uint64_t PutRoof(WallHost& host, std::uint64_t floor, double x0, double x1) {
+std::uint64_t PutSegmentRoof(WallHost& host, std::uint64_t floor, double x0, double x1) {
     return host.database.Put(std::make_unique<SupportStub>("ZrdRoof", x0, -500, x1, 500), floor);
 }
 
@@ -40,20 +40,20 @@ TEST(SegmentRoofs, TheOwnFloorsRoofsOverTheSegmentElseTheFloorAbovesWhenThereIsO
         int roofs; // which of own (1) and above (2) the list holds, as a sum of the two
     };
     const Case cases[] = {
-        {"own roof over the segment: the floor above is not asked", true, false, true, kAbove, false, 1},
-        {"own roof apart from the segment: the floor above's", false, true, true, kAbove, true, 2},
-        {"no own roof: the floor above's", false, false, true, kAbove, true, 2},
-        {"no own roof, a floor above without roofs", false, false, false, kAbove, true, 0},
+        {"own roof over the segment: the floor above is not asked", true, false, true, kFloorAboveSegment, false, 1},
+        {"own roof apart from the segment: the floor above's", false, true, true, kFloorAboveSegment, true, 2},
+        {"no own roof: the floor above's", false, false, true, kFloorAboveSegment, true, 2},
+        {"no own roof, a floor above without roofs", false, false, false, kFloorAboveSegment, true, 0},
         {"no own roof and no floor above", false, false, true, 0, false, 0},
     };
     for (const Case& c : cases) {
         WallHost host;
-        host.database.AddFloor(kAbove, 3000);
+        host.database.AddFloor(kFloorAboveSegment, 3000);
         const std::uint64_t id = host.database.Put(SegmentRoofsWall(), WallHost::kFloor);
         const auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
-        const std::uint64_t own = c.ownOver ? PutRoof(host, WallHost::kFloor, -500, 1000) : 0;
-        if (c.ownApart) PutRoof(host, WallHost::kFloor, 5000, 6000);
-        const std::uint64_t above = c.above ? PutRoof(host, kAbove, 1000, 2000) : 0;
+        const std::uint64_t own = c.ownOver ? PutSegmentRoof(host, WallHost::kFloor, -500, 1000) : 0;
+        if (c.ownApart) PutSegmentRoof(host, WallHost::kFloor, 5000, 6000);
+        const std::uint64_t above = c.above ? PutSegmentRoof(host, kFloorAboveSegment, 1000, 2000) : 0;
 
         const SegmentRoofs over = RoofsOverSegment(wall, 0, c.floorAbove);
         EXPECT_EQ(over.fromFloorAbove, c.fromFloorAbove) << c.what;

@@ -262,10 +262,10 @@ namespace {
 // A coping beam's stirrups: the outer ties and, for three or four legs, the inner ones, each
 // inner tie's cross line laid inside the outer tie from a to b; beamWidth is the distance across.
 struct CopingTieLayers {
-    CopingTieLayers(std::uint8_t sectionFlag, const QiangCopingSpec& spec, double beamWidth)
-        : legs(spec.legs), hasInner(spec.legs == 3 || spec.legs == 4), cross(beamWidth) {
-        outer.spec = spec.stirrup;
-        outer.beamHeight = spec.height;
+    CopingTieLayers(std::uint8_t sectionFlag, const QiangCopingSpec& coping, double beamWidth)
+        : legs(coping.legs), hasInner(coping.legs == 3 || coping.legs == 4), cross(beamWidth) {
+        outer.spec = coping.stirrup;
+        outer.beamHeight = coping.height;
         outer.sectionFlag = sectionFlag;
         inner = outer;
     }

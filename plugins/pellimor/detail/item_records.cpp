@@ -78,18 +78,18 @@ sys::RebarAltDenseSpacingSpec FromOlderNotation(std::uint8_t diameter, std::uint
     return sys::RebarAltDenseSpacingSpec::FromText(text);
 }
 
-void WriteStirrupNotation(sys::MemoryStream& stream, const sys::RebarAltDenseSpacingSpec& spec) {
-    stream.WriteByte(spec.diameterByte);
-    stream.WriteByte(spec.secondDiameterByte);
-    stream.WriteInt16(spec.word);
-    stream.WriteInt16(spec.normalSpacing);
+void WriteStirrupNotation(sys::MemoryStream& stream, const sys::RebarAltDenseSpacingSpec& notation) {
+    stream.WriteByte(notation.diameterByte);
+    stream.WriteByte(notation.secondDiameterByte);
+    stream.WriteInt16(notation.word);
+    stream.WriteInt16(notation.normalSpacing);
 }
 
-void WriteStirrupNotation(sys::WriteStream& stream, const sys::RebarAltDenseSpacingSpec& spec) {
-    stream.Write(&spec.diameterByte, 1);
-    stream.Write(&spec.secondDiameterByte, 1);
-    stream.Write(&spec.word, 2);
-    stream.Write(&spec.normalSpacing, 2);
+void WriteStirrupNotation(sys::WriteStream& stream, const sys::RebarAltDenseSpacingSpec& notation) {
+    stream.Write(&notation.diameterByte, 1);
+    stream.Write(&notation.secondDiameterByte, 1);
+    stream.Write(&notation.word, 2);
+    stream.Write(&notation.normalSpacing, 2);
 }
 
 sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::MemoryStream& stream, bool older) {
@@ -99,12 +99,12 @@ sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::MemoryStream& stream, boo
         const std::uint16_t normal = stream.ReadUInt16();
         return FromOlderNotation(diameter, word, normal);
     }
-    sys::RebarAltDenseSpacingSpec spec;
-    spec.diameterByte = stream.ReadByte();
-    spec.secondDiameterByte = stream.ReadByte();
-    spec.word = stream.ReadUInt16();
-    spec.normalSpacing = stream.ReadUInt16();
-    return spec;
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.diameterByte = stream.ReadByte();
+    notation.secondDiameterByte = stream.ReadByte();
+    notation.word = stream.ReadUInt16();
+    notation.normalSpacing = stream.ReadUInt16();
+    return notation;
 }
 
 sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::ReadStream& stream, bool older) {
@@ -116,12 +116,12 @@ sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::ReadStream& stream, bool 
         ReadRaw(stream, &normal, 2);
         return FromOlderNotation(diameter, word, normal);
     }
-    sys::RebarAltDenseSpacingSpec spec;
-    ReadRaw(stream, &spec.diameterByte, 1);
-    ReadRaw(stream, &spec.secondDiameterByte, 1);
-    ReadRaw(stream, &spec.word, 2);
-    ReadRaw(stream, &spec.normalSpacing, 2);
-    return spec;
+    sys::RebarAltDenseSpacingSpec notation;
+    ReadRaw(stream, &notation.diameterByte, 1);
+    ReadRaw(stream, &notation.secondDiameterByte, 1);
+    ReadRaw(stream, &notation.word, 2);
+    ReadRaw(stream, &notation.normalSpacing, 2);
+    return notation;
 }
 
 } // namespace pellimor

@@ -45,8 +45,8 @@ sys::RebarAltDenseSpacingSpec FromOlderNotation(std::uint8_t diameter, std::uint
 // and spacing word, the normal spacing), or for `older` records the five of the older form
 // without the second diameter, brought into the current one. The file stream's reader throws
 // "err" for a record cut short.
-void WriteStirrupNotation(sys::MemoryStream& stream, const sys::RebarAltDenseSpacingSpec& spec);
-void WriteStirrupNotation(sys::WriteStream& stream, const sys::RebarAltDenseSpacingSpec& spec);
+void WriteStirrupNotation(sys::MemoryStream& stream, const sys::RebarAltDenseSpacingSpec& notation);
+void WriteStirrupNotation(sys::WriteStream& stream, const sys::RebarAltDenseSpacingSpec& notation);
 sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::MemoryStream& stream, bool older);
 sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::ReadStream& stream, bool older);
 

@@ -12,9 +12,9 @@
 namespace pellimor {
 namespace {
 
-std::wstring StirrupNotationText(const sys::RebarAltDenseSpacingSpec& spec) {
+std::wstring StirrupNotationText(const sys::RebarAltDenseSpacingSpec& notation) {
     wchar_t text[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
-    spec.Format(text, true);
+    notation.Format(text, true);
     return text;
 }
 
@@ -25,22 +25,22 @@ std::vector<std::uint8_t> StirrupNotationBytes(const sys::MemoryStream& stream) 
 TEST(StirrupNotationRecord, SixBytesInEitherStreamAndBack) {
     // C10/8@100/200: diameters 10 and 8, the word grade 3 (C) in bits 12-15 over the dense
     // spacing 100, so 0x3064, and the normal spacing 200 = 0x00C8; the words low byte first.
-    sys::RebarAltDenseSpacingSpec spec;
-    spec.diameterByte = 10;
-    spec.secondDiameterByte = 8;
-    spec.word = (3 << 12) | 100;
-    spec.normalSpacing = 200;
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.diameterByte = 10;
+    notation.secondDiameterByte = 8;
+    notation.word = (3 << 12) | 100;
+    notation.normalSpacing = 200;
     const std::vector<std::uint8_t> bytes{10, 8, 0x64, 0x30, 0xC8, 0x00};
 
     sys::MemoryStream memory;
-    WriteStirrupNotation(memory, spec);
+    WriteStirrupNotation(memory, notation);
     EXPECT_EQ(StirrupNotationBytes(memory), bytes);
     memory.Seek(0);
     const sys::RebarAltDenseSpacingSpec fromMemory = ReadStirrupNotation(memory, false);
     EXPECT_EQ(memory.Tell(), 6u);
 
     sys::FileStream file;
-    WriteStirrupNotation(static_cast<sys::WriteStream&>(file), spec);
+    WriteStirrupNotation(static_cast<sys::WriteStream&>(file), notation);
     EXPECT_EQ(StirrupNotationBytes(file), bytes);
     file.Seek(0);
     const sys::RebarAltDenseSpacingSpec fromFile = ReadStirrupNotation(static_cast<sys::ReadStream&>(file), false);
@@ -48,7 +48,7 @@ TEST(StirrupNotationRecord, SixBytesInEitherStreamAndBack) {
     for (const sys::RebarAltDenseSpacingSpec& back : {fromMemory, fromFile}) {
         EXPECT_EQ(back.diameterByte, 10);
         EXPECT_EQ(back.secondDiameterByte, 8);
-        EXPECT_EQ(back.word, spec.word);
+        EXPECT_EQ(back.word, notation.word);
         EXPECT_EQ(back.normalSpacing, 200);
     }
     EXPECT_EQ(StirrupNotationText(fromMemory), L"C10/8@100/200");
@@ -69,9 +69,9 @@ TEST(StirrupNotationRecord, TheOlderFiveBytesHaveNoSecondDiameter) {
     const sys::RebarAltDenseSpacingSpec b = ReadStirrupNotation(static_cast<sys::ReadStream&>(file), true);
     EXPECT_EQ(memory.Tell(), 5u);
     EXPECT_EQ(file.Tell(), 5u);
-    for (const sys::RebarAltDenseSpacingSpec& spec : {a, b}) {
-        EXPECT_EQ(StirrupNotationText(spec), L"C8@100/200");
-        EXPECT_EQ(spec.secondDiameterByte, 0);
+    for (const sys::RebarAltDenseSpacingSpec& notation : {a, b}) {
+        EXPECT_EQ(StirrupNotationText(notation), L"C8@100/200");
+        EXPECT_EQ(notation.secondDiameterByte, 0);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/horzbars/shape_marks.h"
 #include "plugins/durvane/rules/length_rounding.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -24,49 +25,9 @@ namespace durvane {
 
 namespace {
 
-constexpr std::uint16_t kSymbolMask = 0x78;
-constexpr std::uint16_t kJointCodeMask = 0xF000;
-constexpr int kSymbolCoupler = 4;
-constexpr int kSymbolReverseCoupler = 5;
-constexpr int kSymbolThread = 6;
-constexpr int kSymbolButtWeld = 10;
-
-// The record is packed: its text is written byte-wise.
-void SetText(sys::RebarShapeVertex& record, const std::wstring& text) {
-    char16_t units[5] = {};
-    for (std::size_t k = 0; k < text.size() && k < 5; ++k)
-        units[k] = static_cast<char16_t>(text[k]);
-    std::memcpy(reinterpret_cast<unsigned char*>(&record) + offsetof(sys::RebarShapeVertex, text), units,
-                sizeof units);
-}
-
-void SetSymbol(sys::RebarShapeVertex& record, int code) {
-    record.flags = static_cast<std::uint16_t>((record.flags & ~kSymbolMask) | ((code & 0x0F) << 3));
-}
-
-void SetJointCode(sys::RebarShapeVertex& record, int code) {
-    record.flags = static_cast<std::uint16_t>((record.flags & ~kJointCodeMask) | ((code & 0x0F) << 12));
-}
-
 void SetThread(sys::RebarShapeVertex& record) {
-    SetSymbol(record, kSymbolThread);
-    SetText(record, L"丝");
-}
-
-void SetLength(sys::RebarShapeVertex& record, std::int64_t length) {
-    record.length = static_cast<std::int64_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(length)));
-}
-
-// The range form: the shorter length in the low and the longer in the high 32 bits.
-void SetRange(sys::RebarShapeVertex& record, std::int32_t a, std::int32_t b) {
-    record.flags = static_cast<std::uint16_t>((record.flags & ~0x06) | (2 << 1));
-    const std::uint64_t low = static_cast<std::uint32_t>(std::min(a, b));
-    const std::uint64_t high = static_cast<std::uint32_t>(std::max(a, b));
-    record.length = static_cast<std::int64_t>(low | (high << 32));
-}
-
-std::wstring WithLength(const wchar_t* mark, std::uint16_t length) {
-    return length >= 10000 ? std::wstring(mark) : std::wstring(mark) + std::to_wstring(length);
+    SetShapeSymbol(record, kShapeSymbolThread);
+    SetShapeText(record, L"丝");
 }
 
 bool IsCouplerKind(int kind) {
@@ -139,39 +100,13 @@ bool CQiang_LiJin::LiesInPartition(const sys::PartitionObj& partitions, std::int
 }
 
 void CQiang_LiJin::MarkJointSegment(sys::RebarShapeVertex& record) const {
-    switch (jointKind) {
-    case 1:
-        SetJointCode(record, 3);
-        SetSymbol(record, kSymbolButtWeld);
-        SetText(record, L"对");
-        break;
-    case 2: {
-        SetJointCode(record, 1);
-        SetSymbol(record, kSymbolCoupler);
-        const int below = LowerGradeDiameter(0).DiameterInt();
-        SetText(record, below == spec.DiameterInt() ? std::wstring(L"套") : std::to_wstring(below) + L"套");
-        break;
-    }
-    case 3:
-        SetJointCode(record, 0);
-        SetText(record, WithLength(L"搭", jointLength));
-        break;
-    case 4:
-        SetJointCode(record, 4);
-        SetText(record, WithLength(L"单", jointLength));
-        break;
-    case 5:
-        SetJointCode(record, 5);
-        SetText(record, WithLength(L"双", jointLength));
-        break;
-    case 6:
-        SetJointCode(record, 2);
-        SetSymbol(record, kSymbolReverseCoupler);
-        SetText(record, L"反套");
-        break;
-    default:
-        break;
-    }
+    // The vertical bar's list marks joint kinds 1 to 6; kind 7 leaves the segment unmarked.
+    if (jointKind == 7) return;
+    MarkJointKind(jointKind, jointLength, record);
+    if (jointKind != 2) return;
+    // The coupler over a bar of another diameter names the one below.
+    const int below = LowerGradeDiameter(0).DiameterInt();
+    if (below != spec.DiameterInt()) SetShapeText(record, std::to_wstring(below) + L"套");
 }
 
 std::int32_t CQiang_LiJin::FirstBarLength() const {
@@ -225,11 +160,11 @@ void CQiang_LiJin::DescribeShape(Perform* visitor, int, int) const {
         if (IsCouplerKind(k0)) {
             SetThread(r[2]);
         } else if (IsBendLeg(topLeg)) {
-            SetLength(r[2], std::abs(topLeg));
+            SetShapeLength(r[2], std::abs(topLeg));
             t = p0.topLegSide ? 2 : 1;
             c = 1;
         } else if (b != nullptr && IsBendLeg(b->topLeg)) {
-            SetLength(r[2], std::abs(b->topLeg));
+            SetShapeLength(r[2], std::abs(b->topLeg));
             const QiangBarPoint& q = b->points[static_cast<std::size_t>(j)];
             const sys::Point2d upper = q.direction.Multiply(QiangSideSign2(q));
             const sys::Point2d lower = p0.direction.Multiply(QiangSideSign1(p0));
@@ -239,56 +174,56 @@ void CQiang_LiJin::DescribeShape(Perform* visitor, int, int) const {
             SetThread(r[2]);
         }
         if (IsBendLeg(bottomLeg)) {
-            SetLength(r[0], std::abs(bottomLeg));
-            SetLength(r[1], L);
+            SetShapeLength(r[0], std::abs(bottomLeg));
+            SetShapeLength(r[1], L);
             s = 2;
             c += 3;
         } else {
-            SetLength(r[1], L);
+            SetShapeLength(r[1], L);
             c += 2;
             f = 1;
         }
-        if (range) SetRange(r[1], rangeA, rangeB);
+        if (range) SetShapeRange(r[1], rangeA, rangeB);
         visitor->Polyline(&r[f], c, s, t);
         return;
     }
 
     int s = 0, m = 0;
     if (IsBendLeg(bottomLeg)) {
-        SetLength(r[0], std::abs(bottomLeg));
-        SetLength(r[1], L);
+        SetShapeLength(r[0], std::abs(bottomLeg));
+        SetShapeLength(r[1], L);
         s = p0.bottomLegSide ? 2 : 1;
         m = 1;
     }
     if (IsBendLeg(topLeg)) {
         MarkJointSegment(r[m]);
-        SetLength(r[m], L);
-        SetLength(r[m + 1], std::abs(topLeg));
-        if (range) SetRange(r[m], rangeA, rangeB);
+        SetShapeLength(r[m], L);
+        SetShapeLength(r[m + 1], std::abs(topLeg));
+        if (range) SetShapeRange(r[m], rangeA, rangeB);
         visitor->Polyline(r, m + 3, s, p0.topLegSide ? 2 : 1);
     } else if (b != nullptr && IsBendLeg(b->topLeg)) {
         MarkJointSegment(r[m]);
-        SetLength(r[m], L);
-        SetLength(r[m + 1], std::abs(b->topLeg));
+        SetShapeLength(r[m], L);
+        SetShapeLength(r[m + 1], std::abs(b->topLeg));
         const bool side = !b->points.empty() && b->points.front().topLegSide;
         visitor->Polyline(r, m + 3, s, side ? 2 : 1);
     } else if (b != nullptr && b->topLeg == 0 && s == 0) {
-        SetLength(r[0], L);
-        SetLength(r[1], 0);
+        SetShapeLength(r[0], L);
+        SetShapeLength(r[1], 0);
         visitor->Polyline(r, 2, 0, 0);
     } else if (b != nullptr && b->topLeg == 0) {
-        SetLength(r[2], 0);
+        SetShapeLength(r[2], 0);
         visitor->Polyline(r, 3, s, 0);
     } else if (b != nullptr) {
         MarkJointSegment(r[m]);
-        SetLength(r[m], L);
+        SetShapeLength(r[m], L);
         if (IsCouplerKind(b->UpperJointKind(0))) SetThread(r[m + 1]);
         visitor->Polyline(r, m + 2, s, 0);
     } else {
         MarkJointSegment(r[m]);
-        SetLength(r[m], L);
+        SetShapeLength(r[m], L);
         if (IsCouplerKind(k0)) SetThread(r[m + 1]);
-        if (range) SetRange(r[m], rangeA, rangeB);
+        if (range) SetShapeRange(r[m], rangeA, rangeB);
         visitor->Polyline(r, m + 2, s, 0);
     }
 }

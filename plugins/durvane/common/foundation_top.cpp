@@ -25,9 +25,6 @@ constexpr int kTopBottomKey = 1;
 constexpr int kPlanBoxKey = 2;
 constexpr int kOutlinesKey = 4;
 constexpr int kLevelsAtKey = 9;
-constexpr int kSpanCountKey = 11;
-constexpr int kSpanBoxKey = 13;
-constexpr int kSpanHeightKey = 114;
 constexpr int kFoundationBeamKey = 118;
 
 constexpr const char* kSupportClasses[] = {
@@ -67,17 +64,10 @@ bool LevelsAt(const sys::HandledObject& object, const sys::Point2d& p, sys::Poin
 void RaiseByFoundationBeam(const sys::HandledObject& beam, const sys::Point2d& p, std::int32_t& level) {
     std::uint8_t foundation = 0;
     if (!beam.GetProperty(kFoundationBeamKey, &foundation) || foundation == 0) return;
-    std::int32_t spans = 0;
-    beam.GetProperty(kSpanCountKey, &spans);
-    for (std::int32_t j = 0; j < spans; ++j) {
-        sys::Bound2d box;
-        BeamSpanBoxQuery query{j, &box};
-        if (!beam.GetProperty(kSpanBoxKey, &query) || !box.Contains(p)) continue;
-        BeamSpanHeightQuery height{j};
-        beam.GetProperty(kSpanHeightKey, &height);
-        Raise(level, height.top);
-        return;
-    }
+    ForEachBeamSpanOver(beam, p, [&level](const BeamSpanOver& over) {
+        Raise(level, over.height.top);
+        return false;
+    });
 }
 
 } // namespace

@@ -472,13 +472,8 @@ void CQiangGouJian_CS_Zu::DrawUnder(IRender* renderer, bool forExtents) {
         Line(renderer, x, bottom - 1000.0, x, top + 1000.0);
     }
     // The openings of the segment on this row.
-    const sys::Point2d u = wall.path[e + 1].point.Subtract(wall.path[e].point).Normalized();
-    const double offset =
-        RowOffset(wall.thickness, wall.OuterCover(), wall.InnerCover(), wall.RowCount(), form->currentRow);
-    for (const WallOpening& opening : wall.segments[e].openings)
-        for (const ElevationLine& line :
-             OpeningLines(wall.path[e].point, u, offset, opening.from, opening.to, opening.bottom, opening.height, origin))
-            Line(renderer, line.from.x, line.from.y, line.to.x, line.to.y);
+    for (const ElevationLine& line : SegmentOpeningLines(wall, e, form->currentRow, origin))
+        Line(renderer, line.from.x, line.from.y, line.to.x, line.to.y);
 }
 
 } // namespace durvane

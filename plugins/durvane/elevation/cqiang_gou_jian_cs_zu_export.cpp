@@ -76,13 +76,8 @@ void CQiangGouJian_CS_Zu::ExportOutline(sys::VectorImage& image) const {
     image.SetColor(0xFF0000);
     const auto e = static_cast<std::size_t>(form->currentSegment);
     if (e >= wall.segments.size() || e + 1 >= wall.path.size()) return;
-    const sys::Point2d u = wall.path[e + 1].point.Subtract(wall.path[e].point).Normalized();
-    const double offset =
-        RowOffset(wall.thickness, wall.OuterCover(), wall.InnerCover(), wall.RowCount(), form->currentRow);
-    for (const WallOpening& opening : wall.segments[e].openings)
-        for (const ElevationLine& line :
-             OpeningLines(wall.path[e].point, u, offset, opening.from, opening.to, opening.bottom, opening.height, origin))
-            image.AddLine(F(line.from.x), F(line.from.y), F(line.to.x), F(line.to.y));
+    for (const ElevationLine& line : SegmentOpeningLines(wall, e, form->currentRow, origin))
+        image.AddLine(F(line.from.x), F(line.from.y), F(line.to.x), F(line.to.y));
 }
 
 void CQiangGouJian_CS_Zu::ExportRowLabels(sys::VectorImage& image) const {

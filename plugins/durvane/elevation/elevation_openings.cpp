@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+
 namespace durvane {
 
 double RowOffset(std::int32_t thickness, std::int32_t outerCover, std::int32_t innerCover, int rowCount, int row) {
@@ -23,6 +25,19 @@ std::vector<ElevationLine> OpeningLines(const sys::Point2d& vertex, const sys::P
     const sys::Point2d inner(xb - (xb - xa) * 0.2, yb + 0.8 * h);
     return {{{xa, yb}, {xa, yt}}, {{xb, yb}, {xb, yt}}, {{xa, yt}, {xb, yt}},
             {{xa, yb}, {xb, yb}}, {{xb, yb}, inner},    {{xa, yt}, inner}};
+}
+
+std::vector<ElevationLine> SegmentOpeningLines(const CQiangGouJian& wall, std::size_t segment, int row,
+                                               const sys::Point2d& origin) {
+    std::vector<ElevationLine> lines;
+    const sys::Point2d u = wall.path[segment + 1].point.Subtract(wall.path[segment].point).Normalized();
+    const double offset = RowOffset(wall.thickness, wall.OuterCover(), wall.InnerCover(), wall.RowCount(), row);
+    for (const WallOpening& opening : wall.segments[segment].openings) {
+        const std::vector<ElevationLine> six = OpeningLines(wall.path[segment].point, u, offset, opening.from,
+                                                            opening.to, opening.bottom, opening.height, origin);
+        lines.insert(lines.end(), six.begin(), six.end());
+    }
+    return lines;
 }
 
 } // namespace durvane

@@ -44,7 +44,11 @@ std::wstring MarkWithLength(const wchar_t* mark, std::int32_t length) {
 void MarkSegment(const QiangBarJoint& joint, sys::RebarShapeVertex& record) {
     record.flags = static_cast<std::uint16_t>(record.flags | kShapeJointBit);
     // A kind read from a record may be any int: its magnitude is taken without overflow.
-    switch (joint.kind < 0 ? -static_cast<long long>(joint.kind) : joint.kind) {
+    MarkJointKind(joint.kind < 0 ? -static_cast<long long>(joint.kind) : joint.kind, joint.lapLength, record);
+}
+
+void MarkJointKind(long long kind, std::int32_t lapLength, sys::RebarShapeVertex& record) {
+    switch (kind) {
     case 1:
         SetShapeJointCode(record, 3);
         SetShapeSymbol(record, kShapeSymbolButtWeld);
@@ -57,15 +61,15 @@ void MarkSegment(const QiangBarJoint& joint, sys::RebarShapeVertex& record) {
         break;
     case 3:
         SetShapeJointCode(record, 0);
-        SetShapeText(record, MarkWithLength(L"搭", joint.lapLength));
+        SetShapeText(record, MarkWithLength(L"搭", lapLength));
         break;
     case 4:
         SetShapeJointCode(record, 4);
-        SetShapeText(record, MarkWithLength(L"单", joint.lapLength));
+        SetShapeText(record, MarkWithLength(L"单", lapLength));
         break;
     case 5:
         SetShapeJointCode(record, 5);
-        SetShapeText(record, MarkWithLength(L"双", joint.lapLength));
+        SetShapeText(record, MarkWithLength(L"双", lapLength));
         break;
     case 6:
         SetShapeJointCode(record, 2);

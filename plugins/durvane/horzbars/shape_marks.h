@@ -32,8 +32,12 @@ void SetShapeRange(sys::RebarShapeVertex& record, std::int32_t a, std::int32_t b
 // "搭", "单" or "双" followed by the length when it is at most 9999.
 std::wstring MarkWithLength(const wchar_t* mark, std::int32_t length);
 
-// Sets the joint bit and, by the joint's kind (its sign aside), the joint code, the symbol and
-// the text of the record.
+// By a joint's kind, the record's joint code, symbol and text: 1 butt weld "对", 2 coupler "套",
+// 3 lap, 4 single and 5 double weld with the length ("搭", "单", "双"), 6 reverse coupler "反套",
+// 7 a thread "丝" (symbol and text only); nothing for another kind.
+void MarkJointKind(long long kind, std::int32_t lapLength, sys::RebarShapeVertex& record);
+
+// Sets the joint bit and marks the record by the joint's kind, its sign aside.
 void MarkSegment(const QiangBarJoint& joint, sys::RebarShapeVertex& record);
 
 } // namespace durvane

@@ -41,9 +41,6 @@ constexpr int kOutlinesKey = 4;
 
 constexpr const char* kBeamClass = "ZrdFoucs";
 constexpr const char* kSlabClass = "Gravik";
-constexpr int kBeamSpanCount = 11;
-constexpr int kBeamSpanBox = 13;
-constexpr int kBeamSpanLevels = 114;
 constexpr int kSlabLevels = 1;
 
 double Single(double v) {
@@ -233,17 +230,11 @@ bool ErCiCGGQiangGj::FindTopLimit(std::int32_t& limit) const {
     EntityList beams;
     CollectFloorEntities(floorId, kBeamClass, beams);
     for (sys::HandledObject* beam : beams) {
-        std::int32_t spans = 0;
-        if (!beam->GetProperty(kBeamSpanCount, &spans)) continue;
-        for (std::int32_t j = 0; j < spans; ++j) {
-            sys::Bound2d spanBox;
-            BeamSpanBoxQuery query{j, &spanBox};
-            if (!beam->GetProperty(kBeamSpanBox, &query)) continue;
-            if (!spanBox.Intersects(box) || !spanBox.Contains(mid)) continue;
-            BeamSpanHeightQuery height{j};
-            if (!beam->GetProperty(kBeamSpanLevels, &height)) continue;
-            consider(static_cast<std::int64_t>(height.top) - height.height);
-        }
+        ForEachBeamSpanOver(*beam, mid, [&](const BeamSpanOver& over) {
+            if (over.box.Intersects(box) && over.heightTold)
+                consider(static_cast<std::int64_t>(over.height.top) - over.height.height);
+            return true;
+        });
     }
     EntityList slabs;
     CollectFloorEntities(floorId, kSlabClass, slabs);

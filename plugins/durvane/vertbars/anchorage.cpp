@@ -96,16 +96,10 @@ void SupportBox(const sys::HandledObject& member, const sys::Point2d& foot, sys:
         return;
     }
     if (!IsClass(name, kBeamClass)) return;
-    std::int32_t spans = 0;
-    member.GetProperty(kBeamSpanCount, &spans);
-    for (std::int32_t i = 0; i < spans; ++i) {
-        sys::Bound2d span;
-        BeamSpanBoxQuery query{i, &span};
-        if (member.GetProperty(kBeamSpanBox, &query) && span.Contains(foot)) {
-            box = span;
-            return;
-        }
-    }
+    ForEachBeamSpanOver(member, foot, [&box](const BeamSpanOver& over) {
+        box = over.box;
+        return false;
+    });
 }
 
 void AnchorBarInSupport(VerticalBarRecord& bar, int mode) {

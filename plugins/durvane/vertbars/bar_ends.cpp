@@ -16,7 +16,7 @@
 #include "plugins/durvane/vertbars/followed_section.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/opening_outline.h"
-#include "plugins/durvane/vertbars/wall_segment_bounds.h"
+#include "plugins/durvane/vertbars/segment_roofs.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -160,14 +160,13 @@ void ApplySection(const CQiangGouJian& wall, const SectionBinding& binding, Vert
 
 void ApplyRoofLine(const CQiangGouJian& wall, int a, VerticalBarRecords& records) {
     if (wall.topFollowsRoof == 0) return;
-    const sys::Bound2d box = WallSegmentBounds(wall, a);
-    OutlineList outlines;
-    EntityList roofs;
-    CollectRoofOutlines(wall.BlockId(), box, outlines, roofs);
-    if (!roofs.empty()) {
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0;
+    const SegmentRoofs over = RoofsOverSegment(wall, a, next);
+    if (!over.fromFloorAbove) {
         for (const auto& r : records) {
             double z = 0.0;
-            if (!RoofLevelAt(roofs, r->position, z)) continue;
+            if (!RoofLevelAt(over.roofs, r->position, z)) continue;
             r->topLevel = Trunc(z);
             r->topStub = 0;
             if (z - (r->supportTop + r->bottomStub) < 20.0) {
@@ -178,15 +177,11 @@ void ApplyRoofLine(const CQiangGouJian& wall, int a, VerticalBarRecords& records
         }
         return;
     }
-    sys::Database* database = OpenDatabase();
-    const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0;
-    if (next == 0) return;
-    CollectRoofOutlines(next, box, outlines, roofs);
     int h = 3000;
     if (!GetFloorInfo(wall.BlockId(), nullptr, &h, nullptr)) h = 3000;
     for (const auto& r : records) {
         double z = 0.0;
-        if (!RoofLevelAt(roofs, r->position, z)) continue;
+        if (!RoofLevelAt(over.roofs, r->position, z)) continue;
         if (z < static_cast<double>(r->topLevel) + r->topStub - h) r->topStub = Trunc(z - r->topLevel + h);
     }
 }

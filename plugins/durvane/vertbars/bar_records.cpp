@@ -145,18 +145,11 @@ void MemberLevelsAtPoint(const sys::Point2d& point, const sys::HandledObject& me
     }
     if (IsClass(name, kBeamClass)) {
         if (!IsFoundationBeam(member)) return;
-        std::int32_t spans = 0;
-        member.GetProperty(kBeamSpanCount, &spans);
-        for (std::int32_t i = 0; i < spans; ++i) {
-            sys::Bound2d box;
-            BeamSpanBoxQuery query{i, &box};
-            if (!member.GetProperty(kBeamSpanBox, &query) || !box.Contains(point)) continue;
-            BeamSpanHeightQuery height{i};
-            member.GetProperty(kBeamSpanHeight, &height);
-            top = height.top;
-            bottom = height.top - height.height;
-            return;
-        }
+        ForEachBeamSpanOver(member, point, [&](const BeamSpanOver& over) {
+            top = over.height.top;
+            bottom = over.height.top - over.height.height;
+            return false;
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/common/wall_segment_polygon.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
@@ -61,12 +62,7 @@ FloorBarMatch FloorBarMatchOf(const std::vector<const CQiangGouJian*>& walls, co
 } // namespace
 
 std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segment) {
-    std::vector<sys::PolyVertex> outline;
-    WallSegmentListQuery query;
-    query.segment = segment;
-    query.vertices = &outline;
-    if (!wall.GetProperty(kWallSegmentBand, &query)) outline.clear();
-    return outline;
+    return WallSegmentPolygon(wall, segment, kWallSegmentBand);
 }
 
 bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,

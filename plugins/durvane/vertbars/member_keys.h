@@ -30,9 +30,6 @@ enum MemberKey : int {
     kMemberOutlines = 4,          // list of outlines of sys::PolyVertex
     kMemberThickness = 5,         // int32: slab thickness, ramp depth
     kMemberLevelsAt = 9,          // sys::Point3d in (x, y, 0), out levels
-    kBeamSpanCount = 11,          // int32
-    kBeamSpanBox = 13,            // BeamSpanBoxQuery
-    kBeamSpanHeight = 114,        // BeamSpanHeightQuery
     kBeamIsFoundation = 118,      // byte
     kMemberVerticalBarAreas = 31, // VerticalBarAreaQuery
     kMemberSeismicGrade = 1001,

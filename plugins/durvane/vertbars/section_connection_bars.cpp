@@ -15,7 +15,7 @@
 #include "plugins/durvane/vertbars/followed_section.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/opening_outline.h"
-#include "plugins/durvane/vertbars/wall_segment_bounds.h"
+#include "plugins/durvane/vertbars/segment_roofs.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -141,14 +141,11 @@ void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarReco
         }
     }
     if (wall.topFollowsRoof != 0) {
-        const sys::Bound2d box = WallSegmentBounds(wall, j);
-        OutlineList outlines;
-        EntityList roofs;
-        CollectRoofOutlines(wall.BlockId(), box, outlines, roofs);
-        if (!roofs.empty()) {
+        const SegmentRoofs over = RoofsOverSegment(wall, j, next);
+        if (!over.fromFloorAbove) {
             for (const auto& r : records) {
                 double z = 0.0;
-                if (!RoofAt(outlines, roofs, r->position, z)) continue;
+                if (!RoofAt(over.outlines, over.roofs, r->position, z)) continue;
                 if (r->upperSpec.Spacing() > 0) {
                     r->topLevel = static_cast<std::int32_t>(std::trunc(z));
                     r->upperStub = 0;
@@ -156,11 +153,10 @@ void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarReco
                 if (r->lowerSpec.Spacing() > 0 && r->lowerStub > z)
                     r->lowerStub = static_cast<std::int32_t>(std::trunc(z));
             }
-        } else if (next != 0) {
-            CollectRoofOutlines(next, box, outlines, roofs);
+        } else {
             for (const auto& r : records) {
                 double z = 0.0;
-                if (r->upperSpec.Spacing() <= 0 || !RoofAt(outlines, roofs, r->position, z)) continue;
+                if (r->upperSpec.Spacing() <= 0 || !RoofAt(over.outlines, over.roofs, r->position, z)) continue;
                 if (r->upperStub > z) {
                     r->topLevel = hOwn + static_cast<std::int32_t>(std::trunc(z));
                     r->upperStub = 0;

@@ -5,6 +5,7 @@
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_property_keys.h"
+#include "plugins/durvane/common/wall_segment_polygon.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
@@ -43,15 +44,6 @@ bool SegmentEnds(const sys::HandledObject& wall, int k, sys::Point2d& a, sys::Po
     a = points[0];
     b = points[1];
     return true;
-}
-
-std::vector<sys::PolyVertex> WallSegmentPolygon(const sys::HandledObject& wall, int k, int key) {
-    std::vector<sys::PolyVertex> outline;
-    WallSegmentListQuery query;
-    query.segment = k;
-    query.vertices = &outline;
-    if (!wall.GetProperty(key, &query)) outline.clear();
-    return outline;
 }
 
 bool OnOrIn(const std::vector<sys::Point2d>& polygon, const sys::Point2d& p) {

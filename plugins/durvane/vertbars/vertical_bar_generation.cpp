@@ -88,6 +88,44 @@ SegmentFloors SegmentFloorsOf(const CQiangGouJian& wall) {
     return floors;
 }
 
+// The members under the bars' feet, each kind searched in turn and overriding the one before:
+// foundations (own floor, then the floor below), beams, and the columns and walls of the floor
+// listed before. The kind found last, else kSupportNone.
+int SearchSupportsUnderBars(int stamp, const SegmentFloors& floors, std::int32_t wallBottom, const BarFeet& feet) {
+    int kind = kSupportNone;
+    if (FindFoundationUnderBars(stamp, floors.floor, feet, nullptr)) kind = kSupportFoundation;
+    if (FindFoundationUnderBars(stamp, floors.floorBelow, feet, &floors.toBelow)) kind = kSupportFoundation;
+    if (FindBeamsUnderBars(stamp, floors.floor, wallBottom, feet, nullptr) ||
+        FindBeamsUnderBars(stamp, floors.floorBelow, wallBottom, feet, &floors.toBelow))
+        kind = kSupportBeam;
+    if (FindColumnsUnderBars(stamp, floors.previous, wallBottom, feet) != nullptr) kind = kSupportColumn;
+    if (FindWallsUnderBars(stamp, floors.previous, feet) != nullptr) kind = kSupportWall;
+    return kind;
+}
+
+// A segment's bottom and top planes where the levels of its path vertices differ from the
+// wall's: a bar's level is then the plane's at its position.
+struct SegmentSlopes {
+    SegmentSlopes(const CQiangGouJian& wall, const WallPathVertex& a, const WallPathVertex& b, int storeyHeight)
+        : v0(a), v1(b), h(storeyHeight), halfThickness(wall.thickness * 0.5),
+          bottom(wall.bottomOffset != a.bottomOffset || wall.bottomOffset != b.bottomOffset),
+          top(wall.topOffset != a.topOffset || wall.topOffset != b.topOffset) {}
+
+    std::int32_t BottomAt(const sys::Point2d& p) const {
+        return PlaneLevel(v0.point, v0.bottomOffset, v1.point, v1.bottomOffset, halfThickness, p);
+    }
+    std::int32_t TopAt(const sys::Point2d& p) const {
+        return PlaneLevel(v0.point, static_cast<double>(v0.topOffset) + h, v1.point,
+                          static_cast<double>(v1.topOffset) + h, halfThickness, p);
+    }
+
+    const WallPathVertex& v0;
+    const WallPathVertex& v1;
+    const int h;
+    const double halfThickness;
+    const bool bottom, top;
+};
+
 } // namespace
 
 int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_t reconnectDistance,
@@ -96,37 +134,25 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
     const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(j)];
     const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(j) + 1];
     const SegmentFloors floors = SegmentFloorsOf(wall);
-    const int h = floors.storeyHeight, floorBottom = floors.floorBottom;
-    const std::uint64_t floor = floors.floor, previous = floors.previous, floorBelow = floors.floorBelow;
-    const sys::Matrix44& toBelow = floors.toBelow;
-    const std::uint64_t next = floors.next;
 
     const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
     std::vector<const CQiangGouJian*> below, above;
     std::vector<int> belowSegments, aboveSegments;
-    FindWallsMeetingSegment(outline, previous, true, v0.bottomOffset, nullptr, below, belowSegments);
-    FindWallsMeetingSegment(outline, next, false, v0.topOffset, nullptr, above, aboveSegments);
+    FindWallsMeetingSegment(outline, floors.previous, true, v0.bottomOffset, nullptr, below, belowSegments);
+    FindWallsMeetingSegment(outline, floors.next, false, v0.topOffset, nullptr, above, aboveSegments);
     LinkBarsToWallsAbove(wall, above, aboveSegments, reconnectDistance, records);
     LinkBarsToWallsBelow(wall, below, belowSegments, reconnectDistance, records);
 
     range.BottomLevel = v0.bottomOffset;
-    range.TopLevel = v0.topOffset + h;
+    range.TopLevel = v0.topOffset + floors.storeyHeight;
     for (const auto& r : records)
         r->supportTop = range.BottomLevel;
     const BarFeet searched = FeetOf(records, true);
     int kind = kSupportNotSearched;
     if (!searched.empty()) {
-        kind = kSupportNone;
         for (BarRecordHead* bar : searched)
             bar->supportBottom = range.BottomLevel - 500;
-        const std::int32_t wallBottom = floorBottom + range.BottomLevel;
-        if (FindFoundationUnderBars(stamp, floor, searched, nullptr)) kind = kSupportFoundation;
-        if (FindFoundationUnderBars(stamp, floorBelow, searched, &toBelow)) kind = kSupportFoundation;
-        if (FindBeamsUnderBars(stamp, floor, wallBottom, searched, nullptr) ||
-            FindBeamsUnderBars(stamp, floorBelow, wallBottom, searched, &toBelow))
-            kind = kSupportBeam;
-        if (FindColumnsUnderBars(stamp, previous, wallBottom, searched) != nullptr) kind = kSupportColumn;
-        if (FindWallsUnderBars(stamp, previous, searched) != nullptr) kind = kSupportWall;
+        kind = SearchSupportsUnderBars(stamp, floors, floors.floorBottom + range.BottomLevel, searched);
         // A bar that found nothing keeps the 500 below the bottom it started with, and counts.
         if (kind != kSupportNone) {
             std::int32_t deepest = INT_MIN;
@@ -149,17 +175,10 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
 
     const int mode = wall.EffectiveDowelMode();
     const std::int32_t cover = ModuleWallSettings().FoundationBottomCover;
-    const bool slopedBottom = wall.bottomOffset != v0.bottomOffset || wall.bottomOffset != v1.bottomOffset;
-    const bool slopedTop = !(wall.topOffset == v0.topOffset && wall.topOffset == v1.topOffset);
-    const double halfThickness = wall.thickness * 0.5;
+    const SegmentSlopes slopes(wall, v0, v1, floors.storeyHeight);
     for (const auto& r : records) {
-        if (r->supportTop == range.BottomLevel && slopedBottom)
-            r->supportTop =
-                PlaneLevel(v0.point, v0.bottomOffset, v1.point, v1.bottomOffset, halfThickness, r->position);
-        r->topLevel = slopedTop
-                          ? PlaneLevel(v0.point, static_cast<double>(v0.topOffset) + h, v1.point,
-                                       static_cast<double>(v1.topOffset) + h, halfThickness, r->position)
-                          : range.TopLevel;
+        if (r->supportTop == range.BottomLevel && slopes.bottom) r->supportTop = slopes.BottomAt(r->position);
+        r->topLevel = slopes.top ? slopes.TopAt(r->position) : range.TopLevel;
         r->bendDirection = BendDirectionAt(v0, v1, r->position);
         if (r->support != nullptr) {
             AnchorBarInSupport(*r, mode);
@@ -186,9 +205,6 @@ void FinishWallTableVerticalBars(CQiangGouJian& wall, int stamp, int j, const Se
     const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(j)];
     const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(j) + 1];
     const SegmentFloors floors = SegmentFloorsOf(wall);
-    const int h = floors.storeyHeight, floorBottom = floors.floorBottom;
-    const std::uint64_t floor = floors.floor, previous = floors.previous, floorBelow = floors.floorBelow;
-    const sys::Matrix44& toBelow = floors.toBelow;
 
     // Every bar stands on the segment's bottom; a dowel looks for its support from there, 500
     // below it until a member is found, as the ordinary bars do.
@@ -201,28 +217,15 @@ void FinishWallTableVerticalBars(CQiangGouJian& wall, int stamp, int j, const Se
             dowels.push_back(r.get());
         }
     }
-    const std::int32_t wallBottom = floorBottom + range.BottomLevel;
-    if (!dowels.empty()) {
-        FindFoundationUnderBars(stamp, floor, dowels, nullptr);
-        FindFoundationUnderBars(stamp, floorBelow, dowels, &toBelow);
-        if (!FindBeamsUnderBars(stamp, floor, wallBottom, dowels, nullptr))
-            FindBeamsUnderBars(stamp, floorBelow, wallBottom, dowels, &toBelow);
-        FindColumnsUnderBars(stamp, previous, wallBottom, dowels);
-        FindWallsUnderBars(stamp, previous, dowels);
-    }
-    FindSlabsAtWallTop(floor, wallBottom, range.TopLevel - range.BottomLevel, records);
+    const std::int32_t wallBottom = floors.floorBottom + range.BottomLevel;
+    if (!dowels.empty()) SearchSupportsUnderBars(stamp, floors, wallBottom, dowels);
+    FindSlabsAtWallTop(floors.floor, wallBottom, range.TopLevel - range.BottomLevel, records);
 
     const std::int32_t cover = ModuleWallSettings().FoundationBottomCover;
-    const bool slopedBottom = wall.bottomOffset != v0.bottomOffset || wall.bottomOffset != v1.bottomOffset;
-    const bool slopedTop = !(wall.topOffset == v0.topOffset && wall.topOffset == v1.topOffset);
-    const double halfThickness = wall.thickness * 0.5;
+    const SegmentSlopes slopes(wall, v0, v1, floors.storeyHeight);
     for (const auto& r : records) {
-        if (slopedBottom)
-            r->supportTop =
-                PlaneLevel(v0.point, v0.bottomOffset, v1.point, v1.bottomOffset, halfThickness, r->position);
-        if (slopedTop)
-            r->topLevel = PlaneLevel(v0.point, static_cast<double>(v0.topOffset) + h, v1.point,
-                                     static_cast<double>(v1.topOffset) + h, halfThickness, r->position);
+        if (slopes.bottom) r->supportTop = slopes.BottomAt(r->position);
+        if (slopes.top) r->topLevel = slopes.TopAt(r->position);
         r->bendDirection = BendDirectionAt(v0, v1, r->position);
         if (r->needsAnchorage && r->support != nullptr)
             AnchorDowelInSupport(*r);

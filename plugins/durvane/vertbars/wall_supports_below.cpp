@@ -130,21 +130,14 @@ const sys::HandledObject* FindFoundationBelow(const CQiangGouJian& wall, std::ui
                 result = e;
             }
         } else if (IsClass(name, kBeamClass) && IsFoundationBeam(*e)) {
-            std::int32_t spans = 0;
-            e->GetProperty(kBeamSpanCount, &spans);
-            for (std::int32_t j = 0; j < spans; ++j) {
-                sys::Bound2d box;
-                BeamSpanBoxQuery query{j, &box};
-                if (!e->GetProperty(kBeamSpanBox, &query) || !box.Contains(p)) continue;
-                BeamSpanHeightQuery height{j};
-                e->GetProperty(kBeamSpanHeight, &height);
-                const std::int64_t bottom = static_cast<std::int64_t>(height.top) - height.height;
+            ForEachBeamSpanOver(*e, p, [&](const BeamSpanOver& over) {
+                const std::int64_t bottom = static_cast<std::int64_t>(over.height.top) - over.height.height;
                 if (Wcur >= bottom) {
                     Wcur = bottom;
                     result = e;
                 }
-                break;
-            }
+                return false;
+            });
         }
     }
     if (result == nullptr) return nullptr;
@@ -181,18 +174,17 @@ const sys::HandledObject* FindBeamBelow(const CQiangGouJian& wall, std::uint64_t
     const std::int32_t Wb = wall.BottomElevation();
     for (const sys::HandledObject* e : entities) {
         if (!IsClass(e->ClassName(), kBeamClass)) continue;
-        std::int32_t spans = 0;
-        e->GetProperty(kBeamSpanCount, &spans);
-        for (std::int32_t j = 0; j < spans; ++j) {
-            sys::Bound2d box;
-            BeamSpanBoxQuery query{j, &box};
-            if (!e->GetProperty(kBeamSpanBox, &query) || !box.Contains(p)) continue;
-            BeamSpanHeightQuery height{j};
-            if (!e->GetProperty(kBeamSpanHeight, &height) || height.top != Wb) continue;
-            Grades(*e, 2, out);
-            out.depth = height.height;
-            return e;
-        }
+        std::int32_t depth = 0;
+        bool found = false;
+        ForEachBeamSpanOver(*e, p, [&](const BeamSpanOver& over) {
+            found = over.heightTold && over.height.top == Wb;
+            if (found) depth = over.height.height;
+            return !found;
+        });
+        if (!found) continue;
+        Grades(*e, 2, out);
+        out.depth = depth;
+        return e;
     }
     return nullptr;
 }

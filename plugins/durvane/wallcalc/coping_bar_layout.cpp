@@ -259,6 +259,55 @@ namespace {
 // The stirrups of an arc segment: stepped along the longer of the two arcs (p3 -> c on the
 // row-0 side, p4 -> d on the last row's), each paired with the point across the wall on the
 // same radius, heights stepping by stirrup number; one point pair per stirrup.
+// A coping beam's stirrups: the outer ties and, for three or four legs, the inner ones, each
+// inner tie's cross line laid inside the outer tie from a to b; beamWidth is the distance across.
+struct CopingTieLayers {
+    CopingTieLayers(std::uint8_t sectionFlag, const QiangCopingSpec& coping, double beamWidth)
+        : legs(coping.legs), hasInner(coping.legs == 3 || coping.legs == 4), cross(beamWidth) {
+        outer.spec = coping.stirrup;
+        outer.beamHeight = coping.height;
+        outer.sectionFlag = sectionFlag;
+        inner = outer;
+    }
+
+    // Four legs: the inner tie's legs a third of the width in from each of the outer's (the
+    // width taken 40 wider); three legs: one short leg at the middle.
+    void InnerLine(const sys::Point2d& a, const sys::Point2d& b, sys::Point2d& e0, sys::Point2d& e1) const {
+        const sys::Point2d u = UnitOrZero(b - a);
+        if (legs == 4) {
+            const double w = (cross + 40.0) / 3.0;
+            e0 = a + u * (w - kInset);
+            e1 = b - u * (w - kInset);
+        } else {
+            e0 = a + u * (cross / 2.0);
+            e1 = e0 + u * 2.0;
+        }
+    }
+
+    // One tie from a to b at level z, with its inner tie where there is one.
+    void Add(const sys::Point2d& a, const sys::Point2d& b, double z) {
+        outer.points.push_back({a.x, a.y, z});
+        outer.points.push_back({b.x, b.y, z});
+        outer.offsets.push_back({0});
+        if (!hasInner) return;
+        sys::Point2d e0, e1;
+        InnerLine(a, b, e0, e1);
+        inner.points.push_back({e0.x, e0.y, z});
+        inner.points.push_back({e1.x, e1.y, z});
+        inner.offsets.push_back({0});
+    }
+
+    void MoveTo(std::vector<CopingStirrups>& out) {
+        out.push_back(std::move(outer));
+        if (hasInner) out.push_back(std::move(inner));
+    }
+
+    const int legs;
+    const bool hasInner;
+    const double cross;
+    CopingStirrups outer, inner;
+};
+
 template <typename Height>
 void LayArcStirrups(std::uint8_t sectionFlag, const QiangCopingSpec& spec, double beta, const sys::Point2d& p3,
                     const sys::Point2d& p4, const sys::Point2d& c, const sys::Point2d& d, const Height& height,
@@ -299,40 +348,12 @@ void LayArcStirrups(std::uint8_t sectionFlag, const QiangCopingSpec& spec, doubl
     }
     const auto n = static_cast<std::int32_t>(pairs.size());
     const std::int32_t zstep = n > 1 ? (z1 - z0) / (n - 1) : 0;
-    CopingStirrups outer;
-    outer.spec = spec.stirrup;
-    outer.beamHeight = spec.height;
-    outer.sectionFlag = sectionFlag;
-    CopingStirrups inner = outer;
-    const bool hasExtra = spec.legs == 3 || spec.legs == 4;
-    const double cross = (p4 - p3).Length();
+    CopingTieLayers ties(sectionFlag, spec, (p4 - p3).Length());
     for (std::int32_t i = 0; i < n; ++i) {
-        const double z = zstep * i + z0;
-        const sys::Point2d& a = pairs[static_cast<std::size_t>(i)].first;
-        const sys::Point2d& b = pairs[static_cast<std::size_t>(i)].second;
-        outer.points.push_back({a.x, a.y, z});
-        outer.points.push_back({b.x, b.y, z});
-        outer.offsets.push_back({0});
-        if (hasExtra) {
-            const sys::Point2d u = UnitOrZero(b - a);
-            sys::Point2d e0, e1;
-            if (spec.legs == 4) {
-                const double w = (cross + 40.0) / 3.0;
-                e0 = a + u * (w - kInset);
-                e1 = b - u * (w - kInset);
-            } else {
-                e0 = a + u * (cross / 2.0);
-                e1 = e0 + u * 2.0;
-            }
-            inner.points.push_back({e0.x, e0.y, z});
-            inner.points.push_back({e1.x, e1.y, z});
-            inner.offsets.push_back({0});
-        }
+        const auto& [a, b] = pairs[static_cast<std::size_t>(i)];
+        ties.Add(a, b, zstep * i + z0);
     }
-    out.push_back(std::move(outer));
-    if (hasExtra) {
-        out.push_back(std::move(inner));
-    }
+    ties.MoveTo(out);
 }
 
 } // namespace
@@ -434,33 +455,16 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
     const auto z0 = static_cast<std::int32_t>(height(p3) - kBelowTop);
     const auto z1 = static_cast<std::int32_t>(height(c) - kBelowTop);
 
-    CopingStirrups outer;
-    outer.spec = spec.stirrup;
-    outer.beamHeight = spec.height;
-    outer.sectionFlag = sectionFlag;
-    // The extra entity's cross line, from the outer one's ends a and b.
-    const double cross = (p4 - p3).Length();
-    auto extra = [&](const sys::Point2d& a, const sys::Point2d& b, sys::Point2d& e0, sys::Point2d& e1) {
-        const sys::Point2d u = UnitOrZero(b - a);
-        if (spec.legs == 4) {
-            const double inner = (cross + 40.0) / 3.0;
-            e0 = a + u * (inner - kInset);
-            e1 = b - u * (inner - kInset);
-        } else {
-            e0 = a + u * (cross / 2.0);
-            e1 = e0 + u * 2.0;
-        }
-    };
-    const bool hasExtra = spec.legs == 3 || spec.legs == 4;
-    CopingStirrups inner = outer;
+    CopingTieLayers ties(sectionFlag, spec, (p4 - p3).Length());
     if (z0 == z1) {
-        outer.points = {{p3.x, p3.y, double(z0)}, {p4.x, p4.y, double(z0)}};
-        outer.offsets = {offsets};
-        if (hasExtra) {
+        // One tie stands for all of them, repeated at the offsets.
+        ties.outer.points = {{p3.x, p3.y, double(z0)}, {p4.x, p4.y, double(z0)}};
+        ties.outer.offsets = {offsets};
+        if (ties.hasInner) {
             sys::Point2d e0, e1;
-            extra(p3, p4, e0, e1);
-            inner.points = {{e0.x, e0.y, double(z0)}, {e1.x, e1.y, double(z0)}};
-            inner.offsets = {offsets};
+            ties.InnerLine(p3, p4, e0, e1);
+            ties.inner.points = {{e0.x, e0.y, double(z0)}, {e1.x, e1.y, double(z0)}};
+            ties.inner.offsets = {offsets};
         }
     } else {
         const sys::Point2d v(a34.y, -a34.x);
@@ -470,22 +474,10 @@ void LayoutCopingBeamStirrups(std::uint8_t sectionFlag, std::int32_t segmentInde
             const double z = zstep * k + z0;
             const sys::Point2d a = p3 + v * offsets[static_cast<std::size_t>(k)];
             const sys::Point2d b = p4 + v * offsets[static_cast<std::size_t>(k)];
-            outer.points.push_back({a.x, a.y, z});
-            outer.points.push_back({b.x, b.y, z});
-            outer.offsets.push_back({0});
-            if (hasExtra) {
-                sys::Point2d e0, e1;
-                extra(a, b, e0, e1);
-                inner.points.push_back({e0.x, e0.y, z});
-                inner.points.push_back({e1.x, e1.y, z});
-                inner.offsets.push_back({0});
-            }
+            ties.Add(a, b, z);
         }
     }
-    out.push_back(std::move(outer));
-    if (hasExtra) {
-        out.push_back(std::move(inner));
-    }
+    ties.MoveTo(out);
 }
 
 } // namespace durvane

@@ -33,21 +33,10 @@ bool HasLowerBend(std::int32_t dowelBend) {
     return dowelBend != 0 && dowelBend != 0xFFFF;
 }
 
-const sys::HandledObject* ObjectById(std::uint64_t id) {
-    sys::Database* database = OpenDatabase();
-    return database != nullptr && id != 0 ? database->GetObject(id) : nullptr;
-}
-
 const CZhuGouJian* ColumnById(std::uint64_t id) {
-    const sys::HandledObject* object = ObjectById(id);
+    const sys::HandledObject* object = ReadObject(nullptr, id);
     if (object == nullptr || !object->IsKindOf(&CZhuGouJian::ClassDesc)) return nullptr;
     return static_cast<const CZhuGouJian*>(object);
-}
-
-const CZhuJin_GangJin* BarById(std::uint64_t id) {
-    const sys::HandledObject* object = ObjectById(id);
-    if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) return nullptr;
-    return static_cast<const CZhuJin_GangJin*>(object);
 }
 
 // The column above when it leans otherwise than this one.
@@ -90,7 +79,7 @@ void CZhuJin_GangJin::DrawBars(sys::WorldDraw* draw) const {
                                 run.bottom));
         points.push_back(At(p, run.bottom));
         const CZhuGouJian* upper = nullptr;
-        if (const CZhuJin_GangJin* above = BarById(run.upperBarId)) {
+        if (const CZhuJin_GangJin* above = ReadColumnBar(nullptr, run.upperBarId)) {
             upper = LeaningOtherwise(*owner, above->Owner());
             if (upper != nullptr) points.push_back(At(p, hc));
         }

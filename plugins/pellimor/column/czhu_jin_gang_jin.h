@@ -19,6 +19,10 @@
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
+namespace sys {
+class Transaction;
+}
+
 namespace pellimor {
 
 class CZhuGouJian;
@@ -178,5 +182,10 @@ public:
 private:
     void ReadRecord(sys::ReadStream& stream);
 };
+
+// The column bar stored under id as the transaction sees it (a column computed earlier in the
+// same batch holds its new bars and links only there until the commit), else as the database
+// holds it; null for no object or one of another class.
+const CZhuJin_GangJin* ReadColumnBar(sys::Transaction* transaction, std::uint64_t id);
 
 } // namespace pellimor

@@ -31,18 +31,6 @@ double CzhuJinGangJinQueriesSquared(const sys::Point2d& a, const sys::Point2d& b
     return dx * dx + dy * dy;
 }
 
-const sys::HandledObject* ObjectById(std::uint64_t id) {
-    if (id == 0) return nullptr;
-    sys::Database* database = OpenDatabase();
-    return database != nullptr ? database->GetObject(id) : nullptr;
-}
-
-const CZhuJin_GangJin* BarById(std::uint64_t id) {
-    const sys::HandledObject* object = ObjectById(id);
-    if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) return nullptr;
-    return static_cast<const CZhuJin_GangJin*>(object);
-}
-
 // The bar of the first of the column's section dots near the point, else the given one.
 sys::GradeDiameter DotSpecAt(const CZhuGouJian& column, const sys::Point2d& p, sys::GradeDiameter otherwise) {
     for (const DianJin_Base& dot : column.sectionBarDots)
@@ -94,6 +82,12 @@ std::int64_t Magnitude(std::int32_t value) {
 
 } // namespace
 
+const CZhuJin_GangJin* ReadColumnBar(sys::Transaction* transaction, std::uint64_t id) {
+    const sys::HandledObject* object = ReadObject(transaction, id);
+    if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) return nullptr;
+    return static_cast<const CZhuJin_GangJin*>(object);
+}
+
 int TopMarkKindOf(std::int32_t topHook) {
     switch (topHook) {
     case kTopContinues:
@@ -110,19 +104,19 @@ int TopMarkKindOf(std::int32_t topHook) {
 // ---- linked bars ----
 
 const CZhuGouJian* CZhuJin_GangJin::Owner() const {
-    const sys::HandledObject* owner = ObjectById(ownerId_);
+    const sys::HandledObject* owner = ReadObject(nullptr, ownerId_);
     if (owner == nullptr || !owner->IsKindOf(&CZhuGouJian::ClassDesc)) return nullptr;
     return static_cast<const CZhuGouJian*>(owner);
 }
 
 const CZhuJin_GangJin* CZhuJin_GangJin::UpperBar(int n) const {
     if (TopMarkKindOf(barSet.topHook) != kMarkContinues) return nullptr;
-    const CZhuJin_GangJin* bar = BarById(runs[static_cast<std::size_t>(n)].upperBarId);
+    const CZhuJin_GangJin* bar = ReadColumnBar(nullptr, runs[static_cast<std::size_t>(n)].upperBarId);
     return bar != nullptr && bar->Owner() != nullptr ? bar : nullptr;
 }
 
 const CZhuJin_GangJin* CZhuJin_GangJin::LowerBar(int n) const {
-    const CZhuJin_GangJin* bar = BarById(runs[static_cast<std::size_t>(n)].lowerBarId);
+    const CZhuJin_GangJin* bar = ReadColumnBar(nullptr, runs[static_cast<std::size_t>(n)].lowerBarId);
     if (bar == nullptr || TopMarkKindOf(bar->barSet.topHook) != kMarkContinues) return nullptr;
     return bar->Owner() != nullptr ? bar : nullptr;
 }
@@ -263,7 +257,7 @@ std::int32_t CZhuJin_GangJin::CutLength() const {
     if (column == nullptr || runs.empty()) return 0;
     const ZhuJinRun& first = runs.front();
     const CZhuGouJian* upper = nullptr;
-    if (const CZhuJin_GangJin* bar = BarById(first.upperBarId)) upper = bar->Owner();
+    if (const CZhuJin_GangJin* bar = ReadColumnBar(nullptr, first.upperBarId)) upper = bar->Owner();
     if (upper != nullptr) {
         const sys::Point3d a = upper->TiltAxis(), b = column->TiltAxis();
         const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -541,7 +535,7 @@ bool CZhuJin_GangJin::ApplyListEdit(int code, const wchar_t* text) {
 
 bool ColumnHasDowelAt(const sys::Point2d& p, const CZhuGouJian& column) {
     for (std::uint64_t id : column.barRebarIds) {
-        const CZhuJin_GangJin* bar = BarById(id);
+        const CZhuJin_GangJin* bar = ReadColumnBar(nullptr, id);
         if (bar == nullptr || !bar->barSet.isDowel) continue;
         for (const ZhuJinRun& run : bar->runs)
             if (std::fabs(run.position.x - p.x) < 1 && std::fabs(run.position.y - p.y) < 1) return true;
@@ -552,7 +546,7 @@ bool ColumnHasDowelAt(const sys::Point2d& p, const CZhuGouJian& column) {
 int CZhuGouJian::CapStatus() const {
     std::size_t total = 0, capped = 0;
     for (std::uint64_t id : barRebarIds) {
-        const CZhuJin_GangJin* bar = BarById(id);
+        const CZhuJin_GangJin* bar = ReadColumnBar(nullptr, id);
         if (bar == nullptr || bar->barSet.isDowel) continue;
         total += bar->runs.size();
         if (TopMarkKindOf(bar->barSet.topHook) != kMarkContinues) capped += bar->runs.size();

@@ -133,10 +133,7 @@ void ZhuSection::Write(sys::WriteStream& s) const {
     s.WriteVarInt(footingThickness);
     s.WriteByte(flags);
     s.WriteByte(topMode);
-    s.Write(&stirrupSpec.diameterByte, 1);
-    s.Write(&stirrupSpec.secondDiameterByte, 1);
-    s.Write(&stirrupSpec.word, 2);
-    s.Write(&stirrupSpec.normalSpacing, 2);
+    WriteStirrupNotation(s, stirrupSpec);
     s.Write(&coreStirrupSpec.diameterByte, 1);
     s.Write(&coreStirrupSpec.secondDiameterByte, 1);
     s.Write(&coreStirrupSpec.word, 2);
@@ -159,19 +156,7 @@ void ZhuSection::Read(sys::ReadStream& s) {
     footingThickness = s.ReadVarInt();
     if (version >= 5) flags = s.ReadByte();
     if (version >= 7) topMode = s.ReadByte();
-    if (version >= 3) {
-        ReadRaw(s, &stirrupSpec.diameterByte, 1);
-        ReadRaw(s, &stirrupSpec.secondDiameterByte, 1);
-        ReadRaw(s, &stirrupSpec.word, 2);
-        ReadRaw(s, &stirrupSpec.normalSpacing, 2);
-    } else if (version == 2) {
-        std::uint8_t diameter = 0;
-        std::uint16_t word = 0, normal = 0;
-        ReadRaw(s, &diameter, 1);
-        ReadRaw(s, &word, 2);
-        ReadRaw(s, &normal, 2);
-        stirrupSpec = FromOlderNotation(diameter, word, normal);
-    }
+    if (version >= 2) stirrupSpec = ReadStirrupNotation(s, version == 2);
     if (version >= 4) {
         ReadRaw(s, &coreStirrupSpec.diameterByte, 1);
         ReadRaw(s, &coreStirrupSpec.secondDiameterByte, 1);

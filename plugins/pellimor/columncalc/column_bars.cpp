@@ -28,14 +28,7 @@ namespace {
 constexpr double kSameBarDistance = 5.0; // squared mm
 
 double Squared(const sys::Point2d& a, const sys::Point2d& b) {
-    const double dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-const CZhuJin_GangJin* BarOf(std::uint64_t id, sys::Transaction* transaction) {
-    const sys::HandledObject* object = ReadObject(transaction, id);
-    if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) return nullptr;
-    return static_cast<const CZhuJin_GangJin*>(object);
+    return a.Subtract(b).LengthSquared();
 }
 
 bool IsConstruction(const CZhuGouJian& column) {
@@ -182,7 +175,7 @@ int MatchBarAbove(const std::vector<ColumnBarSource>& sources, double radius, in
 const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Point2d& position, int* index,
                                        sys::Transaction* transaction) {
     for (std::uint64_t id : column.barRebarIds) {
-        const CZhuJin_GangJin* bar = BarOf(id, transaction);
+        const CZhuJin_GangJin* bar = ReadColumnBar(transaction, id);
         if (bar == nullptr || bar->barSet.isDowel) continue;
         for (std::size_t n = 0; n < bar->runs.size(); ++n)
             if (Squared(bar->runs[n].position, position) <= kSameBarDistance) {
@@ -302,7 +295,7 @@ void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys:
         }
         std::vector<std::unique_ptr<CZhuJin_GangJin>> copies;
         for (std::uint64_t id : static_cast<const CZhuGouJian*>(stored)->barRebarIds) {
-            const CZhuJin_GangJin* bar = BarOf(id, transaction);
+            const CZhuJin_GangJin* bar = ReadColumnBar(transaction, id);
             if (bar == nullptr) continue;
             for (std::size_t n = 0; n < bar->runs.size(); ++n) {
                 auto copy = std::make_unique<CZhuJin_GangJin>();

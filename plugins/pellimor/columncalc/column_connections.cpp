@@ -22,16 +22,7 @@ namespace {
 constexpr double kMatchDistance = 25.0; // 5 mm, squared
 
 double ColumnConnectionsSquared(const sys::Point2d& a, const sys::Point2d& b) {
-    const double dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-// A bar as the work of the transaction sees it: a column computed earlier in the same batch
-// holds its new bars and links only in the transaction until the commit.
-const CZhuJin_GangJin* StoredBar(std::uint64_t id, sys::Transaction* transaction) {
-    const sys::HandledObject* object = ReadObject(transaction, id);
-    if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) return nullptr;
-    return static_cast<const CZhuJin_GangJin*>(object);
+    return a.Subtract(b).LengthSquared();
 }
 
 // A run's plan position with its lower-end offset.
@@ -56,7 +47,7 @@ std::vector<CZhuJin_GangJin*> OwnContinuationBars(const CZhuGouJian& column,
         if (bar != nullptr && !bar->barSet.isDowel) own.push_back(bar.get());
     if (transaction != nullptr)
         for (std::uint64_t id : column.barRebarIds) {
-            const CZhuJin_GangJin* stored = StoredBar(id, transaction);
+            const CZhuJin_GangJin* stored = ReadColumnBar(transaction, id);
             if (stored == nullptr || stored->barSet.isDowel) continue;
             sys::HandledObject* copy = transaction->GetObject(id, true);
             if (copy != nullptr && copy->IsKindOf(&CZhuJin_GangJin::ClassDesc))
@@ -77,7 +68,7 @@ void LinkBarEnds(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_
             bool found = false;
             for (const CZhuGouJian* lower : below) {
                 for (std::uint64_t id : lower->barRebarIds) {
-                    const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
+                    const CZhuJin_GangJin* candidate = ReadColumnBar(transaction, id);
                     if (candidate == nullptr || candidate->barSet.isDowel) continue;
                     for (const ZhuJinRun& r : candidate->runs)
                         if (ColumnConnectionsSquared(AtTop(*lower, r), end) < kMatchDistance) {
@@ -108,7 +99,7 @@ void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJi
             bool found = false;
             for (const CZhuGouJian* upper : above) {
                 for (std::uint64_t id : upper->barRebarIds) {
-                    const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
+                    const CZhuJin_GangJin* candidate = ReadColumnBar(transaction, id);
                     if (candidate == nullptr || candidate->barSet.isDowel) continue;
                     for (const ZhuJinRun& r : candidate->runs)
                         if (ColumnConnectionsSquared(LowerEnd(*upper, r), top) < kMatchDistance) {
@@ -141,7 +132,7 @@ void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJi
 void FinishLowerConnections(const CZhuGouJian& column, sys::Transaction* transaction) {
     if (transaction == nullptr) return;
     for (std::uint64_t id : column.barRebarIds) {
-        const CZhuJin_GangJin* bar = StoredBar(id, transaction);
+        const CZhuJin_GangJin* bar = ReadColumnBar(transaction, id);
         if (bar == nullptr || bar->barSet.isDowel) continue;
         for (const ZhuJinRun& run : bar->runs) {
             if (run.lowerBarId != 0) {
@@ -177,14 +168,14 @@ void FinishLowerConnections(const CZhuGouJian& column, sys::Transaction* transac
 void FinishUpperConnections(const CZhuGouJian& column, sys::Transaction* transaction) {
     if (transaction == nullptr) return;
     for (std::uint64_t id : column.barRebarIds) {
-        const CZhuJin_GangJin* stored = StoredBar(id, transaction);
+        const CZhuJin_GangJin* stored = ReadColumnBar(transaction, id);
         if (stored == nullptr || stored->barSet.isDowel) continue;
         auto* bar = dynamic_cast<CZhuJin_GangJin*>(transaction->GetObject(id, true));
         if (bar == nullptr) continue;
         for (ZhuJinRun& run : bar->runs) {
             bool found = false;
             for (std::uint64_t dowelId : column.barRebarIds) {
-                const CZhuJin_GangJin* dowel = StoredBar(dowelId, transaction);
+                const CZhuJin_GangJin* dowel = ReadColumnBar(transaction, dowelId);
                 if (dowel == nullptr || !dowel->barSet.isDowel) continue;
                 for (const ZhuJinRun& r : dowel->runs)
                     if (ColumnConnectionsSquared(r.position, run.position) < kMatchDistance) {
@@ -207,7 +198,7 @@ void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_G
         for (ZhuJinRun& run : bar->runs) {
             const sys::Point2d p = LocalToWorld(column, run.position);
             for (std::uint64_t id : column.barRebarIds) {
-                const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
+                const CZhuJin_GangJin* candidate = ReadColumnBar(transaction, id);
                 if (candidate == nullptr || candidate->barSet.isDowel) continue;
                 bool found = false;
                 for (const ZhuJinRun& r : candidate->runs)
@@ -227,7 +218,7 @@ void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_G
 // Continued by a bar without a joint of its own whose owner still exists.
 bool ContinuedThroughJoint(const CZhuJin_GangJin& dowel, sys::Transaction* transaction) {
     if (dowel.runs.empty()) return false;
-    const CZhuJin_GangJin* above = StoredBar(dowel.runs.front().upperBarId, transaction);
+    const CZhuJin_GangJin* above = ReadColumnBar(transaction, dowel.runs.front().upperBarId);
     return above != nullptr && above->Owner() != nullptr && above->JointType() == 0;
 }
 

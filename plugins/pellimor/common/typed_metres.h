@@ -12,6 +12,10 @@ namespace pellimor {
 // wrote, so a product within a millionth of a millimetre of a whole one counts as that one.
 std::int32_t TypedMetresToMillimetres(double metres);
 
+// What an elevation row shows, in metres to the millimetre: "offset(absolute)", or
+// "随层(absolute)" for an offset of 0 (the member follows its floor).
+std::wstring ElevationRowText(std::int32_t offset, double absoluteMm);
+
 // The offset in mm that a typed elevation row gives, "offset" or "offset(absolute)" in
 // metres. Alone, the offset (a text that does not start with a number, "随层", reads as 0).
 // With the bracket, an offset left as shown means the absolute elevation was edited: the

@@ -145,17 +145,7 @@ void DaYang::Read(sys::MemoryStream& stream) {
         for (int i = 0; i < 4; ++i)
             stream.ReadFloat();
     }
-    if (version <= 3) {
-        const std::uint8_t diameter = stream.ReadByte();
-        const std::uint16_t word = stream.ReadUInt16();
-        const std::uint16_t normal = stream.ReadUInt16();
-        stirrupSpec = FromOlderNotation(diameter, word, normal);
-    } else {
-        stirrupSpec.diameterByte = stream.ReadByte();
-        stirrupSpec.secondDiameterByte = stream.ReadByte();
-        stirrupSpec.word = stream.ReadUInt16();
-        stirrupSpec.normalSpacing = stream.ReadUInt16();
-    }
+    stirrupSpec = ReadStirrupNotation(stream, version <= 3);
     name = ReadText(stream);
     for (int group = 0; group < 5; ++group) {
         const int count = stream.ReadUInt16();
@@ -166,10 +156,7 @@ void DaYang::Read(sys::MemoryStream& stream) {
 
 void DaYang::Write(sys::MemoryStream& stream) const {
     stream.WriteByte(kRecordVersion);
-    stream.WriteByte(stirrupSpec.diameterByte);
-    stream.WriteByte(stirrupSpec.secondDiameterByte);
-    stream.WriteInt16(stirrupSpec.word);
-    stream.WriteInt16(stirrupSpec.normalSpacing);
+    WriteStirrupNotation(stream, stirrupSpec);
     WriteText(stream, name);
     WriteGroup(stream, outlines);
     WriteGroup(stream, stirrups);

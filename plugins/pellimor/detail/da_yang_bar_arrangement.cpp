@@ -8,6 +8,7 @@
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
 #include "plugins/pellimor/geometry/fang_xiang_line.h"
+#include "plugins/pellimor/geometry/ring_spread.h"
 #include "plugins/pellimor/geometry/segment.h"
 #include "plugins/pellimor/geometry/segment_measures.h"
 
@@ -15,7 +16,6 @@ namespace pellimor {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // A dot this far along a bar segment (as a fraction) belongs to the next segment.
 constexpr float kSegmentEnd = 0.99f;
 // Another bar dot within this distance in x and y refuses a snapped position.
@@ -147,19 +147,9 @@ void DaYang::SpreadBarsOnCircle() {
         if (dot->Position().Subtract(c).Length() < 3 * d) collected.push_back(dot.get());
     }
     if (collected.size() < 2) return;
-    const sys::Point2d& p = collected.front()->Position();
-    double a0 = 0;
-    if (p.y > c.y + d - 20)
-        a0 = kPi / 2;
-    else if (p.y < c.y - d + 20)
-        a0 = -kPi / 2;
-    else if (p.x < c.x - d + 20)
-        a0 = kPi;
-    const double n = static_cast<double>(collected.size());
-    for (std::size_t i = 0; i < collected.size(); ++i) {
-        const double a = a0 + 2 * kPi * static_cast<double>(i) / n;
-        collected[i]->SetPosition(sys::Point2d(c.x + d * std::cos(a), c.y + d * std::sin(a)));
-    }
+    const std::vector<sys::Point2d> places =
+        EvenRingPositions(c, d, collected.front()->Position(), collected.size());
+    for (std::size_t i = 0; i < collected.size(); ++i) collected[i]->SetPosition(places[i]);
 }
 
 bool DaYang::SnapBarPoint(sys::Point2d& p0, float tolerance) const {

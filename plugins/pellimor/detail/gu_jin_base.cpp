@@ -44,17 +44,7 @@ void GuJin_Base::Read(sys::MemoryStream& stream) {
         path.push_back(ReadVertex(stream));
     path_ = std::move(path);
     spec_.Clear();
-    if (version >= 3) {
-        spec_.diameterByte = stream.ReadByte();
-        spec_.secondDiameterByte = stream.ReadByte();
-        spec_.word = stream.ReadUInt16();
-        spec_.normalSpacing = stream.ReadUInt16();
-    } else if (version == 2) {
-        const std::uint8_t diameter = stream.ReadByte();
-        const std::uint16_t word = stream.ReadUInt16();
-        const std::uint16_t normal = stream.ReadUInt16();
-        spec_ = FromOlderNotation(diameter, word, normal);
-    }
+    if (version >= 2) spec_ = ReadStirrupNotation(stream, version == 2);
     startHook_ = static_cast<std::int8_t>(stream.ReadByte());
     endHook_ = static_cast<std::int8_t>(stream.ReadByte());
     const int wrapped = stream.ReadInt16();
@@ -68,10 +58,7 @@ void GuJin_Base::Write(sys::MemoryStream& stream) const {
     stream.WriteInt16(static_cast<int>(path_.size()));
     for (const sys::PolyVertex& v : path_)
         WriteVertex(stream, v);
-    stream.WriteByte(spec_.diameterByte);
-    stream.WriteByte(spec_.secondDiameterByte);
-    stream.WriteInt16(spec_.word);
-    stream.WriteInt16(spec_.normalSpacing);
+    WriteStirrupNotation(stream, spec_);
     stream.WriteByte(startHook_);
     stream.WriteByte(endHook_);
     stream.WriteInt16(static_cast<int>(wrappedBars_.size()));
@@ -95,10 +82,7 @@ void GuJin_Base::SaveToStream(sys::WriteStream& stream) const {
         const float values[3] = {static_cast<float>(v.point.x), static_cast<float>(v.point.y), v.bulge};
         stream.Write(values, sizeof values);
     }
-    stream.Write(&spec_.diameterByte, 1);
-    stream.Write(&spec_.secondDiameterByte, 1);
-    stream.Write(&spec_.word, 2);
-    stream.Write(&spec_.normalSpacing, 2);
+    WriteStirrupNotation(stream, spec_);
     stream.WriteUInt16(static_cast<std::uint16_t>(wrappedBars_.size()));
     for (const std::int32_t bar : wrappedBars_)
         stream.WriteVarUInt(static_cast<std::uint32_t>(bar));
@@ -116,19 +100,7 @@ void GuJin_Base::LoadFromStream(sys::ReadStream& stream) {
         v = sys::PolyVertex(sys::Point2d(values[0], values[1]), values[2]);
     }
     spec_.Clear();
-    if (version >= 3) {
-        ReadRaw(stream, &spec_.diameterByte, 1);
-        ReadRaw(stream, &spec_.secondDiameterByte, 1);
-        ReadRaw(stream, &spec_.word, 2);
-        ReadRaw(stream, &spec_.normalSpacing, 2);
-    } else if (version == 2) {
-        std::uint8_t diameter = 0;
-        std::uint16_t word = 0, normal = 0;
-        ReadRaw(stream, &diameter, 1);
-        ReadRaw(stream, &word, 2);
-        ReadRaw(stream, &normal, 2);
-        spec_ = FromOlderNotation(diameter, word, normal);
-    }
+    if (version >= 2) spec_ = ReadStirrupNotation(stream, version == 2);
     wrappedBars_.assign(stream.ReadUInt16(), 0);
     for (std::int32_t& bar : wrappedBars_)
         bar = static_cast<std::int32_t>(stream.ReadVarUInt());

@@ -78,4 +78,50 @@ sys::RebarAltDenseSpacingSpec FromOlderNotation(std::uint8_t diameter, std::uint
     return sys::RebarAltDenseSpacingSpec::FromText(text);
 }
 
+void WriteStirrupNotation(sys::MemoryStream& stream, const sys::RebarAltDenseSpacingSpec& notation) {
+    stream.WriteByte(notation.diameterByte);
+    stream.WriteByte(notation.secondDiameterByte);
+    stream.WriteInt16(notation.word);
+    stream.WriteInt16(notation.normalSpacing);
+}
+
+void WriteStirrupNotation(sys::WriteStream& stream, const sys::RebarAltDenseSpacingSpec& notation) {
+    stream.Write(&notation.diameterByte, 1);
+    stream.Write(&notation.secondDiameterByte, 1);
+    stream.Write(&notation.word, 2);
+    stream.Write(&notation.normalSpacing, 2);
+}
+
+sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::MemoryStream& stream, bool older) {
+    if (older) {
+        const std::uint8_t diameter = stream.ReadByte();
+        const std::uint16_t word = stream.ReadUInt16();
+        const std::uint16_t normal = stream.ReadUInt16();
+        return FromOlderNotation(diameter, word, normal);
+    }
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.diameterByte = stream.ReadByte();
+    notation.secondDiameterByte = stream.ReadByte();
+    notation.word = stream.ReadUInt16();
+    notation.normalSpacing = stream.ReadUInt16();
+    return notation;
+}
+
+sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::ReadStream& stream, bool older) {
+    if (older) {
+        std::uint8_t diameter = 0;
+        std::uint16_t word = 0, normal = 0;
+        ReadRaw(stream, &diameter, 1);
+        ReadRaw(stream, &word, 2);
+        ReadRaw(stream, &normal, 2);
+        return FromOlderNotation(diameter, word, normal);
+    }
+    sys::RebarAltDenseSpacingSpec notation;
+    ReadRaw(stream, &notation.diameterByte, 1);
+    ReadRaw(stream, &notation.secondDiameterByte, 1);
+    ReadRaw(stream, &notation.word, 2);
+    ReadRaw(stream, &notation.normalSpacing, 2);
+    return notation;
+}
+
 } // namespace pellimor

@@ -41,4 +41,13 @@ void ReadRaw(sys::ReadStream& stream, void* bytes, int n);
 sys::RebarAltDenseSpacingSpec FromOlderNotation(std::uint8_t diameter, std::uint16_t word,
                                                 std::uint16_t normal);
 
+// A stirrup notation as the records store it: six bytes (diameter, second diameter, the grade
+// and spacing word, the normal spacing), or for `older` records the five of the older form
+// without the second diameter, brought into the current one. The file stream's reader throws
+// "err" for a record cut short.
+void WriteStirrupNotation(sys::MemoryStream& stream, const sys::RebarAltDenseSpacingSpec& notation);
+void WriteStirrupNotation(sys::WriteStream& stream, const sys::RebarAltDenseSpacingSpec& notation);
+sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::MemoryStream& stream, bool older);
+sys::RebarAltDenseSpacingSpec ReadStirrupNotation(sys::ReadStream& stream, bool older);
+
 } // namespace pellimor

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/geometry/ring_spread.h"
 #include "plugins/pellimor/geometry/segment_measures.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
@@ -121,18 +122,9 @@ void DaYang_Quick::SpreadBarRing() {
             ring.push_back(dot);
     if (ring.size() < 2)
         return;
-    const sys::Point2d last = ring.back()->Position();
-    double start = 0;
-    if (last.y > c.y + R - 20)
-        start = kPi / 2;
-    else if (last.y < c.y - R + 20)
-        start = -kPi / 2;
-    else if (last.x < c.x - R + 20)
-        start = kPi;
-    const double n = static_cast<double>(ring.size());
+    const std::vector<sys::Point2d> places = EvenRingPositions(c, R, ring.back()->Position(), ring.size());
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        const double a = start + 2 * kPi * static_cast<double>(i) / n;
-        ring[i]->SetPosition(sys::Point2d(c.x + R * std::cos(a), c.y + R * std::sin(a)));
+        ring[i]->SetPosition(places[i]);
         ring[i]->SetHighStub(i % 2 == 0);
     }
 }

@@ -21,6 +21,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/ui/control/event_args.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
 
 namespace pellimor {
@@ -40,10 +41,7 @@ int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT ty
 
 LRESULT DetailCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, attachFlags_);
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     return Control::WndProc(message, wParam, lParam);
 }
 
@@ -414,13 +412,10 @@ void Form_DaYang::RunEditorCommand(sys::QuickDraw::CommandFunction fn) {
 }
 
 bool Form_DaYang::RunOnUiThread(const std::function<void()>& fn) {
-    HWND window = drawingPanel.Hwnd();
-    if (window == nullptr) return false;
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return true;
-    }
-    return SendMessageW(window, DetailCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&fn)) == 1;
+    const HWND window = drawingPanel.Hwnd();
+    if (window == nullptr || !IsWindow(window)) return false;
+    ui::RunOnWindowThread(window, DetailCanvasHost::kRunHere, fn);
+    return true;
 }
 
 } // namespace pellimor

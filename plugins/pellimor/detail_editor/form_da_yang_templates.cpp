@@ -12,6 +12,7 @@
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
+#include "plugins/pellimor/forms/clicked_tool_item.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/ui/toolbar/tool_bar.h"
@@ -90,12 +91,8 @@ void Form_DaYang::ShowTemplatePopup(ui::Control* sender, void* args) {
         templatePopup.Load = ui::MakeEventHandler(this, &Form_DaYang::OnTemplatePopupLoad);
         templatePopup.AddChild(&templateSplit);
     }
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
-    RECT item{};
-    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
-        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    templatePopup.ShowAt(sender, bar.left + item.left, bar.top + item.bottom, kPopupWidth, kPopupHeight);
+    const POINT at = BelowClickedToolItem(sender, args);
+    templatePopup.ShowAt(sender, at.x, at.y, kPopupWidth, kPopupHeight);
 }
 
 void Form_DaYang::OnTemplatePopupLoad(ui::Control*, void*) {

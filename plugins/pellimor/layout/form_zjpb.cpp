@@ -8,6 +8,7 @@
 #include "platform/controls/commctrl_status_bar.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/forms/clicked_tool_item.h"
 #include "plugins/pellimor/layout/zhu_zjpbt.h"
 #include "plugins/pellimor/layout/zjpb_appliers.h"
 #include "plugins/pellimor/layout/zjpbt_write_back.h"
@@ -20,6 +21,7 @@
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 #include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
@@ -51,12 +53,7 @@ CZongJinPaiBuTu* LayoutCanvas(sys::QuickDraw* canvas) { return dynamic_cast<CZon
 
 // On the window's thread; without a window (a canvas not shown) at once.
 void OnUiThread(CZongJinPaiBuTu& canvas, const std::function<void()>& fn) {
-    const HWND window = canvas.Window();
-    if (window == nullptr || !IsWindow(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
-    }
-    SendMessageW(window, ZjpbCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&fn));
+    ui::RunOnWindowThread(canvas.Window(), ZjpbCanvasHost::kRunHere, fn);
 }
 
 std::vector<Zhu_Zjpbt*> AsStacks(const std::vector<sys::QuickDraw::IShape*>& shapes) {
@@ -151,10 +148,7 @@ void ZjpbDeleteCommand(sys::QuickDraw* base) {
 
 LRESULT ZjpbCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 1 | 2);
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     if (message == WM_KEYDOWN && wParam == kDeleteKey) {
         canvas_.RunCommand(&ZjpbDeleteCommand, false);
         return 0;
@@ -241,13 +235,8 @@ void Form_Zjpb::OnRedoClick(ui::Control*, void*) { OnRedo(); }
 
 void Form_Zjpb::OnJointClick(ui::Control* sender, void* args) {
     const float s = ui::UiScale();
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
-    RECT item{};
-    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
-        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    jointDropDown.ShowAt(sender, bar.left + item.left, bar.top + item.bottom, static_cast<int>(140 * s),
-                         static_cast<int>(100 * s));
+    const POINT at = BelowClickedToolItem(sender, args);
+    jointDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(140 * s), static_cast<int>(100 * s));
 }
 
 void Form_Zjpb::OnJointChosen(ui::Control*, void*) { canvas.RunCommand(&ZjpbJointCommand, true); }

@@ -35,16 +35,7 @@ double FloorTop(std::uint64_t floor) {
 } // namespace
 
 std::wstring CZaoXingGouJian::ElevationText() const {
-    const double absolute = (FloorTop(BlockId()) + fields.elevationOffset) / 1000.0;
-    wchar_t text[50] = {};
-    if (fields.elevationOffset != 0) {
-        wchar_t offset[10] = {};
-        std::swprintf(offset, 10, L"%0.3f", fields.elevationOffset / 1000.0);
-        std::swprintf(text, 50, L"%ls(%0.3f)", offset, absolute);
-    } else {
-        std::swprintf(text, 50, L"随层(%0.3f)", absolute);
-    }
-    return text;
+    return ElevationRowText(fields.elevationOffset, FloorTop(BlockId()) + fields.elevationOffset);
 }
 
 int CZaoXingGouJian::ConcreteGrade() const { return FloorConcreteGrade(BlockId(), kOtherMembersFamily); }

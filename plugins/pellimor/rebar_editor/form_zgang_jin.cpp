@@ -12,6 +12,7 @@
 #include "plugins/pellimor/commands/module_cap_options.h"
 #include "plugins/pellimor/commands/section_change_dowel.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/forms/clicked_tool_item.h"
 #include "plugins/pellimor/rebar_editor/bar_reconnection.h"
 #include "plugins/pellimor/rebar_editor/chong_lian_form.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
@@ -27,6 +28,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace pellimor {
 
@@ -76,10 +78,7 @@ sys::QuickDraw::IShape*& CrossViewHighlight() {
 
 LRESULT EditorCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 1 | 2);
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     if (message == WM_KEYDOWN && wParam == kEscape) {
         CrossViewHighlight() = nullptr;
         for (sys::QuickDraw* view : {static_cast<sys::QuickDraw*>(&editor_.leftView),
@@ -380,12 +379,7 @@ void Form_ZGangJin::RunOnWindowThread(const std::function<void()>& fn) {
         rightView.StopHoverThread();
         fn();
     };
-    const HWND window = rightView.Window();
-    if (window == nullptr || !IsWindow(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        change();
-        return;
-    }
-    SendMessageW(window, EditorCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&change));
+    ui::RunOnWindowThread(rightView.Window(), EditorCanvasHost::kRunHere, change);
 }
 
 void Form_ZGangJin::GoToFloor(const std::vector<const CZhuGouJian*>& columns) {
@@ -530,13 +524,8 @@ void Form_ZGangJin::OnRemoveJointsClick(ui::Control*, void*) { rightView.RunComm
 
 void Form_ZGangJin::OnJointClick(ui::Control* sender, void* args) {
     const float s = ui::UiScale();
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
-    RECT item{};
-    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
-        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    jointDropDown.ShowAt(&toolBar2, bar.left + item.left, bar.top + item.bottom, static_cast<int>(140 * s),
-                         static_cast<int>(100 * s));
+    const POINT at = BelowClickedToolItem(sender, args);
+    jointDropDown.ShowAt(&toolBar2, at.x, at.y, static_cast<int>(140 * s), static_cast<int>(100 * s));
 }
 void Form_ZGangJin::OnLongShortClick(ui::Control*, void*) { rightView.RunCommand(&LongShortCommand, true); }
 void Form_ZGangJin::OnDowelLengthClick(ui::Control*, void*) { rightView.RunCommand(&DowelLengthCommand, true); }
@@ -556,10 +545,8 @@ void Form_ZGangJin::OnExtendChosen(ui::Control*, void* args) {
 }
 
 void Form_ZGangJin::OnCappingClick(ui::Control* sender, void* args) {
-    RECT item{};
-    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
-        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    capDropDown.ShowUnder(toolBar2, item, ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed));
+    capDropDown.ShowUnder(toolBar2, ClickedToolItemBounds(sender, args),
+                          ui::MakeEventHandler(this, &Form_ZGangJin::OnCappingConfirmed));
 }
 
 } // namespace pellimor

@@ -39,16 +39,7 @@ std::wstring NotationText(const sys::RebarAltDenseSpacingSpec& spec) {
 } // namespace
 
 std::wstring CRenFangGouJian::ElevationText() const {
-    const double absolute = ReferenceElevation() / 1000.0;
-    wchar_t text[64] = {};
-    if (fields.elevationOffset != 0) {
-        wchar_t offset[24] = {};
-        std::swprintf(offset, 24, L"%0.3f", fields.elevationOffset / 1000.0);
-        std::swprintf(text, 64, L"%ls(%0.3f)", offset, absolute);
-    } else {
-        std::swprintf(text, 64, L"随层(%0.3f)", absolute);
-    }
-    return text;
+    return ElevationRowText(fields.elevationOffset, ReferenceElevation());
 }
 
 void CRenFangGouJian::GetProperties(sys::EntityPropertyList* list) {

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/common/file_utilities.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/forms/clicked_tool_item.h"
 #include "plugins/pellimor/views/floor_stub_property.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -19,6 +20,7 @@
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 #include "tolvek/ui/toolbar/tool_window_layout.h"
 
 namespace pellimor {
@@ -80,10 +82,7 @@ SchematicChoices& StoredSchematicChoices() {
 
 LRESULT SchematicCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 1 | 2);
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     if (message == WM_KEYDOWN && wParam == kDeleteKey) {
         canvas_.RunCommand(&DeleteSelectedSchematicsCommand, false);
         return 0;
@@ -92,13 +91,9 @@ LRESULT SchematicCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 bool SchematicCanvasHost::RunOnUiThread(const std::function<void()>& fn) {
-    const HWND window = hwnd_;
-    if (window == nullptr) return false;
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return true;
-    }
-    return SendMessageW(window, kRunHere, 0, reinterpret_cast<LPARAM>(&fn)) == 1;
+    if (hwnd_ == nullptr || !IsWindow(hwnd_)) return false;
+    ui::RunOnWindowThread(hwnd_, kRunHere, fn);
+    return true;
 }
 
 Form_LjSyt::MessageFunction& Form_LjSyt::Messages() {
@@ -242,29 +237,15 @@ void Form_LjSyt::RedoChange() {
     canvas.Redraw();
 }
 
-namespace {
-
-// Under the toolbar item that was clicked, in screen coordinates.
-POINT BelowItem(ui::Control* sender, void* args) {
-    RECT bar{};
-    if (sender != nullptr && sender->Hwnd() != nullptr) GetWindowRect(sender->Hwnd(), &bar);
-    RECT item{};
-    if (args != nullptr && dynamic_cast<ui::ToolBar*>(sender) != nullptr)
-        item = static_cast<ui::ToolBar::ToolBarItem*>(args)->Bounds();
-    return POINT{bar.left + item.left, bar.top + item.bottom};
-}
-
-} // namespace
-
 void Form_LjSyt::OnSampleBarClick(ui::Control* sender, void* args) {
     const float s = ui::UiScale();
-    const POINT at = BelowItem(sender, args);
+    const POINT at = BelowClickedToolItem(sender, args);
     sampleBarDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(160 * s), static_cast<int>(130 * s));
 }
 
 void Form_LjSyt::OnModifyJointsClick(ui::Control* sender, void* args) {
     const float s = ui::UiScale();
-    const POINT at = BelowItem(sender, args);
+    const POINT at = BelowClickedToolItem(sender, args);
     jointDropDown.ShowAt(sender, at.x, at.y, static_cast<int>(140 * s), static_cast<int>(100 * s));
 }
 

@@ -14,6 +14,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quickgl/quick_gl_records.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace pellimor {
 
@@ -25,12 +26,7 @@ CShiYiTu* SchematicCanvas(sys::QuickDraw* canvas) {
 
 // On the window's thread; without a window (a canvas not shown) at once.
 void OnUiThread(CShiYiTu& canvas, const std::function<void()>& fn) {
-    const HWND window = canvas.Window();
-    if (window == nullptr || !IsWindow(window) || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
-    }
-    SendMessageW(window, SchematicCanvasHost::kRunHere, 0, reinterpret_cast<LPARAM>(&fn));
+    ui::RunOnWindowThread(canvas.Window(), SchematicCanvasHost::kRunHere, fn);
 }
 
 // Places the shape the jig drags: added in one record on a pick, deleted on a cancel.

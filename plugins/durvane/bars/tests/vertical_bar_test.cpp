@@ -15,6 +15,7 @@
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/tests/shape_record_text.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -52,13 +53,7 @@ struct VerticalBarSketch final : sys::ZrRebarBase::Perform {
 };
 
 std::u16string Text(const sys::RebarShapeVertex& r) {
-    char16_t units[5];
-    std::memcpy(units, reinterpret_cast<const unsigned char*>(&r) + offsetof(sys::RebarShapeVertex, text),
-                sizeof units);
-    std::u16string t;
-    for (char16_t c : units)
-        if (c != 0) t += c;
-    return t;
+    return testing::ShapeRecordText(r);
 }
 
 TEST(VerticalBarMark, FollowsSpacingDowelDepthAndBottomLeg) {

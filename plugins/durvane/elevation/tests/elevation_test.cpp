@@ -5,6 +5,7 @@
 
 #include "plugins/durvane/elevation/elevation_bar_edits.h"
 #include "plugins/durvane/elevation/elevation_openings.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
 
 namespace durvane {
 namespace {
@@ -82,6 +83,44 @@ TEST(ElevationOpenings, RowsSpreadBetweenTheCoversAndASingleRowLiesBetweenThem) 
     for (const ElevationLine& l : lines) {
         EXPECT_TRUE(std::isfinite(l.from.x) && std::isfinite(l.to.x));
     }
+}
+
+TEST(ElevationOpenings, EveryOpeningOfTheSegmentOnTheChosenRow) {
+    // Path (0,0) -> (3000,0) -> (3000,2000): segment 1 runs along +y, so a row's offset moves
+    // it along -x by the offset (w = (-u.y, u.x) * offset). Thickness 300, covers 15 and 15,
+    // two rows: row 0 at 15 - 150 = -135, row 1 at 15 + 270 - 150 = 135.
+    CQiangGouJian wall;
+    wall.thickness = 300;
+    wall.innerCover = 15;
+    wall.outerCover = 15;
+    wall.path.emplace_back(sys::PolyVertex(0, 0), 0, 0);
+    wall.path.emplace_back(sys::PolyVertex(3000, 0), 0, 0);
+    wall.path.emplace_back(sys::PolyVertex(3000, 2000), 0, 0);
+    wall.RebuildSegments(false, false);
+    wall.SetRowCount(2);
+    ASSERT_EQ(wall.segments.size(), 2u);
+    const WallOpening window{.from = 360, .to = 800, .height = 1000, .bottom = 500};
+    const WallOpening door{.from = 1200, .to = 1600, .height = 2100, .bottom = 0};
+    wall.segments[1].openings = {window, door};
+    // Origin (2865, 0): row 1 stands at x = 3000 - 135 = 2865, so a point a along the segment
+    // lies a from the origin.
+    const sys::Point2d origin(2865, 0);
+    const std::vector<ElevationLine> row1 = SegmentOpeningLines(wall, 1, 1, origin);
+    ASSERT_EQ(row1.size(), 12u) << "six lines an opening";
+    EXPECT_EQ(row1[0].from, sys::Point2d(360, 500));
+    EXPECT_EQ(row1[0].to, sys::Point2d(360, 1500));
+    EXPECT_EQ(row1[6].from, sys::Point2d(1200, 0)) << "the door's lines follow the window's";
+    EXPECT_EQ(row1[6].to, sys::Point2d(1200, 2100));
+    // The door's second stroke ends at 0.2 of its width in from its far side, 0.8 of its height
+    // up: (1600 - 0.2 * 400, 0.8 * 2100).
+    EXPECT_EQ(row1[11].from, sys::Point2d(1200, 2100));
+    EXPECT_EQ(row1[11].to, sys::Point2d(1520, 1680));
+    // Row 0 stands at x = 3000 + 135 = 3135, 270 from the origin: the window's start lies
+    // hypot(270, 360) = 450 from it.
+    const std::vector<ElevationLine> row0 = SegmentOpeningLines(wall, 1, 0, origin);
+    ASSERT_EQ(row0.size(), 12u);
+    EXPECT_NEAR(row0[0].from.x, 450, 1e-9);
+    EXPECT_TRUE(SegmentOpeningLines(wall, 0, 1, origin).empty()) << "segment 0 has no openings";
 }
 
 } // namespace

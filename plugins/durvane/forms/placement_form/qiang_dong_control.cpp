@@ -12,6 +12,7 @@
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_property_keys.h"
+#include "plugins/durvane/common/wall_segment_polygon.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -77,11 +78,8 @@ bool FindSegmentHolding(const sys::Point2d& p, const sys::Point2d& q, sys::Datab
         const auto* wall = dynamic_cast<const CQiangGouJian*>(object);
         if (wall == nullptr || wall->IsLocked()) continue;
         for (std::size_t i = 0; i + 1 < wall->path.size(); ++i) {
-            std::vector<sys::PolyVertex> outline;
-            WallSegmentListQuery query;
-            query.segment = static_cast<std::int32_t>(i);
-            query.vertices = &outline;
-            if (!wall->GetProperty(kWallSegmentBand, &query)) continue;
+            const std::vector<sys::PolyVertex> outline =
+                WallSegmentPolygon(*wall, static_cast<int>(i), kWallSegmentBand);
             if (PointInOutline(outline, p) != 0 && PointInOutline(outline, q) != 0) {
                 found = {wall->Handle(), i};
                 return true;

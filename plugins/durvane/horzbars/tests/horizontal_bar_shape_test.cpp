@@ -15,6 +15,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/horizontal_bar_shape.h"
+#include "plugins/durvane/horzbars/tests/shape_record_text.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
@@ -52,15 +53,7 @@ struct Sketch final : sys::ZrRebarBase::Perform {
     std::int64_t Length(std::size_t k) const { return records[k].length & 0xFFFFFFFF; }
     int Symbol(std::size_t k) const { return (records[k].flags >> 3) & 0x0F; }
     bool Joint(std::size_t k) const { return (records[k].flags & 1) != 0; }
-    std::u16string Text(std::size_t k) const {
-        char16_t units[5];
-        std::memcpy(units, reinterpret_cast<const unsigned char*>(&records[k]) + offsetof(sys::RebarShapeVertex, text),
-                    sizeof units);
-        std::u16string t;
-        for (char16_t c : units)
-            if (c != 0) t += c;
-        return t;
-    }
+    std::u16string Text(std::size_t k) const { return testing::ShapeRecordText(records[k]); }
 };
 
 struct HorizontalBarShapeFixture {

@@ -194,6 +194,23 @@ TEST_F(CopingLayout, FourLegsAddAnInnerStirrupAThirdOfTheWidthPlus40) {
     EXPECT_EQ(out[1].offsets, out[0].offsets);
 }
 
+TEST_F(CopingLayout, ThreeLegsAddAShortMiddleLegAndTwoLegsNone) {
+    // The outer stirrup crosses from y -20 to y -320 (300 wide); the middle leg starts half of
+    // that in, at -20 - 150 = -170, and runs 2 on: to -172.
+    std::vector<CopingStirrups> three;
+    LayoutCopingBeamStirrups(0, 0, -1.0, wall, StraightRows(2, 340, 2900), ends,
+                             QiangCopingSpec(L"2C12;2C12;A6@200;200(3)"), nullptr, three);
+    ASSERT_EQ(three.size(), 2u);
+    ASSERT_EQ(three[1].points.size(), 2u);
+    EXPECT_NEAR(three[1].points[0].y, -170, 1e-9);
+    EXPECT_NEAR(three[1].points[1].y, -172, 1e-9);
+    EXPECT_EQ(three[1].offsets, three[0].offsets);
+    std::vector<CopingStirrups> two;
+    LayoutCopingBeamStirrups(0, 0, -1.0, wall, StraightRows(2, 340, 2900), ends,
+                             QiangCopingSpec(L"2C12;2C12;A6@200;200(2)"), nullptr, two);
+    EXPECT_EQ(two.size(), 1u) << "no inner stirrup";
+}
+
 // Half circles about (0, 0) from +x to -x, radii 1000 and 700; row 0 (on the right of the
 // path) is the outer one for a counter-clockwise arc and the inner one for a clockwise arc.
 QiangSegmentRows HalfCircleRows(float bulge) {

@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
+#include "tolvek/ui/plugin/window_thread_call.h"
 
 namespace pellimor {
 
@@ -37,10 +38,7 @@ int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT ty
 } // namespace
 
 LRESULT ZhuMaoCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kRunHere && lParam != 0) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 1;
-    }
+    if (ui::RunSentWindowCall(message, kRunHere, lParam)) return 1;
     if (message == WM_KEYDOWN && wParam == VK_DELETE) {
         canvas_.RunCommand(&Form_ZhuMao::DeleteCommand, false);
         return 0;
@@ -49,12 +47,7 @@ LRESULT ZhuMaoCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ZhuMaoCanvasHost::RunOnUiThread(const std::function<void()>& fn) {
-    const HWND window = hwnd_;
-    if (window == nullptr || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        fn();
-        return;
-    }
-    SendMessageW(window, kRunHere, 0, reinterpret_cast<LPARAM>(&fn));
+    ui::RunOnWindowThread(hwnd_, kRunHere, fn);
 }
 
 Form_ZhuMao::MessageFunction& Form_ZhuMao::Messages() {

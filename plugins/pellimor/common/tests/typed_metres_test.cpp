@@ -35,6 +35,25 @@ TEST(TypedMetres, AreTheMillimetresTheUserWrote) {
     for (const Case& c : cases) EXPECT_EQ(TypedMetresToMillimetres(c.metres), c.mm) << c.metres;
 }
 
+TEST(ElevationRowText, TheOffsetBesideTheAbsoluteLevelInMetres) {
+    struct Case {
+        std::int32_t offset;
+        double absoluteMm;
+        const wchar_t* text;
+    } const cases[] = {
+        // 500 mm over a floor top of 12 000 mm: 0.500 beside 12.500.
+        {500, 12500, L"0.500(12.500)"},
+        {-250, 2750, L"-0.250(2.750)"},
+        // No offset: the member follows its floor.
+        {0, 12000, L"随层(12.000)"},
+        // The widest offsets: -2 147 483 648 mm is -2147483.648 m, 12 characters, which a
+        // buffer of ten cut off before.
+        {std::numeric_limits<std::int32_t>::min(), 0, L"-2147483.648(0.000)"},
+        {std::numeric_limits<std::int32_t>::max(), 2147483647.0, L"2147483.647(2147483.647)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ElevationRowText(c.offset, c.absoluteMm), c.text) << c.offset;
+}
+
 TEST(TypedElevationOffset, ReadsTheOffsetOrTheAbsoluteLevelBesideIt) {
     // The row shows "offset(absolute)" in metres; the level an offset of 0 stands for is
     // 3.000 m (3000 mm), and the offset shown is 0.500 m (500 mm), so the row reads

@@ -17,6 +17,7 @@
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/forms/clicked_tool_item.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
@@ -309,6 +310,37 @@ TEST_F(RebarEditorWindow, TheCappingPopUpOpensUnderItsButton) {
     ClientToScreen(editor.toolBar2.Hwnd(), &corner);
     EXPECT_EQ(shown.left, corner.x) << "at the button's lower left corner";
     EXPECT_EQ(shown.top, corner.y);
+}
+
+// The editor's drop-downs open at the clicked item's lower left corner on the screen; a click
+// from a control that is no tool bar names no item, so the control's own corner is taken.
+TEST_F(RebarEditorWindow, ADropDownOpensUnderTheClickedToolItem) {
+    Form_ZGangJin& editor = Open(column);
+    ASSERT_NE(editor.capButton, nullptr);
+    const RECT b = editor.capButton->Bounds();
+    ASSERT_GT(b.bottom, b.top);
+    POINT corner{b.left, b.bottom};
+    ClientToScreen(editor.toolBar2.Hwnd(), &corner);
+    const POINT at = BelowClickedToolItem(&editor.toolBar2, editor.capButton);
+    EXPECT_EQ(at.x, corner.x);
+    EXPECT_EQ(at.y, corner.y);
+    const RECT item = ClickedToolItemBounds(&editor.toolBar2, editor.capButton);
+    EXPECT_EQ(item.left, b.left);
+    EXPECT_EQ(item.top, b.top);
+    EXPECT_EQ(item.right, b.right);
+    EXPECT_EQ(item.bottom, b.bottom);
+
+    RECT frame{};
+    GetWindowRect(editor.Hwnd(), &frame);
+    const POINT fromForm = BelowClickedToolItem(&editor, editor.capButton);
+    EXPECT_EQ(fromForm.x, frame.left);
+    EXPECT_EQ(fromForm.y, frame.top);
+    const RECT none = ClickedToolItemBounds(&editor, editor.capButton);
+    EXPECT_EQ(none.right - none.left, 0);
+    EXPECT_EQ(none.bottom - none.top, 0);
+    const POINT nowhere = BelowClickedToolItem(nullptr, nullptr);
+    EXPECT_EQ(nowhere.x, 0);
+    EXPECT_EQ(nowhere.y, 0);
 }
 
 // The tool bars are one row each, laid out again with their panels: at the first size (0.618

@@ -8,6 +8,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/roof/face_elevations.h"
 #include "plugins/korvath/roof/lay_roof_bottom_bars.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
@@ -74,20 +75,6 @@ sys::Bound2d OutlineBox(const ZrdRoofDiJin* member) {
     for (const sys::Point2d& p : member->outline)
         box.Extend(p);
     return box;
-}
-
-bool ByRows(const ZrdRoofDiJin* a, const ZrdRoofDiJin* b) {
-    const sys::Bound2d p = OutlineBox(a);
-    const sys::Bound2d q = OutlineBox(b);
-    if (q.max.y > p.min.y && q.min.y < p.max.y) return p.min.x < q.min.x;
-    return p.min.y < q.min.y;
-}
-
-bool ByColumns(const ZrdRoofDiJin* a, const ZrdRoofDiJin* b) {
-    const sys::Bound2d p = OutlineBox(a);
-    const sys::Bound2d q = OutlineBox(b);
-    if (q.max.x > p.min.x && q.min.x < p.max.x) return p.min.y < q.min.y;
-    return p.min.x < q.min.x;
 }
 
 } // namespace
@@ -349,24 +336,8 @@ bool ZrdRoofDiJin::SetLocked(bool value) {
 }
 
 void ZrdRoofDiJin::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    if (pattern == nullptr) return;
-    std::vector<ZrdRoofDiJin*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* panel = dynamic_cast<ZrdRoofDiJin*>(member)) group.push_back(panel);
-    if (group.empty()) group.push_back(this);
-    if (group.size() > 1) {
-        const sys::Bound2d first = OutlineBox(group[0]);
-        const sys::Bound2d second = OutlineBox(group[1]);
-        const double dx = std::fabs(first.min.x - second.min.x);
-        const double dy = std::fabs(first.min.y - second.min.y);
-        std::stable_sort(group.begin(), group.end(), dy < dx ? ByRows : ByColumns);
-    }
-    ui::String counter(pattern);
-    for (ZrdRoofDiJin* panel : group) {
-        ui::String name;
-        counter.IncrementNumber(&name);
-        panel->barSettings.number = name;
-    }
+    NumberMembersOfClass(this, members, pattern, OutlineBox,
+                         [](ZrdRoofDiJin* panel) -> std::wstring& { return panel->barSettings.number; });
 }
 
 } // namespace korvath

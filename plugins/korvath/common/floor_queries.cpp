@@ -78,4 +78,14 @@ int ProjectCoverText(int* cover, int family, std::wstring* buffer)
     return static_cast<int>(buffer->size());
 }
 
+int ProjectConcreteGrade(int family)
+{
+    std::uint8_t grade = 0;
+    // As for the cover: a negative index would make the host copy all seven bytes.
+    if (sys::Document* document = OpenDocument(); document != nullptr && family >= 0 && family < 7) {
+        document->Query(8, &grade, family);
+    }
+    return grade;
+}
+
 } // namespace korvath

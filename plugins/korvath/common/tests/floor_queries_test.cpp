@@ -33,6 +33,26 @@ TEST(FloorQueries, ElevationsGradesAndCovers)
     EXPECT_EQ(cover, 20) << "family 4's cover is 20 too";
 }
 
+TEST(FloorQueries, TheProjectsConcreteGradeOfAFamily)
+{
+    testing::HostFixture host;
+    host.document.projectConcreteGrades[kFamilyFoundation] = 35;
+    host.document.projectConcreteGrades[6] = 45;
+    const struct {
+        int family;
+        int grade;
+    } cases[] = {
+        {kFamilyFoundation, 35}, {6, 45}, {0, 30}, // the double's other families hold 30
+        {-1, 0}, {7, 0},                           // outside the host's seven bytes: not asked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        EXPECT_EQ(ProjectConcreteGrade(c.family), c.grade);
+    }
+    host.app.document = nullptr;
+    EXPECT_EQ(ProjectConcreteGrade(kFamilyFoundation), 0);
+}
+
 TEST(FloorQueries, NoDocumentOrFloorAnswersZero)
 {
     testing::HostFixture host;

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/forms/cover_bar_commands.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
@@ -50,10 +51,7 @@ void ShowStatus(const wchar_t* text) {
 }
 
 std::wstring BoxText(ui::TextBox& box) {
-    std::wstring text(static_cast<std::size_t>(kTextCapacity) + 1, L'\0');
-    box.GetText(text.data(), kTextCapacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, kTextCapacity);
 }
 
 // A decimal number, truncated; no number reads as 0.

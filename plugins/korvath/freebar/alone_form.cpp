@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/freebar/draw_free_bar.h"
 #include "plugins/korvath/freebar/end_shape.h"
@@ -36,10 +37,7 @@ void ShowStatus(const wchar_t* text) {
 }
 
 std::wstring BoxText(const ui::TextBox& box) {
-    std::wstring text(static_cast<std::size_t>(AloneForm::kSpecCapacity) + 1, L'\0');
-    const_cast<ui::TextBox&>(box).GetText(text.data(), AloneForm::kSpecCapacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(const_cast<ui::TextBox&>(box), AloneForm::kSpecCapacity);
 }
 
 constexpr const wchar_t* kPresets[] = {L"", L"90 200", L"45 200", L"90 300,90 200", L"45 300,-45 200"};

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
 #include "plugins/korvath/haunch/haunch_commands.h"
 #include "plugins/korvath/haunch/haunch_number_sequence.h"
@@ -83,10 +84,7 @@ void SPYForm::Build() {
 }
 
 std::wstring SPYForm::BoxText(ui::TextBox& box, int capacity) {
-    std::wstring text(static_cast<std::size_t>(capacity) + 1, L'\0');
-    box.GetText(text.data(), capacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, capacity);
 }
 
 LRESULT SPYForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -9,6 +9,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/numbering/beam_numbering_commands.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -104,10 +105,7 @@ BeamSNOForm::~BeamSNOForm()
 
 std::wstring BeamSNOForm::BoxText(ui::TextBox& box)
 {
-    wchar_t buffer[kTextCapacity + 1] = {};
-    box.GetText(buffer, kTextCapacity + 1);
-    buffer[kTextCapacity] = 0;
-    return buffer;
+    return TextBoxText(box, kTextCapacity);
 }
 
 LRESULT BeamSNOForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 #include "plugins/korvath/forms/foot_form/foot_shape_form.h"
@@ -36,10 +37,7 @@ sys::Document* CurrentDocument() {
 }
 
 std::wstring BoxText(ui::TextBox& box) {
-    std::wstring text(static_cast<std::size_t>(kTextCapacity) + 1, L'\0');
-    box.GetText(text.data(), kTextCapacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, kTextCapacity);
 }
 
 } // namespace

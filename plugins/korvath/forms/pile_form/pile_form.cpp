@@ -9,6 +9,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/natural_name_order.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
 #include "plugins/korvath/forms/pile_form/pile_shape_form.h"
@@ -185,10 +186,7 @@ void PileForm::FinishEdit(ui::TextBox& box) {
 }
 
 std::wstring PileForm::BoxText(ui::TextBox& box, int capacity) {
-    std::wstring text(static_cast<std::size_t>(capacity) + 1, L'\0');
-    box.GetText(text.data(), capacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, capacity);
 }
 
 LRESULT PileForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

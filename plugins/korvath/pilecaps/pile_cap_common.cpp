@@ -10,6 +10,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
@@ -25,6 +26,13 @@ std::uint32_t PileCapColour() {
 
 void ResetPileCapColour(sys::Entity& cap) {
     if ((cap.GetColor().Rgb() & 0xFFFFFF) < 10) cap.SetColor(sys::Color(PileCapColour()));
+}
+
+void AddPileCapHeadRows(sys::EntityPropertyList* list, const wchar_t* category, const std::wstring& name,
+                        const wchar_t* kind) {
+    sys::AddTextRow(list, category, L"类型", L"承台基础", L"无法修改", nullptr);
+    sys::AddTextRow(list, category, L"编号", name, L"", L"");
+    sys::AddTextRow(list, category, L"承台类型", kind, L"无法修改", nullptr);
 }
 
 std::wstring PileCapGradeText(std::uint8_t lockAndGrade, std::uint64_t floorId) {

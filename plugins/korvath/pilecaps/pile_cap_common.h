@@ -1,6 +1,6 @@
 // What the three pile-cap classes share: the colour of a new or reset cap, the edition
-// test, the concrete grade row, the rotation row, the bar count rule and the box of an
-// outline.
+// test, the heading rows of the beam and cage caps, the concrete grade row, the rotation row,
+// the bar count rule and the box of an outline.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 namespace sys {
 class Entity;
+class EntityPropertyList;
 struct ClassDescriptor;
 } // namespace sys
 
@@ -27,6 +28,11 @@ bool PileCapFormworkEdition();
 std::uint32_t PileCapColour();
 // Resets the entity's colour when the low 24 bits of its word are below 10.
 void ResetPileCapColour(sys::Entity& cap);
+
+// The rows that open a beam or cage cap's properties: the family, the name and the cap's kind,
+// the family and the kind shown but not edited.
+void AddPileCapHeadRows(sys::EntityPropertyList* list, const wchar_t* category, const std::wstring& name,
+                        const wchar_t* kind);
 
 // "C%d" of the override (lockAndGrade >> 1 when lockAndGrade > 1), else "默认[C%d]" of the
 // floor's foundation grade.

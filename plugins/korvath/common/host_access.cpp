@@ -14,6 +14,11 @@ sys::Document* OpenDocument()
     return app != nullptr ? app->GetDocument() : nullptr;
 }
 
+void ShowHostPrompt(const wchar_t* text)
+{
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
 std::uint64_t DatabaseChanges()
 {
     std::uint64_t changes = 0;

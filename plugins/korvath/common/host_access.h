@@ -13,6 +13,8 @@ class PartitionObj;
 namespace korvath {
 
 sys::Document* OpenDocument();
+// Shows the text on the host's prompt line; nothing without a host.
+void ShowHostPrompt(const wchar_t* text);
 sys::Database* OpenDatabase();
 // How many database changes (commits, undo, redo) the open document has heard of (query 17);
 // 0 without a document or from a host that does not count them.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
@@ -45,10 +46,6 @@ constexpr PageLayout kLayouts[] = {
     {4, {L"名称", L"规格", L"左端", L"右端"}, {kNameHint, kCoverSpecHint, kLengthHint, kLengthHint}, 2,
      {L"绘制", L"梁布"}},
 };
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 std::wstring BoxText(ui::TextBox& box) {
     return TextBoxText(box, kTextCapacity);
@@ -290,11 +287,11 @@ void RoofBanForm::OnTabChanged(ui::Control*, void*) {
 void RoofBanForm::OnHintEnter(ui::Control* sender, void*) {
     for (int p = 0; p < kPageCount; ++p)
         for (int row = 0; row < kLayouts[p].rows; ++row)
-            if (sender == Box(p, row)) ShowStatus(kLayouts[p].hints[row]);
+            if (sender == Box(p, row)) ShowHostPrompt(kLayouts[p].hints[row]);
 }
 
 void RoofBanForm::OnHintLeave(ui::Control*, void*) {
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
 }
 
 void RoofBanForm::OnButtonClick(ui::Control* sender, void*) {

@@ -14,8 +14,6 @@
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "plugins/korvath/roof/zrd_roof_plate.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -47,10 +45,6 @@ bool FormVisible() {
 
 bool Touches(const sys::Point3d& a, const sys::Point3d& b) {
     return std::fabs(a.x - b.x) <= kTouch && std::fabs(a.y - b.y) <= kTouch && std::fabs(a.z - b.z) <= kTouch;
-}
-
-void ShowPrompt(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
 
 // The next top-bar record of the form's page, its name advanced.
@@ -143,7 +137,7 @@ void ConvertRoofsToTopBars() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①框选需要转换的屋面");
+    ShowHostPrompt(L"①框选需要转换的屋面");
     sys::PromptEntitysResult selection;
     editor->GetEntities(selection, L"请选择需要转换的屋面", kRoofsAndBans);
     if (selection.Status() != kPicked || selection.Ids().empty()) return;
@@ -176,7 +170,7 @@ void LayTopBarsThrough() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
+    ShowHostPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
     sys::Point2d xDirection(1, 0);
     sys::PromptPointResult first;
     editor->GetPoint(first, L"指定起点", nullptr);
@@ -228,7 +222,7 @@ void LayBottomBarsByOutline() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①对角线生成矩形或多点生成不规则多边形");
+    ShowHostPrompt(L"①对角线生成矩形或多点生成不规则多边形");
     for (;;) {
         sys::PromptPointResult start;
         editor->GetPoint(start, L"请指定板底筋起点", nullptr);
@@ -257,7 +251,7 @@ void LayBottomBarsByOutline() {
         AddBottomSlab(context, outline, transaction);
         transaction->Commit();
     }
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 void LayBottomBarsAtPoint() {
@@ -266,7 +260,7 @@ void LayBottomBarsAtPoint() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①在需要布板的点击");
+    ShowHostPrompt(L"①在需要布板的点击");
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
     const RoofSlabContext context =
@@ -290,11 +284,11 @@ void LayBottomBarsInRange() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
+    ShowHostPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
     sys::PromptPointResult first;
     editor->GetPoint(first, L"指定布筋范围起点", nullptr);
     if (first.Status() != kPicked) {
-        ShowPrompt(L"");
+        ShowHostPrompt(L"");
         return;
     }
     ZrdRoofDiJin::RoofDiJig jig;
@@ -306,7 +300,7 @@ void LayBottomBarsInRange() {
         range = sys::Bound2d(Plan(first), Plan(second));
     } else if (second.Status() != 0) {
         // Status 0 (the right button) leaves the range empty: the whole floor.
-        ShowPrompt(L"");
+        ShowHostPrompt(L"");
         return;
     }
     sys::Transaction* transaction = database->BeginTransaction();
@@ -316,7 +310,7 @@ void LayBottomBarsInRange() {
     for (const std::vector<sys::Point2d>& panel : context.panels)
         AddBottomSlab(context, panel, transaction);
     transaction->Commit();
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -15,8 +15,6 @@
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -31,10 +29,6 @@ constexpr const wchar_t* kHints[AloneForm::kRowCount] = {
     L"支持格式：JIN1+ 名称-编号自增1;", L"支持格式：级别直径间距,C8@200;数量级别直径,6C25;",
     L"支持格式：角度 长度,90 200;两段用逗号分开,90 300,90 200;", L"支持格式：角度 长度,90 200;两段用逗号分开,90 300,90 200;",
     L"支持格式：数字；支持范围：0-500;", L"支持格式：数字；支持范围：0-500;"};
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 std::wstring BoxText(const ui::TextBox& box) {
     return TextBoxText(const_cast<ui::TextBox&>(box), AloneForm::kSpecCapacity);
@@ -202,10 +196,10 @@ void AloneForm::OnDrawClicked(ui::Control*, void*) {
 
 void AloneForm::OnHintEnter(ui::Control* sender, void*) {
     for (int row = 0; row < kRowCount; ++row)
-        if (sender == &Box(static_cast<Row>(row))) ShowStatus(kHints[row]);
+        if (sender == &Box(static_cast<Row>(row))) ShowHostPrompt(kHints[row]);
 }
 
-void AloneForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+void AloneForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void AloneForm::OnSize(int width, int /*height*/) {
     const double k = ui::UiScale();

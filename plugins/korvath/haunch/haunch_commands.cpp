@@ -12,8 +12,6 @@
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/haunch/zrd_spjy_jig.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -32,10 +30,6 @@ namespace {
 
 constexpr int kPicked = 1;
 const char* const kHaunchClass[] = {"ZrdSPJY", nullptr};
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 void SendToPanel(ZrdSPJY* haunch) {
     SPYForm* form = ModuleSPYForm();
@@ -58,7 +52,7 @@ bool StoreWhenSupported(ZrdSPJY& haunch, sys::Database& database) {
 
 void EndRun(int created) {
     ResetSupportCache();
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
     if (created > 0) SendToPanel(nullptr);
 }
 
@@ -132,7 +126,7 @@ void HaunchDrawCommand() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowStatus(L"依次点取需要的多边形点");
+    ShowHostPrompt(L"依次点取需要的多边形点");
     ZrdSPJY haunch;
     ZrdSPJY::ZrdSPJYJig jig(haunch);
     int created = 0;
@@ -189,7 +183,7 @@ void HaunchRecutCommand() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowStatus(L"①框选水平加腋构件；②右键确认重算");
+    ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");
     for (;;) {
         sys::PromptEntitysResult selection;
         editor->GetEntities(selection, L"请选取水平加腋", kHaunchClass);
@@ -203,7 +197,7 @@ void HaunchRecutCommand() {
         transaction->Commit();
     }
     ResetSupportCache();
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

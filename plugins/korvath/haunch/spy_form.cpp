@@ -31,10 +31,6 @@ std::unique_ptr<SPYForm>& FormSlot() {
     return form;
 }
 
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 int Tenths(int lineHeight, int tenths) { return static_cast<int>(std::lround(lineHeight * tenths / 10.0)) + 2; }
 
 } // namespace
@@ -178,13 +174,13 @@ void SPYForm::OnButtonClick(ui::Control* sender, void*) {
 }
 
 void SPYForm::OnBoxMouseEnter(ui::Control* sender, void*) {
-    if (sender == &nameBox) ShowStatus(L"支持格式：Name-1+# 名称-编号自增1;");
+    if (sender == &nameBox) ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
     if (sender == &barsBox)
-        ShowStatus(L"支持格式：级别直径间距,C18@200;数量级别直径,3C18或2C22+1C12+1C20;支持双排同种规格格式");
-    if (sender == &distributionBox) ShowStatus(L"支持格式：级别直径间距,C8@200;");
+        ShowHostPrompt(L"支持格式：级别直径间距,C18@200;数量级别直径,3C18或2C22+1C12+1C20;支持双排同种规格格式");
+    if (sender == &distributionBox) ShowHostPrompt(L"支持格式：级别直径间距,C8@200;");
 }
 
-void SPYForm::OnBoxMouseLeave(ui::Control*, void*) { ShowStatus(L""); }
+void SPYForm::OnBoxMouseLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void SPYForm::OnBoxEditFinished(ui::Control* sender, void*) {
     if (sender == &barsBox) {

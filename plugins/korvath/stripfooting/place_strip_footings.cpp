@@ -5,8 +5,6 @@
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -18,10 +16,6 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
     sys::Point3d p;
@@ -47,7 +41,7 @@ private:
 } // namespace
 
 int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Transaction* transaction) {
-    ShowStatus(L"【空格键】切换插入点");
+    ShowHostPrompt(L"【空格键】切换插入点");
     StripFootingParams record;
     source.TakeRecord(&record);
     ZrdShapeBasic footing;
@@ -77,7 +71,7 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
         footing.dirty = true;
         if (AppendEntityToFloor(&footing, transaction) != 0) ++placed;
     }
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
     return placed;
 }
 

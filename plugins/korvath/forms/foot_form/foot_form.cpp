@@ -5,6 +5,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
@@ -26,10 +27,6 @@ constexpr int kTextCapacity = 255;
 constexpr const wchar_t* kButtonTexts[] = {L"对角矩形", L"拾取数据", L"尺寸放置", L"编辑"};
 // The order of the buttons in their row.
 constexpr int kButtonRowOrder[] = {1, 0, 2, 3};
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 sys::Document* CurrentDocument() {
     sys::Application* app = sys::AppInstance();
@@ -315,21 +312,21 @@ void FootForm::OnBoxEdited(ui::Control* sender, void*) {
             if (!edit.refusal.empty())
                 MessageBoxW(Hwnd(), edit.refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
             else if (!edit.note.empty())
-                ShowStatus(edit.note.c_str());
+                ShowHostPrompt(edit.note.c_str());
         }
     }
 }
 
 void FootForm::OnHintEnter(ui::Control* sender, void*) {
-    if (sender == &list) ShowStatus(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
+    if (sender == &list) ShowHostPrompt(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
     for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) {
-        if (sender == &pages_[tab].name) ShowStatus(L"支持格式：Name-1+# 名称-编号自增1;");
-        if (sender == &pages_[tab].bars) ShowStatus(L"支持格式：级别直径间距,C8@200【XY向一样】；C8@200 C6@150【X向 Y向】;");
-        if (sender == &pages_[tab].size) ShowStatus(FootFormPages::SizeHint(tab));
+        if (sender == &pages_[tab].name) ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
+        if (sender == &pages_[tab].bars) ShowHostPrompt(L"支持格式：级别直径间距,C8@200【XY向一样】；C8@200 C6@150【X向 Y向】;");
+        if (sender == &pages_[tab].size) ShowHostPrompt(FootFormPages::SizeHint(tab));
     }
 }
 
-void FootForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+void FootForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void FootForm::OnButtonClick(ui::Control* sender, void*) {
     sys::Document* document = CurrentDocument();

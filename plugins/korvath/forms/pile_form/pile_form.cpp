@@ -1,5 +1,6 @@
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 
@@ -41,10 +42,6 @@ constexpr const wchar_t* kCapBarsHint = L"支持格式：级别直径间距,C8@2
 constexpr const wchar_t* kSizeHint = L"支持格式：长x宽x高";
 constexpr const wchar_t* kSteppedSizeHint = L"支持格式：长x宽x高+高";
 constexpr const wchar_t* kListHint = L"1：点击左键编辑数据；2：双击左键开始放置此承台；";
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 // A text without a bar spec leaves the pair as it was; an empty text or "无" clears it.
 void ParseBarsInto(AltBarSpec* first, AltBarSpec* second, const std::wstring& text) {
@@ -519,19 +516,19 @@ void PileForm::OnBarsEdited(ui::Control* sender, void*) {
 
 void PileForm::OnHintEnter(ui::Control* sender, void*) {
     if (sender == &list) {
-        ShowStatus(kListHint);
+        ShowHostPrompt(kListHint);
         return;
     }
     for (Group& group : groups_) {
-        if (sender == &group.rows[kNameRow].box) ShowStatus(kNameHint);
+        if (sender == &group.rows[kNameRow].box) ShowHostPrompt(kNameHint);
         if (sender == &group.rows[kTopRow].box || sender == &group.rows[kBottomRow].box)
-            ShowStatus(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
+            ShowHostPrompt(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
         if (sender == &group.rows[kSizeRow].box)
-            ShowStatus(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
+            ShowHostPrompt(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
     }
 }
 
-void PileForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+void PileForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void PileForm::OnButtonClick(ui::Control* sender, void*) {
     sys::Document* document = CurrentDocument();

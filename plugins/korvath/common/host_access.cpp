@@ -32,6 +32,12 @@ sys::Database* OpenDatabase()
     return document != nullptr ? document->GetDatabase() : nullptr;
 }
 
+sys::Editor* OpenDocumentEditor()
+{
+    sys::Document* document = OpenDocument();
+    return document != nullptr ? document->GetEditor() : nullptr;
+}
+
 const sys::PartitionObj* CurrentFloorPartitions()
 {
     sys::Document* document = OpenDocument();

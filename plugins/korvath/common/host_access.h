@@ -7,6 +7,7 @@
 namespace sys {
 class Database;
 class Document;
+class Editor;
 class PartitionObj;
 } // namespace sys
 
@@ -16,6 +17,8 @@ sys::Document* OpenDocument();
 // Shows the text on the host's prompt line; nothing without a host.
 void ShowHostPrompt(const wchar_t* text);
 sys::Database* OpenDatabase();
+// The open document's editor (its prompts, selection and jigs); null without a document.
+sys::Editor* OpenDocumentEditor();
 // How many database changes (commits, undo, redo) the open document has heard of (query 17);
 // 0 without a document or from a host that does not count them.
 std::uint64_t DatabaseChanges();

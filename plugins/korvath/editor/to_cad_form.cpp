@@ -6,6 +6,7 @@
 #include "platform/controls/commctrl_edit.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/option_dialog_values.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace korvath {
 

@@ -14,8 +14,6 @@
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -165,8 +163,7 @@ void SPYForm::OnSize(int width, int /*height*/) {
 }
 
 void SPYForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     if (sender == &drawButton) document->RunCommand(HaunchDrawCommand);
     if (sender == &pickButton) document->RunCommand(HaunchPickCommand);

@@ -43,12 +43,6 @@ bool AnnotationEntityFilter(sys::CadEntity* item) {
     return TagIs(item, "text") || TagIs(item, "line") || TagIs(item, "poly");
 }
 
-sys::Editor* CurrentEditor() {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
 bool FormworkEdition() {
     sys::Application* app = sys::AppInstance();
     return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
@@ -65,7 +59,7 @@ struct PickLoop {
 // Replaces the list by the layers picked in this loop; hides each new layer while picking.
 void RunPickLoop(const PickLoop& loop) {
     ShowHostPrompt(loop.status);
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     int count = 0;
     if (editor != nullptr) {
         for (;;) {
@@ -153,7 +147,7 @@ void RecognizeBeams(bool checkLayers) {
             return;
         }
     }
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (database == nullptr || editor == nullptr) return;

@@ -22,11 +22,6 @@ constexpr double kRadiansPerDegree = 0.01745329238474369;
 
 using Jig = ZrdFoot::ZrdFootJig;
 
-sys::Editor* CurrentEditor() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
 sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
     sys::Point3d p;
     answer.GetPoint(p);
@@ -97,7 +92,7 @@ bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
 } // namespace
 
 int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHooks* hooks) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
     Jig jig(Jig::kInsertionPoint, &footing);
@@ -114,7 +109,7 @@ int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHook
 }
 
 int PlaceFootingsByCorners(const FootingParams& record, const FootingPlacementHooks* hooks) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
     Jig jig(Jig::kTwoCorners, &footing);

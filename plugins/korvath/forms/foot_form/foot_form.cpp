@@ -28,11 +28,6 @@ constexpr const wchar_t* kButtonTexts[] = {L"对角矩形", L"拾取数据", L"�
 // The order of the buttons in their row.
 constexpr int kButtonRowOrder[] = {1, 0, 2, 3};
 
-sys::Document* CurrentDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 std::wstring BoxText(ui::TextBox& box) {
     return TextBoxText(box, kTextCapacity);
 }
@@ -212,7 +207,7 @@ void FootForm::RefreshList() {
     VisibleKind(kind);
     const sys::ClassDescriptor* cls = &ZrdFoot::ClassDesc;
     std::vector<sys::Entity*> members;
-    if (CurrentDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    if (OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
     std::vector<FootListEntry> fresh;
     for (sys::Entity* member : members) {
         const FootingParams& record = static_cast<ZrdFoot*>(member)->params;
@@ -329,7 +324,7 @@ void FootForm::OnHintEnter(ui::Control* sender, void*) {
 void FootForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void FootForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     if (sender == &refreshButton || sender == &byNameButton) {
         RefreshList();
@@ -358,7 +353,7 @@ void FootForm::OnListSelect(ui::Control*, void*) {
 }
 
 void FootForm::OnListDoubleClick(ui::Control*, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     const int index = list.GetSelectedIndex();
     if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
     CurrentFootParams() = entries_[static_cast<std::size_t>(index)].record;

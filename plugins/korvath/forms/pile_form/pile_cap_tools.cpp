@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
@@ -39,12 +40,6 @@ constexpr int kInsertionHint = 7;
 constexpr int kPileCapToolsEndHint = 23;
 
 void EndStatus() { ShowCommandHint(kPileCapToolsEndHint); }
-
-sys::Editor* CurrentEditor() {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
 
 HWND FormWindow() { return ModulePileForm().Hwnd(); }
 
@@ -148,7 +143,7 @@ PileCapParams FormCapRecord(int kind) {
 
 void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
     if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPile cap(record);
@@ -168,7 +163,7 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
 }
 
 void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPileCage cage(record);
@@ -187,7 +182,7 @@ void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
 }
 
 void PileBeamDraw(PileBeamSettings& record) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPileBeam cap;
@@ -225,7 +220,7 @@ double PileCapAngleFromDegrees(double degrees) {
 
 void PileCapCornersCommand() {
     if (!FormVisible()) return;
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     PileCapParams record = FormCapRecord(VisibleCapKind());
     ShowCommandHint(kCornersHint);
@@ -264,7 +259,7 @@ void PileCapSizeCommand() {
 }
 
 void PileCageCornersCommand() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr || FormGone()) return;
     ShowCommandHint(kCornersHint);
     PileCageSettings record;
@@ -321,7 +316,7 @@ void PlaceCurrentEntry() {
 void PlaceByPickedName() {
     if (!FormVisible()) return;
     sys::Application* app = sys::AppInstance();
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (app == nullptr || editor == nullptr) return;
     std::vector<PileListEntry> entries;
     Send(PileForm::kCopyEntries, &entries);

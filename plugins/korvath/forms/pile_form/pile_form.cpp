@@ -22,8 +22,6 @@
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/ui/control/ui_scale.h"
 
@@ -47,11 +45,6 @@ constexpr const wchar_t* kListHint = L"1：点击左键编辑数据；2：双击
 void ParseBarsInto(AltBarSpec* first, AltBarSpec* second, const std::wstring& text) {
     const bool none = text.find_first_not_of(L' ') == std::wstring::npos || text == L"无";
     ParseBarPair(first, second, text, kBarPairBoth, none);
-}
-
-sys::Document* CurrentDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
 }
 
 } // namespace
@@ -350,7 +343,7 @@ void PileForm::RefreshList() {
                                       : kind == kBeam ? &ZrdPileBeam::ClassDesc
                                                       : &ZrdPile::ClassDesc;
     std::vector<sys::Entity*> members;
-    if (CurrentDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    if (OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
     std::vector<PileListEntry> fresh;
     for (sys::Entity* member : members) {
         PileListEntry entry;
@@ -531,7 +524,7 @@ void PileForm::OnHintEnter(ui::Control* sender, void*) {
 void PileForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void PileForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     for (Group& group : groups_)
         for (int i = 0; i < group.buttonCount; ++i) {
@@ -596,7 +589,7 @@ void PileForm::OnListSelect(ui::Control*, void*) {
 }
 
 void PileForm::OnListDoubleClick(ui::Control*, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     const int index = list.GetSelectedIndex();
     if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
     CurrentPileEntry().Assign(entries_[static_cast<std::size_t>(index)]);

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/supports/member_class_lists.h"
@@ -40,12 +41,6 @@ const char* const kSupportClasses[] = {"CZhuGouJian", "CQiangGouJian", "ZrdFoucs
 
 bool LineTextOrPolyline(sys::CadEntity* item) {
     return item != nullptr && (item->HasTag("line") || item->HasTag("poly") || item->HasTag("text"));
-}
-
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
 }
 
 } // namespace
@@ -134,7 +129,7 @@ void DrawCoverBar() {
         if (second.Status() != kPicked) break;
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) break;
-        LayCoverBarAlongLine(pick, transaction, Plan(first), Plan(second), false);
+        LayCoverBarAlongLine(pick, transaction, PlanPointOf(first), PlanPointOf(second), false);
         transaction->Commit();
     }
     ShowHostPrompt(L"");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
@@ -60,12 +61,6 @@ bool NextBottomBarRecord(RoofSlabBarSet* record) {
     if (form == nullptr || !IsWindow(form)) return false;
     SendMessageW(form, RoofBanForm::kBottomBarRecord, 0, reinterpret_cast<LPARAM>(record));
     return true;
-}
-
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
 }
 
 // A bottom-bar member over the panel, its faces split under the roofs; false when no face
@@ -228,13 +223,13 @@ void LayBottomBarsByOutline() {
         editor->GetPoint(start, L"请指定板底筋起点", nullptr);
         if (start.Status() != kPicked) break;
         ZrdRoofDiJin::RoofDiJig jig;
-        jig.points = {Plan(start), Plan(start)};
+        jig.points = {PlanPointOf(start), PlanPointOf(start)};
         for (;;) {
             sys::PromptPointResult next;
             editor->GetPoint(next, L"请指定下一点", &jig);
             if (next.Status() != kPicked) break;
-            jig.points.back() = Plan(next);
-            jig.points.push_back(Plan(next));
+            jig.points.back() = PlanPointOf(next);
+            jig.points.push_back(PlanPointOf(next));
         }
         if (jig.points.size() < 3) break;
         std::vector<sys::Point2d> outline;
@@ -271,7 +266,7 @@ void LayBottomBarsAtPoint() {
         sys::PromptPointResult answer;
         editor->GetPoint(answer, L"请指定板底筋", &jig);
         if (answer.Status() != kPicked) break;
-        std::vector<sys::Point2d> panel = {Plan(answer)};
+        std::vector<sys::Point2d> panel = {PlanPointOf(answer)};
         if (!jig.Finish(&panel)) continue;
         // A transaction of its own, committed at once.
         AddBottomSlab(context, std::move(panel), nullptr);
@@ -292,12 +287,12 @@ void LayBottomBarsInRange() {
         return;
     }
     ZrdRoofDiJin::RoofDiJig jig;
-    jig.points = {Plan(first), Plan(first)};
+    jig.points = {PlanPointOf(first), PlanPointOf(first)};
     sys::PromptPointResult second;
     editor->GetPoint(second, L"指定布筋范围终点[或右键确认自动布板]", &jig);
     sys::Bound2d range;
     if (second.Status() == kPicked) {
-        range = sys::Bound2d(Plan(first), Plan(second));
+        range = sys::Bound2d(PlanPointOf(first), PlanPointOf(second));
     } else if (second.Status() != 0) {
         // Status 0 (the right button) leaves the range empty: the whole floor.
         ShowHostPrompt(L"");

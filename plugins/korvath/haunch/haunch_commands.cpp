@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/user/message.h"
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/convex_hull.h"
@@ -54,12 +55,6 @@ void EndRun(int created) {
     ResetSupportCache();
     ShowHostPrompt(L"");
     if (created > 0) SendToPanel(nullptr);
-}
-
-sys::Point2d PlanPoint(const sys::PromptPointResult& result) {
-    sys::Point3d p;
-    result.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
 }
 
 bool TagIs(const sys::CadEntity* item, const char* tag) {
@@ -135,12 +130,12 @@ void HaunchDrawCommand() {
         editor->GetPointPlain(start, L"指定起点");
         if (start.Status() != kPicked) break;
         haunch.ClearOutline();
-        jig.AddPoint(PlanPoint(start));
+        jig.AddPoint(PlanPointOf(start));
         for (;;) {
             sys::PromptPointResult next;
             editor->GetPoint(next, L"指定终点", &jig);
             if (next.Status() != kPicked) break;
-            jig.AddPoint(PlanPoint(next));
+            jig.AddPoint(PlanPointOf(next));
         }
         if (!jig.CanClose()) break;
         if (StoreWhenSupported(haunch, *database)) ++created;

@@ -1,5 +1,6 @@
 #include "plugins/korvath/stripfooting/place_strip_footings.h"
 
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
@@ -16,12 +17,6 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
-
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
 
 // The form's window, reached by its two messages.
 class FormSource final : public StripFootingSource {
@@ -53,7 +48,7 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
         editor.GetPointPlain(start, L"指定起点");
         if (start.Status() != kPicked) break;
         jig.pointCount = 0;
-        jig.AddPoint(PlanPoint(start));
+        jig.AddPoint(PlanPointOf(start));
         sys::PromptPointResult end;
         for (;;) {
             editor.GetPoint(end, L"指定终点", &jig);
@@ -64,7 +59,7 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
             break;
         }
         if (end.Status() != kPicked) break;
-        jig.AddPoint(PlanPoint(end));
+        jig.AddPoint(PlanPointOf(end));
         if (!jig.Finish()) break;
         source.AdvanceName(&record);
         footing.params.Assign(record);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/host_access.h"
@@ -48,12 +49,6 @@ bool FormGone() { return FormWindow() == nullptr || !IsWindow(FormWindow()); }
 bool FormVisible() { return !FormGone() && ModulePileForm().IsVisible(); }
 void Send(UINT message, void* record) { SendMessageW(FormWindow(), message, 0, reinterpret_cast<LPARAM>(record)); }
 
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
-}
-
 bool IsKey(const sys::PromptPointResult& answer, int key) {
     return answer.Status() == kPileCapToolsKey && answer.Key() == key;
 }
@@ -71,7 +66,7 @@ bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insert
             return true;
         }
         if (answer.Status() != kPileCapToolsPicked) return false;
-        const sys::Point2d p = Plan(answer);
+        const sys::Point2d p = PlanPointOf(answer);
         const double dx = p.x - insertion.x, dy = p.y - insertion.y;
         const double length = std::hypot(dx, dy);
         const double a = length > 0.0 ? std::atan2(dy / length, dx / length) : 0.0;
@@ -98,7 +93,7 @@ void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& pl
             continue;
         }
         if (answer.Status() != kPileCapToolsPicked) break;
-        const sys::Point2d at = Plan(answer);
+        const sys::Point2d at = PlanPointOf(answer);
         jig.AddPoint(at);
         if (jig.rotating) {
             double angle = 0.0;
@@ -193,7 +188,7 @@ void PileBeamDraw(PileBeamSettings& record) {
         editor->GetPointPlain(first, L"指定起点");
         if (FormGone()) return;
         if (first.Status() != kPileCapToolsPicked) break;
-        jig.SetPoint(Plan(first));
+        jig.SetPoint(PlanPointOf(first));
         sys::PromptPointResult second;
         for (;;) {
             editor->GetPoint(second, L"指定终点", &jig);
@@ -202,7 +197,7 @@ void PileBeamDraw(PileBeamSettings& record) {
             jig.NextAlignment();
         }
         if (second.Status() != kPileCapToolsPicked) break;
-        jig.SetPoint(Plan(second));
+        jig.SetPoint(PlanPointOf(second));
         if (!jig.Finish()) continue;
         AppendCopy(cap);
         CurrentPileEntry() = PileListEntry(record);
@@ -232,12 +227,12 @@ void PileCapCornersCommand() {
         editor->GetPointPlain(first, L"指定起点");
         if (FormGone()) return;
         if (first.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(first));
+        jig.AddPoint(PlanPointOf(first));
         sys::PromptPointResult second;
         editor->GetPoint(second, L"指定终点", &jig);
         if (FormGone()) return;
         if (second.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(second));
+        jig.AddPoint(PlanPointOf(second));
         if (!jig.Finish()) continue;
         Send(PileForm::kReadCapTexts, &record);
         cap.params.name = record.name;
@@ -270,11 +265,11 @@ void PileCageCornersCommand() {
         sys::PromptPointResult first;
         editor->GetPointPlain(first, L"指定起点");
         if (first.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(first));
+        jig.AddPoint(PlanPointOf(first));
         sys::PromptPointResult second;
         editor->GetPoint(second, L"指定终点", &jig);
         if (second.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(second));
+        jig.AddPoint(PlanPointOf(second));
         if (!jig.Finish()) continue;
         if (FormGone()) break;
         Send(PileForm::kReadCageAdvance, &record);

@@ -19,6 +19,12 @@ void ShowHostPrompt(const wchar_t* text)
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
 
+bool InFormworkEdition()
+{
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
 std::uint64_t DatabaseChanges()
 {
     std::uint64_t changes = 0;

@@ -16,6 +16,9 @@ namespace korvath {
 sys::Document* OpenDocument();
 // Shows the text on the host's prompt line; nothing without a host.
 void ShowHostPrompt(const wchar_t* text);
+// Whether the host runs the formwork edition (the low byte of its edition tag 'm'), which
+// draws and edits members without their bars.
+bool InFormworkEdition();
 sys::Database* OpenDatabase();
 // The open document's editor (its prompts, selection and jigs); null without a document.
 sys::Editor* OpenDocumentEditor();

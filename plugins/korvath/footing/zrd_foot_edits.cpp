@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 constexpr float kDegree = 0.017453292F;
-
-bool ZrdFootEditsFormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 int RotationDegrees(double rotation) {
     return static_cast<int>(57.29578 * rotation);
@@ -61,7 +57,7 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     AddElevationRows(list, kPart, params.topOffset, params.TotalHeight());
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
-    if (ZrdFootEditsFormworkEdition()) return;
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
     AddBottomCoverRow(list, kPart, cover);

@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -14,13 +15,8 @@
 
 namespace korvath {
 
-bool PileCapFormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 std::uint32_t PileCapColour() {
-    if (PileCapFormworkEdition()) return kPileCapFormworkColour;
+    if (InFormworkEdition()) return kPileCapFormworkColour;
     return static_cast<std::uint32_t>(FoundationOptionsOfModule().pileCapColor.ToInt()) & 0xFFFFFF;
 }
 
@@ -88,6 +84,5 @@ sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
         box.Extend(p);
     return box;
 }
-
 
 } // namespace korvath

@@ -1,6 +1,6 @@
-// What the three pile-cap classes share: the colour of a new or reset cap, the edition
-// test, the heading rows of the beam and cage caps, the concrete grade row, the rotation row,
-// the bar count rule and the box of an outline.
+// What the three pile-cap classes share: the colour of a new or reset cap, the heading rows
+// of the beam and cage caps, the concrete grade row, the rotation row, the bar count rule and
+// the box of an outline.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,6 @@ namespace korvath {
 // The colour word of the pile caps in the formwork edition.
 inline constexpr std::uint32_t kPileCapFormworkColour = 0xA6CAF0;
 
-bool PileCapFormworkEdition();
 // The module's published pile colour ("pilecolor"), or the formwork edition's.
 std::uint32_t PileCapColour();
 // Resets the entity's colour when the low 24 bits of its word are below 10.

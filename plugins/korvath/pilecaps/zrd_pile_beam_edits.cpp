@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <string>
 
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
@@ -40,7 +41,7 @@ void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数",
                     L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
-    if (PileCapFormworkEdition()) return;
+    if (InFormworkEdition()) return;
     AddBottomCoverRow(list, kPart, cover);
     AddRaftBarRows(list, kBars, params);
     sys::AddTextRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25",

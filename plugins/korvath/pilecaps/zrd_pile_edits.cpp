@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
@@ -41,7 +42,7 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kZrdPileEditsPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kZrdPileEditsPart, L"砼强度", GradeText(), L"下拉选择",
                     PileCapGradeChoices(BlockId()).c_str());
-    if (PileCapFormworkEdition()) return;
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, kZrdPileEditsPart, L"旋转角度",
                     std::to_wstring(PileCapRotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");

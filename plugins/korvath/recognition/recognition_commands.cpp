@@ -43,11 +43,6 @@ bool AnnotationEntityFilter(sys::CadEntity* item) {
     return TagIs(item, "text") || TagIs(item, "line") || TagIs(item, "poly");
 }
 
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 struct PickLoop {
     const wchar_t* status;
     const wchar_t* prompt;
@@ -122,14 +117,14 @@ void PickLeaderLineLayers() {
 }
 
 void PickHangerMarkLayers() {
-    if (!FormworkEdition()) HangerMarkLoop();
+    if (!InFormworkEdition()) HangerMarkLoop();
     ShowHostPrompt(L"");
 }
 
 void PickRecognitionLayers() {
     BeamLineLoop();
     LeaderLineLoop();
-    if (!FormworkEdition()) HangerMarkLoop();
+    if (!InFormworkEdition()) HangerMarkLoop();
     ShowHostPrompt(L"");
 }
 

@@ -108,8 +108,7 @@ void RoofSlabContext::AddRoof(const sys::Point3d& normal, std::vector<sys::Point
 }
 
 int ColumnNotchLength() {
-    sys::Application* app = sys::AppInstance();
-    if (app != nullptr && (app->GetEditionTag() & 0xFF) == 'm') return 0;
+    if (InFormworkEdition()) return 0;
     return ModuleRoofSlabSettings().project.ignoreColumnFootLength;
 }
 

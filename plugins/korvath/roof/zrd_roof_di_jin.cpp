@@ -8,6 +8,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/roof/face_elevations.h"
 #include "plugins/korvath/roof/lay_roof_bottom_bars.h"
@@ -35,12 +36,6 @@ constexpr int kGradeFamily = 1;
 constexpr std::uint32_t kZrdRoofDiJinMaxPoints = 1u << 16;
 constexpr std::uint32_t kMaxFaces = 1u << 16;
 constexpr double kZrdRoofDiJinDegrees = 57.29578;
-
-// The formwork edition offers no bar rows and keeps column notches in the panels.
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 double PlanArea(const std::vector<sys::Point3d>& polygon) {
     double twice = 0;
@@ -228,7 +223,8 @@ void ZrdRoofDiJin::GetProperties(sys::EntityPropertyList* list) {
     AddNameRows(list, L"屋面板底筋");
     AddThicknessRow(list);
     sys::AddTextRow(list, L"构件", L"砼强度", FormatConcreteGrade(), L"下拉选择", gradeChoices.c_str());
-    if (FormworkEdition()) return;
+    // The formwork edition offers no bar rows.
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, L"配筋", L"X向角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
     AddBarsRow(list, L"X向", barSettings.xBars);
     AddBarsRow(list, L"Y向", barSettings.yBars);

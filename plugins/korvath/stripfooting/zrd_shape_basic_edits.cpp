@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/section_fields.h"
@@ -31,11 +32,6 @@ constexpr int kGripEnd = 2;
 constexpr int kGripAddChange = 3;
 // A dragged end stops this far short of the other end.
 constexpr double kEndGap = 10.0;
-
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 bool HasDigit(std::wstring_view text) {
     return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
@@ -68,7 +64,7 @@ void ZrdShapeBasic::GetProperties(sys::EntityPropertyList* list) {
                     L"支持格式：\n连续两个数字", L"");
     AddBottomCoverRow(list, kPart, bottomCover);
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", grades.c_str());
-    if (FormworkEdition()) return;
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, kBars, L"受力筋", params.transverseBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"分布筋", params.longitudinalBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
 }

@@ -1,5 +1,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 
+#include <cmath>
+
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -86,6 +88,13 @@ int ProjectConcreteGrade(int family)
         document->Query(8, &grade, family);
     }
     return grade;
+}
+
+float ProjectBendAllowance(int angle)
+{
+    float value = 0.0f;
+    if (sys::Document* document = OpenDocument()) document->Query(14, &value, angle);
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 } // namespace korvath

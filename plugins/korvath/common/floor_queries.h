@@ -43,5 +43,9 @@ int ProjectCoverText(int* cover, int family, std::wstring* buffer);
 // The project's concrete grade number of a member family (document query 8); 0 without a
 // document or for a family outside 0-6.
 int ProjectConcreteGrade(int family);
+// The project's bend allowance per bar diameter for a bend through the angle in degrees
+// (document query 14; negative for a deduction); 0 without a document and for an answer that
+// is no number.
+float ProjectBendAllowance(int angle);
 
 } // namespace korvath

@@ -12,4 +12,13 @@ void AppendStraightOutline(const std::vector<sys::Point2d>& outline,
     lists->push_back(std::move(vertices));
 }
 
+std::vector<sys::Point2d> VertexPoints(const std::vector<sys::PolyVertex>& polyline)
+{
+    std::vector<sys::Point2d> points;
+    points.reserve(polyline.size());
+    for (const sys::PolyVertex& v : polyline)
+        points.push_back(v.point);
+    return points;
+}
+
 } // namespace korvath

@@ -6,6 +6,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -71,18 +72,16 @@ double PileCapRotationFromText(std::wstring_view text) {
     return static_cast<double>(0.017453292F * static_cast<float>(v));
 }
 
+sys::Point3d PileCapUnit(const sys::Point3d& v) {
+    const double n = v.Length();
+    return n > 0.0 ? v * (1.0 / n) : sys::Point3d(0.0, 0.0, 0.0);
+}
+
 int PileCapBarCount(int d, int s) {
     if (s <= 0 || d < 0) return 0;
     int n = d / s + 1;
     if (d % s > 0.45 * s) ++n;
     return n;
-}
-
-sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
-    sys::Bound2d box;
-    for (const sys::Point2d& p : points)
-        box.Extend(p);
-    return box;
 }
 
 } // namespace korvath

@@ -1,6 +1,6 @@
 // What the three pile-cap classes share: the colour of a new or reset cap, the heading rows
-// of the beam and cage caps, the concrete grade row, the rotation row, the bar count rule and
-// the box of an outline.
+// of the beam and cage caps, the concrete grade row, the rotation row, the unit vector of their bar
+// directions and the bar count rule.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 
 namespace sys {
 class Entity;
@@ -47,11 +48,11 @@ int PileCapRotationDegrees(double angle);
 // The typed degrees brought into 0..360 and turned into radians (single precision).
 double PileCapRotationFromText(std::wstring_view text);
 
+// The unit vector along v, the zero vector for the zero vector.
+sys::Point3d PileCapUnit(const sys::Point3d& v);
+
 // Bars over a distribution length d at spacing s: d / s + 1, one more when the remainder
 // exceeds 0.45 s. 0 when s is not positive or d is negative (nothing to lay).
 int PileCapBarCount(int d, int s);
-
-// The box of the points.
-sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points);
 
 } // namespace korvath

@@ -3,6 +3,7 @@
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/foundation/footing_block_plan.h"
 #include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/shaded_solid.h"

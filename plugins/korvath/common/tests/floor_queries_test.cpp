@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 
 namespace korvath {
 namespace {
@@ -51,6 +52,26 @@ TEST(FloorQueries, TheProjectsConcreteGradeOfAFamily)
     }
     host.app.document = nullptr;
     EXPECT_EQ(ProjectConcreteGrade(kFamilyFoundation), 0);
+}
+
+TEST(FloorQueries, TheProjectsBendAllowanceOfAnAngle)
+{
+    testing::HostFixture host;
+    host.document.bendAllowances = {{90, 2.0f}, {135, -1.5f}, {180, std::numeric_limits<float>::quiet_NaN()}};
+    const struct {
+        int angle;
+        float allowance;
+    } cases[] = {
+        {90, 2.0f}, {135, -1.5f}, // a deduction stays negative
+        {180, 0.0f},              // an answer that is no number counts as none
+        {45, 0.0f},               // the host answers nothing for this angle
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_EQ(ProjectBendAllowance(c.angle), c.allowance);
+    }
+    host.app.document = nullptr;
+    EXPECT_EQ(ProjectBendAllowance(90), 0.0f);
 }
 
 TEST(FloorQueries, NoDocumentOrFloorAnswersZero)

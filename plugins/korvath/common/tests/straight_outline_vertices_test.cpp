@@ -24,5 +24,16 @@ TEST(StraightOutlineVertices, EachOutlineIsAppendedAfterTheListsAlreadyGathered)
     EXPECT_TRUE(lists[2].empty()) << "an empty outline still answers one list";
 }
 
+TEST(StraightOutlineVertices, VertexPointsDropTheBulgesAndKeepTheOrder) {
+    const std::vector<sys::PolyVertex> polyline = {sys::PolyVertex(sys::Point2d(0, 0), 0.4142f),
+                                                   sys::PolyVertex(2000, 0), sys::PolyVertex(2000, 900)};
+    const std::vector<sys::Point2d> points = VertexPoints(polyline);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].x, 0);
+    EXPECT_EQ(points[1].x, 2000);
+    EXPECT_EQ(points[2].y, 900);
+    EXPECT_TRUE(VertexPoints({}).empty());
+}
+
 } // namespace
 } // namespace korvath

@@ -8,7 +8,7 @@ namespace korvath {
 
 void CreateRoofTopBarEntities(RoofBarList& list, const std::vector<RoofLayerPlane>& planes,
                               const RoofMemberCache& cache, const RoofSlabProjectSettings& settings,
-                              const AltBarSpec& spec, const sys::Point2d& distribution, std::uint64_t owner,
+                              const AltBarSpec& bars, const sys::Point2d& distribution, std::uint64_t owner,
                               sys::Transaction* transaction, std::vector<std::uint64_t>* ids) {
     if (list.lines.empty()) return;
     RoofTrimInput input;
@@ -17,7 +17,7 @@ void CreateRoofTopBarEntities(RoofBarList& list, const std::vector<RoofLayerPlan
     input.endHook = settings.HookLength(list.lines.front()->spec, 0);
     input.endInset = settings.topEndIndent;
     TrimBarsAtSupports(list, planes, input);
-    CreateRoofBarEntities(list, ids, transaction, owner, distribution, spec.spacing, spec.HasSecond(),
+    CreateRoofBarEntities(list, ids, transaction, owner, distribution, bars.spacing, bars.HasSecond(),
                           settings.topColor);
 }
 

@@ -21,11 +21,11 @@ struct RoofMemberCache;
 struct RoofSlabProjectSettings;
 
 // The ends are hooked by the end hook of the list's first bar and set back by the end inset;
-// the entities are laid out across `distribution` at the spec's spacing, alternating where the
-// spec has a second bar. A list without lines makes nothing.
+// the entities are laid out across `distribution` at the bars' spacing, alternating where the
+// bars have a second diameter. A list without lines makes nothing.
 void CreateRoofTopBarEntities(RoofBarList& list, const std::vector<RoofLayerPlane>& planes,
                               const RoofMemberCache& cache, const RoofSlabProjectSettings& settings,
-                              const AltBarSpec& spec, const sys::Point2d& distribution, std::uint64_t owner,
+                              const AltBarSpec& bars, const sys::Point2d& distribution, std::uint64_t owner,
                               sys::Transaction* transaction, std::vector<std::uint64_t>* ids);
 
 } // namespace korvath

@@ -7,18 +7,13 @@
 
 #include "plugins/korvath/common/plan_grid.h"
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
+#include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"
 #include "tolvek/sys/geometry/polygon.h"
 
 namespace korvath {
 namespace {
-
-sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
-    sys::Bound2d box;
-    for (const sys::Point2d& p : points) box.Extend(p);
-    return box;
-}
 
 // Unites b into a, releasing both operands; a null result replaces the running solid.
 sys::SolidHandle Fold(sys::SolidFactory& factory, sys::SolidHandle a, sys::SolidHandle b, int operation) {

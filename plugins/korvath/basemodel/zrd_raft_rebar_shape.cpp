@@ -2,21 +2,9 @@
 #include <cmath>
 
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
-#include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/app/document.h"
+#include "plugins/korvath/common/floor_queries.h"
 
 namespace korvath {
-
-namespace {
-
-// The project's bend allowance per diameter for a bend of this angle; 0 without a project.
-float BendAllowance(int angle) {
-    float value = 0.0f;
-    if (sys::Document* document = OpenDocument()) document->Query(14, &value, angle);
-    return std::isfinite(value) ? value : 0.0f;
-}
-
-} // namespace
 
 int ZrdRaftRebar::EndShapeCode(const RaftLegList& legs, const sys::Point3d& barDirection, int endFlag) {
     if (IsEndCode(legs)) return legs[0].second;
@@ -46,23 +34,23 @@ void ZrdRaftRebar::LegsLength(const RaftLegList& legs, const sys::Point3d& barDi
     switch (EndShapeCode(legs, barDirection, endFlag)) {
     case 1:
     case 2:
-        k = BendAllowance(90);
+        k = ProjectBendAllowance(90);
         break;
     case 3:
     case 4:
-        k = BendAllowance(45);
+        k = ProjectBendAllowance(45);
         break;
     case 5:
     case 6:
-        k = BendAllowance(45) + BendAllowance(135);
+        k = ProjectBendAllowance(45) + ProjectBendAllowance(135);
         break;
     case 7:
     case 8:
-        k = 2.0 * BendAllowance(90);
+        k = 2.0 * ProjectBendAllowance(90);
         break;
     case 13:
     case 14:
-        k = 2.0 * BendAllowance(45);
+        k = 2.0 * ProjectBendAllowance(45);
         break;
     default:
         break;

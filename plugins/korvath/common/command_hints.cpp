@@ -1,7 +1,6 @@
 #include "plugins/korvath/common/command_hints.h"
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/common/host_access.h"
 
 namespace korvath {
 
@@ -48,11 +47,6 @@ static_assert(sizeof kHints / sizeof kHints[0] == 32);
 constexpr const wchar_t* kFirstOfCode0 = L"?点取矩形的对角点";
 constexpr const wchar_t* kHangerStirrupWidth = L"①修改宽度；②点选需要放置的位置；【空格键】切换插入点；【F1】切换模式；";
 
-void Show(const wchar_t* text)
-{
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 } // namespace
 
 const wchar_t* CommandHintText(int code)
@@ -67,8 +61,8 @@ void ShowCommandHint(int code)
 {
     const wchar_t* text = CommandHintText(code);
     if (text == nullptr) return;
-    if (code == 0) Show(kFirstOfCode0);
-    Show(text);
+    if (code == 0) ShowHostPrompt(kFirstOfCode0);
+    ShowHostPrompt(text);
 }
 
 } // namespace korvath

@@ -1,5 +1,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 
+#include <cmath>
+
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -76,6 +78,23 @@ int ProjectCoverText(int* cover, int family, std::wstring* buffer)
     if (buffer == nullptr) return 0;
     *buffer = L"按工程(" + std::to_wstring(value) + L")";
     return static_cast<int>(buffer->size());
+}
+
+int ProjectConcreteGrade(int family)
+{
+    std::uint8_t grade = 0;
+    // As for the cover: a negative index would make the host copy all seven bytes.
+    if (sys::Document* document = OpenDocument(); document != nullptr && family >= 0 && family < 7) {
+        document->Query(8, &grade, family);
+    }
+    return grade;
+}
+
+float ProjectBendAllowance(int angle)
+{
+    float value = 0.0f;
+    if (sys::Document* document = OpenDocument()) document->Query(14, &value, angle);
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 } // namespace korvath

@@ -40,5 +40,12 @@ int AbsoluteElevation(int offset, std::uint64_t floorId);
 // The project's cover of a member family (document query 9) into *cover when given; with
 // a buffer, the text "按工程(%d)" written into it and its length returned, else 0.
 int ProjectCoverText(int* cover, int family, std::wstring* buffer);
+// The project's concrete grade number of a member family (document query 8); 0 without a
+// document or for a family outside 0-6.
+int ProjectConcreteGrade(int family);
+// The project's bend allowance per bar diameter for a bend through the angle in degrees
+// (document query 14; negative for a deduction); 0 without a document and for an answer that
+// is no number.
+float ProjectBendAllowance(int angle);
 
 } // namespace korvath

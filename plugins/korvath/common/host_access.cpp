@@ -14,6 +14,17 @@ sys::Document* OpenDocument()
     return app != nullptr ? app->GetDocument() : nullptr;
 }
 
+void ShowHostPrompt(const wchar_t* text)
+{
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
+bool InFormworkEdition()
+{
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
 std::uint64_t DatabaseChanges()
 {
     std::uint64_t changes = 0;
@@ -25,6 +36,12 @@ sys::Database* OpenDatabase()
 {
     sys::Document* document = OpenDocument();
     return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+sys::Editor* OpenDocumentEditor()
+{
+    sys::Document* document = OpenDocument();
+    return document != nullptr ? document->GetEditor() : nullptr;
 }
 
 const sys::PartitionObj* CurrentFloorPartitions()

@@ -7,13 +7,21 @@
 namespace sys {
 class Database;
 class Document;
+class Editor;
 class PartitionObj;
 } // namespace sys
 
 namespace korvath {
 
 sys::Document* OpenDocument();
+// Shows the text on the host's prompt line; nothing without a host.
+void ShowHostPrompt(const wchar_t* text);
+// Whether the host runs the formwork edition (the low byte of its edition tag 'm'), which
+// draws and edits members without their bars.
+bool InFormworkEdition();
 sys::Database* OpenDatabase();
+// The open document's editor (its prompts, selection and jigs); null without a document.
+sys::Editor* OpenDocumentEditor();
 // How many database changes (commits, undo, redo) the open document has heard of (query 17);
 // 0 without a document or from a host that does not count them.
 std::uint64_t DatabaseChanges();

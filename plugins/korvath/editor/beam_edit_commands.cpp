@@ -39,11 +39,6 @@ namespace {
 
 using IShape = sys::QuickDraw::IShape;
 
-int KindOf(IShape* shape) {
-    QuickEditShape* edit = AsEditShape(shape);
-    return edit != nullptr ? edit->Kind() : 0;
-}
-
 QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
 
 BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
@@ -132,7 +127,7 @@ bool SpanEndHeld(const QuickKuaShape& span, bool atStart) {
 }
 
 bool IsDeletableShape(IShape* shape) {
-    const int kind = KindOf(shape);
+    const int kind = EditShapeKind(shape);
     return kind == QuickEditShape::kBarRow || kind == QuickEditShape::kPlanView || kind == QuickEditShape::kStirrups ||
            kind == QuickEditShape::kRuler;
 }
@@ -154,7 +149,7 @@ bool IsBreakableShape(IShape* shape) {
 }
 
 bool IsJointDeletableShape(IShape* shape) {
-    const int kind = KindOf(shape);
+    const int kind = EditShapeKind(shape);
     return kind == QuickEditShape::kBarRow || kind == QuickEditShape::kPlanView;
 }
 

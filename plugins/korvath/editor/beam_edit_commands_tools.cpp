@@ -46,17 +46,12 @@ BeamEditCanvas* BeamEditCommandsToolsAsEditCanvas(sys::QuickDraw* canvas) {
     return dynamic_cast<BeamEditCanvas*>(canvas);
 }
 
-int BeamEditCommandsToolsKindOf(IShape* shape) {
-    QuickEditShape* edit = AsEditShape(shape);
-    return edit != nullptr ? edit->Kind() : 0;
-}
-
 bool IsEndEditableShape(IShape* shape) {
     QuickRebarRowShape* row = BeamEditCommandsToolsAsRow(shape);
     return row != nullptr && row->rowKind != QuickRebarRowShape::kHaunch;
 }
 
-bool IsSpanShape(IShape* shape) { return BeamEditCommandsToolsKindOf(shape) == QuickEditShape::kSpan; }
+bool IsSpanShape(IShape* shape) { return EditShapeKind(shape) == QuickEditShape::kSpan; }
 
 // The x of the first and the last point of the row's first bar.
 bool BarExtent(const QuickRebarRowShape& row, double& s, double& e) {

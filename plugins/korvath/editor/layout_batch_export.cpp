@@ -35,10 +35,6 @@ LayoutPathResult DefaultLayoutPath(const std::wstring& name); // beam_edit_form_
 
 namespace {
 
-void Prompt(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 struct PickedBeam {
     std::wstring name;
     ZrdFoucs* beam = nullptr;
@@ -109,7 +105,7 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
 } // namespace
 
 void BCAD() {
-    Prompt(L"①框选梁构件；②右键确认导出");
+    ShowHostPrompt(L"①框选梁构件；②右键确认导出");
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     sys::Database* database = OpenDatabase();
@@ -123,7 +119,7 @@ void BCAD() {
             }
         }
     }
-    Prompt(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

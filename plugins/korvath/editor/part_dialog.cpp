@@ -1,6 +1,7 @@
 #include "plugins/korvath/editor/part_dialog.h"
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/editor/dialog_check_boxes.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "tolvek/sys/app/app_instance.h"
 
@@ -24,9 +25,6 @@ constexpr int kPartitions = 1080;
 constexpr int kGuideOk = 1081;
 constexpr int kGuideCancel = 1084;
 
-bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
-
 } // namespace
 
 PartDialog::PartDialog(ZrdFoucs* beam) : ui::Form(sys::ModuleInstance(), kMergeTemplate), beam_(beam) {}
@@ -43,14 +41,14 @@ void PartDialog::LoadChoices() {
     HWND dialog = Hwnd();
     if (dialog == nullptr) return;
     if (beam_ != nullptr) {
-        for (const MergeBox& box : kMergeBoxes) Check(dialog, box.id, beam_->IsMergeOn(box.kind));
+        for (const MergeBox& box : kMergeBoxes) CheckDialogBox(dialog, box.id, beam_->IsMergeOn(box.kind));
         return;
     }
     const GuideToggles& guides = EditorState().guides;
-    Check(dialog, kThirds, guides.thirds != 0);
-    Check(dialog, kQuarters, guides.quarters != 0);
-    Check(dialog, kFifths, guides.fifths != 0);
-    Check(dialog, kPartitions, guides.partitionLines != 0);
+    CheckDialogBox(dialog, kThirds, guides.thirds != 0);
+    CheckDialogBox(dialog, kQuarters, guides.quarters != 0);
+    CheckDialogBox(dialog, kFifths, guides.fifths != 0);
+    CheckDialogBox(dialog, kPartitions, guides.partitionLines != 0);
 }
 
 void PartDialog::StoreChoices() {
@@ -58,14 +56,14 @@ void PartDialog::StoreChoices() {
     if (dialog == nullptr) return;
     if (beam_ != nullptr) {
         for (const MergeBox& box : kMergeBoxes)
-            if (Checked(dialog, box.id) != beam_->IsMergeOn(box.kind)) beam_->ToggleMerge(box.kind);
+            if (DialogBoxChecked(dialog, box.id) != beam_->IsMergeOn(box.kind)) beam_->ToggleMerge(box.kind);
         return;
     }
     GuideToggles& guides = EditorState().guides;
-    guides.thirds = Checked(dialog, kThirds) ? 1 : 0;
-    guides.quarters = Checked(dialog, kQuarters) ? 1 : 0;
-    guides.fifths = Checked(dialog, kFifths) ? 1 : 0;
-    guides.partitionLines = Checked(dialog, kPartitions) ? 1 : 0;
+    guides.thirds = DialogBoxChecked(dialog, kThirds) ? 1 : 0;
+    guides.quarters = DialogBoxChecked(dialog, kQuarters) ? 1 : 0;
+    guides.fifths = DialogBoxChecked(dialog, kFifths) ? 1 : 0;
+    guides.partitionLines = DialogBoxChecked(dialog, kPartitions) ? 1 : 0;
 }
 
 LRESULT PartDialog::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

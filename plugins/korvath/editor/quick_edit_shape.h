@@ -40,4 +40,10 @@ inline QuickEditShape* AsEditShape(sys::QuickDraw::IShape* shape) {
     return dynamic_cast<QuickEditShape*>(shape);
 }
 
+// The editor item's kind; 0 for items of other kinds.
+inline int EditShapeKind(sys::QuickDraw::IShape* shape) {
+    QuickEditShape* edit = AsEditShape(shape);
+    return edit != nullptr ? edit->Kind() : 0;
+}
+
 } // namespace korvath

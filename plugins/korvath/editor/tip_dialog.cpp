@@ -4,6 +4,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/calc_classes.h"
+#include "plugins/korvath/editor/dialog_check_boxes.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/option_dialog_values.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -23,9 +24,6 @@ constexpr int kSideContinuity = 1070;
 constexpr int kBottomContinuity = 1071;
 constexpr int kOkButton = 1072;
 constexpr int kCancelButton = 1073;
-
-bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
 void FillContinuity(HWND dialog, int id, int selected) {
     HWND list = GetDlgItem(dialog, id);
@@ -59,13 +57,13 @@ void TipDialog::LoadChoices() {
     HWND dialog = Hwnd();
     if (dialog == nullptr) return;
     const BeamEditorState& state = EditorState();
-    Check(dialog, kTop, state.recalcTop);
-    Check(dialog, kBottom, state.recalcBottom);
-    Check(dialog, kSide, state.recalcSide);
-    Check(dialog, kStirrups, state.recalcStirrups);
+    CheckDialogBox(dialog, kTop, state.recalcTop);
+    CheckDialogBox(dialog, kBottom, state.recalcBottom);
+    CheckDialogBox(dialog, kSide, state.recalcSide);
+    CheckDialogBox(dialog, kStirrups, state.recalcStirrups);
     const BeamSettings& settings = ModuleBeamSettings();
-    Check(dialog, kTopZoned, settings.TopBarJointZoned());
-    Check(dialog, kBottomZoned, settings.BottomBarJointZoned());
+    CheckDialogBox(dialog, kTopZoned, settings.TopBarJointZoned());
+    CheckDialogBox(dialog, kBottomZoned, settings.BottomBarJointZoned());
     const std::uint8_t byte = context_ != nullptr ? context_->optionByte : 0;
     FillContinuity(dialog, kSideContinuity, SideBarContinuity(byte));
     FillContinuity(dialog, kBottomContinuity, BottomBarContinuity(byte, NonFrame(context_)));
@@ -75,13 +73,13 @@ void TipDialog::StoreChoices() {
     HWND dialog = Hwnd();
     if (dialog == nullptr) return;
     BeamEditorState& state = EditorState();
-    state.recalcTop = Checked(dialog, kTop);
-    state.recalcBottom = Checked(dialog, kBottom);
-    state.recalcSide = Checked(dialog, kSide);
-    state.recalcStirrups = Checked(dialog, kStirrups);
+    state.recalcTop = DialogBoxChecked(dialog, kTop);
+    state.recalcBottom = DialogBoxChecked(dialog, kBottom);
+    state.recalcSide = DialogBoxChecked(dialog, kSide);
+    state.recalcStirrups = DialogBoxChecked(dialog, kStirrups);
     BeamSettings& settings = ModuleBeamSettings();
-    settings.SetTopBarJointZoned(Checked(dialog, kTopZoned));
-    settings.SetBottomBarJointZoned(Checked(dialog, kBottomZoned));
+    settings.SetTopBarJointZoned(DialogBoxChecked(dialog, kTopZoned));
+    settings.SetBottomBarJointZoned(DialogBoxChecked(dialog, kBottomZoned));
     if (context_ == nullptr) return;
     std::uint8_t byte = WithSideBarContinuity(context_->optionByte, Selected(dialog, kSideContinuity));
     context_->optionByte = WithBottomBarContinuity(byte, NonFrame(context_), Selected(dialog, kBottomContinuity));

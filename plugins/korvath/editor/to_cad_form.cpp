@@ -4,9 +4,9 @@
 
 #include "platform/controls/commctrl_combo_box.h"
 #include "platform/controls/commctrl_edit.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/option_dialog_values.h"
 #include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 
 namespace korvath {
 
@@ -19,10 +19,6 @@ constexpr int kToCadFormCancelButton = 1090;
 constexpr int kTextHeight = 1091;
 
 constexpr UINT_PTR kUnitHint = 0x1088;
-
-void ShowHostPrompt(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 // The width box says its unit on the prompt line while the mouse is over it.
 LRESULT CALLBACK UnitHintProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR tracking) {

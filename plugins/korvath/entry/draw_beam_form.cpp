@@ -140,8 +140,7 @@ void DrawBeamForm::SaveBoxText() {
 }
 
 void DrawBeamForm::OnLoad() {
-    sys::Application* app = sys::AppInstance();
-    formwork = app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+    formwork = InFormworkEdition();
     SetText(L"绘制梁");
     DrawBeamPanel().panel = Hwnd();
     if (auto* list = dynamic_cast<ui::ListBox*>(GetControl(kHistory))) {

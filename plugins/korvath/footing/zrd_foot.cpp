@@ -33,8 +33,7 @@ namespace korvath {
 namespace {
 
 std::uint32_t DefaultColour() {
-    sys::Application* host = sys::AppInstance();
-    if (host != nullptr && (host->GetEditionTag() & 0xFF) == 'm') return ZrdFoot::kFormworkColour;
+    if (InFormworkEdition()) return ZrdFoot::kFormworkColour;
     return static_cast<std::uint32_t>(FoundationOptionsOfModule().footingColor);
 }
 

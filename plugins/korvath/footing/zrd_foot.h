@@ -31,9 +31,6 @@ enum FootingReduction : int {
 class ZrdFoot : public FoundationMember {
 public:
     static constexpr int kVersion = 7;
-    // Cover limits of a footing's own cover; 0 takes the project's.
-    static constexpr int kMinCover = 10;
-    static constexpr int kMaxCover = 250;
     static constexpr std::uint32_t kFormworkColour = 0xC0DCC0;
 
     static const sys::ClassDescriptor ClassDesc;

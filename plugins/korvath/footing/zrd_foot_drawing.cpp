@@ -35,11 +35,6 @@ void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
     if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
 }
 
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 // As many lines as the calculation makes bars, at the places of an unreduced set.
 void DrawFootingBarLines(sys::WorldDraw* draw, const sys::Point2d& p, const sys::Point2d& e,
                          const sys::Point2d& d, int s, int range, int length) {
@@ -71,7 +66,7 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
     const sys::Point2d u = params.LengthDirection();
     const sys::Point2d v = params.WidthDirection();
     const FoundationOptions& options = FoundationOptionsOfModule();
-    if (FormworkEdition()) {
+    if (InFormworkEdition()) {
         draw->FillPolygon2d(base.data(), 4, 0, 0.7);
     } else if (const int t = options.footingFillType; t == 0) {
         const std::int32_t ownCover = cover;

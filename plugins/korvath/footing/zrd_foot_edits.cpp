@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
@@ -24,11 +26,6 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 constexpr float kDegree = 0.017453292F;
-
-bool ZrdFootEditsFormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 int RotationDegrees(double rotation) {
     return static_cast<int>(57.29578 * rotation);
@@ -60,11 +57,10 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     AddElevationRows(list, kPart, params.topOffset, params.TotalHeight());
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
-    if (ZrdFootEditsFormworkEdition()) return;
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
-    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
-                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    AddBottomCoverRow(list, kPart, cover);
     AddRaftBarRows(list, kBars, params);
     sys::AddTextRow(list, kBars, L"X向", params.barsX.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"Y向", params.barsY.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
@@ -78,10 +74,7 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (sys::RowIs(name, L"底保护层")) {
-        const int v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
-        cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
-        shown = FormatValueOrDefault(cover);
+    } else if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
     } else if (ApplyElevationRow(name, text, params.TotalHeight(), &params.topOffset, &shown)) {
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/supports/member_class_lists.h"
@@ -16,8 +17,6 @@
 #include "plugins/korvath/roof/zrd_cover.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/supports/beam_support.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/database.h"
@@ -40,25 +39,15 @@ constexpr std::uint8_t kChainedSpan = 0x20;
 const char* const kBeamOnly[] = {"ZrdFoucs", nullptr};
 const char* const kSupportClasses[] = {"CZhuGouJian", "CQiangGouJian", "ZrdFoucs"};
 
-void ShowPrompt(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 bool LineTextOrPolyline(sys::CadEntity* item) {
     return item != nullptr && (item->HasTag("line") || item->HasTag("poly") || item->HasTag("text"));
-}
-
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
 }
 
 } // namespace
 
 void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor) {
     if (pick == nullptr) return;
-    ShowPrompt(L"!拾取盖筋数据");
+    ShowHostPrompt(L"!拾取盖筋数据");
     if (editor != nullptr) {
         sys::PromptCadEntitysResult answer;
         editor->GetCadEntities(answer, L"拾取盖筋数据", &LineTextOrPolyline);
@@ -126,7 +115,7 @@ void DrawCoverBar() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
+    ShowHostPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
     for (;;) {
         CoverBarPick pick;
         PickCoverBarData(&pick, editor);
@@ -140,10 +129,10 @@ void DrawCoverBar() {
         if (second.Status() != kPicked) break;
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) break;
-        LayCoverBarAlongLine(pick, transaction, Plan(first), Plan(second), false);
+        LayCoverBarAlongLine(pick, transaction, PlanPointOf(first), PlanPointOf(second), false);
         transaction->Commit();
     }
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 void LayCoverBarsOnBeams() {
@@ -152,7 +141,7 @@ void LayCoverBarsOnBeams() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①拾取盖筋数据；②选择梁构件");
+    ShowHostPrompt(L"①拾取盖筋数据；②选择梁构件");
     for (;;) {
         CoverBarPick pick;
         PickCoverBarData(&pick, editor);
@@ -167,7 +156,7 @@ void LayCoverBarsOnBeams() {
                 LayCoverBarAlongLine(pick, transaction, from, to, true);
         transaction->Commit();
     }
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/forms/cover_bar_commands.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
@@ -45,15 +47,8 @@ constexpr PageLayout kLayouts[] = {
      {L"绘制", L"梁布"}},
 };
 
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 std::wstring BoxText(ui::TextBox& box) {
-    std::wstring text(static_cast<std::size_t>(kTextCapacity) + 1, L'\0');
-    box.GetText(text.data(), kTextCapacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, kTextCapacity);
 }
 
 // A decimal number, truncated; no number reads as 0.
@@ -292,11 +287,11 @@ void RoofBanForm::OnTabChanged(ui::Control*, void*) {
 void RoofBanForm::OnHintEnter(ui::Control* sender, void*) {
     for (int p = 0; p < kPageCount; ++p)
         for (int row = 0; row < kLayouts[p].rows; ++row)
-            if (sender == Box(p, row)) ShowStatus(kLayouts[p].hints[row]);
+            if (sender == Box(p, row)) ShowHostPrompt(kLayouts[p].hints[row]);
 }
 
 void RoofBanForm::OnHintLeave(ui::Control*, void*) {
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
 }
 
 void RoofBanForm::OnButtonClick(ui::Control* sender, void*) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
@@ -14,8 +15,6 @@
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "plugins/korvath/roof/zrd_roof_plate.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -49,10 +48,6 @@ bool Touches(const sys::Point3d& a, const sys::Point3d& b) {
     return std::fabs(a.x - b.x) <= kTouch && std::fabs(a.y - b.y) <= kTouch && std::fabs(a.z - b.z) <= kTouch;
 }
 
-void ShowPrompt(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 // The next top-bar record of the form's page, its name advanced.
 bool NextTopBarRecord(RoofSlabBarSet* record) {
     const HWND form = FormWindow().load();
@@ -66,12 +61,6 @@ bool NextBottomBarRecord(RoofSlabBarSet* record) {
     if (form == nullptr || !IsWindow(form)) return false;
     SendMessageW(form, RoofBanForm::kBottomBarRecord, 0, reinterpret_cast<LPARAM>(record));
     return true;
-}
-
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
 }
 
 // A bottom-bar member over the panel, its faces split under the roofs; false when no face
@@ -143,7 +132,7 @@ void ConvertRoofsToTopBars() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①框选需要转换的屋面");
+    ShowHostPrompt(L"①框选需要转换的屋面");
     sys::PromptEntitysResult selection;
     editor->GetEntities(selection, L"请选择需要转换的屋面", kRoofsAndBans);
     if (selection.Status() != kPicked || selection.Ids().empty()) return;
@@ -176,7 +165,7 @@ void LayTopBarsThrough() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
+    ShowHostPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
     sys::Point2d xDirection(1, 0);
     sys::PromptPointResult first;
     editor->GetPoint(first, L"指定起点", nullptr);
@@ -228,19 +217,19 @@ void LayBottomBarsByOutline() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①对角线生成矩形或多点生成不规则多边形");
+    ShowHostPrompt(L"①对角线生成矩形或多点生成不规则多边形");
     for (;;) {
         sys::PromptPointResult start;
         editor->GetPoint(start, L"请指定板底筋起点", nullptr);
         if (start.Status() != kPicked) break;
         ZrdRoofDiJin::RoofDiJig jig;
-        jig.points = {Plan(start), Plan(start)};
+        jig.points = {PlanPointOf(start), PlanPointOf(start)};
         for (;;) {
             sys::PromptPointResult next;
             editor->GetPoint(next, L"请指定下一点", &jig);
             if (next.Status() != kPicked) break;
-            jig.points.back() = Plan(next);
-            jig.points.push_back(Plan(next));
+            jig.points.back() = PlanPointOf(next);
+            jig.points.push_back(PlanPointOf(next));
         }
         if (jig.points.size() < 3) break;
         std::vector<sys::Point2d> outline;
@@ -257,7 +246,7 @@ void LayBottomBarsByOutline() {
         AddBottomSlab(context, outline, transaction);
         transaction->Commit();
     }
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 void LayBottomBarsAtPoint() {
@@ -266,7 +255,7 @@ void LayBottomBarsAtPoint() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①在需要布板的点击");
+    ShowHostPrompt(L"①在需要布板的点击");
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
     const RoofSlabContext context =
@@ -277,7 +266,7 @@ void LayBottomBarsAtPoint() {
         sys::PromptPointResult answer;
         editor->GetPoint(answer, L"请指定板底筋", &jig);
         if (answer.Status() != kPicked) break;
-        std::vector<sys::Point2d> panel = {Plan(answer)};
+        std::vector<sys::Point2d> panel = {PlanPointOf(answer)};
         if (!jig.Finish(&panel)) continue;
         // A transaction of its own, committed at once.
         AddBottomSlab(context, std::move(panel), nullptr);
@@ -290,23 +279,23 @@ void LayBottomBarsInRange() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
+    ShowHostPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
     sys::PromptPointResult first;
     editor->GetPoint(first, L"指定布筋范围起点", nullptr);
     if (first.Status() != kPicked) {
-        ShowPrompt(L"");
+        ShowHostPrompt(L"");
         return;
     }
     ZrdRoofDiJin::RoofDiJig jig;
-    jig.points = {Plan(first), Plan(first)};
+    jig.points = {PlanPointOf(first), PlanPointOf(first)};
     sys::PromptPointResult second;
     editor->GetPoint(second, L"指定布筋范围终点[或右键确认自动布板]", &jig);
     sys::Bound2d range;
     if (second.Status() == kPicked) {
-        range = sys::Bound2d(Plan(first), Plan(second));
+        range = sys::Bound2d(PlanPointOf(first), PlanPointOf(second));
     } else if (second.Status() != 0) {
         // Status 0 (the right button) leaves the range empty: the whole floor.
-        ShowPrompt(L"");
+        ShowHostPrompt(L"");
         return;
     }
     sys::Transaction* transaction = database->BeginTransaction();
@@ -316,7 +305,7 @@ void LayBottomBarsInRange() {
     for (const std::vector<sys::Point2d>& panel : context.panels)
         AddBottomSlab(context, panel, transaction);
     transaction->Commit();
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

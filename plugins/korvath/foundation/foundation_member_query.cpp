@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/straight_outline_vertices.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -40,12 +41,8 @@ bool AnswerFoundationQuery(const FoundationMemberView& member, int key, void* ou
         auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
         std::vector<std::vector<sys::Point2d>> outlines;
         member.Outlines(&outlines);
-        for (const auto& outline : outlines) {
-            std::vector<sys::PolyVertex> vertices;
-            for (const sys::Point2d& p : outline)
-                vertices.emplace_back(p);
-            lists->push_back(std::move(vertices));
-        }
+        for (const auto& outline : outlines)
+            AppendStraightOutline(outline, lists);
         return true;
     }
     case kQueryParams:

@@ -1,5 +1,6 @@
-// NumberInPlanOrder and NumberMembersOfClass: the numbering of footings and pile caps by a
-// pattern ("DJ-1+" gives DJ-1, DJ-2, ...) in plan order, shared by every such member.
+// NumberInPlanOrder and NumberMembersOfClass: the numbering of members by a pattern ("DJ-1+"
+// gives DJ-1, DJ-2, ...) in plan order, shared by the footings, the pile caps, the haunches and
+// the roof panels' bottom bars.
 #pragma once
 
 #include <algorithm>
@@ -51,16 +52,23 @@ void NumberInPlanOrder(std::vector<Member*> group, const wchar_t* pattern, BoxFn
 }
 
 // The picked members of `self`'s class (or `self` alone when none is) numbered in plan order
-// by their boxes; the name is the record's `name`.
-template <class Member, class BoxFn>
+// by their boxes; `name` gives the text each member's number goes to.
+template <class Member, class BoxFn, class NameFn>
 void NumberMembersOfClass(Member* self, const std::vector<sys::ZrRebarOwner*>& members,
-                          const wchar_t* pattern, BoxFn box) {
+                          const wchar_t* pattern, BoxFn box, NameFn name) {
     std::vector<Member*> group;
     for (sys::ZrRebarOwner* member : members)
         if (auto* same = dynamic_cast<Member*>(member)) group.push_back(same);
     if (group.empty()) group.push_back(self);
-    NumberInPlanOrder(std::move(group), pattern, box,
-                      [](Member* m) -> std::wstring& { return m->params.name; });
+    NumberInPlanOrder(std::move(group), pattern, box, name);
+}
+
+// The same, for the foundation members, whose number is the record's `name`.
+template <class Member, class BoxFn>
+void NumberMembersOfClass(Member* self, const std::vector<sys::ZrRebarOwner*>& members,
+                          const wchar_t* pattern, BoxFn box) {
+    NumberMembersOfClass(self, members, pattern, box,
+                         [](Member* m) -> std::wstring& { return m->params.name; });
 }
 
 } // namespace korvath

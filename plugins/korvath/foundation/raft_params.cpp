@@ -5,12 +5,10 @@
 #include <cwchar>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/foundation_anchorage.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -26,12 +24,6 @@ constexpr int kMinThickness = 50;
 constexpr const wchar_t* kUClosure = L"U型封边";
 constexpr const wchar_t* kCrossClosureText = L"交叉封边";
 
-int ProjectFoundationGrade() {
-    std::uint8_t grade = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(8, &grade, 1);
-    return grade;
-}
-
 } // namespace
 
 RaftParams::RaftParams() {
@@ -46,7 +38,7 @@ void RaftParams::SetSlopeHeight(int height) {
 
 std::wstring RaftParams::ConcreteGradeText() const {
     if (concreteGrade != 0) return L"C" + std::to_wstring(concreteGrade);
-    return L"按工程(C" + std::to_wstring(ProjectFoundationGrade()) + L")";
+    return L"按工程(C" + std::to_wstring(ProjectConcreteGrade(kFamilyFoundation)) + L")";
 }
 
 void RaftParams::SetConcreteGradeText(std::wstring_view text) {

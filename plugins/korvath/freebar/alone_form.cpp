@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/freebar/draw_free_bar.h"
 #include "plugins/korvath/freebar/end_shape.h"
@@ -14,8 +15,6 @@
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -31,15 +30,8 @@ constexpr const wchar_t* kHints[AloneForm::kRowCount] = {
     L"支持格式：角度 长度,90 200;两段用逗号分开,90 300,90 200;", L"支持格式：角度 长度,90 200;两段用逗号分开,90 300,90 200;",
     L"支持格式：数字；支持范围：0-500;", L"支持格式：数字；支持范围：0-500;"};
 
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 std::wstring BoxText(const ui::TextBox& box) {
-    std::wstring text(static_cast<std::size_t>(AloneForm::kSpecCapacity) + 1, L'\0');
-    const_cast<ui::TextBox&>(box).GetText(text.data(), AloneForm::kSpecCapacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(const_cast<ui::TextBox&>(box), AloneForm::kSpecCapacity);
 }
 
 constexpr const wchar_t* kPresets[] = {L"", L"90 200", L"45 200", L"90 300,90 200", L"45 300,-45 200"};
@@ -204,10 +196,10 @@ void AloneForm::OnDrawClicked(ui::Control*, void*) {
 
 void AloneForm::OnHintEnter(ui::Control* sender, void*) {
     for (int row = 0; row < kRowCount; ++row)
-        if (sender == &Box(static_cast<Row>(row))) ShowStatus(kHints[row]);
+        if (sender == &Box(static_cast<Row>(row))) ShowHostPrompt(kHints[row]);
 }
 
-void AloneForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+void AloneForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void AloneForm::OnSize(int width, int /*height*/) {
     const double k = ui::UiScale();

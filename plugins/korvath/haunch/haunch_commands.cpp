@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/user/message.h"
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/convex_hull.h"
@@ -12,8 +13,6 @@
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/haunch/zrd_spjy_jig.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -32,10 +31,6 @@ namespace {
 
 constexpr int kPicked = 1;
 const char* const kHaunchClass[] = {"ZrdSPJY", nullptr};
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
 
 void SendToPanel(ZrdSPJY* haunch) {
     SPYForm* form = ModuleSPYForm();
@@ -58,14 +53,8 @@ bool StoreWhenSupported(ZrdSPJY& haunch, sys::Database& database) {
 
 void EndRun(int created) {
     ResetSupportCache();
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
     if (created > 0) SendToPanel(nullptr);
-}
-
-sys::Point2d PlanPoint(const sys::PromptPointResult& result) {
-    sys::Point3d p;
-    result.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
 }
 
 bool TagIs(const sys::CadEntity* item, const char* tag) {
@@ -132,7 +121,7 @@ void HaunchDrawCommand() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowStatus(L"依次点取需要的多边形点");
+    ShowHostPrompt(L"依次点取需要的多边形点");
     ZrdSPJY haunch;
     ZrdSPJY::ZrdSPJYJig jig(haunch);
     int created = 0;
@@ -141,12 +130,12 @@ void HaunchDrawCommand() {
         editor->GetPointPlain(start, L"指定起点");
         if (start.Status() != kPicked) break;
         haunch.ClearOutline();
-        jig.AddPoint(PlanPoint(start));
+        jig.AddPoint(PlanPointOf(start));
         for (;;) {
             sys::PromptPointResult next;
             editor->GetPoint(next, L"指定终点", &jig);
             if (next.Status() != kPicked) break;
-            jig.AddPoint(PlanPoint(next));
+            jig.AddPoint(PlanPointOf(next));
         }
         if (!jig.CanClose()) break;
         if (StoreWhenSupported(haunch, *database)) ++created;
@@ -189,7 +178,7 @@ void HaunchRecutCommand() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowStatus(L"①框选水平加腋构件；②右键确认重算");
+    ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");
     for (;;) {
         sys::PromptEntitysResult selection;
         editor->GetEntities(selection, L"请选取水平加腋", kHaunchClass);
@@ -203,7 +192,7 @@ void HaunchRecutCommand() {
         transaction->Commit();
     }
     ResetSupportCache();
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

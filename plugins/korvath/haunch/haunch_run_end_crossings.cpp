@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/haunch/haunch_support.h"
+#include "plugins/korvath/haunch/haunch_whole_value.h"
 
 namespace korvath {
 
@@ -25,11 +26,6 @@ bool Meet(const sys::Point2d& a, const sys::Point2d& da, const sys::Point2d& b, 
     const sys::Point2d w = b - a;
     *t = (w.x * db.y - w.y * db.x) / cross;
     return std::isfinite(*t);
-}
-
-int Truncated(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
 }
 
 } // namespace
@@ -53,7 +49,7 @@ void HaunchSupport::AxisCrossings(const HaunchEdge& line, std::vector<int>* out)
         if (!Meet(moved, side.direction, line.start, line.direction, &along)) continue;
         if (along <= 0 || along > side.length - 1) continue;
         const sys::Point2d crossing = moved + side.direction * along;
-        out->push_back(Truncated((crossing - line.start).Dot(line.direction)));
+        out->push_back(HaunchWholeValue((crossing - line.start).Dot(line.direction)));
     }
 }
 

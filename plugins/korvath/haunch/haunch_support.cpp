@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tolvek/sys/geometry/polygon.h"
+#include "plugins/korvath/haunch/haunch_whole_value.h"
 
 namespace korvath {
 
@@ -12,17 +13,13 @@ namespace {
 constexpr double kParallel = 0.9997;
 constexpr int kLineTolerance = 3;
 
-int Truncate(double v) {
-    return static_cast<int>(std::trunc(v));
-}
-
 } // namespace
 
 HaunchEdge::HaunchEdge(const sys::Point2d& from, const sys::Point2d& to) : start(from), end(to) {
     const sys::Point2d d = to - from;
     const double l = d.Length();
     direction = l > 0 ? d / l : sys::Point2d();
-    length = Truncate(d.Dot(direction));
+    length = HaunchWholeValue(d.Dot(direction));
     bounds = sys::Bound2d(from, to).Inflate(1, 1);
 }
 
@@ -33,13 +30,13 @@ bool HaunchEdge::Overlap(const HaunchEdge& a, const HaunchEdge& b, int* from, in
     const double dot = a.direction.Dot(b.direction);
     if (std::fabs(dot) < kParallel) return false;
     const sys::Point2d normal = a.direction.Perpendicular();
-    const int ds = Truncate((b.start - a.start).Dot(normal));
-    const int de = Truncate((b.end - a.start).Dot(normal));
+    const int ds = HaunchWholeValue((b.start - a.start).Dot(normal));
+    const int de = HaunchWholeValue((b.end - a.start).Dot(normal));
     if (std::abs(ds) > kLineTolerance || std::abs(de) > kLineTolerance) return false;
     const sys::Point2d& first = dot > 0 ? b.start : b.end;
     const sys::Point2d& last = dot > 0 ? b.end : b.start;
-    const int f = Truncate((first - a.start).Dot(a.direction));
-    const int e = Truncate((last - a.start).Dot(a.direction));
+    const int f = HaunchWholeValue((first - a.start).Dot(a.direction));
+    const int e = HaunchWholeValue((last - a.start).Dot(a.direction));
     const int lo = std::max(f, 0);
     const int hi = std::min(e, a.length);
     if (lo >= hi - 1) return false;

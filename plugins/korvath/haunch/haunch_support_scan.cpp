@@ -11,6 +11,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/haunch_support_index.h"
+#include "plugins/korvath/haunch/haunch_whole_value.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/app/document.h"
@@ -36,10 +37,6 @@ bool Near(sys::Editor* editor, const sys::Bound2d& bounds, sys::Entity* entity) 
     return sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y),
                         sys::Point2d(extents.max.x, extents.max.y))
         .Intersects(bounds);
-}
-
-int HaunchSupportScanTruncate(double v) {
-    return static_cast<int>(std::trunc(v));
 }
 
 void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
@@ -90,8 +87,8 @@ void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<Hau
         entity->GetProperty(kMemberSolidBox, &extents);
         if (extents.IsEmpty()) return;
         list.push_back(HaunchSupport::FromOutline(entity, outlines.front(),
-                                                  HaunchSupportScanTruncate(extents.max.z),
-                                                  HaunchSupportScanTruncate(extents.min.z), kHaunchOnColumn));
+                                                  HaunchWholeValue(extents.max.z),
+                                                  HaunchWholeValue(extents.min.z), kHaunchOnColumn));
     } else if (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "Gravik") == 0) {
         const bool raft = name[0] == 'Z';
         if ((kindMask & (raft ? 0x04U : 0x08U)) == 0 || !thisFloor) return;

@@ -9,6 +9,7 @@
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/coordinate_clusters.h"
+#include "plugins/korvath/haunch/haunch_whole_value.h"
 #include "plugins/korvath/haunch/jy_rebar.h"
 #include "plugins/korvath/haunch/jy_ring_rebar.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
@@ -34,11 +35,6 @@ struct Segment {
     int angle = 0;
 };
 
-int Truncated(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
-}
-
 std::vector<Segment> SegmentsOf(const std::vector<sys::Point2d>& path) {
     std::vector<Segment> segments;
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -46,12 +42,12 @@ std::vector<Segment> SegmentsOf(const std::vector<sys::Point2d>& path) {
         s.start = path[i - 1];
         s.end = path[i];
         s.direction = (s.end - s.start).Normalized();
-        s.length = Truncated((s.end - s.start).Dot(s.direction));
+        s.length = HaunchWholeValue((s.end - s.start).Dot(s.direction));
         segments.push_back(s);
     }
     for (std::size_t k = 0; k + 1 < segments.size(); ++k) {
         const double dot = std::clamp(segments[k].direction.Dot(segments[k + 1].direction), -1.0, 1.0);
-        segments[k].angle = Truncated(57.3 * std::acos(dot));
+        segments[k].angle = HaunchWholeValue(57.3 * std::acos(dot));
     }
     return segments;
 }
@@ -202,7 +198,7 @@ void JYRebar::DescribeShape(Perform* visitor, int width, int height) const {
     if (paths.empty() || paths.front().size() < 2) return;
     const std::vector<sys::Point2d>& path = paths.front();
     if (path.size() == 2) {
-        int length = Truncated((path[1] - path[0]).Length());
+        int length = HaunchWholeValue((path[1] - path[0]).Length());
         RoundBarLength(&length);
         records[0].length = length;
         visitor->Polyline(records.data(), 2, 0, 0);

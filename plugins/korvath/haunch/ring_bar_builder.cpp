@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include "plugins/korvath/haunch/haunch_whole_value.h"
 
 namespace korvath {
 
@@ -30,11 +31,6 @@ bool CrossEdge(const sys::Point2d& at, const sys::Point2d& cut, const HaunchEdge
     if (s < 0 || s > edge.length + kOnEdge) return false;
     *distance = t;
     return true;
-}
-
-int Whole(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
 }
 
 bool StepsDiffer(const RingSlice& a, const RingSlice& b) {
@@ -186,8 +182,8 @@ void RingBarBuilder::SliceDepths(const sys::Point2d& at, const sys::Point2d& axi
             right = other;
         }
     }
-    const RingSlice slice{Whole(std::fabs(crossings[static_cast<std::size_t>(left)].distance)),
-                          Whole(std::fabs(crossings[static_cast<std::size_t>(right)].distance))};
+    const RingSlice slice{HaunchWholeValue(std::fabs(crossings[static_cast<std::size_t>(left)].distance)),
+                          HaunchWholeValue(std::fabs(crossings[static_cast<std::size_t>(right)].distance))};
     if (slice.left + slice.right < width) return;
     if (!slices_.empty())
         steps_.push_back({slice.left - slices_.back().left, slice.right - slices_.back().right});

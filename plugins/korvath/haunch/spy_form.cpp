@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
 #include "plugins/korvath/haunch/haunch_commands.h"
 #include "plugins/korvath/haunch/haunch_number_sequence.h"
@@ -13,8 +14,6 @@
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -28,10 +27,6 @@ constexpr int kGroupTop = 6;
 std::unique_ptr<SPYForm>& FormSlot() {
     static std::unique_ptr<SPYForm> form;
     return form;
-}
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
 
 int Tenths(int lineHeight, int tenths) { return static_cast<int>(std::lround(lineHeight * tenths / 10.0)) + 2; }
@@ -83,10 +78,7 @@ void SPYForm::Build() {
 }
 
 std::wstring SPYForm::BoxText(ui::TextBox& box, int capacity) {
-    std::wstring text(static_cast<std::size_t>(capacity) + 1, L'\0');
-    box.GetText(text.data(), capacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, capacity);
 }
 
 LRESULT SPYForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -171,8 +163,7 @@ void SPYForm::OnSize(int width, int /*height*/) {
 }
 
 void SPYForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     if (sender == &drawButton) document->RunCommand(HaunchDrawCommand);
     if (sender == &pickButton) document->RunCommand(HaunchPickCommand);
@@ -180,13 +171,13 @@ void SPYForm::OnButtonClick(ui::Control* sender, void*) {
 }
 
 void SPYForm::OnBoxMouseEnter(ui::Control* sender, void*) {
-    if (sender == &nameBox) ShowStatus(L"支持格式：Name-1+# 名称-编号自增1;");
+    if (sender == &nameBox) ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
     if (sender == &barsBox)
-        ShowStatus(L"支持格式：级别直径间距,C18@200;数量级别直径,3C18或2C22+1C12+1C20;支持双排同种规格格式");
-    if (sender == &distributionBox) ShowStatus(L"支持格式：级别直径间距,C8@200;");
+        ShowHostPrompt(L"支持格式：级别直径间距,C18@200;数量级别直径,3C18或2C22+1C12+1C20;支持双排同种规格格式");
+    if (sender == &distributionBox) ShowHostPrompt(L"支持格式：级别直径间距,C8@200;");
 }
 
-void SPYForm::OnBoxMouseLeave(ui::Control*, void*) { ShowStatus(L""); }
+void SPYForm::OnBoxMouseLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void SPYForm::OnBoxEditFinished(ui::Control* sender, void*) {
     if (sender == &barsBox) {

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/straight_outline_vertices.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -141,17 +142,11 @@ bool ZrdSPJY::GetProperty(int key, void* out) const {
     }
     case kQueryOutlines: {
         auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        const auto add = [&](const std::vector<sys::Point2d>& polyline) {
-            std::vector<sys::PolyVertex> vertices;
-            for (const sys::Point2d& p : polyline)
-                vertices.emplace_back(p);
-            lists->push_back(std::move(vertices));
-        };
         if (!pieceOutlines.empty()) {
             for (const auto& polyline : pieceOutlines)
-                add(polyline);
+                AppendStraightOutline(polyline, lists);
         } else {
-            add(outline);
+            AppendStraightOutline(outline, lists);
         }
         return true;
     }

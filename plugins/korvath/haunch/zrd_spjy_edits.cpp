@@ -2,12 +2,10 @@
 
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/haunch_values.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/notation/notation_numbers.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
@@ -19,12 +17,6 @@ namespace {
 constexpr const wchar_t* kPart = L"构件";
 constexpr const wchar_t* kBars = L"配筋";
 
-int ProjectFoundationGrade() {
-    std::uint8_t grade = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(8, &grade, 1);
-    return grade;
-}
-
 } // namespace
 
 void ZrdSPJY::GetProperties(sys::EntityPropertyList* list) {
@@ -32,7 +24,7 @@ void ZrdSPJY::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     std::wstring top;
     FormatTopElevationText(topOffset, &top);
-    const std::wstring grades = L"默认(C" + std::to_wstring(ProjectFoundationGrade()) +
+    const std::wstring grades = L"默认(C" + std::to_wstring(ProjectConcreteGrade(kFamilyFoundation)) +
                                 L")\n获取支座\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
     sys::AddTextRow(list, L"水平腋", L"编号", number, L"", L"");
     sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",

@@ -11,8 +11,6 @@
 #include "plugins/korvath/numbering/beam_numbering.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
 #include "plugins/korvath/numbering/number_pattern.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -36,11 +34,6 @@ HWND ShownForm()
     BeamSNOForm* form = ModuleBeamSNOForm();
     HWND window = form != nullptr ? form->Hwnd() : nullptr;
     return window != nullptr && IsWindowVisible(window) ? window : nullptr;
-}
-
-void ShowStatus(const wchar_t* text)
-{
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
 
 bool IsBeam(const sys::HandledObject* object)
@@ -86,7 +79,7 @@ private:
 void EndNumbering(HWND form)
 {
     SendMessageW(form, BeamSNOForm::kRefresh, 0, 0);
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
 }
 
 ZrdFoucs* OpenBeamForWrite(sys::Transaction& transaction, std::uint64_t id)
@@ -142,7 +135,7 @@ void RunNumbering(PickAndNumber&& pickAndNumber)
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (form == nullptr || editor == nullptr || database == nullptr) return;
-    ShowStatus(L"①选择要编号的梁");
+    ShowHostPrompt(L"①选择要编号的梁");
     {
         NotationShown shown;
         while (pickAndNumber(form, *database, *editor)) {

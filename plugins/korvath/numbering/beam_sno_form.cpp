@@ -9,10 +9,9 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/numbering/beam_numbering_commands.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/ui/control/event_args.h"
@@ -32,11 +31,6 @@ std::unique_ptr<BeamSNOForm>& FormSlot()
 {
     static std::unique_ptr<BeamSNOForm> form;
     return form;
-}
-
-void BeamSnoFormShowStatus(const wchar_t* text)
-{
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
 
 // "KL1 300x700", "/500" with a second height, "[锁]" when locked.
@@ -104,10 +98,7 @@ BeamSNOForm::~BeamSNOForm()
 
 std::wstring BeamSNOForm::BoxText(ui::TextBox& box)
 {
-    wchar_t buffer[kTextCapacity + 1] = {};
-    box.GetText(buffer, kTextCapacity + 1);
-    buffer[kTextCapacity] = 0;
-    return buffer;
+    return TextBoxText(box, kTextCapacity);
 }
 
 LRESULT BeamSNOForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -263,10 +254,10 @@ void BeamSNOForm::OnFindKeyUp(ui::Control*, void* args)
 
 void BeamSNOForm::OnPatternEnter(ui::Control*, void*)
 {
-    BeamSnoFormShowStatus(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
+    ShowHostPrompt(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
 }
 
-void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { BeamSnoFormShowStatus(L""); }
+void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 BeamSNOForm* ModuleBeamSNOForm() { return FormSlot().get(); }
 

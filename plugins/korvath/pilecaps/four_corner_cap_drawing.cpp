@@ -1,6 +1,7 @@
 #include "plugins/korvath/pilecaps/four_corner_cap_drawing.h"
 
 #include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
@@ -22,7 +23,7 @@ void DrawFourCornerCapPlan(sys::WorldDraw* draw, int flags, const std::vector<sy
                            const std::wstring& name) {
     const FoundationOptions& options = FoundationOptionsOfModule();
     const int fill = options.pileCapFillType.ToInt();
-    if (fill == 0 || PileCapFormworkEdition())
+    if (fill == 0 || InFormworkEdition())
         draw->FillPolygon2d(c.data(), 4, 0, options.pileCapTransparency.ToInt() * 0.01);
     else if (!((fill == 1 || fill == 2) && locked))
         draw->FillPolygon2d(c.data(), 4, fill, 200.0);

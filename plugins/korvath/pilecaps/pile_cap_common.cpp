@@ -5,26 +5,31 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
-bool PileCapFormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 std::uint32_t PileCapColour() {
-    if (PileCapFormworkEdition()) return kPileCapFormworkColour;
+    if (InFormworkEdition()) return kPileCapFormworkColour;
     return static_cast<std::uint32_t>(FoundationOptionsOfModule().pileCapColor.ToInt()) & 0xFFFFFF;
 }
 
 void ResetPileCapColour(sys::Entity& cap) {
     if ((cap.GetColor().Rgb() & 0xFFFFFF) < 10) cap.SetColor(sys::Color(PileCapColour()));
+}
+
+void AddPileCapHeadRows(sys::EntityPropertyList* list, const wchar_t* category, const std::wstring& name,
+                        const wchar_t* kind) {
+    sys::AddTextRow(list, category, L"类型", L"承台基础", L"无法修改", nullptr);
+    sys::AddTextRow(list, category, L"编号", name, L"", L"");
+    sys::AddTextRow(list, category, L"承台类型", kind, L"无法修改", nullptr);
 }
 
 std::wstring PileCapGradeText(std::uint8_t lockAndGrade, std::uint64_t floorId) {
@@ -67,19 +72,16 @@ double PileCapRotationFromText(std::wstring_view text) {
     return static_cast<double>(0.017453292F * static_cast<float>(v));
 }
 
+sys::Point3d PileCapUnit(const sys::Point3d& v) {
+    const double n = v.Length();
+    return n > 0.0 ? v * (1.0 / n) : sys::Point3d(0.0, 0.0, 0.0);
+}
+
 int PileCapBarCount(int d, int s) {
     if (s <= 0 || d < 0) return 0;
     int n = d / s + 1;
     if (d % s > 0.45 * s) ++n;
     return n;
 }
-
-sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
-    sys::Bound2d box;
-    for (const sys::Point2d& p : points)
-        box.Extend(p);
-    return box;
-}
-
 
 } // namespace korvath

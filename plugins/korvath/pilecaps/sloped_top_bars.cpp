@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
+#include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -48,11 +49,6 @@ sys::Point3d Cross(const sys::Point3d& a, const sys::Point3d& b) {
     return sys::Point3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 
-sys::Point3d SlopedTopBarsUnit(const sys::Point3d& v) {
-    const double n = v.Length();
-    return n > 0.0 ? v * (1.0 / n) : sys::Point3d(0.0, 0.0, 0.0);
-}
-
 sys::Point3d At(const sys::Point2d& p, double z) {
     return sys::Point3d(p.x, p.y, z);
 }
@@ -77,8 +73,8 @@ public:
         }
         for (int i = 0; i < 5; ++i) {
             Face& face = faces[i];
-            face.normal = SlopedTopBarsUnit(
-                Cross(SlopedTopBarsUnit(face.c[0] - face.c[3]), SlopedTopBarsUnit(face.c[2] - face.c[3])));
+            face.normal = PileCapUnit(
+                Cross(PileCapUnit(face.c[0] - face.c[3]), PileCapUnit(face.c[2] - face.c[3])));
             if (i > 0) state[i] = std::fabs(face.normal.z) < kFlat ? kVertical : kSloped;
         }
     }
@@ -129,7 +125,7 @@ public:
 
     sys::Point3d SlopeDirection(int face) const {
         const Face& f = faces[face];
-        return SlopedTopBarsUnit(Cross(SlopedTopBarsUnit(f.c[0] - f.c[1]), f.normal));
+        return PileCapUnit(Cross(PileCapUnit(f.c[0] - f.c[1]), f.normal));
     }
 
     // The paths of one group of bars over a face.
@@ -298,8 +294,8 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
         const sys::Point3d endInward = alongX ? dirX * -1.0 : dirY;
         for (auto& paths : groups) {
             if (paths.empty()) continue;
-            const sys::Point3d c = SlopedTopBarsUnit(paths[0][0] - paths[0][1]);
-            const sys::Point3d d = SlopedTopBarsUnit(paths[0][3] - paths[0][2]);
+            const sys::Point3d c = PileCapUnit(paths[0][0] - paths[0][1]);
+            const sys::Point3d d = PileCapUnit(paths[0][3] - paths[0][2]);
             const int anchorage = [&] {
                 int a = 0;
                 PileCapAnchorage(bars.FirstSpec(), &a);
@@ -347,7 +343,7 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
                 bool varying = false;
                 for (std::size_t k = 0; k < sa.size() && k < sb.size(); ++k)
                     if (std::fabs(sa[k].Length() - sb[k].Length()) > 5.0) varying = true;
-                PileBarGroup g(a[0], SlopedTopBarsUnit(v), sa, static_cast<std::uint16_t>(count), n,
+                PileBarGroup g(a[0], PileCapUnit(v), sa, static_cast<std::uint16_t>(count), n,
                                static_cast<std::int32_t>(v.Length()));
                 if (varying) g.SetVarying(b[0], sb, static_cast<std::uint16_t>(v.Length() / (count - 1)));
                 entity.AddGroup(g);

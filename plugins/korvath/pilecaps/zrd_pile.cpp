@@ -6,6 +6,7 @@
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/foundation/foundation_member_query.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/foundation/plan_order_numbering.h"

@@ -22,8 +22,6 @@ namespace korvath {
 class ZrdPile : public FoundationMember {
 public:
     static constexpr int kVersion = 7;
-    static constexpr int kMinCover = 10;
-    static constexpr int kMaxCover = 250;
     // Bit 4 of the flags: the step is taken from the columns on the cap.
     static constexpr std::uint8_t kStepFromColumns = FootingBlock::kSecondTierUnplaced;
 

@@ -33,8 +33,6 @@ std::vector<SpecGroup> GroupRowBars(const std::vector<KindSpec>& row);
 class ZrdPileBeam : public FoundationMember {
 public:
     static constexpr int kVersion = 6;
-    static constexpr int kMinCover = 10;
-    static constexpr int kMaxCover = 250;
     // A placed or edited axis must be at least this long.
     static constexpr double kMinLength = 100.0;
 

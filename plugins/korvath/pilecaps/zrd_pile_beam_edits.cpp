@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <string>
 
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
@@ -33,17 +35,14 @@ std::wstring Shown(const PileBeamSettings& p, int item) {
 void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
-    sys::AddTextRow(list, kPart, L"承台类型", L"梁式", L"无法修改", nullptr);
+    AddPileCapHeadRows(list, kPart, params.name, L"梁式");
     AddElevationRows(list, kPart, params.topOffset, params.section.height);
     sys::AddTextRow(list, kPart, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
     sys::AddTextRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数",
                     L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
-    if (PileCapFormworkEdition()) return;
-    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
-                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    if (InFormworkEdition()) return;
+    AddBottomCoverRow(list, kPart, cover);
     AddRaftBarRows(list, kBars, params);
     sys::AddTextRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25",
                     L"");
@@ -78,11 +77,7 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (sys::RowIs(name, L"底保护层")) {
-        const double d = std::wcstod(text.c_str(), nullptr);
-        const int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
-        cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
-        shown = FormatValueOrDefault(cover);
+    } else if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
     } else if (ApplyElevationRow(name, text, params.section.height, &params.topOffset, &shown)) {
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
@@ -26,13 +27,11 @@ constexpr const wchar_t* kBars = L"配筋";
 void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    sys::AddTextRow(list, kPart, L"类型", L"承台基础", L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
-    sys::AddTextRow(list, kPart, L"承台类型", L"笼式", L"无法修改", nullptr);
+    AddPileCapHeadRows(list, kPart, params.name, L"笼式");
     AddElevationRows(list, kPart, params.topOffset, params.height);
     sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长/宽/高 连续三个数字", L"");
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
-    if (PileCapFormworkEdition()) return;
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, kPart, L"桩头高度", std::to_wstring(pileHeadHeight),
                     L"支持格式：数字\n范围：[0,2000]", L"");
     sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),

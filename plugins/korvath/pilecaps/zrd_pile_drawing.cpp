@@ -3,6 +3,7 @@
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/foundation/footing_block_plan.h"
 #include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/shaded_solid.h"
@@ -47,7 +48,7 @@ void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
     const std::vector<sys::Point2d>& base = outlines[0];
     const FoundationOptions& options = FoundationOptionsOfModule();
     const int fill = options.pileCapFillType.ToInt();
-    if (fill == 0 || PileCapFormworkEdition())
+    if (fill == 0 || InFormworkEdition())
         draw->FillPolygon2d(base.data(), 4, 0, options.pileCapTransparency.ToInt() * 0.01);
     else if (!((fill == 1 || fill == 2) && IsLocked()))
         draw->FillPolygon2d(base.data(), 4, fill, 200.0);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
@@ -40,12 +42,11 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kZrdPileEditsPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
     sys::AddTextRow(list, kZrdPileEditsPart, L"砼强度", GradeText(), L"下拉选择",
                     PileCapGradeChoices(BlockId()).c_str());
-    if (PileCapFormworkEdition()) return;
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, kZrdPileEditsPart, L"旋转角度",
                     std::to_wstring(PileCapRotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
-    sys::AddTextRow(list, kZrdPileEditsPart, L"底保护层", FormatValueOrDefault(cover),
-                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    AddBottomCoverRow(list, kZrdPileEditsPart, cover);
     AddRaftBarRows(list, kZrdPileEditsBars, params);
     if (params.SectionKind() != FootingBlock::kStepped) {
         sys::AddTextRow(list, kZrdPileEditsBars, L"X向面筋", ZrdPileEditsBarsText(params.topBarsX),
@@ -67,11 +68,7 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
     const std::wstring text = sys::TypedText(*value);
     if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
-    if (sys::RowIs(name, L"底保护层")) {
-        const double d = std::wcstod(text.c_str(), nullptr);
-        const int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
-        cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
-        shown = FormatValueOrDefault(cover);
+    if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
     } else if (ApplyElevationRow(name, text, TotalHeight(), &params.topOffset, &shown)) {
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {

@@ -8,6 +8,7 @@
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/pilecaps/pile_bar_rows.h"
+#include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
@@ -26,11 +27,6 @@ constexpr std::size_t kShapeRecords = 50;
 
 bool IsZero(const sys::Point3d& v) {
     return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
-}
-
-sys::Point3d Unit(const sys::Point3d& v) {
-    const double n = v.Length();
-    return n > 0.0 ? v * (1.0 / n) : sys::Point3d(0.0, 0.0, 0.0);
 }
 
 sys::Color KindColour(std::uint8_t kind) {
@@ -80,13 +76,13 @@ sys::RebarShapeVertex LegRecord(const sys::Point3d& leg) {
 }
 
 bool NearlyVertical(const sys::Point3d& segment) {
-    return std::fabs(Unit(segment).z) > 0.9;
+    return std::fabs(PileCapUnit(segment).z) > 0.9;
 }
 
 // Moves segment k of a uniform group to length v, keeping the joints the edit is about.
 void EditSegment(PileBarGroup& g, std::size_t k, int v) {
     if (g.IsVarying() || k >= g.segments.size()) return;
-    const sys::Point3d u = Unit(g.segments[k]);
+    const sys::Point3d u = PileCapUnit(g.segments[k]);
     const int lk = static_cast<int>(g.segments[k].Length());
     if (k == 0) g.start = g.start + u * static_cast<double>(lk - v);
     if (k == 1) g.start = g.start + u * ((lk - v) / 2.0);
@@ -295,7 +291,7 @@ void ZrdPileRebar::DescribeShape(Perform* visitor, int, int) const {
 void ZrdPileRebar::CentreFirstSegment(int v) {
     for (PileBarGroup& g : groups) {
         if (g.segments.empty()) continue;
-        const sys::Point3d u = Unit(g.segments[0]);
+        const sys::Point3d u = PileCapUnit(g.segments[0]);
         const int l = static_cast<int>(g.segments[0].Length());
         g.start = g.start + u * ((l - v) / 2.0);
         g.segments[0] = u * static_cast<double>(v);
@@ -321,14 +317,14 @@ bool ZrdPileRebar::ApplyListEdit(int code, const wchar_t* value) {
     const bool hasStart = !IsZero(first.startLeg);
     const bool hasEnd = !IsZero(first.endLeg);
     const int l = static_cast<int>(first.segments[0].Length());
-    const sys::Point3d u = Unit(first.segments[0]);
+    const sys::Point3d u = PileCapUnit(first.segments[0]);
     const auto setStartLegs = [&] {
         for (PileBarGroup& g : groups)
-            g.startLeg = Unit(g.startLeg) * static_cast<double>(v);
+            g.startLeg = PileCapUnit(g.startLeg) * static_cast<double>(v);
     };
     const auto setEndLegs = [&] {
         for (PileBarGroup& g : groups)
-            g.endLeg = Unit(g.endLeg) * static_cast<double>(v);
+            g.endLeg = PileCapUnit(g.endLeg) * static_cast<double>(v);
     };
     if (kind == kLegs || kind == kTies) {
         CentreFirstSegment(v);

@@ -9,6 +9,7 @@
 #include "plugins/korvath/recognition/beam_piece.h"
 #include "plugins/korvath/recognition/beam_recognizer.h"
 #include "plugins/korvath/recognition/line_crosses_segment.h"
+#include "plugins/korvath/recognition/truncated_drawn_value.h"
 #include "plugins/korvath/specs/beam_kind.h"
 
 namespace korvath {
@@ -18,11 +19,6 @@ namespace {
 constexpr std::size_t kFullTextCapacity = 255;
 // Numbers read from a name stop growing here; names never carry such numbers.
 constexpr std::int64_t kNumberCeiling = 100000000;
-
-int Trunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
 
 } // namespace
 
@@ -117,7 +113,7 @@ bool BeamAnnotation::CollectLines(std::vector<CadTextPick>& group, const sys::Po
     const CadTextPick& t = nameText;
     const sys::Point2d dir = t.direction;
     const double len = t.width;
-    const int h0 = Trunc(0.23 * t.height);
+    const int h0 = TruncatedDrawnValue(0.23 * t.height);
     const CadTextPick* prev = &t;
     bool haveGap = false;
     int lastGap = 0;
@@ -131,12 +127,12 @@ bool BeamAnnotation::CollectLines(std::vector<CadTextPick>& group, const sys::Po
         if (h < prev->height - 5 || h > 1.6 * prev->height) continue;
         const double o = s.Dot(dir);
         if (std::min(prev->width, o + text.width) - std::max(0.0, o) < 10) continue;
-        const int from = Trunc((text.origin - t.origin).Dot(dir));
-        const int to = Trunc(Trunc(len) - (from + text.width));
+        const int from = TruncatedDrawnValue((text.origin - t.origin).Dot(dir));
+        const int to = TruncatedDrawnValue(TruncatedDrawnValue(len) - (from + text.width));
         const double w = (text.origin - t.origin).Dot(d);
-        int g = Trunc(w - text.height);
+        int g = TruncatedDrawnValue(w - text.height);
         if (haveGap) {
-            g = Trunc(g - lastOffset);
+            g = TruncatedDrawnValue(g - lastOffset);
             if (std::abs(g - lastGap) > h0) continue;
         }
         text.start = from;
@@ -257,8 +253,8 @@ void BeamAnnotation::MatchPiece(std::vector<BeamPiece*>& candidates) {
             const bool c2 = LineCrossesSegment(q->side2, last);
             bool candidate = c1 != c2;
             if (c1 && c2) {
-                const int s = Trunc(2 * std::abs((last.start - q->centreStart).Dot(q->Normal())));
-                const int e = Trunc(2 * std::abs((last.end - q->centreStart).Dot(q->Normal())));
+                const int s = TruncatedDrawnValue(2 * std::abs((last.start - q->centreStart).Dot(q->Normal())));
+                const int e = TruncatedDrawnValue(2 * std::abs((last.end - q->centreStart).Dot(q->Normal())));
                 candidate = (s >= q->width || e >= q->width) && (q->width >= s - 5 || q->width >= e - 5);
             }
             if (!candidate) continue;
@@ -277,10 +273,10 @@ void BeamAnnotation::MatchPiece(std::vector<BeamPiece*>& candidates) {
             if (q->status == kPieceConsumed || q->status == kPieceMatched) continue;
             if (std::abs(q->Dir().Dot(t.direction)) < 0.997) continue;
             if (!q->side1.box.Intersects(box) && !q->side2.box.Intersects(box)) continue;
-            const int f = Trunc((q->side1.start - t.origin).Dot(t.direction));
-            const int g = Trunc((q->side1.end - t.origin).Dot(t.direction));
-            if (std::max(f, 0) > std::min(g, Trunc(t.width)) - 50) continue;
-            const int distance = Trunc(std::abs((q->side1.start - t.origin).Dot(t.normal)));
+            const int f = TruncatedDrawnValue((q->side1.start - t.origin).Dot(t.direction));
+            const int g = TruncatedDrawnValue((q->side1.end - t.origin).Dot(t.direction));
+            if (std::max(f, 0) > std::min(g, TruncatedDrawnValue(t.width)) - 50) continue;
+            const int distance = TruncatedDrawnValue(std::abs((q->side1.start - t.origin).Dot(t.normal)));
             if (winner == nullptr || distance < bestDistance) {
                 winner = q;
                 bestDistance = distance;

@@ -5,17 +5,9 @@
 
 #include "plugins/korvath/recognition/beam_annotation.h"
 #include "plugins/korvath/recognition/beam_piece.h"
+#include "plugins/korvath/recognition/truncated_drawn_value.h"
 
 namespace korvath {
-
-namespace {
-
-int BeamChainTrunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
-
-} // namespace
 
 BeamChain::BeamChain(BeamAnnotation& annotation) {
     annotations.push_back(&annotation);
@@ -70,7 +62,7 @@ void BeamChain::TryAdd(BeamPiece& q, double minCos) {
     if (!q.annotations.empty()) {
         BeamAnnotation* first = q.annotations.front();
         first->grouped = true;
-        first->position = BeamChainTrunc(q.key);
+        first->position = TruncatedDrawnValue(q.key);
         annotations.push_back(first);
     }
 }

@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "plugins/korvath/recognition/beam_recognizer.h"
+#include "plugins/korvath/recognition/truncated_drawn_value.h"
 
 namespace korvath {
 
 namespace {
-
-int BeamLinePairingTrunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
 
 double IntervalStart(const RecogLine* line) { return line->mark; }
 double IntervalEnd(const RecogLine* line) { return line->mark + line->length; }
@@ -39,7 +35,7 @@ std::vector<RecogLine*> FindPartnerLines(LineGroup& group, const RecogLine& seed
             const double c = std::min(seed.length, (q.end - seed.start).Dot(seed.direction));
             if (!(c > b - 20)) continue;
         }
-        q.mark = BeamLinePairingTrunc(std::abs((q.start - seed.start).Dot(seed.normal)) + 0.5);
+        q.mark = TruncatedDrawnValue(std::abs((q.start - seed.start).Dot(seed.normal)) + 0.5);
         if (q.mark >= minWidth - 11 && q.mark <= maxWidth + 11) out.push_back(&q);
     }
     std::stable_sort(out.begin(), out.end(), [](const RecogLine* a, const RecogLine* b) { return a->mark > b->mark; });
@@ -72,7 +68,7 @@ void GrowLineChain(LineGroup& group, std::vector<RecogLine*>& chain, const sys::
                 }
                 if (!gapFits(gap)) continue;
                 l.swallowed = true;
-                l.mark = BeamLinePairingTrunc((l.start - origin).Dot(cur->direction));
+                l.mark = TruncatedDrawnValue((l.start - origin).Dot(cur->direction));
                 chain.push_back(&l);
                 cur = &l;
                 found = true;
@@ -153,7 +149,7 @@ void BeamRecognizer::PairBeamLines() {
             }
             if (partner == nullptr) continue;
             partner->swallowed = true;
-            partner->mark = BeamLinePairingTrunc((partner->start - seed.start).Dot(seed.direction));
+            partner->mark = TruncatedDrawnValue((partner->start - seed.start).Dot(seed.direction));
             seed.swallowed = true;
             seed.mark = 0;
             std::vector<RecogLine*> chainA{&seed};

@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/notation/beam_notation.h"
 #include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/recognition/truncated_drawn_value.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/entity/entity.h"
@@ -14,11 +15,6 @@ namespace korvath {
 namespace {
 
 constexpr double kShortestSegment = 51.0;
-
-int BeamRecognizerTrunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
 
 void FileText(std::vector<TextGroup>& groups, const CadTextPick& pick) {
     for (TextGroup& group : groups) {
@@ -185,7 +181,7 @@ void BeamRecognizer::MergeBeamLineSegments() {
                 r.mark = -2147483647;
                 continue;
             }
-            r.mark = BeamRecognizerTrunc((r.start - ref).Dot(r.normal));
+            r.mark = TruncatedDrawnValue((r.start - ref).Dot(r.normal));
             bool merged = true;
             while (merged) {
                 merged = false;
@@ -193,8 +189,8 @@ void BeamRecognizer::MergeBeamLineSegments() {
                     RecogLine& p = group[k];
                     if (k == i || p.swallowed || !p.box.IntersectsWithin(r.box, 2)) continue;
                     if (std::abs((p.start - r.start).Dot(r.normal)) > 2) continue;
-                    const int b = BeamRecognizerTrunc((p.start - r.start).Dot(r.direction));
-                    const int e = BeamRecognizerTrunc((p.end - r.start).Dot(r.direction));
+                    const int b = TruncatedDrawnValue((p.start - r.start).Dot(r.direction));
+                    const int e = TruncatedDrawnValue((p.end - r.start).Dot(r.direction));
                     const double reach = std::min<double>(r.length, e);
                     if (b < 0 ? reach < -10 : reach < b - 10) continue;
                     if (b < 0) r.SetEnd(p.start, 1);

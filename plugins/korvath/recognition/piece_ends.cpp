@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "plugins/korvath/recognition/beam_recognizer.h"
+#include "plugins/korvath/recognition/truncated_drawn_value.h"
 #include "tolvek/sys/geometry/line2d.h"
 
 namespace korvath {
 
 namespace {
-
-int Trunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
 
 bool HeldBySides(const BeamPiece& b, const sys::Point2d& p1, const sys::Point2d& p2) {
     return LineHoldsPoint(b.side1, p1) || LineHoldsPoint(b.side2, p1) || LineHoldsPoint(b.side1, p2) ||
@@ -230,14 +226,14 @@ void BeamRecognizer::ExtendToCrossingBeams() {
         for (BeamPiece* s : all) {
             if (s == r || s->status == kPieceConsumed || !s->HasMember()) continue;
             if (std::abs(r->Dir().Dot(s->Dir())) > 0.99) continue;
-            const int e = Trunc((s->centreStart - r->centreStart).Dot(r->Normal()));
-            const int f = Trunc((s->CentreEnd() - r->centreStart).Dot(r->Normal()));
+            const int e = TruncatedDrawnValue((s->centreStart - r->centreStart).Dot(r->Normal()));
+            const int f = TruncatedDrawnValue((s->CentreEnd() - r->centreStart).Dot(r->Normal()));
             if ((e >= 1 && f >= 1) || (e <= -1 && f <= -1)) continue;
-            const int l = Trunc((r->centreStart - s->centreStart).Dot(s->Dir()));
+            const int l = TruncatedDrawnValue((r->centreStart - s->centreStart).Dot(s->Dir()));
             const int h = s->width / 2 + 1;
             if (!(l >= -g - 1 && (l <= g + 1 || l >= s->length - h - 1))) continue;
-            const int t = Trunc((r->centreStart - s->centreStart).Dot(s->Normal()));
-            const int a = Trunc((r->CentreEnd() - s->centreStart).Dot(s->Normal()));
+            const int t = TruncatedDrawnValue((r->centreStart - s->centreStart).Dot(s->Normal()));
+            const int a = TruncatedDrawnValue((r->CentreEnd() - s->centreStart).Dot(s->Normal()));
             if (!((t > -h || a > -h) && (a <= s->length - h + 2 || t <= s->length - h + 2))) continue;
             s->key = (s->centreStart - r->centreStart).Dot(r->Dir());
             candidates.push_back(s);

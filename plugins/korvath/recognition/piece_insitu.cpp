@@ -8,15 +8,11 @@
 #include "plugins/korvath/recognition/beam_recognizer.h"
 #include "plugins/korvath/recognition/insitu_zone.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
+#include "plugins/korvath/recognition/truncated_drawn_value.h"
 
 namespace korvath {
 
 namespace {
-
-int PieceInsituTrunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
 
 // Takes the text and the texts stacked on it outwards, into the list.
 void TakeWithStack(CadTextPick* p, const std::vector<CadTextPick*>& side, bool below, std::vector<CadTextPick*>& list) {
@@ -53,9 +49,9 @@ void BeamPiece::CollectInsituAnnotations(BeamRecognizer& recognizer) {
     for (CadTextPick& text : *group) {
         if (text.assigned) continue;
         text.offset = (text.origin - centreStart).Dot(side1.normal);
-        text.start = PieceInsituTrunc((text.origin - centreStart).Dot(side1.direction));
+        text.start = TruncatedDrawnValue((text.origin - centreStart).Dot(side1.direction));
         text.end =
-            PieceInsituTrunc((text.origin + text.direction * text.width - centreStart).Dot(side1.direction));
+            TruncatedDrawnValue((text.origin + text.direction * text.width - centreStart).Dot(side1.direction));
         if (text.offset < 0) {
             below.push_back(&text);
             if (text.offset < -halfWidth - 1.5 * text.height) continue;
@@ -75,7 +71,7 @@ void BeamPiece::CollectInsituAnnotations(BeamRecognizer& recognizer) {
         const double b = std::abs(middleCentre - (t.start + t.width / 2));
         double c = end == &left ? t.start - end->from : end->to - t.end;
         if (c < -100) c = INT_MAX;
-        if (PieceInsituTrunc(b) < c) {
+        if (TruncatedDrawnValue(b) < c) {
             end->best = nullptr;
         } else {
             middle.best = nullptr;

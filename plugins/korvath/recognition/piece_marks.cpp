@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "plugins/korvath/recognition/beam_recognizer.h"
+#include "plugins/korvath/recognition/truncated_drawn_value.h"
 
 namespace korvath {
 
 namespace {
-
-int PieceMarksTrunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
 
 struct Cluster {
     double value;
@@ -48,7 +44,7 @@ void BeamPiece::FindStirrupMarks(BeamRecognizer& recognizer) {
     std::vector<double> pos;
     for (RecogLine& m : *group) {
         if (!m.box.Intersects(box)) continue;
-        m.mark = PieceMarksTrunc((m.start - centreStart).Dot(Dir()));
+        m.mark = TruncatedDrawnValue((m.start - centreStart).Dot(Dir()));
         if (m.mark < -5 || m.mark > length + 5) continue;
         const double a = (m.start - centreStart).Dot(m.direction);
         const double b = (m.end - centreStart).Dot(m.direction);
@@ -137,15 +133,15 @@ void BeamPiece::FindStirrupMarks(BeamRecognizer& recognizer) {
     if (clusters.empty()) return;
     const double largest = clusters.front().value;
     for (const Cluster& c : clusters) {
-        const int v = PieceMarksTrunc(c.value);
+        const int v = TruncatedDrawnValue(c.value);
         if (v < largest / 2) break;
         for (std::size_t k = 0; k < runs.size(); ++k) {
             if (k == 0) {
                 if (std::abs(runs[0].first - v) < 15)
                     marks.push_back(
-                        {PieceMarksTrunc(runs[0].first) / 2, PieceMarksTrunc(runs[0].first), 0, {}});
+                        {TruncatedDrawnValue(runs[0].first) / 2, TruncatedDrawnValue(runs[0].first), 0, {}});
             } else if (std::abs((runs[k].first - runs[k - 1].last) - v) < 15) {
-                marks.push_back({PieceMarksTrunc(runs[k].first + runs[k - 1].last) / 2, v, 0, {}});
+                marks.push_back({TruncatedDrawnValue(runs[k].first + runs[k - 1].last) / 2, v, 0, {}});
             }
         }
     }
@@ -180,13 +176,13 @@ void BeamPiece::FindHangerMarks(BeamRecognizer& recognizer) {
             const double l = (text.origin - side1.start).Dot(Dir());
             if (l < 0 || l > length) continue;
             if ((text.origin - side1.start).Dot(Normal()) < text.height - 20) continue;
-            texts.push_back({PieceMarksTrunc(l), &text});
+            texts.push_back({TruncatedDrawnValue(l), &text});
         }
     }
     std::sort(x.begin(), x.end(), [](const HangerLine& a, const HangerLine& b) { return a.from < b.from; });
     for (const HangerLine& h : x) {
-        const int pos = PieceMarksTrunc(h.from + (h.to - h.from) / 2);
-        marks.push_back({pos, PieceMarksTrunc(h.to - h.from), 1, PickHangerSpec(pos, texts)});
+        const int pos = TruncatedDrawnValue(h.from + (h.to - h.from) / 2);
+        marks.push_back({pos, TruncatedDrawnValue(h.to - h.from), 1, PickHangerSpec(pos, texts)});
     }
 }
 
@@ -196,7 +192,7 @@ RebarSpecN PickHangerSpec(int pos, const std::vector<HangerText>& candidates) {
     int chosenD = 0;
     for (const HangerText& c : candidates) {
         if (c.text->assigned) continue;
-        const int d = PieceMarksTrunc(static_cast<double>(c.l) - pos);
+        const int d = TruncatedDrawnValue(static_cast<double>(c.l) - pos);
         if (d > 1500 || d + c.text->width / 2 < -1500) continue;
         if (chosen == nullptr || (pos > 0 ? d < chosenD : d < chosenD + chosen->text->width / 2)) {
             chosen = &c;

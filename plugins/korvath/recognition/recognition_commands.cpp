@@ -7,6 +7,7 @@
 
 #include "platform/user/message.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/recognition/beam_recognizer.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -42,21 +43,6 @@ bool AnnotationEntityFilter(sys::CadEntity* item) {
     return TagIs(item, "text") || TagIs(item, "line") || TagIs(item, "poly");
 }
 
-void ShowPrompt(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
-sys::Editor* CurrentEditor() {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 struct PickLoop {
     const wchar_t* status;
     const wchar_t* prompt;
@@ -67,8 +53,8 @@ struct PickLoop {
 
 // Replaces the list by the layers picked in this loop; hides each new layer while picking.
 void RunPickLoop(const PickLoop& loop) {
-    ShowPrompt(loop.status);
-    sys::Editor* editor = CurrentEditor();
+    ShowHostPrompt(loop.status);
+    sys::Editor* editor = OpenDocumentEditor();
     int count = 0;
     if (editor != nullptr) {
         for (;;) {
@@ -120,26 +106,26 @@ void AddPolyline(BeamRecognizer& recognizer, const sys::CadPolyline& polyline, c
 
 void PickBeamLineLayers() {
     BeamLineLoop();
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
     if (ModuleBeamSettings().leaderLineLayers.empty()) PickLeaderLineLayers();
 }
 
 void PickLeaderLineLayers() {
     LeaderLineLoop();
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
     if (ModuleBeamSettings().hangerMarkLayers.empty()) PickHangerMarkLayers();
 }
 
 void PickHangerMarkLayers() {
-    if (!FormworkEdition()) HangerMarkLoop();
-    ShowPrompt(L"");
+    if (!InFormworkEdition()) HangerMarkLoop();
+    ShowHostPrompt(L"");
 }
 
 void PickRecognitionLayers() {
     BeamLineLoop();
     LeaderLineLoop();
-    if (!FormworkEdition()) HangerMarkLoop();
-    ShowPrompt(L"");
+    if (!InFormworkEdition()) HangerMarkLoop();
+    ShowHostPrompt(L"");
 }
 
 void AutoRecognizeBeams() {
@@ -156,12 +142,12 @@ void RecognizeBeams(bool checkLayers) {
             return;
         }
     }
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (database == nullptr || editor == nullptr) return;
-    ShowPrompt(L"①请框选识别范围;②右键确认开始识别");
-    ShowPrompt(L"?框选识别范围");
+    ShowHostPrompt(L"①请框选识别范围;②右键确认开始识别");
+    ShowHostPrompt(L"?框选识别范围");
     sys::PromptCadEntitysResult selection;
     editor->GetCadEntities(selection, L"框选识别范围", &AnnotationEntityFilter);
     if (selection.Status() != kPicked) return;
@@ -201,7 +187,7 @@ void RecognizeBeams(bool checkLayers) {
         recognizer.AddIntersectionMarks();
     }
     transaction->Commit();
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "plugins/korvath/roof/roof_bar_grouping.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/roof/roof_top_bar_entities.h"
 #include "plugins/korvath/roof/zrd_roof_plate.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 
@@ -173,15 +173,8 @@ void LayRoofPlateBars(ZrdRoofPlate& plate, sys::Transaction* transaction, std::v
         for (const PlateBarZone& zone : band.zones) {
             RoofBarList list;
             BuildPlateBarList(list, kind, zone);
-            if (list.lines.empty()) continue;
-            RoofTrimInput input;
-            input.beams = cache.beams;
-            input.obstacles = cache.obstacles;
-            input.endHook = project.HookLength(list.lines.front()->spec, 0);
-            input.endInset = project.topEndIndent;
-            TrimBarsAtSupports(list, planes, input);
-            CreateRoofBarEntities(list, rebarIds, transaction, plate.Handle(), kind == 0 ? v : u, spec.spacing,
-                                  spec.HasSecond(), project.topColor);
+            CreateRoofTopBarEntities(list, planes, cache, project, spec, kind == 0 ? v : u, plate.Handle(),
+                                     transaction, rebarIds);
         }
     }
 }

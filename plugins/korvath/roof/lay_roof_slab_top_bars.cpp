@@ -6,10 +6,10 @@
 
 #include "tolvek/sys/geometry/plane3d.h"
 
-#include "plugins/korvath/roof/roof_bar_grouping.h"
 #include "plugins/korvath/roof/roof_bar_stations.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"
+#include "plugins/korvath/roof/roof_top_bar_entities.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 
@@ -245,15 +245,8 @@ void LayRoofSlabTopBars(ZrdRoofBan& slab, const sys::Point2d& direction, sys::Tr
         const AltBarSpec spec = kind == 0 ? slab.barSettings.xBars : slab.barSettings.yBars;
         if (spec.IsEmpty()) continue;
         RoofBarList list = LayTopBarLines(cache.slabs, index, u, kind, settings);
-        if (list.lines.empty()) continue;
-        RoofTrimInput input;
-        input.beams = cache.beams;
-        input.obstacles = cache.obstacles;
-        input.endHook = settings.HookLength(list.lines.front()->spec, 0);
-        input.endInset = settings.topEndIndent;
-        TrimBarsAtSupports(list, {layer}, input);
-        CreateRoofBarEntities(list, ids, transaction, slab.Handle(), kind == 0 ? v : u, spec.spacing,
-                              spec.HasSecond(), settings.topColor);
+        CreateRoofTopBarEntities(list, {layer}, cache, settings, spec, kind == 0 ? v : u, slab.Handle(), transaction,
+                                 ids);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/plan_grid.h"
+#include "plugins/korvath/common/straight_outline_vertices.h"
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
@@ -38,13 +39,6 @@ std::vector<sys::Entity*> CurrentFloorEntities(const char* const* names, std::si
     ClassNameList list(names, count);
     CollectEntitiesByClass(true, list, transaction, &found, nullptr, database->CurrentFloorId());
     return found;
-}
-
-std::vector<sys::Point2d> PlanPoints(const std::vector<sys::PolyVertex>& polyline) {
-    std::vector<sys::Point2d> points;
-    for (const sys::PolyVertex& v : polyline)
-        points.push_back(v.point);
-    return points;
 }
 
 } // namespace
@@ -132,12 +126,12 @@ void BuildRoofMemberCache(sys::Transaction* transaction, int stamp) {
             std::vector<std::vector<sys::PolyVertex>> pieces;
             if (entity->GetProperty(kKeyWallPieces, &pieces)) {
                 for (const auto& piece : pieces)
-                    cache.obstacles.push_back(PlanPoints(piece));
+                    cache.obstacles.push_back(VertexPoints(piece));
             }
         } else if (std::strcmp(name, "CZhuGouJian") == 0) {
             std::vector<std::vector<sys::PolyVertex>> outlines;
             if (entity->GetProperty(kKeyOutlines, &outlines) && !outlines.empty())
-                cache.obstacles.push_back(PlanPoints(outlines.front()));
+                cache.obstacles.push_back(VertexPoints(outlines.front()));
         }
     }
     LinkAllAdjacentSlabs(cache.slabs);

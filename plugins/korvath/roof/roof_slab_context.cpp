@@ -12,6 +12,8 @@
 #include "plugins/korvath/common/clipper_path.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/points_box.h"
+#include "plugins/korvath/common/straight_outline_vertices.h"
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/roof/zrd_roof.h"
@@ -51,13 +53,6 @@ using Edge = RoofSlabContext::OutlineEdge;
 using Outline = RoofSlabContext::MemberOutline;
 using Strip = RoofSlabContext::SpanStrip;
 using Group = RoofSlabContext::MemberGroup;
-
-sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
-    sys::Bound2d box;
-    for (const sys::Point2d& p : points)
-        box.Extend(p);
-    return box;
-}
 
 bool Overlap(const sys::Bound2d& a, const sys::Bound2d& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
@@ -108,8 +103,7 @@ void RoofSlabContext::AddRoof(const sys::Point3d& normal, std::vector<sys::Point
 }
 
 int ColumnNotchLength() {
-    sys::Application* app = sys::AppInstance();
-    if (app != nullptr && (app->GetEditionTag() & 0xFF) == 'm') return 0;
+    if (InFormworkEdition()) return 0;
     return ModuleRoofSlabSettings().project.ignoreColumnFootLength;
 }
 
@@ -329,16 +323,9 @@ Outline* MemberAt(RoofSlabContext* context, int index) {
     return &context->beams[static_cast<std::size_t>(index - outlines)];
 }
 
-std::vector<sys::Point2d> RoofSlabContextPlanPoints(const std::vector<sys::PolyVertex>& polyline) {
-    std::vector<sys::Point2d> points;
-    for (const sys::PolyVertex& v : polyline)
-        points.push_back(v.point);
-    return points;
-}
-
 void AddOutline(RoofSlabContext* context, const std::vector<sys::PolyVertex>& polyline) {
     Outline outline;
-    outline.points = RoofSlabContextPlanPoints(polyline);
+    outline.points = VertexPoints(polyline);
     if (outline.points.size() < 3) return;
     outline.UpdateBox();
     if (!context->regionEmpty && !outline.box.Intersects(context->region)) return;

@@ -8,6 +8,8 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/plan_order_numbering.h"
 #include "plugins/korvath/roof/face_elevations.h"
 #include "plugins/korvath/roof/lay_roof_bottom_bars.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
@@ -34,12 +36,6 @@ constexpr int kGradeFamily = 1;
 constexpr std::uint32_t kZrdRoofDiJinMaxPoints = 1u << 16;
 constexpr std::uint32_t kMaxFaces = 1u << 16;
 constexpr double kZrdRoofDiJinDegrees = 57.29578;
-
-// The formwork edition offers no bar rows and keeps column notches in the panels.
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 double PlanArea(const std::vector<sys::Point3d>& polygon) {
     double twice = 0;
@@ -74,20 +70,6 @@ sys::Bound2d OutlineBox(const ZrdRoofDiJin* member) {
     for (const sys::Point2d& p : member->outline)
         box.Extend(p);
     return box;
-}
-
-bool ByRows(const ZrdRoofDiJin* a, const ZrdRoofDiJin* b) {
-    const sys::Bound2d p = OutlineBox(a);
-    const sys::Bound2d q = OutlineBox(b);
-    if (q.max.y > p.min.y && q.min.y < p.max.y) return p.min.x < q.min.x;
-    return p.min.y < q.min.y;
-}
-
-bool ByColumns(const ZrdRoofDiJin* a, const ZrdRoofDiJin* b) {
-    const sys::Bound2d p = OutlineBox(a);
-    const sys::Bound2d q = OutlineBox(b);
-    if (q.max.x > p.min.x && q.min.x < p.max.x) return p.min.y < q.min.y;
-    return p.min.x < q.min.x;
 }
 
 } // namespace
@@ -241,7 +223,8 @@ void ZrdRoofDiJin::GetProperties(sys::EntityPropertyList* list) {
     AddNameRows(list, L"屋面板底筋");
     AddThicknessRow(list);
     sys::AddTextRow(list, L"构件", L"砼强度", FormatConcreteGrade(), L"下拉选择", gradeChoices.c_str());
-    if (FormworkEdition()) return;
+    // The formwork edition offers no bar rows.
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, L"配筋", L"X向角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
     AddBarsRow(list, L"X向", barSettings.xBars);
     AddBarsRow(list, L"Y向", barSettings.yBars);
@@ -349,24 +332,8 @@ bool ZrdRoofDiJin::SetLocked(bool value) {
 }
 
 void ZrdRoofDiJin::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
-    if (pattern == nullptr) return;
-    std::vector<ZrdRoofDiJin*> group;
-    for (sys::ZrRebarOwner* member : members)
-        if (auto* panel = dynamic_cast<ZrdRoofDiJin*>(member)) group.push_back(panel);
-    if (group.empty()) group.push_back(this);
-    if (group.size() > 1) {
-        const sys::Bound2d first = OutlineBox(group[0]);
-        const sys::Bound2d second = OutlineBox(group[1]);
-        const double dx = std::fabs(first.min.x - second.min.x);
-        const double dy = std::fabs(first.min.y - second.min.y);
-        std::stable_sort(group.begin(), group.end(), dy < dx ? ByRows : ByColumns);
-    }
-    ui::String counter(pattern);
-    for (ZrdRoofDiJin* panel : group) {
-        ui::String name;
-        counter.IncrementNumber(&name);
-        panel->barSettings.number = name;
-    }
+    NumberMembersOfClass(this, members, pattern, OutlineBox,
+                         [](ZrdRoofDiJin* panel) -> std::wstring& { return panel->barSettings.number; });
 }
 
 } // namespace korvath

@@ -1,12 +1,11 @@
 #include "plugins/korvath/stripfooting/place_strip_footings.h"
 
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -18,16 +17,6 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
 
 // The form's window, reached by its two messages.
 class FormSource final : public StripFootingSource {
@@ -47,7 +36,7 @@ private:
 } // namespace
 
 int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Transaction* transaction) {
-    ShowStatus(L"【空格键】切换插入点");
+    ShowHostPrompt(L"【空格键】切换插入点");
     StripFootingParams record;
     source.TakeRecord(&record);
     ZrdShapeBasic footing;
@@ -59,7 +48,7 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
         editor.GetPointPlain(start, L"指定起点");
         if (start.Status() != kPicked) break;
         jig.pointCount = 0;
-        jig.AddPoint(PlanPoint(start));
+        jig.AddPoint(PlanPointOf(start));
         sys::PromptPointResult end;
         for (;;) {
             editor.GetPoint(end, L"指定终点", &jig);
@@ -70,14 +59,14 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
             break;
         }
         if (end.Status() != kPicked) break;
-        jig.AddPoint(PlanPoint(end));
+        jig.AddPoint(PlanPointOf(end));
         if (!jig.Finish()) break;
         source.AdvanceName(&record);
         footing.params.Assign(record);
         footing.dirty = true;
         if (AppendEntityToFloor(&footing, transaction) != 0) ++placed;
     }
-    ShowStatus(L"");
+    ShowHostPrompt(L"");
     return placed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/find_first_crossing.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -17,14 +18,6 @@ namespace {
 
 sys::Point2d Plan(const sys::Point3d& p) {
     return sys::Point2d(p.x, p.y);
-}
-
-// The project's bend adjustment per diameter for a bend of this angle (negative for a
-// deduction); 0 without a project.
-float BendAdjustment(int angle) {
-    float value = 0.0f;
-    if (sys::Document* document = OpenDocument()) document->Query(14, &value, angle);
-    return std::isfinite(value) ? value : 0.0f;
 }
 
 } // namespace
@@ -44,7 +37,7 @@ int ShapeBasicBarRow::LegLength(bool startSide) const {
     const double length = leg.Length();
     if (!std::isfinite(length) || length > 1e9) return 0;
     const float diameter = static_cast<float>(spec.spec.DiameterMm());
-    return static_cast<int>(std::trunc(length)) + static_cast<int>(BendAdjustment(90) * diameter);
+    return static_cast<int>(std::trunc(length)) + static_cast<int>(ProjectBendAllowance(90) * diameter);
 }
 
 int ShapeBasicBarRow::BarLength() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
@@ -90,8 +91,7 @@ void ShapeBasicForm::SaveRecord() {
 }
 
 void ShapeBasicForm::OnDrawClick(ui::Control*, void*) {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     if (document != nullptr) document->RunCommand(PlaceStripFootingsCommand);
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/straight_outline_vertices.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -186,12 +187,8 @@ bool ZrdShapeBasic::GetProperty(int key, void* out) const {
     }
     case kQueryOutlines: {
         auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
-        for (const auto& outline : outlines) {
-            std::vector<sys::PolyVertex> vertices;
-            for (const sys::Point2d& p : outline)
-                vertices.emplace_back(p);
-            lists->push_back(std::move(vertices));
-        }
+        for (const auto& outline : outlines)
+            AppendStraightOutline(outline, lists);
         return true;
     }
     case kQueryHeightsAt: {

@@ -37,8 +37,6 @@ std::wstring JoinNumbers(const std::uint16_t* values, int n);
 class ZrdShapeBasic : public sys::ZrRebarOwner {
 public:
     static constexpr int kVersion = 4;
-    static constexpr int kMinCover = 10;
-    static constexpr int kMaxCover = 250;
     // Level changes are addressed by 0xF0 + their 1-based index, so only so many can be.
     static constexpr int kMaxLevelChanges = 15;
     static constexpr std::uint64_t kLevelKeyBase = 0xF0;

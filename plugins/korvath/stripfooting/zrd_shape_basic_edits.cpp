@@ -6,6 +6,8 @@
 
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
@@ -30,11 +32,6 @@ constexpr int kGripEnd = 2;
 constexpr int kGripAddChange = 3;
 // A dragged end stops this far short of the other end.
 constexpr double kEndGap = 10.0;
-
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 bool HasDigit(std::wstring_view text) {
     return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
@@ -65,10 +62,9 @@ void ZrdShapeBasic::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kPart, L"宽", JoinNumbers(widths, 3), L"支持格式：\n连续三个数字", L"");
     sys::AddTextRow(list, kPart, L"高", JoinNumbers(heights, params.H2 != 0 ? 2 : 1),
                     L"支持格式：\n连续两个数字", L"");
-    sys::AddTextRow(list, kPart, L"底保护层", FormatValueOrDefault(bottomCover),
-                    L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    AddBottomCoverRow(list, kPart, bottomCover);
     sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", grades.c_str());
-    if (FormworkEdition()) return;
+    if (InFormworkEdition()) return;
     sys::AddTextRow(list, kBars, L"受力筋", params.transverseBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
     sys::AddTextRow(list, kBars, L"分布筋", params.longitudinalBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
 }
@@ -83,12 +79,7 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (IsLocked()) return false;
     std::wstring shown;
     const int height = params.H1 + params.H2;
-    if (sys::RowIs(name, L"底保护层")) {
-        int v = TruncateToInt(sys::ParseDouble(text.c_str()));
-        if (v < kMinCover) v = 0;
-        if (v > kMaxCover) v = kMaxCover;
-        bottomCover = static_cast<std::uint8_t>(v);
-        shown = FormatValueOrDefault(bottomCover);
+    if (ApplyBottomCoverRow(name, text, &bottomCover, &shown)) {
     } else if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;

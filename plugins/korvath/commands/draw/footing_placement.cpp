@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot_jig.h"
@@ -21,17 +22,6 @@ constexpr int kKey = 3;
 constexpr double kRadiansPerDegree = 0.01745329238474369;
 
 using Jig = ZrdFoot::ZrdFootJig;
-
-sys::Editor* CurrentEditor() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
-}
 
 void AppendCopy(const ZrdFoot& footing, const FootingPlacementHooks* hooks) {
     // The database keeps its own copy; this one only carries the values.
@@ -58,7 +48,7 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
         sys::PromptPointResult answer;
         editor.GetPoint(answer, prompt.c_str(), &jig);
         if (answer.Status() == kPicked) {
-            jig.AddPoint(PlanPoint(answer));
+            jig.AddPoint(PlanPointOf(answer));
             return true;
         }
         if (answer.Status() != kKey) return false;
@@ -82,7 +72,7 @@ bool PickRotation(sys::Editor& editor, Jig& jig) {
         return true;
     }
     if (answer.Status() != kPicked) return false;
-    SetPlanRotation(jig.footing->params, (PlanPoint(answer) - jig.lastPoint).Normalized().Angle());
+    SetPlanRotation(jig.footing->params, (PlanPointOf(answer) - jig.lastPoint).Normalized().Angle());
     return true;
 }
 
@@ -90,14 +80,14 @@ bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
     sys::PromptPointResult answer;
     editor.GetPoint(answer, prompt, &jig);
     if (answer.Status() != kPicked) return false;
-    jig.AddPoint(PlanPoint(answer));
+    jig.AddPoint(PlanPointOf(answer));
     return true;
 }
 
 } // namespace
 
 int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHooks* hooks) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
     Jig jig(Jig::kInsertionPoint, &footing);
@@ -114,7 +104,7 @@ int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHook
 }
 
 int PlaceFootingsByCorners(const FootingParams& record, const FootingPlacementHooks* hooks) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
     Jig jig(Jig::kTwoCorners, &footing);

@@ -6,9 +6,8 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -43,8 +42,7 @@ std::vector<CrossingBeam> GatherFloorBeams(sys::Transaction& transaction)
     if (database == nullptr) return beams;
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction.GetObject(database->CurrentFloorId(), false));
     if (floor == nullptr) return beams;
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     const std::int64_t layer = document != nullptr ? document->CurrentLayer() : 0;
     for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
         ZrdFoucs* beam = AsBeam(transaction.GetObject(floor->EntityAt(i), false));

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -23,8 +22,7 @@ sys::Point2d BeamKouJigPerp(const sys::Point2d& v) { return {-v.y, v.x}; }
 
 std::int64_t CurrentLayer()
 {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     return document != nullptr ? document->CurrentLayer() : 0;
 }
 

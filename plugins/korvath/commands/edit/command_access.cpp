@@ -1,8 +1,7 @@
 #include "plugins/korvath/commands/edit/command_access.h"
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/transaction.h"
 
@@ -11,26 +10,14 @@ namespace korvath {
 const char* const kBeamFilter[] = {"ZrdFoucs", nullptr};
 const char* const kBeamAndFormworkFilter[] = {"ZrdFoucs", "ZrdMBFouces", nullptr};
 
-namespace {
-
-sys::Document* CommandDocument()
-{
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
-} // namespace
-
 sys::Database* CommandDatabase()
 {
-    sys::Document* document = CommandDocument();
-    return document != nullptr ? document->GetDatabase() : nullptr;
+    return OpenDatabase();
 }
 
 sys::Editor* CommandEditor()
 {
-    sys::Document* document = CommandDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
+    return OpenDocumentEditor();
 }
 
 bool IsClass(const sys::HandledObject* object, std::string_view name)

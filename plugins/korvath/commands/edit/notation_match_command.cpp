@@ -7,8 +7,7 @@
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -22,16 +21,11 @@ namespace {
 constexpr int kMatchHint = 17;
 constexpr int kNotationMatchCommandEndHint = 23;
 
-void ShowPrompt(const wchar_t* text)
-{
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 // The reference beam's id, 0 when the command ends.
 std::uint64_t PickReference(sys::Database& database, sys::Editor& editor, bool& matchMode)
 {
     while (true) {
-        ShowPrompt(L"输入：1/匹配模式;2/非匹配模式");
+        ShowHostPrompt(L"输入：1/匹配模式;2/非匹配模式");
         sys::PromptEntityResult pick;
         editor.GetEntity(pick, matchMode ? L"选择参照梁构件[1:匹配模式√ 2:非匹配模式]" : L"选择参照梁构件[1:匹配模式 2:非匹配模式√]",
                          kBeamFilter);
@@ -79,7 +73,7 @@ void BRegex()
     const std::uint64_t referenceId =
         database != nullptr && editor != nullptr ? PickReference(*database, *editor, matchMode) : 0;
     if (referenceId != 0) {
-        ShowPrompt(L"输入：1/正常模式；2/镜像模式");
+        ShowHostPrompt(L"输入：1/正常模式；2/镜像模式");
         bool mirror = false;
         while (true) {
             std::wstring prompt = mirror ? L"^选择更改梁[1:正常模式 2:镜像模式√]" : L"^选择更改梁[1:正常模式√ 2:镜像模式]";

@@ -5,6 +5,7 @@
 #include "plugins/korvath/commands/edit/break_beam_jig.h"
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -21,20 +22,13 @@ constexpr int kSpanBreakCommandEndHint = 23;
 
 enum class Step { kNextBeam, kEnd };
 
-sys::Point2d PointOf(const sys::PromptPointResult& answer)
-{
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return PlanPoint(p);
-}
-
 // The two points on one beam; kEnd when a prompt was not answered with a point.
 Step BreakOneBeam(sys::Database& database, sys::Editor& editor, BreakBeamJig& jig)
 {
     sys::PromptPointResult start;
     editor.GetPoint(start, L"选择指定打断起点", &jig);
     if (start.Status() != 1) return Step::kEnd;
-    if (jig.Pick(PointOf(start), database) == BreakBeamJig::kAtGap) return Step::kNextBeam;
+    if (jig.Pick(PlanPointOf(start), database) == BreakBeamJig::kAtGap) return Step::kNextBeam;
     while (true) {
         const std::wstring prompt = std::wstring(L"选择指定打断终点") + (jig.breakBeam == 1 ? L"[打断梁]" : L"[打断跨]");
         sys::PromptPointResult end;
@@ -44,7 +38,7 @@ Step BreakOneBeam(sys::Database& database, sys::Editor& editor, BreakBeamJig& ji
             continue;
         }
         if (end.Status() != 1) return Step::kEnd;
-        if (jig.Pick(PointOf(end), database) != BreakBeamJig::kAtGap) jig.ApplyBreak(database);
+        if (jig.Pick(PlanPointOf(end), database) != BreakBeamJig::kAtGap) jig.ApplyBreak(database);
         return Step::kNextBeam;
     }
 }

@@ -1,8 +1,10 @@
 #include "plugins/korvath/commands/edit/support_edge_list.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -12,22 +14,16 @@ namespace korvath {
 
 namespace {
 
-// Members that carry beams, the secondary-structure walls included.
-constexpr const char* kSupportClasses[] = {
-    "CZhuGouJian",   "CQiangGouJian",  "ZrdBasicModelClass", "ZrdFoucs",       "Gravik",
-    "ZrdRaft",       "ZrdFoot",        "ZrdPile",            "ZrdPileBeam",    "ZrdPileCage",
-    "CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian",      "CMenKanGouJian", "CMenLiangGouJian",
-    "ZrdSPJY",       "CGGQiangGj",     "ErCiCGGQiangGj",
-};
-
 // A crossing just behind the end (rounding) counts as the end itself.
 constexpr double kBehindTolerance = 0.5;
 
+// Members that carry beams, the secondary-structure walls included, or a class derived from
+// one of them.
 bool IsSupportClass(const sys::HandledObject& object)
 {
-    for (const char* name : kSupportClasses) {
-        if (object.IsKindOfName(name)) return true;
-    }
+    for (const ClassNameList names : {BeamSupportClassNames(), SecondaryWallClassNames()})
+        for (const char* name : names)
+            if (object.IsKindOfName(name)) return true;
     return false;
 }
 

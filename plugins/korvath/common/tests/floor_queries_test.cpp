@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 
 namespace korvath {
 namespace {
@@ -31,6 +32,46 @@ TEST(FloorQueries, ElevationsGradesAndCovers)
     EXPECT_EQ(text, L"按工程(20)");
     EXPECT_EQ(ProjectCoverText(&cover, 4, nullptr), 0);
     EXPECT_EQ(cover, 20) << "family 4's cover is 20 too";
+}
+
+TEST(FloorQueries, TheProjectsConcreteGradeOfAFamily)
+{
+    testing::HostFixture host;
+    host.document.projectConcreteGrades[kFamilyFoundation] = 35;
+    host.document.projectConcreteGrades[6] = 45;
+    const struct {
+        int family;
+        int grade;
+    } cases[] = {
+        {kFamilyFoundation, 35}, {6, 45}, {0, 30}, // the double's other families hold 30
+        {-1, 0}, {7, 0},                           // outside the host's seven bytes: not asked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        EXPECT_EQ(ProjectConcreteGrade(c.family), c.grade);
+    }
+    host.app.document = nullptr;
+    EXPECT_EQ(ProjectConcreteGrade(kFamilyFoundation), 0);
+}
+
+TEST(FloorQueries, TheProjectsBendAllowanceOfAnAngle)
+{
+    testing::HostFixture host;
+    host.document.bendAllowances = {{90, 2.0f}, {135, -1.5f}, {180, std::numeric_limits<float>::quiet_NaN()}};
+    const struct {
+        int angle;
+        float allowance;
+    } cases[] = {
+        {90, 2.0f}, {135, -1.5f}, // a deduction stays negative
+        {180, 0.0f},              // an answer that is no number counts as none
+        {45, 0.0f},               // the host answers nothing for this angle
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_EQ(ProjectBendAllowance(c.angle), c.allowance);
+    }
+    host.app.document = nullptr;
+    EXPECT_EQ(ProjectBendAllowance(90), 0.0f);
 }
 
 TEST(FloorQueries, NoDocumentOrFloorAnswersZero)

@@ -178,6 +178,9 @@ public:
     std::vector<int> lastAnchorageArgs;
     // The count of database changes (code 17).
     std::uint64_t databaseChanges = 0;
+    // The bend allowances per diameter by bend angle (code 14); an angle not held answers
+    // nothing.
+    std::map<int, float> bendAllowances;
 
     sys::Database* GetDatabase() override { return database; }
     sys::Editor* GetEditor() override { return editor; }
@@ -201,6 +204,9 @@ public:
             const int index = va_arg(args, int);
             if (index >= 0 && index < 6) *static_cast<std::uint8_t*>(out) = jointAllowances[index];
             else std::memcpy(out, jointAllowances, sizeof jointAllowances);
+        } else if (code == 14) {
+            const auto found = bendAllowances.find(va_arg(args, int));
+            if (found != bendAllowances.end()) *static_cast<float*>(out) = found->second;
         } else if (code == 17) {
             std::memcpy(out, &databaseChanges, sizeof databaseChanges);
         }

@@ -1,9 +1,8 @@
 #include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
 
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -30,11 +29,9 @@ bool TextAlone(sys::CadEntity* item) {
 } // namespace
 
 void PickDrawingBox(HWND form, const std::function<void(const DrawingPick& pick, bool edges)>& take) {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
-    app->ShowPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
+    ShowHostPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
     bool edges = true;
     for (;;) {
         sys::PromptCadEntitysResult answer;

@@ -5,8 +5,10 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 #include "plugins/korvath/forms/foot_form/foot_shape_form.h"
@@ -26,20 +28,8 @@ constexpr const wchar_t* kButtonTexts[] = {L"对角矩形", L"拾取数据", L"�
 // The order of the buttons in their row.
 constexpr int kButtonRowOrder[] = {1, 0, 2, 3};
 
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
-sys::Document* CurrentDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 std::wstring BoxText(ui::TextBox& box) {
-    std::wstring text(static_cast<std::size_t>(kTextCapacity) + 1, L'\0');
-    box.GetText(text.data(), kTextCapacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, kTextCapacity);
 }
 
 } // namespace
@@ -217,7 +207,7 @@ void FootForm::RefreshList() {
     VisibleKind(kind);
     const sys::ClassDescriptor* cls = &ZrdFoot::ClassDesc;
     std::vector<sys::Entity*> members;
-    if (CurrentDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    if (OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
     std::vector<FootListEntry> fresh;
     for (sys::Entity* member : members) {
         const FootingParams& record = static_cast<ZrdFoot*>(member)->params;
@@ -317,24 +307,24 @@ void FootForm::OnBoxEdited(ui::Control* sender, void*) {
             if (!edit.refusal.empty())
                 MessageBoxW(Hwnd(), edit.refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
             else if (!edit.note.empty())
-                ShowStatus(edit.note.c_str());
+                ShowHostPrompt(edit.note.c_str());
         }
     }
 }
 
 void FootForm::OnHintEnter(ui::Control* sender, void*) {
-    if (sender == &list) ShowStatus(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
+    if (sender == &list) ShowHostPrompt(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
     for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) {
-        if (sender == &pages_[tab].name) ShowStatus(L"支持格式：Name-1+# 名称-编号自增1;");
-        if (sender == &pages_[tab].bars) ShowStatus(L"支持格式：级别直径间距,C8@200【XY向一样】；C8@200 C6@150【X向 Y向】;");
-        if (sender == &pages_[tab].size) ShowStatus(FootFormPages::SizeHint(tab));
+        if (sender == &pages_[tab].name) ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
+        if (sender == &pages_[tab].bars) ShowHostPrompt(L"支持格式：级别直径间距,C8@200【XY向一样】；C8@200 C6@150【X向 Y向】;");
+        if (sender == &pages_[tab].size) ShowHostPrompt(FootFormPages::SizeHint(tab));
     }
 }
 
-void FootForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+void FootForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void FootForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     if (sender == &refreshButton || sender == &byNameButton) {
         RefreshList();
@@ -363,7 +353,7 @@ void FootForm::OnListSelect(ui::Control*, void*) {
 }
 
 void FootForm::OnListDoubleClick(ui::Control*, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     const int index = list.GetSelectedIndex();
     if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
     CurrentFootParams() = entries_[static_cast<std::size_t>(index)].record;

@@ -4,11 +4,10 @@
 
 #include "plugins/korvath/commands/draw/footing_placement.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -102,14 +101,12 @@ void PickFootingData() {
 void PlaceFootingByName() {
     const HWND form = FormWindow();
     if (form == nullptr || !IsWindow(form) || !ModuleFootForm().IsVisible()) return;
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     std::vector<FootListEntry> entries;
     SendMessageW(form, FootForm::kCopyEntries, 0, reinterpret_cast<LPARAM>(&entries));
     if (entries.empty()) return;
-    app->ShowPrompt(L"①拾取名称；");
+    ShowHostPrompt(L"①拾取名称；");
     sys::PromptCadEntityResult answer;
     editor->GetCadEntity(answer, L"拾取名称", &TextOnly);
     std::vector<std::wstring> names;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
@@ -40,24 +42,12 @@ constexpr int kPileCapToolsEndHint = 23;
 
 void EndStatus() { ShowCommandHint(kPileCapToolsEndHint); }
 
-sys::Editor* CurrentEditor() {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
 HWND FormWindow() { return ModulePileForm().Hwnd(); }
 
 bool DrawingTextOnly(sys::CadEntity* item) { return item != nullptr && item->HasTag("text"); }
 bool FormGone() { return FormWindow() == nullptr || !IsWindow(FormWindow()); }
 bool FormVisible() { return !FormGone() && ModulePileForm().IsVisible(); }
 void Send(UINT message, void* record) { SendMessageW(FormWindow(), message, 0, reinterpret_cast<LPARAM>(record)); }
-
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
-}
 
 bool IsKey(const sys::PromptPointResult& answer, int key) {
     return answer.Status() == kPileCapToolsKey && answer.Key() == key;
@@ -76,7 +66,7 @@ bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insert
             return true;
         }
         if (answer.Status() != kPileCapToolsPicked) return false;
-        const sys::Point2d p = Plan(answer);
+        const sys::Point2d p = PlanPointOf(answer);
         const double dx = p.x - insertion.x, dy = p.y - insertion.y;
         const double length = std::hypot(dx, dy);
         const double a = length > 0.0 ? std::atan2(dy / length, dx / length) : 0.0;
@@ -103,7 +93,7 @@ void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& pl
             continue;
         }
         if (answer.Status() != kPileCapToolsPicked) break;
-        const sys::Point2d at = Plan(answer);
+        const sys::Point2d at = PlanPointOf(answer);
         jig.AddPoint(at);
         if (jig.rotating) {
             double angle = 0.0;
@@ -148,7 +138,7 @@ PileCapParams FormCapRecord(int kind) {
 
 void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
     if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPile cap(record);
@@ -168,7 +158,7 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
 }
 
 void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPileCage cage(record);
@@ -187,7 +177,7 @@ void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
 }
 
 void PileBeamDraw(PileBeamSettings& record) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPileBeam cap;
@@ -198,7 +188,7 @@ void PileBeamDraw(PileBeamSettings& record) {
         editor->GetPointPlain(first, L"指定起点");
         if (FormGone()) return;
         if (first.Status() != kPileCapToolsPicked) break;
-        jig.SetPoint(Plan(first));
+        jig.SetPoint(PlanPointOf(first));
         sys::PromptPointResult second;
         for (;;) {
             editor->GetPoint(second, L"指定终点", &jig);
@@ -207,7 +197,7 @@ void PileBeamDraw(PileBeamSettings& record) {
             jig.NextAlignment();
         }
         if (second.Status() != kPileCapToolsPicked) break;
-        jig.SetPoint(Plan(second));
+        jig.SetPoint(PlanPointOf(second));
         if (!jig.Finish()) continue;
         AppendCopy(cap);
         CurrentPileEntry() = PileListEntry(record);
@@ -225,7 +215,7 @@ double PileCapAngleFromDegrees(double degrees) {
 
 void PileCapCornersCommand() {
     if (!FormVisible()) return;
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
     PileCapParams record = FormCapRecord(VisibleCapKind());
     ShowCommandHint(kCornersHint);
@@ -237,12 +227,12 @@ void PileCapCornersCommand() {
         editor->GetPointPlain(first, L"指定起点");
         if (FormGone()) return;
         if (first.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(first));
+        jig.AddPoint(PlanPointOf(first));
         sys::PromptPointResult second;
         editor->GetPoint(second, L"指定终点", &jig);
         if (FormGone()) return;
         if (second.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(second));
+        jig.AddPoint(PlanPointOf(second));
         if (!jig.Finish()) continue;
         Send(PileForm::kReadCapTexts, &record);
         cap.params.name = record.name;
@@ -264,7 +254,7 @@ void PileCapSizeCommand() {
 }
 
 void PileCageCornersCommand() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr || FormGone()) return;
     ShowCommandHint(kCornersHint);
     PileCageSettings record;
@@ -275,11 +265,11 @@ void PileCageCornersCommand() {
         sys::PromptPointResult first;
         editor->GetPointPlain(first, L"指定起点");
         if (first.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(first));
+        jig.AddPoint(PlanPointOf(first));
         sys::PromptPointResult second;
         editor->GetPoint(second, L"指定终点", &jig);
         if (second.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(Plan(second));
+        jig.AddPoint(PlanPointOf(second));
         if (!jig.Finish()) continue;
         if (FormGone()) break;
         Send(PileForm::kReadCageAdvance, &record);
@@ -321,7 +311,7 @@ void PlaceCurrentEntry() {
 void PlaceByPickedName() {
     if (!FormVisible()) return;
     sys::Application* app = sys::AppInstance();
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = OpenDocumentEditor();
     if (app == nullptr || editor == nullptr) return;
     std::vector<PileListEntry> entries;
     Send(PileForm::kCopyEntries, &entries);

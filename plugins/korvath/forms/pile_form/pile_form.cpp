@@ -1,5 +1,6 @@
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 
@@ -9,6 +10,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/natural_name_order.h"
+#include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
 #include "plugins/korvath/forms/pile_form/pile_shape_form.h"
@@ -20,8 +22,6 @@
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/ui/control/ui_scale.h"
 
@@ -41,19 +41,10 @@ constexpr const wchar_t* kSizeHint = L"支持格式：长x宽x高";
 constexpr const wchar_t* kSteppedSizeHint = L"支持格式：长x宽x高+高";
 constexpr const wchar_t* kListHint = L"1：点击左键编辑数据；2：双击左键开始放置此承台；";
 
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 // A text without a bar spec leaves the pair as it was; an empty text or "无" clears it.
 void ParseBarsInto(AltBarSpec* first, AltBarSpec* second, const std::wstring& text) {
     const bool none = text.find_first_not_of(L' ') == std::wstring::npos || text == L"无";
     ParseBarPair(first, second, text, kBarPairBoth, none);
-}
-
-sys::Document* CurrentDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
 }
 
 } // namespace
@@ -185,10 +176,7 @@ void PileForm::FinishEdit(ui::TextBox& box) {
 }
 
 std::wstring PileForm::BoxText(ui::TextBox& box, int capacity) {
-    std::wstring text(static_cast<std::size_t>(capacity) + 1, L'\0');
-    box.GetText(text.data(), capacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return TextBoxText(box, capacity);
 }
 
 LRESULT PileForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -355,7 +343,7 @@ void PileForm::RefreshList() {
                                       : kind == kBeam ? &ZrdPileBeam::ClassDesc
                                                       : &ZrdPile::ClassDesc;
     std::vector<sys::Entity*> members;
-    if (CurrentDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    if (OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
     std::vector<PileListEntry> fresh;
     for (sys::Entity* member : members) {
         PileListEntry entry;
@@ -521,22 +509,22 @@ void PileForm::OnBarsEdited(ui::Control* sender, void*) {
 
 void PileForm::OnHintEnter(ui::Control* sender, void*) {
     if (sender == &list) {
-        ShowStatus(kListHint);
+        ShowHostPrompt(kListHint);
         return;
     }
     for (Group& group : groups_) {
-        if (sender == &group.rows[kNameRow].box) ShowStatus(kNameHint);
+        if (sender == &group.rows[kNameRow].box) ShowHostPrompt(kNameHint);
         if (sender == &group.rows[kTopRow].box || sender == &group.rows[kBottomRow].box)
-            ShowStatus(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
+            ShowHostPrompt(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
         if (sender == &group.rows[kSizeRow].box)
-            ShowStatus(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
+            ShowHostPrompt(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
     }
 }
 
-void PileForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+void PileForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
 
 void PileForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     for (Group& group : groups_)
         for (int i = 0; i < group.buttonCount; ++i) {
@@ -601,7 +589,7 @@ void PileForm::OnListSelect(ui::Control*, void*) {
 }
 
 void PileForm::OnListDoubleClick(ui::Control*, void*) {
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = OpenDocument();
     const int index = list.GetSelectedIndex();
     if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
     CurrentPileEntry().Assign(entries_[static_cast<std::size_t>(index)]);

@@ -9,11 +9,6 @@ sys::Application* Host() {
     return sys::AppInstance();
 }
 
-bool IsFormworkEdition() {
-    sys::Application* app = Host();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 std::wstring WallFilePath(const wchar_t* folder, const wchar_t* file) {
     std::wstring path;
     if (folder != nullptr) path = folder;

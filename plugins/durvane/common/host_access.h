@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_edition.h"
 
 namespace sys {
 class Application;
@@ -19,9 +20,8 @@ namespace durvane {
 
 sys::Application* Host();
 
-// True when the low byte of the host's edition tag is 'm'.
-bool IsFormworkEdition();
 using sys::OpenDatabase;
+using sys::IsFormworkEdition;
 using sys::OpenDocument;
 using sys::ProjectFolder;
 

@@ -8,8 +8,7 @@
 #include "plugins/korvath/beam/span_item_keys.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
@@ -18,13 +17,6 @@ namespace korvath {
 namespace {
 
 constexpr int kLeaderAnchor = 3;
-
-// The formwork edition's tag starts with 'm'; it has no concentrated annotation to drag.
-bool FormworkEdition()
-{
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 sys::Point3d Flat(const sys::Point2d& p) { return sys::Point3d(p.x, p.y, 0.0); }
 
@@ -54,7 +46,7 @@ void BeamSpanModel::GetGrips(const ZrdFoucs* beam, sys::GripArray* grips, int in
         }
     }
 
-    if (!annotated || FormworkEdition()) return;
+    if (!annotated || InFormworkEdition()) return;
     // The leader point lives in the display cache; a span not drawn since its last change
     // builds it here, as its drawing would.
     if (labelAnchors.empty() && beam != nullptr)

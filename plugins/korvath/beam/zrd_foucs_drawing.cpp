@@ -12,8 +12,6 @@
 #include "plugins/korvath/beam/span_plan_drawing.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 
@@ -33,12 +31,6 @@ constexpr std::uint32_t kExportBeams = 0x400;
 constexpr std::uint32_t kExportTexts = 0x800;
 // Colour words below this are colour groups, not colours.
 constexpr std::uint32_t kColourGroupLimit = 10;
-
-bool FormworkEditionNow()
-{
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 ZrdFoucs* StoredBeam(sys::Database* database, std::uint64_t id)
 {
@@ -66,7 +58,7 @@ void ZrdFoucs::WorldDraw(sys::WorldDraw* draw, int colorMode)
     }
     if (colorMode == kNotationOnlyMode) return;
 
-    const bool formwork = FormworkEditionNow();
+    const bool formwork = InFormworkEdition();
     const std::uint32_t colour = GetColor().Value();
     if (draw->RenderMode() < sys::kRenderSolid) {
         const std::uint32_t planColour = (mode & kRelatedBeamMode) != 0 ? kRelatedBeamColour : colour;
@@ -104,7 +96,7 @@ void ZrdFoucs::DrawInPenColor(sys::WorldDraw* draw, void* argument)
     if (draw == nullptr || argument == nullptr) return;
     const std::uint32_t flags = sys::PenDrawFlags(argument);
     if ((flags & kExportBeams) == 0) return;
-    const bool formwork = FormworkEditionNow();
+    const bool formwork = InFormworkEdition();
     for (int i = 0; i < SpanCount(); ++i) {
         const int placement = i == annotationSpan ? annotationPosition : -1;
         DrawBeamPlan(spans[static_cast<std::size_t>(i)], draw, formwork, this, i, placement,

@@ -11,13 +11,12 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/specs/side_bar_spec.h"
 #include "plugins/korvath/specs/stirrup_spec.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 
@@ -31,13 +30,6 @@ constexpr int kMaxCover = 250;
 constexpr std::size_t kBarTextCapacity = 29;
 constexpr std::size_t kSpanCountCapacity = 19;
 constexpr long long kMaxLayer = 255;
-
-// The formwork edition's tag starts with 'm'; it shows no bar settings.
-bool FormworkEdition()
-{
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
 
 void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
             const wchar_t* description, const wchar_t* choices)
@@ -136,7 +128,7 @@ void ZrdFoucs::GetProperties(sys::EntityPropertyList* list)
         Printf(L"默认[C%d]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n", FloorConcreteGrade(0, kFamilyBeam));
     AddRow(list, L"构件", L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
 
-    if (FormworkEdition() || !IsFoundationBeam()) return;
+    if (InFormworkEdition() || !IsFoundationBeam()) return;
     static constexpr const wchar_t* kCoverHelp = L"支持格式：[10-250]\n0:使用默认";
     AddRow(list, L"箍筋保护层", L"上", CoverText(1), kCoverHelp, L"");
     AddRow(list, L"箍筋保护层", L"下", CoverText(2), kCoverHelp, L"");

@@ -28,12 +28,6 @@ namespace {
 
 constexpr const wchar_t* kStepPrompt = L"①刷新当前屋面折梁和屋面底板标高数据";
 
-// The formwork edition keeps column notches in the slabs and gives split beams its colours.
-bool FormworkEdition() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
-}
-
 void ShowPrompt(const wchar_t* text) {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }
@@ -94,7 +88,8 @@ void RefreshRoofElevations() {
             BeamCalcContext scratch;
             scratch.floorCaches = &caches;
             scratch.PrepareRoofPass(beam);
-            if (FormworkEdition()) beam->ApplyDisplayDefaults(2);
+            // The formwork edition keeps column notches in the slabs and gives split beams its colours.
+            if (InFormworkEdition()) beam->ApplyDisplayDefaults(2);
         }
     }
     transaction->Commit();

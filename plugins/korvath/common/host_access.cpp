@@ -5,6 +5,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/plugin/host_edition.h"
 
 namespace korvath {
 
@@ -21,8 +22,7 @@ void ShowHostPrompt(const wchar_t* text)
 
 bool InFormworkEdition()
 {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+    return sys::IsFormworkEdition();
 }
 
 std::uint64_t DatabaseChanges()

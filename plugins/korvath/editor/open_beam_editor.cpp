@@ -11,8 +11,6 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/rules/beam_settings.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -26,8 +24,7 @@ namespace {
 // The editor works on a clone with its own calculation context; the stored beam changes only
 // when the user saves, inside the form's own transaction.
 void OpenBeamEditor(ZrdFoucs& beam) {
-    sys::Application* app = sys::AppInstance();
-    if (app != nullptr && (app->GetEditionTag() & 0xFF) == 'm') return; // the formwork edition has no bars
+    if (InFormworkEdition()) return; // the formwork edition has no bars
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     sys::Database* database = OpenDatabase();

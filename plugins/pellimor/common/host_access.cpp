@@ -7,6 +7,7 @@
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/host_edition.h"
 
 namespace pellimor {
 
@@ -27,8 +28,7 @@ sys::Document* OpenDocument() {
 }
 
 bool IsFormworkHost() {
-    sys::Application* host = GetHostApplication();
-    return host != nullptr && (host->GetEditionTag() & 0xFF) == 'm';
+    return sys::IsFormworkEdition();
 }
 
 sys::Database* OpenDatabase() {

@@ -26,6 +26,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <new>
@@ -77,6 +78,13 @@ void AddTextRow(EntityPropertyList* list, const wchar_t* name, const wchar_t* te
     const Variant value = Variant::FromString(text);
     list->Add(kCategory, name, &value, nullptr, nullptr);
 }
+
+// A vertex in the record: x and y doubles, the bulge a float; after the last, the closed
+// byte and the label point's two doubles.
+constexpr std::size_t kMoldVertexBytes = 20;
+constexpr std::size_t kMoldTailBytes = 17;
+// Vertices read in one block; more than an outline usually has.
+constexpr std::size_t kMoldVertexBlock = 64;
 
 void AddMetresRow(EntityPropertyList* list, const wchar_t* name, int mm) {
     wchar_t text[kFormatThousandthsBufferSize];
@@ -140,15 +148,34 @@ void ZrMoldPolyline::Read(ReadStream* stream) {
     std::vector<PolyVertex> vertices;
     // Room for the usual outline at once; a count that the record cannot hold still ends
     // at the stream's end, not in a large block.
-    vertices.reserve(std::min<std::size_t>(count, 64));
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const double x = stream->ReadDouble();
-        const double y = stream->ReadDouble();
-        const float bulge = stream->ReadFloat();
-        vertices.emplace_back(Point2d(x, y), bulge);
+    vertices.reserve(std::min<std::size_t>(count, kMoldVertexBlock));
+    // The vertices, and after the last of them the closed flag and the label point, come
+    // through the raw reader a block at a time: one call and one bounds check for the whole
+    // usual outline, where three calls a vertex were the most of this record's read.
+    std::uint8_t block[kMoldVertexBlock * kMoldVertexBytes + kMoldTailBytes];
+    std::size_t left = count;
+    std::size_t inBlock = 0;
+    for (;;) {
+        inBlock = std::min(left, kMoldVertexBlock);
+        const std::size_t bytes = inBlock * kMoldVertexBytes + (inBlock == left ? kMoldTailBytes : 0);
+        if (stream->Read(block, static_cast<int>(bytes)) != static_cast<int>(bytes)) throw "err";
+        for (std::size_t i = 0; i < inBlock; ++i) {
+            const std::uint8_t* at = block + i * kMoldVertexBytes;
+            double x, y;
+            float bulge;
+            std::memcpy(&x, at, 8);
+            std::memcpy(&y, at + 8, 8);
+            std::memcpy(&bulge, at + 16, 4);
+            vertices.emplace_back(Point2d(x, y), bulge);
+        }
+        left -= inBlock;
+        if (left == 0) break;
     }
-    const bool closed = stream->ReadByte() != 0;
-    const Point2d label = stream->ReadPoint2d();
+    const std::uint8_t* tail = block + inBlock * kMoldVertexBytes;
+    const bool closed = tail[0] != 0;
+    Point2d label;
+    std::memcpy(&label.x, tail + 1, 8);
+    std::memcpy(&label.y, tail + 9, 8);
 
     color_.Set(color);
     SetLayer(static_cast<int>(layer));

@@ -28,7 +28,9 @@ const ClassDescriptor ZrCircle::ClassDesc = {"ZrCircle", &Entity::ClassDesc, &Zr
 ZrCircle::~ZrCircle() = default;
 
 HandledObject* ZrCircle::Create() {
-    return new (std::nothrow) ZrCircle();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrCircle;
 }
 
 const ClassDescriptor* ZrCircle::GetClassDesc() const {

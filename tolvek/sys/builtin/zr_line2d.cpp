@@ -27,7 +27,9 @@ const ClassDescriptor ZrLine2d::ClassDesc = {"ZrLine2d", &Entity::ClassDesc, &Zr
 ZrLine2d::~ZrLine2d() = default;
 
 HandledObject* ZrLine2d::Create() {
-    return new (std::nothrow) ZrLine2d();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrLine2d;
 }
 
 const ClassDescriptor* ZrLine2d::GetClassDesc() const {

@@ -16,7 +16,9 @@ const ClassDescriptor ZrLine3d::ClassDesc = {"ZrLine3d", &Entity::ClassDesc, &Zr
 ZrLine3d::~ZrLine3d() = default;
 
 HandledObject* ZrLine3d::Create() {
-    return new (std::nothrow) ZrLine3d();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrLine3d;
 }
 
 const ClassDescriptor* ZrLine3d::GetClassDesc() const {

@@ -73,7 +73,9 @@ ZrText::ZrText(const wchar_t* text, const Point2d& position, float height)
 ZrText::~ZrText() = default;
 
 HandledObject* ZrText::Create() {
-    return new (std::nothrow) ZrText();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrText;
 }
 
 const ClassDescriptor* ZrText::GetClassDesc() const {

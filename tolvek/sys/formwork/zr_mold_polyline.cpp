@@ -105,7 +105,9 @@ ZrMoldPolyline::ZrMoldPolyline(const Point2d* points, int count, int width, bool
 ZrMoldPolyline::~ZrMoldPolyline() = default;
 
 HandledObject* ZrMoldPolyline::Create() {
-    return new (std::nothrow) ZrMoldPolyline();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrMoldPolyline;
 }
 
 const ClassDescriptor* ZrMoldPolyline::GetClassDesc() const {

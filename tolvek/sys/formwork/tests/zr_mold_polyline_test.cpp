@@ -622,6 +622,11 @@ TEST(ZrMoldPolyline, DescriptorMakesEmptyPolylines) {
     EXPECT_TRUE(p->Vertices().empty());
     EXPECT_EQ(p->Width(), 0);
     EXPECT_FALSE(p->IsClosed());
+    // Made without a zero fill: every field has its initializer, so the record is that of a
+    // value-initialised polyline (a field without one reads as the sanitizer's 0xBE fill).
+    EXPECT_EQ(RecordOf(*p), RecordOf(*std::make_unique<ZrMoldPolyline>()));
+    EXPECT_EQ(p->BlockId(), 0u);
+    EXPECT_EQ(p->IdWord(), 0u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -47,8 +48,9 @@ void ZrLine3d::Write(WriteStream* stream) const {
 }
 
 void ZrLine3d::Read(ReadStream* stream) {
-    const Point3d start = stream->ReadPoint3d();
-    const Point3d end = stream->ReadPoint3d();
+    const RecordBlock<48> record(stream); // start and end
+    const Point3d start = record.Point3dAt<0>();
+    const Point3d end = record.Point3dAt<24>();
     start_ = start;
     end_ = end;
 }

@@ -39,6 +39,7 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -138,11 +139,11 @@ void ZrMoldPolyline::Write(WriteStream* stream) const {
 void ZrMoldPolyline::Read(ReadStream* stream) {
     // Everything is read before anything is kept, so a record that ends early leaves the
     // entity as it was.
-    stream->ReadByte();
-    const std::uint32_t color = stream->ReadUInt32();
-    const std::uint32_t layer = stream->ReadUInt32();
-    const std::uint16_t height = stream->ReadUInt16();
-    const std::uint16_t width = stream->ReadUInt16();
+    const RecordBlock<13> head(stream); // version, colour word, layer, height, width
+    const auto color = head.At<std::uint32_t, 1>();
+    const auto layer = head.At<std::uint32_t, 5>();
+    const auto height = head.At<std::uint16_t, 9>();
+    const auto width = head.At<std::uint16_t, 11>();
     std::wstring texts[4];
     for (std::wstring& text : texts)
         stream->ReadWString(text);

@@ -71,6 +71,11 @@ void LinkAlong(std::vector<Node>& nodes, std::vector<int>& members, bool byY) {
 } // namespace
 
 void ZrAxisGrid::RebuildDimensions() {
+    BuildDimensions();
+}
+
+void ZrAxisGrid::BuildDimensions() const {
+    dimensionsPending_ = false;
     dimensions_.clear();
 
     std::vector<Node> nodes;

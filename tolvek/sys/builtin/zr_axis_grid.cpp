@@ -75,6 +75,7 @@ HandledObject* ZrAxisGrid::Clone(HandledObject* target) const {
     grid->angle_ = angle_;
     grid->lines_ = lines_;
     grid->dimensions_ = dimensions_;
+    grid->dimensionsPending_ = dimensionsPending_;
     return target;
 }
 
@@ -133,7 +134,8 @@ void ZrAxisGrid::Read(ReadStream* stream) {
     origin_ = origin;
     angle_ = angle;
     lines_ = std::move(lines);
-    RebuildDimensions();
+    dimensions_.clear();
+    dimensionsPending_ = true;
 }
 
 int ZrAxisGrid::LineKind(const AxisLine& line) {
@@ -228,6 +230,7 @@ void ZrAxisGrid::DrawLines(sys::WorldDraw* draw, bool pick) {
 // Each dimension is offset to the outside of the grid: the chain runs clockwise round the
 // grid, so the left normal of a segment's direction points outwards.
 void ZrAxisGrid::DrawDimensions(sys::WorldDraw* draw) {
+    Dimensions();
     for (std::size_t i = 0; i < dimensions_.size(); ++i) {
         const Point2d& s = dimensions_[i].start;
         const Point2d& e = dimensions_[i].end;
@@ -248,7 +251,7 @@ void ZrAxisGrid::SetTextField(int field, const wchar_t* text, int) {
     const auto key = static_cast<std::uint32_t>(field);
     const std::size_t index = key & 0xFFFF;
     if (key & kDimensionKey) {
-        if (index >= dimensions_.size()) return;
+        if (index >= Dimensions().size()) return;
         const double typed = std::wcstod(text, nullptr);
         if (!std::isfinite(typed)) return;
         const double wanted = std::trunc(typed);
@@ -303,6 +306,8 @@ int ZrAxisGrid::GetLine(int n, Point2d& start, Point2d& end, double& bulge) cons
 
 void ZrAxisGrid::RemoveLine(int n) {
     if (n < 0 || static_cast<std::size_t>(n) >= lines_.size()) return;
+    // The caller rebuilds the chain afterwards; until then it is the one before the removal.
+    Dimensions();
     lines_.erase(lines_.begin() + n);
 }
 

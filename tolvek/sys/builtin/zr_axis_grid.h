@@ -14,7 +14,9 @@
 namespace sys {
 
 // Lines are kept in grid-local coordinates: world = origin + local turned by the angle.
-// The dimensions are derived from the lines (RebuildDimensions) and never edited.
+// The dimensions are derived from the lines (RebuildDimensions) and never edited. A grid
+// read from a record builds them when they are first asked for (to draw, to type over, to
+// clone or to list): a model load reads every grid of every floor, and none is shown yet.
 //
 // Record (Write output); no colour and no layer, so those come back as the defaults:
 //
@@ -100,9 +102,14 @@ public:
     const Point2d& Origin() const { return origin_; }
     double Angle() const { return angle_; }
     const std::vector<AxisLine>& Lines() const { return lines_; }
-    const std::vector<Segment2d>& Dimensions() const { return dimensions_; }
+    const std::vector<Segment2d>& Dimensions() const {
+        if (dimensionsPending_) BuildDimensions();
+        return dimensions_;
+    }
 
 private:
+    // The chain from the lines as they are now; nothing pending afterwards.
+    void BuildDimensions() const;
     void DrawDimensions(sys::WorldDraw* draw);
     Point2d ToWorld(const Point2d& local) const;
     Point2d ToLocal(const Point2d& world) const;
@@ -110,7 +117,11 @@ private:
     Point2d origin_;
     double angle_ = 0.0;
     std::vector<AxisLine> lines_;
-    std::vector<Segment2d> dimensions_;
+    // Derived from lines_ alone, so building them on first use from the same lines gives
+    // the same chain; every change of the lines either rebuilds them after it or builds the
+    // pending ones before it.
+    mutable std::vector<Segment2d> dimensions_;
+    mutable bool dimensionsPending_ = false;
 };
 
 } // namespace sys

@@ -12,6 +12,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -28,7 +29,9 @@ const ClassDescriptor ZrCircle::ClassDesc = {"ZrCircle", &Entity::ClassDesc, &Zr
 ZrCircle::~ZrCircle() = default;
 
 HandledObject* ZrCircle::Create() {
-    return new (std::nothrow) ZrCircle();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrCircle;
 }
 
 const ClassDescriptor* ZrCircle::GetClassDesc() const {
@@ -59,10 +62,11 @@ void ZrCircle::Write(WriteStream* stream) const {
 }
 
 void ZrCircle::Read(ReadStream* stream) {
-    stream->ReadByte();
-    const std::uint32_t colorLayer = stream->ReadUInt32();
-    const Point2d center = stream->ReadPoint2d();
-    const float radius = stream->ReadFloat();
+    // Version byte, colour-layer word, centre and radius: 25 bytes.
+    const RecordBlock<25> record(stream);
+    const auto colorLayer = record.At<std::uint32_t, 1>();
+    const Point2d center = record.Point2dAt<5>();
+    const auto radius = record.At<float, 21>();
     SetColorLayerWord(colorLayer);
     center_ = center;
     radius_ = radius;

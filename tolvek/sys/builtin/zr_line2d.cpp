@@ -8,6 +8,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -27,7 +28,9 @@ const ClassDescriptor ZrLine2d::ClassDesc = {"ZrLine2d", &Entity::ClassDesc, &Zr
 ZrLine2d::~ZrLine2d() = default;
 
 HandledObject* ZrLine2d::Create() {
-    return new (std::nothrow) ZrLine2d();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrLine2d;
 }
 
 const ClassDescriptor* ZrLine2d::GetClassDesc() const {
@@ -59,10 +62,11 @@ void ZrLine2d::Write(WriteStream* stream) const {
 
 // Everything is read before anything is stored, so a cut record leaves the line as it was.
 void ZrLine2d::Read(ReadStream* stream) {
-    stream->ReadByte();
-    const std::uint32_t colorLayer = stream->ReadUInt32();
-    const Point2d start = stream->ReadPoint2d();
-    const Point2d end = stream->ReadPoint2d();
+    // Version byte, colour-layer word, start and end: 37 bytes.
+    const RecordBlock<37> record(stream);
+    const auto colorLayer = record.At<std::uint32_t, 1>();
+    const Point2d start = record.Point2dAt<5>();
+    const Point2d end = record.Point2dAt<21>();
     SetColorLayerWord(colorLayer);
     start_ = start;
     end_ = end;

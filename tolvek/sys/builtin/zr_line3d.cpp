@@ -7,6 +7,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -16,7 +17,9 @@ const ClassDescriptor ZrLine3d::ClassDesc = {"ZrLine3d", &Entity::ClassDesc, &Zr
 ZrLine3d::~ZrLine3d() = default;
 
 HandledObject* ZrLine3d::Create() {
-    return new (std::nothrow) ZrLine3d();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrLine3d;
 }
 
 const ClassDescriptor* ZrLine3d::GetClassDesc() const {
@@ -45,8 +48,9 @@ void ZrLine3d::Write(WriteStream* stream) const {
 }
 
 void ZrLine3d::Read(ReadStream* stream) {
-    const Point3d start = stream->ReadPoint3d();
-    const Point3d end = stream->ReadPoint3d();
+    const RecordBlock<48> record(stream); // start and end
+    const Point3d start = record.Point3dAt<0>();
+    const Point3d end = record.Point3dAt<24>();
     start_ = start;
     end_ = end;
 }

@@ -12,7 +12,9 @@ const ClassDescriptor ZrMText::ClassDesc = {"ZrMText", &ZrText::ClassDesc, &ZrMT
 ZrMText::~ZrMText() = default;
 
 HandledObject* ZrMText::Create() {
-    return new (std::nothrow) ZrMText();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrMText;
 }
 
 const ClassDescriptor* ZrMText::GetClassDesc() const {

@@ -13,6 +13,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -73,7 +74,9 @@ ZrText::ZrText(const wchar_t* text, const Point2d& position, float height)
 ZrText::~ZrText() = default;
 
 HandledObject* ZrText::Create() {
-    return new (std::nothrow) ZrText();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrText;
 }
 
 const ClassDescriptor* ZrText::GetClassDesc() const {
@@ -115,15 +118,17 @@ void ZrText::Write(WriteStream* stream) const {
 
 // Everything is read before anything is stored, so a cut record leaves the text as it was.
 void ZrText::Read(ReadStream* stream) {
-    stream->ReadByte();
-    const std::uint32_t colorLayer = stream->ReadUInt32();
+    const RecordBlock<5> head(stream); // version byte, colour-layer word
+    const auto colorLayer = head.At<std::uint32_t, 1>();
     std::wstring text;
     stream->ReadWString(text);
-    const Point2d position = stream->ReadPoint2d();
-    const float angle = stream->ReadFloat();
-    const float height = stream->ReadFloat();
-    const float widthFactor = stream->ReadFloat();
-    const std::uint8_t alignment = stream->ReadByte();
+    // Position, angle, height, width factor and alignment: 29 bytes.
+    const RecordBlock<29> tail(stream);
+    const Point2d position = tail.Point2dAt<0>();
+    const auto angle = tail.At<float, 16>();
+    const auto height = tail.At<float, 20>();
+    const auto widthFactor = tail.At<float, 24>();
+    const auto alignment = tail.At<std::uint8_t, 28>();
     if (text.size() > kMaxLength) text.resize(kMaxLength);
     SetColorLayerWord(colorLayer);
     text_ = std::move(text);

@@ -1,6 +1,10 @@
 // The handle page table: free-handle search, storing, lookup and deletion.
 #include "tolvek/sys/db/handle_pages.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -9,15 +13,47 @@
 
 namespace sys {
 
+namespace {
+
+constexpr std::size_t kHandleBlockBytes = std::size_t{4} * kHandlePageSlots * sizeof(HandledObject*);
+
+} // namespace
+
 void HandlePages::FreePage::operator()(HandledObject** slots) const {
     std::free(slots);
 }
 
-HandlePages::Page HandlePages::NewPage() {
-    auto* slots = static_cast<HandledObject**>(std::calloc(kHandlePageSlots, sizeof(HandledObject*)));
-    if (!slots)
-        throw std::bad_alloc();
-    return Page(slots);
+void HandlePages::UnmapBlock::operator()(void* block) const {
+    ::munmap(block, kHandleBlockBytes);
+}
+
+HandledObject** HandlePages::OpenPage(std::uint32_t index) {
+    static_assert(kHandleBlockBytes == std::size_t{kPagesPerBlock} * kHandlePageSlots * sizeof(HandledObject*));
+    if (index == 0) {
+        firstPage_.reset(static_cast<HandledObject**>(std::calloc(kHandlePageSlots, sizeof(HandledObject*))));
+        if (!firstPage_)
+            throw std::bad_alloc();
+        return pages_[0] = firstPage_.get();
+    }
+    Block& block = blocks_[(index - 1) / kPagesPerBlock];
+    if (!block) {
+        // Twice the size, then cut to the 2 MB boundary inside: a huge page needs it.
+        void* const mapped = ::mmap(nullptr, 2 * kHandleBlockBytes, PROT_READ | PROT_WRITE,
+                                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+        const std::uintptr_t aligned = (start + kHandleBlockBytes - 1) & ~std::uintptr_t{kHandleBlockBytes - 1};
+        if (aligned != start)
+            ::munmap(mapped, aligned - start);
+        if (const std::uintptr_t tail = start + 2 * kHandleBlockBytes - (aligned + kHandleBlockBytes))
+            ::munmap(reinterpret_cast<void*>(aligned + kHandleBlockBytes), tail);
+        block.reset(reinterpret_cast<void*>(aligned));
+        // Advice only: refused, the block stays on small pages and works the same.
+        ::madvise(block.get(), kHandleBlockBytes, MADV_HUGEPAGE);
+    }
+    return pages_[index] =
+               static_cast<HandledObject**>(block.get()) + (index - 1) % kPagesPerBlock * kHandlePageSlots;
 }
 
 HandlePages::~HandlePages() {
@@ -35,10 +71,10 @@ bool HandlePages::IsMember(const HandledObject* object) const {
 std::uint64_t HandlePages::NewId() {
     const std::uint32_t tag = DrawHandleTag();
     while (pageIndex_ < kHandlePageCount) {
-        Page& slots = pages_[pageIndex_];
+        HandledObject** slots = pages_[pageIndex_];
         const std::uint32_t number = pageIndex_ + 1;
         if (!slots) {
-            slots = NewPage();
+            OpenPage(pageIndex_);
             slotCursor_ = 0;
             return MakeHandle(number, 0, tag);
         }
@@ -78,9 +114,9 @@ bool HandlePages::PutObject(std::uint64_t handle, std::unique_ptr<HandledObject>
     const std::uint32_t page = HandlePageNumber(handle);
     if (!object || page == 0 || page > kHandlePageCount)
         return false;
-    Page& slots = pages_[page - 1];
+    HandledObject** slots = pages_[page - 1];
     if (!slots)
-        slots = NewPage();
+        slots = OpenPage(page - 1);
     HandledObject*& slot = slots[HandleSlot(handle)];
     if (slot)
         return false;
@@ -109,15 +145,20 @@ void HandlePages::DeleteObject(std::uint64_t h) {
 }
 
 void HandlePages::Clear() {
-    for (Page& slots : pages_) {
+    // A page is closed as soon as its objects are freed, so that an object on a page after
+    // it does not find those in a lookup while it is freed.
+    for (HandledObject**& slots : pages_) {
         if (!slots)
             continue;
         for (std::uint32_t i = 0; i < kHandlePageSlots; ++i) {
             if (slots[i] && !IsMember(slots[i]))
                 delete slots[i];
         }
-        slots.reset();
+        slots = nullptr;
     }
+    firstPage_.reset();
+    for (Block& block : blocks_)
+        block.reset();
     pageIndex_ = 0;
     slotCursor_ = 0;
 }

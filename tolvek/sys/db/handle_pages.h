@@ -66,7 +66,7 @@ public:
 
     // Calls f(object) for every stored object, in page and slot order.
     template <typename F> void ForEach(F&& f) const {
-        for (const Page& slots : pages_) {
+        for (HandledObject* const* slots : pages_) {
             if (!slots)
                 continue;
             for (std::uint32_t i = 0; i < kHandlePageSlots; ++i) {
@@ -81,16 +81,28 @@ public:
     std::uint32_t SlotCursor() const { return slotCursor_; }
 
 private:
-    // A page's slots come from calloc: the system hands a block this large over already
-    // zeroed, so a new or cleared database does not clear half a megabyte for every page it
-    // opens, and slots never used cost no memory.
+    // Page 1, which every database opens, comes from calloc: the system hands a block this
+    // large over already zeroed, so a new or cleared database does not clear half a megabyte,
+    // and slots never used cost no memory.
     struct FreePage {
         void operator()(HandledObject** slots) const;
     };
-    using Page = std::unique_ptr<HandledObject*[], FreePage>;
+    using FirstPage = std::unique_ptr<HandledObject*[], FreePage>;
+    // Pages 2 on lie four to a block of 2 MB, mapped on a 2 MB boundary and advised to be
+    // backed by one huge page. A model read puts its objects back in the order the floors
+    // list them, which hops through the page table, and on pages of 4 KB nearly every store
+    // missed the processor's address cache. Only a database that outgrew page 1 (65 536
+    // handles) maps a block, and a block costs at most 1.5 MB more than the pages in it.
+    struct UnmapBlock {
+        void operator()(void* block) const;
+    };
+    using Block = std::unique_ptr<void, UnmapBlock>;
+    static constexpr std::uint32_t kPagesPerBlock = 4;
+    static constexpr std::uint32_t kBlockCount = (kHandlePageCount - 1 + kPagesPerBlock - 1) / kPagesPerBlock;
 
-    // A page of empty slots; throws std::bad_alloc when there is no memory for it.
-    static Page NewPage();
+    // The slots of page index (0-509), all empty, and from then on in pages_; throws
+    // std::bad_alloc when there is no memory for them.
+    HandledObject** OpenPage(std::uint32_t index);
 
     // The slot of a handle, or null when its page number is 0, above 510 or not allocated.
     // Here in the header: a model read asks it twice for every record it stores.
@@ -98,7 +110,7 @@ private:
         const std::uint32_t page = HandlePageNumber(h);
         if (page == 0 || page > kHandlePageCount)
             return nullptr;
-        const Page& slots = pages_[page - 1];
+        HandledObject** const slots = pages_[page - 1];
         if (!slots)
             return nullptr;
         return &slots[HandleSlot(h)];
@@ -106,7 +118,10 @@ private:
     bool IsMember(const HandledObject* object) const;
     std::uint64_t Store(HandledObject* object);
 
-    std::array<Page, kHandlePageCount> pages_;
+    // Null for a page not yet opened.
+    std::array<HandledObject**, kHandlePageCount> pages_{};
+    FirstPage firstPage_;
+    std::array<Block, kBlockCount> blocks_;
     std::uint32_t pageIndex_ = 0;
     std::uint32_t slotCursor_ = 0;
     std::array<const HandledObject*, 2> members_{};

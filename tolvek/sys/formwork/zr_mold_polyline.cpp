@@ -26,6 +26,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <new>
@@ -38,6 +39,7 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -78,6 +80,13 @@ void AddTextRow(EntityPropertyList* list, const wchar_t* name, const wchar_t* te
     list->Add(kCategory, name, &value, nullptr, nullptr);
 }
 
+// A vertex in the record: x and y doubles, the bulge a float; after the last, the closed
+// byte and the label point's two doubles.
+constexpr std::size_t kMoldVertexBytes = 20;
+constexpr std::size_t kMoldTailBytes = 17;
+// Vertices read in one block; more than an outline usually has.
+constexpr std::size_t kMoldVertexBlock = 64;
+
 void AddMetresRow(EntityPropertyList* list, const wchar_t* name, int mm) {
     wchar_t text[kFormatThousandthsBufferSize];
     FormatThousandths(text, mm);
@@ -97,7 +106,9 @@ ZrMoldPolyline::ZrMoldPolyline(const Point2d* points, int count, int width, bool
 ZrMoldPolyline::~ZrMoldPolyline() = default;
 
 HandledObject* ZrMoldPolyline::Create() {
-    return new (std::nothrow) ZrMoldPolyline();
+    // Without "()": every field has its initializer, and a value-initialisation would first
+    // zero the whole object, which was most of the time a model read spent here.
+    return new (std::nothrow) ZrMoldPolyline;
 }
 
 const ClassDescriptor* ZrMoldPolyline::GetClassDesc() const {
@@ -128,11 +139,11 @@ void ZrMoldPolyline::Write(WriteStream* stream) const {
 void ZrMoldPolyline::Read(ReadStream* stream) {
     // Everything is read before anything is kept, so a record that ends early leaves the
     // entity as it was.
-    stream->ReadByte();
-    const std::uint32_t color = stream->ReadUInt32();
-    const std::uint32_t layer = stream->ReadUInt32();
-    const std::uint16_t height = stream->ReadUInt16();
-    const std::uint16_t width = stream->ReadUInt16();
+    const RecordBlock<13> head(stream); // version, colour word, layer, height, width
+    const auto color = head.At<std::uint32_t, 1>();
+    const auto layer = head.At<std::uint32_t, 5>();
+    const auto height = head.At<std::uint16_t, 9>();
+    const auto width = head.At<std::uint16_t, 11>();
     std::wstring texts[4];
     for (std::wstring& text : texts)
         stream->ReadWString(text);
@@ -140,15 +151,34 @@ void ZrMoldPolyline::Read(ReadStream* stream) {
     std::vector<PolyVertex> vertices;
     // Room for the usual outline at once; a count that the record cannot hold still ends
     // at the stream's end, not in a large block.
-    vertices.reserve(std::min<std::size_t>(count, 64));
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const double x = stream->ReadDouble();
-        const double y = stream->ReadDouble();
-        const float bulge = stream->ReadFloat();
-        vertices.emplace_back(Point2d(x, y), bulge);
+    vertices.reserve(std::min<std::size_t>(count, kMoldVertexBlock));
+    // The vertices, and after the last of them the closed flag and the label point, come
+    // through the raw reader a block at a time: one call and one bounds check for the whole
+    // usual outline, where three calls a vertex were the most of this record's read.
+    std::uint8_t block[kMoldVertexBlock * kMoldVertexBytes + kMoldTailBytes];
+    std::size_t left = count;
+    std::size_t inBlock = 0;
+    for (;;) {
+        inBlock = std::min(left, kMoldVertexBlock);
+        const std::size_t bytes = inBlock * kMoldVertexBytes + (inBlock == left ? kMoldTailBytes : 0);
+        if (stream->Read(block, static_cast<int>(bytes)) != static_cast<int>(bytes)) throw "err";
+        for (std::size_t i = 0; i < inBlock; ++i) {
+            const std::uint8_t* at = block + i * kMoldVertexBytes;
+            double x, y;
+            float bulge;
+            std::memcpy(&x, at, 8);
+            std::memcpy(&y, at + 8, 8);
+            std::memcpy(&bulge, at + 16, 4);
+            vertices.emplace_back(Point2d(x, y), bulge);
+        }
+        left -= inBlock;
+        if (left == 0) break;
     }
-    const bool closed = stream->ReadByte() != 0;
-    const Point2d label = stream->ReadPoint2d();
+    const std::uint8_t* tail = block + inBlock * kMoldVertexBytes;
+    const bool closed = tail[0] != 0;
+    Point2d label;
+    std::memcpy(&label.x, tail + 1, 8);
+    std::memcpy(&label.y, tail + 9, 8);
 
     color_.Set(color);
     SetLayer(static_cast<int>(layer));

@@ -125,6 +125,35 @@ TEST_P(BuiltinClassTest, EveryCutRecordThrowsErrAndLeavesTheObjectAsItWas) {
     }
 }
 
+// The factories make their objects without the zero fill of a value-initialisation, so
+// every field must have its initializer: the factory's object writes the record of a
+// value-initialised one (all zero before the initializers) and has no handle or block.
+// A field left without one reads as the allocator's fill (the address sanitizer fills
+// fresh blocks with 0xBE).
+TEST(BuiltinFactories, MakeWhatAValueInitialisedObjectIs) {
+    struct Case {
+        const ClassDescriptor* desc;
+        std::function<std::unique_ptr<Entity>()> valueInitialised;
+    };
+    const Case cases[] = {
+        {&sys::ZrLine2d::ClassDesc, [] { return std::unique_ptr<Entity>(std::make_unique<sys::ZrLine2d>()); }},
+        {&sys::ZrLine3d::ClassDesc, [] { return std::unique_ptr<Entity>(std::make_unique<sys::ZrLine3d>()); }},
+        {&sys::ZrCircle::ClassDesc, [] { return std::unique_ptr<Entity>(std::make_unique<sys::ZrCircle>()); }},
+        {&sys::ZrText::ClassDesc, [] { return std::unique_ptr<Entity>(std::make_unique<sys::ZrText>()); }},
+        {&sys::ZrMText::ClassDesc, [] { return std::unique_ptr<Entity>(std::make_unique<sys::ZrMText>()); }},
+    };
+    for (const Case& c : cases) {
+        const auto made = Fresh(c.desc);
+        ASSERT_TRUE(made) << c.desc->name;
+        const auto expected = c.valueInitialised();
+        EXPECT_EQ(RecordOf(*made), RecordOf(*expected)) << c.desc->name;
+        EXPECT_TRUE(made->IsEqual(expected.get())) << c.desc->name;
+        EXPECT_EQ(made->IdWord(), 0u) << c.desc->name;
+        EXPECT_EQ(static_cast<const Entity&>(*made).BlockId(), 0u) << c.desc->name;
+        EXPECT_EQ(static_cast<const Entity&>(*made).ColorLayerWord(), expected->ColorLayerWord()) << c.desc->name;
+    }
+}
+
 TEST_P(BuiltinClassTest, CloneMakesAnEqualCopyAndIsEqualSeesEveryOwnField) {
     const ClassCase& c = GetParam();
     const auto original = c.make();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +282,70 @@ TEST(ZrAxisGrid, RemoveLineAndLabelsOutOfRange) {
     EXPECT_EQ(grid.Dimensions().size(), 14u);
     grid.RebuildDimensions();
     EXPECT_EQ(grid.Dimensions().size(), 12u);
+}
+
+// The segments of a chain, in their order, as text.
+std::vector<std::string> ChainOf(const ZrAxisGrid& grid) {
+    std::vector<std::string> chain;
+    for (const Segment2d& d : grid.Dimensions())
+        chain.push_back(std::to_string(d.start.x) + "," + std::to_string(d.start.y) + " " +
+                        std::to_string(d.end.x) + "," + std::to_string(d.end.y));
+    return chain;
+}
+
+// A grid read from a record shows the chain of the grid it was written from, whichever
+// caller asks first: each action below runs on the standard grid as made and on one read
+// from its record, and both end with the same lines, chain and drawing. The standard grid's
+// chain is 14 (5 bays below and above, 2 on each side); removing a line right after the
+// read still leaves those 14 until the caller rebuilds, as on the grid made.
+TEST(ZrAxisGrid, AGridReadBackShowsTheSameDimensionsToEveryCaller) {
+    struct Action {
+        const char* what;
+        std::function<void(ZrAxisGrid&)> run;
+    };
+    const std::vector<Action> actions = {
+        {"asked for its chain", [](ZrAxisGrid&) {}},
+        {"drawn", [](ZrAxisGrid& g) { RecordingDraw draw; g.WorldDraw(&draw, 1); }},
+        {"a dimension typed over",
+         [](ZrAxisGrid& g) { g.SetTextField(Key(ZrAxisGrid::kDimensionKey, 3), L"4200", 0); }},
+        {"a dimension beyond the chain typed over",
+         [](ZrAxisGrid& g) { g.SetTextField(Key(ZrAxisGrid::kDimensionKey, 14), L"4200", 0); }},
+        {"a bubble renamed", [](ZrAxisGrid& g) { g.SetTextField(Key(ZrAxisGrid::kStartBubbleKey, 2), L"2a", 0); }},
+        {"a line removed", [](ZrAxisGrid& g) { g.RemoveLine(0); }},
+        {"a line removed and the chain rebuilt", [](ZrAxisGrid& g) { g.RemoveLine(0); g.RebuildDimensions(); }},
+        {"cloned, changed and cloned back",
+         [](ZrAxisGrid& g) {
+             ZrAxisGrid copy;
+             g.Clone(&copy);
+             g.RemoveLine(0);
+             g.RebuildDimensions();
+             copy.Clone(&g);
+         }},
+        {"a line added", [](ZrAxisGrid& g) { g.AddLine({18000, -500}, {18000, 6500}, 0, L"7"); }},
+    };
+    const ZrAxisGrid made = StandardGrid();
+    ASSERT_EQ(ChainOf(made).size(), 14u);
+    const auto record = RecordOf(made);
+    for (const Action& action : actions) {
+        ZrAxisGrid original = StandardGrid();
+        ZrAxisGrid read;
+        ASSERT_EQ(ReadRecord(read, record), record.size());
+        action.run(original);
+        action.run(read);
+        EXPECT_EQ(RecordOf(read), RecordOf(original)) << action.what;
+        EXPECT_EQ(ChainOf(read), ChainOf(original)) << action.what;
+        RecordingDraw drawnOriginal, drawnRead;
+        original.WorldDraw(&drawnOriginal, 1);
+        read.WorldDraw(&drawnRead, 1);
+        EXPECT_EQ(drawnRead.calls, drawnOriginal.calls) << action.what;
+    }
+    ZrAxisGrid removed;
+    ReadRecord(removed, record);
+    removed.RemoveLine(0);
+    EXPECT_EQ(ChainOf(removed), ChainOf(made));
+    removed.RebuildDimensions();
+    // Without line 1 the bottom and top lose one bay each: 4 + 4 + 2 + 2.
+    EXPECT_EQ(removed.Dimensions().size(), 12u);
 }
 
 TEST(ZrAxisGrid, DrawsLinesBubblesAndDimensionsInItsOwnFrame) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "db_test_support.h"
 #include "tolvek/sys/db/handle.h"
@@ -144,6 +145,41 @@ TEST(HandlePages, PutObjectRefusesHandlesOutsideTheTableOrOnATakenSlot) {
         }
     }
     EXPECT_NE(pages.Lookup(taken), nullptr) << "the first object was not replaced";
+}
+
+// Pages 2 on share blocks of four (2-5, 6-9, ..., 510 alone in the last). Pages opened out
+// of order in the same and in different blocks keep their own slots; a page of an opened
+// block that was never opened holds nothing; Clear leaves every slot free for a new read.
+TEST(HandlePages, PagesSharingABlockKeepTheirOwnSlots) {
+    const std::uint32_t pagesUsed[] = {5, 2, 3, 6, 9, 10, 1, 509, 510};
+    HandlePages pages;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::uint64_t> stored;
+        for (std::uint32_t page : pagesUsed)
+            for (std::uint32_t slot : {0u, 4321u, 65535u}) {
+                const std::uint64_t h = sys::MakeHandle(page, slot, page + slot);
+                ASSERT_TRUE(pages.PutObject(h, NewLine())) << round << " " << page << "/" << slot;
+                stored.push_back(h);
+            }
+        for (std::uint64_t h : stored) {
+            ASSERT_NE(pages.Lookup(h), nullptr);
+            EXPECT_EQ(pages.Lookup(h)->Handle(), h);
+        }
+        for (std::uint32_t page : {4u, 7u, 8u, 11u})
+            for (std::uint32_t slot : {0u, 4321u, 65535u})
+                EXPECT_EQ(pages.Lookup(sys::MakeHandle(page, slot, page + slot)), nullptr) << page;
+        // In page and slot order: 1, 2, 3, 5, 6, 9, 10, 509, 510, three slots each.
+        std::vector<std::uint64_t> visited;
+        pages.ForEach([&](const sys::HandledObject* object) { visited.push_back(object->Handle()); });
+        std::vector<std::uint64_t> expected;
+        for (std::uint32_t page : {1u, 2u, 3u, 5u, 6u, 9u, 10u, 509u, 510u})
+            for (std::uint32_t slot : {0u, 4321u, 65535u})
+                expected.push_back(sys::MakeHandle(page, slot, page + slot));
+        EXPECT_EQ(visited, expected);
+        pages.Clear();
+        for (std::uint64_t h : stored)
+            EXPECT_EQ(pages.Lookup(h), nullptr);
+    }
 }
 
 TEST(HandlePages, MembersAreNeverDeletedThroughTheirHandles) {

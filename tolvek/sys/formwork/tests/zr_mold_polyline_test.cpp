@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,53 @@ TEST(ZrMoldPolyline, ATruncatedRecordThrowsAndChangesNothing) {
     EXPECT_EQ(RecordOf(target), before);
 }
 
+// Outlines around the size of the reader's block of vertices (64): none, one, just below,
+// at and above it, and more than two blocks. Vertex k lies at (100 k, 37 (k mod 3)), at
+// least 100 from the one before, so none is dropped; its bulge k / 1024 (exact in a float)
+// is written into the record, at 20 k + 16 from the first vertex, which lies 17 + 20 n
+// before the record's end (the closed byte and the label point follow the last vertex).
+TEST(ZrMoldPolyline, OutlinesOfEverySizeReadBackVertexForVertex) {
+    for (const int n : {0, 1, 2, 63, 64, 65, 128, 129, 200}) {
+        std::vector<Point2d> points;
+        for (int k = 0; k < n; ++k)
+            points.emplace_back(100.0 * k, 37.0 * (k % 3));
+        ZrMoldPolyline p = Make(points, n % 2 == 1, 120, 0.3);
+        p.SetName(L"侧模");
+        auto record = RecordOf(p);
+        const std::size_t first = record.size() - 17 - 20 * static_cast<std::size_t>(n);
+        ASSERT_EQ(record[first - 2] | record[first - 1] << 8, n);
+        for (int k = 0; k < n; ++k) {
+            const float bulge = static_cast<float>(k) / 1024.0f;
+            std::memcpy(&record[first + 20 * static_cast<std::size_t>(k) + 16], &bulge, 4);
+        }
+        const Point2d label(-5.5, 1234.25);
+        std::memcpy(&record[record.size() - 16], &label.x, 8);
+        std::memcpy(&record[record.size() - 8], &label.y, 8);
+
+        ZrMoldPolyline back;
+        EXPECT_EQ(ReadRecord(back, record), record.size()) << n;
+        ASSERT_EQ(back.Vertices().size(), static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const sys::PolyVertex& v = back.Vertices()[static_cast<std::size_t>(k)];
+            EXPECT_EQ(v.point, Point2d(100.0 * k, 37.0 * (k % 3))) << n << " " << k;
+            EXPECT_EQ(v.bulge, static_cast<float>(k) / 1024.0f) << n << " " << k;
+        }
+        EXPECT_EQ(back.IsClosed(), n % 2 == 1) << n;
+        EXPECT_EQ(back.LabelPoint(), label) << n;
+        EXPECT_EQ(back.Name(), L"侧模") << n;
+        EXPECT_EQ(RecordOf(back), record) << n;
+
+        // Cut anywhere from the vertex count on, in a block or in the tail after it, the
+        // record throws and the entity keeps what it had.
+        const auto before = RecordOf(Sample());
+        for (std::size_t cut = first - 2; cut < record.size(); ++cut) {
+            ZrMoldPolyline target = Sample();
+            EXPECT_EQ(ThrownText([&] { ReadRecord(target, record, cut); }), "err") << n << " " << cut;
+            EXPECT_EQ(RecordOf(target), before) << n << " " << cut;
+        }
+    }
+}
+
 // ---- Drawing ------------------------------------------------------------------------------
 
 TEST(ZrMoldPolyline, AStripIsLabelledAlongItsLongestSegmentReadingFromLeftToRight) {
@@ -574,6 +622,11 @@ TEST(ZrMoldPolyline, DescriptorMakesEmptyPolylines) {
     EXPECT_TRUE(p->Vertices().empty());
     EXPECT_EQ(p->Width(), 0);
     EXPECT_FALSE(p->IsClosed());
+    // Made without a zero fill: every field has its initializer, so the record is that of a
+    // value-initialised polyline (a field without one reads as the sanitizer's 0xBE fill).
+    EXPECT_EQ(RecordOf(*p), RecordOf(*std::make_unique<ZrMoldPolyline>()));
+    EXPECT_EQ(p->BlockId(), 0u);
+    EXPECT_EQ(p->IdWord(), 0u);
 }
 
 } // namespace

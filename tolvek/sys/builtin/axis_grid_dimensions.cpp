@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "tolvek/sys/builtin/zr_axis_grid.h"
@@ -74,8 +75,13 @@ void ZrAxisGrid::RebuildDimensions() {
     BuildDimensions();
 }
 
+void ZrAxisGrid::BuildPendingDimensions() const {
+    static std::mutex building;
+    std::lock_guard<std::mutex> lock(building);
+    if (dimensionsPending_.load(std::memory_order_relaxed)) BuildDimensions();
+}
+
 void ZrAxisGrid::BuildDimensions() const {
-    dimensionsPending_ = false;
     dimensions_.clear();
 
     std::vector<Node> nodes;
@@ -145,6 +151,8 @@ void ZrAxisGrid::BuildDimensions() const {
             emit(kUp);
         }
     }
+    // Last, so that a reader who sees nothing pending sees the whole chain.
+    dimensionsPending_.store(false, std::memory_order_release);
 }
 
 } // namespace sys

@@ -74,8 +74,8 @@ HandledObject* ZrAxisGrid::Clone(HandledObject* target) const {
     grid->origin_ = origin_;
     grid->angle_ = angle_;
     grid->lines_ = lines_;
-    grid->dimensions_ = dimensions_;
-    grid->dimensionsPending_ = dimensionsPending_;
+    grid->dimensions_ = Dimensions();
+    grid->dimensionsPending_.store(false);
     return target;
 }
 
@@ -135,7 +135,7 @@ void ZrAxisGrid::Read(ReadStream* stream) {
     angle_ = angle;
     lines_ = std::move(lines);
     dimensions_.clear();
-    dimensionsPending_ = true;
+    dimensionsPending_.store(true);
 }
 
 int ZrAxisGrid::LineKind(const AxisLine& line) {

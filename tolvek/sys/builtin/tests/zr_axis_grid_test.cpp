@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tolvek/sys/builtin/axis_label.h"
@@ -346,6 +347,25 @@ TEST(ZrAxisGrid, AGridReadBackShowsTheSameDimensionsToEveryCaller) {
     removed.RebuildDimensions();
     // Without line 1 the bottom and top lose one bay each: 4 + 4 + 2 + 2.
     EXPECT_EQ(removed.Dimensions().size(), 12u);
+}
+
+// A grid read from a record may first be asked for its chain by two threads that only read
+// it (a view drawing while a command picks): both get the chain of the grid it was written
+// from, built once (ThreadSanitizer runs this).
+TEST(ZrAxisGridThreads, TwoReadersAskingFirstBothGetTheWholeChain) {
+    const ZrAxisGrid made = StandardGrid();
+    const std::vector<std::string> expected = ChainOf(made);
+    const auto record = RecordOf(made);
+    for (int round = 0; round < 20; ++round) {
+        ZrAxisGrid read;
+        ASSERT_EQ(ReadRecord(read, record), record.size());
+        std::vector<std::string> seen[2];
+        std::thread other([&] { seen[1] = ChainOf(read); });
+        seen[0] = ChainOf(read);
+        other.join();
+        EXPECT_EQ(seen[0], expected) << round;
+        EXPECT_EQ(seen[1], expected) << round;
+    }
 }
 
 TEST(ZrAxisGrid, DrawsLinesBubblesAndDimensionsInItsOwnFrame) {

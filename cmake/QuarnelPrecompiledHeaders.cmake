@@ -5,7 +5,8 @@
 # A target reuses the one made for all (REUSE_FROM) and records its path in QUARNEL_PCH_HEADER
 # (quarnel_path_definitions puts it before a header of its own). A test object whose libraries
 # add flags that change the header (-pthread, with pango and cairo, defines _REENTRANT) reads
-# the headers as before: GCC says so (-Winvalid-pch) and goes on; such a library takes none.
+# the headers as before: GCC says so (-Winvalid-pch) and goes on; such a library takes a header
+# made with -pthread.
 
 # quarnel_test_precompiled_headers(<target>)
 # With QUARNEL_TEST_PCH, a test program's sources start from one precompiled header of
@@ -47,9 +48,9 @@ function(quarnel_precompiled_headers)
 endfunction()
 
 function(quarnel_library_precompiled_headers targets)
-  quarnel_precompiled_header_target(quarnel_library_pch -fPIC
-    <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <ostream>
-    <string> <string_view> <unordered_map> <utility> <vector>)
+  set(headers <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory>
+    <ostream> <string> <string_view> <unordered_map> <utility> <vector>)
+  quarnel_precompiled_header_target(quarnel_library_pch -fPIC ${headers})
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
@@ -62,17 +63,20 @@ function(quarnel_library_precompiled_headers targets)
     endif()
     # A library whose packages' compile flags carry -pthread (pango, cairo) compiles with
     # _REENTRANT defined, and GCC refuses a header made without it; it says so in its
-    # CMakeLists (QUARNEL_PTHREAD_FLAGS) and reads the headers as text, without a warning for
-    # each of its objects.
+    # CMakeLists (QUARNEL_PTHREAD_FLAGS) and takes a header made with -pthread.
     get_target_property(pthread ${target} QUARNEL_PTHREAD_FLAGS)
     if(pthread)
-      continue()
+      if(NOT TARGET quarnel_library_pthread_pch)
+        quarnel_precompiled_header_target(quarnel_library_pthread_pch "-fPIC;-pthread" ${headers})
+      endif()
+      quarnel_reuse_precompiled_header(${target} quarnel_library_pthread_pch)
+    else()
+      quarnel_reuse_precompiled_header(${target} quarnel_library_pch)
     endif()
-    quarnel_reuse_precompiled_header(${target} quarnel_library_pch)
   endforeach()
 endfunction()
 
-# quarnel_precompiled_header_target(<name> <-fPIE or -fPIC> <headers...>)
+# quarnel_precompiled_header_target(<name> <-fPIE or -fPIC, and -pthread> <headers...>)
 # An object library whose one job is to compile the headers, with the flags of its users.
 function(quarnel_precompiled_header_target name code)
   set(source ${CMAKE_BINARY_DIR}/${name}/${name}.cpp)

@@ -75,13 +75,15 @@ void ZrAxisGrid::RebuildDimensions() {
     BuildDimensions();
 }
 
-void ZrAxisGrid::BuildPendingDimensions() const {
-    static std::mutex building;
-    std::lock_guard<std::mutex> lock(building);
-    if (dimensionsPending_.load(std::memory_order_relaxed)) BuildDimensions();
+const std::vector<Segment2d>& ZrAxisGrid::Dimensions() const {
+    static std::mutex pending;
+    std::lock_guard<std::mutex> lock(pending);
+    if (dimensionsPending_) BuildDimensions();
+    return dimensions_;
 }
 
 void ZrAxisGrid::BuildDimensions() const {
+    dimensionsPending_ = false;
     dimensions_.clear();
 
     std::vector<Node> nodes;
@@ -151,8 +153,6 @@ void ZrAxisGrid::BuildDimensions() const {
             emit(kUp);
         }
     }
-    // Last, so that a reader who sees nothing pending sees the whole chain.
-    dimensionsPending_.store(false, std::memory_order_release);
 }
 
 } // namespace sys

@@ -75,7 +75,7 @@ HandledObject* ZrAxisGrid::Clone(HandledObject* target) const {
     grid->angle_ = angle_;
     grid->lines_ = lines_;
     grid->dimensions_ = Dimensions();
-    grid->dimensionsPending_.store(false);
+    grid->dimensionsPending_ = false;
     return target;
 }
 
@@ -135,7 +135,7 @@ void ZrAxisGrid::Read(ReadStream* stream) {
     angle_ = angle;
     lines_ = std::move(lines);
     dimensions_.clear();
-    dimensionsPending_.store(true);
+    dimensionsPending_ = true;
 }
 
 int ZrAxisGrid::LineKind(const AxisLine& line) {

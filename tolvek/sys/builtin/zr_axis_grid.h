@@ -2,7 +2,6 @@
 // bubbles and an automatic chain of dimensions around the outside.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -103,17 +102,13 @@ public:
     const Point2d& Origin() const { return origin_; }
     double Angle() const { return angle_; }
     const std::vector<AxisLine>& Lines() const { return lines_; }
-    const std::vector<Segment2d>& Dimensions() const {
-        if (dimensionsPending_.load(std::memory_order_acquire)) BuildPendingDimensions();
-        return dimensions_;
-    }
+    // Built here first when a read left them pending; two threads that only read the grid (a
+    // view's drawing and a command's pick) may ask first at the same time.
+    const std::vector<Segment2d>& Dimensions() const;
 
 private:
     // The chain from the lines as they are now; nothing pending afterwards.
     void BuildDimensions() const;
-    // The chain a read left pending, built once even when two threads that only read the
-    // grid (a view's drawing and a command's pick) ask for it first at the same time.
-    void BuildPendingDimensions() const;
     void DrawDimensions(sys::WorldDraw* draw);
     Point2d ToWorld(const Point2d& local) const;
     Point2d ToLocal(const Point2d& world) const;
@@ -125,7 +120,7 @@ private:
     // the same chain; every change of the lines either rebuilds them after it or builds the
     // pending ones before it.
     mutable std::vector<Segment2d> dimensions_;
-    mutable std::atomic<bool> dimensionsPending_{false};
+    mutable bool dimensionsPending_ = false;
 };
 
 } // namespace sys

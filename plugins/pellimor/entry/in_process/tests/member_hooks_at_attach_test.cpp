@@ -11,22 +11,21 @@
 
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
-#include "plugins/pellimor/column/cap_editor_opener.h"
-#include "plugins/pellimor/column/column_editor_opener.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/entry/pellimor_module.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
-#include "plugins/pellimor/node/node_editor_opener.h"
 #include "plugins/pellimor/node/node_library.h"
 #include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
-#include "plugins/pellimor/renfang/renfang_editor_opener.h"
 #include "plugins/pellimor/renfang/window/ren_fang_bian_ji.h"
+#include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/rebar/rebar_calculation_hook.h"
 
 namespace pellimor {
@@ -53,10 +52,10 @@ public:
 
 // Takes back everything the attach hands over, as a program that links the members alone has it.
 void DropMemberHooks() {
-    ColumnEditorOpenerOfModule() = nullptr;
-    CapEditorOpenerOfModule() = nullptr;
-    NodeEditorOpenerOfModule() = nullptr;
-    RenFangEditorOpenerOfModule() = nullptr;
+    sys::EditorOpenerHook<CZhuGouJian>() = nullptr;
+    sys::EditorOpenerHook<CZhuMao_ZuJian>() = nullptr;
+    sys::EditorOpenerHook<CZaoXingGouJian>() = nullptr;
+    sys::EditorOpenerHook<CRenFangGouJian>() = nullptr;
     RenFangLayoutHooks().paint = nullptr;
     sys::RebarCalculationHook<CZhuGouJian>() = nullptr;
 }

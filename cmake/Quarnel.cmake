@@ -74,6 +74,7 @@ endfunction()
 # one that needs windows on a display fails or skips where it would otherwise have shared one.
 function(quarnel_add_test_suites target)
   cmake_parse_arguments(Q "DRIVES_WINDOWS" "" "PROPERTIES" ${ARGN})
+  quarnel_test_compile_options(${target})
   quarnel_test_precompiled_headers(${target})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
@@ -139,12 +140,33 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# quarnel_test_compile_options(<target>)
+# How a test program's own sources, and the precompiled header they read, are compiled in a
+# sanitized tree. AddressSanitizer checks every access of the tests' code through a call into
+# its runtime instead of writing the check out at each access (GCC does so by itself only in
+# functions of 7 000 accesses or more): the same checks, reported the same way, for some 8 %
+# less of the test objects' compile, the largest part of a cold build. The code the tests
+# spend their time in is the libraries', which keep the checks written out; the tests ran no
+# slower for it.
+function(quarnel_test_compile_options target)
+  if(QUARNEL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
+  endif()
+endfunction()
+
 # quarnel_bench(NAME <target> SOURCES <files...> LIBS <targets...>)
 function(quarnel_bench)
   cmake_parse_arguments(Q "" "NAME" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${Q_NAME} ${Q_SOURCES})
   target_link_libraries(${Q_NAME} PRIVATE ${Q_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # A sanitized tree builds the benchmarks only so that they keep compiling and linking: speed
+  # is measured in the Release tree, and no test runs them here. Their own sources are
+  # compiled without the checks, which made them cost half as much again; the program still
+  # links the sanitizers' runtime, which the sanitized libraries call.
+  if(QUARNEL_SANITIZE)
+    target_compile_options(${Q_NAME} PRIVATE -fno-sanitize=all)
+  endif()
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelResources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelPrecompiledHeaders.cmake)

@@ -21,6 +21,7 @@ function(quarnel_test_precompiled_headers target)
       <gtest/gtest.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <memory>
       <string> <vector>)
     target_link_libraries(quarnel_test_pch PRIVATE GTest::gtest)
+    quarnel_test_compile_options(quarnel_test_pch)
   endif()
   quarnel_reuse_precompiled_header(${target} quarnel_test_pch)
 endfunction()

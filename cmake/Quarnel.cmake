@@ -160,13 +160,6 @@ function(quarnel_bench)
   find_package(benchmark REQUIRED)
   add_executable(${Q_NAME} ${Q_SOURCES})
   target_link_libraries(${Q_NAME} PRIVATE ${Q_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  # A sanitized tree builds the benchmarks only so that they keep compiling and linking: speed
-  # is measured in the Release tree, and no test runs them here. Their own sources are
-  # compiled without the checks, which made them cost half as much again; the program still
-  # links the sanitizers' runtime, which the sanitized libraries call.
-  if(QUARNEL_SANITIZE)
-    target_compile_options(${Q_NAME} PRIVATE -fno-sanitize=all)
-  endif()
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelResources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelPrecompiledHeaders.cmake)

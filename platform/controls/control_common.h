@@ -119,15 +119,17 @@ constexpr UINT kComboListPick = 0x01AC;
 // list -> combo: the user clicked outside the list or its capture was taken away.
 constexpr UINT kComboListCancel = 0x01AD;
 
-// The line pitch (tmHeight) of a font, measured on a screen DC; 0 when it cannot be read.
+// The line pitch (tmHeight) of a font; 0 when it cannot be read. The metrics are the font's
+// whatever the DC, and a memory DC is a handle, where the screen's is a copy of the whole
+// screen made and dropped for each measure.
 inline int FontLineHeight(HFONT font) {
-    HDC dc = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
     if (!dc) return 0;
     HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRICW tm{};
     const int height = GetTextMetricsW(dc, &tm) ? static_cast<int>(tm.tmHeight) : 0;
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    DeleteDC(dc);
     return height;
 }
 

@@ -68,7 +68,7 @@ void ToGray(const std::vector<unsigned char>& rgb, int w, int h, Gray* out) {
 // A binary PPM (P6, maxval 255); false when the file is not one.
 // `buffer` holds the file's pixels; kept by the caller, so that a poll's screenshots, all of one
 // size, reuse one buffer.
-bool ReadPpm(const char* path, Gray* out, std::vector<unsigned char>* buffer) {
+bool ReadPpm(const char* path, std::vector<unsigned char>* buffer, int* width, int* height) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string magic;
@@ -89,7 +89,8 @@ bool ReadPpm(const char* path, Gray* out, std::vector<unsigned char>* buffer) {
     std::vector<unsigned char>& rgb = *buffer;
     rgb.resize(static_cast<std::size_t>(w) * h * 3);
     if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) return false;
-    ToGray(rgb, w, h, out);
+    *width = w;
+    *height = h;
     return true;
 }
 
@@ -251,6 +252,13 @@ struct Integral {
     }
 };
 
+// The windows of a row that go through the probe together (see Search): two vector registers
+// of two lanes each, which SSE2, the least an x86-64 has, holds without spilling.
+constexpr int kPairs = 2;
+constexpr int kWindows = 2 * kPairs;
+using WindowLanes = double __attribute__((vector_size(2 * sizeof(double))));
+using WindowMask = long long __attribute__((vector_size(2 * sizeof(long long))));
+
 void Search(const Gray& screen, const Integral& integral, const Glyphs& g, const RECT& region,
             double threshold, std::vector<Match>* found) {
     if (g.ink.empty()) return;
@@ -291,62 +299,93 @@ void Search(const Gray& screen, const Integral& integral, const Glyphs& g, const
     // looked at hold (Cauchy-Schwarz: the rest of the sum is at most the root of the rest's
     // weight times the rest's squares). The bounds are taken a hair wide so that no window
     // that the whole sum would keep is left by rounding.
-    constexpr int kChunk = 4;
+    constexpr int kChunk = 12;
     constexpr double kWide = 1.0 + 1e-9;
 
     const int x0 = std::max<int>(0, region.left), y0 = std::max<int>(0, region.top);
     const int x1 = std::min<int>(screen.width, region.right) - g.width;
     const int y1 = std::min<int>(screen.height, region.bottom) - g.height;
+    const double plain = 200.0 * n / 16; // a window's squares below it: no text on a plain patch
     for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const double s = integral.Box(integral.sum, x, y, g.width, g.height);
-            const double q = integral.Box(integral.squares, x, y, g.width, g.height);
-            const double variance = q - s * s / n;
-            if (variance < 200.0 * n / 16) continue; // no text on a plain patch
-            const double windowMean = s / n;
-            const float* corner = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width + x;
-            double partial = 0, partialSquares = 0;
-            bool hopeless = false;
+        for (int x = x0; x <= x1; x += kWindows) {
+            // Four windows of the row go through the probe side by side, each in a lane of its
+            // own: one window's sum is a chain of additions, each waiting for the last, and the
+            // lanes' chains run at once. A lane adds in the order one window alone would, so each
+            // window gets the same sums to the last bit; the lane of a window that is left goes on
+            // unused until the others are left too.
+            const float* corner[kWindows];
+            double variance[kWindows];
+            WindowLanes windowMean[kPairs]{}, partial[kPairs]{}, partialSquares[kPairs]{};
+            WindowMask alive[kPairs]{};
+            bool any = false;
+            for (int l = 0; l < kWindows; ++l) {
+                const int xl = std::min(x + l, x1); // past the row's last window: a copy of it, unused
+                corner[l] = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width + xl;
+                const double s = integral.Box(integral.sum, xl, y, g.width, g.height);
+                const double q = integral.Box(integral.squares, xl, y, g.width, g.height);
+                variance[l] = q - s * s / n;
+                windowMean[l / 2][l % 2] = s / n;
+                const bool looked = x + l <= x1 && variance[l] >= plain;
+                alive[l / 2][l % 2] = looked ? -1 : 0;
+                any = any || looked;
+            }
+            if (!any) continue;
             for (int k = 0; k < probe;) {
                 const int end = std::min(probe, k + kChunk);
                 for (; k < end; ++k) {
-                    const double v = corner[offset[k]] - windowMean;
-                    partial += weight[k] * v;
-                    partialSquares += v * v;
+                    const std::size_t at = offset[k];
+                    const double w = weight[k];
+                    for (int p = 0; p < kPairs; ++p) {
+                        const WindowLanes v =
+                            WindowLanes{corner[2 * p][at], corner[2 * p + 1][at]} - windowMean[p];
+                        partial[p] += w * v;
+                        partialSquares[p] += v * v;
+                    }
                 }
                 if (k < probe && probeCut > 0) {
                     // At best the probe's pixels still to come line up with the window as the
-                    // ones seen so far could: (P² / S + rest) / whole bounds its score squared.
-                    const double seen = partialSquares > 0 ? partial * partial / partialSquares : 0.0;
-                    if ((seen + (left[k] - left[probe])) * kWide < probeCut * probeCut * probeNorm) {
+                    // ones seen so far could: (P² / S + rest) / whole bounds its score squared,
+                    // here times S, as a lane's division would cost more than its chunk.
+                    WindowMask anyAlive{};
+                    for (int p = 0; p < kPairs; ++p) {
+                        const WindowLanes bound =
+                            (partial[p] * partial[p] + (left[k] - left[probe]) * partialSquares[p]) * kWide;
+                        alive[p] &= ~(bound < probeCut * probeCut * probeNorm * partialSquares[p]);
+                        anyAlive |= alive[p];
+                    }
+                    if (!(anyAlive[0] | anyAlive[1])) break;
+                }
+            }
+            for (int l = 0; l < kWindows; ++l) {
+                const double windowP = partial[l / 2][l % 2], windowS = partialSquares[l / 2][l % 2];
+                if (!alive[l / 2][l % 2] || windowS <= 0 ||
+                    std::fabs(windowP) / std::sqrt(probeNorm * windowS) < probeCut)
+                    continue;
+                // The whole sum goes on from the probe's, in the same order; the window's squares
+                // are known, so what the pixels not yet seen can add is bounded as above.
+                double dot = windowP, squares = windowS;
+                const double mark = threshold * std::sqrt(norm * variance[l]);
+                const double laneMean = windowMean[l / 2][l % 2];
+                bool hopeless = false;
+                for (int k = probe; k < n;) {
+                    const int end = std::min(n, k + kChunk);
+                    for (; k < end; ++k) {
+                        const double v = corner[l][offset[k]] - laneMean;
+                        dot += weight[k] * v;
+                        squares += v * v;
+                    }
+                    if (k < n &&
+                        (std::fabs(dot) + std::sqrt(left[k] * std::max(0.0, variance[l] - squares) * kWide)) *
+                                kWide <
+                            mark) {
                         hopeless = true;
                         break;
                     }
                 }
+                if (hopeless) continue;
+                const double score = std::fabs(dot) / std::sqrt(norm * variance[l]);
+                if (score >= threshold) found->push_back({x + l, y, g.width, g.height, score, g.size});
             }
-            if (hopeless || partialSquares <= 0 ||
-                std::fabs(partial) / std::sqrt(probeNorm * partialSquares) < probeCut)
-                continue;
-            // The whole sum goes on from the probe's, in the same order; the window's squares
-            // are known, so what the pixels not yet seen can add is bounded as above.
-            double dot = partial, squares = partialSquares;
-            const double mark = threshold * std::sqrt(norm * variance);
-            for (int k = probe; k < n;) {
-                const int end = std::min(n, k + kChunk);
-                for (; k < end; ++k) {
-                    const double v = corner[offset[k]] - windowMean;
-                    dot += weight[k] * v;
-                    squares += v * v;
-                }
-                if (k < n && (std::fabs(dot) + std::sqrt(left[k] * std::max(0.0, variance - squares) * kWide)) *
-                                     kWide < mark) {
-                    hopeless = true;
-                    break;
-                }
-            }
-            if (hopeless) continue;
-            const double score = std::fabs(dot) / std::sqrt(norm * variance);
-            if (score >= threshold) found->push_back({x, y, g.width, g.height, score, g.size});
         }
     }
 }
@@ -433,10 +472,15 @@ bool ParseQuestion(const std::vector<std::string>& words, Question* q) {
 struct Screen {
     std::string path;
     long long stamp = -1;
-    Gray gray;
     std::vector<unsigned char> rgb;
-    Integral integral;
+    int width = 0;
+    int height = 0;
     bool ready = false;
+    // Brightness and its sums, made on the first question: a third of a road's screenshots,
+    // kept after a step or read by the road itself, get none.
+    Gray gray;
+    Integral integral;
+    bool searchable = false;
 };
 
 long long FileStamp(const std::string& path) {
@@ -450,11 +494,16 @@ bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
     const long long stamp = FileStamp(q.screenshot);
     if (screen->path != q.screenshot || screen->stamp != stamp || !screen->ready) {
         screen->ready = false;
-        if (!ReadPpm(q.screenshot.c_str(), &screen->gray, &screen->rgb)) return false;
+        screen->searchable = false;
+        if (!ReadPpm(q.screenshot.c_str(), &screen->rgb, &screen->width, &screen->height)) return false;
         screen->path = q.screenshot;
         screen->stamp = stamp;
-        screen->integral.Build(screen->gray);
         screen->ready = true;
+    }
+    if (!screen->searchable) {
+        ToGray(screen->rgb, screen->width, screen->height, &screen->gray);
+        screen->integral.Build(screen->gray);
+        screen->searchable = true;
     }
     std::vector<Match> found;
     if (q.picture) {
@@ -478,6 +527,7 @@ void Shoot(const std::string& path, Screen* screen) {
     int width = 0, height = 0;
     std::string error;
     screen->ready = false;
+    screen->searchable = false;
     if (!scenario::TakeRootShot(&screen->rgb, &width, &height, &error)) {
         std::printf("error %s\n", error.c_str());
         return;
@@ -486,8 +536,8 @@ void Shoot(const std::string& path, Screen* screen) {
         std::printf("error cannot write %s\n", path.c_str());
         return;
     }
-    ToGray(screen->rgb, width, height, &screen->gray);
-    screen->integral.Build(screen->gray);
+    screen->width = width;
+    screen->height = height;
     screen->path = path;
     screen->stamp = FileStamp(path);
     screen->ready = true;

@@ -718,13 +718,38 @@ def report_floor(u, window, floor, report="模板量"):
     """Shows a floor's report: its node in the report's tree opened, then the report."""
     x, y, w, h = u.geometry(window)
     tree = (x, y, w // 4, h)
-    node = u.wait_text(floor, region=tree)
+    u.wait_text(floor, region=tree)
+    # The floor being worked on comes open; a double click would close it again. The tree is
+    # read once it is drawn whole: a window that has just come up can show the node before
+    # the rows under it. Only the row right under the node counts: a floor opened further
+    # down shows its reports too.
+    screen = region_at_rest(u, tree)
+    node = (u.find_text(floor, screen=screen, region=tree) or [None])[0]
+    expect(node is not None, "the node %r in the report's tree once it is at rest" % floor)
     below = (x, node.y + node.height, w // 4, 60)
-    # The floor being worked on comes open; a double click would close it again. Only the
-    # row right under the node counts: a floor opened further down shows its reports too.
-    if not u.find_text(report, region=(x, node.y + node.height, w // 4, node.height + 10)):
+    if not u.find_text(report, screen=screen, region=(x, node.y + node.height, w // 4, node.height + 10)):
         u.click(*node.centre, double=True)
     u.click_text(report, region=below)
+
+
+def region_at_rest(u, region, timeout=30):
+    """A screenshot on which the region (x, y, width, height) shows the same pixels as on the
+    one before it."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        screen = u.shot()
+        x, y, w, h = region
+        x, y = max(x, 0), max(y, 0)
+        w, h = min(w, screen.width - x), min(h, screen.height - y)
+        stride = 3 * screen.width
+        pixels = b"".join(screen.pixels[r * stride + 3 * x:r * stride + 3 * (x + w)] for r in range(y, y + h))
+        if pixels == last:
+            return screen
+        if time.monotonic() > deadline:
+            raise ScenarioError("the region %r not at rest within %d s" % (region, timeout))
+        last = pixels
+        time.sleep(0.3)
 
 
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")

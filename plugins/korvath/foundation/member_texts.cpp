@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kNameCapacity = 255;
 constexpr std::wstring_view kNameEnds = L",， :;：；";
 
-bool IsDigit(wchar_t c) {
+bool IsLabelDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
@@ -25,7 +25,7 @@ std::wstring FormatValueOrDefault(std::uint32_t cover) {
 std::wstring ExtractMemberName(std::wstring_view label) {
     int runs = 0;
     for (std::size_t i = 0; i < label.size(); ++i) {
-        if (!IsDigit(label[i]) || (i > 0 && IsDigit(label[i - 1]))) continue;
+        if (!IsLabelDigit(label[i]) || (i > 0 && IsLabelDigit(label[i - 1]))) continue;
         if (++runs < 2) continue;
         if (i > 0 && kNameEnds.find(label[i - 1]) != std::wstring_view::npos)
             return std::wstring(label.substr(0, std::min(i - 1, kNameCapacity)));

@@ -42,6 +42,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quickcanvas/tool_get_point.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -166,6 +167,14 @@ protected:
     }
     bool WaitForPrompt() {
         return PumpUntil([this] { return form->editorCanvas.action != nullptr; });
+    }
+    // A point prompt not yet answered: after a typed answer the answered prompt stays
+    // installed until the command thread asks again, and keys typed before then are lost.
+    bool WaitForFreshPointPrompt() {
+        return PumpUntil([this] {
+            const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(form->editorCanvas.action);
+            return prompt != nullptr && prompt->status == 0;
+        });
     }
     // Draws a closed stirrup 40 inside the 600 x 400 outline through five clicks.
     void DrawHoop() {
@@ -347,6 +356,7 @@ TEST_F(DetailEditorWindow, ANotationTypedAtTheStartPromptHoldsForTheStirrupOnlyW
     ASSERT_TRUE(PumpUntil([&] { return StartPromptWaits(); }));
     EXPECT_TRUE(LiveStirrups(form->editorCanvas).empty());
     Type(L"C10\r"); // no spacing: not taken
+    ASSERT_TRUE(WaitForFreshPointPrompt());
     Type(L"C12@150\r");
     ASSERT_TRUE(PumpUntil([&] { return form->editorCanvas.stirrupSpec.Spacing() == 150; }));
     EXPECT_EQ(form->editorCanvas.stirrupSpec.Spec().DiameterInt(), 12);

@@ -1065,7 +1065,7 @@ TEST_F(DetailEditorWindow, PlacedBarsGoOntoTheBarLineAndATypedDiameterHoldsForTh
     // 45 is no diameter: it changes nothing. The grade letter typed after it shows it was read.
     ASSERT_TRUE(WaitForPrompt());
     Type(L"45\r");
-    ASSERT_TRUE(WaitForPrompt());
+    ASSERT_TRUE(WaitForFreshPointPrompt());
     Type(L"b\r");
     ASSERT_TRUE(PumpUntil([this] { return form->barType.grade == 2; }));
     EXPECT_EQ(form->barType.Diameter(), 12.5f);

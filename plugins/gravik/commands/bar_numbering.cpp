@@ -21,6 +21,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace gravik {
 
@@ -33,10 +34,7 @@ const char* const kTopBarGroups[] = {"ZGJSteel", nullptr};
 std::wstring PanelPattern() {
     BanForm_DiJin* panel = SlabRebarDialog();
     if (panel == nullptr) return L"1+?#";
-    wchar_t buffer[kPatternCapacity] = {};
-    panel->NumberBox().GetText(buffer, kPatternCapacity);
-    buffer[kPatternCapacity - 1] = 0;
-    return buffer;
+    return ui::TextBoxText(panel->NumberBox(), kPatternCapacity - 1);
 }
 
 void ShowPattern(const std::wstring& text) {

@@ -21,6 +21,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_edition.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace gravik {
 
@@ -37,10 +38,7 @@ std::unique_ptr<BanForm>& PanelSlot() {
 }
 
 std::wstring BoxText(CentredTextBox& box) {
-    wchar_t buffer[kTextCapacity] = {};
-    box.GetText(buffer, kTextCapacity);
-    buffer[kTextCapacity - 1] = 0;
-    return buffer;
+    return ui::TextBoxText(box, kTextCapacity - 1);
 }
 
 std::wstring Decimal(std::int32_t value) {

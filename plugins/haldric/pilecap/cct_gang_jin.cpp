@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "plugins/haldric/pilecap/spec_stream.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -52,7 +52,7 @@ bool CCT_GangJin::IsEqual(const sys::HandledObject* other) const {
 void CCT_GangJin::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
     s->WriteUInt64(ownerId_);
-    WriteSpec(*s, spec);
+    sys::WriteSpacingSpec(*s, spec);
     s->WriteWStringN(name.c_str(), static_cast<int>(name.size()));
     const std::size_t count = std::min(points.size(), kMostPoints);
     s->WriteInt16(static_cast<std::int16_t>(count));
@@ -69,7 +69,7 @@ void CCT_GangJin::Read(sys::ReadStream* s) {
     const std::uint8_t version = s->ReadByte();
     if (version > kVersion) throw "err";
     const std::uint64_t owner = s->ReadUInt64();
-    const sys::RebarSpacingSpec readSpec = ReadSpec(*s);
+    const sys::RebarSpacingSpec readSpec = sys::ReadSpacingSpec(*s);
     std::wstring readName;
     s->ReadWString(readName);
     const std::int16_t count = s->ReadInt16();

@@ -1,6 +1,7 @@
 #include "plugins/haldric/pilecap/ct_lbx_data.h"
 
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -35,8 +36,8 @@ void CT_LBX_Data::Write(sys::WriteStream* s) const {
     s->WriteWStringN(bottomHook.c_str(), static_cast<int>(bottomHook.size()));
     s->WriteVarInt(acrossFlats);
     s->WriteVarInt(edgeLength);
-    WriteSpec(*s, bottomBarsX);
-    WriteSpec(*s, bottomBarsY);
+    sys::WriteSpacingSpec(*s, bottomBarsX);
+    sys::WriteSpacingSpec(*s, bottomBarsY);
 }
 
 void CT_LBX_Data::Read(sys::ReadStream* s) {
@@ -46,8 +47,8 @@ void CT_LBX_Data::Read(sys::ReadStream* s) {
     s->ReadWString(read.bottomHook);
     read.acrossFlats = s->ReadVarInt();
     read.edgeLength = s->ReadVarInt();
-    read.bottomBarsX = ReadSpec(*s);
-    read.bottomBarsY = ReadSpec(*s);
+    read.bottomBarsX = sys::ReadSpacingSpec(*s);
+    read.bottomBarsY = sys::ReadSpacingSpec(*s);
     *this = read;
 }
 

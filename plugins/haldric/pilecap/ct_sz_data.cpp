@@ -6,7 +6,8 @@
 
 #include "plugins/haldric/pilecap/construction_line.h"
 #include "plugins/haldric/pilecap/decimal_groups.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -52,8 +53,8 @@ void CT_SZ_Data::WriteBase(sys::WriteStream& s) const {
     s.WriteVarInt(pileSpacing);
     s.WriteByte(barLayout);
     s.WriteVarUInt(static_cast<std::uint32_t>(distributionLayout));
-    WriteSpec(s, bottomBars);
-    WriteSpec(s, distributionBars);
+    sys::WriteSpacingSpec(s, bottomBars);
+    sys::WriteSpacingSpec(s, distributionBars);
     s.WriteVarUInt(static_cast<std::uint32_t>(bottomBarCount));
     s.WriteVarUInt(static_cast<std::uint32_t>(distributionBarCount));
 }
@@ -68,8 +69,8 @@ void CT_SZ_Data::ReadBase(sys::ReadStream& s) {
     pileSpacing = s.ReadVarInt();
     barLayout = s.ReadByte() != 0 ? 1 : 0;
     distributionLayout = static_cast<std::int32_t>(s.ReadVarUInt());
-    bottomBars = ReadSpec(s);
-    distributionBars = ReadSpec(s);
+    bottomBars = sys::ReadSpacingSpec(s);
+    distributionBars = sys::ReadSpacingSpec(s);
     bottomBarCount = static_cast<std::int32_t>(s.ReadVarUInt());
     distributionBarCount = static_cast<std::int32_t>(s.ReadVarUInt());
 }

@@ -5,8 +5,8 @@
 
 #include "plugins/haldric/pilecap/construction_line.h"
 #include "plugins/haldric/pilecap/decimal_groups.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
 #include "tolvek/sys/plugin/miter_vector.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -51,7 +51,7 @@ void CT_WYSZ_Data::Write(sys::WriteStream* s) const {
         return;
     }
     s->WriteByte(1);
-    WriteSpec(*s, secondBottomBars);
+    sys::WriteSpacingSpec(*s, secondBottomBars);
     s->WriteVarUInt(static_cast<std::uint32_t>(secondBottomBarCount));
 }
 
@@ -64,7 +64,7 @@ void CT_WYSZ_Data::Read(sys::ReadStream* s) {
     read.cornerToPile = static_cast<std::int32_t>(s->ReadVarUInt());
     if (version >= 3) read.sideEdge = static_cast<std::int32_t>(s->ReadVarUInt());
     if (version >= 4 && s->ReadByte() != 0) {
-        read.secondBottomBars = ReadSpec(*s);
+        read.secondBottomBars = sys::ReadSpacingSpec(*s);
         read.secondBottomBarCount = static_cast<std::int32_t>(s->ReadVarUInt());
     }
     *this = read;

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -35,8 +36,8 @@ void CT_YX_Data::Write(sys::WriteStream* s) const {
     s->WriteByte(kCtYxDataVersion);
     s->WriteUInt32(static_cast<std::uint32_t>(height));
     s->WriteWStringN(bottomHook.c_str(), static_cast<int>(bottomHook.size()));
-    WriteSpec(*s, bottomBarsX);
-    WriteSpec(*s, bottomBarsY);
+    sys::WriteSpacingSpec(*s, bottomBarsX);
+    sys::WriteSpacingSpec(*s, bottomBarsY);
     const std::size_t count = std::min<std::size_t>(outline.size(), 32767);
     s->WriteInt16(static_cast<std::int16_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
@@ -44,8 +45,8 @@ void CT_YX_Data::Write(sys::WriteStream* s) const {
         s->WriteDouble(outline[i].y);
     }
     s->WriteWStringN(topHook.c_str(), static_cast<int>(topHook.size()));
-    WriteSpec(*s, topBarsX);
-    WriteSpec(*s, topBarsY);
+    sys::WriteSpacingSpec(*s, topBarsX);
+    sys::WriteSpacingSpec(*s, topBarsY);
 }
 
 void CT_YX_Data::Read(sys::ReadStream* s) {
@@ -54,8 +55,8 @@ void CT_YX_Data::Read(sys::ReadStream* s) {
     if (version > kCtYxDataVersion) throw "err";
     read.height = static_cast<std::int32_t>(s->ReadUInt32());
     s->ReadWString(read.bottomHook);
-    read.bottomBarsX = ReadSpec(*s);
-    read.bottomBarsY = ReadSpec(*s);
+    read.bottomBarsX = sys::ReadSpacingSpec(*s);
+    read.bottomBarsY = sys::ReadSpacingSpec(*s);
     const std::int16_t count = s->ReadInt16();
     if (count < 0) throw "err";
     read.outline.clear();
@@ -66,8 +67,8 @@ void CT_YX_Data::Read(sys::ReadStream* s) {
     }
     if (version == kCtYxDataVersion) {
         s->ReadWString(read.topHook);
-        read.topBarsX = ReadSpec(*s);
-        read.topBarsY = ReadSpec(*s);
+        read.topBarsX = sys::ReadSpacingSpec(*s);
+        read.topBarsY = sys::ReadSpacingSpec(*s);
     }
     *this = std::move(read);
 }

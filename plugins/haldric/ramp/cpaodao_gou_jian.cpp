@@ -6,7 +6,6 @@
 
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/pilecap/handle_list.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
 #include "plugins/haldric/ramp/ramp_geometry.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
@@ -14,6 +13,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -141,13 +141,13 @@ void CPaoDao_GouJian::Write(sys::WriteStream* s) const {
         s->WriteByte(kTrackPointVersion);
         s->WriteVarInt(p.elevation);
         s->WriteDouble(p.position);
-        WriteSpec(*s, p.topBar);
-        WriteSpec(*s, p.bottomBar);
+        sys::WriteSpacingSpec(*s, p.topBar);
+        sys::WriteSpacingSpec(*s, p.bottomBar);
     }
-    WriteSpec(*s, topMainBar);
-    WriteSpec(*s, topDistributionBar);
-    WriteSpec(*s, bottomMainBar);
-    WriteSpec(*s, bottomDistributionBar);
+    sys::WriteSpacingSpec(*s, topMainBar);
+    sys::WriteSpacingSpec(*s, topDistributionBar);
+    sys::WriteSpacingSpec(*s, bottomMainBar);
+    sys::WriteSpacingSpec(*s, bottomDistributionBar);
     WriteHandles(*s, rebarIds);
     s->WriteUInt32(GetColor().Value());
     WriteTie(*s, tieSpec);
@@ -172,15 +172,15 @@ void CPaoDao_GouJian::Read(sys::ReadStream* s) {
         p.elevation = s->ReadVarInt();
         p.position = s->ReadDouble();
         if (own >= 3) {
-            p.topBar = ReadSpec(*s);
-            p.bottomBar = ReadSpec(*s);
+            p.topBar = sys::ReadSpacingSpec(*s);
+            p.bottomBar = sys::ReadSpacingSpec(*s);
         }
         read.trackPoints.push_back(p);
     }
-    read.topMainBar = ReadSpec(*s);
-    read.topDistributionBar = ReadSpec(*s);
-    read.bottomMainBar = ReadSpec(*s);
-    read.bottomDistributionBar = ReadSpec(*s);
+    read.topMainBar = sys::ReadSpacingSpec(*s);
+    read.topDistributionBar = sys::ReadSpacingSpec(*s);
+    read.bottomMainBar = sys::ReadSpacingSpec(*s);
+    read.bottomDistributionBar = sys::ReadSpacingSpec(*s);
     read.rebarIds = ReadHandles(*s);
     sys::Color color = GetColor();
     read.tieSpec = tieSpec;

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "plugins/haldric/pilecap/spec_stream.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -65,7 +65,7 @@ bool CPDB_GangJin::IsEqual(const sys::HandledObject* other) const {
 void CPDB_GangJin::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
     s->WriteUInt64(ownerId_);
-    WriteSpec(*s, spec);
+    sys::WriteSpacingSpec(*s, spec);
     s->WriteWStringN(barName.c_str(), static_cast<int>(barName.size()));
     const std::size_t count = std::min(bars.size(), kMostItems);
     s->WriteInt16(static_cast<std::int16_t>(count));
@@ -88,7 +88,7 @@ void CPDB_GangJin::Read(sys::ReadStream* s) {
     const std::uint8_t version = s->ReadByte();
     if (version > kVersion) throw "err";
     const std::uint64_t owner = s->ReadUInt64();
-    const sys::RebarSpacingSpec readSpec = ReadSpec(*s);
+    const sys::RebarSpacingSpec readSpec = sys::ReadSpacingSpec(*s);
     std::wstring readName;
     s->ReadWString(readName);
     const std::int16_t count = s->ReadInt16();

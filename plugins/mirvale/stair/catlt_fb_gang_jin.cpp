@@ -8,6 +8,7 @@
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -67,8 +68,7 @@ void CATLT_FB_GangJin::Write(sys::WriteStream* stream) const {
     if (positions.size() > 0xFFFF) throw "err";
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
+    sys::WriteSpacingSpec(s, spec);
     s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
     s.WriteUInt16(static_cast<std::uint16_t>(positions.size()));
     for (const sys::Point2d& p : positions) s.WritePoint2d(p);
@@ -107,8 +107,7 @@ sys::Point2d CATLT_FB_GangJin::DirectionAt(std::size_t i) const {
 void CATLT_FB_GangJin::ReadRecord(sys::ReadStream& s) {
     if (s.ReadByte() > kVersion) throw "err";
     ownerId_ = s.ReadUInt64();
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
+    spec = sys::ReadSpacingSpec(s);
     s.ReadWString(name);
     std::vector<sys::Point2d> read;
     for (int i = 0, n = s.ReadUInt16(); i < n; ++i) read.push_back(s.ReadPoint2d());

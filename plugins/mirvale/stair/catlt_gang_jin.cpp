@@ -10,6 +10,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -104,10 +105,7 @@ void CATLT_GangJin::ReadRecord(sys::ReadStream& s) {
         barSpec.grade = s.ReadByte();
         barSpec.diameter = s.ReadByte();
     } else {
-        sys::RebarSpacingSpec spec;
-        spec.diameterByte = s.ReadByte();
-        spec.word = s.ReadUInt16();
-        barSpec = spec.Spec();
+        barSpec = sys::ReadSpacingSpec(s).Spec();
     }
     s.ReadWString(name);
     const int n = s.ReadUInt16();

@@ -10,27 +10,13 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/nearly_same_paths.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace mirvale {
 
 namespace {
-
-bool SameShapes(const std::vector<std::vector<sys::PolyVertex>>& a, const std::vector<std::vector<sys::PolyVertex>>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].size() != b[i].size()) return false;
-        for (std::size_t k = 0; k < a[i].size(); ++k) {
-            const sys::PolyVertex& p = a[i][k];
-            const sys::PolyVertex& q = b[i][k];
-            if (!(std::fabs(p.point.x - q.point.x) <= 0.1 && std::fabs(p.point.y - q.point.y) <= 0.1 &&
-                  std::fabs(p.bulge - q.bulge) <= 0.01))
-                return false;
-        }
-    }
-    return true;
-}
 
 double Gap(const sys::PolyVertex& a, const sys::PolyVertex& b) {
     return std::hypot(b.point.x - a.point.x, b.point.y - a.point.y);
@@ -56,8 +42,8 @@ sys::HandledObject* CTc_FB_GangJin::Clone(sys::HandledObject* target) const {
 
 bool CTc_FB_GangJin::IsEqual(const sys::HandledObject* other) const {
     return sys::EqualAs(this, other, [this](const CTc_FB_GangJin& o) {
-        return SameFirstGap(o) && SameShapes(shapes, o.shapes) && BaseEquals(o) && startHook == o.startHook &&
-               endHook == o.endHook;
+        return SameFirstGap(o) && sys::NearlySamePaths(shapes, o.shapes) && BaseEquals(o) &&
+               startHook == o.startHook && endHook == o.endHook;
     });
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -60,8 +61,7 @@ void CTiLiang_GuJin::Write(sys::WriteStream* stream) const {
     s.WriteInt32(width);
     s.WriteInt32(cover);
     s.WriteVarInt(offset);
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
+    sys::WriteSpacingSpec(s, spec);
     s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
     s.WriteByte(kind);
     s.WriteUInt16(static_cast<std::uint16_t>(steps.size()));
@@ -80,8 +80,7 @@ void CTiLiang_GuJin::ReadRecord(sys::ReadStream& s) {
     width = s.ReadInt32();
     cover = s.ReadInt32();
     offset = version >= kFirstWithOffset ? s.ReadVarInt() : 0;
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
+    spec = sys::ReadSpacingSpec(s);
     s.ReadWString(name);
     kind = s.ReadByte();
     std::vector<std::int32_t> read;

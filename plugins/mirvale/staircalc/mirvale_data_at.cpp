@@ -14,6 +14,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -26,18 +27,6 @@ constexpr double kBarPlane = 50.0;  // x of every bar shape
 constexpr double kCover = 15.0;     // at right angles to the slope
 constexpr double kEndShort = 50.0;  // bars stop short of a support's far face
 constexpr int kCalloutCapacity = 100;
-
-void WriteSpec(sys::WriteStream& s, const sys::RebarSpacingSpec& spec) {
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
-}
-
-sys::RebarSpacingSpec ReadSpec(sys::ReadStream& s) {
-    sys::RebarSpacingSpec spec;
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
-    return spec;
-}
 
 bool SpecEquals(const sys::RebarSpacingSpec& a, const sys::RebarSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.word == b.word;
@@ -107,10 +96,10 @@ void MirvaleData_AT::Write(sys::WriteStream* stream) const {
     s.WriteVarInt(stepCount);
     s.WriteDouble(length);
     s.WriteVarInt(thickness);
-    WriteSpec(s, bottomBar);
-    WriteSpec(s, topBarLow);
-    WriteSpec(s, topBarHigh);
-    WriteSpec(s, distributionBar);
+    sys::WriteSpacingSpec(s, bottomBar);
+    sys::WriteSpacingSpec(s, topBarLow);
+    sys::WriteSpacingSpec(s, topBarHigh);
+    sys::WriteSpacingSpec(s, distributionBar);
     s.WriteByte(fullLengthTop ? 1 : 0);
     s.WriteByte(straightAnchor ? 1 : 0);
     s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
@@ -129,10 +118,10 @@ void MirvaleData_AT::Read(sys::ReadStream* stream) {
     stepCount = s.ReadVarInt();
     length = s.ReadDouble();
     thickness = s.ReadVarInt();
-    bottomBar = ReadSpec(s);
-    topBarLow = ReadSpec(s);
-    topBarHigh = ReadSpec(s);
-    distributionBar = ReadSpec(s);
+    bottomBar = sys::ReadSpacingSpec(s);
+    topBarLow = sys::ReadSpacingSpec(s);
+    topBarHigh = sys::ReadSpacingSpec(s);
+    distributionBar = sys::ReadSpacingSpec(s);
     fullLengthTop = s.ReadByte() != 0;
     if (version >= 3) straightAnchor = s.ReadByte() != 0;
     s.ReadWString(name);

@@ -1,6 +1,7 @@
 #include "plugins/mirvale/staircalc/ping_tai_ban_data.h"
 
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -13,9 +14,7 @@ constexpr std::uint8_t kPingTaiBanDataVersion = 3;
 constexpr std::uint8_t kVersionWithSpecs = 2;
 
 std::wstring ReadSpecText(sys::ReadStream& s) {
-    sys::RebarSpacingSpec spec;
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
+    const sys::RebarSpacingSpec spec = sys::ReadSpacingSpec(s);
     wchar_t text[sys::RebarSpacingSpec::kFormatCapacity] = {};
     spec.Format(text, true);
     return text;

@@ -7,7 +7,6 @@
 #include "plugins/nostrel/calc/bar_layout_walk.h"
 #include "plugins/nostrel/calc/calculation_solids.h"
 #include "plugins/nostrel/calc/radial_pier_bars.h"
-#include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/calc/raft_model.h"
@@ -31,6 +30,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 
 namespace nostrel {
 
@@ -263,7 +263,7 @@ void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
         if (sys::HandledObject* object = transaction->GetObject(id, true)) object->SetErased();
 }
 
-void ComputeRaftQuantities(RaftBatchRecord* batch) {
+void ComputeRaftQuantities(sys::CalculationBatchRecord* batch) {
     if (batch == nullptr || batch->members == nullptr) return;
     RaftOwnerList().clear();
     // The floor's model first, so that the members' faces (their formwork and their heights)

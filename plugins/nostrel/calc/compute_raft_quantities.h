@@ -13,13 +13,12 @@
 namespace sys {
 class Database;
 class Transaction;
+struct CalculationBatchRecord;
 } // namespace sys
 
 namespace nostrel {
 
-struct RaftBatchRecord;
-
-void ComputeRaftQuantities(RaftBatchRecord* batch);
+void ComputeRaftQuantities(sys::CalculationBatchRecord* batch);
 
 // Appends the unlocked raft members of the batch as shapes and clears the ids of every raft
 // member and calculated raft bar object; the user's added bars and other modules' members stay.

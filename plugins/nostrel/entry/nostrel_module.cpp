@@ -3,7 +3,6 @@
 #include <string>
 
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
-#include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/raft_floor_caches.h"
 #include "plugins/nostrel/calc/raft_model.h"
 #include "plugins/nostrel/calc/register_added_bars_calculation.h"
@@ -21,6 +20,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 #include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
@@ -99,7 +99,7 @@ int OnPluginMessage(int code, void* argument) {
         break;
     case sys::kPluginCalculationBegins:
         // Nothing is caught: a failure reaches the host's batch, which reports it for the module.
-        ComputeRaftQuantities(static_cast<RaftBatchRecord*>(argument));
+        ComputeRaftQuantities(static_cast<sys::CalculationBatchRecord*>(argument));
         break;
     case sys::kPluginSettingsImported:
     default:

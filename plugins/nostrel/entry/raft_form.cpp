@@ -35,6 +35,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace nostrel {
 
@@ -131,10 +132,7 @@ void ShowStatus(const wchar_t* text) {
 }
 
 std::wstring BoxText(ui::TextBox& box) {
-    std::wstring text(static_cast<std::size_t>(kTextCapacity) + 1, L'\0');
-    box.GetText(text.data(), kTextCapacity + 1);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    return ui::TextBoxText(box, kTextCapacity);
 }
 
 } // namespace

@@ -1,15 +1,13 @@
-// The order in which the numbering command names a selection of pits or piers: in rows when
-// the first two lie further apart in x than in y, else in columns. Members in one row (their
-// y ranges overlap, touching excluded) go by x, rows by y; columns the other way round.
+// The numbering command's names for a selection of pits or piers, in the plan order of their
+// boxes: in rows when the first two lie further apart in x than in y, else in columns.
 #pragma once
 
-#include <cmath>
-#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/ui/text/text_string.h"
+#include "tolvek/sys/plugin/plan_order_numbering.h"
 
 namespace nostrel {
 
@@ -18,35 +16,6 @@ inline sys::Bound2d MemberPlanBox(const ZrdBase& member) {
     sys::Bound2d box;
     member.GetProperty(2, &box);
     return box;
-}
-
-template <class Member> void OrderForNumbering(std::vector<Member*>& members) {
-    if (members.size() < 2) return;
-    std::vector<sys::Bound2d> boxes;
-    for (const Member* m : members)
-        boxes.push_back(MemberPlanBox(*m));
-    const bool rows = std::fabs(boxes[0].min.x - boxes[1].min.x) > std::fabs(boxes[0].min.y - boxes[1].min.y);
-    const auto before = [rows](const sys::Bound2d& p, const sys::Bound2d& q) {
-        if (rows) {
-            if (q.max.y > p.min.y && q.min.y < p.max.y) return p.min.x < q.min.x;
-            return p.min.y < q.min.y;
-        }
-        if (q.max.x > p.min.x && q.min.x < p.max.x) return p.min.y < q.min.y;
-        return p.min.x < q.min.x;
-    };
-    // The order is not strict for members in no clear row or column, which the library sorts
-    // do not allow; an insertion sort takes any order.
-    for (std::size_t i = 1; i < members.size(); ++i) {
-        Member* member = members[i];
-        const sys::Bound2d box = boxes[i];
-        std::size_t j = i;
-        for (; j > 0 && before(box, boxes[j - 1]); --j) {
-            members[j] = members[j - 1];
-            boxes[j] = boxes[j - 1];
-        }
-        members[j] = member;
-        boxes[j] = box;
-    }
 }
 
 // Names the members of the class in the numbering order, the pattern's counters advancing
@@ -58,13 +27,10 @@ void NumberMembers(Member* self, const std::vector<sys::ZrRebarOwner*>& selectio
     for (sys::ZrRebarOwner* m : selection)
         if (m != nullptr && m->IsKindOf(&Member::ClassDesc)) members.push_back(static_cast<Member*>(m));
     if (members.empty()) members.push_back(self);
-    OrderForNumbering(members);
-    ui::String counter(pattern);
-    for (Member* m : members) {
-        ui::String name;
-        counter.IncrementNumber(&name);
-        m->number = name;
-    }
+    const bool rows = members.size() > 1 &&
+                      sys::FirstTwoNumberByRows(MemberPlanBox(*members[0]), MemberPlanBox(*members[1]));
+    sys::NumberInPlanOrder(members, rows, pattern, [](const Member* m) { return MemberPlanBox(*m); },
+                           [](Member& m) -> std::wstring& { return m.number; });
 }
 
 } // namespace nostrel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -135,17 +136,13 @@ void ParseRebarLayerList(const wchar_t* text, std::vector<RebarLayerSpec>* list,
 
 void RebarLayerSpec::Write(sys::WriteStream& s) const {
     s.WriteByte(code);
-    s.WriteByte(spec.diameterByte);
-    s.WriteByte(spec.secondDiameterByte);
-    s.WriteUInt16(spec.word);
+    sys::WriteAltSpacingSpec(s, spec);
 }
 
 void RebarLayerSpec::Read(sys::ReadStream& s, int memberVersion) {
     const std::uint8_t stored = s.ReadByte();
     code = memberVersion < 4 ? CurrentCode(stored) : stored;
-    spec.diameterByte = s.ReadByte();
-    spec.secondDiameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
+    spec = sys::ReadAltSpacingSpec(s);
 }
 
 } // namespace nostrel

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -14,12 +15,6 @@ constexpr int kFirst = 2;
 constexpr int kSecond = 1;
 constexpr int kSame = 4;
 
-void WriteSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec) {
-    s.WriteByte(spec.diameterByte);
-    s.WriteByte(spec.secondDiameterByte);
-    s.WriteUInt16(spec.word);
-}
-
 void ReadSpec(sys::ReadStream& s, sys::RebarAltSpacingSpec* spec, bool present, bool olderRecord) {
     if (olderRecord) {
         if (present) spec->diameterByte = s.ReadByte();
@@ -27,10 +22,7 @@ void ReadSpec(sys::ReadStream& s, sys::RebarAltSpacingSpec* spec, bool present, 
         spec->word = s.ReadUInt16();
         return;
     }
-    if (!present) return;
-    spec->diameterByte = s.ReadByte();
-    spec->secondDiameterByte = s.ReadByte();
-    spec->word = s.ReadUInt16();
+    if (present) *spec = sys::ReadAltSpacingSpec(s);
 }
 
 } // namespace
@@ -69,8 +61,8 @@ void PackSpecPairState(const sys::RebarAltSpacingSpec& first, const sys::RebarAl
 
 void WriteSpecPair(sys::WriteStream& s, const sys::RebarAltSpacingSpec& first,
                    const sys::RebarAltSpacingSpec& second, int code) {
-    if (code & kFirst) WriteSpec(s, first);
-    if (code & kSecond) WriteSpec(s, second);
+    if (code & kFirst) sys::WriteAltSpacingSpec(s, first);
+    if (code & kSecond) sys::WriteAltSpacingSpec(s, second);
 }
 
 void ReadSpecPair(sys::ReadStream& s, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second, int code,

@@ -7,6 +7,7 @@
 
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/rebar/rebar_calculation_hook.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -77,9 +78,7 @@ void ZrdAddRebar::Write(sys::WriteStream* stream) const {
     s.WriteUInt32(lastLength);
     s.WriteVector3d(barDir);
     s.WriteVector3d(spreadDir);
-    s.WriteByte(spec.diameterByte);
-    s.WriteByte(spec.secondDiameterByte);
-    s.WriteUInt16(spec.word);
+    sys::WriteAltSpacingSpec(s, spec);
     defaultGroup.Write(s);
     s.WriteVarUInt(static_cast<std::uint32_t>(groups.size()));
     for (const ChildRebar& group : groups) group.Write(s);
@@ -108,9 +107,7 @@ void ZrdAddRebar::ReadRecord(sys::ReadStream& s) {
     lastLength = s.ReadUInt32();
     barDir = s.ReadVector3d();
     spreadDir = s.ReadVector3d();
-    spec.diameterByte = s.ReadByte();
-    spec.secondDiameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
+    spec = sys::ReadAltSpacingSpec(s);
     defaultGroup.owner = this;
     defaultGroup.Read(s, version);
     groups.clear();

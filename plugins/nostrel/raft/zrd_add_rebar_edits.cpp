@@ -97,6 +97,20 @@ template <class Each> void ForEachGroup(const ZrdAddRebar& o, Each each) {
         each(static_cast<int>(g), o.groups[g]);
 }
 
+// Each group of an added-bar entity with its plan bar and its pick id (the group's index + 1
+// from bit 7 on, the low bits left for the parts drawn); the pick id is reset after each group.
+// Nothing for another entity.
+template <class Each> void DrawEachGroupForPick(sys::WorldDraw* draw, sys::Entity* entity, Each each) {
+    auto* o = dynamic_cast<ZrdAddRebar*>(entity);
+    if (draw == nullptr || o == nullptr) return;
+    std::vector<BarLine> lines;
+    o->BarLines(&lines, false);
+    ForEachGroup(*o, [&](int g, const ChildRebar& group) {
+        each(group, PlanBarOf(group, lines), static_cast<std::uint64_t>(g + 1) << 7);
+        draw->SetEntity(0);
+    });
+}
+
 // The distinct ids the editor's pick finds in what draw draws of the object, in order.
 std::vector<std::uint64_t> Pick(sys::EntityDrawFunction draw, ZrdAddRebar* object, const sys::Bound3d& box) {
     std::vector<std::uint64_t> ids;
@@ -120,15 +134,9 @@ int EvaluateBarLengthText(const wchar_t* text, const sys::GradeDiameter& bar) {
 }
 
 void DrawGroupEndsForPick(sys::WorldDraw* draw, sys::Entity* entity) {
-    auto* o = dynamic_cast<ZrdAddRebar*>(entity);
-    if (draw == nullptr || o == nullptr) return;
-    std::vector<BarLine> lines;
-    o->BarLines(&lines, false);
-    ForEachGroup(*o, [&](int g, const ChildRebar& group) {
-        const PlanBar b = PlanBarOf(group, lines);
+    DrawEachGroupForPick(draw, entity, [draw](const ChildRebar&, const PlanBar& b, std::uint64_t id) {
         const sys::Point3d m =
             (b.p[static_cast<std::size_t>(b.e)] + b.p[static_cast<std::size_t>(b.e + 1)]) * 0.5;
-        const std::uint64_t id = static_cast<std::uint64_t>(g + 1) << 7;
         draw->SetEntity(id | 1);
         for (int k = 1; k <= b.e; ++k)
             Line(draw, b.p[static_cast<std::size_t>(k - 1)], b.p[static_cast<std::size_t>(k)]);
@@ -137,19 +145,12 @@ void DrawGroupEndsForPick(sys::WorldDraw* draw, sys::Entity* entity) {
         Line(draw, m, b.p[static_cast<std::size_t>(b.e + 1)]);
         for (int k = b.e + 2; k <= b.e + b.f + 1; ++k)
             Line(draw, b.p[static_cast<std::size_t>(k - 1)], b.p[static_cast<std::size_t>(k)]);
-        draw->SetEntity(0);
     });
 }
 
 void DrawGroupJointsForPick(sys::WorldDraw* draw, sys::Entity* entity) {
-    auto* o = dynamic_cast<ZrdAddRebar*>(entity);
-    if (draw == nullptr || o == nullptr) return;
-    std::vector<BarLine> lines;
-    o->BarLines(&lines, false);
-    ForEachGroup(*o, [&](int g, const ChildRebar& group) {
-        const PlanBar b = PlanBarOf(group, lines);
+    DrawEachGroupForPick(draw, entity, [draw](const ChildRebar& group, const PlanBar& b, std::uint64_t id) {
         const sys::Point3d s = b.p[static_cast<std::size_t>(b.e)], t = b.p[static_cast<std::size_t>(b.e + 1)];
-        const std::uint64_t id = static_cast<std::uint64_t>(g + 1) << 7;
         draw->SetEntity(id);
         Line(draw, s, t);
         const sys::Point3d u = (t - s).Normalized();
@@ -163,7 +164,6 @@ void DrawGroupJointsForPick(sys::WorldDraw* draw, sys::Entity* entity) {
             draw->SetEntity(id | (k + 1));
             Line(draw, s + u * (S - h), s + u * (S + h));
         }
-        draw->SetEntity(0);
     });
 }
 

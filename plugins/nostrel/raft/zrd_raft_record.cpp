@@ -3,6 +3,7 @@
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -49,14 +50,8 @@ void ZrdRaft::Write(sys::WriteStream* stream) const {
     s.WriteUInt16(presence);
     WriteSpecPair(s, topBarsX, topBarsY, presence & 0x07);
     WriteSpecPair(s, bottomBarsX, bottomBarsY, (presence >> kBottomShift) & 0x07);
-    if (presence & kMiddle) {
-        s.WriteByte(middleBars.diameterByte);
-        s.WriteUInt16(middleBars.word);
-    }
-    if (presence & kUBars) {
-        s.WriteByte(uBars.diameterByte);
-        s.WriteUInt16(uBars.word);
-    }
+    if (presence & kMiddle) sys::WriteSpacingSpec(s, middleBars);
+    if (presence & kUBars) sys::WriteSpacingSpec(s, uBars);
     if (presence & kSide) {
         s.WriteUInt16(sideBars.count);
         s.WriteByte(sideBars.gradeByte);
@@ -134,14 +129,8 @@ void ZrdRaft::ReadRecord(sys::ReadStream& s) {
         sideBars = {};
         tieBar = {};
         chairBar = {};
-        if (presence & kMiddle) {
-            middleBars.diameterByte = s.ReadByte();
-            middleBars.word = s.ReadUInt16();
-        }
-        if (presence & kUBars) {
-            uBars.diameterByte = s.ReadByte();
-            uBars.word = s.ReadUInt16();
-        }
+        if (presence & kMiddle) middleBars = sys::ReadSpacingSpec(s);
+        if (presence & kUBars) uBars = sys::ReadSpacingSpec(s);
         if (presence & kSide) {
             sideBars.count = s.ReadUInt16();
             sideBars.gradeByte = s.ReadByte();

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace haldric {

@@ -8,7 +8,7 @@
 
 #include "plugins/haldric/pilecap/ct_lbx_data.h"
 #include "plugins/haldric/pilecap/hexagon_bottom_mesh.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace haldric {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/haldric/pilecap/irregular_bar_sets.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 
 namespace haldric {

@@ -9,7 +9,7 @@
 
 #include "plugins/haldric/pilecap/ct_yx_data.h"
 #include "plugins/haldric/pilecap/irregular_bar_layout.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace haldric {

@@ -11,7 +11,7 @@
 #include "plugins/haldric/pilecap/ct_fb_data.h"
 #include "plugins/haldric/pilecap/ct_sz_data.h"
 #include "plugins/haldric/pilecap/ct_wysz_data.h"
-#include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/pilecap/spec_text.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace haldric {

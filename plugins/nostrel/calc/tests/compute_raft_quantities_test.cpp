@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
-#include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/raft_floor_caches.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/calc/tests/storing_database.h"
@@ -18,6 +17,7 @@
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace nostrel {
@@ -93,7 +93,7 @@ protected:
         return id;
     }
     void Run(std::vector<std::uint64_t>& ids) {
-        RaftBatchRecord batch;
+        sys::CalculationBatchRecord batch;
         batch.transaction = &host.database;
         batch.members = &ids;
         ComputeRaftQuantities(&batch);
@@ -638,7 +638,7 @@ TEST_F(CalculationDriver, AFailureReachesTheHostsBatch) {
     host.database.objects.erase(10);
     host.database.currentFloor = 10;
     std::vector<std::uint64_t> ids = {id};
-    RaftBatchRecord batch;
+    sys::CalculationBatchRecord batch;
     batch.transaction = &host.database;
     batch.members = &ids;
     EXPECT_ANY_THROW(OnPluginMessage(10, &batch));

@@ -1,0 +1,20 @@
+// The spacing notations as the members' records hold them: the diameter byte (and, for the
+// alternating notation, the second diameter byte) before the grade-and-spacing word, so three
+// or four bytes, with no version or count of their own.
+#pragma once
+
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+
+namespace sys {
+
+class ReadStream;
+class WriteStream;
+
+void WriteSpacingSpec(WriteStream& stream, const RebarSpacingSpec& spec);
+RebarSpacingSpec ReadSpacingSpec(ReadStream& stream);
+
+void WriteAltSpacingSpec(WriteStream& stream, const RebarAltSpacingSpec& spec);
+RebarAltSpacingSpec ReadAltSpacingSpec(ReadStream& stream);
+
+} // namespace sys

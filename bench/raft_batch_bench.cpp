@@ -14,7 +14,6 @@
 
 #include "bench/ratio_reporter.h"
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
-#include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/calc/tests/storing_database.h"
 #include "plugins/nostrel/common/korvath_variables.h"
@@ -22,6 +21,7 @@
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void BM_RaftBatch(benchmark::State& state) {
         state.PauseTiming();
         Floor floor(members);
         std::vector<std::uint64_t> ids = floor.ids;
-        nostrel::RaftBatchRecord batch;
+        sys::CalculationBatchRecord batch;
         batch.transaction = &floor.host.database;
         batch.members = &ids;
         state.ResumeTiming();

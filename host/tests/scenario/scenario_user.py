@@ -14,6 +14,7 @@ import os
 import struct
 import subprocess
 import time
+import weakref
 import zlib
 
 
@@ -42,32 +43,45 @@ class Box:
 
 
 class Screen:
-    """One screenshot: its pixels (binary PPM) and the file they came from."""
+    """One screenshot: its pixels (binary PPM) and the file they came from. The pixels are read
+    when first asked for: most shots are only looked at by the finder, which has them already."""
 
     def __init__(self, path):
         self.path = path
-        with open(path, "rb") as f:
-            data = f.read()
-        fields, at = [], 0
-        while len(fields) < 4:
-            while data[at:at + 1].isspace():
-                at += 1
-            if data[at:at + 1] == b"#":
-                at = data.index(b"\n", at)
-                continue
-            end = at
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[at:end])
-            at = end
-        if fields[0] != b"P6" or int(fields[3]) != 255:
+        size = 64
+        while True:
+            with open(path, "rb") as f:
+                head = f.read(size)
+            fields, at = _ppm_fields(head)
+            if len(fields) == 4 or len(head) < size:
+                break
+            size *= 64  # comments: a longer header
+        if len(fields) != 4 or fields[0] != b"P6" or int(fields[3]) != 255:
             raise ScenarioError("%s is no binary PPM" % path)
         self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = data[at + 1:]
+        self._offset = at + 1
+        self._pixels = None
+
+    @property
+    def pixels(self):
+        self.read()
+        return self._pixels
+
+    def read(self):
+        """Reads the pixels now, before their file is written over (once)."""
+        if self._pixels is not None:
+            return
+        with open(self.path, "rb") as f:
+            f.seek(self._offset)
+            pixels = f.read(3 * self.width * self.height)
+        if len(pixels) != 3 * self.width * self.height:
+            raise ScenarioError("%s ends before its last pixel" % self.path)
+        self._pixels = pixels
 
     def pixel(self, x, y):
+        pixels = self.pixels
         i = 3 * (y * self.width + x)
-        return self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+        return pixels[i], pixels[i + 1], pixels[i + 2]
 
     def save_png(self, path):
         """Writes the pixels as a PNG. A road keeps a screenshot after each step and drops
@@ -94,6 +108,7 @@ class User:
         self.log = log
         self.env = dict(os.environ, DISPLAY=display)
         self._shots = 0
+        self._screens = {}  # the file of a shot -> the last screen read from it, while it is held
         self._pointer = None
         self._last_click = None
         self._finder = subprocess.Popen([finder, "--serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -114,8 +129,14 @@ class User:
         """A screenshot now; with `keep_as`, also kept as a PNG under that name."""
         self._shots += 1
         path = os.path.join(self.folder, "screen-%d.ppm" % (self._shots % 2))
+        # The shot before last is in that file: a screen of it still held reads its pixels first.
+        earlier = self._screens.get(path)
+        earlier = earlier and earlier()
+        if earlier is not None:
+            earlier.read()
         self._ask(["--shot", path])
         screen = Screen(path)
+        self._screens[path] = weakref.ref(screen)
         if keep_as:
             screen.save_png(os.path.join(self.folder, keep_as + ".png"))
         return screen
@@ -319,6 +340,28 @@ class User:
         if out.returncode != 0:
             raise ScenarioError("%s failed: %s" % (" ".join(command), out.stderr.strip()))
         return out.stdout
+
+
+def _ppm_fields(head):
+    """The first four fields of a PPM header in its first bytes `head` (fewer when it is cut
+    off there), and where the last one ends."""
+    fields, at = [], 0
+    while len(fields) < 4:
+        while head[at:at + 1].isspace():
+            at += 1
+        if head[at:at + 1] == b"#":
+            at = head.find(b"\n", at)
+            if at < 0:
+                break
+            continue
+        end = at
+        while end < len(head) and not head[end:end + 1].isspace():
+            end += 1
+        if end == len(head):
+            break
+        fields.append(head[at:end])
+        at = end
+    return fields, at
 
 
 def _regex(text):

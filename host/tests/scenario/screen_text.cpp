@@ -230,25 +230,47 @@ void SearchPicture(const Gray& screen, const Glyphs& g, const RECT& region, doub
 }
 
 // Sums of the brightness and of its square over rectangles, each in constant time. Built
-// anew in the same storage for each screenshot.
+// anew in the same storage for each screenshot. The sums are exact: a brightness is a float
+// of at least 2^-4 or zero, so a whole multiple of 2^-27, and its square one of 2^-54; they add
+// up as integers of those units. A window's sums then depend on its own pixels alone, not on
+// the rounding of everything above and left of it, and a window whose pixels stayed the same
+// scores the same on the next screenshot (see KeptAnswer).
 struct Integral {
+    static constexpr double kUnit = 0x1p-27;
     int width = 0;
-    std::vector<double> sum, squares; // (w + 1) x (h + 1)
+    std::vector<std::int64_t> sum; // (w + 1) x (h + 1), in units of 2^-27
+    std::vector<__int128> squares; // in units of 2^-54
     void Build(const Gray& g) {
         width = g.width + 1;
-        sum.assign(static_cast<std::size_t>(g.width + 1) * (g.height + 1), 0.0);
-        squares.assign(sum.size(), 0.0);
+        // Only the first row and column need their zeros: every other sum is written below.
+        sum.resize(static_cast<std::size_t>(g.width + 1) * (g.height + 1));
+        squares.resize(sum.size());
+        std::fill(sum.begin(), sum.begin() + width, 0);
+        std::fill(squares.begin(), squares.begin() + width, 0);
+        for (int y = 1; y <= g.height; ++y) {
+            sum[static_cast<std::size_t>(y) * width] = 0;
+            squares[static_cast<std::size_t>(y) * width] = 0;
+        }
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x) {
-                const double v = g.At(x, y);
+                const auto v = static_cast<std::int64_t>(static_cast<double>(g.At(x, y)) * 0x1p27);
                 const std::size_t i = static_cast<std::size_t>(y + 1) * width + x + 1;
                 sum[i] = v + sum[i - 1] + sum[i - width] - sum[i - width - 1];
-                squares[i] = v * v + squares[i - 1] + squares[i - width] - squares[i - width - 1];
+                squares[i] = static_cast<__int128>(v) * v + squares[i - 1] + squares[i - width] -
+                             squares[i - width - 1];
             }
     }
-    double Box(const std::vector<double>& t, int x, int y, int w, int h) const {
+    template <typename T> T Box(const std::vector<T>& t, int x, int y, int w, int h) const {
         const auto at = [&](int xx, int yy) { return t[static_cast<std::size_t>(yy) * width + xx]; };
         return at(x + w, y + h) - at(x, y + h) - at(x + w, y) + at(x, y);
+    }
+    double Sum(int x, int y, int w, int h) const { return static_cast<double>(Box(sum, x, y, w, h)) * kUnit; }
+    // In two halves: the library's conversion of a 128-bit integer costs more than the box.
+    double Squares(int x, int y, int w, int h) const {
+        const __int128 q = Box(squares, x, y, w, h);
+        const double whole = static_cast<double>(static_cast<std::int64_t>(q >> 64)) * 0x1p64 +
+                             static_cast<double>(static_cast<std::uint64_t>(q));
+        return whole * (kUnit * kUnit);
     }
 };
 
@@ -259,8 +281,10 @@ constexpr int kWindows = 2 * kPairs;
 using WindowLanes = double __attribute__((vector_size(2 * sizeof(double))));
 using WindowMask = long long __attribute__((vector_size(2 * sizeof(long long))));
 
+// The windows whose corner lies in one of `corners` (inclusive bounds; all of them when there is
+// none) and that lie inside the region.
 void Search(const Gray& screen, const Integral& integral, const Glyphs& g, const RECT& region,
-            double threshold, std::vector<Match>* found) {
+            double threshold, std::vector<Match>* found, const std::vector<RECT>& corners = {}) {
     if (g.ink.empty()) return;
     const int n = g.width * g.height;
     double mean = 0;
@@ -302,97 +326,105 @@ void Search(const Gray& screen, const Integral& integral, const Glyphs& g, const
     constexpr int kChunk = 12;
     constexpr double kWide = 1.0 + 1e-9;
 
-    const int x0 = std::max<int>(0, region.left), y0 = std::max<int>(0, region.top);
-    const int x1 = std::min<int>(screen.width, region.right) - g.width;
-    const int y1 = std::min<int>(screen.height, region.bottom) - g.height;
+    const int left0 = std::max<int>(0, region.left), top0 = std::max<int>(0, region.top);
+    const int right0 = std::min<int>(screen.width, region.right) - g.width;
+    const int bottom0 = std::min<int>(screen.height, region.bottom) - g.height;
     const double plain = 200.0 * n / 16; // a window's squares below it: no text on a plain patch
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; x += kWindows) {
-            // Four windows of the row go through the probe side by side, each in a lane of its
-            // own: one window's sum is a chain of additions, each waiting for the last, and the
-            // lanes' chains run at once. A lane adds in the order one window alone would, so each
-            // window gets the same sums to the last bit; the lane of a window that is left goes on
-            // unused until the others are left too.
-            const float* corner[kWindows];
-            double variance[kWindows];
-            WindowLanes windowMean[kPairs]{}, partial[kPairs]{}, partialSquares[kPairs]{};
-            WindowMask alive[kPairs]{};
-            bool any = false;
-            for (int l = 0; l < kWindows; ++l) {
-                const int xl = std::min(x + l, x1); // past the row's last window: a copy of it, unused
-                corner[l] = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width + xl;
-                const double s = integral.Box(integral.sum, xl, y, g.width, g.height);
-                const double q = integral.Box(integral.squares, xl, y, g.width, g.height);
-                variance[l] = q - s * s / n;
-                windowMean[l / 2][l % 2] = s / n;
-                const bool looked = x + l <= x1 && variance[l] >= plain;
-                alive[l / 2][l % 2] = looked ? -1 : 0;
-                any = any || looked;
-            }
-            if (!any) continue;
-            for (int k = 0; k < probe;) {
-                const int end = std::min(probe, k + kChunk);
-                for (; k < end; ++k) {
-                    const std::size_t at = offset[k];
-                    const double w = weight[k];
-                    for (int p = 0; p < kPairs; ++p) {
-                        const WindowLanes v =
-                            WindowLanes{corner[2 * p][at], corner[2 * p + 1][at]} - windowMean[p];
-                        partial[p] += w * v;
-                        partialSquares[p] += v * v;
-                    }
+    const std::vector<RECT> whole{RECT{left0, top0, right0, bottom0}};
+    for (const RECT& part : corners.empty() ? whole : corners) {
+        const int x0 = std::max<int>(left0, part.left), y0 = std::max<int>(top0, part.top);
+        const int x1 = std::min<int>(right0, part.right), y1 = std::min<int>(bottom0, part.bottom);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; x += kWindows) {
+                // Four windows of the row go through the probe side by side, each in a lane of its
+                // own: one window's sum is a chain of additions, each waiting for the last, and the
+                // lanes' chains run at once. A lane adds in the order one window alone would, so each
+                // window gets the same sums to the last bit; the lane of a window that is left goes on
+                // unused until the others are left too.
+                const float* corner[kWindows];
+                double variance[kWindows];
+                WindowLanes windowMean[kPairs]{}, partial[kPairs]{}, partialSquares[kPairs]{};
+                WindowMask alive[kPairs]{};
+                bool any = false;
+                for (int l = 0; l < kWindows; ++l) {
+                    const int xl = std::min(x + l, x1); // past the row's last window: a copy of it, unused
+                    corner[l] = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width + xl;
+                    const double s = integral.Sum(xl, y, g.width, g.height);
+                    const double q = integral.Squares(xl, y, g.width, g.height);
+                    variance[l] = q - s * s / n;
+                    windowMean[l / 2][l % 2] = s / n;
+                    const bool looked = x + l <= x1 && variance[l] >= plain;
+                    alive[l / 2][l % 2] = looked ? -1 : 0;
+                    any = any || looked;
                 }
-                if (k < probe && probeCut > 0) {
-                    // At best the probe's pixels still to come line up with the window as the
-                    // ones seen so far could: (P² / S + rest) / whole bounds its score squared,
-                    // here times S, as a lane's division would cost more than its chunk.
-                    WindowMask anyAlive{};
-                    for (int p = 0; p < kPairs; ++p) {
-                        const WindowLanes bound =
-                            (partial[p] * partial[p] + (left[k] - left[probe]) * partialSquares[p]) * kWide;
-                        alive[p] &= ~(bound < probeCut * probeCut * probeNorm * partialSquares[p]);
-                        anyAlive |= alive[p];
-                    }
-                    if (!(anyAlive[0] | anyAlive[1])) break;
-                }
-            }
-            for (int l = 0; l < kWindows; ++l) {
-                const double windowP = partial[l / 2][l % 2], windowS = partialSquares[l / 2][l % 2];
-                if (!alive[l / 2][l % 2] || windowS <= 0 ||
-                    std::fabs(windowP) / std::sqrt(probeNorm * windowS) < probeCut)
-                    continue;
-                // The whole sum goes on from the probe's, in the same order; the window's squares
-                // are known, so what the pixels not yet seen can add is bounded as above.
-                double dot = windowP, squares = windowS;
-                const double mark = threshold * std::sqrt(norm * variance[l]);
-                const double laneMean = windowMean[l / 2][l % 2];
-                bool hopeless = false;
-                for (int k = probe; k < n;) {
-                    const int end = std::min(n, k + kChunk);
+                if (!any) continue;
+                for (int k = 0; k < probe;) {
+                    const int end = std::min(probe, k + kChunk);
                     for (; k < end; ++k) {
-                        const double v = corner[l][offset[k]] - laneMean;
-                        dot += weight[k] * v;
-                        squares += v * v;
+                        const std::size_t at = offset[k];
+                        const double w = weight[k];
+                        for (int p = 0; p < kPairs; ++p) {
+                            const WindowLanes v =
+                                WindowLanes{corner[2 * p][at], corner[2 * p + 1][at]} - windowMean[p];
+                            partial[p] += w * v;
+                            partialSquares[p] += v * v;
+                        }
                     }
-                    if (k < n &&
-                        (std::fabs(dot) + std::sqrt(left[k] * std::max(0.0, variance[l] - squares) * kWide)) *
-                                kWide <
-                            mark) {
-                        hopeless = true;
-                        break;
+                    if (k < probe && probeCut > 0) {
+                        // At best the probe's pixels still to come line up with the window as the
+                        // ones seen so far could: (P² / S + rest) / whole bounds its score squared,
+                        // here times S, as a lane's division would cost more than its chunk.
+                        WindowMask anyAlive{};
+                        for (int p = 0; p < kPairs; ++p) {
+                            const WindowLanes bound =
+                                (partial[p] * partial[p] + (left[k] - left[probe]) * partialSquares[p]) *
+                                kWide;
+                            alive[p] &= ~(bound < probeCut * probeCut * probeNorm * partialSquares[p]);
+                            anyAlive |= alive[p];
+                        }
+                        if (!(anyAlive[0] | anyAlive[1])) break;
                     }
                 }
-                if (hopeless) continue;
-                const double score = std::fabs(dot) / std::sqrt(norm * variance[l]);
-                if (score >= threshold) found->push_back({x + l, y, g.width, g.height, score, g.size});
+                for (int l = 0; l < kWindows; ++l) {
+                    const double windowP = partial[l / 2][l % 2], windowS = partialSquares[l / 2][l % 2];
+                    if (!alive[l / 2][l % 2] || windowS <= 0 ||
+                        std::fabs(windowP) / std::sqrt(probeNorm * windowS) < probeCut)
+                        continue;
+                    // The whole sum goes on from the probe's, in the same order; the window's squares
+                    // are known, so what the pixels not yet seen can add is bounded as above.
+                    double dot = windowP, squares = windowS;
+                    const double mark = threshold * std::sqrt(norm * variance[l]);
+                    const double laneMean = windowMean[l / 2][l % 2];
+                    bool hopeless = false;
+                    for (int k = probe; k < n;) {
+                        const int end = std::min(n, k + kChunk);
+                        for (; k < end; ++k) {
+                            const double v = corner[l][offset[k]] - laneMean;
+                            dot += weight[k] * v;
+                            squares += v * v;
+                        }
+                        if (k < n && (std::fabs(dot) +
+                                      std::sqrt(left[k] * std::max(0.0, variance[l] - squares) * kWide)) *
+                                             kWide <
+                                         mark) {
+                            hopeless = true;
+                            break;
+                        }
+                    }
+                    if (hopeless) continue;
+                    const double score = std::fabs(dot) / std::sqrt(norm * variance[l]);
+                    if (score >= threshold) found->push_back({x + l, y, g.width, g.height, score, g.size});
+                }
             }
         }
     }
 }
 
-// Keeps the best of overlapping matches.
+// Keeps the best of overlapping matches. The same text drawn twice scores the same to the last
+// bit (Integral): of equal scores the first found, by size and then row by row, comes first.
 std::vector<Match> Distinct(std::vector<Match> all) {
-    std::sort(all.begin(), all.end(), [](const Match& a, const Match& b) { return a.score > b.score; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Match& a, const Match& b) { return a.score > b.score; });
     std::vector<Match> kept;
     for (const Match& m : all) {
         bool overlaps = false;
@@ -430,6 +462,7 @@ struct Question {
     std::string picturePath;
     double threshold = 0.82;
     RECT region{0, 0, 1 << 20, 1 << 20};
+    std::string words; // all but the screenshot, as asked: the same question on another screenshot
 };
 
 // The words of a question: screenshot, text, options. False when they make none.
@@ -443,6 +476,8 @@ bool ParseQuestion(const std::vector<std::string>& words, Question* q) {
     if (length <= 1) return false;
     text.resize(static_cast<std::size_t>(length - 1));
     q->text = text;
+    for (std::size_t i = 1; i < words.size(); ++i)
+        q->words += (i > 1 ? "\t" : "") + words[i];
     for (std::size_t i = 2; i < words.size(); ++i) {
         const std::string& arg = words[i];
         const bool hasValue = i + 1 < words.size();
@@ -468,6 +503,23 @@ bool ParseQuestion(const std::vector<std::string>& words, Question* q) {
     return true;
 }
 
+// The screen in squares of this many pixels, for what changed between two screenshots.
+constexpr int kTile = 32;
+
+// A text question's answer, kept to answer it again on a later screenshot: only the windows
+// that touch a square whose pixels changed since are looked at again. A window's score depends
+// on its pixels alone (Integral), so the answer is the one the whole search would give. A road
+// asks the same few questions over and over while it waits, on screens that differ in a
+// prompt, a label beside the pointer or a caret.
+struct KeptAnswer {
+    std::string words;
+    std::vector<unsigned char> changed;    // the squares changed since it was worked out
+    std::vector<Glyphs> glyphs;            // the text at each size asked for
+    std::vector<std::vector<Match>> found; // each size's windows over the mark, row by row
+    unsigned long long used = 0;
+};
+constexpr std::size_t kKeptAnswers = 32;
+
 // The last screenshot read, kept while its file is the same.
 struct Screen {
     std::string path;
@@ -481,7 +533,150 @@ struct Screen {
     Gray gray;
     Integral integral;
     bool searchable = false;
+    // The pixels before the last screenshot, to tell which squares it changed.
+    std::vector<unsigned char> before;
+    int beforeWidth = 0;
+    int beforeHeight = 0;
+    int tilesX = 0;
+    int tilesY = 0;
+    std::vector<KeptAnswer> kept;
+    unsigned long long clock = 0;
 };
+
+// Before new pixels come into `rgb`: the ones there now are kept to compare with.
+void KeepBefore(Screen* screen) {
+    if (screen->ready) {
+        std::swap(screen->rgb, screen->before);
+        screen->beforeWidth = screen->width;
+        screen->beforeHeight = screen->height;
+    } else {
+        screen->beforeWidth = screen->beforeHeight = 0;
+    }
+    screen->ready = false;
+}
+
+// New pixels are in `rgb`: each kept answer learns which squares changed. The brightness and
+// its sums stay while nothing did.
+void NoteChanges(Screen* screen) {
+    const int w = screen->width, h = screen->height;
+    const int tilesX = (w + kTile - 1) / kTile, tilesY = (h + kTile - 1) / kTile;
+    if (screen->beforeWidth != w || screen->beforeHeight != h || tilesX != screen->tilesX ||
+        tilesY != screen->tilesY) {
+        screen->kept.clear();
+        screen->tilesX = tilesX;
+        screen->tilesY = tilesY;
+        screen->searchable = false;
+        return;
+    }
+    std::vector<unsigned char> changed(static_cast<std::size_t>(tilesX) * tilesY, 0);
+    bool any = false;
+    const std::size_t stride = static_cast<std::size_t>(w) * 3;
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* now = screen->rgb.data() + y * stride;
+        const unsigned char* then = screen->before.data() + y * stride;
+        if (std::memcmp(now, then, stride) == 0) continue;
+        unsigned char* row = changed.data() + static_cast<std::size_t>(y / kTile) * tilesX;
+        for (int t = 0; t < tilesX; ++t) {
+            const std::size_t from = static_cast<std::size_t>(t) * kTile * 3;
+            const std::size_t bytes = std::min<std::size_t>(kTile * 3, stride - from);
+            if (!row[t] && std::memcmp(now + from, then + from, bytes) != 0) row[t] = 1;
+        }
+        any = true;
+    }
+    if (!any) return;
+    screen->searchable = false;
+    for (KeptAnswer& k : screen->kept)
+        for (std::size_t i = 0; i < changed.size(); ++i)
+            k.changed[i] |= changed[i];
+}
+
+// The squares of window corners whose window, `gw` x `gh`, touches a changed square.
+std::vector<unsigned char> CornersTouching(const Screen& screen, const std::vector<unsigned char>& changed,
+                                           int gw, int gh) {
+    const int tx = screen.tilesX, ty = screen.tilesY;
+    // How many changed squares lie above and left of each square, for any block in constant time.
+    std::vector<int> count(static_cast<std::size_t>(tx + 1) * (ty + 1), 0);
+    for (int y = 0; y < ty; ++y)
+        for (int x = 0; x < tx; ++x)
+            count[static_cast<std::size_t>(y + 1) * (tx + 1) + x + 1] =
+                changed[static_cast<std::size_t>(y) * tx + x] +
+                count[static_cast<std::size_t>(y + 1) * (tx + 1) + x] +
+                count[static_cast<std::size_t>(y) * (tx + 1) + x + 1] -
+                count[static_cast<std::size_t>(y) * (tx + 1) + x];
+    const auto at = [&](int x, int y) { return count[static_cast<std::size_t>(y) * (tx + 1) + x]; };
+    std::vector<unsigned char> touching(changed.size(), 0);
+    for (int y = 0; y < ty; ++y)
+        for (int x = 0; x < tx; ++x) {
+            const int x2 = std::min(tx - 1, (x * kTile + kTile - 1 + gw - 1) / kTile);
+            const int y2 = std::min(ty - 1, (y * kTile + kTile - 1 + gh - 1) / kTile);
+            touching[static_cast<std::size_t>(y) * tx + x] =
+                at(x2 + 1, y2 + 1) - at(x, y2 + 1) - at(x2 + 1, y) + at(x, y) > 0;
+        }
+    return touching;
+}
+
+// A kept answer brought up to the screen now: its windows that touch a changed square looked
+// at again, in the order the whole search finds them.
+void Refresh(const Screen& screen, const Question& q, KeptAnswer* k) {
+    for (std::size_t s = 0; s < k->glyphs.size(); ++s) {
+        const Glyphs& g = k->glyphs[s];
+        if (g.ink.empty()) continue;
+        const std::vector<unsigned char> touching = CornersTouching(screen, k->changed, g.width, g.height);
+        std::vector<RECT> corners;
+        for (int y = 0; y < screen.tilesY; ++y)
+            for (int x = 0; x < screen.tilesX;) {
+                if (!touching[static_cast<std::size_t>(y) * screen.tilesX + x]) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end + 1 < screen.tilesX &&
+                       touching[static_cast<std::size_t>(y) * screen.tilesX + end + 1])
+                    ++end;
+                corners.push_back(RECT{x * kTile, y * kTile, end * kTile + kTile - 1, y * kTile + kTile - 1});
+                x = end + 1;
+            }
+        if (corners.empty()) continue;
+        std::vector<Match>& found = k->found[s];
+        found.erase(
+            std::remove_if(
+                found.begin(), found.end(),
+                [&](const Match& m) {
+                    return touching[static_cast<std::size_t>(m.y / kTile) * screen.tilesX + m.x / kTile] != 0;
+                }),
+            found.end());
+        Search(screen.gray, screen.integral, g, q.region, q.threshold, &found, corners);
+        std::sort(found.begin(), found.end(),
+                  [](const Match& a, const Match& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    }
+    std::fill(k->changed.begin(), k->changed.end(), 0);
+}
+
+// The kept answer to the question, worked out in full when there is none.
+const KeptAnswer& KeptAnswerTo(Screen* screen, const Question& q) {
+    ++screen->clock;
+    for (KeptAnswer& k : screen->kept)
+        if (k.words == q.words) {
+            Refresh(*screen, q, &k);
+            k.used = screen->clock;
+            return k;
+        }
+    if (screen->kept.size() >= kKeptAnswers)
+        screen->kept.erase(
+            std::min_element(screen->kept.begin(), screen->kept.end(),
+                             [](const KeptAnswer& a, const KeptAnswer& b) { return a.used < b.used; }));
+    KeptAnswer k;
+    k.words = q.words;
+    k.changed.assign(static_cast<std::size_t>(screen->tilesX) * screen->tilesY, 0);
+    k.used = screen->clock;
+    for (int size : q.sizes) {
+        k.glyphs.push_back(Render(q.text, size, q.bold));
+        k.found.emplace_back();
+        Search(screen->gray, screen->integral, k.glyphs.back(), q.region, q.threshold, &k.found.back());
+    }
+    screen->kept.push_back(std::move(k));
+    return screen->kept.back();
+}
 
 long long FileStamp(const std::string& path) {
     struct stat st {};
@@ -493,12 +688,12 @@ long long FileStamp(const std::string& path) {
 bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
     const long long stamp = FileStamp(q.screenshot);
     if (screen->path != q.screenshot || screen->stamp != stamp || !screen->ready) {
-        screen->ready = false;
-        screen->searchable = false;
+        KeepBefore(screen);
         if (!ReadPpm(q.screenshot.c_str(), &screen->rgb, &screen->width, &screen->height)) return false;
         screen->path = q.screenshot;
         screen->stamp = stamp;
         screen->ready = true;
+        NoteChanges(screen);
     }
     if (!screen->searchable) {
         ToGray(screen->rgb, screen->width, screen->height, &screen->gray);
@@ -511,9 +706,8 @@ bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
         if (picture.ink.empty()) return false;
         SearchPicture(screen->gray, picture, q.region, q.threshold, &found);
     } else {
-        for (int size : q.sizes)
-            Search(screen->gray, screen->integral, Render(q.text, size, q.bold), q.region, q.threshold,
-                   &found);
+        for (const std::vector<Match>& size : KeptAnswerTo(screen, q).found)
+            found.insert(found.end(), size.begin(), size.end());
     }
     *out = Distinct(std::move(found));
     if (!q.all && out->size() > 1) out->erase(out->begin() + 1, out->end());
@@ -526,8 +720,7 @@ bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
 void Shoot(const std::string& path, Screen* screen) {
     int width = 0, height = 0;
     std::string error;
-    screen->ready = false;
-    screen->searchable = false;
+    KeepBefore(screen);
     if (!scenario::TakeRootShot(&screen->rgb, &width, &height, &error)) {
         std::printf("error %s\n", error.c_str());
         return;
@@ -541,6 +734,7 @@ void Shoot(const std::string& path, Screen* screen) {
     screen->path = path;
     screen->stamp = FileStamp(path);
     screen->ready = true;
+    NoteChanges(screen);
 }
 
 void Print(const std::vector<Match>& matches) {

@@ -111,48 +111,26 @@ void Form_RenFangDaYang::AddEntry(DataBase_DaYang* entry, bool addToLibrary, boo
     const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry);
     HTREEITEM item = detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage,
                                            kEntryImage, entry);
-    if (select && item != nullptr) {
-        detailTree.SelectItem(item);
-        detailTree.ScrollToItem(item);
-        detailTree.Invalidate();
-    }
+    if (select && item != nullptr) ShowTreeItem(item);
 }
 
 void Form_RenFangDaYang::RemoveEntryItem(HTREEITEM item) {
-    if (item == nullptr) return;
-    currentEntry = nullptr;
-    auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(item));
-    DataListEx& list = DoorList();
-    if (entry != nullptr) {
-        for (int i = 0; i < list.Count(); ++i)
-            if (list.At(i) == entry) {
-                list.RemoveAt(i);
-                break;
-            }
-        detailTree.DeleteItem(item);
-    }
-    if (list.Count() == 0) {
-        LoadDaYangShapes(editorCanvas, nullptr);
-        editorCanvas.Redraw();
-        rows.Clear();
-    }
+    if (item == nullptr || !RemoveTreeEntry(item, DoorList())) return;
+    ShowNoDetail();
+    rows.Clear();
 }
 
 void Form_RenFangDaYang::RemoveAllEntries() {
     DoorList().Clear();
     detailTree.Clear();
     currentEntry = nullptr;
-    LoadDaYangShapes(editorCanvas, nullptr);
-    editorCanvas.Redraw();
+    ShowNoDetail();
 }
 
 std::unique_ptr<DaYang> Form_RenFangDaYang::NewDetail() { return std::make_unique<RenFangDaYang>(); }
 
 void Form_RenFangDaYang::ResetView(bool close) {
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    detailTree.Clear();
-    detailTree.SelectionChanged = handler;
+    Quietly([&] { detailTree.Clear(); });
     rows.Clear();
     currentEntry = nullptr;
     if (!close) return;
@@ -164,16 +142,15 @@ void Form_RenFangDaYang::ResetView(bool close) {
 }
 
 void Form_RenFangDaYang::RefillTree() {
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    detailTree.Clear();
     DataListEx& list = DoorList();
-    for (int i = 0; i < list.Count(); ++i) {
-        const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(list.At(i));
-        detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage, kEntryImage,
-                              list.At(i));
-    }
-    detailTree.SelectionChanged = handler;
+    Quietly([&] {
+        detailTree.Clear();
+        for (int i = 0; i < list.Count(); ++i) {
+            const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(list.At(i));
+            detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage, kEntryImage,
+                                  list.At(i));
+        }
+    });
 }
 
 std::unique_ptr<Form_RenFangDaYang>& RenFangLibrarySlot() {

@@ -6,6 +6,7 @@
 
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -133,22 +134,13 @@ void ErCiLaGou::CategoryText(std::wstring* out) const {
 
 void ErCiLaGou::Write(sys::WriteStream& s) const {
     s.WriteByte(kVersion);
-    s.WriteByte(tie.bar.grade);
-    s.WriteByte(tie.bar.diameter);
-    s.WriteUInt16(tie.spacingAcross);
-    s.WriteUInt16(tie.spacingAlong);
-    s.WriteByte(tie.pattern != 0 ? 1 : 0);
+    WriteTieSpec(s, tie);
     s.WriteWStringN(text.c_str(), static_cast<int>(text.size()));
 }
 
 void ErCiLaGou::Read(sys::ReadStream& s) {
     if (s.ReadByte() > kVersion) throw "err";
-    sys::RebarTieSpec read;
-    read.bar.grade = static_cast<std::uint8_t>(s.ReadByte());
-    read.bar.diameter = static_cast<std::uint8_t>(s.ReadByte());
-    read.spacingAcross = s.ReadUInt16();
-    read.spacingAlong = s.ReadUInt16();
-    read.pattern = s.ReadByte() != 0 ? 1 : 0;
+    const sys::RebarTieSpec read = ReadTieSpec(s);
     std::wstring readText = ReadText(s);
     tie = read;
     text = std::move(readText);

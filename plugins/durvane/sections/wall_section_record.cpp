@@ -109,11 +109,7 @@ void WallSectionLevel::Write(sys::WriteStream& s) const {
     WriteLayer(s, left);
     WriteLayer(s, middle);
     s.WriteInt16(static_cast<std::int16_t>(layers));
-    s.WriteByte(ties.bar.grade);
-    s.WriteByte(ties.bar.diameter);
-    s.WriteUInt16(ties.spacingAcross);
-    s.WriteUInt16(ties.spacingAlong);
-    s.WriteByte(ties.pattern);
+    WriteTieSpec(s, ties);
     for (const SectionStrengtheningBar& part : topParts) part.Write(s);
     coping.WriteSectionRecord(s);
     s.WriteInt16(static_cast<std::int16_t>(offset));
@@ -127,11 +123,7 @@ void WallSectionLevel::Read(sys::ReadStream& s) {
     ReadLayer(s, left);
     ReadLayer(s, middle);
     layers = s.ReadInt16();
-    ties.bar.grade = s.ReadByte();
-    ties.bar.diameter = s.ReadByte();
-    ties.spacingAcross = s.ReadUInt16();
-    ties.spacingAlong = s.ReadUInt16();
-    ties.pattern = s.ReadByte() != 0 ? 1 : 0;
+    ties = ReadTieSpec(s);
     for (SectionStrengtheningBar& part : topParts) part.Read(s);
     coping.ReadSectionRecord(s);
     offset = s.ReadInt16();

@@ -63,8 +63,7 @@ void ErCiXYJ::CategoryText(std::wstring* text) const {
 void ErCiXYJ::Write(sys::WriteStream& s) const {
     s.WriteByte(kVersion);
     s.WriteVarInt(count);
-    s.WriteByte(spacing.diameterByte);
-    s.WriteUInt16(spacing.word);
+    WriteSpacingNotation(s, spacing);
     s.WriteFloat(static_cast<float>(std::atan2(direction.y, direction.x)));
     s.WriteVarInt(alongStart);
     s.WriteVarInt(alongEnd);
@@ -86,8 +85,7 @@ void ErCiXYJ::Read(sys::ReadStream& s) {
     if (version > kVersion) throw "err";
     ErCiXYJ r = *this;
     r.count = s.ReadVarInt();
-    r.spacing.diameterByte = static_cast<std::uint8_t>(s.ReadByte());
-    r.spacing.word = s.ReadUInt16();
+    r.spacing = ReadSpacingNotation(s);
     const double angle = s.ReadFloat();
     r.direction = sys::Point2d(std::cos(angle), std::sin(angle));
     r.alongStart = s.ReadVarInt();
@@ -134,13 +132,13 @@ void ErCiLaGou::CategoryText(std::wstring* out) const {
 
 void ErCiLaGou::Write(sys::WriteStream& s) const {
     s.WriteByte(kVersion);
-    WriteTieSpec(s, tie);
+    WriteTieNotation(s, tie);
     s.WriteWStringN(text.c_str(), static_cast<int>(text.size()));
 }
 
 void ErCiLaGou::Read(sys::ReadStream& s) {
     if (s.ReadByte() > kVersion) throw "err";
-    const sys::RebarTieSpec read = ReadTieSpec(s);
+    const sys::RebarTieSpec read = ReadTieNotation(s);
     std::wstring readText = ReadText(s);
     tie = read;
     text = std::move(readText);

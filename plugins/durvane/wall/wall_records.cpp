@@ -205,6 +205,18 @@ sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s) {
     return spec;
 }
 
+void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& spec) {
+    s.WriteByte(spec.diameterByte);
+    s.WriteUInt16(spec.word);
+}
+
+sys::RebarSpacingSpec ReadSpacingNotation(sys::ReadStream& s) {
+    sys::RebarSpacingSpec spec;
+    spec.diameterByte = s.ReadByte();
+    spec.word = s.ReadUInt16();
+    return spec;
+}
+
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec) {
     s.WriteUInt16(spec.count);
     s.WriteByte(spec.gradeByte);
@@ -219,7 +231,7 @@ sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s) {
     return spec;
 }
 
-void WriteTieSpec(sys::WriteStream& s, const sys::RebarTieSpec& tie) {
+void WriteTieNotation(sys::WriteStream& s, const sys::RebarTieSpec& tie) {
     s.WriteByte(tie.bar.grade);
     s.WriteByte(tie.bar.diameter);
     s.WriteUInt16(tie.spacingAcross);
@@ -227,7 +239,7 @@ void WriteTieSpec(sys::WriteStream& s, const sys::RebarTieSpec& tie) {
     s.WriteByte(tie.pattern != 0 ? 1 : 0);
 }
 
-sys::RebarTieSpec ReadTieSpec(sys::ReadStream& s) {
+sys::RebarTieSpec ReadTieNotation(sys::ReadStream& s) {
     sys::RebarTieSpec tie;
     tie.bar.grade = s.ReadByte();
     tie.bar.diameter = s.ReadByte();

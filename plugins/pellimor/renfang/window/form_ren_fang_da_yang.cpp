@@ -6,6 +6,7 @@
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
+#include "plugins/pellimor/renfang/window/door_canvas_mode.h"
 #include "plugins/pellimor/renfang/window/door_drawing_tools.h"
 #include "plugins/pellimor/renfang/window/door_window_size.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
@@ -23,11 +24,6 @@ constexpr int kDoorLibraryKind = 1;
 // The tree's pictures are the column library tree's, so both libraries look alike; every door
 // entry shows image 1.
 constexpr int kEntryImage = 1;
-
-int CanvasModeOf(const DaYang* detail) {
-    const auto* door = dynamic_cast<const RenFangDaYang*>(detail);
-    return door != nullptr && door->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
-}
 
 DataListEx& DoorList() { return Libraries().OpenRenFangLibrary(); }
 
@@ -88,14 +84,14 @@ void Form_RenFangDaYang::AddBuiltInTemplates() {
 
 void Form_RenFangDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
     if (entering) {
-        editorCanvas.mode = CanvasModeOf(entry != nullptr ? entry->drawing.get() : nullptr);
+        editorCanvas.mode = DoorCanvasMode(entry != nullptr ? entry->drawing.get() : nullptr);
         Form_DaYang::ShowDetail(entry, entering);
     }
     if (const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry)) rows.Show(*detail);
 }
 
 void Form_RenFangDaYang::PreviewTemplate(DaYang* detail) {
-    if (detail != nullptr) previewCanvas.mode = CanvasModeOf(detail);
+    if (detail != nullptr) previewCanvas.mode = DoorCanvasMode(detail);
     Form_DaYang::PreviewTemplate(detail);
 }
 

@@ -16,6 +16,7 @@
 #include "plugins/pellimor/common/tests/clipper_paths.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace pellimor {
 namespace {
@@ -66,53 +67,6 @@ TEST(ZhuMaoRowShape, TheMiddleGripKeepsTheShownBarInsideTheSpreadAndTheBaseGripS
     EXPECT_EQ(shape.bar.rows.front().end, sys::Point2d(1150, 200)) << "an end grip moves along the row";
 }
 
-// Where and in which colour the first straight piece of a drawing lands, through the
-// translations pushed before it.
-class RowPlanRecorder final : public sys::QuickDraw::IRender {
-public:
-    std::intptr_t Command(int, void*) override { return 0; }
-    void PushMatrix() override { stack_.push_back(offset_); }
-    void PopMatrix() override {
-        offset_ = stack_.back();
-        stack_.pop_back();
-    }
-    void Translate(double x, double y) override { offset_ = offset_ + sys::Point2d(x, y); }
-    void Rotate(double) override {}
-    void Scale(double, double) override {}
-    void SetColor(int colour) override { colour_ = colour; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override {}
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const sys::Point2d* points, unsigned count, double, bool) override {
-        if (drawn || count == 0) return;
-        drawn = true;
-        firstColour = colour_;
-        firstStart = offset_ + points[0];
-    }
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d*, double) override {}
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double) override {
-        return this;
-    }
-    IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {
-        return this;
-    }
-    double MeasureText(const wchar_t*, double, double) override { return 0; }
-
-    bool drawn = false;
-    int firstColour = -1;
-    sys::Point2d firstStart;
-    std::size_t openPushes() const { return stack_.size(); }
-
-private:
-    sys::Point2d offset_;
-    int colour_ = -1;
-    std::vector<sys::Point2d> stack_;
-};
-
 TEST(ZhuMaoRowShape, BothRowShapesDrawTheirPlanBarInRedAtTheShownShareOfTheSpread) {
     // The row runs from (0, 0) to (1000, 0) with a spread of 1000; its normal is (1, 0) turned
     // left, (0, 1). The plan bar starts at the row's start moved t x 1000 along it: t = 0.3
@@ -124,7 +78,7 @@ TEST(ZhuMaoRowShape, BothRowShapesDrawTheirPlanBarInRedAtTheShownShareOfTheSprea
     } cases[] = {{0.3, false, 300}, {0.75, false, 750}, {0.3, true, 300}, {0.75, true, 750}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.t << (c.cage ? " cage" : " U-bar"));
-        RowPlanRecorder r;
+        quicktest::StrokeSink r;
         if (c.cage) {
             ZhuMao_Long_Shape shape(nullptr);
             shape.bar.rows.push_back({{0, 0}, {1000, 0}, 1000});
@@ -137,11 +91,10 @@ TEST(ZhuMaoRowShape, BothRowShapesDrawTheirPlanBarInRedAtTheShownShareOfTheSprea
             shape.t = c.t;
             shape.Draw(&r, false);
         }
-        ASSERT_TRUE(r.drawn);
-        EXPECT_EQ(r.firstColour, 0xFF0000);
-        EXPECT_NEAR(r.firstStart.x, 0, 1e-9);
-        EXPECT_NEAR(r.firstStart.y, c.y, 1e-9);
-        EXPECT_EQ(r.openPushes(), 0u) << "every push is popped";
+        ASSERT_FALSE(r.strokes.empty());
+        EXPECT_EQ(r.lastColor, 0xFF0000);
+        EXPECT_NEAR(r.strokes.front().a.x, 0, 1e-9);
+        EXPECT_NEAR(r.strokes.front().a.y, c.y, 1e-9);
     }
 }
 

@@ -205,16 +205,16 @@ sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s) {
     return spec;
 }
 
-void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& spec) {
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
+void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& notation) {
+    s.WriteByte(notation.diameterByte);
+    s.WriteUInt16(notation.word);
 }
 
 sys::RebarSpacingSpec ReadSpacingNotation(sys::ReadStream& s) {
-    sys::RebarSpacingSpec spec;
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
-    return spec;
+    sys::RebarSpacingSpec notation;
+    notation.diameterByte = s.ReadByte();
+    notation.word = s.ReadUInt16();
+    return notation;
 }
 
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec) {

@@ -120,7 +120,7 @@ struct QiangLayerSpec {
 void WriteAltSpacingSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec);
 sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s);
 // The 3 bytes of a one-diameter notation: diameter, grade-and-spacing word.
-void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& spec);
+void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& notation);
 sys::RebarSpacingSpec ReadSpacingNotation(sys::ReadStream& s);
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec);
 sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s);

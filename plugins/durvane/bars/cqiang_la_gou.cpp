@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/durvane/common/record_reads.h"
+#include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -47,11 +48,7 @@ void CQiang_LaGou::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    s.WriteByte(tieSpec.bar.grade);
-    s.WriteByte(tieSpec.bar.diameter);
-    s.WriteUInt16(tieSpec.spacingAcross);
-    s.WriteUInt16(tieSpec.spacingAlong);
-    s.WriteByte(tieSpec.pattern != 0 ? 1 : 0);
+    WriteTieNotation(s, tieSpec);
     s.WriteVarInt(length);
     s.WriteVarInt(static_cast<std::int32_t>(rows.size()));
     for (const QiangTieRow& row : rows) {
@@ -71,12 +68,7 @@ void CQiang_LaGou::Read(sys::ReadStream* stream) {
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
     const std::uint64_t owner = s.ReadUInt64();
-    sys::RebarTieSpec spec = tieSpec;
-    spec.bar.grade = s.ReadByte();
-    spec.bar.diameter = s.ReadByte();
-    spec.spacingAcross = s.ReadUInt16();
-    spec.spacingAlong = s.ReadUInt16();
-    spec.pattern = s.ReadByte() != 0 ? 1 : 0;
+    const sys::RebarTieSpec spec = ReadTieNotation(s);
     const std::int32_t readLength = s.ReadVarInt();
     std::vector<QiangTieRow> readRows;
     const std::int32_t rowCount = ReadVarCount(s);

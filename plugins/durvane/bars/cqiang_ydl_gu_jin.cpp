@@ -5,6 +5,7 @@
 #include <new>
 
 #include "plugins/durvane/common/record_reads.h"
+#include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
@@ -64,8 +65,7 @@ void CQiang_YDLGuJin::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
+    WriteSpacingNotation(s, spec);
     s.WriteVarUInt(static_cast<std::uint32_t>(positions.size()));
     for (const std::vector<std::int32_t>& row : positions) {
         s.WriteVarUInt(static_cast<std::uint32_t>(row.size()));
@@ -85,8 +85,7 @@ void CQiang_YDLGuJin::Read(sys::ReadStream* stream) {
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
     const std::uint64_t owner = s.ReadUInt64();
-    const auto diameterByte = s.ReadByte();
-    const auto word = s.ReadUInt16();
+    const sys::RebarSpacingSpec readSpec = ReadSpacingNotation(s);
     std::vector<std::vector<std::int32_t>> readPositions;
     const std::int32_t rows = ReadVarUCount(s);
     for (std::int32_t r = 0; r < rows; ++r) {
@@ -102,8 +101,7 @@ void CQiang_YDLGuJin::Read(sys::ReadStream* stream) {
     for (std::int32_t k = 0; k < points; ++k) lines.push_back(s.ReadPoint3d());
     std::wstring readName = ReadText(s);
     ownerId_ = owner;
-    spec.diameterByte = diameterByte;
-    spec.word = word;
+    spec = readSpec;
     positions = std::move(readPositions);
     height = readHeight;
     isDowel = dowel;

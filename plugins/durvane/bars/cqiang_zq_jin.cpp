@@ -13,6 +13,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/rules/length_rounding.h"
+#include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -173,8 +174,7 @@ void CQiang_ZQJin::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
+    WriteSpacingNotation(s, spec);
     s.WriteVarInt(static_cast<std::int32_t>(points.size()));
     for (const QiangZQJinPoint& p : points) {
         s.WritePoint3d(p.bottom);
@@ -195,8 +195,7 @@ void CQiang_ZQJin::Read(sys::ReadStream* stream) {
     if (version <= 1) return;
     CQiang_ZQJin bar;
     bar.ownerId_ = s.ReadUInt64();
-    bar.spec.diameterByte = s.ReadByte();
-    bar.spec.word = s.ReadUInt16();
+    bar.spec = ReadSpacingNotation(s);
     const std::int32_t n = ReadVarCount(s);
     if (version == 2) {
         ReadOldestBarPositions(s, n, bar.points);

@@ -6,6 +6,7 @@
 
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -62,8 +63,7 @@ void ErCiXYJ::CategoryText(std::wstring* text) const {
 void ErCiXYJ::Write(sys::WriteStream& s) const {
     s.WriteByte(kVersion);
     s.WriteVarInt(count);
-    s.WriteByte(spacing.diameterByte);
-    s.WriteUInt16(spacing.word);
+    WriteSpacingNotation(s, spacing);
     s.WriteFloat(static_cast<float>(std::atan2(direction.y, direction.x)));
     s.WriteVarInt(alongStart);
     s.WriteVarInt(alongEnd);
@@ -85,8 +85,7 @@ void ErCiXYJ::Read(sys::ReadStream& s) {
     if (version > kVersion) throw "err";
     ErCiXYJ r = *this;
     r.count = s.ReadVarInt();
-    r.spacing.diameterByte = static_cast<std::uint8_t>(s.ReadByte());
-    r.spacing.word = s.ReadUInt16();
+    r.spacing = ReadSpacingNotation(s);
     const double angle = s.ReadFloat();
     r.direction = sys::Point2d(std::cos(angle), std::sin(angle));
     r.alongStart = s.ReadVarInt();
@@ -133,22 +132,13 @@ void ErCiLaGou::CategoryText(std::wstring* out) const {
 
 void ErCiLaGou::Write(sys::WriteStream& s) const {
     s.WriteByte(kVersion);
-    s.WriteByte(tie.bar.grade);
-    s.WriteByte(tie.bar.diameter);
-    s.WriteUInt16(tie.spacingAcross);
-    s.WriteUInt16(tie.spacingAlong);
-    s.WriteByte(tie.pattern != 0 ? 1 : 0);
+    WriteTieNotation(s, tie);
     s.WriteWStringN(text.c_str(), static_cast<int>(text.size()));
 }
 
 void ErCiLaGou::Read(sys::ReadStream& s) {
     if (s.ReadByte() > kVersion) throw "err";
-    sys::RebarTieSpec read;
-    read.bar.grade = static_cast<std::uint8_t>(s.ReadByte());
-    read.bar.diameter = static_cast<std::uint8_t>(s.ReadByte());
-    read.spacingAcross = s.ReadUInt16();
-    read.spacingAlong = s.ReadUInt16();
-    read.pattern = s.ReadByte() != 0 ? 1 : 0;
+    const sys::RebarTieSpec read = ReadTieNotation(s);
     std::wstring readText = ReadText(s);
     tie = read;
     text = std::move(readText);

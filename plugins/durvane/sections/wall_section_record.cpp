@@ -46,8 +46,7 @@ void ReadLayer(sys::ReadStream& s, QiangLayerSpec& layer) {
 
 void SectionStrengtheningBar::Write(sys::WriteStream& s) const {
     s.WriteByte(kPartVersion);
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
+    WriteSpacingNotation(s, spec);
     s.WriteWString(upperText.c_str());
     s.WriteWString(lowerText.c_str());
     s.WriteWString(bendText.c_str());
@@ -55,8 +54,7 @@ void SectionStrengtheningBar::Write(sys::WriteStream& s) const {
 
 void SectionStrengtheningBar::Read(sys::ReadStream& s) {
     if (s.ReadByte() > kPartVersion) throw "err";
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
+    spec = ReadSpacingNotation(s);
     upperText = ReadText(s);
     lowerText = ReadText(s);
     bendText = ReadText(s);
@@ -109,11 +107,7 @@ void WallSectionLevel::Write(sys::WriteStream& s) const {
     WriteLayer(s, left);
     WriteLayer(s, middle);
     s.WriteInt16(static_cast<std::int16_t>(layers));
-    s.WriteByte(ties.bar.grade);
-    s.WriteByte(ties.bar.diameter);
-    s.WriteUInt16(ties.spacingAcross);
-    s.WriteUInt16(ties.spacingAlong);
-    s.WriteByte(ties.pattern);
+    WriteTieNotation(s, ties);
     for (const SectionStrengtheningBar& part : topParts) part.Write(s);
     coping.WriteSectionRecord(s);
     s.WriteInt16(static_cast<std::int16_t>(offset));
@@ -127,11 +121,7 @@ void WallSectionLevel::Read(sys::ReadStream& s) {
     ReadLayer(s, left);
     ReadLayer(s, middle);
     layers = s.ReadInt16();
-    ties.bar.grade = s.ReadByte();
-    ties.bar.diameter = s.ReadByte();
-    ties.spacingAcross = s.ReadUInt16();
-    ties.spacingAlong = s.ReadUInt16();
-    ties.pattern = s.ReadByte() != 0 ? 1 : 0;
+    ties = ReadTieNotation(s);
     for (SectionStrengtheningBar& part : topParts) part.Read(s);
     coping.ReadSectionRecord(s);
     offset = s.ReadInt16();

@@ -50,24 +50,6 @@ std::vector<std::uint64_t> ReadIds(sys::ReadStream& s) {
     return ids;
 }
 
-void WriteTie(sys::WriteStream& s, const sys::RebarTieSpec& tie) {
-    s.WriteByte(tie.bar.grade);
-    s.WriteByte(tie.bar.diameter);
-    s.WriteUInt16(tie.spacingAcross);
-    s.WriteUInt16(tie.spacingAlong);
-    s.WriteByte(tie.pattern);
-}
-
-sys::RebarTieSpec ReadTie(sys::ReadStream& s) {
-    sys::RebarTieSpec tie;
-    tie.bar.grade = s.ReadByte();
-    tie.bar.diameter = s.ReadByte();
-    tie.spacingAcross = s.ReadUInt16();
-    tie.spacingAlong = s.ReadUInt16();
-    tie.pattern = s.ReadByte();
-    return tie;
-}
-
 } // namespace
 
 const sys::ClassDescriptor CQiangGouJian::ClassDesc{"CQiangGouJian", &sys::ZrRebarOwner::ClassDesc,
@@ -160,7 +142,7 @@ void CQiangGouJian::Write(sys::WriteStream* stream) const {
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].vertical);
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].horizontal);
     }
-    WriteTie(s, tieSpec);
+    WriteTieNotation(s, tieSpec);
     bool hasBulges = false;
     for (const WallPathVertex& v : path) hasBulges = hasBulges || std::fabs(v.bulge) > 0.001;
     s.WriteByte(hasBulges ? 1 : 0);
@@ -230,7 +212,7 @@ void CQiangGouJian::Read(sys::ReadStream* stream) {
         rowCount = 2;
         rows[1] = rows[0];
     }
-    tieSpec = ReadTie(s);
+    tieSpec = ReadTieNotation(s);
     ReadPath(s, v);
     segments.clear();
     const std::int32_t segmentCount = ReadVarCount(s);

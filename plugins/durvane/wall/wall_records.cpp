@@ -205,6 +205,18 @@ sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s) {
     return spec;
 }
 
+void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& notation) {
+    s.WriteByte(notation.diameterByte);
+    s.WriteUInt16(notation.word);
+}
+
+sys::RebarSpacingSpec ReadSpacingNotation(sys::ReadStream& s) {
+    sys::RebarSpacingSpec notation;
+    notation.diameterByte = s.ReadByte();
+    notation.word = s.ReadUInt16();
+    return notation;
+}
+
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec) {
     s.WriteUInt16(spec.count);
     s.WriteByte(spec.gradeByte);
@@ -217,6 +229,24 @@ sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s) {
     spec.gradeByte = s.ReadByte();
     spec.diameterByte = s.ReadByte();
     return spec;
+}
+
+void WriteTieNotation(sys::WriteStream& s, const sys::RebarTieSpec& tie) {
+    s.WriteByte(tie.bar.grade);
+    s.WriteByte(tie.bar.diameter);
+    s.WriteUInt16(tie.spacingAcross);
+    s.WriteUInt16(tie.spacingAlong);
+    s.WriteByte(tie.pattern != 0 ? 1 : 0);
+}
+
+sys::RebarTieSpec ReadTieNotation(sys::ReadStream& s) {
+    sys::RebarTieSpec tie;
+    tie.bar.grade = s.ReadByte();
+    tie.bar.diameter = s.ReadByte();
+    tie.spacingAcross = s.ReadUInt16();
+    tie.spacingAlong = s.ReadUInt16();
+    tie.pattern = s.ReadByte() != 0 ? 1 : 0;
+    return tie;
 }
 
 double HorizontalBarEntry::TextFraction(std::size_t k) const {

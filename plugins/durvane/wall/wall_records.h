@@ -12,6 +12,8 @@
 #include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_tie_spec.h"
 
 namespace sys {
 class ReadStream;
@@ -117,8 +119,16 @@ struct QiangLayerSpec {
 // The 4 bytes of a notation as held: diameter, second diameter, grade-and-spacing word.
 void WriteAltSpacingSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec);
 sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s);
+// The 3 bytes of a one-diameter notation: diameter, grade-and-spacing word.
+void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& notation);
+sys::RebarSpacingSpec ReadSpacingNotation(sys::ReadStream& s);
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec);
 sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s);
+// The 7 bytes of a tie notation, as every wall record holds them: grade, diameter, the
+// spacing across and the one along (uint16 each), and the pattern, 1 矩 or 0 梅. Any other
+// pattern is 矩 and is written and read as 1.
+void WriteTieNotation(sys::WriteStream& s, const sys::RebarTieSpec& tie);
+sys::RebarTieSpec ReadTieNotation(sys::ReadStream& s);
 
 // A generated horizontal bar: its id, and per run the vector its label sketch is pulled out by
 // and the label's place along the run in percent (50 the middle).

@@ -74,11 +74,7 @@ void WallTableRow::Write(sys::WriteStream& s) const {
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].vertical);
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].horizontal);
     }
-    s.WriteByte(tieSpec.bar.grade);
-    s.WriteByte(tieSpec.bar.diameter);
-    s.WriteUInt16(tieSpec.spacingAcross);
-    s.WriteUInt16(tieSpec.spacingAlong);
-    s.WriteByte(tieSpec.pattern);
+    WriteTieNotation(s, tieSpec);
     s.WriteVarInt(from);
     s.WriteVarInt(to);
 }
@@ -96,11 +92,7 @@ void WallTableRow::Read(sys::ReadStream& s) {
         rows[static_cast<std::size_t>(i)].horizontal = ReadAltSpacingSpec(s);
     }
     if (n == 1) rows[1] = rows[0];
-    tieSpec.bar.grade = s.ReadByte();
-    tieSpec.bar.diameter = s.ReadByte();
-    tieSpec.spacingAcross = s.ReadUInt16();
-    tieSpec.spacingAlong = s.ReadUInt16();
-    tieSpec.pattern = s.ReadByte() != 0 ? 1 : 0;
+    tieSpec = ReadTieNotation(s);
     if (version > 2) {
         from = s.ReadVarInt();
         to = s.ReadVarInt();

@@ -53,28 +53,35 @@ std::int64_t RowLength(const std::vector<CZM_BarRow>& rows) {
     return rows.empty() ? 0 : Rounded(rows.front().end.Subtract(rows.front().start).Length());
 }
 
+// A row group in the views: the row class's pen, then drawRow(row, the offsets of its bars
+// across the spread) for each row that has offsets, inside one pushed matrix.
+template <typename Bar, typename DrawRow>
+void DrawBarRows(sys::WorldDraw* draw, int colorMode, const Bar& bar, DrawRow drawRow) {
+    if (draw == nullptr) return;
+    Pen(draw, colorMode, true);
+    draw->PushMatrix();
+    std::vector<std::vector<double>> offsets;
+    bar.BarOffsets(offsets);
+    for (std::size_t i = 0; i < bar.rows.size() && i < offsets.size(); ++i) drawRow(bar.rows[i], offsets[i]);
+    draw->PopMatrix();
+}
+
 } // namespace
 
 // ---- U-bars ----
 
 void CZM_SpJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
-    if (draw == nullptr) return;
-    Pen(draw, colorMode, true);
-    draw->PushMatrix();
-    std::vector<std::vector<double>> offsets;
-    BarOffsets(offsets);
-    for (std::size_t i = 0; i < rows.size() && i < offsets.size(); ++i) {
+    DrawBarRows(draw, colorMode, *this, [&](const CZM_BarRow& row, const std::vector<double>& across) {
         std::vector<sys::Point3d> path;
-        BarPath3d(rows[i].start, rows[i].end, path);
-        const sys::Point2d n = rows[i].Normal();
-        for (double o : offsets[i]) {
+        BarPath3d(row.start, row.end, path);
+        const sys::Point2d n = row.Normal();
+        for (double o : across) {
             draw->PushMatrix();
             draw->Translate(n.x * o, n.y * o, 0);
             draw->DrawTube(5, 8, path.data(), static_cast<int>(path.size()), 10, false);
             draw->PopMatrix();
         }
-    }
-    draw->PopMatrix();
+    });
 }
 
 void CZM_SpJin::PlanPath(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::PolyVertex>& out,
@@ -122,29 +129,23 @@ void CZM_SpJin::DescribeShape(Perform* visitor, int, int) const {
 // ---- cage stirrups ----
 
 void CZM_LongGuJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
-    if (draw == nullptr) return;
-    Pen(draw, colorMode, true);
-    draw->PushMatrix();
-    std::vector<std::vector<double>> offsets;
-    BarOffsets(offsets);
-    for (std::size_t i = 0; i < rows.size() && i < offsets.size(); ++i) {
+    DrawBarRows(draw, colorMode, *this, [&](const CZM_BarRow& row, const std::vector<double>& across) {
         draw->PushMatrix();
-        const sys::Point2d a = rows[i].start;
+        const sys::Point2d a = row.start;
         std::vector<sys::PolyVertex> outline;
-        StirrupOutline(a, rows[i].end, outline);
-        const sys::Point2d u = rows[i].end.Subtract(a).Normalized();
+        StirrupOutline(a, row.end, outline);
+        const sys::Point2d u = row.end.Subtract(a).Normalized();
         draw->Translate(a.x, a.y, elevation);
         draw->Rotate(std::numbers::pi / 2, sys::Point3d(u.x, u.y, 0));
         draw->Translate(-a.x, -a.y, 0);
-        for (double o : offsets[i]) {
+        for (double o : across) {
             draw->PushMatrix();
             draw->Translate(0, 0, -o);
             draw->DrawBulgeTube(outline.data(), static_cast<int>(outline.size()), 4, 6, 2, 2, 10, false);
             draw->PopMatrix();
         }
         draw->PopMatrix();
-    }
-    draw->PopMatrix();
+    });
 }
 
 void CZM_LongGuJin::DescribeShape(Perform* visitor, int, int) const {

@@ -7,8 +7,8 @@
 namespace pellimor {
 
 // Refreshes the module's offset from the current floor's imported-drawing table and
-// answers its address. Without an open project, a current floor or its drawing table the
-// offset keeps what it held (the identity at load).
+// answers its address, never null. Without an open project, a current floor or its drawing
+// table the offset keeps what it held (the identity at load).
 sys::Matrix44* CurrentDrawingOffset();
 
 } // namespace pellimor

@@ -22,6 +22,8 @@ public:
     void Add(std::unique_ptr<DataBase_DaYang> entry);
     // Deletes the entry; the later ones move up. Nothing outside the list.
     void RemoveAt(int index);
+    // Deletes the given entry; nothing for one outside the list.
+    void Remove(const DataBase_DaYang* entry);
     void Clear() { entries_.clear(); }
     // Replaces the entries by the given ones, in their order (the library's sorted order).
     void SetEntries(std::vector<std::unique_ptr<DataBase_DaYang>> entries) { entries_ = std::move(entries); }

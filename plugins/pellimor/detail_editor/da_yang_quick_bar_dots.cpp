@@ -38,6 +38,30 @@ std::optional<BarRing> BarRingOf(const BianKuang_TuY* outline) {
     return BarRing{sys::Point2d(v0.x, (v0.y + v1.y) / 2), std::trunc((v1.y - v0.y) / 2 - 40)};
 }
 
+// The ring of the canvas's first outline with the dots onRing(offset from the centre, radius)
+// takes for it, in canvas order; none for fewer than two dots, which leave nothing to spread
+// or turn.
+struct BarRingDots {
+    BarRing circle;
+    std::vector<DianJin_TuY*> dots;
+};
+
+template <typename OnRing>
+std::optional<BarRingDots> BarRingDotsOf(const DaYang_Quick& canvas, OnRing onRing) {
+    const std::optional<BarRing> circle = BarRingOf(canvas.FirstOutline());
+    if (!circle)
+        return std::nullopt;
+    std::vector<DianJin_TuY*> dots;
+    canvas.CollectBarDots(dots);
+    BarRingDots ring{*circle, {}};
+    for (DianJin_TuY* dot : dots)
+        if (onRing(dot->Position() - circle->centre, circle->radius))
+            ring.dots.push_back(dot);
+    if (ring.dots.size() < 2)
+        return std::nullopt;
+    return ring;
+}
+
 } // namespace
 
 void DaYang_Quick::SnapToBarDot(sys::Point2d& p) const {
@@ -109,19 +133,13 @@ void DaYang_Quick::RemoveBarDotsOnArc(const sys::Point2d& a, const sys::Point2d&
 }
 
 void DaYang_Quick::SpreadBarRing() {
-    const std::optional<BarRing> circle = BarRingOf(FirstOutline());
-    if (!circle)
+    const std::optional<BarRingDots> found = BarRingDotsOf(
+        *this, [](const sys::Point2d& offset, double radius) { return std::abs(offset.Length() - radius) < 20; });
+    if (!found)
         return;
-    const sys::Point2d c = circle->centre;
-    const double R = circle->radius;
-    std::vector<DianJin_TuY*> dots;
-    CollectBarDots(dots);
-    std::vector<DianJin_TuY*> ring;
-    for (DianJin_TuY* dot : dots)
-        if (std::abs((dot->Position() - c).Length() - R) < 20)
-            ring.push_back(dot);
-    if (ring.size() < 2)
-        return;
+    const sys::Point2d c = found->circle.centre;
+    const double R = found->circle.radius;
+    const std::vector<DianJin_TuY*>& ring = found->dots;
     const std::vector<sys::Point2d> places = EvenRingPositions(c, R, ring.back()->Position(), ring.size());
     for (std::size_t i = 0; i < ring.size(); ++i) {
         ring[i]->SetPosition(places[i]);
@@ -159,19 +177,15 @@ void DaYang_Quick::MoveStirrupVerticesAt(const sys::Point2d& oldPoint, const sys
 namespace pellimor {
 
 void DaYang_Quick::RotateBarRing(const sys::Point2d& k) {
-    const std::optional<BarRing> circle = BarRingOf(FirstOutline());
-    if (!circle)
+    // Every dot beyond 10 inside the ring is on it, however far out.
+    const std::optional<BarRingDots> found = BarRingDotsOf(*this, [](const sys::Point2d& offset, double radius) {
+        return offset.LengthSquared() > (radius - 10) * (radius - 10);
+    });
+    if (!found)
         return;
-    const sys::Point2d c = circle->centre;
-    const double R = circle->radius;
-    std::vector<DianJin_TuY*> dots;
-    CollectBarDots(dots);
-    std::vector<DianJin_TuY*> ring;
-    for (DianJin_TuY* dot : dots)
-        if ((dot->Position() - c).LengthSquared() > (R - 10) * (R - 10))
-            ring.push_back(dot);
-    if (ring.size() < 2)
-        return;
+    const sys::Point2d c = found->circle.centre;
+    const double R = found->circle.radius;
+    const std::vector<DianJin_TuY*>& ring = found->dots;
     const double g = (ring.front()->Position() - c).Angle();
     double s = 2 * kPi / static_cast<double>(ring.size());
     if (k.x < 0)

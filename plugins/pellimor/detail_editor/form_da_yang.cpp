@@ -4,6 +4,7 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/detail_editor/annotate_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/bar_edit_commands.h"
 #include "plugins/pellimor/detail_editor/bar_placement_commands.h"
@@ -346,12 +347,10 @@ void Form_DaYang::DeleteDetail(ui::Control*, void*) {
 void Form_DaYang::DeleteAllDetails(ui::Control*, void*) {
     if (Messages()(Hwnd(), L"是否删除全部大样？", L"删除", MB_YESNO) == IDNO) return;
     currentEntry = nullptr;
-    // Removing items must neither show nor save details.
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    RemoveAllEntries();
-    ResetView(false);
-    detailTree.SelectionChanged = handler;
+    Quietly([&] {
+        RemoveAllEntries();
+        ResetView(false);
+    });
 }
 
 void Form_DaYang::DeleteCollection(ui::Control*, void*) {
@@ -362,16 +361,15 @@ void Form_DaYang::DeleteCollection(ui::Control*, void*) {
     const std::wstring question = L"是否删除大样集合:" + text;
     if (Messages()(Hwnd(), question.c_str(), L"删除", MB_YESNO) == IDNO) return;
     currentEntry = nullptr;
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr;) {
-        HTREEITEM next = detailTree.GetNextSiblingItem(child);
-        RemoveEntryItem(child);
-        child = next;
-    }
-    detailTree.DeleteItem(node);
-    detailTree.Invalidate();
-    detailTree.SelectionChanged = handler;
+    Quietly([&] {
+        for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr;) {
+            HTREEITEM next = detailTree.GetNextSiblingItem(child);
+            RemoveEntryItem(child);
+            child = next;
+        }
+        detailTree.DeleteItem(node);
+        detailTree.Invalidate();
+    });
 }
 
 void Form_DaYang::ModifyCollectionElevation(ui::Control*, void*) {
@@ -385,6 +383,26 @@ void Form_DaYang::ModifyCollectionElevation(ui::Control*, void*) {
 }
 
 void Form_DaYang::ChangeCollectionElevation(const std::wstring&, const std::wstring&) {}
+
+void Form_DaYang::ShowTreeItem(HTREEITEM item) {
+    detailTree.SelectItem(item);
+    detailTree.ScrollToItem(item);
+    detailTree.Invalidate();
+}
+
+void Form_DaYang::ShowNoDetail() {
+    LoadDaYangShapes(editorCanvas, nullptr);
+    editorCanvas.Redraw();
+}
+
+bool Form_DaYang::RemoveTreeEntry(HTREEITEM item, DataListEx& list) {
+    currentEntry = nullptr;
+    if (const auto* entry = static_cast<const DataBase_DaYang*>(detailTree.GetItemData(item))) {
+        list.Remove(entry);
+        detailTree.DeleteItem(item);
+    }
+    return list.Count() == 0;
+}
 
 HTREEITEM Form_DaYang::FindTreeItem(const DataBase_DaYang* entry) {
     if (entry == nullptr) return nullptr;

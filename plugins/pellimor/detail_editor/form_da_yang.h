@@ -30,6 +30,7 @@ namespace pellimor {
 
 class DaYang;
 class DataBase_DaYang;
+class DataListEx;
 class DianJin_TuY;
 
 // The child window the editor canvas draws into. It attaches the canvas once its window
@@ -220,6 +221,21 @@ protected:
     // A detail of this window's kind equal to the given one (through its record); null
     // when the record does not read back.
     std::unique_ptr<DaYang> CopyOf(const DaYang& detail);
+    // The tree's selection handler is off while fn changes the tree, so that no detail is
+    // shown or saved on the way.
+    template <typename Fn> void Quietly(Fn fn) {
+        const ui::EventHandler handler = detailTree.SelectionChanged;
+        detailTree.SelectionChanged = ui::EventHandler();
+        fn();
+        detailTree.SelectionChanged = handler;
+    }
+    // Selects the item, scrolls it into view and repaints the tree.
+    void ShowTreeItem(HTREEITEM item);
+    // The editor canvas without a detail, repainted.
+    void ShowNoDetail();
+    // Forgets the current entry and deletes the item's entry from the list and the item from
+    // the tree; an item without an entry stays. True when the list is left empty.
+    bool RemoveTreeEntry(HTREEITEM item, DataListEx& list);
 };
 
 } // namespace pellimor

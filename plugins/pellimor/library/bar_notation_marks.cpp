@@ -21,11 +21,6 @@ namespace {
 // A corner bar lies within 300 of its corner (squared).
 constexpr double kCornerReachSquared = 90000;
 
-sys::Matrix44 Offset() {
-    const sys::Matrix44* offset = CurrentDrawingOffset();
-    return offset != nullptr ? *offset : sys::Matrix44();
-}
-
 double SegmentDistance(const sys::Point2d& p, const sys::Point2d& a, const sys::Point2d& b) {
     return DistancePointToSegment(a.x, a.y, b.x, b.y, p.x, p.y, true);
 }
@@ -44,7 +39,7 @@ void Remove(std::vector<DianJin_Base*>& list, const DianJin_Base* bar) {
 
 int NotationByLeader(DianJin_Base& bar, const std::vector<const sys::CadEntity*>& geometry,
                      const std::vector<const sys::CadText*>& texts) {
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const double gap = CurrentRecognitionTolerances().StirrupGapLimit;
     const sys::Point2d p = bar.Position();
     int leader = -1;
@@ -72,7 +67,7 @@ int NotationByLeader(DianJin_Base& bar, const std::vector<const sys::CadEntity*>
 
 int CornerVertexIndices(std::vector<int>& out, const sys::CadPolyline& polyline) {
     out.clear();
-    const std::vector<sys::Point2d> v = Vertices(polyline, Offset());
+    const std::vector<sys::Point2d> v = Vertices(polyline, *CurrentDrawingOffset());
     const std::size_t n = v.size();
     for (std::size_t k = 0; k < n; ++k) {
         const sys::Point2d& before = v[(k + n - 1) % n];
@@ -84,7 +79,7 @@ int CornerVertexIndices(std::vector<int>& out, const sys::CadPolyline& polyline)
 
 bool NotationByCornerBox(const sys::CadText& text, const std::vector<const sys::CadEntity*>& geometry,
                          std::vector<DianJin_Base*>& bars) {
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const std::wstring& s = text.Text();
     const std::size_t plus = s.find(L'+');
     const std::wstring first = s.substr(0, plus);
@@ -157,7 +152,7 @@ bool NotationByCornerBox(const sys::CadText& text, const std::vector<const sys::
 
 int NotationInsidePolygon(const sys::CadPolyline& polyline, const sys::CadText& text,
                           std::vector<DianJin_Base*>& bars) {
-    const std::vector<sys::Point2d> polygon = Vertices(polyline, Offset());
+    const std::vector<sys::Point2d> polygon = Vertices(polyline, *CurrentDrawingOffset());
     int served = 0;
     for (std::size_t i = 0; i < bars.size();) {
         DianJin_Base* bar = bars[i];

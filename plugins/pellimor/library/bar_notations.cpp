@@ -24,11 +24,6 @@ constexpr double kBarNotationsCornerReachSquared = 90000;
 // Only an overall notation longer than this can repeat other steps' notations.
 constexpr std::size_t kShortNotation = 11;
 
-sys::Matrix44 BarNotationsOffset() {
-    const sys::Matrix44* offset = CurrentDrawingOffset();
-    return offset != nullptr ? *offset : sys::Matrix44();
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -45,7 +40,7 @@ void BarsInsideOutline(const BianKuang_Base& outline, const std::vector<DianJin_
 
 const sys::CadText* NearestTextToOutline(const BianKuang_Base& outline, const std::vector<const sys::CadText*>& texts,
                                          double scale) {
-    const sys::Matrix44 offset = BarNotationsOffset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const sys::CadText* nearest = nullptr;
     double least = std::numeric_limits<double>::infinity();
     for (const sys::CadText* text : texts) {

@@ -22,11 +22,6 @@ namespace {
 
 constexpr wchar_t kCorner[] = L"角";
 
-sys::Matrix44 BoxedBarGroupsOffset() {
-    const sys::Matrix44* offset = CurrentDrawingOffset();
-    return offset != nullptr ? *offset : sys::Matrix44();
-}
-
 bool OnSegment(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& p) {
     return PointOnSegment(a.x, a.y, b.x, b.y, p.x, p.y);
 }
@@ -96,7 +91,7 @@ void EntitySegment(const sys::CadEntity& entity, const sys::Matrix44& offset, sy
 
 int FindJoiningLine(int a, int b, const std::vector<const sys::CadEntity*>& entities, bool skipParallel) {
     if (a < 0 || static_cast<std::size_t>(a) >= entities.size() || entities[a] == nullptr) return -1;
-    const sys::Matrix44 offset = BoxedBarGroupsOffset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     sys::Point2d p0, p1;
     EntitySegment(*entities[a], offset, p0, p1);
     const sys::Point2d along = p0.Subtract(p1).Normalized();
@@ -121,7 +116,7 @@ int FindJoiningLine(int a, int b, const std::vector<const sys::CadEntity*>& enti
 }
 
 int FindLeaderText(const sys::CadEntity& leader, const std::vector<const sys::CadText*>& texts) {
-    const sys::Matrix44 offset = BoxedBarGroupsOffset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const double reach = CurrentRecognitionTolerances().LeaderReach;
     int found = -1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -162,7 +157,7 @@ int FollowLeaderToText(int a, int b, const std::vector<const sys::CadEntity*>& e
 void FindBoxedBarGroups(const std::vector<const sys::CadEntity*>& entities,
                         const std::vector<const sys::CadText*>& texts, const DaYang& detail,
                         std::vector<const sys::CadPolyline*>& groupBoxes, std::vector<int>& groupTexts) {
-    const sys::Matrix44 offset = BoxedBarGroupsOffset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     std::vector<DianJin_Base*> bars;
     detail.GetBarDots(bars);
     for (std::size_t c = 0; c < entities.size(); ++c) {

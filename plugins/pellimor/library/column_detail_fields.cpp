@@ -1,11 +1,11 @@
 #include "plugins/pellimor/library/column_detail_fields.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 
 #include "plugins/pellimor/templates/column_detail_order.h"
+#include "plugins/pellimor/templates/column_detail_texts.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -14,12 +14,6 @@ namespace {
 bool CoreStirrupWhole(const sys::RebarAltSpacingSpec& spec) {
     const int grade = spec.word >> 12;
     return grade >= 1 && grade <= 10 && (spec.diameterByte & 0x7F) != 0 && spec.Spacing() > 0;
-}
-
-std::wstring Metres(std::int32_t millimetres) {
-    wchar_t buffer[30];
-    std::swprintf(buffer, 30, L"%0.3f", millimetres * 0.001);
-    return buffer;
 }
 
 std::int32_t ElevationFromText(const std::wstring& text, std::int32_t none) {
@@ -117,15 +111,12 @@ void ColumnDetailFields::Read(sys::MemoryStream& stream) {
 }
 
 std::wstring ColumnDetailFields::BottomText() const {
-    return bottomElevation == kFoundation ? L"基础" : Metres(bottomElevation);
+    return DetailElevationText(bottomElevation, kFoundation, L"基础");
 }
 
-std::wstring ColumnDetailFields::TopText() const { return topElevation == kTop ? L"顶" : Metres(topElevation); }
+std::wstring ColumnDetailFields::TopText() const { return DetailElevationText(topElevation, kTop, L"顶"); }
 
-std::wstring ColumnDetailFields::ColumnTypeText() const {
-    static const wchar_t* const kTexts[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
-    return columnType < 5 ? kTexts[columnType] : L"";
-}
+std::wstring ColumnDetailFields::ColumnTypeText() const { return ColumnTypeName(columnType); }
 
 void ColumnDetailFields::SetBottomFromText(const std::wstring& text) {
     bottomElevation = ElevationFromText(text, kFoundation);
@@ -134,7 +125,7 @@ void ColumnDetailFields::SetBottomFromText(const std::wstring& text) {
 void ColumnDetailFields::SetTopFromText(const std::wstring& text) { topElevation = ElevationFromText(text, kTop); }
 
 std::wstring DetailListText(const std::wstring& name, const ColumnDetailFields& fields) {
-    return name + L" " + fields.BottomText() + L"\xFF5E" + fields.TopText();
+    return DetailKeyText(name, fields.BottomText(), fields.TopText());
 }
 
 bool CompareDetailElevations(const ColumnDetailFields& a, const ColumnDetailFields& b) {

@@ -41,11 +41,6 @@ namespace {
 // A steel section drawn as a circle is kept as a polygon of this many points.
 constexpr int kCircleSectionPoints = 16;
 
-sys::Matrix44 ColumnDetailRecognitionOffset() {
-    const sys::Matrix44* offset = CurrentDrawingOffset();
-    return offset != nullptr ? *offset : sys::Matrix44();
-}
-
 template <typename T> void RemoveAll(std::vector<const sys::CadEntity*>& list, const std::vector<T*>& gone) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const sys::CadEntity* e) {
@@ -66,7 +61,7 @@ std::vector<sys::CadEntity*> Mutable(const std::vector<const sys::CadEntity*>& l
 void AttachSteelSections(ZhuDaYang& detail, const std::vector<sys::CadEntity*>& steelSections, double scale) {
     const BianKuang_Base* outline = detail.FirstOutline();
     if (outline == nullptr) return;
-    const sys::Matrix44 offset = ColumnDetailRecognitionOffset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const std::vector<sys::PolyVertex> ring = outline->GetPolyVertices();
     const auto inside = [&](const sys::Point2d& p) {
         return PointInOutline(ring.data(), static_cast<int>(ring.size()), p) != 0;
@@ -99,7 +94,7 @@ void AssignTexts(std::vector<const sys::CadText*>& texts, ZhuDaYang& detail, dou
     sys::Bound2d box;
     detail.OutlineBounds(box);
     const DetailTextTarget target{&detail.name, &fields, &detail.stirrupSpec};
-    AssignDetailTexts(texts, target, DetailTextReference(box.min, box.max, scale), ColumnDetailRecognitionOffset());
+    AssignDetailTexts(texts, target, DetailTextReference(box.min, box.max, scale), *CurrentDrawingOffset());
     detail.bottomElevation = fields.bottomElevation;
     detail.topElevation = fields.topElevation;
 }
@@ -200,7 +195,7 @@ std::vector<std::unique_ptr<ZhuDaYang>> RecognizeDetailsInSelection(const sys::P
     std::vector<std::unique_ptr<ZhuDaYang>> details;
     GroupBarsIntoDetails(barDots, frames, details);
     std::vector<DetailFrame> textFrames = frames;
-    const sys::Matrix44 offset = ColumnDetailRecognitionOffset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     std::vector<std::vector<const sys::CadText*>> textsPerDetail =
         DistributeTextsToDetails(
         textFrames, texts,

@@ -28,11 +28,6 @@ bool Is(const sys::CadEntity& entity, const char* tag) {
     return std::strcmp(entity.TypeTag(), tag) == 0;
 }
 
-sys::Matrix44 Offset() {
-    const sys::Matrix44* offset = CurrentDrawingOffset();
-    return offset != nullptr ? *offset : sys::Matrix44();
-}
-
 std::unique_ptr<DianJin_Base> DotAt(const sys::Point2d& p) {
     return std::make_unique<DianJin_Base>(static_cast<float>(p.x), static_cast<float>(p.y), false,
                                           sys::GradeDiameter::FromText(L"C8"));
@@ -98,7 +93,7 @@ bool IsClosedSection(const sys::CadPolyline& poly, const sys::Matrix44& offset) 
 
 std::unique_ptr<DianJin_Base> MakeBarDotFromEntity(const sys::CadEntity& entity) {
     const double L = CurrentRecognitionTolerances().BarSizeLimit;
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     if (const auto* poly = dynamic_cast<const sys::CadPolyline*>(&entity); poly != nullptr && Is(entity, "poly"))
         return DotOfPolyline(*poly, offset, L);
     if (const auto* arc = dynamic_cast<const sys::CadArc*>(&entity); arc != nullptr && Is(entity, "arc ")) {
@@ -115,7 +110,7 @@ std::unique_ptr<DianJin_Base> MakeBarDotFromEntity(const sys::CadEntity& entity)
 
 bool IsBreakLineSymbol(const sys::CadPolyline& polyline) {
     if (polyline.VertexCount() != 6) return false;
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     sys::Point2d p[6];
     for (int i = 0; i < 6; ++i) p[i] = polyline.GetVertex(i, &offset).point;
     const sys::Point2d first = p[1].Subtract(p[0]).Normalized();
@@ -150,7 +145,7 @@ int ClassifyDetailEntities(const sys::PromptCadEntitysResult& selection,
     SetRecognitionTolerances(selected);
 
     const std::wstring& steelLayer = LibraryPicks().steelSectionLayer;
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     for (int i = 0; i < count; ++i) {
         sys::CadEntity* entity = selection.At(i);
         if (entity == nullptr) continue;

@@ -47,8 +47,7 @@ bool IsRectangularOutline(const BianKuang_Base& outline) {
 void FindEdgeTexts(const BianKuang_Base& outline, const std::vector<const sys::CadText*>& texts,
                    std::vector<int>& used, std::vector<const sys::CadText*>& edgeTexts, std::vector<int>& edges,
                    double scale) {
-    const sys::Matrix44* current = CurrentDrawingOffset();
-    const sys::Matrix44 offset = current != nullptr ? *current : sys::Matrix44();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const double reach = CurrentRecognitionTolerances().LeaderReach * scale;
     const int n = static_cast<int>(outline.Vertices().size());
     for (std::size_t t = 0; t < texts.size(); ++t) {

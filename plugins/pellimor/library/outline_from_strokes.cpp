@@ -23,11 +23,6 @@ namespace {
 constexpr double kHalfCircleBulge = 1.0;
 constexpr double kBulgeTolerance = 0.01;
 
-sys::Matrix44 Offset() {
-    const sys::Matrix44* offset = CurrentDrawingOffset();
-    return offset != nullptr ? *offset : sys::Matrix44();
-}
-
 struct FoundLoop {
     std::vector<StrokeSegment> segments;
     LoopBox box;
@@ -57,7 +52,7 @@ bool PrefersLoop(const LoopBox& c, const LoopBox& b) {
 
 bool OutlineFromStrokes(const std::vector<const sys::CadEntity*>& strokes, double scale, DaYang& detail) {
     std::vector<StrokeSegment> segments = SegmentsOfStrokes(strokes);
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     for (StrokeSegment& s : segments) {
         s.start.point = offset.TransformPoint2d(s.start.point);
         s.end.point = offset.TransformPoint2d(s.end.point);
@@ -100,7 +95,7 @@ bool OutlineFromStrokes(const std::vector<const sys::CadEntity*>& strokes, doubl
 }
 
 int RoundOutlineFromCircles(const std::vector<const sys::CadEntity*>& entities, double scale, DaYang& detail) {
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     int added = 0;
     for (const sys::CadEntity* e : entities) {
         if (e == nullptr) continue;

@@ -65,8 +65,7 @@ void SelectStirrupEntities(const std::vector<sys::CadEntity*>& entities, const D
     const RecognitionTolerances& tolerances = CurrentRecognitionTolerances();
     const double min2 = tolerances.StirrupMinLength * tolerances.StirrupMinLength;
     const double gap2 = tolerances.StirrupGapLimit * tolerances.StirrupGapLimit;
-    const sys::Matrix44* current = CurrentDrawingOffset();
-    const sys::Matrix44 offset = current != nullptr ? *current : sys::Matrix44();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
 
     std::vector<sys::CadEntity*> candidates;
     for (sys::CadEntity* e : entities)

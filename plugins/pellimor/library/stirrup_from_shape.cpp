@@ -44,8 +44,7 @@ void Snap(sys::PolyVertex& v, const DaYang& detail, std::vector<int>& barIndices
 std::unique_ptr<GuJin_Base> StirrupFromShape(const sys::CadEntity& shape, const DaYang& detail,
                                              std::vector<int>& barIndices) {
     const double L = CurrentRecognitionTolerances().StirrupMinLength;
-    const sys::Matrix44* current = CurrentDrawingOffset();
-    const sys::Matrix44 offset = current != nullptr ? *current : sys::Matrix44();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     std::vector<sys::PolyVertex> path;
     int hook = kStirrupHookedEnd;
 

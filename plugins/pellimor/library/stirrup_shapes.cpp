@@ -18,11 +18,6 @@
 namespace pellimor {
 namespace {
 
-sys::Matrix44 Offset() {
-    const sys::Matrix44* offset = CurrentDrawingOffset();
-    return offset != nullptr ? *offset : sys::Matrix44();
-}
-
 // A straight stroke's raw ends with their bulges, and where its bars lie.
 struct SideRecord {
     const sys::CadEntity* entity;
@@ -70,7 +65,7 @@ bool OnBarSide(const SideRecord& i, const SideRecord& k) {
 } // namespace
 
 bool EntityInsideOutline(const BianKuang_Base& outline, const sys::CadEntity& entity, double scale) {
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const std::vector<sys::PolyVertex> ring = outline.GetPolyVertices();
     const auto inside = [&](const sys::Point2d& p) {
         return PointInOutline(ring.data(), static_cast<int>(ring.size()), p.Multiply(scale)) != 0;
@@ -90,7 +85,7 @@ bool EntityInsideOutline(const BianKuang_Base& outline, const sys::CadEntity& en
 
 int StirrupSideCode(const sys::Point2d& a0, const sys::Point2d& b0, const DaYang& detail) {
     if (detail.barDots.empty()) return kBarsNone;
-    const sys::Matrix44 offset = Offset();
+    const sys::Matrix44 offset = *CurrentDrawingOffset();
     const sys::Point2d a = offset.TransformPoint2d(a0), b = offset.TransformPoint2d(b0);
     const auto nearest = [&](const sys::Point2d& p) {
         const DianJin_Base* best = nullptr;

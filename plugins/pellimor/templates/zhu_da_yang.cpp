@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cwchar>
-#include <iterator>
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/templates/column_detail_texts.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -18,13 +17,6 @@ namespace {
 
 // What the older writers stored as the foundation.
 constexpr std::int32_t kOldFoundation = -2147483647;
-
-std::wstring ElevationText(std::int32_t value, std::int32_t special, const wchar_t* specialText) {
-    if (value == special) return specialText;
-    wchar_t buffer[30] = {};
-    std::swprintf(buffer, 30, L"%0.3f", value * 0.001);
-    return buffer;
-}
 
 std::int32_t ElevationFromText(const std::wstring& text, std::int32_t special) {
     const double metres = std::wcstod(text.c_str(), nullptr);
@@ -149,11 +141,11 @@ void ZhuDaYang::PlaceByOutline() {
 }
 
 std::wstring ZhuDaYang::BottomText() const {
-    return ElevationText(bottomElevation, kFoundation, L"基础");
+    return DetailElevationText(bottomElevation, kFoundation, L"基础");
 }
 
 std::wstring ZhuDaYang::TopText() const {
-    return ElevationText(topElevation, kTop, L"顶");
+    return DetailElevationText(topElevation, kTop, L"顶");
 }
 
 void ZhuDaYang::SetBottomFromText(const std::wstring& text) {
@@ -164,13 +156,10 @@ void ZhuDaYang::SetTopFromText(const std::wstring& text) {
     topElevation = ElevationFromText(text, kTop);
 }
 
-std::wstring ZhuDaYang::ColumnTypeText() const {
-    static const wchar_t* const kTexts[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
-    return columnType < std::size(kTexts) ? kTexts[columnType] : L"";
-}
+std::wstring ZhuDaYang::ColumnTypeText() const { return ColumnTypeName(columnType); }
 
 std::wstring DetailListText(const ZhuDaYang& detail) {
-    return detail.name + L" " + detail.BottomText() + L"～" + detail.TopText();
+    return DetailKeyText(detail.name, detail.BottomText(), detail.TopText());
 }
 
 } // namespace pellimor

@@ -213,6 +213,19 @@ void DrawRowInSection(sys::QuickDraw::IRender* r, const ZhuMao_Quick* canvas, in
     r->PopMatrix();
 }
 
+// A row shape shows its plan bar in red at the share t across its first row's spread: the
+// matrix is pushed and moved there, for the caller to pop. Gives the row's normal, the
+// direction of the spread.
+template <typename Bar>
+sys::Point2d PushShownRowPlace(sys::QuickDraw::IRender* r, const Bar& bar, double t) {
+    const sys::Point2d n = bar.RowNormal(0);
+    r->SetColor(kRed);
+    r->PushMatrix();
+    const sys::Point2d shift = n * (bar.rows.front().spread * t);
+    r->Translate(shift.x, shift.y);
+    return n;
+}
+
 } // namespace
 
 // ---- ZhuMao_Sp_Shape ----
@@ -220,11 +233,7 @@ void DrawRowInSection(sys::QuickDraw::IRender* r, const ZhuMao_Quick* canvas, in
 void ZhuMao_Sp_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     if (r == nullptr || bar.rows.empty()) return;
     const CZM_BarRow& row = bar.rows.front();
-    const sys::Point2d n = bar.RowNormal(0);
-    r->SetColor(kRed);
-    r->PushMatrix();
-    const sys::Point2d shift = n * (row.spread * t);
-    r->Translate(shift.x, shift.y);
+    const sys::Point2d n = PushShownRowPlace(r, bar, t);
     std::vector<sys::PolyVertex> path;
     bar.PlanPath(row.start, row.end, path, false);
     DrawBar(r, path);
@@ -287,11 +296,7 @@ void ZhuMao_Sp_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, s
 void ZhuMao_Long_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     if (r == nullptr || bar.rows.empty()) return;
     const CZM_BarRow& row = bar.rows.front();
-    const sys::Point2d n = bar.RowNormal(0);
-    r->SetColor(kRed);
-    r->PushMatrix();
-    const sys::Point2d shift = n * (row.spread * t);
-    r->Translate(shift.x, shift.y);
+    PushShownRowPlace(r, bar, t);
     std::vector<sys::PolyVertex> q;
     bar.StirrupOutline(row.start, row.end, q);
     DrawBar(r, q);

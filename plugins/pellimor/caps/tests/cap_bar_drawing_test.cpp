@@ -197,6 +197,8 @@ TEST(CapBarDrawing, RedInColourModeTwoElseTheClassColourAndOneTubePerBar) {
     ASSERT_EQ(colours.size(), 1u);
     EXPECT_EQ(colours[0].args, (std::vector<double>{124, 122, 65}));
     EXPECT_EQ(sink.CallsOf("DrawTube").size(), 3u) << "a spread of 300 at 150: bars at 0, 150 and 300";
+    EXPECT_EQ(sink.CallsOf("PushMatrix").size(), 4u) << "one around the group, one per bar";
+    EXPECT_EQ(sink.CallsOf("PopMatrix").size(), 4u);
 
     drawtest::RecordingSink red;
     bar.WorldDraw(&red, 2);
@@ -220,6 +222,9 @@ TEST(CapBarDrawing, RedInColourModeTwoElseTheClassColourAndOneTubePerBar) {
     stirrups.rows.push_back({{0, 0}, {1000, 0}, 0});
     stirrups.WorldDraw(&cage, 0);
     EXPECT_EQ(cage.CallsOf("DrawBulgeTube").size(), 1u);
+    // One push around the group, one turning the row upright, one for its single bar.
+    EXPECT_EQ(cage.CallsOf("PushMatrix").size(), 3u);
+    EXPECT_EQ(cage.CallsOf("PopMatrix").size(), 3u);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "plugins/pellimor/common/tests/clipper_paths.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace pellimor {
 namespace {
@@ -64,6 +65,37 @@ TEST(ZhuMaoRowShape, TheMiddleGripKeepsTheShownBarInsideTheSpreadAndTheBaseGripS
     EXPECT_EQ(row.spread, 800) << "the far edge of the spread stays";
     shape.MoveGrip(Grip(2), {150, 99}, nullptr, 0, nullptr);
     EXPECT_EQ(shape.bar.rows.front().end, sys::Point2d(1150, 200)) << "an end grip moves along the row";
+}
+
+TEST(ZhuMaoRowShape, BothRowShapesDrawTheirPlanBarInRedAtTheShownShareOfTheSpread) {
+    // The row runs from (0, 0) to (1000, 0) with a spread of 1000; its normal is (1, 0) turned
+    // left, (0, 1). The plan bar starts at the row's start moved t x 1000 along it: t = 0.3
+    // gives (0, 300), t = 0.75 gives (0, 750). Red is 0xFF0000.
+    const struct Case {
+        double t;
+        bool cage;
+        double y;
+    } cases[] = {{0.3, false, 300}, {0.75, false, 750}, {0.3, true, 300}, {0.75, true, 750}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.t << (c.cage ? " cage" : " U-bar"));
+        quicktest::StrokeSink r;
+        if (c.cage) {
+            ZhuMao_Long_Shape shape(nullptr);
+            shape.bar.rows.push_back({{0, 0}, {1000, 0}, 1000});
+            shape.bar.height = 200;
+            shape.t = c.t;
+            shape.Draw(&r, false);
+        } else {
+            ZhuMao_Sp_Shape shape(nullptr);
+            shape.bar.Assign(OneRow());
+            shape.t = c.t;
+            shape.Draw(&r, false);
+        }
+        ASSERT_FALSE(r.strokes.empty());
+        EXPECT_EQ(r.lastColor, 0xFF0000);
+        EXPECT_NEAR(r.strokes.front().a.x, 0, 1e-9);
+        EXPECT_NEAR(r.strokes.front().a.y, c.y, 1e-9);
+    }
 }
 
 TEST(ZhuMaoRowShape, AGripDropOnTheCanvasIsOneUndoStepThatCountsOneEdit) {

@@ -282,5 +282,22 @@ TEST(DetailDrawing, EntriesAndTheirContainers) {
     EXPECT_EQ(buildings.EntryCount(), 0);
 }
 
+TEST(DetailDrawing, RemovingAnEntryByAddressDeletesThatOneOnlyAndNothingForAStranger) {
+    DataListEx list;
+    for (const wchar_t* name : {L"a", L"b", L"c"}) {
+        list.Add(std::make_unique<DataBase_DaYang>(std::make_unique<DaYang>()));
+        list.At(list.Count() - 1)->drawing->name = name;
+    }
+    const DataBase_DaYang stranger(std::make_unique<DaYang>());
+    list.Remove(&stranger);
+    list.Remove(nullptr);
+    ASSERT_EQ(list.Count(), 3);
+    list.Remove(list.At(1));
+    // a, b, c without b: a, c in their order.
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.At(0)->drawing->name, L"a");
+    EXPECT_EQ(list.At(1)->drawing->name, L"c");
+}
+
 } // namespace
 } // namespace pellimor

@@ -277,13 +277,6 @@ DataListEx& Form_ZhuDaYang::BuildingList() {
     return Libraries().ColumnDetailDb.ListFor(buildingId);
 }
 
-template <typename Fn> void Form_ZhuDaYang::Quietly(Fn fn) {
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    fn();
-    detailTree.SelectionChanged = handler;
-}
-
 ZhuDaYang* Form_ZhuDaYang::ShownDetail() const {
     return DrawingAs<ZhuDaYang>(currentEntry);
 }
@@ -325,11 +318,7 @@ void Form_ZhuDaYang::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool se
     if (entry == nullptr) return;
     if (addToLibrary) BuildingList().Add(std::unique_ptr<DataBase_DaYang>(entry));
     HTREEITEM item = AddDetailNode(TVI_ROOT, entry, kDetailImage);
-    if (select && item != nullptr) {
-        detailTree.SelectItem(item);
-        detailTree.ScrollToItem(item);
-        detailTree.Invalidate();
-    }
+    if (select && item != nullptr) ShowTreeItem(item);
 }
 
 void Form_ZhuDaYang::RemoveEntryItem(HTREEITEM item) {
@@ -337,12 +326,7 @@ void Form_ZhuDaYang::RemoveEntryItem(HTREEITEM item) {
     currentEntry = nullptr;
     auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(item));
     DataListEx& list = BuildingList();
-    if (entry != nullptr)
-        for (int i = 0; i < list.Count(); ++i)
-            if (list.At(i) == entry) {
-                list.RemoveAt(i);
-                break;
-            }
+    if (entry != nullptr) list.Remove(entry);
     Quietly([&] { detailTree.DeleteItem(item); });
     detailTree.Invalidate();
     if (list.Count() == 0) {
@@ -354,8 +338,7 @@ void Form_ZhuDaYang::RemoveEntryItem(HTREEITEM item) {
 
 void Form_ZhuDaYang::RemoveAllEntries() {
     BuildingList().Clear();
-    LoadDaYangShapes(editorCanvas, nullptr);
-    editorCanvas.Redraw();
+    ShowNoDetail();
 }
 
 std::unique_ptr<DaYang> Form_ZhuDaYang::NewDetail() {
@@ -387,8 +370,7 @@ void Form_ZhuDaYang::RefillTree() {
         SaveCurrentDetail();
     }
     currentEntry = nullptr;
-    LoadDaYangShapes(editorCanvas, nullptr);
-    editorCanvas.Redraw();
+    ShowNoDetail();
     ClearProperties();
 }
 

@@ -133,8 +133,6 @@ private:
     ZhuDaYang* ShownDetail() const;
     // Clears the rows and shows nothing in the list.
     void ClearProperties();
-    // Tree events are off while fn rebuilds the tree.
-    template <typename Fn> void Quietly(Fn fn);
     HTREEITEM AddDetailNode(HTREEITEM parent, DataBase_DaYang* entry, int selectedImage);
     // The shown entry's item selected and scrolled to, else the fallback.
     void SelectShownOr(HTREEITEM fallback);

@@ -215,48 +215,26 @@ void Form_ZaoXing::AddEntry(DataBase_DaYang* entry, bool addToLibrary, bool sele
     if (addToLibrary) BuildingList(buildingId).Add(std::unique_ptr<DataBase_DaYang>(entry));
     const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(entry);
     HTREEITEM item = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 1, entry);
-    if (select && item != nullptr) {
-        detailTree.SelectItem(item);
-        detailTree.ScrollToItem(item);
-        detailTree.Invalidate();
-    }
+    if (select && item != nullptr) ShowTreeItem(item);
 }
 
 void Form_ZaoXing::RemoveEntryItem(HTREEITEM item) {
-    if (item == nullptr) return;
-    currentEntry = nullptr;
-    auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(item));
-    DataListEx& list = BuildingList(buildingId);
-    if (entry != nullptr) {
-        for (int i = 0; i < list.Count(); ++i)
-            if (list.At(i) == entry) {
-                list.RemoveAt(i);
-                break;
-            }
-        detailTree.DeleteItem(item);
-    }
-    if (list.Count() == 0) {
-        LoadDaYangShapes(editorCanvas, nullptr);
-        editorCanvas.Redraw();
-        ClearProperties();
-    }
+    if (item == nullptr || !RemoveTreeEntry(item, BuildingList(buildingId))) return;
+    ShowNoDetail();
+    ClearProperties();
 }
 
 void Form_ZaoXing::RemoveAllEntries() {
     BuildingList(buildingId).Clear();
     detailTree.Clear();
-    LoadDaYangShapes(editorCanvas, nullptr);
-    editorCanvas.Redraw();
+    ShowNoDetail();
     ClearProperties();
 }
 
 std::unique_ptr<DaYang> Form_ZaoXing::NewDetail() { return std::make_unique<ZaoXingDaYang>(); }
 
 void Form_ZaoXing::ResetView(bool close) {
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    detailTree.Clear();
-    detailTree.SelectionChanged = handler;
+    Quietly([&] { detailTree.Clear(); });
     currentEntry = nullptr;
     ClearProperties();
     if (!close) return;
@@ -265,24 +243,22 @@ void Form_ZaoXing::ResetView(bool close) {
 }
 
 void Form_ZaoXing::RefillTree() {
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    detailTree.Clear();
     DataListEx& list = BuildingList(buildingId);
     HTREEITEM last = nullptr;
-    for (int i = 0; i < list.Count(); ++i) {
-        const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(list.At(i));
-        last = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 2, list.At(i));
-    }
-    detailTree.SelectionChanged = handler;
+    Quietly([&] {
+        detailTree.Clear();
+        for (int i = 0; i < list.Count(); ++i) {
+            const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(list.At(i));
+            last = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 2, list.At(i));
+        }
+    });
     if (last != nullptr) {
         detailTree.SelectItem(last);
         return;
     }
     if (currentEntry != nullptr) SaveCurrentDetail();
     currentEntry = nullptr;
-    LoadDaYangShapes(editorCanvas, nullptr);
-    editorCanvas.Redraw();
+    ShowNoDetail();
     ClearProperties();
 }
 
@@ -292,20 +268,16 @@ void Form_ZaoXing::SortLibrary(NodeSortMode mode) {
     if (currentEntry != nullptr) SaveCurrentDetail();
     DataBase_DaYang* remembered = currentEntry;
     SortNodeLibrary(list, mode);
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    detailTree.Clear();
-    HTREEITEM keep = nullptr, last = nullptr;
-    for (int i = 0; i < list.Count(); ++i) {
-        const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(list.At(i));
-        last = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 2, list.At(i));
-        if (list.At(i) == remembered) keep = last;
-    }
-    if (keep == nullptr) keep = last;
-    detailTree.SelectItem(keep);
-    detailTree.ScrollToItem(keep);
-    detailTree.Invalidate();
-    detailTree.SelectionChanged = handler;
+    Quietly([&] {
+        detailTree.Clear();
+        HTREEITEM keep = nullptr, last = nullptr;
+        for (int i = 0; i < list.Count(); ++i) {
+            const ZaoXingDaYang* drawing = DrawingAs<ZaoXingDaYang>(list.At(i));
+            last = detailTree.InsertItem(TVI_ROOT, drawing != nullptr ? drawing->name.c_str() : L"", 1, 2, list.At(i));
+            if (list.At(i) == remembered) keep = last;
+        }
+        ShowTreeItem(keep != nullptr ? keep : last);
+    });
 }
 
 void Form_ZaoXing::OnBuildingChanged(ui::Control*, void*) {

@@ -6,6 +6,7 @@
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
 #include "plugins/pellimor/renfang/ren_fang_templates.h"
+#include "plugins/pellimor/renfang/window/door_canvas_mode.h"
 #include "plugins/pellimor/renfang/window/door_drawing_tools.h"
 #include "plugins/pellimor/renfang/window/door_window_size.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
@@ -23,11 +24,6 @@ constexpr int kDoorLibraryKind = 1;
 // The tree's pictures are the column library tree's, so both libraries look alike; every door
 // entry shows image 1.
 constexpr int kEntryImage = 1;
-
-int CanvasModeOf(const DaYang* detail) {
-    const auto* door = dynamic_cast<const RenFangDaYang*>(detail);
-    return door != nullptr && door->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
-}
 
 DataListEx& DoorList() { return Libraries().OpenRenFangLibrary(); }
 
@@ -88,14 +84,14 @@ void Form_RenFangDaYang::AddBuiltInTemplates() {
 
 void Form_RenFangDaYang::ShowDetail(DataBase_DaYang* entry, bool entering) {
     if (entering) {
-        editorCanvas.mode = CanvasModeOf(entry != nullptr ? entry->drawing.get() : nullptr);
+        editorCanvas.mode = DoorCanvasMode(entry != nullptr ? entry->drawing.get() : nullptr);
         Form_DaYang::ShowDetail(entry, entering);
     }
     if (const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry)) rows.Show(*detail);
 }
 
 void Form_RenFangDaYang::PreviewTemplate(DaYang* detail) {
-    if (detail != nullptr) previewCanvas.mode = CanvasModeOf(detail);
+    if (detail != nullptr) previewCanvas.mode = DoorCanvasMode(detail);
     Form_DaYang::PreviewTemplate(detail);
 }
 
@@ -111,48 +107,26 @@ void Form_RenFangDaYang::AddEntry(DataBase_DaYang* entry, bool addToLibrary, boo
     const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry);
     HTREEITEM item = detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage,
                                            kEntryImage, entry);
-    if (select && item != nullptr) {
-        detailTree.SelectItem(item);
-        detailTree.ScrollToItem(item);
-        detailTree.Invalidate();
-    }
+    if (select && item != nullptr) ShowTreeItem(item);
 }
 
 void Form_RenFangDaYang::RemoveEntryItem(HTREEITEM item) {
-    if (item == nullptr) return;
-    currentEntry = nullptr;
-    auto* entry = static_cast<DataBase_DaYang*>(detailTree.GetItemData(item));
-    DataListEx& list = DoorList();
-    if (entry != nullptr) {
-        for (int i = 0; i < list.Count(); ++i)
-            if (list.At(i) == entry) {
-                list.RemoveAt(i);
-                break;
-            }
-        detailTree.DeleteItem(item);
-    }
-    if (list.Count() == 0) {
-        LoadDaYangShapes(editorCanvas, nullptr);
-        editorCanvas.Redraw();
-        rows.Clear();
-    }
+    if (item == nullptr || !RemoveTreeEntry(item, DoorList())) return;
+    ShowNoDetail();
+    rows.Clear();
 }
 
 void Form_RenFangDaYang::RemoveAllEntries() {
     DoorList().Clear();
     detailTree.Clear();
     currentEntry = nullptr;
-    LoadDaYangShapes(editorCanvas, nullptr);
-    editorCanvas.Redraw();
+    ShowNoDetail();
 }
 
 std::unique_ptr<DaYang> Form_RenFangDaYang::NewDetail() { return std::make_unique<RenFangDaYang>(); }
 
 void Form_RenFangDaYang::ResetView(bool close) {
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    detailTree.Clear();
-    detailTree.SelectionChanged = handler;
+    Quietly([&] { detailTree.Clear(); });
     rows.Clear();
     currentEntry = nullptr;
     if (!close) return;
@@ -164,16 +138,15 @@ void Form_RenFangDaYang::ResetView(bool close) {
 }
 
 void Form_RenFangDaYang::RefillTree() {
-    const ui::EventHandler handler = detailTree.SelectionChanged;
-    detailTree.SelectionChanged = ui::EventHandler();
-    detailTree.Clear();
     DataListEx& list = DoorList();
-    for (int i = 0; i < list.Count(); ++i) {
-        const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(list.At(i));
-        detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage, kEntryImage,
-                              list.At(i));
-    }
-    detailTree.SelectionChanged = handler;
+    Quietly([&] {
+        detailTree.Clear();
+        for (int i = 0; i < list.Count(); ++i) {
+            const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(list.At(i));
+            detailTree.InsertItem(TVI_ROOT, detail != nullptr ? detail->name.c_str() : L"", kEntryImage, kEntryImage,
+                                  list.At(i));
+        }
+    });
 }
 
 std::unique_ptr<Form_RenFangDaYang>& RenFangLibrarySlot() {

@@ -6,6 +6,7 @@
 #include "plugins/pellimor/detail_editor/parent_shapedata.h"
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
+#include "plugins/pellimor/renfang/window/door_canvas_mode.h"
 #include "plugins/pellimor/renfang/window/door_drawing_tools.h"
 #include "plugins/pellimor/renfang/window/door_window_size.h"
 #include "tolvek/sys/app/application.h"
@@ -23,11 +24,6 @@ constexpr int kRenFangBianJiImageAndText = 1;
 constexpr int kRenFangBianJiTextRight = 0;
 constexpr int kRenFangBianJiDrawingStrip = 179;
 constexpr int kRenFangBianJiSideBySide = 1;
-
-int RenFangBianJiCanvasModeOf(const DataBase_DaYang* entry) {
-    const RenFangDaYang* detail = DrawingAs<RenFangDaYang>(entry);
-    return detail != nullptr && detail->kind == kDoorLintelDetail ? kDoorLintelDetail : kDoorSillDetail;
-}
 
 } // namespace
 
@@ -61,7 +57,7 @@ RenFang_BianJi::~RenFang_BianJi() {
 void RenFang_BianJi::TakeDetail(std::unique_ptr<DataBase_DaYang> detail) {
     detail_ = std::move(detail);
     currentEntry = detail_.get();
-    editorCanvas.mode = RenFangBianJiCanvasModeOf(detail_.get());
+    editorCanvas.mode = DoorCanvasMode(detail_ != nullptr ? detail_->drawing.get() : nullptr);
 }
 
 void RenFang_BianJi::RecordDrawing(sys::VectorImage& image) {

@@ -38,6 +38,7 @@
 
 #include <sys/stat.h>
 
+#include "host/tests/scenario/changed_squares.h"
 #include "host/tests/scenario/root_shot.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
@@ -593,26 +594,7 @@ void NoteChanges(Screen* screen) {
 // The squares of window corners whose window, `gw` x `gh`, touches a changed square.
 std::vector<unsigned char> CornersTouching(const Screen& screen, const std::vector<unsigned char>& changed,
                                            int gw, int gh) {
-    const int tx = screen.tilesX, ty = screen.tilesY;
-    // How many changed squares lie above and left of each square, for any block in constant time.
-    std::vector<int> count(static_cast<std::size_t>(tx + 1) * (ty + 1), 0);
-    for (int y = 0; y < ty; ++y)
-        for (int x = 0; x < tx; ++x)
-            count[static_cast<std::size_t>(y + 1) * (tx + 1) + x + 1] =
-                changed[static_cast<std::size_t>(y) * tx + x] +
-                count[static_cast<std::size_t>(y + 1) * (tx + 1) + x] +
-                count[static_cast<std::size_t>(y) * (tx + 1) + x + 1] -
-                count[static_cast<std::size_t>(y) * (tx + 1) + x];
-    const auto at = [&](int x, int y) { return count[static_cast<std::size_t>(y) * (tx + 1) + x]; };
-    std::vector<unsigned char> touching(changed.size(), 0);
-    for (int y = 0; y < ty; ++y)
-        for (int x = 0; x < tx; ++x) {
-            const int x2 = std::min(tx - 1, (x * kTile + kTile - 1 + gw - 1) / kTile);
-            const int y2 = std::min(ty - 1, (y * kTile + kTile - 1 + gh - 1) / kTile);
-            touching[static_cast<std::size_t>(y) * tx + x] =
-                at(x2 + 1, y2 + 1) - at(x, y2 + 1) - at(x2 + 1, y) + at(x, y) > 0;
-        }
-    return touching;
+    return scenario::CornersTouchingChange(changed, screen.tilesX, screen.tilesY, kTile, gw, gh);
 }
 
 // A kept answer brought up to the screen now: its windows that touch a changed square looked

@@ -90,7 +90,14 @@ BarPolyline::iterator BarPolyline::erase(const_iterator first, const_iterator la
     const std::size_t count = static_cast<std::size_t>(last - first);
     std::copy(p + index + count, p + size_, p + index);
     size_ -= static_cast<std::uint32_t>(count);
-    return p + index;
+    if (heap_ && size_ <= kInline) {
+        // Bars drawn with cranks or close points often end as two points: back inline, the
+        // block is freed on the thread that made it.
+        std::copy(p, p + size_, inline_);
+        heap_.reset();
+        capacity_ = kInline;
+    }
+    return data() + index;
 }
 
 } // namespace korvath

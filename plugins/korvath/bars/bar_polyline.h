@@ -74,6 +74,7 @@ public:
     // Inserts the points [first, last), which must not lie in this list.
     iterator insert(const_iterator at, const sys::Point3d* first, const sys::Point3d* last);
     iterator insert(const_iterator at, const sys::Point3d& p);
+    // A list left with two points or fewer holds them inline again.
     iterator erase(const_iterator first, const_iterator last);
     iterator erase(const_iterator at) { return erase(at, at + 1); }
 

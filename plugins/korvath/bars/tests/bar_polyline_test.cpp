@@ -82,8 +82,13 @@ TEST(BarPolyline, InsertsAndErasesInPlace) {
         const auto inserted = points.insert(points.begin() + c.at, extra.data(), extra.data() + extra.size());
         EXPECT_EQ(BarPolylineXs(points), c.afterInsert) << c.size << " " << c.at;
         EXPECT_EQ(inserted->x, 700.0);
-        points.erase(points.begin() + c.at, points.begin() + c.at + c.count);
+        const auto after = points.erase(points.begin() + c.at, points.begin() + c.at + c.count);
         EXPECT_EQ(points, BarPolylineRun(c.size).ToVector()) << c.size << " " << c.at;
+        // The answer points at what followed the erased points, even where they moved inline.
+        EXPECT_EQ(after - points.begin(), c.at);
+        points.push_back(BarPolylineAt(9));
+        EXPECT_EQ(points.back().x, 900.0);
+        EXPECT_EQ(points.size(), static_cast<std::size_t>(c.size) + 1);
     }
 }
 

@@ -92,6 +92,17 @@ TEST(BarPolyline, InsertsAndErasesInPlace) {
     }
 }
 
+TEST(BarPolyline, ErasingDownToTwoKeepsThePointsLeft) {
+    // 0 100 200 300 400 on the heap; erasing the first three leaves 300 400, then erasing
+    // the middle of 0 100 200 leaves 0 200.
+    BarPolyline points = BarPolylineRun(5);
+    points.erase(points.begin(), points.begin() + 3);
+    EXPECT_EQ(BarPolylineXs(points), std::vector<double>({300, 400}));
+    BarPolyline three = BarPolylineRun(3);
+    three.erase(three.begin() + 1);
+    EXPECT_EQ(BarPolylineXs(three), std::vector<double>({0, 200}));
+}
+
 TEST(BarPolyline, InsertsItsOwnPointsWhileGrowing) {
     // Two inline points appended to themselves move to the heap mid-insert: 0 100 0 100.
     BarPolyline points = BarPolylineRun(2);

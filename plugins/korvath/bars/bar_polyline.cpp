@@ -12,7 +12,7 @@ bool BarPolyline::SameAs(const BarPolyline& a, const sys::Point3d* b, std::size_
     if (a.size() != n) return false;
     const sys::Point3d* p = a.data();
     for (std::size_t i = 0; i < n; ++i) {
-        if (p[i].x != b[i].x || p[i].y != b[i].y || p[i].z != b[i].z) return false;
+        if (p[i].Differs(b[i])) return false;
     }
     return true;
 }

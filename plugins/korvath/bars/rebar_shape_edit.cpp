@@ -155,10 +155,13 @@ void RebarShapeEdit::Read(sys::ReadStream& stream, int groupType, int version)
     lines.clear();
     // The count is a claim: each line is appended only once its data has been read.
     const std::int32_t count = stream.ReadInt32();
+    std::vector<sys::Point3d> points;
     for (std::int32_t i = 0; i < count; ++i) {
         RebarShapeLine line;
-        ReadPoint3dArray(stream, line.drawn);
-        ReadPoint3dArray(stream, line.path);
+        ReadPoint3dArray(stream, points);
+        line.drawn = points;
+        ReadPoint3dArray(stream, points);
+        line.path = points;
         line.flags = stream.ReadByte();
         lines.push_back(std::move(line));
     }

@@ -44,7 +44,7 @@ void RebarShapeEdit::MoveEnd(int distance, bool atStart) {
         // The kept length is counted in whole millimetres segment by segment, as the joints'
         // gaps are.
         int kept = distance;
-        const std::vector<sys::Point3d>& path = lines.front().path;
+        const BarPolyline& path = lines.front().path;
         for (std::size_t i = 1; i < path.size(); ++i)
             kept = WholeMillimetres(kept + path[i].Subtract(path[i - 1]).Length());
         for (RebarShapeLine& line : lines)
@@ -52,7 +52,7 @@ void RebarShapeEdit::MoveEnd(int distance, bool atStart) {
         CutJoints(kept, true);
         return;
     }
-    const std::vector<sys::Point3d>& firstPath = lines.front().path;
+    const BarPolyline& firstPath = lines.front().path;
     if (firstPath.size() < 2) return;
     if (!atStart) {
         const sys::Point3d step =
@@ -73,7 +73,7 @@ void RebarShapeEdit::MoveEnd(int distance, bool atStart) {
 
 void RebarShapeEdit::SetLength(int length, int mode) {
     if (lines.empty() || lines.front().path.empty()) return;
-    const std::vector<sys::Point3d>& path = lines.front().path;
+    const BarPolyline& path = lines.front().path;
     double x = length - path.back().Subtract(path.front()).Length();
     if (mode == 2) x *= 0.5;
     if (std::fabs(x) < 0.4) return;
@@ -195,7 +195,7 @@ void RebarShapeEdit::SetStretchLength(int stretch, int length, int mode, bool wi
 
 void RebarShapeEdit::SetSegmentLength(int vertex, int length, bool before) {
     if (lines.empty()) return;
-    const std::vector<sys::Point3d>& drawn = lines.front().drawn;
+    const BarPolyline& drawn = lines.front().drawn;
     if (vertex < 0 || static_cast<std::size_t>(vertex) + 1 >= drawn.size()) return;
     const sys::Point3d segment = drawn[vertex + 1].Subtract(drawn[vertex]);
     const sys::Point3d d = segment.Normalized();
@@ -282,7 +282,7 @@ void RebarShapeEdit::MoveJoint(int index, int distance) {
     if (next) {
         room = next->gap;
     } else if (!lines.empty() && !lines.front().path.empty()) {
-        const std::vector<sys::Point3d>& path = lines.front().path;
+        const BarPolyline& path = lines.front().path;
         room = WholeMillimetres(path.back().Subtract(path.front()).Length());
         for (const RebarJoint& joint : joints)
             room -= joint.gap;
@@ -381,8 +381,8 @@ void RebarShapeEdit::Join(const RebarShapeEdit& other, int barKind, int ruleArg1
     StretchLength(static_cast<int>(joints.size()), &lenA, &full, false);
     other.StretchLength(0, &lenB, &full, false);
 
-    const std::vector<sys::Point3d>& drawnA = lines.front().drawn;
-    const std::vector<sys::Point3d>& drawnB = other.lines.front().drawn;
+    const BarPolyline& drawnA = lines.front().drawn;
+    const BarPolyline& drawnB = other.lines.front().drawn;
     if (drawnA.size() < 2 || drawnB.size() < 2) return;
     const sys::Point3d endDir = Direction(drawnA[drawnA.size() - 2], drawnA.back());
     const sys::Point3d startDir = Direction(drawnB[0], drawnB[1]);

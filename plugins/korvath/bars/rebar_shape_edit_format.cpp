@@ -4,7 +4,7 @@ namespace korvath {
 
 void RebarShapeEdit::ApplyFormat(const RebarShapeEdit& reference) {
     if (&reference == this || reference.lines.empty()) return;
-    const std::vector<sys::Point3d>& model = reference.lines.front().path;
+    const BarPolyline& model = reference.lines.front().path;
     if (model.size() < 2) return;
     const sys::Point3d span = model.back().Subtract(model.front());
     const double length = span.Length();

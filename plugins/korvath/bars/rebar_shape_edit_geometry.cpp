@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
 
@@ -22,7 +23,7 @@ bool NearlySame(const sys::Point3d& a, const sys::Point3d& b)
     return std::fabs(a.x - b.x) < 5 && std::fabs(a.y - b.y) < 5 && std::fabs(a.z - b.z) < 5;
 }
 
-void MergeNearPoints(std::vector<sys::Point3d>& points)
+void MergeNearPoints(BarPolyline& points)
 {
     std::size_t i = 1;
     while (i < points.size()) {
@@ -33,18 +34,18 @@ void MergeNearPoints(std::vector<sys::Point3d>& points)
     }
 }
 
-sys::Point3d RebarShapeEditGeometryDirection(const std::vector<sys::Point3d>& points, int from, int to)
+sys::Point3d RebarShapeEditGeometryDirection(std::span<const sys::Point3d> points, int from, int to)
 {
     return (points[static_cast<std::size_t>(to)] - points[static_cast<std::size_t>(from)]).Normalized();
 }
 
 // A crank starting at point a has the points a-1 .. a+2.
-bool CrankFits(const std::vector<sys::Point3d>& points, int a)
+bool CrankFits(const BarPolyline& points, int a)
 {
     return a >= 1 && static_cast<std::size_t>(a) + 2 < points.size();
 }
 
-void ErasePair(std::vector<sys::Point3d>& points, int a)
+void ErasePair(BarPolyline& points, int a)
 {
     const auto at = points.begin() + a;
     points.erase(at, at + 2);
@@ -100,7 +101,7 @@ void RebarShapeEdit::BuildDrawPolyline(int line, int groupType, std::vector<sys:
     out.clear();
     if (line < 0 || static_cast<std::size_t>(line) >= lines.size()) return;
     const RebarShapeLine& source = lines[static_cast<std::size_t>(line)];
-    out = source.drawn;
+    out.assign(source.drawn.begin(), source.drawn.end());
     if (out.size() < 2) return;
     int size = 80;
     if (adjust && (groupType == 9 || groupType == 10)) {
@@ -136,7 +137,7 @@ void RebarShapeEdit::AppendEndSymbols(int barType, std::vector<sys::Point2d>& po
 int RebarShapeEdit::ClassifyPath(const int skips[2]) const
 {
     if (lines.empty()) return 0;
-    const std::vector<sys::Point3d>& path = lines.front().path;
+    const BarPolyline& path = lines.front().path;
     const long long n = static_cast<long long>(path.size());
     const long long last = n - skips[1] - 1;
     bool any = false;
@@ -162,7 +163,7 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
 {
     out.clear();
     if (lines.empty()) return 0;
-    const std::vector<sys::Point3d>& path = lines.front().path;
+    const BarPolyline& path = lines.front().path;
     if (path.size() < 3) {
         const bool odd = (barType == 1 || barType == 2) && (OddSingleBend(startShape) || OddSingleBend(endShape));
         if (!odd) return 0;
@@ -227,7 +228,7 @@ void RebarShapeEdit::StretchPolylines(std::vector<std::vector<sys::Point3d>>& ou
 {
     out.clear();
     if (lines.empty()) return;
-    std::vector<sys::Point3d> rest = lines.front().path;
+    std::vector<sys::Point3d> rest = lines.front().path.ToVector();
     if (joints.empty()) {
         out.push_back(std::move(rest));
     } else {
@@ -308,7 +309,7 @@ void LapJointSegments(const RebarShapeEdit& record, std::vector<sys::Segment3d>&
 {
     const auto isLap = [](const RebarJoint& joint) { return joint.kind == RebarJoint::kLap; };
     if (std::none_of(record.joints.begin(), record.joints.end(), isLap) || record.lines.empty()) return;
-    const std::vector<sys::Point3d> path = record.lines.front().path;
+    const std::vector<sys::Point3d> path = record.lines.front().path.ToVector();
     std::vector<std::vector<sys::Point3d>> regions;
     JointRegionPolylines(path, 1, static_cast<int>(path.size()), record.joints, regions);
     for (std::size_t i = 0; i < regions.size() && i < record.joints.size(); ++i) {

@@ -10,7 +10,7 @@ namespace korvath {
 
 namespace {
 
-bool SamePoints(const std::vector<sys::Point3d>& a, const std::vector<sys::Point3d>& b)
+bool SamePoints(const BarPolyline& a, const BarPolyline& b)
 {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -26,7 +26,7 @@ bool RebarShapeLine::Equals(const RebarShapeLine& other) const
     return owner == other.owner && SamePoints(path, other.path);
 }
 
-double PolylineLength3d(const std::vector<sys::Point3d>& points)
+double PolylineLength3d(std::span<const sys::Point3d> points)
 {
     double sum = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i) sum += (points[i] - points[i - 1]).Length();
@@ -38,7 +38,7 @@ double PolylineLength3d(const RebarShapeLine& line)
     return PolylineLength3d(line.path);
 }
 
-void TrimPolyline(std::vector<sys::Point3d>& points, int length, bool fromStart)
+void TrimPolyline(BarPolyline& points, int length, bool fromStart)
 {
     if (points.size() < 2) return;
     if (fromStart) {

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
+#include "plugins/korvath/bars/bar_polyline.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace korvath {
@@ -19,12 +20,12 @@ struct RebarShapeLine {
 
     // Crank detours stay in the drawn polyline; the path drops those the bar runs on
     // parallel after.
-    std::vector<sys::Point3d> drawn;
+    BarPolyline drawn;
     // The record that AddLine gave the line to. Only ever compared, never followed: it
     // tells an edited copy's lines from another record's, and goes stale once the record
     // moves.
     const RebarShapeEdit* owner = nullptr;
-    std::vector<sys::Point3d> path;
+    BarPolyline path;
     std::uint8_t flags = 0;
 
     void Assign(const RebarShapeLine& other) { *this = other; }
@@ -44,10 +45,10 @@ struct RebarShapeLine {
 
 // The 3D length of the line's path plus 0.5: truncating it gives the nearest millimetre.
 double PolylineLength3d(const RebarShapeLine& line);
-double PolylineLength3d(const std::vector<sys::Point3d>& points);
+double PolylineLength3d(std::span<const sys::Point3d> points);
 
 // fromStart: cuts `length` mm off the start (a shorter polyline keeps its last point only).
 // Otherwise keeps the first `length` mm (a polyline no longer than that stays whole).
-void TrimPolyline(std::vector<sys::Point3d>& points, int length, bool fromStart);
+void TrimPolyline(BarPolyline& points, int length, bool fromStart);
 
 } // namespace korvath

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <utility>
 
 #include "tolvek/sys/draw/world_draw.h"
@@ -193,7 +194,7 @@ int ZrdGroupRebar::CountLines(const sys::PartitionObj* partition) const
 {
     const bool byPosition = kind == kSpacerBars && partition != nullptr;
     const std::int32_t shown = byPosition ? partition->Selected() : 0;
-    const auto inShown = [&](const std::vector<sys::Point3d>& points) {
+    const auto inShown = [&](std::span<const sys::Point3d> points) {
         if (!byPosition) return true;
         if (points.empty()) return false;
         const sys::Point2d mid{(points.front().x + points.back().x) * 0.5, (points.front().y + points.back().y) * 0.5};

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <span>
 
 #include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
@@ -39,7 +40,7 @@ int LengthFromText(const wchar_t* text) {
     return static_cast<int>(magnitude);
 }
 
-int RoundedSegmentLength(const std::vector<sys::Point3d>& points, int segment) {
+int RoundedSegmentLength(std::span<const sys::Point3d> points, int segment) {
     if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= points.size()) return 0;
     int length = WholeMillimetres(points[segment + 1].Subtract(points[segment]).Length() + 0.5);
     RoundBarLength(&length);
@@ -67,7 +68,7 @@ bool Sane(const sys::Point3d& p) {
            std::fabs(p.z) <= kFarCoordinate;
 }
 
-bool SanePoints(const std::vector<sys::Point3d>& points) {
+bool SanePoints(std::span<const sys::Point3d> points) {
     for (const sys::Point3d& p : points)
         if (!Sane(p)) return false;
     return PolylineLength3d(points) < kLongestBar;
@@ -107,7 +108,7 @@ bool ZrdGroupRebar::EndLengthWord(int segment, std::uint64_t* out) const {
 
 int ZrdGroupRebar::FirstLineLength() const {
     if (records.empty() || records.front().lines.empty()) return 0;
-    const std::vector<sys::Point3d>& path = records.front().lines.front().path;
+    const BarPolyline& path = records.front().lines.front().path;
     double length = 0.0;
     for (std::size_t i = 1; i < path.size(); ++i)
         length += path[i].Subtract(path[i - 1]).Length();
@@ -116,7 +117,7 @@ int ZrdGroupRebar::FirstLineLength() const {
 
 void ZrdGroupRebar::ExtendLineEnds(double distance, std::vector<RebarShapeEdit>& list) {
     if (list.empty() || list.front().lines.empty()) return;
-    const std::vector<sys::Point3d>& drawn = list.front().lines.front().drawn;
+    const BarPolyline& drawn = list.front().lines.front().drawn;
     if (drawn.size() < 2) return;
     // Points from the bar's end back to its start: the start moves along it, the end
     // against it, so the bar grows by twice the distance.
@@ -219,7 +220,7 @@ bool ApplyRecordLength(std::vector<RebarShapeEdit>& records, int b, int length) 
     if (n == 2) {
         const bool startShaped = HasSegments(first.startShape);
         const bool endShaped = HasSegments(first.endShape);
-        const std::vector<sys::Point3d>& drawn = first.lines.front().drawn;
+        const BarPolyline& drawn = first.lines.front().drawn;
         const int old = drawn.size() >= 2 ? WholeMillimetres(drawn[1].Subtract(drawn[0]).Length()) : 0;
         for (RebarShapeEdit& record : records) {
             if (startShaped == endShaped) {
@@ -250,7 +251,7 @@ bool ApplyLength(ZrdGroupRebar& group, int column, int item, int secondItem, int
     std::vector<RebarShapeEdit>& records = group.records;
     if (group.kind == ZrdGroupRebar::kHaunchBars) {
         if (records.empty() || records.front().lines.empty()) return false;
-        const std::vector<sys::Point3d>& drawn = records.front().lines.front().drawn;
+        const BarPolyline& drawn = records.front().lines.front().drawn;
         if (drawn.size() == 2) {
             std::uint64_t word = 0;
             group.EndLengthWord(0, &word);

@@ -182,7 +182,7 @@ bool ZrdGroupRebar::CutToPartition(const sys::PartitionObj& partition, ZrdGroupR
         }
         if (stretch.size() < 2) continue;
         line.path.pop_back();
-        line.path.insert(line.path.end(), stretch.begin() + 1, stretch.end());
+        line.path.insert(line.path.end(), stretch.data() + 1, stretch.data() + stretch.size());
     }
     return true;
 }

@@ -106,7 +106,7 @@ struct JointPosition {
 std::vector<JointPosition> SketchJointPositions(const RebarShapeEdit& record) {
     std::vector<JointPosition> positions;
     if (record.lines.empty()) return positions;
-    const std::vector<sys::Point3d>& path = record.lines.front().path;
+    const BarPolyline& path = record.lines.front().path;
     double running = 0.0;
     for (std::size_t j = 0; j < record.joints.size(); ++j) {
         const RebarJoint& joint = record.joints[j];
@@ -218,7 +218,7 @@ void SketchBentBar(const RebarShapeEdit& record, int kind, std::vector<sys::Poin
         int scratchIndex = 1;
         record.endShape.AppendSketch(mirrored, scratch.data(), &scratchIndex, &endSymbol);
     }
-    const std::vector<sys::Point3d>& path = record.lines.front().path;
+    const BarPolyline& path = record.lines.front().path;
     index = 0;
     const int total = static_cast<int>(points.size());
     const int mainFirst = startPoints;

@@ -61,7 +61,7 @@ void ReadPolyVertexArray(sys::ReadStream& stream, std::vector<sys::PolyVertex>& 
     });
 }
 
-int WritePoint3dArray(sys::WriteStream& stream, const std::vector<sys::Point3d>& points)
+int WritePoint3dArray(sys::WriteStream& stream, std::span<const sys::Point3d> points)
 {
     stream.WriteVarUInt(static_cast<std::uint32_t>(points.size()));
     for (const sys::Point3d& p : points) stream.WritePoint3d(p);

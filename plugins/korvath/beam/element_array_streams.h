@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
@@ -27,7 +28,7 @@ void ReadPoint2dArray(sys::ReadStream& stream, std::vector<sys::Point2d>& points
 void WritePolyVertexArray(sys::WriteStream& stream, const std::vector<sys::PolyVertex>& vertices);
 void ReadPolyVertexArray(sys::ReadStream& stream, std::vector<sys::PolyVertex>& vertices);
 // Three doubles each. Both return the count.
-int WritePoint3dArray(sys::WriteStream& stream, const std::vector<sys::Point3d>& points);
+int WritePoint3dArray(sys::WriteStream& stream, std::span<const sys::Point3d> points);
 int ReadPoint3dArray(sys::ReadStream& stream, std::vector<sys::Point3d>& points);
 
 } // namespace korvath

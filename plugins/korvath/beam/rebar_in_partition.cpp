@@ -1,6 +1,7 @@
 #include "plugins/korvath/beam/rebar_in_partition.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "plugins/korvath/bars/zrd_diao_jin.h"
@@ -30,7 +31,7 @@ std::int32_t PointRegion(const sys::PartitionObj& partition, const sys::Point2d&
     return partition.IndexOfPoint(&p);
 }
 
-bool PathIn(const std::vector<sys::Point3d>& path, const sys::PartitionObj& partition, std::int32_t wanted)
+bool PathIn(std::span<const sys::Point3d> path, const sys::PartitionObj& partition, std::int32_t wanted)
 {
     for (std::size_t i = 1; i < path.size(); ++i) {
         if (EdgeRegion(partition, Plan(path[i - 1]), Plan(path[i])) == wanted) return true;
@@ -39,7 +40,7 @@ bool PathIn(const std::vector<sys::Point3d>& path, const sys::PartitionObj& part
 }
 
 // The point a bar of the group is placed by when it is not followed along its path.
-bool BarPointIn(const std::vector<sys::Point3d>& path, std::uint8_t kind, const sys::PartitionObj& partition,
+bool BarPointIn(std::span<const sys::Point3d> path, std::uint8_t kind, const sys::PartitionObj& partition,
                 std::int32_t wanted)
 {
     if (path.empty()) return false;

@@ -121,7 +121,7 @@ private:
 bool StraightEnds(const QuickRebarRowShape& bar, sys::Point2d* first, sys::Point2d* second, sys::Point2d* beforeLast,
                   sys::Point2d* last) {
     if (bar.barRecord.lines.empty()) return false;
-    const std::vector<sys::Point3d>& path = bar.barRecord.lines.front().path;
+    const BarPolyline& path = bar.barRecord.lines.front().path;
     if (path.size() < 2) return false;
     const auto plan = [](const sys::Point3d& p) { return sys::Point2d(p.x, p.y); };
     *first = plan(path[0]);
@@ -518,7 +518,7 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
             std::vector<BarLane> lanes;
             for (QuickRebarRowShape* bar : haunch) {
                 if (!bar->barRecord.lines.empty() && !bar->barRecord.lines.front().drawn.empty()) {
-                    const std::vector<sys::Point3d>& drawn = bar->barRecord.lines.front().drawn;
+                    const BarPolyline& drawn = bar->barRecord.lines.front().drawn;
                     maxRise = std::max(maxRise, static_cast<int>(std::abs(drawn.front().z - drawn.back().z)));
                 }
                 bool taken = false;

@@ -305,15 +305,15 @@ bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, Quic
     QuickRebarRowShape& r = swap ? first : second;
     const int lPicked = swap ? secondBar : firstBar;
     const int rPicked = swap ? firstBar : secondBar;
-    const std::vector<sys::Point3d>& lBar = l.barRecord.lines.front().path;
-    const std::vector<sys::Point3d>& rBar = r.barRecord.lines.front().path;
+    const BarPolyline& lBar = l.barRecord.lines.front().path;
+    const BarPolyline& rBar = r.barRecord.lines.front().path;
     if (lBar.size() < 2 || rBar.size() < 2) return false;
     const sys::Point3d lEnd = lBar.back().Subtract(lBar[lBar.size() - 2]).Normalized();
     const sys::Point3d rStart = rBar[1].Subtract(rBar[0]).Normalized();
     if (lEnd.Dot(rStart) < 0.999) return false;
     std::vector<Bar3d> lBars, rBars;
-    for (const RebarShapeLine& line : l.barRecord.lines) lBars.push_back(line.path);
-    for (const RebarShapeLine& line : r.barRecord.lines) rBars.push_back(line.path);
+    for (const RebarShapeLine& line : l.barRecord.lines) lBars.push_back(line.path.ToVector());
+    for (const RebarShapeLine& line : r.barRecord.lines) rBars.push_back(line.path.ToVector());
     // Two bars picked in plan view are the one pair; rows pair the bars lying side by side.
     const BarPairs pairs = picked ? BarPairs{{lPicked}, {rPicked}} : PairBarsForConnect(lBars, rBars);
     if (pairs.left.empty() || pairs.left.size() != pairs.right.size()) return false;
@@ -466,7 +466,7 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
         for (QuickRebarRowShape* row : rows) {
             if (row->barRecord.lines.empty() || row->barRecord.lines.front().path.size() < 2) continue;
             canvas.RecordModify(row);
-            const std::vector<sys::Point3d>& first = row->barRecord.lines.front().path;
+            const BarPolyline& first = row->barRecord.lines.front().path;
             const double s = first.front().x;
             const double e = first.back().x;
             const std::uint8_t raw = row->barRecord.spec.diameter;

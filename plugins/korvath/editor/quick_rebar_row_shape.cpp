@@ -110,7 +110,7 @@ void QuickRebarRowShape::Rebuild(bool layout) {
     jointMarks.clear();
     jointZones.clear();
     if (barRecord.lines.empty()) return;
-    const std::vector<sys::Point3d>& path = barRecord.lines.front().path;
+    const BarPolyline& path = barRecord.lines.front().path;
     if (path.empty()) return;
     const BeamEditorState& state = EditorState();
     const sys::Point2d axis = state.direction.LengthSquared() > 0 ? state.direction.Normalized() : sys::Point2d(1, 0);

@@ -28,7 +28,7 @@ MergeRowTraits MergeTraitsOf(const QuickRebarRowShape& row, const ZrdFoucs* beam
     t.finishEndShape = r.endShape.header;
     t.startDirection = r.startAxis;
     t.endDirection = r.endAxis;
-    if (!r.lines.empty()) t.firstBar = r.lines.front().path;
+    if (!r.lines.empty()) t.firstBar = r.lines.front().path.ToVector();
     t.barCount = static_cast<int>(r.lines.size());
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "plugins/korvath/editor/editor_state.h"
 
@@ -51,9 +52,9 @@ bool ProjectsOntoPiece(const sys::Point2d& p, const Polyline2d& piece) {
     return false;
 }
 
-const std::vector<sys::Point3d>& BarPoints(const RebarShapeLine& bar) { return bar.path.empty() ? bar.drawn : bar.path; }
+const BarPolyline& BarPoints(const RebarShapeLine& bar) { return bar.path.empty() ? bar.drawn : bar.path; }
 
-double PathLength(const std::vector<sys::Point3d>& points) {
+double PathLength(std::span<const sys::Point3d> points) {
     double length = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
     return length;
@@ -61,7 +62,7 @@ double PathLength(const std::vector<sys::Point3d>& points) {
 
 // Where a bar counts: its first point along the beam, less 4.
 bool BarInPiece(const RebarShapeLine& bar, const ZonePieceFrame& frame) {
-    const std::vector<sys::Point3d>& points = BarPoints(bar);
+    const BarPolyline& points = BarPoints(bar);
     if (points.empty()) return false;
     const sys::Point2d at = ToBeam(points.front(), frame.yOffset);
     if (frame.viewMode == 1) return frame.piece != nullptr && ProjectsOntoPiece(at, *frame.piece);
@@ -216,7 +217,7 @@ void CountRingsInZone(const StirrupSet& set, std::vector<RingTallyEntry>& tally,
 }
 
 double StraightBarLength(const RebarShapeLine& bar) {
-    const std::vector<sys::Point3d>& points = BarPoints(bar);
+    const BarPolyline& points = BarPoints(bar);
     return points.size() < 2 ? 0.0 : (points.back() - points.front()).Length();
 }
 
@@ -248,7 +249,7 @@ bool SplitBarsByZone(RebarShapeEdit& record, std::vector<RebarShapeEdit>& parts,
     if (record.lines.empty() || frame.piece == nullptr || frame.piece->size() < 2) return false;
     if (frame.viewMode == 1) {
         // Not straightened: the record belongs to a segment near whose line its first bar starts.
-        const std::vector<sys::Point3d>& points = BarPoints(record.lines.front());
+        const BarPolyline& points = BarPoints(record.lines.front());
         if (points.empty()) return false;
         const sys::Point2d at = ToBeam(points.front(), frame.yOffset);
         const Polyline2d& piece = *frame.piece;
@@ -292,7 +293,7 @@ void SetLegLengths(RebarShapeEdit& record, int a, int b, bool keepEnd, int side)
     }
     for (std::size_t i = 0; i < count; ++i) {
         RebarShapeLine& bar = record.lines[i];
-        const std::vector<sys::Point3d>& points = BarPoints(bar);
+        const BarPolyline& points = BarPoints(bar);
         if (points.size() < 2) continue;
         const sys::Point3d first = points.front(), last = points.back();
         const sys::Point3d d = last - first;
@@ -312,7 +313,7 @@ void SetLengthBothEnds(RebarShapeEdit& record, int length) {
     const double x = (length - StraightBarLength(record.lines.front())) / 2.0;
     if (std::fabs(x) < 0.4) return;
     for (RebarShapeLine& bar : record.lines) {
-        const std::vector<sys::Point3d>& points = BarPoints(bar);
+        const BarPolyline& points = BarPoints(bar);
         if (points.size() < 2) continue;
         const sys::Point3d d = points.back() - points.front();
         const double l = d.Length();

@@ -220,17 +220,17 @@ TEST(RebarShapeLineCompare, EqualsIgnoresTheDrawnPolylineButNotTheOwner)
 
 TEST(PolylineTrim, KeepingALengthCutsAtAVertexWithinOneMillimetre)
 {
-    std::vector<sys::Point3d> points{{0, 0, 0}, {999.5, 0, 0}, {2000, 0, 0}};
+    BarPolyline points{{0, 0, 0}, {999.5, 0, 0}, {2000, 0, 0}};
     TrimPolyline(points, 1000, false);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_DOUBLE_EQ(points[1].x, 999.5);
 
-    std::vector<sys::Point3d> bent{{0, 0, 0}, {600, 0, 0}, {600, 800, 0}};
+    BarPolyline bent{{0, 0, 0}, {600, 0, 0}, {600, 800, 0}};
     TrimPolyline(bent, 1000, false);
     ASSERT_EQ(bent.size(), 3u);
     EXPECT_NEAR(bent[2].y, 400, 1e-9);
 
-    std::vector<sys::Point3d> shortOne{{0, 0, 0}, {500, 0, 0}};
+    BarPolyline shortOne{{0, 0, 0}, {500, 0, 0}};
     TrimPolyline(shortOne, 1000, false);
     EXPECT_EQ(shortOne.size(), 2u);
     EXPECT_DOUBLE_EQ(shortOne[1].x, 500);
@@ -238,13 +238,13 @@ TEST(PolylineTrim, KeepingALengthCutsAtAVertexWithinOneMillimetre)
 
 TEST(PolylineTrim, CuttingFromTheStartDropsWholeSegmentsFirst)
 {
-    std::vector<sys::Point3d> bent{{0, 0, 0}, {600, 0, 0}, {600, 800, 0}};
+    BarPolyline bent{{0, 0, 0}, {600, 0, 0}, {600, 800, 0}};
     TrimPolyline(bent, 700, true);
     ASSERT_EQ(bent.size(), 2u);
     EXPECT_NEAR(bent[0].x, 600, 1e-9);
     EXPECT_NEAR(bent[0].y, 100, 1e-9);
 
-    std::vector<sys::Point3d> tooShort{{0, 0, 0}, {500, 0, 0}};
+    BarPolyline tooShort{{0, 0, 0}, {500, 0, 0}};
     TrimPolyline(tooShort, 800, true);
     ASSERT_EQ(tooShort.size(), 1u);
     EXPECT_DOUBLE_EQ(tooShort[0].x, 500);

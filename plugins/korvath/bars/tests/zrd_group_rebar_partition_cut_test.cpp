@@ -62,7 +62,7 @@ TEST(GroupPartitionCut, MiddleOfThreeLappedStretches) {
     ASSERT_EQ(cut.records.size(), 1u);
     const RebarShapeEdit& item = cut.records[0];
     ASSERT_EQ(item.lines.size(), 1u);
-    const std::vector<sys::Point3d>& path = item.lines[0].path;
+    const BarPolyline& path = item.lines[0].path;
     ASSERT_GE(path.size(), 2u);
     // Half a lap at each cut end.
     EXPECT_NEAR(path.front().x, 2800, 0.5);
@@ -178,7 +178,7 @@ TEST(GroupPartitionCut, AnEditorDrawnBarIsCutWhereItsBeamLiesInPlan) {
     ASSERT_EQ(cut.records.size(), 1u);
     const RebarShapeEdit& item = cut.records[0];
     ASSERT_EQ(item.lines.size(), 1u);
-    const std::vector<sys::Point3d>& path = item.lines[0].path;
+    const BarPolyline& path = item.lines[0].path;
     ASSERT_GE(path.size(), 2u);
     EXPECT_NEAR(path.front().x, 5800, 0.5);
     EXPECT_NEAR(path.back().x, 9000, 0.5);

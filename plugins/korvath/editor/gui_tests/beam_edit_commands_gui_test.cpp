@@ -228,7 +228,7 @@ TEST_F(BeamEditCommandsOnScreen, AFreeDrawnBarWithShiftHeldIsHorizontal) {
     for (QuickRebarRowShape* row : Rows(*form, 1))
         if (row->barRecord.kindByte == RebarShapeEdit::kFreeDrawnKind) drawn = row;
     ASSERT_NE(drawn, nullptr) << "the free-drawn row is on the canvas";
-    const std::vector<sys::Point3d>& path = drawn->barRecord.lines.front().path;
+    const BarPolyline& path = drawn->barRecord.lines.front().path;
     ASSERT_EQ(path.size(), 2u);
     EXPECT_NEAR(path[1].x - path[0].x, 300.0, 30.0);
     EXPECT_DOUBLE_EQ(path[1].y, path[0].y);

@@ -537,7 +537,7 @@ TEST_F(BeamEditCanvasTest, TheRowsBelowTheHaunchBarsKeepClearOfTheirRise) {
     auto form = Open();
     QuickRebarRowShape* bar = Rows(*form, 2).at(0);
     bar->rowKind = QuickRebarRowShape::kHaunch;
-    std::vector<sys::Point3d>& drawn = bar->barRecord.lines.front().drawn;
+    BarPolyline& drawn = bar->barRecord.lines.front().drawn;
     ASSERT_GE(drawn.size(), 2u);
     for (sys::Point3d& p : drawn) p.z = 40;
     form->helpDraw.ArrangeRows(false);

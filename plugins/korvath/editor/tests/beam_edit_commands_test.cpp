@@ -358,7 +358,7 @@ TEST_F(BeamEditCommandsTest, AFreeDrawnBarIsAWhiteRowOfKind50WithOneBarPerCountA
     EXPECT_EQ(row->barRecord.name, L"自由画");
     EXPECT_EQ(row->colour, 0xFFFFFF);
     EXPECT_EQ(row->barRecord.lines.size(), 2u);
-    const std::vector<sys::Point3d>& path = row->barRecord.lines.front().path;
+    const BarPolyline& path = row->barRecord.lines.front().path;
     ASSERT_EQ(path.size(), 3u) << "the point going on along the first segment replaces its end";
     EXPECT_DOUBLE_EQ(path[1].x, 600.0);
     EXPECT_DOUBLE_EQ(path[1].y, -3000.0);

@@ -8,7 +8,7 @@ EditorPlane& CurrentEditorPlane()
     return plane;
 }
 
-void ToEditorAxes(const std::vector<sys::Point3d>& points, std::vector<sys::Point2d>& out)
+void ToEditorAxes(std::span<const sys::Point3d> points, std::vector<sys::Point2d>& out)
 {
     const EditorPlane& plane = CurrentEditorPlane();
     out.reserve(out.size() + points.size());

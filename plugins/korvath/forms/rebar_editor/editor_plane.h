@@ -4,6 +4,7 @@
 // its other layout values beside it.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
@@ -25,6 +26,6 @@ EditorPlane& CurrentEditorPlane();
 
 // The plan positions (x, y) of the points in the editor's axes: q = p - origin, then
 // (q · axis, q · axis turned 90° counter-clockwise), appended to out.
-void ToEditorAxes(const std::vector<sys::Point3d>& points, std::vector<sys::Point2d>& out);
+void ToEditorAxes(std::span<const sys::Point3d> points, std::vector<sys::Point2d>& out);
 
 } // namespace korvath

@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_end_columns.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/span_side_faces.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/beam/span_end_columns.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/supports/beam_support.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int kPieceSolidKind = 2;
 // A straight span shorter than both zones and this gap is one zone (or two meeting halves).
 constexpr double kZoneGap = 5.0;
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
-}
 
 sys::Point3d LeftNormal(const sys::Point2d& u) {
     return sys::Point3d(-u.y, u.x, 0);
@@ -73,9 +70,9 @@ struct PieceBuilder {
         if (path.size() < 2) return;
         std::vector<sys::Point3d> outline;
         for (const sys::Point2d& p : path)
-            outline.push_back(At(p, top));
+            outline.push_back(PointAtLevel(p, top));
         for (auto it = path.rbegin(); it != path.rend(); ++it)
-            outline.push_back(At(*it, bottom));
+            outline.push_back(PointAtLevel(*it, bottom));
         AddPrismAcross(Push(owner), outline, LeftNormal(u) * (width / 2.0));
     }
 
@@ -215,14 +212,16 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
     const double bottom = builder.bottom;
     if (s != 0 && haunch.AtLeftEnd() && span.IsChainStart()) {
         const sys::Point2d u = UnitOf(p[1].point - p[0].point);
-        builder.ExtrudeHaunch(
-            s, u, {At(p[0].point, bottom), At(p[0].point, bottom - d), At(p[0].point + u * k, bottom)});
+        builder.ExtrudeHaunch(s, u,
+                              {PointAtLevel(p[0].point, bottom), PointAtLevel(p[0].point, bottom - d),
+                               PointAtLevel(p[0].point + u * k, bottom)});
     }
     if (e != 0 && haunch.AtRightEnd() && span.IsChainEnd()) {
         const sys::Point2d u = UnitOf(p[n - 2].point - p[n - 1].point);
-        builder.ExtrudeHaunch(
-            e, u,
-            {At(p[n - 1].point, bottom), At(p[n - 1].point + u * k, bottom), At(p[n - 1].point, bottom - d)});
+        builder.ExtrudeHaunch(e, u,
+                              {PointAtLevel(p[n - 1].point, bottom),
+                               PointAtLevel(p[n - 1].point + u * k, bottom),
+                               PointAtLevel(p[n - 1].point, bottom - d)});
     }
 }
 

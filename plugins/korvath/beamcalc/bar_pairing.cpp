@@ -6,6 +6,7 @@
 #include "plugins/korvath/beamcalc/bar_run.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/plan_points.h"
 
 namespace korvath {
 
@@ -13,10 +14,6 @@ namespace {
 
 double Dot2(const sys::Point2d& a, const sys::Point2d& b) {
     return a.x * b.x + a.y * b.y;
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return {p.x, p.y};
 }
 
 sys::Point2d Minus2(const sys::Point2d& a, const sys::Point2d& b) {
@@ -97,7 +94,7 @@ int FindPartnerBar(const std::vector<BeamBar*>& bars, int tolerance, BeamBar& ba
         return -1;
     }
     const BarEndLine r = o.EndLine(c);
-    const sys::Point2d P = Plan(c ? o.vertices.front() : o.vertices.back());
+    const sys::Point2d P = PlanPoint(c ? o.vertices.front() : o.vertices.back());
     const sys::Point2d q{-r.direction.y, r.direction.x};
 
     int taken = -1;
@@ -175,7 +172,7 @@ int FindPartnerBar(const std::vector<BeamBar*>& bars, int tolerance, BeamBar& ba
                 }
                 break;
             }
-            const double s = Dot2(Minus2(Plan(o.vertices.back()), Plan(g->vertices.front())), q);
+            const double s = Dot2(Minus2(PlanPoint(o.vertices.back()), PlanPoint(g->vertices.front())), q);
             const bool keep = (g->startSpacing > o.endSpacing && (fromFront ? s > 0.0 : s < 0.0)) ||
                               (o.endSpacing > g->startSpacing && (fromFront ? s < 0.0 : s > 0.0));
             if (!keep) {

@@ -14,6 +14,7 @@
 #include "plugins/korvath/beamcalc/join_row_lists_at_bend.h"
 #include "plugins/korvath/beamcalc/join_rows_across_support.h"
 #include "plugins/korvath/beamcalc/top_profile_height.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -50,10 +51,6 @@ sys::Point2d LeftNormal(const sys::Point2d& v) {
 
 sys::Point2d Unit(const sys::Point2d& from, const sys::Point2d& to) {
     return to.Subtract(from).Normalized();
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
 }
 
 bool HaunchAtStart(const BeamRebarCalculator& c) {
@@ -170,8 +167,8 @@ void BeamRebarCalculator::CutAtHaunch(int atStart) {
             std::vector<sys::Point3d>& v = bar->vertices;
             for (std::size_t k = 0; k + 1 < v.size(); ++k) {
                 if (k < bar->bulges.size() && bar->bulges[k] != 0.0) continue;
-                const double e = Plan(v[k]).Subtract(inner).Dot(q);
-                const double d = Plan(v[k + 1]).Subtract(inner).Dot(q);
+                const double e = PlanPoint(v[k]).Subtract(inner).Dot(q);
+                const double d = PlanPoint(v[k + 1]).Subtract(inner).Dot(q);
                 if ((e >= 0 && d > 0) || (e < 0 && d <= 0)) continue;
                 const double a = ModuleBeamSettings().AnchorageFactorLength(grade, bar->kindSpec.spec, foundation);
                 if (start) {
@@ -236,8 +233,8 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
     if (profiles) {
         const std::vector<sys::Point3d>& gp = g->span->topProfile;
         const std::vector<sys::Point3d>& np = n->span->topProfile;
-        const sys::Point2d gPlan = Unit(Plan(gp[gp.size() - 2]), Plan(gp.back()));
-        const sys::Point2d nPlan = Unit(Plan(np[0]), Plan(np[1]));
+        const sys::Point2d gPlan = Unit(PlanPoint(gp[gp.size() - 2]), PlanPoint(gp.back()));
+        const sys::Point2d nPlan = Unit(PlanPoint(np[0]), PlanPoint(np[1]));
         planOk = gPlan.Dot(nPlan) > kParallel;
         if (!planOk) {
             joinNothing = true;

@@ -6,13 +6,14 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/db/database.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/points_box.h"
-#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/settings/foundation_options.h"
+#include "plugins/korvath/supports/member_class_lists.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -49,10 +50,6 @@ sys::Point3d Cross(const sys::Point3d& a, const sys::Point3d& b) {
     return sys::Point3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
-}
-
 class SlopeFaceModel {
 public:
     Face faces[5];
@@ -63,8 +60,8 @@ public:
                    double zFoot) {
         for (int i = 0; i < 4; ++i)
             foot[i] = footprint[static_cast<std::size_t>(i)];
-        const auto t = [&](int i) { return At(top[static_cast<std::size_t>(i)], zTop); };
-        const auto f = [&](int i) { return At(footprint[static_cast<std::size_t>(i)], zFoot); };
+        const auto t = [&](int i) { return PointAtLevel(top[static_cast<std::size_t>(i)], zTop); };
+        const auto f = [&](int i) { return PointAtLevel(footprint[static_cast<std::size_t>(i)], zFoot); };
         faces[0] = Face{{t(3), t(0), t(1), t(2)}, {}};
         for (int i = 1; i <= 4; ++i) {
             const int a = (i + 2) % 4;
@@ -287,8 +284,10 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
         const int endFace = alongX ? 3 : 2;
         const int startState = model.state[startFace];
         const int endState = model.state[endFace];
-        const sys::Point3d startPlane = alongX ? At(model.foot[3], 0.0) + dirX * pc : At(model.foot[2], 0.0) - dirY * pc;
-        const sys::Point3d endPlane = alongX ? At(model.foot[1], 0.0) - dirX * pc : At(model.foot[0], 0.0) + dirY * pc;
+        const sys::Point3d startPlane = alongX ? PointAtLevel(model.foot[3], 0.0) + dirX * pc
+                                               : PointAtLevel(model.foot[2], 0.0) - dirY * pc;
+        const sys::Point3d endPlane = alongX ? PointAtLevel(model.foot[1], 0.0) - dirX * pc
+                                             : PointAtLevel(model.foot[0], 0.0) + dirY * pc;
         const sys::Point3d planeNormal = alongX ? dirX : dirY;
         const sys::Point3d startInward = alongX ? dirX : dirY * -1.0;
         const sys::Point3d endInward = alongX ? dirX * -1.0 : dirY;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/roof/roof_bar_grouping.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
@@ -24,10 +25,6 @@ constexpr double kEdgeWidth = 5.0;
 constexpr double kSameFace = 0.9997;
 constexpr double kAlongBeam = 0.9997;
 constexpr double kAlongObstacle = 0.99999;
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 sys::Point2d Perpendicular(const sys::Point2d& v) {
     return sys::Point2d(-v.y, v.x);
@@ -83,7 +80,7 @@ void FindFaceEdgeSupports(const std::vector<SlopedFace>& faces, const std::vecto
         const std::size_t n = polygon.size();
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t previous = i == 0 ? n - 1 : i - 1;
-            const RoofBeamSegment e(Plan(polygon[previous]), Plan(polygon[i]), kEdgeWidth);
+            const RoofBeamSegment e(PlanPoint(polygon[previous]), PlanPoint(polygon[i]), kEdgeWidth);
             if (e.length <= 0) continue;
             const int face = static_cast<int>(f);
             const int edge = static_cast<int>(previous);
@@ -228,7 +225,7 @@ void LayBottomBarStations(sys::Point3d p, int available, std::vector<Station>* o
                         const sys::Point3d& v = a.vertex.point;
                         sys::Point3d x = v.Add(t3.Multiply(1000.0));
                         if (const SlopedFace* face = FaceAt(faces, a.vertex.plane))
-                            x.z = std::trunc(HeightOn(*face, Plan(x)));
+                            x.z = std::trunc(HeightOn(*face, PlanPoint(x)));
                         const sys::Point3d unit = x.Subtract(v).Normalized();
                         step = static_cast<int>(std::hypot(unit.x, unit.y) * spacing);
                         if (step < 1) step = 1;

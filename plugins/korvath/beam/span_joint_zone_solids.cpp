@@ -90,10 +90,6 @@ struct PieceBuilder {
     }
 };
 
-sys::Point2d UnitOf(const sys::Point2d& v) {
-    return v.Normalized();
-}
-
 } // namespace
 
 std::uint64_t StrongerColumnAt(const std::vector<const BeamSupport*>& endSupports, int& grade) {
@@ -153,7 +149,7 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
     if (n == 2 && !hasArc) {
         const sys::Point2d A = p[0].point;
         const sys::Point2d B = p[1].point;
-        const sys::Point2d u = UnitOf(B - A);
+        const sys::Point2d u = (B - A).Normalized();
         const double len = (B - A).Length();
         // Paths run against u, from the far end of a piece back to its near end.
         if (s != 0 && e != 0 && len < 2 * L + kZoneGap) {
@@ -183,7 +179,7 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
         std::vector<sys::PolyVertex> line = p;
         if (s != 0) {
             const sys::Point2d d = line[1].point - line[0].point;
-            const sys::Point2d u = UnitOf(d);
+            const sys::Point2d u = d.Normalized();
             if (L > d.Length() - kZoneGap)
                 line.erase(line.begin());
             else
@@ -193,7 +189,7 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
         if (e != 0 && line.size() >= 2) {
             const std::size_t m = line.size();
             const sys::Point2d d = line[m - 2].point - line[m - 1].point;
-            const sys::Point2d u = UnitOf(d);
+            const sys::Point2d u = d.Normalized();
             if (L > d.Length() - kZoneGap)
                 line.pop_back();
             else
@@ -211,13 +207,13 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
     const double k = haunch.length;
     const double bottom = builder.bottom;
     if (s != 0 && haunch.AtLeftEnd() && span.IsChainStart()) {
-        const sys::Point2d u = UnitOf(p[1].point - p[0].point);
+        const sys::Point2d u = (p[1].point - p[0].point).Normalized();
         builder.ExtrudeHaunch(s, u,
                               {PointAtLevel(p[0].point, bottom), PointAtLevel(p[0].point, bottom - d),
                                PointAtLevel(p[0].point + u * k, bottom)});
     }
     if (e != 0 && haunch.AtRightEnd() && span.IsChainEnd()) {
-        const sys::Point2d u = UnitOf(p[n - 2].point - p[n - 1].point);
+        const sys::Point2d u = (p[n - 2].point - p[n - 1].point).Normalized();
         builder.ExtrudeHaunch(e, u,
                               {PointAtLevel(p[n - 1].point, bottom),
                                PointAtLevel(p[n - 1].point + u * k, bottom),

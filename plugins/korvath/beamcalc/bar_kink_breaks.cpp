@@ -41,10 +41,6 @@ sys::Point3d Unit3d(const sys::Point3d& v) {
     return n > 0.0 ? sys::Point3d{v.x / n, v.y / n, v.z / n} : sys::Point3d{};
 }
 
-sys::Point3d Minus(const sys::Point3d& a, const sys::Point3d& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
 // 180 minus the whole degrees by which the path turns, as the break angle setting counts it.
 int InnerAngle(double cosine) {
     if (cosine > 1.0) cosine = 1.0;
@@ -224,7 +220,7 @@ void ExtendBrokenEndInProfile(BeamRebarCalculator* c, BeamBar& bar, const sys::P
     if (bar.vertices.size() < 2) return;
     sys::Point3d& m = atStart ? bar.vertices.front() : bar.vertices.back();
     const sys::Point3d& n = atStart ? bar.vertices[1] : bar.vertices[bar.vertices.size() - 2];
-    const sys::Point3d d = Unit3d(Minus(m, n));
+    const sys::Point3d d = Unit3d(m.Subtract(n));
     sys::Point3d hit;
     if (HitTopFace(*c, upperFaces, m, d, &hit)) {
         const double reach =
@@ -254,8 +250,8 @@ void BreakBarInProfile(BeamRebarCalculator* c, BarRun& run, std::size_t index, i
     std::size_t j = static_cast<std::size_t>(bar->leadingCount) + 1;
     while (bar->vertices.size() >= bar->trailingCount + 1u &&
            j + 1 < bar->vertices.size() - bar->trailingCount) {
-        const sys::Point3d s = Minus(bar->vertices[j - 1], bar->vertices[j]);
-        const sys::Point3d r = Minus(bar->vertices[j + 1], bar->vertices[j]);
+        const sys::Point3d s = bar->vertices[j - 1].Subtract(bar->vertices[j]);
+        const sys::Point3d r = bar->vertices[j + 1].Subtract(bar->vertices[j]);
         const double z = s.z + r.z;
         // Top bars break only where the top folds down into a valley, the others at ridges.
         if ((groupKind == 1 && z < 0) || (groupKind != 1 && z > 0)) {

@@ -24,10 +24,6 @@ constexpr double kStraightReach = 5.0;
 // Crossings this close along a segment count as one.
 constexpr double kCrossingMerge = 5.0;
 
-sys::Point3d Lifted(const sys::Point2d& p) {
-    return sys::Point3d(p.x, p.y, 0.0);
-}
-
 // Where the segment from a to b crosses the outlines of the end's supports, in order from a,
 // near-coincident crossings dropped; empty when the end has no supports.
 std::vector<sys::Point2d> CrossingsWithSupports(const SpanEnd& end, const sys::Point2d& a, const sys::Point2d& b) {
@@ -80,9 +76,9 @@ void BeamRebarCalculator::AddBeamLines(bool noEndStretches) {
     OffsetPolyline(c, w, right);
     if (left.size() != c.size() || right.size() != c.size()) return;
     const auto append = [&](SlopeLine& line, std::size_t i) {
-        line.lines[0].push_back(Lifted(c[i]));
-        line.lines[1].push_back(Lifted(left[i]));
-        line.lines[2].push_back(Lifted(right[i]));
+        line.lines[0].push_back(PointAtLevel(c[i], 0.0));
+        line.lines[1].push_back(PointAtLevel(left[i], 0.0));
+        line.lines[2].push_back(PointAtLevel(right[i], 0.0));
     };
 
     std::size_t first = 1;

@@ -42,10 +42,6 @@ struct Face {
     sys::Point3d normal;
 };
 
-double SlopedTopBarsDot(const sys::Point3d& a, const sys::Point3d& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 sys::Point3d Cross(const sys::Point3d& a, const sys::Point3d& b) {
     return sys::Point3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
@@ -90,8 +86,8 @@ public:
         for (int k = 0; k < 4; ++k) {
             const sys::Point3d& a = f.c[k];
             const sys::Point3d& b = f.c[(k + 1) % 4];
-            const double da = SlopedTopBarsDot(a - point, normal);
-            const double db = SlopedTopBarsDot(b - point, normal);
+            const double da = (a - point).Dot(normal);
+            const double db = (b - point).Dot(normal);
             if ((da < -kCutTolerance) == (db < -kCutTolerance) && (da > kCutTolerance) == (db > kCutTolerance))
                 continue;
             if (da == db) continue;
@@ -162,9 +158,9 @@ std::vector<sys::Point3d> Segments(const std::vector<sys::Point3d>& path) {
 // Where the line from the knee along the direction meets the plane.
 sys::Point3d MeetPlane(const sys::Point3d& knee, const sys::Point3d& direction, const sys::Point3d& planePoint,
                        const sys::Point3d& planeNormal) {
-    const double d = SlopedTopBarsDot(direction, planeNormal);
+    const double d = direction.Dot(planeNormal);
     if (std::fabs(d) < 1e-12) return knee;
-    return knee + direction * (SlopedTopBarsDot(planePoint - knee, planeNormal) / d);
+    return knee + direction * ((planePoint - knee).Dot(planeNormal) / d);
 }
 
 // 1 above the line a-b by more than 1 mm, 3 below it by more than 1 mm, 0 on it.
@@ -259,25 +255,23 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
         std::vector<std::vector<std::vector<sys::Point3d>>> groups;
         if (alongX) {
             const Face& t = model.faces[0];
-            groups.push_back(
-                model.LayFaceBars(0, t.c[1], dirY, dirY, SlopedTopBarsDot(t.c[3] - t.c[1], dirY), s, false));
+            groups.push_back(model.LayFaceBars(0, t.c[1], dirY, dirY, (t.c[3] - t.c[1]).Dot(dirY), s, false));
             for (int f : {2, 4}) {
                 if (model.faces[f].normal.z <= kFlat) continue;
                 const sys::Point3d up = model.SlopeDirection(f);
                 const Face& face = model.faces[f];
-                groups.push_back(model.LayFaceBars(f, face.c[0], dirY, up,
-                                                   SlopedTopBarsDot(face.c[3] - face.c[0], up), s, f == 4));
+                groups.push_back(
+                    model.LayFaceBars(f, face.c[0], dirY, up, (face.c[3] - face.c[0]).Dot(up), s, f == 4));
             }
         } else {
             const Face& t = model.faces[0];
-            groups.push_back(
-                model.LayFaceBars(0, t.c[0], dirX, dirX, SlopedTopBarsDot(t.c[2] - t.c[0], dirX), s, false));
+            groups.push_back(model.LayFaceBars(0, t.c[0], dirX, dirX, (t.c[2] - t.c[0]).Dot(dirX), s, false));
             for (int f : {1, 3}) {
                 if (model.faces[f].normal.z <= kFlat) continue;
                 const sys::Point3d up = model.SlopeDirection(f);
                 const Face& face = model.faces[f];
-                groups.push_back(model.LayFaceBars(f, face.c[0], dirX, up,
-                                                   SlopedTopBarsDot(face.c[3] - face.c[0], up), s, f == 3));
+                groups.push_back(
+                    model.LayFaceBars(f, face.c[0], dirX, up, (face.c[3] - face.c[0]).Dot(up), s, f == 3));
             }
         }
         const int startFace = alongX ? 1 : 4;

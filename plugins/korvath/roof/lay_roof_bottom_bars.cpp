@@ -26,10 +26,6 @@ constexpr double kSameFace = 0.9997;
 constexpr double kAlongBeam = 0.9997;
 constexpr double kAlongObstacle = 0.99999;
 
-sys::Point2d Perpendicular(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
-
 double Dot2(const sys::Point3d& a, const sys::Point2d& b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -89,7 +85,8 @@ void FindFaceEdgeSupports(const std::vector<SlopedFace>& faces, const std::vecto
                     if (!s.box.Intersects(e.box)) continue;
                     const double along = s.direction.Dot(e.direction);
                     if (std::abs(along) < kAlongBeam) continue;
-                    if (std::abs(std::abs(Perpendicular(s.direction).Dot(e.start.Subtract(s.start))) - s.halfWidth) > 6)
+                    if (std::abs(std::abs(s.direction.Perpendicular().Dot(e.start.Subtract(s.start))) -
+                                 s.halfWidth) > 6)
                         continue;
                     const sys::Point2d first = along > 0 ? s.start : s.end;
                     const sys::Point2d second = along > 0 ? s.end : s.start;
@@ -110,7 +107,7 @@ void FindFaceEdgeSupports(const std::vector<SlopedFace>& faces, const std::vecto
                     if (length <= 0) continue;
                     const sys::Point2d od = oe.Subtract(os).Multiply(1.0 / length);
                     if (std::abs(od.Dot(e.direction)) < kAlongObstacle) continue;
-                    if (std::abs(Perpendicular(od).Dot(e.start.Subtract(os))) > 5) continue;
+                    if (std::abs(od.Perpendicular().Dot(e.start.Subtract(os))) > 5) continue;
                     const double a = os.Subtract(e.start).Dot(e.direction);
                     const double b = oe.Subtract(e.start).Dot(e.direction);
                     if (Overlaps(std::min(a, b), std::max(a, b), e.length)) found = true;
@@ -357,7 +354,7 @@ std::vector<RoofBarList> LayBottomBarLines(const ZrdRoofDiJin& member, const Roo
     member.GetOutline(&outline);
     if (outline.size() < 3) return lists;
     const sys::Point2d u = direction.Normalized();
-    const sys::Point2d v = Perpendicular(u);
+    const sys::Point2d v = u.Perpendicular();
     const sys::Point2d o = outline.front();
     double minA = 0, maxA = 0, minB = 0, maxB = 0;
     for (const sys::Point2d& p : outline) {
@@ -401,7 +398,7 @@ void LayRoofBottomBars(const ZrdRoofDiJin& member, const RoofSlabBarSet& setting
     const RoofSlabProjectSettings& project = ModuleRoofSlabSettings().project;
     const RoofMemberCache& cache = ModuleRoofMemberCache();
     const sys::Point2d u = direction.Normalized();
-    const sys::Point2d v = Perpendicular(u);
+    const sys::Point2d v = u.Perpendicular();
     std::vector<RoofBarList> lists =
         LayBottomBarLines(member, settings, direction, RoofSlabCover(), cache.beams, cache.obstacles, project);
     for (RoofBarList& list : lists) {

@@ -20,14 +20,6 @@ constexpr double kAlongReach = 3.0;
 constexpr double kDeadBand = 1.0;
 constexpr double kParallelCosine = 0.99997;
 
-sys::Point2d Unit(const sys::Point2d& v) {
-    return v.Normalized();
-}
-
-sys::Point2d Turned(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
-
 int Classify(double v) {
     if (v < -kDeadBand) return -1;
     if (v > kDeadBand) return 1;
@@ -127,8 +119,8 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             ++i;
             continue;
         }
-        const sys::Point2d q = Unit(PlanPoint(l).Subtract(PlanPoint(h)));
-        const sys::Point2d r = Turned(q);
+        const sys::Point2d q = PlanPoint(l).Subtract(PlanPoint(h)).Normalized();
+        const sys::Point2d r = q.Perpendicular();
         bool inserted = false;
         // Edges that run along the segment.
         for (std::size_t k = 0; k < n && !inserted; ++k) {
@@ -138,7 +130,7 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             if (std::abs(p3.Subtract(PlanPoint(h)).Dot(r)) >= kAlongReach ||
                 std::abs(p4.Subtract(PlanPoint(h)).Dot(r)) >= kAlongReach)
                 continue;
-            const sys::Point2d s = Unit(p4.Subtract(p3));
+            const sys::Point2d s = p4.Subtract(p3).Normalized();
             const double w = p4.Subtract(p3).Length();
             const double b = PlanPoint(h).Subtract(p3).Dot(s);
             const double c = PlanPoint(l).Subtract(p3).Dot(s);
@@ -170,12 +162,12 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             const sys::Point2d& p3 = outline[k == 0 ? n - 1 : k - 1];
             const sys::Point2d& p4 = outline[k];
             if (!Overlap(EdgeBox(p3, p4), segmentBox, 0.0)) continue;
-            const sys::Point2d s = Unit(p4.Subtract(p3));
+            const sys::Point2d s = p4.Subtract(p3).Normalized();
             if (std::abs(s.Dot(q)) > kParallelCosine) continue;
             const int f = Classify(p3.Subtract(PlanPoint(h)).Dot(r));
             const int g = Classify(p4.Subtract(PlanPoint(h)).Dot(r));
             if (f == g || f == 0) continue;
-            const sys::Point2d t = Turned(s);
+            const sys::Point2d t = s.Perpendicular();
             const double ii = PlanPoint(h).Subtract(p3).Dot(t);
             const double jj = PlanPoint(l).Subtract(p3).Dot(t);
             const int kk = Classify(ii);

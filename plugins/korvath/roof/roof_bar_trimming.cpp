@@ -20,10 +20,6 @@ constexpr double kShortestPiece = 100.0;
 constexpr int kCutAnchorage = 15;
 constexpr double kObstacleGap = 5.0;
 
-sys::Point2d Perpendicular(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
-
 bool Meets(const sys::Bound2d& a, const sys::Bound2d& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
@@ -63,7 +59,7 @@ void InsetEndToPlaneEdge(const std::vector<RoofLayerPlane>& planes, RoofBarVerte
     if (vertex.edge < 0 || static_cast<std::size_t>(vertex.edge) >= polygon.size()) return;
     const sys::Point2d a = PlanPoint(polygon[static_cast<std::size_t>(vertex.edge)]);
     const sys::Point2d c = PlanPoint(polygon[(static_cast<std::size_t>(vertex.edge) + 1) % polygon.size()]);
-    sys::Point2d e = Perpendicular(c.Subtract(a).Normalized());
+    sys::Point2d e = c.Subtract(a).Normalized().Perpendicular();
     const sys::Point2d wp(w.x, w.y);
     if (e.Dot(wp) < 0) e = e.Multiply(-1.0);
     const sys::Point2d base = a.Add(e.Multiply(inset));
@@ -99,7 +95,7 @@ bool TrimAlongBeams(RoofBarList& list, std::size_t& i, const RoofTrimInput& inpu
                 return false;
             }
             if (std::abs(q.Dot(d.direction)) < kAlongCosine ||
-                std::abs(Perpendicular(d.direction).Dot(r.Subtract(d.end))) > d.halfWidth + kAcrossReach)
+                std::abs(d.direction.Perpendicular().Dot(r.Subtract(d.end))) > d.halfWidth + kAcrossReach)
                 continue;
             const bool forward = q.Dot(d.direction) >= 0;
             const sys::Point2d nearEnd = forward ? d.start : d.end;
@@ -179,14 +175,14 @@ void RoofBeamStrip::UpdateBound() {
 bool IsPointOverSegment(const RoofBeamSegment& d, const sys::Point2d& p) {
     const double x = p.Subtract(d.start).Dot(d.direction);
     if (x < -2 || x > d.length + 2) return false;
-    return d.halfWidth > std::abs(Perpendicular(d.direction).Dot(p.Subtract(d.start))) - 1;
+    return d.halfWidth > std::abs(d.direction.Perpendicular().Dot(p.Subtract(d.start))) - 1;
 }
 
 bool IsBarInsideObstacles(const RoofBarLine& b,
                           const std::vector<const std::vector<sys::Point2d>*>& polygons) {
     const sys::Point2d r = PlanPoint(b.First());
     const sys::Point2d u = PlanPoint(b.Last()).Subtract(r).Normalized();
-    const sys::Point2d v = Perpendicular(u);
+    const sys::Point2d v = u.Perpendicular();
     const double len = PlanPoint(b.Last()).Subtract(r).Dot(u);
     std::vector<int> positions;
     for (const std::vector<sys::Point2d>* polygon : polygons) {

@@ -218,7 +218,7 @@ void BeamRebarCalculator::FitBarsToSlopedTop() {
         }
 
         const int cut = static_cast<int>(0.1 * GroupLength());
-        const bool foundation = context != nullptr && context->isFoundationBeam != 0;
+        const bool foundation = OnFoundationBeam();
         for (BarRun& run : bottomMidBars.runs) {
             for (BeamBar* bar : run.bars) {
                 if (bar == nullptr || bar->vertices.size() < 2 || foundation) continue;

@@ -90,7 +90,7 @@ void RunOnAtEnd(BeamRebarCalculator& self, BeamRebarCalculator& at, const BarGro
 } // namespace
 
 void BeamRebarCalculator::ComputeStirrupRunOn() {
-    if (context != nullptr && context->isFoundationBeam != 0) return;
+    if (OnFoundationBeam()) return;
     int limit = 0;
     RunOnAtEnd(*this, *this, topMidBars, true, limit);
 

@@ -14,12 +14,6 @@ namespace korvath {
 
 namespace {
 
-int MaxHeight(const notation::BeamSection& s) { return std::max(s.height, s.secondHeight); }
-int MinHeight(const notation::BeamSection& s)
-{
-    return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height;
-}
-
 // One loop; the plane from its first, second and last points, its normal not normalised
 // again after the cross product.
 sys::LoopFace Face(std::vector<sys::Point3d> loop)
@@ -67,7 +61,7 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
             lift = FloorTopElevation(floor) - FloorElevation(0);
         }
         std::vector<sys::Point3d> bottom;
-        OffsetProfile3d(topProfile, MinHeight(section), bottom);
+        OffsetProfile3d(topProfile, section.MinHeight(), bottom);
         const int w = static_cast<int>(section.width * 0.5);
         std::vector<sys::Point2d> tr, tl, br, bl;
         OffsetPolyline(PlanOf(topProfile), w, tr);
@@ -105,8 +99,8 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
     double hStart = section.height;
     double hEnd = section.height;
     if (section.secondHeight != 0 && (kind == 1 || kind == 2)) {
-        hStart = kind == 1 ? MinHeight(section) : MaxHeight(section);
-        hEnd = kind == 1 ? MaxHeight(section) : MinHeight(section);
+        hStart = kind == 1 ? section.MinHeight() : section.MaxHeight();
+        hEnd = kind == 1 ? section.MaxHeight() : section.MinHeight();
         // A foundation beam keeps a level bottom, any other beam a level top.
         if (beam != nullptr && beam->IsFoundationBeam()) {
             const double drop = std::abs(hEnd - hStart);

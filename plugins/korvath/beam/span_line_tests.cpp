@@ -33,12 +33,6 @@ SpanEnd EndOf(const BeamSpanModel& span, bool atStart)
     return SpanEnd{points[n - 1], points[n - 1].Subtract(points[n - 2]).Normalized()};
 }
 
-int MaxHeight(const notation::BeamSection& s) { return std::max(s.height, s.secondHeight); }
-int MinHeight(const notation::BeamSection& s)
-{
-    return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height;
-}
-
 // Where the line meets the plane parallel to the face through its first point moved 25 mm
 // against the face's normal.
 bool StopBeyond(const sys::LoopFace& face, const sys::Line3d& line, sys::Point3d& out)
@@ -64,7 +58,7 @@ int BeamSpanModel::ContinuationTest(const sys::Line3d& line, int reach, const sy
     QueryBeamSpan(*this, kSpanSection, beam, &section);
 
     if (topProfile.empty() || !mode) {
-        if (line.origin.z > top || line.origin.z < top - MaxHeight(section)) return 0;
+        if (line.origin.z > top || line.origin.z < top - section.MaxHeight()) return 0;
     }
     bool outside = false;
     if (std::abs(u.Dot(end.direction)) > kAlongCos) {
@@ -133,7 +127,7 @@ bool BeamSpanModel::FindBeamSupport(const sys::Line3d& line, std::vector<sys::Po
         if (topProfile.size() == 1) return true;
         e = atStart ? topProfile.front().z : topProfile.back().z;
     }
-    if (point.z > e || point.z < e - MaxHeight(section)) return true;
+    if (point.z > e || point.z < e - section.MaxHeight()) return true;
 
     const std::vector<sys::LoopFace>& faces = BodyFaces(beam, useTopLine);
     std::vector<LineHit> kept;
@@ -160,7 +154,7 @@ bool BeamSpanModel::OverlapsHeightAt(const sys::Point2d& p, int otherTop, const 
 {
     if (topProfile.empty()) return true;
     const sys::Point2d d = PlanPoint(topProfile.back()).Subtract(PlanPoint(topProfile.front())).Normalized();
-    const double otherBottom = otherTop - MinHeight(otherSection);
+    const double otherBottom = otherTop - otherSection.MinHeight();
     notation::BeamSection own;
     QueryBeamSpan(*this, kSpanSection, beam, &own);
     for (std::size_t k = 1; k < topProfile.size(); ++k) {
@@ -169,7 +163,7 @@ bool BeamSpanModel::OverlapsHeightAt(const sys::Point2d& p, int otherTop, const 
         const double len = PlanPoint(b).Subtract(PlanPoint(a)).Dot(d);
         const double t = p.Subtract(PlanPoint(a)).Dot(d);
         if (t < 0.0 || t > len) continue;
-        const double low = std::max(std::min(a.z, b.z) - MinHeight(own), otherBottom);
+        const double low = std::max(std::min(a.z, b.z) - own.MinHeight(), otherBottom);
         const double high = std::min(std::max(a.z, b.z), static_cast<double>(otherTop));
         if (high > low) return true;
     }

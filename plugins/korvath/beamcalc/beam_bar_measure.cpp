@@ -7,6 +7,7 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/bulge_arc.h"
+#include "plugins/korvath/common/unit_by_length.h"
 
 namespace korvath {
 
@@ -25,12 +26,6 @@ bool SameJoint(const RebarJoint& a, const RebarJoint& b)
 double Norm(const sys::Point3d& a)
 {
     return std::sqrt(a.Dot(a));
-}
-
-sys::Point3d UnitOf(const sys::Point3d& a)
-{
-    const double n = Norm(a);
-    return n > 0.0 ? sys::Point3d{a.x / n, a.y / n, a.z / n} : sys::Point3d{};
 }
 
 // The extent of the bar along the direction of its first segment.
@@ -62,7 +57,7 @@ bool BeamBar::SameAs(const BeamBar& other, bool compareSpans) const
     if (compareSpans && (startCalc != other.startCalc || endCalc != other.endCalc)) {
         return false;
     }
-    const sys::Point3d u = UnitOf(vertices[1].Subtract(vertices[0]));
+    const sys::Point3d u = UnitByLength(vertices[1].Subtract(vertices[0]));
     return std::fabs(Extent(*this, u) - Extent(other, u)) <= 5.0;
 }
 
@@ -90,7 +85,7 @@ void BeamBar::Length(int* out) const
     }
     const ZrdFoucs* beam = startCalc != nullptr ? startCalc->beam : nullptr;
     if (beam == nullptr || beam->shapeMode == 0) {
-        const sys::Point3d u = UnitOf(vertices[1].Subtract(vertices[0]));
+        const sys::Point3d u = UnitByLength(vertices[1].Subtract(vertices[0]));
         *out = static_cast<int>(Extent(*this, u));
         return;
     }
@@ -114,8 +109,8 @@ void BeamBar::Length(int* out) const
         // overlapping pieces are not measured twice.
         const bool joint = std::find(jointVertices.begin(), jointVertices.end(), static_cast<int>(i)) != jointVertices.end();
         if (joint && i >= 1 && i + 2 < n) {
-            const sys::Point3d before = UnitOf(vertices[i].Subtract(vertices[i - 1]));
-            const sys::Point3d after = UnitOf(vertices[i + 2].Subtract(vertices[i + 1]));
+            const sys::Point3d before = UnitByLength(vertices[i].Subtract(vertices[i - 1]));
+            const sys::Point3d after = UnitByLength(vertices[i + 2].Subtract(vertices[i + 1]));
             if (before.Dot(after) > 0.9996) {
                 add = segment.Dot(before);
             }

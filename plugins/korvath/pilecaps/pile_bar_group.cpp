@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/common/unit_by_length.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 bool SameList(const std::vector<sys::Point3d>& a, const std::vector<sys::Point3d>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
-
-sys::Point3d Unit(const sys::Point3d& v) {
-    const double n = std::sqrt(v.Dot(v));
-    return n > 0.0 ? sys::Point3d(v.x / n, v.y / n, v.z / n) : sys::Point3d(0.0, 0.0, 0.0);
 }
 
 double Mid(double a, double b) {
@@ -69,7 +65,7 @@ std::vector<sys::Point3d> PileBarGroup::BarVertices(int i) const {
     for (std::size_t k = 0; k < segments.size(); ++k) {
         sys::Point3d s = segments[k];
         if (varying) {
-            const sys::Point3d u = Unit(s);
+            const sys::Point3d u = UnitByLength(s);
             const double grow = (lastSegments[k] - s).Dot(u) / (count - 1);
             s = s + u * (grow * i);
         }

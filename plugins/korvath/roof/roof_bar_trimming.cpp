@@ -1,5 +1,6 @@
 #include "plugins/korvath/roof/roof_bar_trimming.h"
 #include "plugins/korvath/common/plan_points.h"
+#include "plugins/korvath/common/points_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,6 @@ constexpr double kShortestPiece = 100.0;
 // Anchorage of an end cut at a beam, in bar diameters.
 constexpr int kCutAnchorage = 15;
 constexpr double kObstacleGap = 5.0;
-
-bool Meets(const sys::Bound2d& a, const sys::Bound2d& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
 
 using Pieces = std::pair<std::vector<RoofBarVertex>, std::vector<RoofBarVertex>>;
 
@@ -83,11 +80,11 @@ bool TrimAlongBeams(RoofBarList& list, std::size_t& i, const RoofTrimInput& inpu
     const sys::Point2d q = PlanPoint(b.Last()).Subtract(r).Normalized();
     const double len = PlanPoint(b.Last()).Subtract(r).Dot(q);
     for (const RoofBeamStrip& strip : input.beams) {
-        if (!Meets(strip.bound, box)) continue;
+        if (!BoxesMeet(strip.bound, box)) continue;
         bool startOver = false;
         bool endOver = false;
         for (const RoofBeamSegment& d : strip.segments) {
-            if (!Meets(d.box, box)) continue;
+            if (!BoxesMeet(d.box, box)) continue;
             if (!startOver) startOver = IsPointOverSegment(d, r);
             if (!endOver) endOver = IsPointOverSegment(d, PlanPoint(b.Last()));
             if (startOver && endOver) {
@@ -229,7 +226,7 @@ void TrimBarsAtSupports(RoofBarList& list, const std::vector<RoofLayerPlane>& pl
             sys::Bound2d bound;
             for (const sys::Point2d& p : polygon)
                 bound.Extend(p);
-            if (Meets(bound, box)) near.push_back(&polygon);
+            if (BoxesMeet(bound, box)) near.push_back(&polygon);
         }
         if (!near.empty() && IsBarInsideObstacles(*b, near)) b->vertices.clear();
     }

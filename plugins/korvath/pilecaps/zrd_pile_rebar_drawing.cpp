@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/pilecaps/pile_bar_plan.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
-#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
@@ -16,9 +17,6 @@ namespace korvath {
 
 namespace {
 
-constexpr double kTubeRadius = 4.0;
-constexpr double kTubeBend = 8.0;
-constexpr int kTubeSides = 10;
 constexpr std::uint32_t kOtherBarColour = 0x232323;
 
 std::uint32_t VariableColour(const sys::Variant& v) {
@@ -83,7 +81,7 @@ void ZrdPileRebar::WorldDraw(sys::WorldDraw* draw, int) {
         }
         for (int i = 0; i < g.count; ++i) {
             const std::vector<sys::Point3d> v = g.BarVertices(i);
-            if (v.size() >= 2) draw->DrawTube(kTubeRadius, kTubeBend, v.data(), static_cast<int>(v.size()), kTubeSides, false);
+            if (v.size() >= 2) DrawBarTube(*draw, v);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/common/coordinate_clusters.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
@@ -22,9 +23,6 @@ namespace korvath {
 
 namespace {
 
-constexpr double kTubeRadius = 4.0;
-constexpr double kTubeBend = 8.0;
-constexpr int kTubeSides = 10;
 // More runs than this are not made by the layout: a record that claims more is not read.
 constexpr std::uint32_t kMaxRuns = 100000;
 // A length typed in the rebar list is at least this.
@@ -129,8 +127,7 @@ void ZrdRoofRebar::WorldDraw(sys::WorldDraw* draw, int) {
         if (run.IsVarying()) {
             for (int i = 0; i < run.count; ++i) {
                 const std::vector<sys::Point3d> bar = BarWithLegs(run, i);
-                draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides,
-                               false);
+                DrawBarTube(*draw, bar);
             }
             continue;
         }
@@ -139,8 +136,7 @@ void ZrdRoofRebar::WorldDraw(sys::WorldDraw* draw, int) {
         for (int i = 0; i < run.count; ++i) {
             draw->PushMatrix();
             draw->TranslateBy(run.stepDirection.Multiply(s * i));
-            draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides,
-                           false);
+            DrawBarTube(*draw, bar);
             draw->PopMatrix();
         }
     }

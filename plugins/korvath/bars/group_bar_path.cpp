@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/bars/group_bar_set.h"
+#include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -24,14 +25,9 @@ constexpr int kShapeMinLength = 80;
 // Radians per degree, as the arcs are divided into whole-degree steps.
 constexpr double kDegree = 0.017453;
 
-sys::Point2d Plan(const sys::Point3d& p)
-{
-    return {p.x, p.y};
-}
-
 bool ArcOf(const sys::Point3d& p, const sys::Point3d& q, double bulge, sys::Arc2d& arc)
 {
-    return bulge != 0.0 && sys::Arc2d::FromBulge(Plan(p), Plan(q), bulge, arc);
+    return bulge != 0.0 && sys::Arc2d::FromBulge(PlanPoint(p), PlanPoint(q), bulge, arc);
 }
 
 std::int32_t ClampToInt32(std::int64_t v)
@@ -89,7 +85,7 @@ double GroupBarPath::Length() const
         if (ArcOf(points[i - 1], points[i], BulgeAt(bulges, i - 1), arc))
             sum += arc.radius * arc.Sweep();
         else
-            sum += (Plan(points[i]) - Plan(points[i - 1])).Length();
+            sum += (PlanPoint(points[i]) - PlanPoint(points[i - 1])).Length();
     }
     return sum;
 }

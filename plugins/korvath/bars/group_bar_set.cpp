@@ -20,13 +20,6 @@ bool HasShape(const RebarShapeCode& code)
     return code.header != 0;
 }
 
-int ShapeLength(const RebarShapeCode& code, int diameter)
-{
-    int length = 0;
-    code.Length(diameter, &length);
-    return length;
-}
-
 } // namespace
 
 GroupBarSet::GroupBarSet(std::wstring_view nameText, std::uint8_t kindValue) : kind(kindValue), name(nameText)
@@ -68,7 +61,7 @@ void GroupBarSet::PieceLength(int a, int* length, int* fullLength, bool rounding
     const int n = static_cast<int>(joints.size());
     // Sums over joints read from a file are kept in 64 bits.
     std::int64_t shape = 0;
-    if (a == 0 && HasShape(startShape)) shape = ShapeLength(startShape, diameter);
+    if (a == 0 && HasShape(startShape)) shape = startShape.Length(diameter);
     std::int64_t piece = 0;
     if (n > 0 && a >= 0 && a < n) {
         piece = static_cast<std::int64_t>(joints[static_cast<std::size_t>(a)].length) +
@@ -81,7 +74,7 @@ void GroupBarSet::PieceLength(int a, int* length, int* fullLength, bool rounding
             if (i < n - 1) rest -= joints[static_cast<std::size_t>(i)].length;
         }
         piece = std::isfinite(rest) && std::fabs(rest) < 2e9 ? static_cast<std::int64_t>(rest) : 0;
-        if (HasShape(endShape)) shape += ShapeLength(endShape, diameter);
+        if (HasShape(endShape)) shape += endShape.Length(diameter);
     }
     if (shape != 0) shape += piece;
     int pieceValue = static_cast<int>(std::clamp<std::int64_t>(piece, INT32_MIN, INT32_MAX));

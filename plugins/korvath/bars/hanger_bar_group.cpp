@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -54,11 +55,11 @@ void HangerBarGroup::Draw3d(sys::WorldDraw& sink, int, std::uint8_t angle, std::
 {
     sys::Point3d points[6];
     BarPoints(angle, bottomLength, legLength, inclineLength, points);
-    sink.DrawTube(4.0, 8.0, points, 6, 10, false);
+    DrawBarTube(sink, points, 6);
     sink.PushMatrix();
     for (int i = 1; i < count; ++i) {
         sink.TranslateBy(across * static_cast<double>(spacing));
-        sink.DrawTube(4.0, 8.0, points, 6, 10, false);
+        DrawBarTube(sink, points, 6);
     }
     sink.PopMatrix();
 }

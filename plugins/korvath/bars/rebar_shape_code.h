@@ -78,6 +78,12 @@ struct RebarShapeCode {
     // The length this end adds to a bar of the given diameter (whole mm): the segment
     // lengths plus the project's bend adjustments times the diameter.
     void Length(int diameter, int* out) const;
+    // The same length, returned.
+    int Length(int diameter) const {
+        int length = 0;
+        Length(diameter, &length);
+        return length;
+    }
     bool NotEqual(const RebarShapeCode& other) const;
     // 1 same, 2 mirror image, -1 different, 0 not comparable.
     static int CompareSingle(const RebarShapeCode& a, const RebarShapeCode& b);

@@ -531,14 +531,10 @@ sys::Point2d PlanOffset(const RebarShapeLine& line, const sys::Point2d& origin) 
     return {line.path.front().x - origin.x, line.path.front().y - origin.y};
 }
 
-double Dot2(const sys::Point2d& a, const sys::Point2d& b) {
-    return a.x * b.x + a.y * b.y;
-}
-
 // Station of a line along the axis: the projection of its first path point, truncated, less
 // 4 mm so that a line lying on a window's edge counts on one side only.
 int Station(const RebarShapeLine& line, const sys::Point2d& origin, const sys::Point2d& axis) {
-    return WholeMillimetres(Dot2(PlanOffset(line, origin), axis)) - 4;
+    return WholeMillimetres(PlanOffset(line, origin).Dot(axis)) - 4;
 }
 
 } // namespace
@@ -551,17 +547,17 @@ void RebarShapeEdit::SelectInWindow(const sys::Point2d& origin, const sys::Point
     const sys::Point2d perp{-axis.y, axis.x};
     if (mode == 1) {
         const sys::Point2d local = PlanOffset(lines.front(), origin);
-        const sys::Point2d p{static_cast<double>(WholeMillimetres(Dot2(local, axis))),
-                             Dot2(local, perp) + offset};
+        const sys::Point2d p{static_cast<double>(WholeMillimetres(local.Dot(axis))),
+                             local.Dot(perp) + offset};
         for (std::size_t i = 0; i + 1 < window.size(); ++i) {
             const sys::Point2d a = window[i], b = window[i + 1];
             const sys::Point2d segment{b.x - a.x, b.y - a.y};
-            const double segLength = std::sqrt(Dot2(segment, segment));
+            const double segLength = std::sqrt(segment.Dot(segment));
             if (segLength == 0.0) continue;
             const sys::Point2d unit{segment.x / segLength, segment.y / segLength};
             const sys::Point2d rel{p.x - a.x, p.y - a.y};
-            const double along = Dot2(rel, unit);
-            if (std::fabs(Dot2(rel, perp)) <= tolerance && along >= 0.0 && along <= segLength)
+            const double along = rel.Dot(unit);
+            if (std::fabs(rel.Dot(perp)) <= tolerance && along >= 0.0 && along <= segLength)
                 selected.push_back(this);
         }
         return;
@@ -604,12 +600,12 @@ void RebarShapeEdit::TallyCrossing(std::vector<RebarSectionCount>& tally, int mo
     } else if (mode == 1) {
         for (std::size_t s = 0; s + 1 < section.size(); ++s) {
             const sys::Point2d segment{section[s + 1].x - section[s].x, section[s + 1].y - section[s].y};
-            const double segLength = std::sqrt(Dot2(segment, segment));
+            const double segLength = std::sqrt(segment.Dot(segment));
             if (segLength == 0.0) continue;
             const sys::Point2d unit{segment.x / segLength, segment.y / segLength};
             for (const RebarShapeLine& line : lines) {
                 if (line.path.empty()) continue;
-                const double along = Dot2(PlanOffset(line, section[s]), unit) - 4.0;
+                const double along = PlanOffset(line, section[s]).Dot(unit) - 4.0;
                 if (along >= 0.0 && along <= segLength) ++k;
             }
         }

@@ -6,17 +6,13 @@
 #include <span>
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
+#include "plugins/korvath/common/plan_points.h"
 
 namespace korvath {
 
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
-
-sys::Point2d RebarShapeEditGeometryPlan(const sys::Point3d& p)
-{
-    return {p.x, p.y};
-}
 
 bool NearlySame(const sys::Point3d& a, const sys::Point3d& b)
 {
@@ -151,9 +147,8 @@ int RebarShapeEdit::ClassifyPath(const int skips[2]) const
     }
     if (any && high - low > 5) return 2;
     for (std::size_t j = 1; j + 1 < path.size(); ++j) {
-        const sys::Point2d u =
-            (RebarShapeEditGeometryPlan(path[j]) - RebarShapeEditGeometryPlan(path[j - 1])).Normalized();
-        const sys::Point2d v = RebarShapeEditGeometryPlan(path[j + 1]) - RebarShapeEditGeometryPlan(path[j]);
+        const sys::Point2d u = (PlanPoint(path[j]) - PlanPoint(path[j - 1])).Normalized();
+        const sys::Point2d v = PlanPoint(path[j + 1]) - PlanPoint(path[j]);
         if (std::fabs(v.Dot(u.Perpendicular())) > 5) return 1;
     }
     return 0;
@@ -171,8 +166,8 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
     const int r = ClassifyPath(counts);
     if (r == 0 || path.empty()) return 0;
 
-    sys::Point2d origin = RebarShapeEditGeometryPlan(path.front());
-    sys::Point2d axis = (RebarShapeEditGeometryPlan(path.back()) - origin).Normalized();
+    sys::Point2d origin = PlanPoint(path.front());
+    sys::Point2d axis = (PlanPoint(path.back()) - origin).Normalized();
     if (r == 1) {
         struct Run {
             sys::Point2d direction;
@@ -181,8 +176,7 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
         };
         std::vector<Run> runs;
         for (std::size_t i = 1; i < path.size(); ++i) {
-            const sys::Point2d step =
-                RebarShapeEditGeometryPlan(path[i]) - RebarShapeEditGeometryPlan(path[i - 1]);
+            const sys::Point2d step = PlanPoint(path[i]) - PlanPoint(path[i - 1]);
             const sys::Point2d d = step.Normalized();
             const double length = step.Length();
             bool joined = false;
@@ -193,7 +187,7 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
                     break;
                 }
             }
-            if (!joined) runs.push_back({d, length, RebarShapeEditGeometryPlan(path[i - 1])});
+            if (!joined) runs.push_back({d, length, PlanPoint(path[i - 1])});
         }
         const Run* longest = nullptr;
         for (const Run& run : runs) {
@@ -205,7 +199,7 @@ int RebarShapeEdit::SketchPath(int counts[2], std::vector<sys::Point2d>& out, in
         }
     }
     for (const sys::Point3d& p : path) {
-        const sys::Point2d local = RebarShapeEditGeometryPlan(p) - origin;
+        const sys::Point2d local = PlanPoint(p) - origin;
         out.push_back({local.Dot(axis), r == 2 ? p.z : local.Dot(axis.Perpendicular())});
     }
     bool straight = true;

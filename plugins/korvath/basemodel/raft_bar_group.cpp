@@ -10,6 +10,7 @@
 #include "plugins/korvath/basemodel/raft_rebar_calculation.h"
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"
@@ -28,8 +29,6 @@ constexpr int kDoubleWeldCode = 5;
 // A crossing closer than this to the last cut does not cut the bar.
 constexpr int kNearMiss = 5;
 constexpr int kMaxNearMisses = 2;
-
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 int Rounded(double length) { return static_cast<int>(length + 0.5); }
 
@@ -106,8 +105,8 @@ void LookupJointSettings(RebarSpec spec, RebarJoint* joint, int* stockLength) {
 }
 
 int PartitionCrossing(sys::Point3d* a, const sys::Point3d& b, const std::vector<sys::PartitionEdge>& edges) {
-    const sys::Point2d pa = Plan(*a);
-    const sys::Point2d pb = Plan(b);
+    const sys::Point2d pa = PlanPoint(*a);
+    const sys::Point2d pb = PlanPoint(b);
     for (const sys::PartitionEdge& edge : edges) {
         const sys::Point2d n = edge.direction.Perpendicular();
         const double sa = n.Dot(pa - edge.start);
@@ -145,8 +144,8 @@ void RaftBarPath::Split(const std::vector<sys::PartitionEdge>* edges, const sys:
     const int j = joint.length;
 
     if (edges != nullptr && !edges->empty() && partitions != nullptr && type != RaftRebarCalculation::kUBar) {
-        const sys::PolyVertex from(Plan(a));
-        const sys::Point2d to = Plan(b);
+        const sys::PolyVertex from(PlanPoint(a));
+        const sys::Point2d to = PlanPoint(b);
         partition = partitions->IndexOfEdge(&from, &to);
         sys::Point3d last = a;
         sys::Point3d search = a;
@@ -332,11 +331,15 @@ bool StaggerTest(const RaftBarGroup& g, const RaftBarGroup& h) {
     const std::size_t i = static_cast<std::size_t>(p.straightStart);
     const std::size_t j = static_cast<std::size_t>(q.straightStart);
     if (i + 1 >= p.vertices.size() || j + 1 >= q.vertices.size()) return false;
-    const sys::Point2d s = Plan(p.vertices[i].point);
-    const sys::Point2d u = (Plan(p.vertices[i + 1].point) - s).Normalized();
+    const sys::Point2d s = PlanPoint(p.vertices[i].point);
+    const sys::Point2d u = (PlanPoint(p.vertices[i + 1].point) - s).Normalized();
     const sys::Point2d v = u.Perpendicular();
-    const auto along = [&](const sys::Point3d& point) { return static_cast<int>((Plan(point) - s).Dot(u)); };
-    const auto across = [&](const sys::Point3d& point) { return static_cast<int>((Plan(point) - s).Dot(v)); };
+    const auto along = [&](const sys::Point3d& point) {
+        return static_cast<int>((PlanPoint(point) - s).Dot(u));
+    };
+    const auto across = [&](const sys::Point3d& point) {
+        return static_cast<int>((PlanPoint(point) - s).Dot(v));
+    };
     const int a = along(q.vertices[j].point);
     const int b = along(q.vertices[j + 1].point);
     const int c = p.straightLength;

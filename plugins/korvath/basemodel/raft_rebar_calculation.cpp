@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"
@@ -26,8 +27,6 @@ std::vector<double> MarchFromStart(double length, int step) {
     for (double& p : offsets) p -= 50.0;
     return offsets;
 }
-
-sys::Point3d At(const sys::Point2d& p, double z) { return sys::Point3d(p.x, p.y, z); }
 
 std::vector<FaceCut> Paired(std::vector<FaceCut> list) {
     std::sort(list.begin(), list.end(), [](const FaceCut& a, const FaceCut& b) { return a.position < b.position; });
@@ -199,7 +198,7 @@ void RaftRebarCalculation::SlabBars(const SolidItem& item) {
         for (std::size_t i = 1; i < r.size(); i += 2)
             if (r[i] - r[i - 1] >= 50.0) stretches.emplace_back(r[i - 1], r[i]);
         if (stretches.empty()) continue;
-        const sys::Point3d p0 = At(q[k0], 0.0);
+        const sys::Point3d p0 = PointAtLevel(q[k0], 0.0);
         const sys::Point3d u3(u.x, u.y, 0.0);
         const sys::Point3d w(-u.y, u.x, 0.0);
         std::vector<const ModelFace*> sides;
@@ -237,7 +236,7 @@ void RaftRebarCalculation::SlabBars(const SolidItem& item) {
             FoundationAnchorageLength(slab.sideBars.spec, &anchorage);
             const int sideStock = StockLength(slab.sideBars.spec);
             sequence_ = 0;
-            sys::Point3d at = At(q[k0], zBottom + 2);
+            sys::Point3d at = PointAtLevel(q[k0], zBottom + 2);
             const double rise = std::fabs(zTop - zBottom) - 4;
             const int count = slab.sideBars.number;
             int step = 0;
@@ -311,7 +310,7 @@ void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pi
         const sys::Point2d u = along / length;
         const sys::Point3d u3(u.x, u.y, 0.0);
         sequence_ = 0;
-        const sys::Point3d at = At(from, zLow + 2);
+        const sys::Point3d at = PointAtLevel(from, zLow + 2);
         for (const double h : MarchFromStart(pit.depth, pit.mouthBars.number)) {
             const sys::Point3d p = at + sys::Point3d(0, 0, h);
             RaftBarVertex a;

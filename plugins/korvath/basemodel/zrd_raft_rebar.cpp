@@ -5,6 +5,7 @@
 #include <new>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/bar_tube.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -290,7 +291,7 @@ void ZrdRaftRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
         }
         if ((colorMode & 0x02) != 0) draw->SetColor(255, 0, 0);
         BarPolyline(i, &path);
-        draw->DrawTube(4, 8, path.data(), static_cast<int>(path.size()), 10, false);
+        DrawBarTube(*draw, path);
         const sys::Point3d s = bars[i].start;
         const sys::Point3d u = (bars[i].end - s).Normalized();
         double pos = 0.0;

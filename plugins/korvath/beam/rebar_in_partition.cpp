@@ -7,6 +7,7 @@
 #include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
@@ -17,8 +18,6 @@ namespace {
 // A haunch bar's first piece is its slope; when the bar starts with a drop of less than 5 mm
 // it starts with a short level piece, and the slope is the second one.
 constexpr double kLevelPieceDrop = 5.0;
-
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 std::int32_t EdgeRegion(const sys::PartitionObj& partition, const sys::Point2d& a, const sys::Point2d& b)
 {
@@ -34,7 +33,7 @@ std::int32_t PointRegion(const sys::PartitionObj& partition, const sys::Point2d&
 bool PathIn(std::span<const sys::Point3d> path, const sys::PartitionObj& partition, std::int32_t wanted)
 {
     for (std::size_t i = 1; i < path.size(); ++i) {
-        if (EdgeRegion(partition, Plan(path[i - 1]), Plan(path[i])) == wanted) return true;
+        if (EdgeRegion(partition, PlanPoint(path[i - 1]), PlanPoint(path[i])) == wanted) return true;
     }
     return false;
 }
@@ -44,7 +43,7 @@ bool BarPointIn(std::span<const sys::Point3d> path, std::uint8_t kind, const sys
                 std::int32_t wanted)
 {
     if (path.empty()) return false;
-    sys::Point2d at = Plan(path[0]);
+    sys::Point2d at = PlanPoint(path[0]);
     if (kind == ZrdGroupRebar::kHaunchBars && path.size() >= 2) {
         const std::size_t piece = path.size() >= 3 && path[0].z - path[1].z < kLevelPieceDrop ? 1 : 0;
         const sys::Point3d& a = path[piece];
@@ -92,10 +91,10 @@ bool RingsIn(const ZrdGroupRing& ring, const sys::PartitionObj& partition, std::
 {
     for (const StirrupSet& set : ring.Sets()) {
         for (const sys::Point3d& location : set.locations) {
-            if (set.positions.empty() && PointRegion(partition, Plan(location)) == wanted) return true;
+            if (set.positions.empty() && PointRegion(partition, PlanPoint(location)) == wanted) return true;
             for (std::uint32_t position : set.positions) {
                 const sys::Point3d station = location + set.direction * static_cast<double>(position);
-                if (PointRegion(partition, Plan(station)) == wanted) return true;
+                if (PointRegion(partition, PlanPoint(station)) == wanted) return true;
             }
         }
     }

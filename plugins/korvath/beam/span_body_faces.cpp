@@ -7,19 +7,12 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 
 namespace korvath {
 
 namespace {
-
-int MaxHeight(const notation::BeamSection& s) { return std::max(s.height, s.secondHeight); }
-int MinHeight(const notation::BeamSection& s)
-{
-    return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height;
-}
-
-sys::Point3d At(const sys::Point2d& p, double z) { return sys::Point3d(p.x, p.y, z); }
 
 // One loop; the plane from its first, second and last points, its normal not normalised
 // again after the cross product.
@@ -68,7 +61,7 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
             lift = FloorTopElevation(floor) - FloorElevation(0);
         }
         std::vector<sys::Point3d> bottom;
-        OffsetProfile3d(topProfile, MinHeight(section), bottom);
+        OffsetProfile3d(topProfile, section.MinHeight(), bottom);
         const int w = static_cast<int>(section.width * 0.5);
         std::vector<sys::Point2d> tr, tl, br, bl;
         OffsetPolyline(PlanOf(topProfile), w, tr);
@@ -77,10 +70,10 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
         OffsetPolyline(PlanOf(bottom), -w, bl);
         if (tr.size() != m || tl.size() != m || br.size() != m || bl.size() != m) return;
         const auto topAt = [&](const std::vector<sys::Point2d>& side, std::size_t i) {
-            return At(side[i], topProfile[i].z + lift);
+            return PointAtLevel(side[i], topProfile[i].z + lift);
         };
         const auto bottomAt = [&](const std::vector<sys::Point2d>& side, std::size_t i) {
-            return At(side[i], bottom[i].z + lift);
+            return PointAtLevel(side[i], bottom[i].z + lift);
         };
         for (std::size_t j = 1; j < m; ++j) {
             const std::size_t i = j - 1;
@@ -106,8 +99,8 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
     double hStart = section.height;
     double hEnd = section.height;
     if (section.secondHeight != 0 && (kind == 1 || kind == 2)) {
-        hStart = kind == 1 ? MinHeight(section) : MaxHeight(section);
-        hEnd = kind == 1 ? MaxHeight(section) : MinHeight(section);
+        hStart = kind == 1 ? section.MinHeight() : section.MaxHeight();
+        hEnd = kind == 1 ? section.MaxHeight() : section.MinHeight();
         // A foundation beam keeps a level bottom, any other beam a level top.
         if (beam != nullptr && beam->IsFoundationBeam()) {
             const double drop = std::abs(hEnd - hStart);
@@ -119,9 +112,10 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
     }
 
     if (centreLine.size() == 2 && centreLine[0].bulge == 0.0f && o.size() == 4) {
-        const sys::Point3d t[4] = {At(o[0], topStart), At(o[1], topEnd), At(o[2], topEnd), At(o[3], topStart)};
-        const sys::Point3d b[4] = {At(o[3], topStart - hStart), At(o[2], topEnd - hEnd), At(o[1], topEnd - hEnd),
-                                   At(o[0], topStart - hStart)};
+        const sys::Point3d t[4] = {PointAtLevel(o[0], topStart), PointAtLevel(o[1], topEnd),
+                                   PointAtLevel(o[2], topEnd), PointAtLevel(o[3], topStart)};
+        const sys::Point3d b[4] = {PointAtLevel(o[3], topStart - hStart), PointAtLevel(o[2], topEnd - hEnd),
+                                   PointAtLevel(o[1], topEnd - hEnd), PointAtLevel(o[0], topStart - hStart)};
         faces.push_back(Face({t[0], t[1], t[2], t[3]}));
         faces.push_back(Face({b[0], b[1], b[2], b[3]}));
         static constexpr int kPrevious[4] = {3, 0, 1, 2};
@@ -138,8 +132,8 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
     std::vector<sys::Point3d> topRing;
     std::vector<sys::Point3d> bottomRing;
     for (const sys::Point2d& p : o) {
-        topRing.push_back(At(p, top));
-        bottomRing.push_back(At(p, bottomZ));
+        topRing.push_back(PointAtLevel(p, top));
+        bottomRing.push_back(PointAtLevel(p, bottomZ));
     }
     faces.push_back(Face(topRing));
     faces.push_back(Face(bottomRing));

@@ -10,7 +10,6 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -44,13 +43,6 @@ inline Anchor AnchorOf(const sys::Line2d& line)
 }
 
 inline float AngleOf(const sys::Point2d& direction) { return static_cast<float>(direction.Angle()); }
-
-// Only the export sink takes layers; every other sink would read the key as a field code.
-// `layer` must outlive the drawing call (a literal).
-inline void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer)
-{
-    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(sys::CadLayerKey(layer));
-}
 
 // The collective notation: a leader out from the span's leader anchor, then the beam's
 // number (none in the formwork edition, whose leader stops short and whose text carries

@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_end_columns.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/span_side_faces.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/beam/span_end_columns.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/supports/beam_support.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int kPieceSolidKind = 2;
 // A straight span shorter than both zones and this gap is one zone (or two meeting halves).
 constexpr double kZoneGap = 5.0;
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
-}
 
 sys::Point3d LeftNormal(const sys::Point2d& u) {
     return sys::Point3d(-u.y, u.x, 0);
@@ -73,9 +70,9 @@ struct PieceBuilder {
         if (path.size() < 2) return;
         std::vector<sys::Point3d> outline;
         for (const sys::Point2d& p : path)
-            outline.push_back(At(p, top));
+            outline.push_back(PointAtLevel(p, top));
         for (auto it = path.rbegin(); it != path.rend(); ++it)
-            outline.push_back(At(*it, bottom));
+            outline.push_back(PointAtLevel(*it, bottom));
         AddPrismAcross(Push(owner), outline, LeftNormal(u) * (width / 2.0));
     }
 
@@ -92,10 +89,6 @@ struct PieceBuilder {
         AddArcSpanSides(Push(0), top, bottom, left, right, static_cast<int>(top - bottom));
     }
 };
-
-sys::Point2d UnitOf(const sys::Point2d& v) {
-    return v.Normalized();
-}
 
 } // namespace
 
@@ -156,7 +149,7 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
     if (n == 2 && !hasArc) {
         const sys::Point2d A = p[0].point;
         const sys::Point2d B = p[1].point;
-        const sys::Point2d u = UnitOf(B - A);
+        const sys::Point2d u = (B - A).Normalized();
         const double len = (B - A).Length();
         // Paths run against u, from the far end of a piece back to its near end.
         if (s != 0 && e != 0 && len < 2 * L + kZoneGap) {
@@ -186,7 +179,7 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
         std::vector<sys::PolyVertex> line = p;
         if (s != 0) {
             const sys::Point2d d = line[1].point - line[0].point;
-            const sys::Point2d u = UnitOf(d);
+            const sys::Point2d u = d.Normalized();
             if (L > d.Length() - kZoneGap)
                 line.erase(line.begin());
             else
@@ -196,7 +189,7 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
         if (e != 0 && line.size() >= 2) {
             const std::size_t m = line.size();
             const sys::Point2d d = line[m - 2].point - line[m - 1].point;
-            const sys::Point2d u = UnitOf(d);
+            const sys::Point2d u = d.Normalized();
             if (L > d.Length() - kZoneGap)
                 line.pop_back();
             else
@@ -214,15 +207,17 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
     const double k = haunch.length;
     const double bottom = builder.bottom;
     if (s != 0 && haunch.AtLeftEnd() && span.IsChainStart()) {
-        const sys::Point2d u = UnitOf(p[1].point - p[0].point);
-        builder.ExtrudeHaunch(
-            s, u, {At(p[0].point, bottom), At(p[0].point, bottom - d), At(p[0].point + u * k, bottom)});
+        const sys::Point2d u = (p[1].point - p[0].point).Normalized();
+        builder.ExtrudeHaunch(s, u,
+                              {PointAtLevel(p[0].point, bottom), PointAtLevel(p[0].point, bottom - d),
+                               PointAtLevel(p[0].point + u * k, bottom)});
     }
     if (e != 0 && haunch.AtRightEnd() && span.IsChainEnd()) {
-        const sys::Point2d u = UnitOf(p[n - 2].point - p[n - 1].point);
-        builder.ExtrudeHaunch(
-            e, u,
-            {At(p[n - 1].point, bottom), At(p[n - 1].point + u * k, bottom), At(p[n - 1].point, bottom - d)});
+        const sys::Point2d u = (p[n - 2].point - p[n - 1].point).Normalized();
+        builder.ExtrudeHaunch(e, u,
+                              {PointAtLevel(p[n - 1].point, bottom),
+                               PointAtLevel(p[n - 1].point + u * k, bottom),
+                               PointAtLevel(p[n - 1].point, bottom - d)});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "tolvek/sys/geometry/plane3d.h"
 #include "tolvek/sys/geometry/segment3d.h"
 
@@ -32,14 +33,6 @@ SpanEnd EndOf(const BeamSpanModel& span, bool atStart)
     return SpanEnd{points[n - 1], points[n - 1].Subtract(points[n - 2]).Normalized()};
 }
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
-
-int MaxHeight(const notation::BeamSection& s) { return std::max(s.height, s.secondHeight); }
-int MinHeight(const notation::BeamSection& s)
-{
-    return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height;
-}
-
 // Where the line meets the plane parallel to the face through its first point moved 25 mm
 // against the face's normal.
 bool StopBeyond(const sys::LoopFace& face, const sys::Line3d& line, sys::Point3d& out)
@@ -56,8 +49,8 @@ int BeamSpanModel::ContinuationTest(const sys::Line3d& line, int reach, const sy
 {
     if (centreLine.size() < 2) return 0;
     const SpanEnd end = EndOf(*this, atStart);
-    const sys::Point2d origin = Plan(line.origin);
-    const sys::Point2d u = Plan(line.direction).Normalized();
+    const sys::Point2d origin = PlanPoint(line.origin);
+    const sys::Point2d u = PlanPoint(line.direction).Normalized();
     const double dist = end.point.Subtract(origin).Dot(u) + 1.0;
     std::int32_t top = 0;
     QueryBeamSpan(*this, kSpanTop, beam, &top);
@@ -65,7 +58,7 @@ int BeamSpanModel::ContinuationTest(const sys::Line3d& line, int reach, const sy
     QueryBeamSpan(*this, kSpanSection, beam, &section);
 
     if (topProfile.empty() || !mode) {
-        if (line.origin.z > top || line.origin.z < top - MaxHeight(section)) return 0;
+        if (line.origin.z > top || line.origin.z < top - section.MaxHeight()) return 0;
     }
     bool outside = false;
     if (std::abs(u.Dot(end.direction)) > kAlongCos) {
@@ -121,7 +114,9 @@ bool BeamSpanModel::FindBeamSupport(const sys::Line3d& line, std::vector<sys::Po
 
     notation::BeamSection section;
     QueryBeamSpan(*this, kSpanSection, beam, &section);
-    if (std::abs(Plan(point).Subtract(end.point).Dot(end.direction.Perpendicular())) > section.width * 0.5) return true;
+    if (std::abs(PlanPoint(point).Subtract(end.point).Dot(end.direction.Perpendicular())) >
+        section.width * 0.5)
+        return true;
 
     double e = 0.0;
     if (topProfile.empty() || !useTopLine) {
@@ -132,7 +127,7 @@ bool BeamSpanModel::FindBeamSupport(const sys::Line3d& line, std::vector<sys::Po
         if (topProfile.size() == 1) return true;
         e = atStart ? topProfile.front().z : topProfile.back().z;
     }
-    if (point.z > e || point.z < e - MaxHeight(section)) return true;
+    if (point.z > e || point.z < e - section.MaxHeight()) return true;
 
     const std::vector<sys::LoopFace>& faces = BodyFaces(beam, useTopLine);
     std::vector<LineHit> kept;
@@ -158,17 +153,17 @@ bool BeamSpanModel::OverlapsHeightAt(const sys::Point2d& p, int otherTop, const 
                                      const ZrdFoucs* beam)
 {
     if (topProfile.empty()) return true;
-    const sys::Point2d d = Plan(topProfile.back()).Subtract(Plan(topProfile.front())).Normalized();
-    const double otherBottom = otherTop - MinHeight(otherSection);
+    const sys::Point2d d = PlanPoint(topProfile.back()).Subtract(PlanPoint(topProfile.front())).Normalized();
+    const double otherBottom = otherTop - otherSection.MinHeight();
     notation::BeamSection own;
     QueryBeamSpan(*this, kSpanSection, beam, &own);
     for (std::size_t k = 1; k < topProfile.size(); ++k) {
         const sys::Point3d& a = topProfile[k - 1];
         const sys::Point3d& b = topProfile[k];
-        const double len = Plan(b).Subtract(Plan(a)).Dot(d);
-        const double t = p.Subtract(Plan(a)).Dot(d);
+        const double len = PlanPoint(b).Subtract(PlanPoint(a)).Dot(d);
+        const double t = p.Subtract(PlanPoint(a)).Dot(d);
         if (t < 0.0 || t > len) continue;
-        const double low = std::max(std::min(a.z, b.z) - MinHeight(own), otherBottom);
+        const double low = std::max(std::min(a.z, b.z) - own.MinHeight(), otherBottom);
         const double high = std::min(std::max(a.z, b.z), static_cast<double>(otherTop));
         if (high > low) return true;
     }

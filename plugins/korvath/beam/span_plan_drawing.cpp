@@ -10,6 +10,7 @@
 #include "plugins/korvath/beam/span_mark_symbol.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/cad_layer_selection.h"
 
 namespace korvath {
 
@@ -22,7 +23,6 @@ using span_drawing::At;
 using span_drawing::kWidthFactor;
 using span_drawing::NotationPlacement;
 using span_drawing::PlaceNotation;
-using span_drawing::SelectCadLayer;
 
 constexpr float kNoteHeight = 100.0f;
 constexpr float kNotePitch = 170.0f;

@@ -1,22 +1,17 @@
 // Upright faces of a level span: quads on straight stretches, curved walls on arcs, end quads.
 #include "plugins/korvath/beam/span_side_faces.h"
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/solid_model.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace korvath {
 
-namespace {
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
-}
-
-} // namespace
-
 void AddCapQuad(SolidModel& solid, const sys::Point2d& p, const sys::Point2d& q, double top, double bottom) {
-    solid.AddFace({At(p, top), At(q, top), At(q, bottom), At(p, bottom)}, SolidModel::kSide);
+    solid.AddFace(
+        {PointAtLevel(p, top), PointAtLevel(q, top), PointAtLevel(q, bottom), PointAtLevel(p, bottom)},
+        SolidModel::kSide);
 }
 
 void AddOffsetLineSides(SolidModel& solid, const std::vector<sys::PolyVertex>& line, int side, double top,
@@ -35,20 +30,20 @@ void AddOffsetLineSides(SolidModel& solid, const std::vector<sys::PolyVertex>& l
             centred.radius = arc.radius;
             centred.startAngle = arc.startAngle;
             centred.endAngle = arc.endAngle;
-            solid.AddArcFace(centred, fromTop ? -height : height, At(arc.center, fromTop ? top : bottom),
-                             SolidModel::kSide);
+            solid.AddArcFace(centred, fromTop ? -height : height,
+                             PointAtLevel(arc.center, fromTop ? top : bottom), SolidModel::kSide);
             continue;
         }
         if (side == 0) {
-            solid.AddPendingPoint(At(a.point, top));
-            solid.AddPendingPoint(At(b, top));
-            solid.AddPendingPoint(At(b, bottom));
-            solid.AddPendingPoint(At(a.point, bottom));
+            solid.AddPendingPoint(PointAtLevel(a.point, top));
+            solid.AddPendingPoint(PointAtLevel(b, top));
+            solid.AddPendingPoint(PointAtLevel(b, bottom));
+            solid.AddPendingPoint(PointAtLevel(a.point, bottom));
         } else {
-            solid.AddPendingPoint(At(b, top));
-            solid.AddPendingPoint(At(a.point, top));
-            solid.AddPendingPoint(At(a.point, bottom));
-            solid.AddPendingPoint(At(b, bottom));
+            solid.AddPendingPoint(PointAtLevel(b, top));
+            solid.AddPendingPoint(PointAtLevel(a.point, top));
+            solid.AddPendingPoint(PointAtLevel(a.point, bottom));
+            solid.AddPendingPoint(PointAtLevel(b, bottom));
         }
         solid.ClosePendingFace(SolidModel::kSide);
     }

@@ -9,6 +9,7 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/span_side_faces.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/notation/haunch_spec.h"
@@ -25,10 +26,6 @@ constexpr int kFoundationBeamSolidKind = 10;
 constexpr double kLevelTopTolerance = 6.0;
 
 using Ring = std::vector<sys::Point3d>;
-
-sys::Point3d SpanSolidAt(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
-}
 
 // [l - v, m - v, m + v, l + v]: counter-clockwise from above when v is the left normal.
 Ring MakeSegmentQuad(const sys::Point3d& l, const sys::Point3d& m, const sys::Point3d& v) {
@@ -88,8 +85,8 @@ void BuildArcSolid(BeamSpanModel& span, const notation::BeamSection& section, in
     const double bottom = static_cast<double>(top) - H;
     Ring topRing, bottomRing;
     for (const sys::Point2d& p : span.outlineCache) {
-        topRing.push_back(SpanSolidAt(p, top));
-        bottomRing.push_back(SpanSolidAt(p, bottom));
+        topRing.push_back(PointAtLevel(p, top));
+        bottomRing.push_back(PointAtLevel(p, bottom));
     }
     const int half = section.width / 2;
     std::vector<sys::PolyVertex> left, right;
@@ -145,10 +142,10 @@ void BuildStraightSolid(BeamSpanModel& span, const ZrdFoucs* beam, const notatio
         const sys::Point2d& pe1 = outline[n - k - 1];
         const sys::Point2d& pf0 = outline[k - 1];
         const sys::Point2d& pf1 = outline[k];
-        Ring e = {SpanSolidAt(pe0, t0), SpanSolidAt(pe1, t1), SpanSolidAt(pe1, t1 - d1),
-                  SpanSolidAt(pe0, t0 - d0)};
-        Ring f = {SpanSolidAt(pf0, t0), SpanSolidAt(pf1, t1), SpanSolidAt(pf1, t1 - d1),
-                  SpanSolidAt(pf0, t0 - d0)};
+        Ring e = {PointAtLevel(pe0, t0), PointAtLevel(pe1, t1), PointAtLevel(pe1, t1 - d1),
+                  PointAtLevel(pe0, t0 - d0)};
+        Ring f = {PointAtLevel(pf0, t0), PointAtLevel(pf1, t1), PointAtLevel(pf1, t1 - d1),
+                  PointAtLevel(pf0, t0 - d0)};
         std::size_t j = 1;
 
         if (haunchCounts && haunchesApply) {

@@ -7,6 +7,7 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_item_keys.h"
 #include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/specs/notation_text.h"
@@ -24,8 +25,6 @@ constexpr std::uint8_t kAutomaticRequest = 127;
 // afterwards is far below it, and nothing can wrap.
 constexpr long long kSaturation = 1000000000;
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 // The integer part of the number that leads the text (blanks, a sign, digits, a fraction);
 // none when no digit leads it, so that a word is refused rather than read as 0.
 std::optional<long long> LeadingInteger(std::wstring_view text)
@@ -36,11 +35,11 @@ std::optional<long long> LeadingInteger(std::wstring_view text)
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
     long long value = 0;
     bool digits = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
         digits = true;
         value = std::min(value * 10 + (text[i] - L'0'), kSaturation);
     }
-    if (!digits && i + 1 < text.size() && text[i] == L'.' && IsDigit(text[i + 1])) digits = true;
+    if (!digits && i + 1 < text.size() && text[i] == L'.' && IsDecimalDigit(text[i + 1])) digits = true;
     if (!digits) return std::nullopt;
     return negative ? -value : value;
 }

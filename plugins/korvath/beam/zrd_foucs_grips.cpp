@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam/span_item_keys.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 
@@ -19,8 +20,6 @@ constexpr double kMinLeader = 100.0;
 // Annotation positions beyond the first span's start and the last span's end.
 constexpr std::uint8_t kBeforeStart = 0;
 constexpr std::uint8_t kBeyondEnd = 200;
-
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 // Where the annotation dropped at p falls on a span: the segment, the foot point, the
 // distance along the span (negative before its start, beyond its length after its end),
@@ -91,12 +90,12 @@ void ZrdFoucs::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool /*s
         if ((tag & (span_keys::kVertexGrip | span_keys::kArcGrip)) == 0) return;
         const int s = span_keys::KeySpan(tag);
         if (s >= SpanCount()) return;
-        spans[static_cast<std::size_t>(s)].MoveGrip(this, tag, Plan(at), move, drag.pixelSize);
+        spans[static_cast<std::size_t>(s)].MoveGrip(this, tag, PlanPoint(at), move, drag.pixelSize);
         return;
     }
     // The annotation only lands when the drag ends.
     if (!commit) return;
-    const sys::Point2d p = Plan(at).Add(move);
+    const sys::Point2d p = PlanPoint(at).Add(move);
     const int last = SpanCount() - 1;
     for (int i = 0; i <= last && i <= 0xFF; ++i) {
         BeamSpanModel& span = spans[static_cast<std::size_t>(i)];
@@ -128,7 +127,7 @@ void ZrdFoucs::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool /*s
 
 sys::Grip* ZrdFoucs::AddGrip(const sys::Point3d& point)
 {
-    const sys::Point2d p = Plan(point);
+    const sys::Point2d p = PlanPoint(point);
     for (int i = 0; i < SpanCount(); ++i) {
         const int g = spans[static_cast<std::size_t>(i)].InsertVertexAt(p, this);
         if (g == -1) continue;

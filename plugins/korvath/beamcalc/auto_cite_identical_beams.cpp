@@ -42,14 +42,6 @@ sys::Point2d Unit(const sys::Point2d& v) {
     return length > 0.0 ? sys::Point2d(v.x / length, v.y / length) : sys::Point2d();
 }
 
-sys::Point2d Perp(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
-
-double Dot(const sys::Point2d& a, const sys::Point2d& b) {
-    return a.x * b.x + a.y * b.y;
-}
-
 bool Near(double a, double b, double tolerance) {
     return std::abs(a - b) <= tolerance;
 }
@@ -78,11 +70,11 @@ bool SpanShapesMatch(ZrdFoucs& x, BeamSpanModel& a, ZrdFoucs& y, BeamSpanModel& 
 bool JointsMatch(const Points& aPrev, const Points& a, const Points& bNext, const Points& b, bool reversed) {
     const sys::Point2d aPrevDir = Unit(aPrev.back().Subtract(aPrev[aPrev.size() - 2]));
     const double lengthA = SquaredLength(a.front().Subtract(aPrev.back()));
-    const double angleA = std::abs(Dot(aPrevDir, Unit(a[1].Subtract(a.front()))));
+    const double angleA = std::abs(aPrevDir.Dot(Unit(a[1].Subtract(a.front()))));
     // The offset across the joint itself, as the reversed comparison measures it; measured
     // from the far ends of the spans it would differ between a beam and its reversed twin
     // as soon as the beam has a corner.
-    const double offsetA = std::abs(Dot(Perp(aPrevDir), a.front().Subtract(aPrev.back())));
+    const double offsetA = std::abs(aPrevDir.Perpendicular().Dot(a.front().Subtract(aPrev.back())));
     double lengthB = 0.0;
     double angleB = 0.0;
     double offsetB = 0.0;
@@ -90,13 +82,13 @@ bool JointsMatch(const Points& aPrev, const Points& a, const Points& bNext, cons
         // bNext is the span before b here.
         const sys::Point2d dir = Unit(bNext.back().Subtract(bNext[bNext.size() - 2]));
         lengthB = SquaredLength(b.front().Subtract(bNext.back()));
-        angleB = std::abs(Dot(dir, Unit(b[1].Subtract(b.front()))));
-        offsetB = std::abs(Dot(Perp(dir), b.front().Subtract(bNext.back())));
+        angleB = std::abs(dir.Dot(Unit(b[1].Subtract(b.front()))));
+        offsetB = std::abs(dir.Perpendicular().Dot(b.front().Subtract(bNext.back())));
     } else {
         const sys::Point2d dir = Unit(bNext.front().Subtract(bNext[1]));
         lengthB = SquaredLength(b.back().Subtract(bNext.front()));
-        angleB = std::abs(Dot(dir, Unit(b[b.size() - 2].Subtract(b.back()))));
-        offsetB = std::abs(Dot(Perp(dir), b.back().Subtract(bNext.front())));
+        angleB = std::abs(dir.Dot(Unit(b[b.size() - 2].Subtract(b.back()))));
+        offsetB = std::abs(dir.Perpendicular().Dot(b.back().Subtract(bNext.front())));
     }
     return Near(lengthA, lengthB, kLengthTolerance) && Near(angleA, angleB, kAngleTolerance) &&
            Near(offsetA, offsetB, kOffsetTolerance);

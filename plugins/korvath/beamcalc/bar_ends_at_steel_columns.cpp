@@ -3,6 +3,7 @@
 // points go into the bar's guide points of that end.
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/geometry/line3d.h"
 
@@ -13,10 +14,6 @@ namespace {
 // A bar with an arc end has no straight end segment to follow; its end line runs along the
 // centre line's end direction from a point this far back inside the span.
 constexpr double kArcEndBack = 200.0;
-
-sys::Point3d Lifted(const sys::Point2d& p) {
-    return sys::Point3d(p.x, p.y, 0.0);
-}
 
 // Finds the steel crossings of the bars that end at a steel-section column. The centre lines
 // give the end directions of bars with arcs: the group's first one at the start, its last
@@ -59,7 +56,7 @@ struct EndBarAdjuster {
         const std::vector<sys::Point2d>& l = *line;
         const sys::Point2d& outer = atStart ? l[0] : l[l.size() - 1];
         const sys::Point2d& inner = atStart ? l[1] : l[l.size() - 2];
-        return Lifted(outer).Subtract(Lifted(inner)).Normalized();
+        return PointAtLevel(outer, 0.0).Subtract(PointAtLevel(inner, 0.0)).Normalized();
     }
 };
 

@@ -16,6 +16,7 @@
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/common/polyline_offsets.h"
+#include "plugins/korvath/common/unit_by_length.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -34,15 +35,6 @@ constexpr std::uint32_t kBrokenEnd = 5;
 sys::Point2d PlanUnit(double x, double y) {
     const double n = std::hypot(x, y);
     return n > 0.0 ? sys::Point2d{x / n, y / n} : sys::Point2d{};
-}
-
-sys::Point3d Unit3d(const sys::Point3d& v) {
-    const double n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return n > 0.0 ? sys::Point3d{v.x / n, v.y / n, v.z / n} : sys::Point3d{};
-}
-
-sys::Point3d Minus(const sys::Point3d& a, const sys::Point3d& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
 // 180 minus the whole degrees by which the path turns, as the break angle setting counts it.
@@ -224,7 +216,7 @@ void ExtendBrokenEndInProfile(BeamRebarCalculator* c, BeamBar& bar, const sys::P
     if (bar.vertices.size() < 2) return;
     sys::Point3d& m = atStart ? bar.vertices.front() : bar.vertices.back();
     const sys::Point3d& n = atStart ? bar.vertices[1] : bar.vertices[bar.vertices.size() - 2];
-    const sys::Point3d d = Unit3d(Minus(m, n));
+    const sys::Point3d d = UnitByLength(m.Subtract(n));
     sys::Point3d hit;
     if (HitTopFace(*c, upperFaces, m, d, &hit)) {
         const double reach =
@@ -254,16 +246,16 @@ void BreakBarInProfile(BeamRebarCalculator* c, BarRun& run, std::size_t index, i
     std::size_t j = static_cast<std::size_t>(bar->leadingCount) + 1;
     while (bar->vertices.size() >= bar->trailingCount + 1u &&
            j + 1 < bar->vertices.size() - bar->trailingCount) {
-        const sys::Point3d s = Minus(bar->vertices[j - 1], bar->vertices[j]);
-        const sys::Point3d r = Minus(bar->vertices[j + 1], bar->vertices[j]);
+        const sys::Point3d s = bar->vertices[j - 1].Subtract(bar->vertices[j]);
+        const sys::Point3d r = bar->vertices[j + 1].Subtract(bar->vertices[j]);
         const double z = s.z + r.z;
         // Top bars break only where the top folds down into a valley, the others at ridges.
         if ((groupKind == 1 && z < 0) || (groupKind != 1 && z > 0)) {
             ++j;
             continue;
         }
-        const sys::Point3d a = Unit3d({-s.x, -s.y, -s.z});
-        const sys::Point3d b = Unit3d(r);
+        const sys::Point3d a = UnitByLength({-s.x, -s.y, -s.z});
+        const sys::Point3d b = UnitByLength(r);
         if (InnerAngle(a.x * b.x + a.y * b.y + a.z * b.z) > breakAngle) {
             ++j;
             continue;
@@ -273,7 +265,7 @@ void BreakBarInProfile(BeamRebarCalculator* c, BarRun& run, std::size_t index, i
         DropFront(*bar, j);
         const bool upper = groupKind != 1;
         ExtendBrokenEndInProfile(c, *piece, b, fold, upper, false);
-        ExtendBrokenEndInProfile(c, *bar, Unit3d(s), fold, upper, true);
+        ExtendBrokenEndInProfile(c, *bar, UnitByLength(s), fold, upper, true);
         piece->bulges.resize(piece->vertices.size(), 0.0);
         j = static_cast<std::size_t>(bar->leadingCount) + 1;
         BeamBar* held = c->context != nullptr ? c->context->AdoptBar(std::move(piece)) : nullptr;

@@ -6,18 +6,11 @@
 #include "plugins/korvath/beamcalc/bar_run.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/plan_points.h"
 
 namespace korvath {
 
 namespace {
-
-double Dot2(const sys::Point2d& a, const sys::Point2d& b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return {p.x, p.y};
-}
 
 sys::Point2d Minus2(const sys::Point2d& a, const sys::Point2d& b) {
     return {a.x - b.x, a.y - b.y};
@@ -97,7 +90,7 @@ int FindPartnerBar(const std::vector<BeamBar*>& bars, int tolerance, BeamBar& ba
         return -1;
     }
     const BarEndLine r = o.EndLine(c);
-    const sys::Point2d P = Plan(c ? o.vertices.front() : o.vertices.back());
+    const sys::Point2d P = PlanPoint(c ? o.vertices.front() : o.vertices.back());
     const sys::Point2d q{-r.direction.y, r.direction.x};
 
     int taken = -1;
@@ -114,8 +107,8 @@ int FindPartnerBar(const std::vector<BeamBar*>& bars, int tolerance, BeamBar& ba
         if (mode != 0) {
             const BarEndLine s = g->EndLine(!c);
             sys::Point2d x;
-            if (Dot2(r.direction, s.direction) < 0.999997 && CrossEndLines(r, s, &x)) {
-                const double f = Dot2(r.direction, Minus2(x, P));
+            if (r.direction.Dot(s.direction) < 0.999997 && CrossEndLines(r, s, &x)) {
+                const double f = r.direction.Dot(Minus2(x, P));
                 if (c ? f > 0.0 : f < 0.0) {
                     continue;
                 }
@@ -141,7 +134,7 @@ int FindPartnerBar(const std::vector<BeamBar*>& bars, int tolerance, BeamBar& ba
             continue;
         }
 
-        const double f = Dot2(Minus2(o.EndPoint(c, q), g->EndPoint(!c, q)), q);
+        const double f = Minus2(o.EndPoint(c, q), g->EndPoint(!c, q)).Dot(q);
         const double af = std::fabs(f);
         if (af >= o.endSpacing || af > g->startSpacing) {
             // Beyond the spacing: the bars further on lie further away.
@@ -175,7 +168,7 @@ int FindPartnerBar(const std::vector<BeamBar*>& bars, int tolerance, BeamBar& ba
                 }
                 break;
             }
-            const double s = Dot2(Minus2(Plan(o.vertices.back()), Plan(g->vertices.front())), q);
+            const double s = Minus2(PlanPoint(o.vertices.back()), PlanPoint(g->vertices.front())).Dot(q);
             const bool keep = (g->startSpacing > o.endSpacing && (fromFront ? s > 0.0 : s < 0.0)) ||
                               (o.endSpacing > g->startSpacing && (fromFront ? s < 0.0 : s > 0.0));
             if (!keep) {

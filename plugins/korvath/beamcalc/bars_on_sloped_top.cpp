@@ -22,12 +22,8 @@ namespace {
 constexpr std::uint8_t kOnTopFaces = 0x02;
 constexpr std::uint32_t kLappedAlongTop = 7;
 
-double Distance(const sys::Point3d& a, const sys::Point3d& b) {
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
-}
-
 sys::Point3d Along(const sys::Point3d& a, const sys::Point3d& b, double length) {
-    const double n = Distance(a, b);
+    const double n = b.Subtract(a).Length();
     if (n <= 0.0) return a;
     const double f = length / n;
     return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f};
@@ -85,7 +81,7 @@ void CutBack(std::vector<sys::Point3d>& path, int length, bool atStart) {
     while (path.size() >= 2 && rest > 0.0) {
         sys::Point3d& a = atStart ? path[0] : path[path.size() - 1];
         const sys::Point3d& b = atStart ? path[1] : path[path.size() - 2];
-        const double d = std::trunc(Distance(a, b));
+        const double d = std::trunc(b.Subtract(a).Length());
         if (d > rest) {
             a = Along(a, b, rest);
             return;
@@ -150,7 +146,7 @@ void BeamRebarCalculator::ExtendAlongTop(BeamBar& bar, int rowLevel, int length,
     std::vector<sys::Point3d> ext{guide.front()};
     double rest = length;
     for (std::size_t i = 0; i + 1 < guide.size(); ++i) {
-        const double seg = Distance(guide[i], guide[i + 1]);
+        const double seg = guide[i + 1].Subtract(guide[i]).Length();
         if (seg >= rest - 5) {
             ext.push_back(Along(guide[i], guide[i + 1], rest));
             break;
@@ -163,8 +159,8 @@ void BeamRebarCalculator::ExtendAlongTop(BeamBar& bar, int rowLevel, int length,
     std::vector<sys::Point3d>& path = bar.vertices;
     const sys::Point3d& endA = atStart ? path[1] : path[path.size() - 2];
     const sys::Point3d& endB = atStart ? path[0] : path[path.size() - 1];
-    const double le = Distance(endA, endB);
-    const double lx = Distance(ext[0], ext[1]);
+    const double le = endB.Subtract(endA).Length();
+    const double lx = ext[1].Subtract(ext[0]).Length();
     if (le > 0.0 && lx > 0.0) {
         const double cosine =
             ((endB.x - endA.x) * (ext[1].x - ext[0].x) + (endB.y - endA.y) * (ext[1].y - ext[0].y) +
@@ -222,7 +218,7 @@ void BeamRebarCalculator::FitBarsToSlopedTop() {
         }
 
         const int cut = static_cast<int>(0.1 * GroupLength());
-        const bool foundation = context != nullptr && context->isFoundationBeam != 0;
+        const bool foundation = OnFoundationBeam();
         for (BarRun& run : bottomMidBars.runs) {
             for (BeamBar* bar : run.bars) {
                 if (bar == nullptr || bar->vertices.size() < 2 || foundation) continue;

@@ -7,6 +7,7 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/bulge_arc.h"
+#include "plugins/korvath/common/unit_by_length.h"
 
 namespace korvath {
 
@@ -22,31 +23,15 @@ bool SameJoint(const RebarJoint& a, const RebarJoint& b)
     return a.spec == b.spec && a.gap == b.gap && a.kind == b.kind && a.length == b.length;
 }
 
-sys::Point3d BeamBarMeasureMinus(const sys::Point3d& a, const sys::Point3d& b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-double BeamBarMeasureDot(const sys::Point3d& a, const sys::Point3d& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 double Norm(const sys::Point3d& a)
 {
-    return std::sqrt(BeamBarMeasureDot(a, a));
-}
-
-sys::Point3d UnitOf(const sys::Point3d& a)
-{
-    const double n = Norm(a);
-    return n > 0.0 ? sys::Point3d{a.x / n, a.y / n, a.z / n} : sys::Point3d{};
+    return std::sqrt(a.Dot(a));
 }
 
 // The extent of the bar along the direction of its first segment.
 double Extent(const BeamBar& bar, const sys::Point3d& u)
 {
-    return BeamBarMeasureDot(BeamBarMeasureMinus(bar.vertices.back(), bar.vertices.front()), u);
+    return bar.vertices.back().Subtract(bar.vertices.front()).Dot(u);
 }
 
 } // namespace
@@ -72,7 +57,7 @@ bool BeamBar::SameAs(const BeamBar& other, bool compareSpans) const
     if (compareSpans && (startCalc != other.startCalc || endCalc != other.endCalc)) {
         return false;
     }
-    const sys::Point3d u = UnitOf(BeamBarMeasureMinus(vertices[1], vertices[0]));
+    const sys::Point3d u = UnitByLength(vertices[1].Subtract(vertices[0]));
     return std::fabs(Extent(*this, u) - Extent(other, u)) <= 5.0;
 }
 
@@ -100,7 +85,7 @@ void BeamBar::Length(int* out) const
     }
     const ZrdFoucs* beam = startCalc != nullptr ? startCalc->beam : nullptr;
     if (beam == nullptr || beam->shapeMode == 0) {
-        const sys::Point3d u = UnitOf(BeamBarMeasureMinus(vertices[1], vertices[0]));
+        const sys::Point3d u = UnitByLength(vertices[1].Subtract(vertices[0]));
         *out = static_cast<int>(Extent(*this, u));
         return;
     }
@@ -118,16 +103,16 @@ void BeamBar::Length(int* out) const
         return;
     }
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const sys::Point3d segment = BeamBarMeasureMinus(vertices[i + 1], vertices[i]);
+        const sys::Point3d segment = vertices[i + 1].Subtract(vertices[i]);
         double add = Norm(segment);
         // A lap between two joined pieces counts by how far it goes on along the bar, so
         // overlapping pieces are not measured twice.
         const bool joint = std::find(jointVertices.begin(), jointVertices.end(), static_cast<int>(i)) != jointVertices.end();
         if (joint && i >= 1 && i + 2 < n) {
-            const sys::Point3d before = UnitOf(BeamBarMeasureMinus(vertices[i], vertices[i - 1]));
-            const sys::Point3d after = UnitOf(BeamBarMeasureMinus(vertices[i + 2], vertices[i + 1]));
-            if (BeamBarMeasureDot(before, after) > 0.9996) {
-                add = BeamBarMeasureDot(segment, before);
+            const sys::Point3d before = UnitByLength(vertices[i].Subtract(vertices[i - 1]));
+            const sys::Point3d after = UnitByLength(vertices[i + 2].Subtract(vertices[i + 1]));
+            if (before.Dot(after) > 0.9996) {
+                add = segment.Dot(before);
             }
         }
         total += static_cast<int>(add);

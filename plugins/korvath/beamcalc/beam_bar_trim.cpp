@@ -29,14 +29,9 @@ void SetBulge(std::vector<double>& bulges, std::size_t i, double value)
     }
 }
 
-double Length3d(const sys::Point3d& a, const sys::Point3d& b)
-{
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
-}
-
 sys::Point3d Towards(const sys::Point3d& a, const sys::Point3d& b, double distance)
 {
-    const double len = Length3d(a, b);
+    const double len = b.Subtract(a).Length();
     if (len <= 0.0) {
         return a;
     }
@@ -62,7 +57,7 @@ void BeamBar::TrimStartToReach(double reach, bool repeat, bool atStart)
         const sys::Point3d& b = vertices[1];
         const double plan = std::hypot(b.x - a.x, b.y - a.y);
         if (plan > reach) {
-            vertices[0] = Towards(a, b, Length3d(a, b) * reach / plan);
+            vertices[0] = Towards(a, b, b.Subtract(a).Length() * reach / plan);
             break;
         }
         vertices.erase(vertices.begin());
@@ -107,7 +102,7 @@ void BeamBar::ShortenEnds(double length, bool atStart)
             SetBulge(bulges, segment, BulgeArc::BulgeOf(arc.sweep - part));
             return;
         }
-        const double straight = Length3d(vertices[from], vertices[to]);
+        const double straight = vertices[to].Subtract(vertices[from]).Length();
         if (Covers(remaining, straight)) {
             remaining -= straight;
             vertices.erase(vertices.begin() + static_cast<std::ptrdiff_t>(from));
@@ -187,7 +182,7 @@ void ShiftRowEnds(BarRun& row, double length, bool atEnd)
     const std::vector<sys::Point3d>& first = row.bars.front()->vertices;
     const sys::Point3d& a = atEnd ? first[first.size() - 2] : first[1];
     const sys::Point3d& b = atEnd ? first.back() : first.front();
-    const double len = Length3d(a, b);
+    const double len = b.Subtract(a).Length();
     if (len <= 0.0) {
         return;
     }

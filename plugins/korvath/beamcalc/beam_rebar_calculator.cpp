@@ -10,17 +10,11 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/common/polyline_length.h"
 
 namespace korvath {
 
 namespace {
-
-double PolylineLength(const std::vector<sys::Point2d>& line) {
-    double total = 0.0;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        total += line[i].Subtract(line[i - 1]).Length();
-    return total;
-}
 
 // An empty haunch record: no haunch, both-end form.
 constexpr std::uint8_t kEmptyHaunchFlags = 2;
@@ -60,6 +54,10 @@ BeamRebarCalculator::BeamRebarCalculator(BeamCalcContext* ctx, ZrdFoucs* owningB
 }
 
 BeamRebarCalculator::~BeamRebarCalculator() = default;
+
+bool BeamRebarCalculator::OnFoundationBeam() const {
+    return context != nullptr && context->isFoundationBeam != 0;
+}
 
 BeamRebarCalculator* BeamRebarCalculator::First() {
     BeamRebarCalculator* c = this;

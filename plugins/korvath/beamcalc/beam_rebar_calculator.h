@@ -72,6 +72,9 @@ public:
     BeamRebarCalculator& operator=(const BeamRebarCalculator&) = delete;
     ~BeamRebarCalculator();
 
+    // The span is one of a foundation beam; never outside a context.
+    bool OnFoundationBeam() const;
+
     // ---- Data, in declaration order of the model ----
     std::int32_t sideCover = 0;
     std::int32_t topCover = 0;

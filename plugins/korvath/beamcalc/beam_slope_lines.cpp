@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"
@@ -22,14 +23,6 @@ constexpr double kBeamSlopeLinesStraightCosine = 0.9997;
 constexpr double kStraightReach = 5.0;
 // Crossings this close along a segment count as one.
 constexpr double kCrossingMerge = 5.0;
-
-sys::Point3d Lifted(const sys::Point2d& p) {
-    return sys::Point3d(p.x, p.y, 0.0);
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 // Where the segment from a to b crosses the outlines of the end's supports, in order from a,
 // near-coincident crossings dropped; empty when the end has no supports.
@@ -48,7 +41,7 @@ std::vector<sys::Point2d> CrossingsWithSupports(const SpanEnd& end, const sys::P
         if (hit.along < 0.0 || hit.along > length) continue;
         if (hit.along - last < kCrossingMerge) continue;
         last = hit.along;
-        out.push_back(Plan(hit.point));
+        out.push_back(PlanPoint(hit.point));
     }
     return out;
 }
@@ -83,9 +76,9 @@ void BeamRebarCalculator::AddBeamLines(bool noEndStretches) {
     OffsetPolyline(c, w, right);
     if (left.size() != c.size() || right.size() != c.size()) return;
     const auto append = [&](SlopeLine& line, std::size_t i) {
-        line.lines[0].push_back(Lifted(c[i]));
-        line.lines[1].push_back(Lifted(left[i]));
-        line.lines[2].push_back(Lifted(right[i]));
+        line.lines[0].push_back(PointAtLevel(c[i], 0.0));
+        line.lines[1].push_back(PointAtLevel(left[i], 0.0));
+        line.lines[2].push_back(PointAtLevel(right[i], 0.0));
     };
 
     std::size_t first = 1;
@@ -138,11 +131,13 @@ void BeamRebarCalculator::MarkLineStretch(SlopeLine& line, bool atStart) {
         const sys::Point3d& firstPoint = polyline.front();
         const sys::Point3d& lastPoint = polyline.back();
         if (atStart) {
-            const std::vector<sys::Point2d> crossings = CrossingsWithSupports(leftEnd, Plan(lastPoint), Plan(firstPoint));
+            const std::vector<sys::Point2d> crossings =
+                CrossingsWithSupports(leftEnd, PlanPoint(lastPoint), PlanPoint(firstPoint));
             if (!crossings.empty())
                 line.startStretch[k] = {sys::Point3d(crossings.front().x, crossings.front().y, firstPoint.z), firstPoint};
         } else {
-            const std::vector<sys::Point2d> crossings = CrossingsWithSupports(rightEnd, Plan(firstPoint), Plan(lastPoint));
+            const std::vector<sys::Point2d> crossings =
+                CrossingsWithSupports(rightEnd, PlanPoint(firstPoint), PlanPoint(lastPoint));
             if (!crossings.empty())
                 line.endStretch[k] = {lastPoint, sys::Point3d(crossings.front().x, crossings.front().y, lastPoint.z)};
         }
@@ -155,7 +150,7 @@ void BeamRebarCalculator::MarkLineStretch(SlopeLine& line, bool atStart) {
         for (std::vector<sys::Point3d>* stretch : {&line.startStretch[k], &line.endStretch[k]}) {
             for (sys::Point3d& p : *stretch) {
                 for (PlaneFace& roof : roofs) {
-                    if (!InsideOrOnPolygon(roof.PlanOutline(), Plan(p))) continue;
+                    if (!InsideOrOnPolygon(roof.PlanOutline(), PlanPoint(p))) continue;
                     roof.PlaneHeightAt(p);
                     break;
                 }

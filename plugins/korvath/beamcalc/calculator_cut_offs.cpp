@@ -86,7 +86,7 @@ std::int32_t BeamRebarCalculator::CutOffForRow(int row, int mode, RebarSpec spec
     const int grade = beam != nullptr ? beam->ConcreteGrade() : 0;
     const int h = section.MinHeight();
     int out = 0;
-    if (context != nullptr && context->isFoundationBeam) {
+    if (OnFoundationBeam()) {
         settings.EvaluateJLExtension(grade, static_cast<int>(lo), static_cast<int>(std::max(lo, ln0)), spec,
                                      h, mode == 1, &out);
         return out;

@@ -29,10 +29,6 @@ constexpr int kHaunchStartMark = 4;
 constexpr int kHaunchEndMark = 8;
 constexpr int kNoStartMark = 16;
 
-sys::Point3d Unit3(const sys::Point3d& v) {
-    return v.Normalized();
-}
-
 // The bars of one haunch of calculator c, from the point on the centre line at its soffit.
 void BuildHaunchBars(BeamRebarCalculator& c, const sys::Point3d& origin, bool atStart) {
     const std::size_t n = c.centreLine.size();
@@ -53,9 +49,9 @@ void BuildHaunchBars(BeamRebarCalculator& c, const sys::Point3d& origin, bool at
     if (!atStart) std::swap(p0, p1);
     sys::Point3d& supportSide = atStart ? p0 : p1;
     supportSide = supportSide.Add(sys::Point3d(0, 0, zSign * c.haunch.height));
-    sys::Point3d v = Unit3(p0.Subtract(p1));
+    sys::Point3d v = p0.Subtract(p1).Normalized();
     if (c.context->isFoundationBeam) v = v.Multiply(-1.0);
-    const sys::Point3d normal = Unit3(v.Cross(r));
+    const sys::Point3d normal = v.Cross(r).Normalized();
     sys::Line3d& line = atStart ? c.leftHaunchLine : c.rightHaunchLine;
     line = sys::Line3d(p1.Add(normal.Multiply(c.topCover)), normal);
     const sys::Point3d planePoint = p1.Add(normal.Multiply(c.topCover + 8));

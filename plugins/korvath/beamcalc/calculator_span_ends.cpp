@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/polyline_length.h"
 #include "plugins/korvath/common/small_stable_sort.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -32,13 +33,6 @@ bool SharesEnd(const BeamRebarCalculator& a, const BeamRebarCalculator& b, const
     const int bottom = std::max(a.topLevel - static_cast<int>(a.section.MinHeight()),
                                 b.topLevel - static_cast<int>(b.section.MinHeight()));
     return bottom - kSharedHeight < top && pa.Subtract(pb).LengthSquared() < kSharedEndSquared;
-}
-
-double PolylineLength(const std::vector<sys::Point2d>& line) {
-    double total = 0.0;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        total += line[i].Subtract(line[i - 1]).Length();
-    return total;
 }
 
 // Whether a support piece found at the end holds the point (its outline included).

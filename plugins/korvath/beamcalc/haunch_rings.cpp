@@ -23,10 +23,6 @@ constexpr std::uint32_t kEndHaunchMark = 1;
 constexpr std::uint32_t kStartHaunchMark = 2;
 constexpr std::uint32_t kFoundationMark = 4;
 
-bool IsFoundation(const BeamRebarCalculator& c) {
-    return c.context != nullptr && c.context->isFoundationBeam != 0;
-}
-
 int RoundedDepth(const BeamRebarCalculator& c, const StirrupSite& site) {
     return static_cast<int>(HaunchDepth(c, site) + 0.5);
 }
@@ -85,7 +81,7 @@ void AddHaunchRings(int ringWidth, const std::vector<StirrupSite>& sites, BeamRe
     int second = 0;
     HaunchHeights(calculator, sites, atStart, height, second);
     sys::Point3d insert = f.point.Subtract(f.up.Multiply(kInsertOffset));
-    const bool foundation = IsFoundation(calculator);
+    const bool foundation = calculator.OnFoundationBeam();
     if (foundation) {
         // A foundation beam's rings stand on the haunch: the whole section is added.
         insert.z += height;
@@ -118,7 +114,7 @@ void AddHaunchLegs(int ringHeight, int legExtra, const std::vector<StirrupSite>&
     run.direction.RotateAboutAxis(first.up, kLegTurn);
     BeamRebarCalculator* maker =
         !atStart && !calculator.members.empty() ? calculator.members.back() : &calculator;
-    const bool foundation = IsFoundation(calculator);
+    const bool foundation = calculator.OnFoundationBeam();
     for (const StirrupSite& p : sites) {
         const double d = HaunchDepth(calculator, p);
         sys::Point3d from = p.point;
@@ -143,7 +139,7 @@ void AddInnerRings(int ringWidth, double tolerance, int legExtra, const std::vec
                    BeamRebarCalculator& calculator, int height, int tipHeight, int baseHeight, bool atStart) {
     if (sites.empty()) return;
     const bool haunchForm = height == 0;
-    const bool foundation = IsFoundation(calculator);
+    const bool foundation = calculator.OnFoundationBeam();
     int ringHeight = height;
     int second = tipHeight;
     if (haunchForm) HaunchHeights(calculator, sites, atStart, ringHeight, second);

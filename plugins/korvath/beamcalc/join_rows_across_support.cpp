@@ -13,11 +13,6 @@ namespace korvath {
 
 namespace {
 
-double Dot(const sys::Point2d& a, const sys::Point2d& b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-
 struct Joiner {
     BarRun& rowA;
     BarRun& rowB;
@@ -100,13 +95,13 @@ void JoinRowsAcrossSupport(BarRun& rowA, int tolerance, BarRun& rowB, BeamRebarC
             if (turn != 0) {
                 sys::Point2d at;
                 if (CrossEndLines(endLine, b->EndLine(true), &at)) {
-                    const double offset = Dot({at.x - endLine.point.x, at.y - endLine.point.y}, endLine.direction);
+                    const double offset = at.Subtract(endLine.point).Dot(endLine.direction);
                     candidate.matches.push_back({ib, offset, b->SpanKey(), at});
                 }
                 continue;
             }
             const sys::Point2d other = b->EndPoint(true, normal);
-            const double x = Dot({reference.x - other.x, reference.y - other.y}, normal);
+            const double x = reference.Subtract(other).Dot(normal);
             const double ax = std::fabs(x);
             if (ax > a->startSpacing || ax > b->startSpacing || ax > tolerance - 1) {
                 continue;

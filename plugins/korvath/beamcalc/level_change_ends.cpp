@@ -84,7 +84,7 @@ void BendEnd(BeamBar& bar, const BarRun& run, int type, int anchorage, bool atSt
 
 void BendRunEndsAtLevelChange(BeamRebarCalculator* c, int type, BarGroup& group) {
     const int grade = c->beam != nullptr ? c->beam->ConcreteGrade() : 0;
-    const bool useLa = c->context != nullptr && c->context->isFoundationBeam != 0;
+    const bool useLa = c->OnFoundationBeam();
     for (BarRun& run : group.runs) {
         for (BeamBar* bar : run.bars) {
             if (bar == nullptr) continue;

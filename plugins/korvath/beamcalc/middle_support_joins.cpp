@@ -14,6 +14,7 @@
 #include "plugins/korvath/beamcalc/join_row_lists_at_bend.h"
 #include "plugins/korvath/beamcalc/join_rows_across_support.h"
 #include "plugins/korvath/beamcalc/top_profile_height.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -43,18 +44,6 @@ constexpr double kArcParallel = 0.999997;
 constexpr double kSideBarParallel = 0.99;
 // ... and start this close in height (square to the bar) to the first bar's end.
 constexpr double kSideBarReach = 10.0;
-
-sys::Point2d LeftNormal(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
-
-sys::Point2d Unit(const sys::Point2d& from, const sys::Point2d& to) {
-    return to.Subtract(from).Normalized();
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 bool HaunchAtStart(const BeamRebarCalculator& c) {
     return !c.haunch.IsEmpty() && c.haunch.AtLeftEnd();
@@ -90,7 +79,7 @@ bool EdgesMeet(const sys::Point2d& p, const sys::Point2d& u, const sys::Point2d&
     if (std::abs(denominator) < 1e-12) return false;
     const double t = q.Subtract(p).Cross(v) / denominator;
     const sys::Point2d meet(p.x + u.x * t, p.y + u.y * t);
-    const double along = meet.Subtract(from).Dot(Unit(from, to));
+    const double along = meet.Subtract(from).Dot(to.Subtract(from).Normalized());
     return along >= -40.0 && along <= to.Subtract(from).Length() + 50.0;
 }
 
@@ -158,7 +147,8 @@ void BeamRebarCalculator::CutAtHaunch(int atStart) {
     const std::vector<sys::Point2d>& line = piece.centreLine;
     if (line.size() < 2) return;
     // q points out of the span; the haunch's inner end lies its length inside.
-    const sys::Point2d q = start ? Unit(line[1], line[0]) : Unit(line[line.size() - 2], line.back());
+    const sys::Point2d q = start ? line[0].Subtract(line[1]).Normalized()
+                                 : line.back().Subtract(line[line.size() - 2]).Normalized();
     const sys::Point2d outer = start ? line.front() : line.back();
     const double length = piece.haunch.length;
     const sys::Point2d inner(outer.x - q.x * length, outer.y - q.y * length);
@@ -170,8 +160,8 @@ void BeamRebarCalculator::CutAtHaunch(int atStart) {
             std::vector<sys::Point3d>& v = bar->vertices;
             for (std::size_t k = 0; k + 1 < v.size(); ++k) {
                 if (k < bar->bulges.size() && bar->bulges[k] != 0.0) continue;
-                const double e = Plan(v[k]).Subtract(inner).Dot(q);
-                const double d = Plan(v[k + 1]).Subtract(inner).Dot(q);
+                const double e = PlanPoint(v[k]).Subtract(inner).Dot(q);
+                const double d = PlanPoint(v[k + 1]).Subtract(inner).Dot(q);
                 if ((e >= 0 && d > 0) || (e < 0 && d <= 0)) continue;
                 const double a = ModuleBeamSettings().AnchorageFactorLength(grade, bar->kindSpec.spec, foundation);
                 if (start) {
@@ -223,9 +213,9 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
 
     const sys::Point2d gLast = g->centreLine.back();
     const sys::Point2d nFirst = n->centreLine.front();
-    const sys::Point2d dir = Unit(g->centreLine[g->centreLine.size() - 2], gLast);
-    const sys::Point2d nextDir = Unit(nFirst, n->centreLine[1]);
-    const sys::Point2d left = LeftNormal(dir);
+    const sys::Point2d dir = gLast.Subtract(g->centreLine[g->centreLine.size() - 2]).Normalized();
+    const sys::Point2d nextDir = n->centreLine[1].Subtract(nFirst).Normalized();
+    const sys::Point2d left = dir.Perpendicular();
 
     // 4. Following 3D top profiles: whether the fold of the joint lets the bars through.
     bool planOk = true;
@@ -236,8 +226,8 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
     if (profiles) {
         const std::vector<sys::Point3d>& gp = g->span->topProfile;
         const std::vector<sys::Point3d>& np = n->span->topProfile;
-        const sys::Point2d gPlan = Unit(Plan(gp[gp.size() - 2]), Plan(gp.back()));
-        const sys::Point2d nPlan = Unit(Plan(np[0]), Plan(np[1]));
+        const sys::Point2d gPlan = PlanPoint(gp.back()).Subtract(PlanPoint(gp[gp.size() - 2])).Normalized();
+        const sys::Point2d nPlan = PlanPoint(np[1]).Subtract(PlanPoint(np[0])).Normalized();
         planOk = gPlan.Dot(nPlan) > kParallel;
         if (!planOk) {
             joinNothing = true;
@@ -282,7 +272,7 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
         const bool bothFree = IsFree(g->rightEnd) && IsFree(n->leftEnd) && gap < 2;
         const double w = section.width;
         const double wn = n->section.width;
-        const sys::Point2d nLeft = LeftNormal(nextDir);
+        const sys::Point2d nLeft = nextDir.Perpendicular();
         const sys::Point2d nRightSide(nFirst.x - nLeft.x * wn * 0.5, nFirst.y - nLeft.y * wn * 0.5);
         const sys::Point2d nLeftSide(nFirst.x + nLeft.x * wn * 0.5, nFirst.y + nLeft.y * wn * 0.5);
         const double rightOffset = nRightSide.Subtract(gLast).Dot(left);

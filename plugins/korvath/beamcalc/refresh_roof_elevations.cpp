@@ -10,13 +10,11 @@
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/roof/roof_slab_context.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -28,16 +26,12 @@ namespace {
 
 constexpr const wchar_t* kStepPrompt = L"①刷新当前屋面折梁和屋面底板标高数据";
 
-void ShowPrompt(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 } // namespace
 
 void RefreshRoofElevations() {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
-    ShowPrompt(kStepPrompt);
+    ShowHostPrompt(kStepPrompt);
     // The roof faces are gathered anew below; until then no beam finds the old ones.
     FloorCalcCaches& caches = ModuleFloorCalcCaches();
     ClearFloorCalcCaches(caches);
@@ -45,7 +39,7 @@ void RefreshRoofElevations() {
     caches.roofBottom = 2147483647;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) {
-        ShowPrompt(L"");
+        ShowHostPrompt(L"");
         return;
     }
     sys::Document* document = OpenDocument();
@@ -93,7 +87,7 @@ void RefreshRoofElevations() {
         }
     }
     transaction->Commit();
-    ShowPrompt(L"");
+    ShowHostPrompt(L"");
 }
 
 } // namespace korvath

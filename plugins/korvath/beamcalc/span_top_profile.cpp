@@ -14,6 +14,7 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/roof/beam_span_solid.h"
 
@@ -32,14 +33,6 @@ constexpr int kLevelMerge = 5;
 // The beam's lines run on as one slope line while they stay this close to one direction.
 constexpr double kStraightCosine = 0.9997;
 
-sys::Point3d Lifted(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
 // Where the line through a and b meets the vertical plane through s with the plan normal u;
 // a itself when the line runs along the plane.
 sys::Point3d MeetVerticalPlane(const sys::Point3d& a, const sys::Point3d& b, const sys::Point2d& s,
@@ -54,7 +47,8 @@ sys::Point3d MeetVerticalPlane(const sys::Point3d& a, const sys::Point3d& b, con
 std::vector<sys::Point2d> PlanOf(const std::vector<sys::Point3d>& points) {
     std::vector<sys::Point2d> out;
     out.reserve(points.size());
-    for (const sys::Point3d& p : points) out.push_back(Plan(p));
+    for (const sys::Point3d& p : points)
+        out.push_back(PlanPoint(p));
     return out;
 }
 
@@ -88,8 +82,8 @@ std::vector<PlaneFace> FacesUnderRoofs(const std::vector<PlaneFace>& roofs, cons
     solid.width = width;
     SpanLineGroup& top = solid.groups[0];
     for (std::size_t k = 0; k < offset.size() && k < right.size() && k < left.size(); ++k) {
-        top.edge1.push_back(Lifted(right[k], offset[k].z));
-        top.edge2.push_back(Lifted(left[k], offset[k].z));
+        top.edge1.push_back(PointAtLevel(right[k], offset[k].z));
+        top.edge2.push_back(PointAtLevel(left[k], offset[k].z));
     }
     if (offset.size() >= 2) top.centre = {offset.front(), offset.back()};
     std::vector<PlaneFace> lowered = RoofsLowered(roofs, depth);
@@ -121,7 +115,8 @@ void BeamRebarCalculator::BuildTopProfile() {
 
     // A folded beam keeps its level; only its plan bends.
     if (context->OptionBit0()) {
-        for (const sys::Point2d& p : centreLine) profile.push_back(Lifted(p, topLevel));
+        for (const sys::Point2d& p : centreLine)
+            profile.push_back(PointAtLevel(p, topLevel));
         return;
     }
 
@@ -134,9 +129,9 @@ void BeamRebarCalculator::BuildTopProfile() {
     for (const SlopeLine& slope : context->roofSegments) {
         const std::vector<sys::Point3d>& c = slope.lines[0];
         if (c.size() < 2) continue;
-        if (Plan(c.back()).Subtract(Plan(c.front())).Normalized().Dot(u) < kAlongCosine) continue;
-        if (std::abs(n.Dot(Plan(c.front()).Subtract(s))) > kAxisReach) continue;
-        const auto along = [&](std::size_t j) { return u.Dot(Plan(c[j]).Subtract(s)); };
+        if (PlanPoint(c.back()).Subtract(PlanPoint(c.front())).Normalized().Dot(u) < kAlongCosine) continue;
+        if (std::abs(n.Dot(PlanPoint(c.front()).Subtract(s))) > kAxisReach) continue;
+        const auto along = [&](std::size_t j) { return u.Dot(PlanPoint(c[j]).Subtract(s)); };
         for (std::size_t j = 0; j < c.size(); ++j) {
             const double t = along(j);
             if (t > -1 && t < length + 1) {
@@ -151,13 +146,13 @@ void BeamRebarCalculator::BuildTopProfile() {
     }
 
     // Short end pieces fold into their neighbours, the ends staying on the span's end lines.
-    while (profile.size() > 2 && Plan(profile[1]).Subtract(Plan(profile[0])).Length() < kShortEnd) {
+    while (profile.size() > 2 && PlanPoint(profile[1]).Subtract(PlanPoint(profile[0])).Length() < kShortEnd) {
         profile[0] = MeetVerticalPlane(profile[2], profile[1], s, u);
         profile.erase(profile.begin() + 1);
     }
     while (profile.size() > 2) {
         const std::size_t k = profile.size();
-        if (Plan(profile[k - 1]).Subtract(Plan(profile[k - 2])).Length() >= kShortEnd) break;
+        if (PlanPoint(profile[k - 1]).Subtract(PlanPoint(profile[k - 2])).Length() >= kShortEnd) break;
         profile[k - 1] = MeetVerticalPlane(profile[k - 3], profile[k - 2], end, u);
         profile.erase(profile.begin() + static_cast<std::ptrdiff_t>(k - 2));
     }
@@ -188,10 +183,12 @@ void BeamRebarCalculator::BuildTopProfile() {
         if (topProfileB.empty()) AppendQuads(lower, section.width, topProfileB);
     } else if (sidesMade) {
         for (std::size_t k = 1; k < profile.size(); ++k) {
-            AppendStrip(topProfileA, Lifted(upperLeft[k - 1], upper[k - 1].z), Lifted(upperLeft[k], upper[k].z),
-                        Lifted(upperRight[k], upper[k].z), Lifted(upperRight[k - 1], upper[k - 1].z));
-            AppendStrip(topProfileB, Lifted(lowerRight[k - 1], lower[k - 1].z), Lifted(lowerRight[k], lower[k].z),
-                        Lifted(lowerLeft[k], lower[k].z), Lifted(lowerLeft[k - 1], lower[k - 1].z));
+            AppendStrip(topProfileA, PointAtLevel(upperLeft[k - 1], upper[k - 1].z),
+                        PointAtLevel(upperLeft[k], upper[k].z), PointAtLevel(upperRight[k], upper[k].z),
+                        PointAtLevel(upperRight[k - 1], upper[k - 1].z));
+            AppendStrip(topProfileB, PointAtLevel(lowerRight[k - 1], lower[k - 1].z),
+                        PointAtLevel(lowerRight[k], lower[k].z), PointAtLevel(lowerLeft[k], lower[k].z),
+                        PointAtLevel(lowerLeft[k - 1], lower[k - 1].z));
         }
     }
 

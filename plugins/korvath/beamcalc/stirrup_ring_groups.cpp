@@ -43,10 +43,6 @@ bool IsRightCantilever(const BeamRebarCalculator& c) {
     return !IsFree(c.leftEnd) && IsFree(c.rightEnd);
 }
 
-bool IsFoundation(const BeamRebarCalculator& c) {
-    return c.context != nullptr && c.context->isFoundationBeam != 0;
-}
-
 std::wstring Cut(std::wstring text) {
     if (text.size() > StirrupSet::kLabelLength) text.resize(StirrupSet::kLabelLength);
     return text;
@@ -101,7 +97,7 @@ void BeamRebarCalculator::CollectRings(std::vector<RingBundle>& bundles) {
         }
         if (labelKind != 0 || ring.flags != 0)
             ring.AddSideFlags(static_cast<std::uint32_t>(labelKind) |
-                              (IsFoundation(*this) ? kFoundationMark : 0));
+                              (OnFoundationBeam() ? kFoundationMark : 0));
         bundles.push_back(RingBundle{keyed.key, {ring}});
     }
 }
@@ -147,7 +143,7 @@ void BeamRebarCalculator::MakeRingGroups(std::vector<std::unique_ptr<ZrdGroupRin
         }
         if (labelKind != 0)
             first.AddSideFlags(static_cast<std::uint32_t>(labelKind) |
-                               (IsFoundation(*this) ? kFoundationMark : 0));
+                               (OnFoundationBeam() ? kFoundationMark : 0));
         bool taken = false;
         for (std::unique_ptr<ZrdGroupRing>& group : groups) {
             if (group != nullptr && group->TryAddSet(first)) {

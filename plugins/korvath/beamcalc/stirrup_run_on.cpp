@@ -47,10 +47,6 @@ std::uint16_t ToExtension(int value) {
     return static_cast<std::uint16_t>(std::clamp(value, 0, 0xFFFF));
 }
 
-sys::Point2d PlanDirection(const sys::Point2d& from, const sys::Point2d& to) {
-    return to.Subtract(from).Normalized();
-}
-
 // The run-on at one end of `at` (the group's first calculator at the start, its last at the
 // end) from the bars of `group`; limit keeps its value when no bar is anchored there.
 void RunOnAtEnd(BeamRebarCalculator& self, BeamRebarCalculator& at, const BarGroup& group, bool atStart,
@@ -94,7 +90,7 @@ void RunOnAtEnd(BeamRebarCalculator& self, BeamRebarCalculator& at, const BarGro
 } // namespace
 
 void BeamRebarCalculator::ComputeStirrupRunOn() {
-    if (context != nullptr && context->isFoundationBeam != 0) return;
+    if (OnFoundationBeam()) return;
     int limit = 0;
     RunOnAtEnd(*this, *this, topMidBars, true, limit);
 
@@ -102,8 +98,9 @@ void BeamRebarCalculator::ComputeStirrupRunOn() {
     if (before != nullptr && span != nullptr && before->span != nullptr && centreLine.size() >= 2 &&
         before->centreLine.size() >= 2) {
         const std::size_t m = before->centreLine.size();
-        const sys::Point2d mine = PlanDirection(centreLine[0], centreLine[1]);
-        const sys::Point2d theirs = PlanDirection(before->centreLine[m - 2], before->centreLine[m - 1]);
+        const sys::Point2d mine = centreLine[1].Subtract(centreLine[0]).Normalized();
+        const sys::Point2d theirs =
+            before->centreLine[m - 1].Subtract(before->centreLine[m - 2]).Normalized();
         if (std::abs(mine.Dot(theirs)) > kCollinearCosine) {
             const double gap = centreLine[0].Subtract(before->centreLine[m - 1]).Dot(mine);
             if (gap < before->span->endExtension + span->startExtension) {

@@ -30,4 +30,10 @@ int FormatTopElevationText(int offsetMm, std::wstring* out)
     return static_cast<int>(out->size());
 }
 
+std::wstring TopElevationText(int offsetMm) {
+    std::wstring text;
+    FormatTopElevationText(offsetMm, &text);
+    return text;
+}
+
 } // namespace korvath

@@ -22,5 +22,7 @@ private:
 // "随层(3.0)" for an offset of 0 on a floor whose top lies at 3000, "-0.050(2.950)" for -50;
 // the text's length.
 int FormatTopElevationText(int offsetMm, std::wstring* out);
+// The same text, returned.
+std::wstring TopElevationText(int offsetMm);
 
 } // namespace korvath

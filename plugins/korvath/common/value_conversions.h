@@ -21,4 +21,9 @@ int WideToAscii(std::wstring_view text, char (&buffer)[256]);
 // above 200 become 200 and a run worth 0 is no number. "20,25,30" gives 20, 25, 30.
 void ParseNumberTriple(std::wstring_view text, std::vector<int>* out);
 
+// A count or size a record keeps in 16 bits: 0 to 65535.
+inline bool FitsUInt16(long long value) {
+    return value >= 0 && value <= 0xFFFF;
+}
+
 } // namespace korvath

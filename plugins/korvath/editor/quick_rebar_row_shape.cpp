@@ -35,16 +35,9 @@ int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-
 double PolylineLength(const std::vector<sys::Point2d>& points, std::size_t from, std::size_t to) {
     double length = 0.0;
     for (std::size_t i = from + 1; i <= to && i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
-    return length;
-}
-
-int CodeLength(const RebarShapeCode& code, int diameter) {
-    int length = 0;
-    code.Length(diameter, &length);
     return length;
 }
 
@@ -494,15 +487,17 @@ int QuickRebarRowShape::LimitJointShift(int joint, int shift, sys::QuickDraw* ca
         } else if (!pieces.empty()) {
             const std::vector<sys::Point2d>& tail = pieces.back();
             const std::size_t straightEnd = tail.size() - std::min(tail.size(), static_cast<std::size_t>(EndHookPoints()));
-            following = static_cast<std::int64_t>(PolylineLength(tail, 0, straightEnd == 0 ? 0 : straightEnd - 1)) +
-                        CodeLength(barRecord.endShape, diameter) + effective;
+            following =
+                static_cast<std::int64_t>(PolylineLength(tail, 0, straightEnd == 0 ? 0 : straightEnd - 1)) +
+                barRecord.endShape.Length(diameter) + effective;
         }
         if (following - shift > limit) return ClampToInt(following - limit - (lastJoint ? effective / 2 : 0));
         return shift;
     }
     // The piece before the joint grows; before the first joint the start's shape counts
     // where a joint would.
-    const std::int64_t before = j == 0 ? CodeLength(barRecord.startShape, diameter) : joints[j - 1].EffectiveLength();
+    const std::int64_t before =
+        j == 0 ? barRecord.startShape.Length(diameter) : joints[j - 1].EffectiveLength();
     const std::int64_t preceding = std::int64_t{joints[j].gap} + shift + effective + before;
     if (preceding > limit) return ClampToInt(limit - joints[j].gap - effective - before);
     return shift;
@@ -662,9 +657,9 @@ int QuickRebarRowShape::EndPiecesDifference() {
     const std::vector<sys::Point2d>& tail = pieces.back();
     const std::size_t s = static_cast<std::size_t>(StartHookPoints());
     const std::size_t tailEnd = tail.size() - std::min(tail.size(), static_cast<std::size_t>(EndHookPoints()) + 1);
-    int start = CodeLength(barRecord.startShape, diameter);
+    int start = barRecord.startShape.Length(diameter);
     for (std::size_t i = s + 1; i < head.size(); ++i) start = static_cast<int>(start + (head[i] - head[i - 1]).Length());
-    int end = CodeLength(barRecord.endShape, diameter);
+    int end = barRecord.endShape.Length(diameter);
     for (std::size_t i = 1; i <= tailEnd && i < tail.size(); ++i) end = static_cast<int>(end + (tail[i] - tail[i - 1]).Length());
     return end - start;
 }

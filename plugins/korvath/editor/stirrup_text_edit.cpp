@@ -2,18 +2,19 @@
 
 #include <utility>
 
+#include "plugins/korvath/common/text_characters.h"
+
 namespace korvath {
 
 namespace {
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 // Reads the next run of digits from pos on; 0 when there is none. Values are capped so that
 // a long run cannot overflow.
 int NextNumber(std::wstring_view t, std::size_t& pos) {
-    while (pos < t.size() && !IsDigit(t[pos])) ++pos;
+    while (pos < t.size() && !IsDecimalDigit(t[pos]))
+        ++pos;
     int v = 0;
-    while (pos < t.size() && IsDigit(t[pos])) {
+    while (pos < t.size() && IsDecimalDigit(t[pos])) {
         if (v < 100000000) v = v * 10 + (t[pos] - L'0');
         ++pos;
     }
@@ -49,14 +50,14 @@ NumberPair TrailingNumberPair(std::wstring_view t) {
     if (t.size() < 2) return p;
     std::size_t i = t.size() - 1;
     int scale = 1;
-    while (i > 0 && IsDigit(t[i])) {
+    while (i > 0 && IsDecimalDigit(t[i])) {
         if (scale <= 100000000) p.first += (t[i] - L'0') * scale, scale *= 10;
         --i;
     }
     if (i > 0 && t[i] == L'/') {
         --i;
         scale = 1;
-        while (i > 0 && IsDigit(t[i])) {
+        while (i > 0 && IsDecimalDigit(t[i])) {
             if (scale <= 100000000) p.second += (t[i] - L'0') * scale, scale *= 10;
             --i;
         }

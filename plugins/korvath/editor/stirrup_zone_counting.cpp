@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
+#include "plugins/korvath/common/polyline_length.h"
 #include "plugins/korvath/editor/editor_state.h"
 
 namespace korvath {
@@ -53,12 +53,6 @@ bool ProjectsOntoPiece(const sys::Point2d& p, const Polyline2d& piece) {
 }
 
 const BarPolyline& BarPoints(const RebarShapeLine& bar) { return bar.path.empty() ? bar.drawn : bar.path; }
-
-double PathLength(std::span<const sys::Point3d> points) {
-    double length = 0.0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Length();
-    return length;
-}
 
 // Where a bar counts: its first point along the beam, less 4.
 bool BarInPiece(const RebarShapeLine& bar, const ZonePieceFrame& frame) {
@@ -230,9 +224,9 @@ void CountBarsInZone(const RebarShapeEdit& record, std::vector<BarTallyEntry>& t
         if (firstIn == nullptr) firstIn = &bar;
     }
     if (count == 0) return;
-    std::uint32_t length = Rounded(PathLength(BarPoints(*firstIn)));
+    std::uint32_t length = Rounded(PolylineLength(BarPoints(*firstIn)));
     if (frame.single && record.lines.size() >= 2) {
-        const std::uint32_t lastLength = Rounded(PathLength(BarPoints(record.lines.back())));
+        const std::uint32_t lastLength = Rounded(PolylineLength(BarPoints(record.lines.back())));
         const std::uint32_t shorter = std::min(length, lastLength), longer = std::max(length, lastLength);
         // Two lengths only pack when each fits its half.
         if (longer - shorter > 4 && longer <= 0xFFFF && shorter > 0) length = shorter * 65536u + longer;

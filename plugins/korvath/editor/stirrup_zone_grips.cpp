@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "plugins/korvath/common/polyline_length.h"
+
 namespace korvath {
 
 std::vector<ZoneGrip> StirrupZoneGrips(const std::vector<Polyline2d>& zoneLines,
@@ -66,12 +68,6 @@ sys::Point2d ProjectOntoOutline(const Polyline2d& q, const sys::Point2d& p) {
 }
 
 namespace {
-
-double PolylineLength(const Polyline2d& l) {
-    double s = 0;
-    for (std::size_t i = 1; i < l.size(); ++i) s += l[i].Subtract(l[i - 1]).Length();
-    return s;
-}
 
 // a without its last point followed by b without its first.
 Polyline2d Join(const Polyline2d& a, const Polyline2d& b) {

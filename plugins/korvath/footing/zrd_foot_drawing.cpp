@@ -3,6 +3,7 @@
 #include <numbers>
 #include <vector>
 
+#include "plugins/korvath/common/cad_layer_selection.h"
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
@@ -30,10 +31,6 @@ constexpr int kMinSpacing = 5;
 constexpr std::uint32_t kLayoutOutlines = 0x01;
 constexpr std::uint32_t kLayoutBars = 0x02;
 constexpr std::uint32_t kLayoutAll = 15;
-
-void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
-    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
-}
 
 // As many lines as the calculation makes bars, at the places of an unreduced set.
 void DrawFootingBarLines(sys::WorldDraw* draw, const sys::Point2d& p, const sys::Point2d& e,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/footing_bar_joints.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
@@ -286,7 +287,7 @@ void ZrdRebarFoot::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const sys::Point3d p = staggered && i % 2 == 1 ? positions[i] + r * shift : positions[i];
         const sys::Point3d bar[2] = {p, p + r * static_cast<double>(barLength)};
-        draw->DrawTube(4.0, 8.0, bar, 2, 10, false);
+        DrawBarTube(*draw, bar, 2);
         double a = 0.0;
         for (const RebarJoint& joint : joints) {
             a += joint.gap;

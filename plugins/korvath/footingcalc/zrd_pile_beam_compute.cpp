@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
@@ -33,10 +33,6 @@ sys::Point3d Turned(const sys::Point2d& u, double angle) {
 
 int MaxDiameter(const StirrupSpec& s) {
     return std::max(s.dense.DiameterMm(), s.normal.DiameterMm());
-}
-
-bool Fits16(long long v) {
-    return v >= 0 && v <= std::numeric_limits<std::uint16_t>::max();
 }
 
 struct Calc {
@@ -156,7 +152,7 @@ struct Calc {
         const int N = Ls / st + 1;
         // A cap too short or too shallow for its stirrups gets none, rather than counts
         // that wrap.
-        if (N < 1 || !Fits16(N) || !Fits16(Hs) || !Fits16(Ws)) return;
+        if (N < 1 || !FitsUInt16(N) || !FitsUInt16(Hs) || !FitsUInt16(Ws)) return;
         const RebarSpecN spec = RebarSpecN::FromSpec(tau.dense, static_cast<std::uint16_t>(st));
         P = S - V * (W * 0.5 - cSide) + U * static_cast<double>(kStirrupEndDistance);
         P.z = B + cBot;
@@ -192,7 +188,8 @@ struct Calc {
                             const int rounded = rules.RoundInnerStirrup(w);
                             const int e = m - 2 > 7 ? 10 : 0;
                             const int offset = (g + kBarWidth) * first - kBarWidth * j + e - (w - rounded) / 2;
-                            if (Fits16(rounded)) inner.AddGroup(rect(P + V * static_cast<double>(offset), rounded));
+                            if (FitsUInt16(rounded))
+                                inner.AddGroup(rect(P + V * static_cast<double>(offset), rounded));
                         }
                         open = !open;
                     }
@@ -208,7 +205,7 @@ struct Calc {
                 sys::Point3d Q = P + V * static_cast<double>(cSide + gap);
                 ZrdPileRectRebar inner(&owner, PileStirrupGroup::kBeamStirrups, false);
                 for (int i = 0; i < C; ++i) {
-                    if (Fits16(rounded)) inner.AddGroup(rect(Q, rounded));
+                    if (FitsUInt16(rounded)) inner.AddGroup(rect(Q, rounded));
                     Q = Q + V * static_cast<double>(2 * gap);
                 }
                 Append(inner);
@@ -238,7 +235,7 @@ struct Calc {
         const int t2 = md > 4 ? md : 4;
         const int Wt = RoundUp10(W - 2.0 * (cSide - t2));
         const int Nt = PileCapBarCount(Lt, sl);
-        if (Nt < 1 || !Fits16(Nt)) return;
+        if (Nt < 1 || !FitsUInt16(Nt)) return;
         ZrdPileRebar ties(&owner, ZrdPileRebar::kTies, static_cast<std::uint16_t>(sl));
         const sys::Point3d r7 = Turned(u, 0.8975979010256552);
         for (std::size_t k = 0; k < Zs.size(); ++k) {

@@ -6,17 +6,18 @@
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
-#include "plugins/korvath/roof/cover_bar_layout.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
+#include "plugins/korvath/roof/cover_bar_layout.h"
 #include "plugins/korvath/roof/zrd_cover.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/database.h"
@@ -39,10 +40,6 @@ constexpr std::uint8_t kChainedSpan = 0x20;
 const char* const kBeamOnly[] = {"ZrdFoucs", nullptr};
 const char* const kSupportClasses[] = {"CZhuGouJian", "CQiangGouJian", "ZrdFoucs"};
 
-bool LineTextOrPolyline(sys::CadEntity* item) {
-    return item != nullptr && (item->HasTag("line") || item->HasTag("poly") || item->HasTag("text"));
-}
-
 } // namespace
 
 void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor) {
@@ -50,7 +47,7 @@ void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor) {
     ShowHostPrompt(L"!拾取盖筋数据");
     if (editor != nullptr) {
         sys::PromptCadEntitysResult answer;
-        editor->GetCadEntities(answer, L"拾取盖筋数据", &LineTextOrPolyline);
+        editor->GetCadEntities(answer, L"拾取盖筋数据", &IsDrawingEdgeOrTextEntity);
         if (answer.Status() == kPicked && answer.Count() > 0) {
             DrawingPick drawing = ReadDrawingPick(answer, editor);
             pick->texts = std::move(drawing.texts);

@@ -1,6 +1,7 @@
 #include "plugins/korvath/foundation/member_texts.h"
 
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/text_characters.h"
 
 namespace korvath {
 
@@ -8,10 +9,6 @@ namespace {
 
 constexpr std::size_t kNameCapacity = 255;
 constexpr std::wstring_view kNameEnds = L",， :;：；";
-
-bool IsLabelDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
 
 } // namespace
 
@@ -25,7 +22,7 @@ std::wstring FormatValueOrDefault(std::uint32_t cover) {
 std::wstring ExtractMemberName(std::wstring_view label) {
     int runs = 0;
     for (std::size_t i = 0; i < label.size(); ++i) {
-        if (!IsLabelDigit(label[i]) || (i > 0 && IsLabelDigit(label[i - 1]))) continue;
+        if (!IsDecimalDigit(label[i]) || (i > 0 && IsDecimalDigit(label[i - 1]))) continue;
         if (++runs < 2) continue;
         if (i > 0 && kNameEnds.find(label[i - 1]) != std::wstring_view::npos)
             return std::wstring(label.substr(0, std::min(i - 1, kNameCapacity)));

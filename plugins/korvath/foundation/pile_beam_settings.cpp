@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "plugins/korvath/foundation/section_fields.h"
@@ -21,10 +22,6 @@ namespace {
 
 bool IsAsciiLetter(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
-}
-
-bool IsDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
 }
 
 std::size_t CountSpecAt(std::wstring_view text) {
@@ -120,12 +117,12 @@ std::size_t FindBarGroupText(std::wstring_view text) {
     if (at < text.size() && text[at] == L' ') {
         while (at < text.size() && text[at] == L' ')
             ++at;
-        if (at < text.size() && IsDigit(text[at])) {
-            while (at < text.size() && IsDigit(text[at]))
+        if (at < text.size() && IsDecimalDigit(text[at])) {
+            while (at < text.size() && IsDecimalDigit(text[at]))
                 ++at;
-            while (at + 1 < text.size() && text[at] == L'/' && IsDigit(text[at + 1])) {
+            while (at + 1 < text.size() && text[at] == L'/' && IsDecimalDigit(text[at + 1])) {
                 ++at;
-                while (at < text.size() && IsDigit(text[at]))
+                while (at < text.size() && IsDecimalDigit(text[at]))
                     ++at;
             }
         }
@@ -200,7 +197,7 @@ void PileBeamSettings::SetText(std::wstring_view text, int item) {
                 --start;
             if (start == 1) start = 0;
             std::size_t end = l + 1;
-            while (end < buffer.size() && (IsAsciiLetter(buffer[end]) || IsDigit(buffer[end]) ||
+            while (end < buffer.size() && (IsAsciiLetter(buffer[end]) || IsDecimalDigit(buffer[end]) ||
                                            buffer[end] == L'-' || buffer[end] == L'—' || buffer[end] == L'_'))
                 ++end;
             name = buffer.substr(start, end - start);

@@ -37,13 +37,6 @@ int ZrdAlonePropertiesLeadingInteger(const std::wstring& text)
     return value;
 }
 
-std::wstring TopText(int offset)
-{
-    std::wstring text;
-    FormatTopElevationText(offset, &text);
-    return text;
-}
-
 } // namespace
 
 void ZrdAlone::SetTextField(int field, const wchar_t* text, int)
@@ -57,7 +50,7 @@ void ZrdAlone::GetProperties(sys::EntityPropertyList* list)
 {
     if (list == nullptr) return;
     AddRow(list, L"类型", DisplayName(), L"无法修改", nullptr);
-    AddRow(list, L"顶标高(m)", TopText(static_cast<int>(base.z)),
+    AddRow(list, L"顶标高(m)", TopElevationText(static_cast<int>(base.z)),
            L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
     AddRow(list, L"编号", name, L"", L"");
     AddRow(list, L"规格", FormatSpec(false), IsSpacingForm() ? L"支持格式：C8@200" : L"支持格式：6C25", L"");
@@ -105,7 +98,7 @@ bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)
         int offset = static_cast<int>(base.z);
         notation::ParseTopElevationText(typed, &offset, FloorTopElevation(0));
         SetTopOffset(offset);
-        shown = TopText(offset);
+        shown = TopElevationText(offset);
     } else if (Is(name, L"规格")) {
         const bool taken = SetSpec(typed, false);
         value->AssignString(FormatSpec(false).c_str());

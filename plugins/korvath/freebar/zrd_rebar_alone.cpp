@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/freebar/bar_count_for_width.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -108,7 +109,7 @@ void ZrdRebarAlone::WorldDraw(sys::WorldDraw* draw, int)
         std::vector<sys::Point3d> path{p0, p1};
         startShape.ApplyToPath(path, n, true);
         endShape.ApplyToPath(path, n, false);
-        draw->DrawTube(4.0, 8.0, path.data(), static_cast<int>(path.size()), 10, false);
+        DrawBarTube(*draw, path);
     };
     if (!IsSpacingForm()) {
         drawBar();

@@ -1,10 +1,10 @@
 #include "plugins/korvath/haunch/haunch_commands.h"
 
-#include <cstring>
 #include <vector>
 
 #include "platform/user/message.h"
 #include "plugins/korvath/common/answered_plan_point.h"
+#include "plugins/korvath/common/cad_entity_tags.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/convex_hull.h"
@@ -57,22 +57,16 @@ void EndRun(int created) {
     if (created > 0) SendToPanel(nullptr);
 }
 
-bool TagIs(const sys::CadEntity* item, const char* tag) {
-    return item != nullptr && item->TypeTag() != nullptr && std::strcmp(item->TypeTag(), tag) == 0;
-}
-
-bool LineOrPolyline(sys::CadEntity* item) { return TagIs(item, "line") || TagIs(item, "poly"); }
-
 // The straight segments of the picked lines and polylines, in the drawing's placement.
 std::vector<HaunchEdge> SegmentsOf(const sys::PromptCadEntitysResult& picked) {
     std::vector<HaunchEdge> segments;
     const sys::Matrix44& matrix = picked.Matrix();
     for (int i = 0; i < picked.Count(); ++i) {
         sys::CadEntity* item = picked.At(i);
-        if (TagIs(item, "line")) {
+        if (TypeTagIs(item, "line")) {
             const auto* line = static_cast<const sys::CadLine*>(item);
             segments.emplace_back(line->StartPoint(&matrix), line->EndPoint(&matrix));
-        } else if (TagIs(item, "poly")) {
+        } else if (TypeTagIs(item, "poly")) {
             const auto* polyline = static_cast<const sys::CadPolyline*>(item);
             const int n = polyline->VertexCount();
             const auto add = [&](int from, int to) {
@@ -152,7 +146,7 @@ void HaunchPickCommand() {
     int created = 0;
     for (;;) {
         sys::PromptCadEntitysResult picked;
-        editor->GetCadEntities(picked, L"选择水平加腋线段", &LineOrPolyline);
+        editor->GetCadEntities(picked, L"选择水平加腋线段", &IsLineOrPolyline);
         if (picked.Status() != kPicked) break;
         const std::vector<HaunchEdge> segments = SegmentsOf(picked);
         std::vector<sys::Point2d> points;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/haunch/jy_rebar.h"
 #include "plugins/korvath/haunch/jy_ring_rebar.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int kBarRenderMode = 3;
 constexpr int kRedBit = 0x02;
-constexpr double kTubeRadius = 4.0;
-constexpr double kTubeBend = 8.0;
-constexpr int kTubeSegments = 10;
 constexpr double kRingBarRadius = 2.0;
 constexpr double kEndBarOffset = 1.0;
 constexpr double kPathBarOffset = 10.0;
@@ -31,8 +29,7 @@ bool Begin(sys::WorldDraw* draw, int flags) {
 }
 
 void Tube(sys::WorldDraw* draw, const std::vector<sys::Point3d>& points) {
-    if (points.size() >= 2)
-        draw->DrawTube(kTubeRadius, kTubeBend, points.data(), static_cast<int>(points.size()), kTubeSegments, false);
+    if (points.size() >= 2) DrawBarTube(*draw, points);
 }
 
 void VerticalBar(sys::WorldDraw* draw, const sys::Point2d& at, int top, int height) {

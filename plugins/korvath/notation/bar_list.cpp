@@ -1,5 +1,6 @@
 #include "plugins/korvath/notation/bar_list.h"
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "plugins/korvath/specs/spec_text.h"
 
@@ -8,16 +9,6 @@ namespace korvath::notation {
 namespace {
 
 constexpr std::size_t kListCapacity = 199;
-
-bool IsOpen(wchar_t c)
-{
-    return c == L'(' || c == L'\uFF08';
-}
-
-bool IsClose(wchar_t c)
-{
-    return c == L')' || c == L'\uFF09';
-}
 
 std::size_t ParseCountAt(std::wstring_view text, std::size_t at)
 {
@@ -37,21 +28,21 @@ std::size_t DigitsAt(std::wstring_view text, std::size_t at, int limit)
 
 std::size_t ParseLegCount(std::wstring_view text, int* legs)
 {
-    if (!IsOpen(CharAt(text, 0))) return 0;
+    if (!IsOpeningBracket(CharAt(text, 0))) return 0;
     int value = 0;
     const std::size_t n = static_cast<std::size_t>(ParseBoundedDigits(text.substr(1), 2, &value));
-    if (n == 0 || !IsClose(CharAt(text, 1 + n))) return 0;
+    if (n == 0 || !IsClosingBracket(CharAt(text, 1 + n))) return 0;
     *legs = value;
     return n + 2;
 }
 
 std::size_t ParseRowNote(std::wstring_view text)
 {
-    if (!IsOpen(CharAt(text, 0))) return 0;
+    if (!IsOpeningBracket(CharAt(text, 0))) return 0;
     std::size_t i = 1;
     if (CharAt(text, i) == L'-') ++i;
     const std::size_t n = DigitsAt(text, i, 2);
-    if (n == 0 || !IsClose(CharAt(text, i + n))) return 0;
+    if (n == 0 || !IsClosingBracket(CharAt(text, i + n))) return 0;
     return i + n + 1;
 }
 
@@ -63,7 +54,7 @@ std::size_t ParseBarGroup(std::wstring_view text)
     const std::size_t n = ParseCountAt(text, i);
     if (n == 0) return 0;
     i += n;
-    if (open && IsClose(CharAt(text, i))) ++i;
+    if (open && IsClosingBracket(CharAt(text, i))) ++i;
     while (CharAt(text, i) == L'+') {
         std::size_t j = i + 1;
         const bool inner = CharAt(text, j) == L'(';
@@ -71,7 +62,7 @@ std::size_t ParseBarGroup(std::wstring_view text)
         const std::size_t m = ParseCountAt(text, j);
         if (m == 0) break;
         j += m;
-        if (inner && IsClose(CharAt(text, j))) ++j;
+        if (inner && IsClosingBracket(CharAt(text, j))) ++j;
         i = j;
     }
     return i;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -115,15 +116,14 @@ bool CadTextPick::OverlapsAlong(const CadTextPick& other) const {
 }
 
 bool CadTextPick::LeadingNumbers(std::vector<int>* numbers) const {
-    const auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
-    if (text.empty() || !digit(text[0]) || numbers == nullptr) return false;
+    if (text.empty() || !IsDecimalDigit(text[0]) || numbers == nullptr) return false;
     for (std::size_t i = 0; i < text.size();) {
-        if (!digit(text[i])) {
+        if (!IsDecimalDigit(text[i])) {
             ++i;
             continue;
         }
         long long value = 0;
-        for (; i < text.size() && digit(text[i]); ++i)
+        for (; i < text.size() && IsDecimalDigit(text[i]); ++i)
             value = std::min<long long>(value * 10 + (text[i] - L'0'), INT_MAX);
         numbers->push_back(static_cast<int>(value));
     }

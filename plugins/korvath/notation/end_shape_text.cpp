@@ -1,12 +1,12 @@
 #include "plugins/korvath/notation/end_shape_text.h"
 
+#include "plugins/korvath/common/text_characters.h"
+
 namespace korvath {
 
 namespace {
 
 constexpr long long kValueLimit = 9'999'999;
-
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 long long Held(long long v) { return v > kValueLimit ? kValueLimit : v; }
 
@@ -30,14 +30,14 @@ std::vector<std::pair<int, int>> SplitEndShapeText(std::wstring_view text, std::
                 ++j;
             }
             if (j < text.size() && text[j] == L'+') ++j;
-            if (j >= text.size() || !IsDigit(text[j])) {
+            if (j >= text.size() || !IsDecimalDigit(text[j])) {
                 // Not a number (a lone sign among them): skipped.
                 i = j > i ? j : i + 1;
                 continue;
             }
             long long value = 0;
             std::size_t digits = 0;
-            while (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDecimalDigit(text[j])) {
                 value = Held(value * 10 + (text[j] - L'0'));
                 ++digits;
                 ++j;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/specs/spec_text.h"
 #include "plugins/korvath/specs/wide_text_writer.h"
@@ -54,7 +55,7 @@ void ParseElevation(std::wstring_view text, int* stored, bool always, int curren
     if (StartsWith(whole, 0, L"随层")) {
         absoluteText.clear();
         for (wchar_t c : whole.substr(2))
-            if (c != L'(' && c != L'\uFF08' && c != L')' && c != L'\uFF09') absoluteText.push_back(c);
+            if (!IsOpeningBracket(c) && !IsClosingBracket(c)) absoluteText.push_back(c);
     } else if (!HasDigit(offsetText)) {
         if (!paren) {
             *stored = INT_MAX;

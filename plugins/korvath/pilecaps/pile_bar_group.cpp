@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/common/unit_by_length.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -10,21 +11,8 @@ namespace korvath {
 
 namespace {
 
-bool Same(const sys::Point3d& a, const sys::Point3d& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 bool SameList(const std::vector<sys::Point3d>& a, const std::vector<sys::Point3d>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), Same);
-}
-
-double Dot(const sys::Point3d& a, const sys::Point3d& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-sys::Point3d Unit(const sys::Point3d& v) {
-    const double n = std::sqrt(Dot(v, v));
-    return n > 0.0 ? sys::Point3d(v.x / n, v.y / n, v.z / n) : sys::Point3d(0.0, 0.0, 0.0);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
 double Mid(double a, double b) {
@@ -70,15 +58,15 @@ std::vector<sys::Point3d> PileBarGroup::BarVertices(int i) const {
         const double offset = i == count - 1 ? static_cast<double>(length) : static_cast<double>(spec.number) * i;
         p = start + direction * offset;
     }
-    const bool hasStart = !Same(startLeg, sys::Point3d(0.0, 0.0, 0.0));
-    const bool hasEnd = !Same(endLeg, sys::Point3d(0.0, 0.0, 0.0));
+    const bool hasStart = !startLeg.IsEqual(sys::Point3d(0.0, 0.0, 0.0));
+    const bool hasEnd = !endLeg.IsEqual(sys::Point3d(0.0, 0.0, 0.0));
     if (hasStart) v.push_back(p + startLeg);
     v.push_back(p);
     for (std::size_t k = 0; k < segments.size(); ++k) {
         sys::Point3d s = segments[k];
         if (varying) {
-            const sys::Point3d u = Unit(s);
-            const double grow = Dot(lastSegments[k] - s, u) / (count - 1);
+            const sys::Point3d u = UnitByLength(s);
+            const double grow = (lastSegments[k] - s).Dot(u) / (count - 1);
             s = s + u * (grow * i);
         }
         p = p + s;
@@ -89,10 +77,10 @@ std::vector<sys::Point3d> PileBarGroup::BarVertices(int i) const {
 }
 
 bool PileBarGroup::Equals(const PileBarGroup& o) const {
-    return spec == o.spec && length == o.length && count == o.count && Same(direction, o.direction) &&
-           Same(start, o.start) && SameList(lastSegments, o.lastSegments) && step == o.step &&
-           labelPos == o.labelPos && SameList(segments, o.segments) && Same(startLeg, o.startLeg) &&
-           Same(endLeg, o.endLeg);
+    return spec == o.spec && length == o.length && count == o.count && direction.IsEqual(o.direction) &&
+           start.IsEqual(o.start) && SameList(lastSegments, o.lastSegments) && step == o.step &&
+           labelPos == o.labelPos && SameList(segments, o.segments) && startLeg.IsEqual(o.startLeg) &&
+           endLeg.IsEqual(o.endLeg);
 }
 
 void PileBarGroup::Write(sys::WriteStream& s) const {

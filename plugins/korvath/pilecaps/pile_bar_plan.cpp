@@ -8,14 +8,6 @@
 
 namespace korvath {
 
-namespace {
-
-double PileBarPlanDot(const sys::Point2d& a, const sys::Point2d& b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-} // namespace
-
 sys::Point2d ReadableDirection(sys::Point2d d) {
     if (d.x < -1e-9 || (std::fabs(d.x) <= 1e-9 && d.y < 0.0)) d = d * -1.0;
     return d;
@@ -67,8 +59,8 @@ void MoveLabelTo(PileBarGroup& g, const sys::Point2d& q) {
     const sys::Point2d spread(g.direction.x, g.direction.y);
     const double n = spread.Length();
     if (g.length != 0 && n > 0.0) {
-        const double t = std::clamp(
-            PileBarPlanDot(spread * (1.0 / n), q - sys::Point2d(g.start.x, g.start.y)) / g.length, 0.0, 1.0);
+        const double t =
+            std::clamp((spread * (1.0 / n)).Dot(q - sys::Point2d(g.start.x, g.start.y)) / g.length, 0.0, 1.0);
         g.SetLabelPos(0, static_cast<int>(t * 100.0));
     }
     const std::vector<sys::Point2d> w = PlanOutline(g, false);
@@ -81,7 +73,7 @@ void MoveLabelTo(PileBarGroup& g, const sys::Point2d& q) {
         const sys::Point2d d = w[i + 1] - w[i];
         const double l = d.Length();
         if (l <= 0.0) continue;
-        const double h = PileBarPlanDot(d * (1.0 / l), q - w[i]);
+        const double h = (d * (1.0 / l)).Dot(q - w[i]);
         if (h >= 0.0 && h <= l) {
             acc += h;
             g.SetLabelPos(1, static_cast<int>(std::clamp(acc / total, 0.0, 1.0) * 100.0));

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kMinSide = 50;
 
-sys::Point2d Left(const sys::Point2d& d) {
-    return sys::Point2d(-d.y, d.x);
-}
-
 int Rounded(int v) {
     RoundBarLength(&v);
     return v;
@@ -49,16 +45,16 @@ void PileStirrupGroup::SetSideA(int v) {
 
 void PileStirrupGroup::SetSideB(int v) {
     if (v < kMinSide || v > 0xFFFF) return;
-    const sys::Point2d shift = Left(direction) * ((v - static_cast<int>(sideB)) * 0.5);
+    const sys::Point2d shift = direction.Perpendicular() * ((v - static_cast<int>(sideB)) * 0.5);
     base.x -= shift.x;
     base.y -= shift.y;
     sideB = static_cast<std::uint16_t>(v);
 }
 
 sys::Bound2d PileStirrupGroup::PlanBounds(int code) const {
-    sys::Point2d q = Left(direction);
+    sys::Point2d q = direction.Perpendicular();
     if (code == kHorizontal) q = q * -1.0;
-    const sys::Point2d r = Left(q);
+    const sys::Point2d r = q.Perpendicular();
     const sys::Point2d b(base.x, base.y);
     sys::Bound2d box;
     box.Extend(b);
@@ -86,7 +82,7 @@ void PileStirrupGroup::Draw3d(sys::WorldDraw* draw, int code) const {
 }
 
 void PileStirrupGroup::DrawPlan(sys::WorldDraw* draw, int code) const {
-    const sys::Point2d p = Left(direction);
+    const sys::Point2d p = direction.Perpendicular();
     const sys::Point2d o = code < kHorizontal ? p * (sideA * 0.5) : sys::Point2d(0.0, 0.0);
     const sys::Point2d c0 = sys::Point2d(base.x, base.y) + o;
     const sys::Point2d c1 = c0 + direction * static_cast<double>(sideB);
@@ -102,12 +98,12 @@ void PileStirrupGroup::DrawPlan(sys::WorldDraw* draw, int code) const {
     } else if (code == kY) {
         d = p * -1.0, e0 = c3, e1 = c0;
     }
-    const sys::Point2d t = sys::Point2d::MidPoint(e0, e1) - Left(d) * 10.0;
+    const sys::Point2d t = sys::Point2d::MidPoint(e0, e1) - d.Perpendicular() * 10.0;
     const std::wstring first = std::to_wstring(count) + spec.spec.Format();
     const std::wstring second = std::to_wstring(Rounded(sideB)) + L"x" + std::to_wstring(Rounded(sideA));
     const float angle = static_cast<float>(d.Angle());
     draw->DrawText(sys::Point3d(t.x, t.y, 0.0), first.c_str(), 150.0F, angle, 9, 0.8F);
-    const sys::Point2d t2 = t - Left(d) * 170.0;
+    const sys::Point2d t2 = t - d.Perpendicular() * 170.0;
     draw->DrawText(sys::Point3d(t2.x, t2.y, 0.0), second.c_str(), 150.0F, angle, 9, 0.8F);
 }
 

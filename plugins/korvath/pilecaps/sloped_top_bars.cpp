@@ -6,13 +6,14 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/db/database.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/common/points_box.h"
-#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/settings/foundation_options.h"
+#include "plugins/korvath/supports/member_class_lists.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -41,16 +42,8 @@ struct Face {
     sys::Point3d normal;
 };
 
-double SlopedTopBarsDot(const sys::Point3d& a, const sys::Point3d& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 sys::Point3d Cross(const sys::Point3d& a, const sys::Point3d& b) {
     return sys::Point3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
 }
 
 class SlopeFaceModel {
@@ -63,8 +56,8 @@ public:
                    double zFoot) {
         for (int i = 0; i < 4; ++i)
             foot[i] = footprint[static_cast<std::size_t>(i)];
-        const auto t = [&](int i) { return At(top[static_cast<std::size_t>(i)], zTop); };
-        const auto f = [&](int i) { return At(footprint[static_cast<std::size_t>(i)], zFoot); };
+        const auto t = [&](int i) { return PointAtLevel(top[static_cast<std::size_t>(i)], zTop); };
+        const auto f = [&](int i) { return PointAtLevel(footprint[static_cast<std::size_t>(i)], zFoot); };
         faces[0] = Face{{t(3), t(0), t(1), t(2)}, {}};
         for (int i = 1; i <= 4; ++i) {
             const int a = (i + 2) % 4;
@@ -93,8 +86,8 @@ public:
         for (int k = 0; k < 4; ++k) {
             const sys::Point3d& a = f.c[k];
             const sys::Point3d& b = f.c[(k + 1) % 4];
-            const double da = SlopedTopBarsDot(a - point, normal);
-            const double db = SlopedTopBarsDot(b - point, normal);
+            const double da = (a - point).Dot(normal);
+            const double db = (b - point).Dot(normal);
             if ((da < -kCutTolerance) == (db < -kCutTolerance) && (da > kCutTolerance) == (db > kCutTolerance))
                 continue;
             if (da == db) continue;
@@ -165,9 +158,9 @@ std::vector<sys::Point3d> Segments(const std::vector<sys::Point3d>& path) {
 // Where the line from the knee along the direction meets the plane.
 sys::Point3d MeetPlane(const sys::Point3d& knee, const sys::Point3d& direction, const sys::Point3d& planePoint,
                        const sys::Point3d& planeNormal) {
-    const double d = SlopedTopBarsDot(direction, planeNormal);
+    const double d = direction.Dot(planeNormal);
     if (std::fabs(d) < 1e-12) return knee;
-    return knee + direction * (SlopedTopBarsDot(planePoint - knee, planeNormal) / d);
+    return knee + direction * ((planePoint - knee).Dot(planeNormal) / d);
 }
 
 // 1 above the line a-b by more than 1 mm, 3 below it by more than 1 mm, 0 on it.
@@ -262,33 +255,33 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
         std::vector<std::vector<std::vector<sys::Point3d>>> groups;
         if (alongX) {
             const Face& t = model.faces[0];
-            groups.push_back(
-                model.LayFaceBars(0, t.c[1], dirY, dirY, SlopedTopBarsDot(t.c[3] - t.c[1], dirY), s, false));
+            groups.push_back(model.LayFaceBars(0, t.c[1], dirY, dirY, (t.c[3] - t.c[1]).Dot(dirY), s, false));
             for (int f : {2, 4}) {
                 if (model.faces[f].normal.z <= kFlat) continue;
                 const sys::Point3d up = model.SlopeDirection(f);
                 const Face& face = model.faces[f];
-                groups.push_back(model.LayFaceBars(f, face.c[0], dirY, up,
-                                                   SlopedTopBarsDot(face.c[3] - face.c[0], up), s, f == 4));
+                groups.push_back(
+                    model.LayFaceBars(f, face.c[0], dirY, up, (face.c[3] - face.c[0]).Dot(up), s, f == 4));
             }
         } else {
             const Face& t = model.faces[0];
-            groups.push_back(
-                model.LayFaceBars(0, t.c[0], dirX, dirX, SlopedTopBarsDot(t.c[2] - t.c[0], dirX), s, false));
+            groups.push_back(model.LayFaceBars(0, t.c[0], dirX, dirX, (t.c[2] - t.c[0]).Dot(dirX), s, false));
             for (int f : {1, 3}) {
                 if (model.faces[f].normal.z <= kFlat) continue;
                 const sys::Point3d up = model.SlopeDirection(f);
                 const Face& face = model.faces[f];
-                groups.push_back(model.LayFaceBars(f, face.c[0], dirX, up,
-                                                   SlopedTopBarsDot(face.c[3] - face.c[0], up), s, f == 3));
+                groups.push_back(
+                    model.LayFaceBars(f, face.c[0], dirX, up, (face.c[3] - face.c[0]).Dot(up), s, f == 3));
             }
         }
         const int startFace = alongX ? 1 : 4;
         const int endFace = alongX ? 3 : 2;
         const int startState = model.state[startFace];
         const int endState = model.state[endFace];
-        const sys::Point3d startPlane = alongX ? At(model.foot[3], 0.0) + dirX * pc : At(model.foot[2], 0.0) - dirY * pc;
-        const sys::Point3d endPlane = alongX ? At(model.foot[1], 0.0) - dirX * pc : At(model.foot[0], 0.0) + dirY * pc;
+        const sys::Point3d startPlane = alongX ? PointAtLevel(model.foot[3], 0.0) + dirX * pc
+                                               : PointAtLevel(model.foot[2], 0.0) - dirY * pc;
+        const sys::Point3d endPlane = alongX ? PointAtLevel(model.foot[1], 0.0) - dirX * pc
+                                             : PointAtLevel(model.foot[0], 0.0) + dirY * pc;
         const sys::Point3d planeNormal = alongX ? dirX : dirY;
         const sys::Point3d startInward = alongX ? dirX : dirY * -1.0;
         const sys::Point3d endInward = alongX ? dirX * -1.0 : dirY;

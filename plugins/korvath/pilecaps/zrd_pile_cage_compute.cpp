@@ -3,6 +3,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
@@ -10,14 +11,6 @@
 #include "plugins/korvath/settings/foundation_options.h"
 
 namespace korvath {
-
-namespace {
-
-bool Fits16(long long v) {
-    return v >= 0 && v <= std::numeric_limits<std::uint16_t>::max();
-}
-
-} // namespace
 
 void ZrdPileCage::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
                                sys::PartitionObj*, int) {
@@ -84,7 +77,7 @@ void ZrdPileCage::AddHoopSet(const sys::Point3d& base, sys::Transaction* transac
     // A cage too small for its covers and start distances has no room for this set: no
     // set, rather than a count or a side that its 16 bits cannot hold.
     const int n = PileCapBarCount(d, s);
-    if (n < 1 || !Fits16(n) || !Fits16(a) || !Fits16(b) || a == 0 || b == 0) return;
+    if (n < 1 || !FitsUInt16(n) || !FitsUInt16(a) || !FitsUInt16(b) || a == 0 || b == 0) return;
     const std::uint64_t owner = Handle();
     ZrdPileRectRebar entity(&owner, code, FoundationOptionsOfModule().pileCapStirrup5d != 0);
     entity.AddGroup(PileStirrupGroup(base, static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), direction,

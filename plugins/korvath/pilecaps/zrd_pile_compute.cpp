@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/supports/member_class_lists.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/sloped_top_bars.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -12,6 +12,7 @@
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/supports/support_part.h"
 
 namespace korvath {
@@ -24,10 +25,6 @@ constexpr int kTopX = 3;
 constexpr int kTopY = 4;
 // The columns' extremes are widened by this on every side to make the step.
 constexpr double kStepMargin = 50.0;
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
-}
 
 sys::Point3d Vector(const sys::Point2d& v) {
     return sys::Point3d(v.x, v.y, 0.0);
@@ -82,7 +79,8 @@ void ZrdPile::LayStraightRow(sys::Transaction* transaction, int kind) {
     // A cap narrower than its start distances lays no row.
     if (n <= 0 || barLength <= 0 || n > std::numeric_limits<std::uint16_t>::max()) return;
     const sys::Point2d p0(params.tiers[0].x, params.tiers[0].y);
-    const sys::Point3d start = At(p0 + along * pc + spread * sd, bottom ? zBottom + bottomCover : zTop - pc);
+    const sys::Point3d start =
+        PointAtLevel(p0 + along * pc + spread * sd, bottom ? zBottom + bottomCover : zTop - pc);
     const std::uint64_t owner = Handle();
 
     struct Part {

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "plugins/korvath/common/cad_layer_selection.h"
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/points_box.h"
@@ -22,10 +23,6 @@
 namespace korvath {
 
 namespace {
-
-void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
-    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
-}
 
 std::uint32_t BarDisplayFlags() {
     const DisplayToggles& t = ModuleDisplayToggles();

@@ -25,10 +25,6 @@ constexpr int kSpecColumn = 4;
 constexpr int kMinEditLength = 50;
 constexpr std::size_t kShapeRecords = 50;
 
-bool IsZero(const sys::Point3d& v) {
-    return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
-}
-
 sys::Color KindColour(std::uint8_t kind) {
     switch (kind) {
     case ZrdPileRebar::kBottomSpaced:
@@ -261,8 +257,8 @@ void ZrdPileRebar::DescribeShape(Perform* visitor, int, int) const {
         visitor->StraightBar(static_cast<std::uint64_t>(r.length), 1, 2, kind == kLegs ? 9 : 90);
         return;
     }
-    const bool hasStart = !IsZero(g.startLeg);
-    const bool hasEnd = !IsZero(g.endLeg);
+    const bool hasStart = !g.startLeg.IsEqual(sys::Point3d::Origin);
+    const bool hasEnd = !g.endLeg.IsEqual(sys::Point3d::Origin);
     std::vector<sys::RebarShapeVertex> records;
     records.reserve(kShapeRecords);
     int startCode = 0;
@@ -314,8 +310,8 @@ bool ZrdPileRebar::ApplyListEdit(int code, const wchar_t* value) {
     if (!std::isfinite(typed) || typed < kMinEditLength || typed > 1.0e9) return false;
     const int v = static_cast<int>(typed);
     const PileBarGroup& first = groups.front();
-    const bool hasStart = !IsZero(first.startLeg);
-    const bool hasEnd = !IsZero(first.endLeg);
+    const bool hasStart = !first.startLeg.IsEqual(sys::Point3d::Origin);
+    const bool hasEnd = !first.endLeg.IsEqual(sys::Point3d::Origin);
     const int l = static_cast<int>(first.segments[0].Length());
     const sys::Point3d u = PileCapUnit(first.segments[0]);
     const auto setStartLegs = [&] {

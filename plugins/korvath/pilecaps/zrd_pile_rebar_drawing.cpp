@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/pilecaps/pile_bar_plan.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
-#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
@@ -16,14 +17,7 @@ namespace korvath {
 
 namespace {
 
-constexpr double kTubeRadius = 4.0;
-constexpr double kTubeBend = 8.0;
-constexpr int kTubeSides = 10;
 constexpr std::uint32_t kOtherBarColour = 0x232323;
-
-sys::Point2d Perp(const sys::Point2d& d) {
-    return sys::Point2d(-d.y, d.x);
-}
 
 std::uint32_t VariableColour(const sys::Variant& v) {
     return static_cast<std::uint32_t>(v.ToInt());
@@ -50,8 +44,8 @@ void DrawGroupPlan(sys::WorldDraw* draw, const PileBarGroup& g, std::uint8_t kin
     };
     if (g.startLeg.Length() > 0.0) {
         const sys::Point2d d = ReadableDirection((q[0] - q[1]).Normalized());
-        text(sys::Point2d::MidPoint(q[0], q[1]) + Perp(d) * 20.0, std::to_wstring(std::lround(g.startLeg.Length())),
-             80.0F, static_cast<float>(d.Angle()), 1);
+        text(sys::Point2d::MidPoint(q[0], q[1]) + d.Perpendicular() * 20.0,
+             std::to_wstring(std::lround(g.startLeg.Length())), 80.0F, static_cast<float>(d.Angle()), 1);
     }
     if (g.endLeg.Length() > 0.0) {
         const sys::Point2d d = ReadableDirection((q[n - 1] - q[n - 2]).Normalized());
@@ -62,16 +56,16 @@ void DrawGroupPlan(sys::WorldDraw* draw, const PileBarGroup& g, std::uint8_t kin
     sys::Point2d d(1.0, 0.0);
     if (!LabelPoint(g, &point, &d)) return;
     const std::wstring label = std::to_wstring(g.count) + g.spec.spec.Format();
-    text(point + Perp(d) * 20.0, label, 100.0F, static_cast<float>(d.Angle()), 1);
+    text(point + d.Perpendicular() * 20.0, label, 100.0F, static_cast<float>(d.Angle()), 1);
     if (g.segments.size() == 2) {
-        text(point - Perp(d) * 10.0, std::to_wstring(std::lround(g.segments[0].Length())), 100.0F,
+        text(point - d.Perpendicular() * 10.0, std::to_wstring(std::lround(g.segments[0].Length())), 100.0F,
              static_cast<float>(d.Angle()), 9);
         return;
     }
     const std::vector<sys::Point2d> path = PlanOutline(g, false);
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const sys::Point2d di = ReadableDirection((path[i + 1] - path[i]).Normalized());
-        text(sys::Point2d::MidPoint(path[i + 1], path[i]) - Perp(di) * 10.0,
+        text(sys::Point2d::MidPoint(path[i + 1], path[i]) - di.Perpendicular() * 10.0,
              std::to_wstring(std::lround(g.segments[i].Length())), 100.0F, static_cast<float>(di.Angle()), 9);
     }
 }
@@ -87,7 +81,7 @@ void ZrdPileRebar::WorldDraw(sys::WorldDraw* draw, int) {
         }
         for (int i = 0; i < g.count; ++i) {
             const std::vector<sys::Point3d> v = g.BarVertices(i);
-            if (v.size() >= 2) draw->DrawTube(kTubeRadius, kTubeBend, v.data(), static_cast<int>(v.size()), kTubeSides, false);
+            if (v.size() >= 2) DrawBarTube(*draw, v);
         }
     }
 }

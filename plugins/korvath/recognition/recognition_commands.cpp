@@ -1,16 +1,16 @@
 #include "plugins/korvath/recognition/recognition_commands.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/user/message.h"
+#include "plugins/korvath/common/cad_entity_tags.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/recognition/beam_recognizer.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -31,16 +31,8 @@ namespace {
 
 constexpr int kPicked = 1;
 
-bool TagIs(const sys::CadEntity* item, const char* tag) {
-    return item != nullptr && item->TypeTag() != nullptr && std::strcmp(item->TypeTag(), tag) == 0;
-}
-
-bool LineOrPolylineFilter(sys::CadEntity* item) {
-    return TagIs(item, "line") || TagIs(item, "poly");
-}
-
 bool AnnotationEntityFilter(sys::CadEntity* item) {
-    return TagIs(item, "text") || TagIs(item, "line") || TagIs(item, "poly");
+    return TypeTagIs(item, "text") || TypeTagIs(item, "line") || TypeTagIs(item, "poly");
 }
 
 struct PickLoop {
@@ -72,12 +64,12 @@ void RunPickLoop(const PickLoop& loop) {
 }
 
 void BeamLineLoop() {
-    RunPickLoop({L"!拾取梁线", L"拾取梁线", &LineOrPolylineFilter, &ModuleBeamSettings().beamLineLayers,
+    RunPickLoop({L"!拾取梁线", L"拾取梁线", &IsLineOrPolyline, &ModuleBeamSettings().beamLineLayers,
                  &BeamSettings::AddBeamLineLayer});
 }
 
 void LeaderLineLoop() {
-    RunPickLoop({L"!拾取集中标注引线", L"拾取集中标注引线", &LineOrPolylineFilter,
+    RunPickLoop({L"!拾取集中标注引线", L"拾取集中标注引线", &IsLineOrPolyline,
                  &ModuleBeamSettings().leaderLineLayers, &BeamSettings::AddLeaderLineLayer});
 }
 
@@ -160,14 +152,14 @@ void RecognizeBeams(bool checkLayers) {
             sys::CadEntity* item = selection.At(i);
             if (item == nullptr) continue;
             const int kind = settings.LayerKindOf(item->LayerName());
-            if (TagIs(item, "text")) {
+            if (TypeTagIs(item, "text")) {
                 recognizer.AddText(*static_cast<const sys::CadText*>(item), &matrix, kind);
                 continue;
             }
             if (kind == kLayerOther) continue;
-            if (TagIs(item, "poly")) {
+            if (TypeTagIs(item, "poly")) {
                 AddPolyline(recognizer, *static_cast<const sys::CadPolyline*>(item), matrix, kind);
-            } else if (TagIs(item, "line")) {
+            } else if (TypeTagIs(item, "line")) {
                 const auto* line = static_cast<const sys::CadLine*>(item);
                 recognizer.AddSegment(line->StartPoint(&matrix), line->EndPoint(&matrix), kind);
             }

@@ -1,6 +1,7 @@
 #include "plugins/korvath/roof/beam_span_solid.h"
 
 #include "plugins/korvath/common/clipper_path.h"
+#include "plugins/korvath/common/plan_points.h"
 #include <cmath>
 #include <utility>
 
@@ -18,8 +19,6 @@ constexpr double kScale = 100.0;
 constexpr double kSameCorner = 2.0;
 constexpr double kSameEnd = 5.0;
 
-sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
-
 ClipperLib::Paths Clip(const ClipperLib::Paths& subject, const ClipperLib::Path& clip, ClipperLib::ClipType type) {
     ClipperLib::Clipper clipper;
     clipper.AddPaths(subject, ClipperLib::ptSubject, true);
@@ -34,7 +33,7 @@ ClipperLib::Paths Clip(const ClipperLib::Paths& subject, const ClipperLib::Path&
 bool HeightFromEdgeLine(const std::vector<sys::Point3d>& line, const sys::Point2d& point, const sys::Point2d& e,
                         double* z) {
     if (line.empty()) return false;
-    const sys::Point2d o = Plan(line.front());
+    const sys::Point2d o = PlanPoint(line.front());
     const sys::Point2d off = point.Subtract(o);
     if (std::abs(off.x * e.y - off.y * e.x) > 2.0) return false;
     const double at = off.Dot(e);
@@ -44,8 +43,8 @@ bool HeightFromEdgeLine(const std::vector<sys::Point3d>& line, const sys::Point2
                 *z = end->z;
                 return true;
             }
-        const double a = Plan(line[i - 1]).Subtract(o).Dot(e);
-        const double b = Plan(line[i]).Subtract(o).Dot(e);
+        const double a = PlanPoint(line[i - 1]).Subtract(o).Dot(e);
+        const double b = PlanPoint(line[i]).Subtract(o).Dot(e);
         if (std::min(a, b) < at && at < std::max(a, b)) {
             *z = line[i - 1].z;
             return true;
@@ -100,8 +99,8 @@ void LiftSpanEdgesToPlane(BeamSpanSolid& span, const PlaneFace& plane) {
 void BuildSpanTopFaces(BeamSpanSolid& span, std::vector<PlaneFace>& roofs) {
     const SpanLineGroup& top = span.groups[0];
     if (top.edge1.size() < 2 || top.edge2.size() < 2) return;
-    const std::vector<sys::Point2d> quad{Plan(top.edge2.front()), Plan(top.edge2.back()), Plan(top.edge1.back()),
-                                         Plan(top.edge1.front())};
+    const std::vector<sys::Point2d> quad{PlanPoint(top.edge2.front()), PlanPoint(top.edge2.back()),
+                                         PlanPoint(top.edge1.back()), PlanPoint(top.edge1.front())};
     sys::Bound2d box;
     for (const sys::Point2d& p : quad) box.Extend(p);
     struct Covered {
@@ -123,7 +122,7 @@ void BuildSpanTopFaces(BeamSpanSolid& span, std::vector<PlaneFace>& roofs) {
         remainder = Clip(remainder, ToClipperPath(c.roof->PlanOutline(), kScale), ClipperLib::ctDifference);
     }
     const std::size_t lifted = span.faces.size();
-    const sys::Point2d e = Plan(top.edge1.back()).Subtract(Plan(top.edge1.front())).Normalized();
+    const sys::Point2d e = PlanPoint(top.edge1.back()).Subtract(PlanPoint(top.edge1.front())).Normalized();
     for (const ClipperLib::Path& part : remainder) {
         std::vector<sys::Point3d> corners;
         for (const sys::Point2d& p : FromClipperPath(part, kScale)) {
@@ -149,7 +148,7 @@ void BuildSpanStripFaces(BeamSpanSolid& span) {
         if (group.centre.size() != 2) continue;
         const sys::Point3d& a = group.centre[0];
         const sys::Point3d& b = group.centre[1];
-        const sys::Point2d d = Plan(b).Subtract(Plan(a));
+        const sys::Point2d d = PlanPoint(b).Subtract(PlanPoint(a));
         if (d.Length() <= 0.0) continue;
         const sys::Point2d left = d.Normalized().Perpendicular().Multiply(half);
         group.faces.emplace_back(std::vector<sys::Point3d>{{a.x - left.x, a.y - left.y, a.z},
@@ -165,7 +164,7 @@ void CollectSpanQuads(const BeamSpanSolid& span, std::vector<PlaneFace>* out) {
     for (std::size_t g : {std::size_t{1}, std::size_t{0}, std::size_t{2}}) {
         const std::vector<sys::Point3d>& c = span.groups[g].centre;
         for (std::size_t i = 1; i < c.size(); ++i) {
-            const sys::Point2d d = Plan(c[i]).Subtract(Plan(c[i - 1]));
+            const sys::Point2d d = PlanPoint(c[i]).Subtract(PlanPoint(c[i - 1]));
             if (d.Length() <= 0.0) continue;
             const sys::Point2d n = d.Normalized().Perpendicular().Multiply(half);
             const sys::Point3d& a = c[i - 1];

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 
 namespace korvath {
@@ -12,17 +13,15 @@ namespace {
 
 constexpr double kCoverBarPickParallelDot = 0.9997;
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 // The number of a text that begins with a digit and holds exactly one run of digits.
 bool SingleNumber(const std::wstring& text, int* value) {
-    if (text.empty() || !IsDigit(text.front())) return false;
+    if (text.empty() || !IsDecimalDigit(text.front())) return false;
     std::size_t i = 0;
     long long n = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
+    for (; i < text.size() && IsDecimalDigit(text[i]); ++i)
         n = std::min<long long>(n * 10 + (text[i] - L'0'), INT_MAX);
     for (; i < text.size(); ++i)
-        if (IsDigit(text[i])) return false;
+        if (IsDecimalDigit(text[i])) return false;
     *value = static_cast<int>(n);
     return true;
 }

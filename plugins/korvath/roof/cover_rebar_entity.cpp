@@ -6,6 +6,7 @@
 #include <new>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/common/coordinate_clusters.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -18,9 +19,6 @@ namespace korvath {
 
 namespace {
 
-constexpr double kTubeRadius = 4.0;
-constexpr double kTubeBend = 8.0;
-constexpr int kTubeSides = 10;
 // Lengths within this count as equal; steps within it as the same step.
 constexpr int kLengthTolerance = 5;
 
@@ -121,8 +119,7 @@ void CoverRebarEntity::WorldDraw(sys::WorldDraw* draw, int) {
         points.push_back(bar.front().Subtract(sys::Point3d(0, 0, leftHook)));
         points.insert(points.end(), bar.begin(), bar.end());
         points.push_back(bar.back().Subtract(sys::Point3d(0, 0, rightHook)));
-        draw->DrawTube(kTubeRadius, kTubeBend, points.data(), static_cast<int>(points.size()), kTubeSides,
-                       false);
+        DrawBarTube(*draw, points);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/roof/roof_bar_grouping.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
@@ -24,14 +25,6 @@ constexpr double kEdgeWidth = 5.0;
 constexpr double kSameFace = 0.9997;
 constexpr double kAlongBeam = 0.9997;
 constexpr double kAlongObstacle = 0.99999;
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
-sys::Point2d Perpendicular(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
 
 double Dot2(const sys::Point3d& a, const sys::Point2d& b) {
     return a.x * b.x + a.y * b.y;
@@ -83,7 +76,7 @@ void FindFaceEdgeSupports(const std::vector<SlopedFace>& faces, const std::vecto
         const std::size_t n = polygon.size();
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t previous = i == 0 ? n - 1 : i - 1;
-            const RoofBeamSegment e(Plan(polygon[previous]), Plan(polygon[i]), kEdgeWidth);
+            const RoofBeamSegment e(PlanPoint(polygon[previous]), PlanPoint(polygon[i]), kEdgeWidth);
             if (e.length <= 0) continue;
             const int face = static_cast<int>(f);
             const int edge = static_cast<int>(previous);
@@ -92,7 +85,8 @@ void FindFaceEdgeSupports(const std::vector<SlopedFace>& faces, const std::vecto
                     if (!s.box.Intersects(e.box)) continue;
                     const double along = s.direction.Dot(e.direction);
                     if (std::abs(along) < kAlongBeam) continue;
-                    if (std::abs(std::abs(Perpendicular(s.direction).Dot(e.start.Subtract(s.start))) - s.halfWidth) > 6)
+                    if (std::abs(std::abs(s.direction.Perpendicular().Dot(e.start.Subtract(s.start))) -
+                                 s.halfWidth) > 6)
                         continue;
                     const sys::Point2d first = along > 0 ? s.start : s.end;
                     const sys::Point2d second = along > 0 ? s.end : s.start;
@@ -113,7 +107,7 @@ void FindFaceEdgeSupports(const std::vector<SlopedFace>& faces, const std::vecto
                     if (length <= 0) continue;
                     const sys::Point2d od = oe.Subtract(os).Multiply(1.0 / length);
                     if (std::abs(od.Dot(e.direction)) < kAlongObstacle) continue;
-                    if (std::abs(Perpendicular(od).Dot(e.start.Subtract(os))) > 5) continue;
+                    if (std::abs(od.Perpendicular().Dot(e.start.Subtract(os))) > 5) continue;
                     const double a = os.Subtract(e.start).Dot(e.direction);
                     const double b = oe.Subtract(e.start).Dot(e.direction);
                     if (Overlaps(std::min(a, b), std::max(a, b), e.length)) found = true;
@@ -228,7 +222,7 @@ void LayBottomBarStations(sys::Point3d p, int available, std::vector<Station>* o
                         const sys::Point3d& v = a.vertex.point;
                         sys::Point3d x = v.Add(t3.Multiply(1000.0));
                         if (const SlopedFace* face = FaceAt(faces, a.vertex.plane))
-                            x.z = std::trunc(HeightOn(*face, Plan(x)));
+                            x.z = std::trunc(HeightOn(*face, PlanPoint(x)));
                         const sys::Point3d unit = x.Subtract(v).Normalized();
                         step = static_cast<int>(std::hypot(unit.x, unit.y) * spacing);
                         if (step < 1) step = 1;
@@ -360,7 +354,7 @@ std::vector<RoofBarList> LayBottomBarLines(const ZrdRoofDiJin& member, const Roo
     member.GetOutline(&outline);
     if (outline.size() < 3) return lists;
     const sys::Point2d u = direction.Normalized();
-    const sys::Point2d v = Perpendicular(u);
+    const sys::Point2d v = u.Perpendicular();
     const sys::Point2d o = outline.front();
     double minA = 0, maxA = 0, minB = 0, maxB = 0;
     for (const sys::Point2d& p : outline) {
@@ -404,7 +398,7 @@ void LayRoofBottomBars(const ZrdRoofDiJin& member, const RoofSlabBarSet& setting
     const RoofSlabProjectSettings& project = ModuleRoofSlabSettings().project;
     const RoofMemberCache& cache = ModuleRoofMemberCache();
     const sys::Point2d u = direction.Normalized();
-    const sys::Point2d v = Perpendicular(u);
+    const sys::Point2d v = u.Perpendicular();
     std::vector<RoofBarList> lists =
         LayBottomBarLines(member, settings, direction, RoofSlabCover(), cache.beams, cache.obstacles, project);
     for (RoofBarList& list : lists) {

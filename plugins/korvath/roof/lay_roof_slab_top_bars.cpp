@@ -6,6 +6,7 @@
 
 #include "tolvek/sys/geometry/plane3d.h"
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/roof/roof_bar_stations.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"
@@ -20,10 +21,6 @@ namespace {
 // A bar ending on an edge shared with a coplanar slab runs on this far into it.
 constexpr double kIntoNeighbour = 300.0;
 
-sys::Point2d LayRoofSlabTopBarsPlan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
 // z of the plane at (x, y).
 sys::Point3d OnPlane(const RoofLayerPlane& plane, const sys::Point2d& p) {
     const sys::Point3d& p0 = plane.polygon.front();
@@ -36,12 +33,11 @@ sys::Point3d OnPlane(const RoofLayerPlane& plane, const sys::Point2d& p) {
 void EndAtFreeEdge(const RoofLayerPlane& layer, RoofBarVertex& k, const sys::Point3d& f, int inset) {
     const std::vector<sys::Point3d>& polygon = layer.polygon;
     if (k.edge < 0 || static_cast<std::size_t>(k.edge) >= polygon.size()) return;
-    const sys::Point2d a = LayRoofSlabTopBarsPlan(polygon[static_cast<std::size_t>(k.edge)]);
-    const sys::Point2d b =
-        LayRoofSlabTopBarsPlan(polygon[(static_cast<std::size_t>(k.edge) + 1) % polygon.size()]);
+    const sys::Point2d a = PlanPoint(polygon[static_cast<std::size_t>(k.edge)]);
+    const sys::Point2d b = PlanPoint(polygon[(static_cast<std::size_t>(k.edge) + 1) % polygon.size()]);
     const sys::Point2d along = b.Subtract(a).Normalized();
     sys::Point2d e(-along.y, along.x);
-    const sys::Point2d outward = LayRoofSlabTopBarsPlan(k.point).Subtract(LayRoofSlabTopBarsPlan(f));
+    const sys::Point2d outward = PlanPoint(k.point).Subtract(PlanPoint(f));
     if (e.Dot(outward) < 0) e = e.Multiply(-1.0);
     const sys::Point2d base = a.Subtract(e.Multiply(inset));
     const sys::Point3d d = k.point.Subtract(f);
@@ -86,9 +82,9 @@ bool OnSharedEdge(const RoofSlabRecord& slab, const sys::Point3d& p) {
     const std::size_t n = slab.top.polygon.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t prev = i == 0 ? n - 1 : i - 1;
-        const sys::Point2d a = LayRoofSlabTopBarsPlan(slab.top.polygon[prev]);
-        const sys::Point2d b = LayRoofSlabTopBarsPlan(slab.top.polygon[i]);
-        if (DistanceToSegment(LayRoofSlabTopBarsPlan(p), a, b) > 1.0) continue;
+        const sys::Point2d a = PlanPoint(slab.top.polygon[prev]);
+        const sys::Point2d b = PlanPoint(slab.top.polygon[i]);
+        if (DistanceToSegment(PlanPoint(p), a, b) > 1.0) continue;
         for (const SlabAdjacency& s : slab.adjacency)
             if (s.ownEdge == static_cast<int>(prev)) return true;
     }
@@ -186,10 +182,10 @@ RoofBarList LayTopBarLines(const std::vector<RoofSlabRecord>& slabs, std::size_t
     // The bars run along w; the stations step across them.
     const sys::Point2d w = kind == 0 ? u : v;
     const sys::Point2d across = kind == 0 ? v : u;
-    const sys::Point2d o = LayRoofSlabTopBarsPlan(polygon.front());
+    const sys::Point2d o = PlanPoint(polygon.front());
     double minB = 0, maxB = 0;
     for (const sys::Point3d& p : polygon) {
-        const double b = LayRoofSlabTopBarsPlan(p).Subtract(o).Dot(across);
+        const double b = PlanPoint(p).Subtract(o).Dot(across);
         minB = std::min(minB, b);
         maxB = std::max(maxB, b);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 
@@ -18,18 +19,6 @@ constexpr double kAlongReach = 3.0;
 // Signed distances within this count as on the line.
 constexpr double kDeadBand = 1.0;
 constexpr double kParallelCosine = 0.99997;
-
-sys::Point2d PlaneFacePlan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
-sys::Point2d Unit(const sys::Point2d& v) {
-    return v.Normalized();
-}
-
-sys::Point2d Turned(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
 
 int Classify(double v) {
     if (v < -kDeadBand) return -1;
@@ -65,14 +54,14 @@ PlaneFace::PlaneFace(std::vector<sys::Point3d> points) : corners(std::move(point
         normal = a.Cross(b);
     }
     for (const sys::Point3d& c : corners)
-        box.Extend(PlaneFacePlan(c));
+        box.Extend(PlanPoint(c));
 }
 
 PlaneFace PlaneFace::FromRoof(const ZrdRoof& roof) {
     PlaneFace face;
     roof.GetFloorPointsAndNormal(&face.corners, &face.normal);
     for (const sys::Point3d& c : face.corners)
-        face.box.Extend(PlaneFacePlan(c));
+        face.box.Extend(PlanPoint(c));
     face.layer = roof.Layer();
     return face;
 }
@@ -89,7 +78,7 @@ const std::vector<sys::Point2d>& PlaneFace::PlanOutline() {
     if (planOutline.size() != corners.size()) {
         planOutline.clear();
         for (const sys::Point3d& c : corners)
-            planOutline.push_back(PlaneFacePlan(c));
+            planOutline.push_back(PlanPoint(c));
     }
     return planOutline;
 }
@@ -125,26 +114,26 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
     for (std::size_t i = 1; i < line.size() && guard > 0; --guard) {
         sys::Point3d& h = line[i - 1];
         sys::Point3d& l = line[i];
-        const sys::Bound2d segmentBox(PlaneFacePlan(h), PlaneFacePlan(l));
+        const sys::Bound2d segmentBox(PlanPoint(h), PlanPoint(l));
         if (!Overlap(roof.box, segmentBox, kBoxReach)) {
             ++i;
             continue;
         }
-        const sys::Point2d q = Unit(PlaneFacePlan(l).Subtract(PlaneFacePlan(h)));
-        const sys::Point2d r = Turned(q);
+        const sys::Point2d q = PlanPoint(l).Subtract(PlanPoint(h)).Normalized();
+        const sys::Point2d r = q.Perpendicular();
         bool inserted = false;
         // Edges that run along the segment.
         for (std::size_t k = 0; k < n && !inserted; ++k) {
             const sys::Point2d& p3 = outline[k == 0 ? n - 1 : k - 1];
             const sys::Point2d& p4 = outline[k];
             if (!Overlap(EdgeBox(p3, p4), segmentBox, 0.0)) continue;
-            if (std::abs(p3.Subtract(PlaneFacePlan(h)).Dot(r)) >= kAlongReach ||
-                std::abs(p4.Subtract(PlaneFacePlan(h)).Dot(r)) >= kAlongReach)
+            if (std::abs(p3.Subtract(PlanPoint(h)).Dot(r)) >= kAlongReach ||
+                std::abs(p4.Subtract(PlanPoint(h)).Dot(r)) >= kAlongReach)
                 continue;
-            const sys::Point2d s = Unit(p4.Subtract(p3));
+            const sys::Point2d s = p4.Subtract(p3).Normalized();
             const double w = p4.Subtract(p3).Length();
-            const double b = PlaneFacePlan(h).Subtract(p3).Dot(s);
-            const double c = PlaneFacePlan(l).Subtract(p3).Dot(s);
+            const double b = PlanPoint(h).Subtract(p3).Dot(s);
+            const double c = PlanPoint(l).Subtract(p3).Dot(s);
             if (b >= -1 && b <= w + 1) roof.PlaneHeightAt(h);
             if (c >= -1 && b < w - 1) {
                 if (c > w) {
@@ -159,8 +148,8 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
         }
         if (inserted) continue;
         // Points inside or on the outline take the plane's height.
-        const bool hInside = InsideOrOnPolygon(outline, PlaneFacePlan(h));
-        const bool lInside = InsideOrOnPolygon(outline, PlaneFacePlan(l));
+        const bool hInside = InsideOrOnPolygon(outline, PlanPoint(h));
+        const bool lInside = InsideOrOnPolygon(outline, PlanPoint(l));
         if (hInside) roof.PlaneHeightAt(h);
         if (lInside) roof.PlaneHeightAt(l);
         if (hInside && lInside) {
@@ -173,19 +162,19 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             const sys::Point2d& p3 = outline[k == 0 ? n - 1 : k - 1];
             const sys::Point2d& p4 = outline[k];
             if (!Overlap(EdgeBox(p3, p4), segmentBox, 0.0)) continue;
-            const sys::Point2d s = Unit(p4.Subtract(p3));
+            const sys::Point2d s = p4.Subtract(p3).Normalized();
             if (std::abs(s.Dot(q)) > kParallelCosine) continue;
-            const int f = Classify(p3.Subtract(PlaneFacePlan(h)).Dot(r));
-            const int g = Classify(p4.Subtract(PlaneFacePlan(h)).Dot(r));
+            const int f = Classify(p3.Subtract(PlanPoint(h)).Dot(r));
+            const int g = Classify(p4.Subtract(PlanPoint(h)).Dot(r));
             if (f == g || f == 0) continue;
-            const sys::Point2d t = Turned(s);
-            const double ii = PlaneFacePlan(h).Subtract(p3).Dot(t);
-            const double jj = PlaneFacePlan(l).Subtract(p3).Dot(t);
+            const sys::Point2d t = s.Perpendicular();
+            const double ii = PlanPoint(h).Subtract(p3).Dot(t);
+            const double jj = PlanPoint(l).Subtract(p3).Dot(t);
             const int kk = Classify(ii);
             const int ll = Classify(jj);
             if (kk == ll) continue;
             const sys::Point2d at =
-                PlaneFacePlan(h).Add(PlaneFacePlan(l).Subtract(PlaneFacePlan(h)).Multiply(ii / (ii - jj)));
+                PlanPoint(h).Add(PlanPoint(l).Subtract(PlanPoint(h)).Multiply(ii / (ii - jj)));
             sys::Point3d p(at.x, at.y, 0.0);
             roof.PlaneHeightAt(p);
             if (kk == 0) {
@@ -193,7 +182,7 @@ void DrapeOverRoof(PlaneFace& roof, std::vector<sys::Point3d>& line) {
             } else if (ll == 0) {
                 l.z = p.z;
             } else {
-                crossings.emplace_back(static_cast<int>(std::trunc(at.Subtract(PlaneFacePlan(h)).Dot(q))), p);
+                crossings.emplace_back(static_cast<int>(std::trunc(at.Subtract(PlanPoint(h)).Dot(q))), p);
             }
         }
         if (crossings.empty()) {
@@ -222,7 +211,7 @@ bool RayHitRoof(PlaneFace& roof, const sys::Point3d& origin, const sys::Point3d&
     const double t = n.Dot(base.Subtract(origin)) / along;
     if (!std::isfinite(t)) return false;
     const sys::Point3d hit = origin.Add(d.Multiply(t));
-    if (!InsideOrOnPolygon(roof.PlanOutline(), PlaneFacePlan(hit))) return false;
+    if (!InsideOrOnPolygon(roof.PlanOutline(), PlanPoint(hit))) return false;
     if (t < 5.0) return false;
     *out = hit;
     return true;

@@ -1,4 +1,6 @@
 #include "plugins/korvath/roof/roof_bar_trimming.h"
+#include "plugins/korvath/common/plan_points.h"
+#include "plugins/korvath/common/points_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +21,6 @@ constexpr double kShortestPiece = 100.0;
 constexpr int kCutAnchorage = 15;
 constexpr double kObstacleGap = 5.0;
 
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
-sys::Point2d Perpendicular(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
-
-bool Meets(const sys::Bound2d& a, const sys::Bound2d& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
-
 using Pieces = std::pair<std::vector<RoofBarVertex>, std::vector<RoofBarVertex>>;
 
 std::optional<Pieces> SplitBarAt(const RoofBarLine& b, double pos, const sys::Point2d& r,
@@ -38,7 +28,7 @@ std::optional<Pieces> SplitBarAt(const RoofBarLine& b, double pos, const sys::Po
     const sys::Point2d p = r.Add(q.Multiply(pos));
     for (std::size_t i = 1; i < b.vertices.size(); ++i) {
         const sys::Point3d& v = b.vertices[i].point;
-        if (std::trunc(Plan(v).Subtract(r).Dot(q)) < pos) continue;
+        if (std::trunc(PlanPoint(v).Subtract(r).Dot(q)) < pos) continue;
         const sys::Point3d& u = b.vertices[i - 1].point;
         const sys::Point3d d = v.Subtract(u);
         const double across = d.x * q.x + d.y * q.y;
@@ -64,15 +54,15 @@ void InsetEndToPlaneEdge(const std::vector<RoofLayerPlane>& planes, RoofBarVerte
     if (vertex.plane < 0 || static_cast<std::size_t>(vertex.plane) >= planes.size()) return;
     const std::vector<sys::Point3d>& polygon = planes[static_cast<std::size_t>(vertex.plane)].polygon;
     if (vertex.edge < 0 || static_cast<std::size_t>(vertex.edge) >= polygon.size()) return;
-    const sys::Point2d a = Plan(polygon[static_cast<std::size_t>(vertex.edge)]);
-    const sys::Point2d c = Plan(polygon[(static_cast<std::size_t>(vertex.edge) + 1) % polygon.size()]);
-    sys::Point2d e = Perpendicular(c.Subtract(a).Normalized());
+    const sys::Point2d a = PlanPoint(polygon[static_cast<std::size_t>(vertex.edge)]);
+    const sys::Point2d c = PlanPoint(polygon[(static_cast<std::size_t>(vertex.edge) + 1) % polygon.size()]);
+    sys::Point2d e = c.Subtract(a).Normalized().Perpendicular();
     const sys::Point2d wp(w.x, w.y);
     if (e.Dot(wp) < 0) e = e.Multiply(-1.0);
     const sys::Point2d base = a.Add(e.Multiply(inset));
     const double along = e.Dot(wp);
     if (std::abs(along) < 1e-12) return;
-    const double t = e.Dot(base.Subtract(Plan(vertex.point))) / along;
+    const double t = e.Dot(base.Subtract(PlanPoint(vertex.point))) / along;
     vertex.point = vertex.point.Add(w.Multiply(t));
 }
 
@@ -81,28 +71,28 @@ bool TrimAlongBeams(RoofBarList& list, std::size_t& i, const RoofTrimInput& inpu
     RoofBarLine& b = *list.lines[i];
     sys::Bound2d box;
     for (const RoofBarVertex& v : b.vertices)
-        box.Extend(Plan(v.point));
+        box.Extend(PlanPoint(v.point));
     box.min.x -= kBoxGrowth;
     box.min.y -= kBoxGrowth;
     box.max.x += kBoxGrowth;
     box.max.y += kBoxGrowth;
-    const sys::Point2d r = Plan(b.First());
-    const sys::Point2d q = Plan(b.Last()).Subtract(r).Normalized();
-    const double len = Plan(b.Last()).Subtract(r).Dot(q);
+    const sys::Point2d r = PlanPoint(b.First());
+    const sys::Point2d q = PlanPoint(b.Last()).Subtract(r).Normalized();
+    const double len = PlanPoint(b.Last()).Subtract(r).Dot(q);
     for (const RoofBeamStrip& strip : input.beams) {
-        if (!Meets(strip.bound, box)) continue;
+        if (!BoxesMeet(strip.bound, box)) continue;
         bool startOver = false;
         bool endOver = false;
         for (const RoofBeamSegment& d : strip.segments) {
-            if (!Meets(d.box, box)) continue;
+            if (!BoxesMeet(d.box, box)) continue;
             if (!startOver) startOver = IsPointOverSegment(d, r);
-            if (!endOver) endOver = IsPointOverSegment(d, Plan(b.Last()));
+            if (!endOver) endOver = IsPointOverSegment(d, PlanPoint(b.Last()));
             if (startOver && endOver) {
                 b.vertices.clear();
                 return false;
             }
             if (std::abs(q.Dot(d.direction)) < kAlongCosine ||
-                std::abs(Perpendicular(d.direction).Dot(r.Subtract(d.end))) > d.halfWidth + kAcrossReach)
+                std::abs(d.direction.Perpendicular().Dot(r.Subtract(d.end))) > d.halfWidth + kAcrossReach)
                 continue;
             const bool forward = q.Dot(d.direction) >= 0;
             const sys::Point2d nearEnd = forward ? d.start : d.end;
@@ -182,15 +172,15 @@ void RoofBeamStrip::UpdateBound() {
 bool IsPointOverSegment(const RoofBeamSegment& d, const sys::Point2d& p) {
     const double x = p.Subtract(d.start).Dot(d.direction);
     if (x < -2 || x > d.length + 2) return false;
-    return d.halfWidth > std::abs(Perpendicular(d.direction).Dot(p.Subtract(d.start))) - 1;
+    return d.halfWidth > std::abs(d.direction.Perpendicular().Dot(p.Subtract(d.start))) - 1;
 }
 
 bool IsBarInsideObstacles(const RoofBarLine& b,
                           const std::vector<const std::vector<sys::Point2d>*>& polygons) {
-    const sys::Point2d r = Plan(b.First());
-    const sys::Point2d u = Plan(b.Last()).Subtract(r).Normalized();
-    const sys::Point2d v = Perpendicular(u);
-    const double len = Plan(b.Last()).Subtract(r).Dot(u);
+    const sys::Point2d r = PlanPoint(b.First());
+    const sys::Point2d u = PlanPoint(b.Last()).Subtract(r).Normalized();
+    const sys::Point2d v = u.Perpendicular();
+    const double len = PlanPoint(b.Last()).Subtract(r).Dot(u);
     std::vector<int> positions;
     for (const std::vector<sys::Point2d>* polygon : polygons) {
         const std::size_t n = polygon->size();
@@ -230,13 +220,13 @@ void TrimBarsAtSupports(RoofBarList& list, const std::vector<RoofLayerPlane>& pl
         if (b == nullptr || b->vertices.size() < 2) continue;
         sys::Bound2d box;
         for (const RoofBarVertex& v : b->vertices)
-            box.Extend(Plan(v.point));
+            box.Extend(PlanPoint(v.point));
         std::vector<const std::vector<sys::Point2d>*> near;
         for (const std::vector<sys::Point2d>& polygon : input.obstacles) {
             sys::Bound2d bound;
             for (const sys::Point2d& p : polygon)
                 bound.Extend(p);
-            if (Meets(bound, box)) near.push_back(&polygon);
+            if (BoxesMeet(bound, box)) near.push_back(&polygon);
         }
         if (!near.empty() && IsBarInsideObstacles(*b, near)) b->vertices.clear();
     }

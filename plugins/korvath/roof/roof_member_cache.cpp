@@ -27,10 +27,6 @@ constexpr double kAcross = 5.0;
 constexpr int kKeyOutlines = 4;
 constexpr int kKeyWallPieces = 16;
 
-sys::Point2d RoofMemberCachePerpendicular(const sys::Point2d& v) {
-    return sys::Point2d(-v.y, v.x);
-}
-
 std::vector<sys::Entity*> CurrentFloorEntities(const char* const* names, std::size_t count,
                                                sys::Transaction* transaction) {
     std::vector<sys::Entity*> found;
@@ -79,9 +75,9 @@ void AppendSpanToBeamStrip(RoofBeamStrip& strip, const std::vector<sys::Point2d>
     for (std::size_t i = first; i < points.size(); ++i) {
         RoofBeamSegment s(points[i - 1], points[i], width);
         RoofBeamSegment& p = strip.segments.back();
-        const bool runsOn =
-            std::abs(p.halfWidth - s.halfWidth) < kSameWidth && p.direction.Dot(s.direction) > kStraightOn &&
-            std::abs(RoofMemberCachePerpendicular(p.direction).Dot(s.start.Subtract(p.end))) < kAcross;
+        const bool runsOn = std::abs(p.halfWidth - s.halfWidth) < kSameWidth &&
+                            p.direction.Dot(s.direction) > kStraightOn &&
+                            std::abs(p.direction.Perpendicular().Dot(s.start.Subtract(p.end))) < kAcross;
         if (runsOn) {
             p.length = s.end.Subtract(p.start).Dot(p.direction);
             p.end = p.start.Add(p.direction.Multiply(p.length));

@@ -14,14 +14,10 @@ namespace {
 // Lengths of the first and the last bar further apart than this are shown as a range.
 constexpr int kRangeGap = 50;
 
-bool Same(const sys::Point3d& a, const sys::Point3d& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 bool SameList(const std::vector<sys::Point3d>& a, const std::vector<sys::Point3d>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!Same(a[i], b[i])) return false;
+        if (!a[i].IsEqual(b[i])) return false;
     return true;
 }
 
@@ -83,8 +79,8 @@ std::vector<RoofSegmentLength> RoofRebarRun::SegmentLengths() const {
 
 bool RoofRebarRun::operator==(const RoofRebarRun& other) const {
     return SameList(segments, other.segments) && SameList(lastBarSegments, other.lastBarSegments) &&
-           spread == other.spread && count == other.count && Same(stepDirection, other.stepDirection) &&
-           Same(firstBarStart, other.firstBarStart) && Same(lastBarStart, other.lastBarStart) &&
+           spread == other.spread && count == other.count && stepDirection.IsEqual(other.stepDirection) &&
+           firstBarStart.IsEqual(other.firstBarStart) && lastBarStart.IsEqual(other.lastBarStart) &&
            ownSpacing == other.ownSpacing;
 }
 

@@ -54,10 +54,6 @@ using Outline = RoofSlabContext::MemberOutline;
 using Strip = RoofSlabContext::SpanStrip;
 using Group = RoofSlabContext::MemberGroup;
 
-bool Overlap(const sys::Bound2d& a, const sys::Bound2d& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
-
 sys::Point2d Unit(const sys::Point2d& v) {
     const double length = std::hypot(v.x, v.y);
     return length > 0 ? sys::Point2d(v.x / length, v.y / length) : sys::Point2d(0, 0);
@@ -188,7 +184,7 @@ void RoofSlabContext::SplitUnderRoofs(std::vector<sys::Point2d>* polygon, std::v
     };
     std::vector<Piece> pieces;
     for (const RoofPlane& roof : roofs) {
-        if (!Overlap(roof.box, box)) continue;
+        if (!BoxesMeet(roof.box, box)) continue;
         ClipperLib::Clipper clipper;
         clipper.AddPath(subject, ClipperLib::ptSubject, true);
         clipper.AddPath(ToClipperPath(roof.plan, kScale), ClipperLib::ptClip, true);

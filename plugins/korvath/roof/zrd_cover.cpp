@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_lock_row.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
@@ -41,10 +42,6 @@ constexpr int kShortestGripLength = 100;
 constexpr double kOneSidedGap = 5.0;
 // The number text of the member holds at most this many characters.
 constexpr std::size_t kNumberCapacity = 254;
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 std::uint16_t Hook(int value) {
     return static_cast<std::uint16_t>(std::clamp(value, 0, ZrdCover::kMaxHook));
@@ -179,13 +176,13 @@ bool ZrdCover::GetProperty(int key, void* out) const {
 
 sys::Point2d ZrdCover::Direction() const {
     if (supportLine.size() < 2) return sys::Point2d(1, 0);
-    return Plan(supportLine.back()).Subtract(Plan(supportLine.front())).Normalized();
+    return PlanPoint(supportLine.back()).Subtract(PlanPoint(supportLine.front())).Normalized();
 }
 
 sys::Point2d ZrdCover::Anchor() const {
     if (supportLine.empty()) return sys::Point2d();
-    const sys::Point2d a = Plan(supportLine.front());
-    const sys::Point2d b = Plan(supportLine.back());
+    const sys::Point2d a = PlanPoint(supportLine.front());
+    const sys::Point2d b = PlanPoint(supportLine.back());
     return sys::Point2d((a.x + b.x) / 2, (a.y + b.y) / 2);
 }
 
@@ -247,8 +244,8 @@ void ZrdCover::SetTextField(int field, const wchar_t* text, int /*option*/) {
 
 std::vector<sys::Point2d> ZrdCover::Outline() const {
     if (supportLine.size() < 2) return {};
-    const sys::Point2d a = Plan(supportLine.front());
-    const sys::Point2d b = Plan(supportLine.back());
+    const sys::Point2d a = PlanPoint(supportLine.front());
+    const sys::Point2d b = PlanPoint(supportLine.back());
     const sys::Point2d n = Direction().Perpendicular();
     const sys::Point2d m = Anchor();
     const double tl = leftEdge.Subtract(m).Dot(n);
@@ -360,8 +357,8 @@ void ZrdCover::GetGrips(sys::GripArray* grips) {
 
 void ZrdCover::MoveGripTo(int index, const sys::Point2d& p) {
     if (supportLine.size() < 2) return;
-    const sys::Point2d a = Plan(supportLine.front());
-    const sys::Point2d b = Plan(supportLine.back());
+    const sys::Point2d a = PlanPoint(supportLine.front());
+    const sys::Point2d b = PlanPoint(supportLine.back());
     const sys::Point2d d = b.Subtract(a).Normalized();
     const double spacing = barSettings.bars.number;
     const auto rounded = [](double t) {

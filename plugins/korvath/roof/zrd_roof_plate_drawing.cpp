@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/roof/zrd_roof_plate.h"
@@ -33,7 +34,7 @@ void DrawPlateBarBand(const PlateBarBand& band, sys::WorldDraw* draw, const sys:
                 for (const RoofBarVertex& v : line.vertices)
                     points.push_back(v.point);
                 points.push_back(line.Last().Add(line.endHook));
-                draw->DrawTube(4.0, 8.0, points.data(), static_cast<int>(points.size()), 10, false);
+                DrawBarTube(*draw, points);
             }
         }
         return;

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/common/coordinate_clusters.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
@@ -22,21 +23,10 @@ namespace korvath {
 
 namespace {
 
-constexpr double kTubeRadius = 4.0;
-constexpr double kTubeBend = 8.0;
-constexpr int kTubeSides = 10;
 // More runs than this are not made by the layout: a record that claims more is not read.
 constexpr std::uint32_t kMaxRuns = 100000;
 // A length typed in the rebar list is at least this.
 constexpr int kMinListLength = 50;
-
-bool IsZero(const sys::Point3d& v) {
-    return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
-}
-
-bool Same(const sys::Point3d& a, const sys::Point3d& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
 
 } // namespace
 
@@ -77,8 +67,8 @@ bool ZrdRoofRebar::IsEqual(const sys::HandledObject* other) const {
     if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const ZrdRoofRebar*>(other);
     return ownerId_ == o.ownerId_ && runs == o.runs && barNumber == o.barNumber &&
-           directionCode == o.directionCode && spec == o.spec && Same(startLeg, o.startLeg) &&
-           Same(endLeg, o.endLeg);
+           directionCode == o.directionCode && spec == o.spec && startLeg.IsEqual(o.startLeg) &&
+           endLeg.IsEqual(o.endLeg);
 }
 
 void ZrdRoofRebar::Write(sys::WriteStream* stream) const {
@@ -126,8 +116,8 @@ void ZrdRoofRebar::Read(sys::ReadStream* stream) {
 
 std::vector<sys::Point3d> ZrdRoofRebar::BarWithLegs(const RoofRebarRun& run, int i) const {
     std::vector<sys::Point3d> bar = run.BarPoints(i);
-    if (!IsZero(startLeg)) bar.insert(bar.begin(), bar.front().Add(startLeg));
-    if (!IsZero(endLeg)) bar.push_back(bar.back().Add(endLeg));
+    if (!startLeg.IsEqual(sys::Point3d::Origin)) bar.insert(bar.begin(), bar.front().Add(startLeg));
+    if (!endLeg.IsEqual(sys::Point3d::Origin)) bar.push_back(bar.back().Add(endLeg));
     return bar;
 }
 
@@ -137,8 +127,7 @@ void ZrdRoofRebar::WorldDraw(sys::WorldDraw* draw, int) {
         if (run.IsVarying()) {
             for (int i = 0; i < run.count; ++i) {
                 const std::vector<sys::Point3d> bar = BarWithLegs(run, i);
-                draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides,
-                               false);
+                DrawBarTube(*draw, bar);
             }
             continue;
         }
@@ -147,8 +136,7 @@ void ZrdRoofRebar::WorldDraw(sys::WorldDraw* draw, int) {
         for (int i = 0; i < run.count; ++i) {
             draw->PushMatrix();
             draw->TranslateBy(run.stepDirection.Multiply(s * i));
-            draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides,
-                           false);
+            DrawBarTube(*draw, bar);
             draw->PopMatrix();
         }
     }
@@ -205,7 +193,7 @@ void ZrdRoofRebar::DrawLayout(sys::WorldDraw* draw, const std::wstring& ownerLab
     }
     std::vector<sys::Point2d> shape;
     const auto leg = [&](const sys::Point3d& vector, const sys::Point2d& at, double turn, bool start) {
-        if (IsZero(vector)) return;
+        if (vector.IsEqual(sys::Point3d::Origin)) return;
         const int l = static_cast<int>(vector.Length());
         sys::Point2d q;
         sys::Point2d t;
@@ -287,9 +275,9 @@ void ZrdRoofRebar::DescribeShape(Perform* visitor, int width, int height) const 
         const double plan = std::hypot(v.x, v.y);
         if (plan > 0 && std::abs(v.z / plan) < 0.0009) {
             std::vector<sys::RebarShapeVertex> records;
-            if (!IsZero(startLeg)) records.push_back(SketchRecord(legLength(startLeg)));
+            if (!startLeg.IsEqual(sys::Point3d::Origin)) records.push_back(SketchRecord(legLength(startLeg)));
             records.push_back(SketchRecord(lengths.front()));
-            if (!IsZero(endLeg)) records.push_back(SketchRecord(legLength(endLeg)));
+            if (!endLeg.IsEqual(sys::Point3d::Origin)) records.push_back(SketchRecord(legLength(endLeg)));
             records.emplace_back();
             visitor->Polyline(records.data(), static_cast<int>(records.size()), startKind, endKind);
             return;
@@ -299,11 +287,11 @@ void ZrdRoofRebar::DescribeShape(Perform* visitor, int width, int height) const 
     if (p.size() < 2) return;
     const sys::Point2d origin(p.front().x, p.front().y);
     const sys::Point2d dir = sys::Point2d(p.back().x, p.back().y).Subtract(origin).Normalized();
-    if (!IsZero(startLeg)) {
+    if (!startLeg.IsEqual(sys::Point3d::Origin)) {
         p.insert(p.begin(), p.front().Add(startLeg));
         lengths.insert(lengths.begin(), legLength(startLeg));
     }
-    if (!IsZero(endLeg)) {
+    if (!endLeg.IsEqual(sys::Point3d::Origin)) {
         p.push_back(p.back().Add(endLeg));
         lengths.push_back(legLength(endLeg));
     }
@@ -359,8 +347,8 @@ void ZrdRoofRebar::EditLength(int record, const wchar_t* text) {
     double typed = std::abs(sys::ParseDouble(text));
     if (!(typed == typed)) typed = 0;
     const int length = std::max(kMinListLength, static_cast<int>(std::min(typed, static_cast<double>(INT_MAX))));
-    const bool hasStart = !IsZero(startLeg);
-    const bool hasEnd = !IsZero(endLeg);
+    const bool hasStart = !startLeg.IsEqual(sys::Point3d::Origin);
+    const bool hasEnd = !endLeg.IsEqual(sys::Point3d::Origin);
     const int segments = runs.empty() ? 0 : static_cast<int>(runs.front().segments.size());
     if (hasStart && record == 0) {
         startLeg = startLeg.Normalized() * length;

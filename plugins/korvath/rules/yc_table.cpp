@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plugins/korvath/common/text_characters.h"
+
 namespace korvath {
 
 namespace {
@@ -15,11 +17,6 @@ std::vector<std::uint16_t> StockLengthsFor(int diameter)
     return {9000, 6000, 4500, 3000};
 }
 
-bool IsDigit(wchar_t c)
-{
-    return c >= L'0' && c <= L'9';
-}
-
 // A stock-length text: every run of digits followed by another character counts above 500;
 // the run that ends the text counts only above 1000 and up to 12000, so that a number still
 // being typed is not taken. Lengths that do not fit the stored 16 bits are dropped rather
@@ -29,12 +26,12 @@ std::vector<std::uint16_t> ParseStockLengths(std::wstring_view text)
     std::vector<std::uint16_t> lengths;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (!IsDigit(text[i])) {
+        if (!IsDecimalDigit(text[i])) {
             ++i;
             continue;
         }
         long long value = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
+        for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
             if (value <= 1'000'000) value = value * 10 + (text[i] - L'0');
         }
         const bool last = i == text.size();
@@ -117,7 +114,7 @@ bool YCRow::ParseCell(int column, std::wstring_view text)
             }
         }
         int newDiameter = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
+        for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
             newDiameter = newDiameter * 10 + (text[i] - L'0');
             if (newDiameter > kMaxDiameter) return false;
         }

@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
+#include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/plugin/settings_children.h"
@@ -40,11 +41,6 @@ const wchar_t* TextOf(const sys::Variant& v)
     return text != nullptr ? text : L"";
 }
 
-void SetInt(sys::XmlNode& node, const wchar_t* name, int value)
-{
-    node.SetAttributeF(name, L"%d", value);
-}
-
 void SetFill(sys::XmlNode& node, int fillType)
 {
     const int low = fillType & 0xFF;
@@ -76,16 +72,16 @@ void ReadText(const sys::XmlNode& node, const wchar_t* name, const wchar_t* fall
 
 void WriteMeshColors(const FoundationOptions& o, sys::XmlNode& child)
 {
-    SetInt(child, L"面筋X", o.meshColorTopX.ToInt());
-    SetInt(child, L"面筋Y", o.meshColorTopY.ToInt());
-    SetInt(child, L"面加筋", o.meshColorTopExtra.ToInt());
-    SetInt(child, L"底筋X", o.meshColorBottomX.ToInt());
-    SetInt(child, L"底筋Y", o.meshColorBottomY.ToInt());
-    SetInt(child, L"底加筋", o.meshColorBottomExtra.ToInt());
-    SetInt(child, L"中筋X", o.meshColorMiddleX.ToInt());
-    SetInt(child, L"中筋Y", o.meshColorMiddleY.ToInt());
-    SetInt(child, L"集水坑", o.pitBarColor.ToInt());
-    SetInt(child, L"下柱墩", o.pierBarColor.ToInt());
+    WriteSectionInt(child, L"面筋X", o.meshColorTopX.ToInt());
+    WriteSectionInt(child, L"面筋Y", o.meshColorTopY.ToInt());
+    WriteSectionInt(child, L"面加筋", o.meshColorTopExtra.ToInt());
+    WriteSectionInt(child, L"底筋X", o.meshColorBottomX.ToInt());
+    WriteSectionInt(child, L"底筋Y", o.meshColorBottomY.ToInt());
+    WriteSectionInt(child, L"底加筋", o.meshColorBottomExtra.ToInt());
+    WriteSectionInt(child, L"中筋X", o.meshColorMiddleX.ToInt());
+    WriteSectionInt(child, L"中筋Y", o.meshColorMiddleY.ToInt());
+    WriteSectionInt(child, L"集水坑", o.pitBarColor.ToInt());
+    WriteSectionInt(child, L"下柱墩", o.pierBarColor.ToInt());
 }
 
 void ReadMeshColors(FoundationOptions& o, const sys::XmlNode& child)
@@ -157,41 +153,41 @@ void FoundationOptions::WriteXml(sys::XmlNode& section) const
     section.SetAttribute(L"斜面起步距终", TextOf(startDistanceSlopeEnd));
     section.SetAttribute(L"垂面起步距", TextOf(startDistanceVertical));
     section.SetAttribute(L"垂面起步距终", TextOf(startDistanceVerticalEnd));
-    SetInt(section, L"甩筋长度1", static_cast<int>(protrudeLength1.ToUInt() & 0xFFFF));
-    SetInt(section, L"甩筋长度2", static_cast<int>(protrudeLength2.ToUInt() & 0xFFFF));
+    WriteSectionInt(section, L"甩筋长度1", static_cast<int>(protrudeLength1.ToUInt() & 0xFFFF));
+    WriteSectionInt(section, L"甩筋长度2", static_cast<int>(protrudeLength2.ToUInt() & 0xFFFF));
     section.SetAttribute(L"锚固弯钩长度", TextOf(anchorHookLength));
     section.SetAttribute(L"垂直面弯钩长度", TextOf(verticalFaceHookLength));
 
     WriteMeshColors(*this, *section.AddChild(L"钢筋网颜色"));
 
     sys::XmlNode* fonts = section.AddChild(L"排布图字体");
-    SetInt(*fonts, L"编号规格", static_cast<int>(fontSizeNumber.ToUInt() & 0xFFFF));
-    SetInt(*fonts, L"接头", static_cast<int>(fontSizeJoint.ToUInt() & 0xFFFF));
-    SetInt(*fonts, L"长度", static_cast<int>(fontSizeLength.ToUInt() & 0xFFFF));
-    SetInt(*fonts, L"端部", static_cast<int>(fontSizeEnd.ToUInt() & 0xFFFF));
+    WriteSectionInt(*fonts, L"编号规格", static_cast<int>(fontSizeNumber.ToUInt() & 0xFFFF));
+    WriteSectionInt(*fonts, L"接头", static_cast<int>(fontSizeJoint.ToUInt() & 0xFFFF));
+    WriteSectionInt(*fonts, L"长度", static_cast<int>(fontSizeLength.ToUInt() & 0xFFFF));
+    WriteSectionInt(*fonts, L"端部", static_cast<int>(fontSizeEnd.ToUInt() & 0xFFFF));
 
     sys::XmlNode* model = section.AddChild(L"基础模型");
-    SetInt(*model, L"颜色", modelColor.ToInt());
+    WriteSectionInt(*model, L"颜色", modelColor.ToInt());
     SetFill(*model, modelFillType.ToInt());
-    SetInt(*model, L"透明度", modelTransparency.ToInt() & 0xFF);
+    WriteSectionInt(*model, L"透明度", modelTransparency.ToInt() & 0xFF);
 
     sys::XmlNode* footing = section.AddChild(L"独立基础");
-    SetInt(*footing, L"颜色", footingColor);
+    WriteSectionInt(*footing, L"颜色", footingColor);
     SetFill(*footing, footingFillType);
-    SetInt(*footing, L"透明度", footingTransparency);
+    WriteSectionInt(*footing, L"透明度", footingTransparency);
 
     sys::XmlNode* pileCap = section.AddChild(L"承台基础");
-    SetInt(*pileCap, L"颜色", pileCapColor.ToInt());
+    WriteSectionInt(*pileCap, L"颜色", pileCapColor.ToInt());
     SetFill(*pileCap, pileCapFillType.ToInt());
-    SetInt(*pileCap, L"透明度", pileCapTransparency.ToInt() & 0xFF);
+    WriteSectionInt(*pileCap, L"透明度", pileCapTransparency.ToInt() & 0xFF);
 
     sys::XmlNode* pier = section.AddChild(L"下柱墩");
-    SetInt(*pier, L"颜色", pierColor.ToInt());
+    WriteSectionInt(*pier, L"颜色", pierColor.ToInt());
     SetFill(*pier, pierFillType.ToInt());
-    SetInt(*pier, L"透明度", pierTransparency.ToInt() & 0xFF);
+    WriteSectionInt(*pier, L"透明度", pierTransparency.ToInt() & 0xFF);
     pier->SetAttribute(L"模式", pierBarMode.ToInt() != 0 ? L"常规模式" : L"放射筋模式");
 
-    SetInt(*section.AddChild(L"条形基础"), L"端部保护层", stripEndCover);
+    WriteSectionInt(*section.AddChild(L"条形基础"), L"端部保护层", stripEndCover);
 
     section.SetAttribute(L"起步距", stripStartDistance.c_str());
 }

@@ -3,6 +3,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
+#include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/plugin/settings_children.h"
@@ -21,10 +22,6 @@ int Evaluate(const std::wstring& text, const sys::ExpressionVariables& variables
     int result = 0;
     DoubleToIntOrZero(sys::EvaluateExpressionA(&variables, narrow, sys::ExpressionBuiltinFunction), &result);
     return result;
-}
-
-void RoofSlabSettingsSetInt(sys::XmlNode& node, const wchar_t* name, int value) {
-    node.SetAttributeF(name, L"%d", value);
 }
 
 void SetText(sys::XmlNode& node, const wchar_t* name, const std::wstring& text) {
@@ -148,26 +145,26 @@ std::uint8_t RoofSlabCover() {
 
 void RoofSlabProjectSettings::WriteXml(sys::XmlNode& element) const {
     sys::XmlNode* one = element.AddChild(L"设置一");
-    RoofSlabSettingsSetInt(*one, L"忽略柱脚长度", ignoreColumnFootLength);
-    RoofSlabSettingsSetInt(*one, L"删除长度", deleteLength);
+    WriteSectionInt(*one, L"忽略柱脚长度", ignoreColumnFootLength);
+    WriteSectionInt(*one, L"删除长度", deleteLength);
     SetText(*one, L"搭接长度", lapLength);
     sys::XmlNode* top = element.AddChild(L"面筋");
-    RoofSlabSettingsSetInt(*top, L"端部缩进", topEndIndent);
+    WriteSectionInt(*top, L"端部缩进", topEndIndent);
     SetText(*top, L"起步距", topStartDistance);
     SetText(*top, L"阴角弯钩", topInnerCornerHook);
     SetText(*top, L"端部弯钩", topEndHook);
-    RoofSlabSettingsSetInt(*top, L"颜色", topColor);
+    WriteSectionInt(*top, L"颜色", topColor);
     sys::XmlNode* bottom = element.AddChild(L"底筋");
     SetText(*bottom, L"起步距", bottomStartDistance);
     SetText(*bottom, L"锚固", bottomAnchorage);
     SetText(*bottom, L"阴角弯钩", bottomInnerCornerHook);
-    RoofSlabSettingsSetInt(*bottom, L"颜色", bottomColor);
+    WriteSectionInt(*bottom, L"颜色", bottomColor);
     sys::XmlNode* cover = element.AddChild(L"盖筋");
     SetText(*cover, L"起步距", coverStartDistance);
     SetText(*cover, L"支座弯钩", coverSupportHook);
     SetText(*cover, L"板中弯钩", coverMidSlabHook);
-    RoofSlabSettingsSetInt(*cover, L"支座扣减", coverSupportDeduction);
-    RoofSlabSettingsSetInt(*cover, L"颜色", coverColor);
+    WriteSectionInt(*cover, L"支座扣减", coverSupportDeduction);
+    WriteSectionInt(*cover, L"颜色", coverColor);
     SetText(*cover, L"边部标注", LabelModeText(false));
     SetText(*cover, L"中部标注", LabelModeText(true));
 }

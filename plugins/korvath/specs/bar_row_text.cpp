@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/specs/spec_text.h"
 
 namespace korvath {
@@ -16,7 +17,6 @@ constexpr std::size_t kTopTextLimit = 254;
 constexpr std::size_t kBottomRowLimit = 52;
 
 constexpr wchar_t kFullWidthColon = L'\uFF1A';
-constexpr wchar_t kFullWidthOpen = L'\uFF08';
 constexpr wchar_t kFullWidthClose = L'\uFF09';
 constexpr wchar_t kEmDash = L'\u2014';
 
@@ -98,7 +98,7 @@ std::vector<KindSpec> TakeBars(const std::vector<KindSpec>& flat, std::size_t* t
 
 int ParseNotAnchoredMark(std::wstring_view text, int* out) {
     const wchar_t open = CharAt(text, 0);
-    if (open != L'(' && open != kFullWidthOpen) return 0;
+    if (!IsOpeningBracket(open)) return 0;
     std::size_t i = 1;
     if (CharAt(text, i) == L'-' || CharAt(text, i) == kEmDash) ++i;
     int value = 0;
@@ -106,7 +106,7 @@ int ParseNotAnchoredMark(std::wstring_view text, int* out) {
     if (digits == 0) return 0;
     i += static_cast<std::size_t>(digits);
     const wchar_t close = CharAt(text, i);
-    if (close != L')' && close != kFullWidthClose) return 0;
+    if (!IsClosingBracket(close)) return 0;
     *out = value;
     return static_cast<int>(i + 1);
 }
@@ -129,7 +129,7 @@ bool ParseBarRowsText(std::wstring_view text, BarRows* out, std::uint8_t arrange
     while (i < t.size()) {
         i = SkipBetweenItems(t, i);
         if (i >= t.size()) break;
-        if (t[i] == L'(' || t[i] == kFullWidthOpen) {
+        if (IsOpeningBracket(t[i])) {
             inParentheses = true;
             ++i;
         }

@@ -1,5 +1,6 @@
 #include "plugins/korvath/specs/stirrup_spec.h"
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "plugins/korvath/specs/spec_text.h"
 #include "plugins/korvath/specs/wide_text_writer.h"
@@ -8,26 +9,16 @@ namespace korvath {
 
 namespace {
 
-bool IsOpenParen(wchar_t c)
-{
-    return c == L'(' || c == L'\uFF08';
-}
-
-bool IsCloseParen(wchar_t c)
-{
-    return c == L')' || c == L'\uFF09';
-}
-
 // "(n)" with up to two significant digits, full-width parentheses too; the characters read,
 // 0 when the text does not start with a leg count.
 int ParseLegCount(std::wstring_view text, int* legs)
 {
-    if (!IsOpenParen(CharAt(text, 0))) return 0;
+    if (!IsOpeningBracket(CharAt(text, 0))) return 0;
     int value = 0;
     const int digits = ParseBoundedDigits(text.substr(1), 2, &value);
     if (digits == 0) return 0;
     const std::size_t close = 1 + static_cast<std::size_t>(digits);
-    if (!IsCloseParen(CharAt(text, close))) return 0;
+    if (!IsClosingBracket(CharAt(text, close))) return 0;
     *legs = value;
     return static_cast<int>(close) + 1;
 }

@@ -8,19 +8,12 @@
 #include "plugins/korvath/common/find_first_crossing.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace korvath {
-
-namespace {
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
-} // namespace
 
 ShapeBasicBarRow::ShapeBasicBarRow(const sys::Point3d& startPoint, const sys::Point3d& directionVector,
                                    std::vector<sys::Point3d> shape, int barCount, RebarSpecN barSpec,
@@ -57,8 +50,8 @@ void ShapeBasicBarRow::DistributionLine(sys::Point2d* a, sys::Point2d* b) const 
     for (const sys::Point3d& v : path)
         sum = sum + v;
     const sys::Point3d first = start + sum * 0.5;
-    *a = Plan(first);
-    *b = Plan(first + direction * static_cast<double>(span));
+    *a = PlanPoint(first);
+    *b = PlanPoint(first + direction * static_cast<double>(span));
 }
 
 sys::Point2d ShapeBasicBarRow::Centre() const {
@@ -70,15 +63,15 @@ sys::Point2d ShapeBasicBarRow::Centre() const {
 
 void ShapeBasicBarRow::MiddleBar(sys::Point2d* a, sys::Point2d* b) const {
     const sys::Point3d mid = start + direction * (span * 0.5);
-    *a = Plan(mid);
+    *a = PlanPoint(mid);
     if (path.size() == 1) {
-        *b = Plan(mid + path.front());
+        *b = PlanPoint(mid + path.front());
         return;
     }
     sys::Point3d sum;
     for (std::size_t i = 1; i < path.size(); ++i)
         sum = sum + path[i];
-    *b = Plan(start + sum + direction * (span * 0.5));
+    *b = PlanPoint(start + sum + direction * (span * 0.5));
 }
 
 bool ShapeBasicBarRow::SplitAtLine(const std::vector<sys::DirectedSegment2d>* segments, ShapeBasicBarRow* out) {
@@ -175,10 +168,10 @@ std::vector<sys::Point3d> ShapeBasicBarRow::Vertices() const {
 void ShapeBasicBarRow::ProfilePoints(std::vector<sys::Point2d>* points) const {
     points->clear();
     const std::vector<sys::Point3d> v = Vertices();
-    const sys::Point2d a = Plan(v.front());
-    const sys::Point2d u = (Plan(v.back()) - a).Normalized();
+    const sys::Point2d a = PlanPoint(v.front());
+    const sys::Point2d u = (PlanPoint(v.back()) - a).Normalized();
     for (const sys::Point3d& p : v)
-        points->emplace_back(u.Dot(Plan(p) - a), p.z);
+        points->emplace_back(u.Dot(PlanPoint(p) - a), p.z);
 }
 
 void ShapeBasicBarRow::Write(sys::WriteStream& s) const {

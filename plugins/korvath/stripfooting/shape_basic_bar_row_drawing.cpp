@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/stripfooting/joint_marks.h"
 #include "plugins/korvath/stripfooting/shape_basic_bar_row.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -53,10 +54,6 @@ constexpr double kPlanBendRadius = 10.0;
 constexpr double kPlanMarkWidth = 70.0;
 constexpr std::size_t kSpecTextCapacity = 49;
 
-sys::Point2d ShapeBasicBarRowDrawingPlan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
 float Angle(const sys::Point2d& u) {
     return std::atan2(static_cast<float>(u.y), static_cast<float>(u.x));
 }
@@ -87,7 +84,8 @@ std::vector<sys::Point2d> FoldedIntoPlan(const std::vector<sys::Point3d>& v) {
     sys::Point3d k(v.back().x - v.front().x, v.back().y - v.front().y, 0.0);
     const double length = k.Length();
     if (length <= 0.0) {
-        for (const sys::Point3d& p : v) out.push_back(ShapeBasicBarRowDrawingPlan(p));
+        for (const sys::Point3d& p : v)
+            out.push_back(PlanPoint(p));
         return out;
     }
     k = k * (1.0 / length);
@@ -96,7 +94,7 @@ std::vector<sys::Point2d> FoldedIntoPlan(const std::vector<sys::Point3d>& v) {
         // By -90 degrees: q cos + (k x q) sin + k (k . q)(1 - cos), cos 0 and sin -1.
         const sys::Point3d cross(k.y * q.z - k.z * q.y, k.z * q.x - k.x * q.z, k.x * q.y - k.y * q.x);
         const sys::Point3d turned = k * k.Dot(q) - cross;
-        out.push_back(ShapeBasicBarRowDrawingPlan(v.front() + turned));
+        out.push_back(PlanPoint(v.front() + turned));
     }
     return out;
 }
@@ -108,9 +106,9 @@ void ShapeBasicBarRow::DrawPlan(sys::WorldDraw* draw, const std::vector<RebarJoi
     draw->SetColor(0, 128, 0);
     std::vector<sys::Point2d> r;
     if (path.size() == 1) {
-        const sys::Point2d e = ShapeBasicBarRowDrawingPlan(path.front());
+        const sys::Point2d e = PlanPoint(path.front());
         if (kind == kRowStaggered) {
-            const sys::Point2d p = ShapeBasicBarRowDrawingPlan(start + direction * (span * 0.5));
+            const sys::Point2d p = PlanPoint(start + direction * (span * 0.5));
             const sys::Point2d n = e.Normalized().Perpendicular();
             PlanBar(draw, {p, p + e});
             std::wstring count = std::to_wstring(this->count);
@@ -122,9 +120,8 @@ void ShapeBasicBarRow::DrawPlan(sys::WorldDraw* draw, const std::vector<RebarJoi
         }
         const sys::Point2d p =
             kind == kRowEdgePair
-                ? ShapeBasicBarRowDrawingPlan(start)
-                : ShapeBasicBarRowDrawingPlan(
-                      start + direction * (span * (mainBar ? kMainBarAt : kDistributionBarAt)));
+                ? PlanPoint(start)
+                : PlanPoint(start + direction * (span * (mainBar ? kMainBarAt : kDistributionBarAt)));
         r = {p, p + e};
     } else {
         r = FoldedIntoPlan(Vertices());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/stripfooting/strip_layout.h"
 #include "plugins/korvath/supports/support_hit.h"
 #include "plugins/korvath/supports/support_part.h"
@@ -11,8 +12,6 @@
 namespace korvath {
 
 namespace {
-
-sys::Point2d StripEndSupportsPlan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 // The probe line runs from inside the piece's outline outwards, or starts in it: the piece
 // holds the footing's end at that level.
@@ -30,9 +29,9 @@ bool ProbeEndSupport(SupportPart& piece, const sys::Line2d& line, int z) {
 
 void StripLayout::FindEndSupports(std::vector<SupportPart>& candidates) {
     if (candidates.empty()) return;
-    const sys::Point2d t = StripEndSupportsPlan(endPoint - startPoint).Normalized();
+    const sys::Point2d t = PlanPoint(endPoint - startPoint).Normalized();
     const sys::Point2d n = t.Perpendicular();
-    const double length = StripEndSupportsPlan(endPoint - startPoint).Dot(t);
+    const double length = PlanPoint(endPoint - startPoint).Dot(t);
     bool startTaken = false;
     bool endTaken = false;
     for (const JunctionRecord& r : junctions) {
@@ -45,8 +44,8 @@ void StripLayout::FindEndSupports(std::vector<SupportPart>& candidates) {
         }
     }
     if (startTaken && endTaken) return;
-    const sys::Point2d s = StripEndSupportsPlan(startPoint);
-    const sys::Point2d e = StripEndSupportsPlan(endPoint);
+    const sys::Point2d s = PlanPoint(startPoint);
+    const sys::Point2d e = PlanPoint(endPoint);
     const sys::Point2d right = n * (wR / 2 - 1);
     const sys::Point2d left = n * (wL / 2 - 1);
     const sys::Line2d startLines[2] = {{s + right, t * -1.0}, {s - left, t * -1.0}};

@@ -7,13 +7,14 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/supports/member_class_lists.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
@@ -618,20 +619,16 @@ bool Coincide(const sys::Point2d& a, const sys::Point2d& b) {
     return std::abs(a.x - b.x) < 5 && std::abs(a.y - b.y) < 5;
 }
 
-sys::Point2d Plan2(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
 } // namespace
 
 void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*>& neighbours) {
-    const sys::Point2d t = Plan2(endPoint - startPoint).Normalized();
+    const sys::Point2d t = PlanPoint(endPoint - startPoint).Normalized();
     const sys::Point2d n = t.Perpendicular();
-    const int length = static_cast<int>(t.Dot(Plan2(endPoint - startPoint)));
+    const int length = static_cast<int>(t.Dot(PlanPoint(endPoint - startPoint)));
     for (const ZrdShapeBasic* nb : neighbours) {
         if (nb == nullptr) continue;
-        const sys::Point2d ns = Plan2(nb->start);
-        const sys::Point2d ne = Plan2(nb->end);
+        const sys::Point2d ns = PlanPoint(nb->start);
+        const sys::Point2d ne = PlanPoint(nb->end);
         const sys::Point2d u = (ne - ns).Normalized();
         if (u.x == 0.0 && u.y == 0.0) continue;
         const sys::Point2d w = u.Perpendicular();
@@ -647,20 +644,21 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
             const int top = nb->GetProperty(1, levels) ? levels[0] : 0;
             const int height = nb->params.H1 + nb->params.H2;
             const auto holds = [&](const sys::Point3d& p, const sys::Point3d& at, bool inclusive) {
-                if (!Coincide(Plan2(p), Plan2(at))) return false;
+                if (!Coincide(PlanPoint(p), PlanPoint(at))) return false;
                 const double z = p.z - 25;
                 const double high = at.z + top;
                 return inclusive ? z <= high && high - height <= z : z < high && high - height <= z;
             };
             if (holds(startPoint, nb->start, false) || holds(startPoint, nb->end, false)) {
-                startNeighbour = NeighbourOutline::FromFooting(*nb, Coincide(Plan2(startPoint), ns) ? 1 : 0);
+                startNeighbour =
+                    NeighbourOutline::FromFooting(*nb, Coincide(PlanPoint(startPoint), ns) ? 1 : 0);
             } else if (holds(endPoint, nb->start, true) || holds(endPoint, nb->end, true)) {
-                endNeighbour = NeighbourOutline::FromFooting(*nb, Coincide(Plan2(endPoint), ns) ? 1 : 0);
+                endNeighbour = NeighbourOutline::FromFooting(*nb, Coincide(PlanPoint(endPoint), ns) ? 1 : 0);
             }
             continue;
         }
-        const sys::Point2d s = Plan2(startPoint);
-        const sys::Point2d e = Plan2(endPoint);
+        const sys::Point2d s = PlanPoint(startPoint);
+        const sys::Point2d e = PlanPoint(endPoint);
         JunctionRecord record;
         record.memberDirection = nbDirection;
         record.width = nbR + nbL;
@@ -733,8 +731,8 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
         std::stable_sort(junctions.begin(), junctions.end(),
                          [](const JunctionRecord& a, const JunctionRecord& b) { return a.position < b.position; });
     length3d = (endPoint - startPoint).Dot(direction);
-    slopeFactor = axisLength > 0 ? length3d / Plan2(endPoint - startPoint).Length() : 1.0;
-    axisLength = Plan2(endPoint - startPoint).Length();
+    slopeFactor = axisLength > 0 ? length3d / PlanPoint(endPoint - startPoint).Length() : 1.0;
+    axisLength = PlanPoint(endPoint - startPoint).Length();
     BuildFreeIntervals();
     if (startNeighbour.HasOutline() || endNeighbour.HasOutline()) {
         upVector = direction.Cross(normal).Normalized();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/stripfooting/strip_layout.h"
 
 namespace korvath {
@@ -14,15 +15,13 @@ namespace {
 // Cut points closer than this are one.
 constexpr double kSameCut = 5.0;
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
-
 } // namespace
 
 void StripLayout::AddMemberPieces(const std::vector<MemberPiece>& pieces) {
-    const sys::Point2d s = Plan(startPoint);
-    const sys::Point2d t = Plan(endPoint - startPoint).Normalized();
+    const sys::Point2d s = PlanPoint(startPoint);
+    const sys::Point2d t = PlanPoint(endPoint - startPoint).Normalized();
     const sys::Point2d n = t.Perpendicular();
-    const double planEnd = std::fabs(Plan(endPoint - startPoint).Dot(t));
+    const double planEnd = std::fabs(PlanPoint(endPoint - startPoint).Dot(t));
     const int cover = settings.endCover;
     sys::Bound2d plan;
     if (!bounds.IsEmpty()) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "plugins/korvath/common/cad_layer_selection.h"
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/host_access.h"
@@ -47,10 +48,6 @@ void DrawLevel(sys::WorldDraw* draw, const sys::Point2d& at, const std::wstring&
     if (key != 0) draw->SetTextKey(key);
     draw->DrawText(sys::Point3d(at.x + 100, at.y + 230, 0.0), text.c_str(), kLevelTextHeight, 0.0F, 1,
                    kWidthFactor);
-}
-
-void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
-    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
 }
 
 } // namespace

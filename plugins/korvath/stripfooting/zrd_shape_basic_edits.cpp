@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/section_fields.h"
@@ -34,13 +35,7 @@ constexpr int kGripAddChange = 3;
 constexpr double kEndGap = 10.0;
 
 bool HasDigit(std::wstring_view text) {
-    return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-}
-
-std::wstring Elevation(int offset) {
-    std::wstring text;
-    FormatTopElevationText(offset, &text);
-    return text;
+    return std::any_of(text.begin(), text.end(), IsDecimalDigit);
 }
 
 } // namespace
@@ -54,9 +49,9 @@ void ZrdShapeBasic::GetProperties(sys::EntityPropertyList* list) {
     const std::uint16_t heights[2] = {params.H1, params.H2};
     sys::AddTextRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
     sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
-    sys::AddTextRow(list, kPart, L"顶标高(m)", Elevation(params.topOffset),
+    sys::AddTextRow(list, kPart, L"顶标高(m)", TopElevationText(params.topOffset),
                     L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", Elevation(params.topOffset - height),
+    sys::AddTextRow(list, kPart, L"底标高(m)", TopElevationText(params.topOffset - height),
                     L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
     sys::AddTextRow(list, kPart, L"标高标注", showLevels ? L"是" : L"否", L"下拉选择状态", L"是\n否\n");
     sys::AddTextRow(list, kPart, L"宽", JoinNumbers(widths, 3), L"支持格式：\n连续三个数字", L"");
@@ -88,7 +83,7 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         int offset = params.topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         params.topOffset = offset;
-        shown = Elevation(params.topOffset);
+        shown = TopElevationText(params.topOffset);
         dirty = true;
     } else if (sys::RowIs(name, L"底标高(m)")) {
         if (!HasDigit(text) && text.find(L"随层") == std::wstring::npos) return false;
@@ -96,7 +91,7 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         int bottom = params.topOffset - height;
         notation::ParseElevationTextEx(text, &bottom, floorTop + bottom, floorTop);
         params.topOffset = bottom + height;
-        shown = Elevation(bottom);
+        shown = TopElevationText(bottom);
         dirty = true;
     } else if (sys::RowIs(name, L"标高标注")) {
         showLevels = !text.empty() && text[0] == L'是';

@@ -2,19 +2,12 @@
 #include <cstdlib>
 
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 
 namespace korvath {
 
 namespace {
-
-sys::Point3d Flat(const sys::Point2d& p, double z = 0.0) {
-    return sys::Point3d(p.x, p.y, z);
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 // Bottoms closer than this count as level; slopes closer than kSlopeTolerance as one.
 constexpr double kLevelTolerance = 5.0;
@@ -79,8 +72,8 @@ bool ZrdShapeBasic::BottomProfile(std::vector<sys::Point3d>* out) const {
         if (std::abs(d1 - d2) < kLevelTolerance) {
             remove = true;
         } else if (std::abs(d1) >= kLevelTolerance && std::abs(d2) >= kLevelTolerance) {
-            const double r1 = u.Dot(Plan(m) - Plan(a));
-            const double r2 = u.Dot(Plan(e) - Plan(m));
+            const double r1 = u.Dot(PlanPoint(m) - PlanPoint(a));
+            const double r2 = u.Dot(PlanPoint(e) - PlanPoint(m));
             const double k1 = r1 != 0.0 ? d1 / r1 : 0.0;
             const double k2 = r2 != 0.0 ? d2 / r2 : 0.0;
             remove = std::abs(k1 - k2) < kSlopeTolerance;
@@ -96,7 +89,7 @@ bool ZrdShapeBasic::BottomProfile(std::vector<sys::Point3d>* out) const {
 
 void ZrdShapeBasic::SectionPieces(std::vector<StripSectionPiece>* pieces) const {
     const sys::Point2d a2 = AcrossVector();
-    const sys::Point3d a3 = Flat(a2);
+    const sys::Point3d a3 = PointAtLevel(a2, 0.0);
     const int hw = params.W2 / 2;
     const sys::Point3d w1 = a3 * (params.W1 + hw);
     const sys::Point3d w3 = a3 * (params.W3 + hw);
@@ -125,7 +118,7 @@ void ZrdShapeBasic::SectionPieces(std::vector<StripSectionPiece>* pieces) const 
     const double t0 = TopAtStart();
     const double t1 = t0 + std::trunc(end.z);
     const auto section = [&](const sys::Point2d& p, double t) {
-        const sys::Point3d x = Flat(p);
+        const sys::Point3d x = PointAtLevel(p, 0.0);
         const auto at = [](const sys::Point3d& q, double z) { return sys::Point3d(q.x, q.y, z); };
         if (sloped) {
             const double a = t - h2;
@@ -134,7 +127,7 @@ void ZrdShapeBasic::SectionPieces(std::vector<StripSectionPiece>* pieces) const 
         }
         return std::vector<sys::Point3d>{at(x - w1, t), at(x + w3, t), at(x + w3, t - h1), at(x - w1, t - h1)};
     };
-    pieces->push_back({section(Plan(start), t0), section(Plan(end), t1)});
+    pieces->push_back({section(PlanPoint(start), t0), section(PlanPoint(end), t1)});
 }
 
 void ZrdShapeBasic::RebuildSolid() {
@@ -173,8 +166,8 @@ void ZrdShapeBasic::RebuildSolid() {
 void ZrdShapeBasic::PlanOutlines(std::vector<std::vector<sys::Point2d>>* outlines) const {
     const sys::Point2d a = AcrossVector();
     const int hw = params.W2 / 2;
-    const sys::Point2d s = Plan(start);
-    const sys::Point2d e = Plan(end);
+    const sys::Point2d s = PlanPoint(start);
+    const sys::Point2d e = PlanPoint(end);
     const sys::Point2d left = a * static_cast<double>(params.W3 + hw);
     const sys::Point2d right = a * static_cast<double>(params.W1 + hw);
     outlines->push_back({s + left, e + left, e - right, s - right});

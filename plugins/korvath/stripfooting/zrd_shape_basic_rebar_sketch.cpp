@@ -23,10 +23,6 @@ constexpr int kEndCodeReverseLower = 5;
 // The list draws a positioned sketch with lines of this width.
 constexpr int kSketchLineWidth = 2;
 
-bool IsZero(const sys::Point3d& v) {
-    return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
-}
-
 bool IsEndCodeLeg(const sys::Point3d& v) {
     return v.x == DBL_MAX && v.y == 0.0;
 }
@@ -50,7 +46,7 @@ void SetJoint(sys::RebarShapeVertex& r, const RebarJoint& joint) {
 // Start or end leg: a length record and kind 4, an end code in the record's flags and
 // kind 0, or nothing.
 int DescribeLeg(const sys::Point3d& leg, sys::RebarShapeVertex* records, int* n) {
-    if (IsZero(leg)) return 0;
+    if (leg.IsEqual(sys::Point3d::Origin)) return 0;
     if (IsEndCodeLeg(leg)) {
         records[*n].flags = static_cast<std::uint16_t>(records[*n].flags | ((static_cast<int>(leg.z) & 0xF) << 3));
         return 0;
@@ -264,7 +260,7 @@ void ZrdShapeBasicRebar::DescribeShapeIn(Perform* visitor, int width, int height
             JointRunRecords(records, runs[0].first, &n);
         }
         const int finishKind = DescribeLeg(row.endLeg, records, &n);
-        if (IsZero(row.endLeg) && n > 0) {
+        if (row.endLeg.IsEqual(sys::Point3d::Origin) && n > 0) {
             int last = static_cast<int>(records[n - 1].length & 0xFFFFFFFF);
             RoundBarLength(&last);
             records[n - 1].length = (records[n - 1].length & ~std::int64_t{0xFFFFFFFF}) | static_cast<std::uint32_t>(last);

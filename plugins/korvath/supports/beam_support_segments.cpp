@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/supports/beam_segment.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/outline_geometry.h"
@@ -59,8 +60,6 @@ void TrimAlongPiece(SupportPart& part, std::vector<BeamSegment>& segments, std::
         }
     }
 }
-
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 } // namespace
 
@@ -126,14 +125,14 @@ void BeamSupport::SplitSegments(std::vector<BeamSegment>& segments, int layer)
                 s.start = origin.Add(s.direction.Multiply(b.along));
                 s.startSupport = b.part;
             } else if (a.along > 0 && m > b.along) {
-                fresh.emplace_back(Plan(b.point), s.end, b.part, s.endSupport);
-                s.end = Plan(a.point);
+                fresh.emplace_back(PlanPoint(b.point), s.end, b.part, s.endSupport);
+                s.end = PlanPoint(a.point);
                 s.endSupport = a.part;
             } else if (std::abs(a.along) < 5 && std::abs(b.along - m) < 5) {
                 // Collapses; the next support to visit it swallows it as too short.
                 s.start = s.end;
             } else if (std::abs(a.along) < 5 && m > b.along) {
-                s.start = Plan(b.point);
+                s.start = PlanPoint(b.point);
                 s.startSupport = b.part;
             }
         }

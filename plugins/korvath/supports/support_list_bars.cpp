@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "plugins/korvath/common/plan_points.h"
 #include "plugins/korvath/supports/outline_geometry.h"
 #include "plugins/korvath/supports/support_list.h"
 #include "plugins/korvath/supports/support_queries.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kNearestFace = 10.0;
 constexpr double kLineShift = 20.0;
 
-sys::Point2d PlanOf(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 sys::Point2d PlanDirection(const sys::Point3d& d) { return sys::Point2d(d.x, d.y).Normalized(); }
 
 const BeamSupport* SupportOf(const SupportHit& hit) { return hit.part != nullptr ? hit.part->support : nullptr; }
@@ -41,7 +41,7 @@ void EraseAt(std::vector<SupportHit>& hits, std::size_t i)
 void AppendFaceCrossings(SupportPart& part, const sys::Line3d& bar, std::vector<SupportHit>& out)
 {
     part.BuildEdges();
-    const sys::Line2d plan(PlanOf(bar.origin), PlanDirection(bar.direction));
+    const sys::Line2d plan(PlanPoint(bar.origin), PlanDirection(bar.direction));
     for (int i = 0; i < static_cast<int>(part.edges.size()); ++i) {
         const OutlineEdge& edge = part.edges[static_cast<std::size_t>(i)];
         if (!SegmentStraddlesLine(sys::Segment2d(edge.start, edge.end), plan)) continue;
@@ -383,7 +383,7 @@ bool SupportList::FaceCrossings(const sys::Line3d& bar, int type, int kindArg, i
 void SupportList::SteelSectionPoints(const sys::Line3d& bar, std::vector<sys::Point3d>* out) const
 {
     if (out == nullptr) return;
-    const sys::Point2d origin2 = PlanOf(bar.origin);
+    const sys::Point2d origin2 = PlanPoint(bar.origin);
     const sys::Point2d plan = PlanDirection(bar.direction);
     std::vector<SupportHit> found;
     for (const SupportPart* part : parts) {
@@ -465,7 +465,7 @@ void SupportList::PointBeyondFace(int offset, sys::Point3d* out) const
     const sys::Line3d r = sys::Line3d::Through(a.point, b.point);
     const sys::Point2d rPlan = PlanDirection(r.direction);
     SupportPart* s = b.part;
-    sys::Point2d facePoint = PlanOf(b.point);
+    sys::Point2d facePoint = PlanPoint(b.point);
     sys::Point2d normal = rPlan.Negated();
     if (b.edge != -1 && s != nullptr && b.edge >= 0 && b.edge < s->vertexCount) {
         s->BuildEdges();

@@ -52,6 +52,10 @@ bool IsDrawingTextEntity(sys::CadEntity* item) {
     return item != nullptr && item->HasTag("text");
 }
 
+bool IsDrawingEdgeOrTextEntity(sys::CadEntity* item) {
+    return IsDrawingLineEntity(item) || IsDrawingTextEntity(item);
+}
+
 int JoinCadTexts(const sys::PromptCadEntitysResult& result, std::wstring* out) {
     out->clear();
     for (int i = 0; i < result.Count(); ++i) {

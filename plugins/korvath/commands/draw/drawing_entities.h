@@ -22,6 +22,8 @@ inline constexpr std::size_t kJoinedTextCapacity = 599;
 bool IsDrawingLineEntity(sys::CadEntity* item);
 // "text" items.
 bool IsDrawingTextEntity(sys::CadEntity* item);
+// "line", "poly" or "text" items: the edges and the texts of a drawing.
+bool IsDrawingEdgeOrTextEntity(sys::CadEntity* item);
 
 // The text of every text item of the result, each followed by "\r\n", in result order; cut
 // at kJoinedTextCapacity characters. Returns the characters written.

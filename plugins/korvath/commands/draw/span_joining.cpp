@@ -6,14 +6,6 @@
 
 namespace korvath {
 
-namespace {
-
-sys::Point2d EdgeDirection(const sys::Point2d& from, const sys::Point2d& to) {
-    return to.Subtract(from).Normalized();
-}
-
-} // namespace
-
 void JoinMeetingSpans(std::vector<BeamSpanModel>& spans) {
     std::size_t l = 0;
     while (l + 1 < spans.size()) {
@@ -29,8 +21,8 @@ void JoinMeetingSpans(std::vector<BeamSpanModel>& spans) {
             ++l;
             continue;
         }
-        const sys::Point2d dA = EdgeDirection(a.centreLine[a.centreLine.size() - 2].point, aEnd);
-        const sys::Point2d dB = EdgeDirection(bStart, b.centreLine[1].point);
+        const sys::Point2d dA = aEnd.Subtract(a.centreLine[a.centreLine.size() - 2].point).Normalized();
+        const sys::Point2d dB = b.centreLine[1].point.Subtract(bStart).Normalized();
         const sys::PolyVertex bEnd = b.centreLine.back();
         if (std::abs(dA.Dot(dB)) > kJoinStraightCos) {
             a.centreLine.back() = bEnd;

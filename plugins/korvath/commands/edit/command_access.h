@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/geometry/point3d.h"
-
 namespace sys {
 class Database;
 class Editor;
@@ -33,8 +30,6 @@ extern const char* const kBeamAndFormworkFilter[];
 
 sys::Database* CommandDatabase();
 sys::Editor* CommandEditor();
-
-inline sys::Point2d PlanPoint(const sys::Point3d& p) { return {p.x, p.y}; }
 
 bool IsClass(const sys::HandledObject* object, std::string_view name);
 // The object as the module's beam (by class name), or null.

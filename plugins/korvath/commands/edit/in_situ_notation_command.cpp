@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/commands/edit/beam_rebar_clear.h"
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
@@ -64,7 +65,7 @@ void BBZHU()
         if (beam == nullptr || beam->IsLocked()) continue;
         while (true) {
             sys::PromptCadEntitysResult picked;
-            editor->GetCadEntities(picked, L"选择标注文字", IsDrawingText);
+            editor->GetCadEntities(picked, L"选择标注文字", IsDrawingTextEntity);
             if (picked.Status() != 1) {
                 running = false;
                 break;

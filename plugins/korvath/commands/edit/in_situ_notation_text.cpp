@@ -1,5 +1,6 @@
 #include "plugins/korvath/commands/edit/in_situ_notation_text.h"
 
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/cad/cad_text.h"
@@ -14,14 +15,12 @@ constexpr std::size_t kTextCapacity = 599;
 
 } // namespace
 
-bool IsDrawingText(sys::CadEntity* item) { return item != nullptr && item->HasTag("text"); }
-
 std::wstring PickedNotationText(const sys::PromptCadEntitysResult& picked, int* collected)
 {
     std::wstring text;
     for (int i = 0; i < picked.Count(); ++i) {
         sys::CadEntity* item = picked.At(i);
-        if (!IsDrawingText(item)) continue;
+        if (!IsDrawingTextEntity(item)) continue;
         text += static_cast<sys::CadText*>(item)->Text();
         text += L'\n';
     }

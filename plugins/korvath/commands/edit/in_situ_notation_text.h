@@ -4,14 +4,10 @@
 #include <string>
 
 namespace sys {
-class CadEntity;
 class PromptCadEntitysResult;
 } // namespace sys
 
 namespace korvath {
-
-// The pick filter of the drawing's texts.
-bool IsDrawingText(sys::CadEntity* item);
 
 // The picked texts in pick order, each followed by a line feed and held to the 600-character
 // buffer of the notation box, then brought into the plain notation form with the line feeds

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <limits>
 
 namespace korvath {
@@ -109,6 +110,17 @@ TEST(ValueConversions, WideToAscii)
     const std::wstring longText(400, L'a');
     EXPECT_EQ(WideToAscii(longText, buffer), 255);
     EXPECT_EQ(buffer[255], '\0');
+}
+
+TEST(ValueConversions, FitsUInt16) {
+    // 16 bits hold 0 to 2^16 - 1 = 65535.
+    const struct {
+        long long value;
+        bool fits;
+    } cases[] = {{-1, false},    {0, true},          {65535, true},
+                 {65536, false}, {LLONG_MIN, false}, {LLONG_MAX, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FitsUInt16(c.value), c.fits) << c.value;
 }
 
 TEST(ValueConversions, ParseNumberTriple)

@@ -1,5 +1,6 @@
 #include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
 
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
@@ -18,14 +19,6 @@ constexpr int kSpace = 32;
 // The module's prompt table: 23 (empty) ends the pick.
 constexpr int kEndHint = 23;
 
-bool EdgeOrText(sys::CadEntity* item) {
-    return item != nullptr && (item->HasTag("text") || item->HasTag("line") || item->HasTag("poly"));
-}
-
-bool TextAlone(sys::CadEntity* item) {
-    return item != nullptr && item->HasTag("text");
-}
-
 } // namespace
 
 void PickDrawingBox(HWND form, const std::function<void(const DrawingPick& pick, bool edges)>& take) {
@@ -36,7 +29,7 @@ void PickDrawingBox(HWND form, const std::function<void(const DrawingPick& pick,
     for (;;) {
         sys::PromptCadEntitysResult answer;
         editor->GetCadEntities(answer, edges ? L"框选拾取范围[边线]" : L"框选拾取范围[文字]",
-                               edges ? &EdgeOrText : &TextAlone);
+                               edges ? &IsDrawingEdgeOrTextEntity : &IsDrawingTextEntity);
         if (answer.Status() == kKey && answer.Key() == kSpace) {
             edges = !edges;
             continue;

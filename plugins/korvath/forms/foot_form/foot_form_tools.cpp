@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/commands/draw/footing_placement.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/host_access.h"
@@ -25,10 +26,6 @@ constexpr int kInsertionHint = 7;
 constexpr int kFootFormToolsEndHint = 23;
 
 HWND FormWindow() { return ModuleFootForm().Hwnd(); }
-
-bool TextOnly(sys::CadEntity* item) {
-    return item != nullptr && item->HasTag("text");
-}
 
 void ListPlaced(const FootingParams& placed) {
     FootingParams copy = placed;
@@ -108,7 +105,7 @@ void PlaceFootingByName() {
     if (entries.empty()) return;
     ShowHostPrompt(L"①拾取名称；");
     sys::PromptCadEntityResult answer;
-    editor->GetCadEntity(answer, L"拾取名称", &TextOnly);
+    editor->GetCadEntity(answer, L"拾取名称", &IsDrawingTextEntity);
     std::vector<std::wstring> names;
     for (const FootListEntry& entry : entries)
         names.push_back(entry.record.name);

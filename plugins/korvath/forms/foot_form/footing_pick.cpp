@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/forms/foot_form/tier_numbers.h"
 #include "plugins/korvath/foundation/footing_params.h"
 #include "plugins/korvath/specs/notation_text.h"
@@ -24,10 +25,6 @@ constexpr double kPerpendicularDot = 3e-5;
 constexpr double kTouch = 1.0;
 // Longer texts are beyond the name parser.
 constexpr std::size_t kNameTextCapacity = 254;
-
-bool IsDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
 
 // Joins the first row whose first text reads in the same direction, keyed across it.
 void AddTextToRows(std::vector<TextRow>& rows, const CadTextPick& text) {
@@ -252,13 +249,13 @@ NameTextParts SplitNameText(std::wstring_view text) {
     };
     std::vector<Run> runs;
     for (std::size_t i = 0; i < text.size();) {
-        if (!IsDigit(text[i])) {
+        if (!IsDecimalDigit(text[i])) {
             ++i;
             continue;
         }
         const std::size_t start = i;
         long long value = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i)
+        for (; i < text.size() && IsDecimalDigit(text[i]); ++i)
             value = std::min<long long>(value * 10 + (text[i] - L'0'), 0x7FFFFFFF);
         runs.push_back({start, static_cast<int>(value)});
     }

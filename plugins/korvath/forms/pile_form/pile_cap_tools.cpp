@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/answered_plan_point.h"
-#include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
@@ -17,8 +18,8 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -44,7 +45,6 @@ void EndStatus() { ShowCommandHint(kPileCapToolsEndHint); }
 
 HWND FormWindow() { return ModulePileForm().Hwnd(); }
 
-bool DrawingTextOnly(sys::CadEntity* item) { return item != nullptr && item->HasTag("text"); }
 bool FormGone() { return FormWindow() == nullptr || !IsWindow(FormWindow()); }
 bool FormVisible() { return !FormGone() && ModulePileForm().IsVisible(); }
 void Send(UINT message, void* record) { SendMessageW(FormWindow(), message, 0, reinterpret_cast<LPARAM>(record)); }
@@ -318,7 +318,7 @@ void PlaceByPickedName() {
     if (entries.empty()) return;
     app->ShowPrompt(L"①拾取名称；");
     sys::PromptCadEntityResult answer;
-    editor->GetCadEntity(answer, L"拾取名称", &DrawingTextOnly);
+    editor->GetCadEntity(answer, L"拾取名称", &IsDrawingTextEntity);
     std::vector<std::wstring> names;
     for (const PileListEntry& entry : entries)
         names.push_back(entry.Name());

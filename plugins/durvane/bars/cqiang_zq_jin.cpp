@@ -16,6 +16,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -173,8 +174,7 @@ void CQiang_ZQJin::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
+    sys::WriteSpacingSpec(s, spec);
     s.WriteVarInt(static_cast<std::int32_t>(points.size()));
     for (const QiangZQJinPoint& p : points) {
         s.WritePoint3d(p.bottom);
@@ -195,8 +195,7 @@ void CQiang_ZQJin::Read(sys::ReadStream* stream) {
     if (version <= 1) return;
     CQiang_ZQJin bar;
     bar.ownerId_ = s.ReadUInt64();
-    bar.spec.diameterByte = s.ReadByte();
-    bar.spec.word = s.ReadUInt16();
+    bar.spec = sys::ReadSpacingSpec(s);
     const std::int32_t n = ReadVarCount(s);
     if (version == 2) {
         ReadOldestBarPositions(s, n, bar.points);

@@ -5,6 +5,7 @@
 
 #include "plugins/durvane/common/readable_grade.h"
 #include "plugins/durvane/wall/wall_records.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -40,18 +41,6 @@ void ReadList(sys::ReadStream& s, sys::RebarCountSpecList& list) {
     list.Clear();
     const int n = s.ReadInt16();
     for (int i = 0; i < n; ++i) list.Append(ReadCountSpec(s));
-}
-
-void WriteStirrup(sys::WriteStream& s, const sys::RebarSpacingSpec& stirrup) {
-    s.WriteByte(stirrup.diameterByte);
-    s.WriteUInt16(stirrup.word);
-}
-
-sys::RebarSpacingSpec ReadStirrup(sys::ReadStream& s) {
-    sys::RebarSpacingSpec stirrup;
-    stirrup.diameterByte = s.ReadByte();
-    stirrup.word = s.ReadUInt16();
-    return stirrup;
 }
 
 // A decimal number at p (leading blanks skipped): true with the value.
@@ -151,7 +140,7 @@ void QiangCopingSpec::WriteWallRecord(sys::WriteStream& s) const {
     s.WriteByte(kWallVersion);
     WriteList(s, topBars);
     WriteList(s, bottomBars);
-    WriteStirrup(s, stirrup);
+    sys::WriteSpacingSpec(s, stirrup);
     s.WriteInt16(static_cast<std::int16_t>(height));
     s.WriteByte(legs);
 }
@@ -160,7 +149,7 @@ void QiangCopingSpec::ReadWallRecord(sys::ReadStream& s) {
     if (s.ReadByte() > kWallVersion) throw "err";
     ReadList(s, topBars);
     ReadList(s, bottomBars);
-    stirrup = ReadStirrup(s);
+    stirrup = sys::ReadSpacingSpec(s);
     height = s.ReadInt16();
     legs = s.ReadByte();
 }
@@ -169,7 +158,7 @@ void QiangCopingSpec::WriteSectionRecord(sys::WriteStream& s) const {
     s.WriteByte(kSectionVersion);
     WriteList(s, topBars);
     WriteList(s, bottomBars);
-    WriteStirrup(s, stirrup);
+    sys::WriteSpacingSpec(s, stirrup);
     s.WriteVarUInt(static_cast<std::uint32_t>(height));
     s.WriteInt16(static_cast<std::int16_t>(legs));
 }
@@ -179,7 +168,7 @@ void QiangCopingSpec::ReadSectionRecord(sys::ReadStream& s) {
     if (version > kSectionVersion) throw "err";
     ReadList(s, topBars);
     ReadList(s, bottomBars);
-    stirrup = ReadStirrup(s);
+    stirrup = sys::ReadSpacingSpec(s);
     height = static_cast<std::int32_t>(s.ReadVarUInt());
     if (version >= 3) legs = s.ReadInt16();
 }

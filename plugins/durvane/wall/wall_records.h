@@ -12,6 +12,7 @@
 #include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 
 namespace sys {
 class ReadStream;
@@ -114,9 +115,8 @@ struct QiangLayerSpec {
     bool operator==(const QiangLayerSpec& o) const { return Equals(*this, o); }
 };
 
-// The 4 bytes of a notation as held: diameter, second diameter, grade-and-spacing word.
-void WriteAltSpacingSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec);
-sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s);
+using sys::ReadAltSpacingSpec;
+using sys::WriteAltSpacingSpec;
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec);
 sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s);
 

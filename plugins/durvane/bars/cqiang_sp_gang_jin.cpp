@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -64,22 +65,6 @@ std::vector<QiangBarJoint> ReadJoints(sys::ReadStream& s) {
     return joints;
 }
 
-// The spec's bytes as the bar holds them: the diameter, then the grade-and-spacing word.
-void WriteSpec(sys::WriteStream& s, const sys::RebarSpacingSpec& spec) {
-    s.Write(&spec.diameterByte, 1);
-    const std::uint8_t word[2] = {static_cast<std::uint8_t>(spec.word & 0xFF), static_cast<std::uint8_t>(spec.word >> 8)};
-    s.Write(word, 2);
-}
-
-sys::RebarSpacingSpec ReadSpec(sys::ReadStream& s) {
-    sys::RebarSpacingSpec spec;
-    spec.diameterByte = s.ReadByte();
-    const std::uint8_t low = s.ReadByte();
-    const std::uint8_t high = s.ReadByte();
-    spec.word = static_cast<std::uint16_t>(low | (high << 8));
-    return spec;
-}
-
 double ChordLengthSum(const QiangBarPath& path) {
     std::int32_t total = 0;
     for (std::size_t k = 0; k + 1 < path.size(); ++k)
@@ -133,7 +118,7 @@ void CQiang_SPGangJin::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    WriteSpec(s, spec);
+    sys::WriteSpacingSpec(s, spec);
     s.WriteByte(isDowel ? 1 : 0);
     s.WriteWString(name.c_str());
     WriteBends(s, startBends);
@@ -207,7 +192,7 @@ void CQiang_SPGangJin::Read(sys::ReadStream* stream) {
 
 void CQiang_SPGangJin::ReadCurrent(sys::ReadStream& s, int version) {
     ownerId_ = s.ReadUInt64();
-    spec = ReadSpec(s);
+    spec = sys::ReadSpacingSpec(s);
     isDowel = s.ReadByte() != 0;
     name = ReadText(s);
     startBends = ReadBends(s);
@@ -240,7 +225,7 @@ void CQiang_SPGangJin::ReadCurrent(sys::ReadStream& s, int version) {
 
 void CQiang_SPGangJin::ReadOld(sys::ReadStream& s, int version) {
     ownerId_ = s.ReadUInt64();
-    spec = ReadSpec(s);
+    spec = sys::ReadSpacingSpec(s);
     const bool hasBulges = version >= 6 ? s.ReadByte() != 0 : true;
     std::vector<QiangBarPath> paths;
     const std::int32_t pathCount = ReadVarCount(s);

@@ -65,7 +65,7 @@ void CQiang_YDLGuJin::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    WriteSpacingNotation(s, spec);
+    sys::WriteSpacingSpec(s, spec);
     s.WriteVarUInt(static_cast<std::uint32_t>(positions.size()));
     for (const std::vector<std::int32_t>& row : positions) {
         s.WriteVarUInt(static_cast<std::uint32_t>(row.size()));
@@ -85,7 +85,7 @@ void CQiang_YDLGuJin::Read(sys::ReadStream* stream) {
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
     const std::uint64_t owner = s.ReadUInt64();
-    const sys::RebarSpacingSpec readSpec = ReadSpacingNotation(s);
+    const sys::RebarSpacingSpec readSpec = sys::ReadSpacingSpec(s);
     std::vector<std::vector<std::int32_t>> readPositions;
     const std::int32_t rows = ReadVarUCount(s);
     for (std::int32_t r = 0; r < rows; ++r) {

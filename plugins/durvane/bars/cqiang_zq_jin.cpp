@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -174,7 +175,7 @@ void CQiang_ZQJin::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    WriteSpacingNotation(s, spec);
+    sys::WriteSpacingSpec(s, spec);
     s.WriteVarInt(static_cast<std::int32_t>(points.size()));
     for (const QiangZQJinPoint& p : points) {
         s.WritePoint3d(p.bottom);
@@ -195,7 +196,7 @@ void CQiang_ZQJin::Read(sys::ReadStream* stream) {
     if (version <= 1) return;
     CQiang_ZQJin bar;
     bar.ownerId_ = s.ReadUInt64();
-    bar.spec = ReadSpacingNotation(s);
+    bar.spec = sys::ReadSpacingSpec(s);
     const std::int32_t n = ReadVarCount(s);
     if (version == 2) {
         ReadOldestBarPositions(s, n, bar.points);

@@ -5,6 +5,7 @@
 #include "plugins/durvane/forms/top_closing_values.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace durvane {
 
@@ -20,9 +21,7 @@ void Place(ui::Control& control, int x, int y, int width, int height) {
 
 // The box's text, at most nine characters, as the confirm reads it.
 std::wstring BoxText(ui::TextBox& box) {
-    wchar_t text[10] = {};
-    box.GetText(text, 10);
-    return text;
+    return ui::TextBoxText(box, 9);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void ErCiXYJ::CategoryText(std::wstring* text) const {
 void ErCiXYJ::Write(sys::WriteStream& s) const {
     s.WriteByte(kVersion);
     s.WriteVarInt(count);
-    WriteSpacingNotation(s, spacing);
+    sys::WriteSpacingSpec(s, spacing);
     s.WriteFloat(static_cast<float>(std::atan2(direction.y, direction.x)));
     s.WriteVarInt(alongStart);
     s.WriteVarInt(alongEnd);
@@ -85,7 +85,7 @@ void ErCiXYJ::Read(sys::ReadStream& s) {
     if (version > kVersion) throw "err";
     ErCiXYJ r = *this;
     r.count = s.ReadVarInt();
-    r.spacing = ReadSpacingNotation(s);
+    r.spacing = sys::ReadSpacingSpec(s);
     const double angle = s.ReadFloat();
     r.direction = sys::Point2d(std::cos(angle), std::sin(angle));
     r.alongStart = s.ReadVarInt();

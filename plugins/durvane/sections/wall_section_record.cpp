@@ -6,6 +6,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -46,7 +47,7 @@ void ReadLayer(sys::ReadStream& s, QiangLayerSpec& layer) {
 
 void SectionStrengtheningBar::Write(sys::WriteStream& s) const {
     s.WriteByte(kPartVersion);
-    WriteSpacingNotation(s, spec);
+    sys::WriteSpacingSpec(s, spec);
     s.WriteWString(upperText.c_str());
     s.WriteWString(lowerText.c_str());
     s.WriteWString(bendText.c_str());
@@ -54,7 +55,7 @@ void SectionStrengtheningBar::Write(sys::WriteStream& s) const {
 
 void SectionStrengtheningBar::Read(sys::ReadStream& s) {
     if (s.ReadByte() > kPartVersion) throw "err";
-    spec = ReadSpacingNotation(s);
+    spec = sys::ReadSpacingSpec(s);
     upperText = ReadText(s);
     lowerText = ReadText(s);
     bendText = ReadText(s);

@@ -5,6 +5,7 @@
 
 #include "plugins/durvane/common/readable_grade.h"
 #include "plugins/durvane/wall/wall_records.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -41,7 +42,6 @@ void ReadList(sys::ReadStream& s, sys::RebarCountSpecList& list) {
     const int n = s.ReadInt16();
     for (int i = 0; i < n; ++i) list.Append(ReadCountSpec(s));
 }
-
 
 // A decimal number at p (leading blanks skipped): true with the value.
 bool NumberAt(const wchar_t* p, std::int32_t* value) {
@@ -140,7 +140,7 @@ void QiangCopingSpec::WriteWallRecord(sys::WriteStream& s) const {
     s.WriteByte(kWallVersion);
     WriteList(s, topBars);
     WriteList(s, bottomBars);
-    WriteSpacingNotation(s, stirrup);
+    sys::WriteSpacingSpec(s, stirrup);
     s.WriteInt16(static_cast<std::int16_t>(height));
     s.WriteByte(legs);
 }
@@ -149,7 +149,7 @@ void QiangCopingSpec::ReadWallRecord(sys::ReadStream& s) {
     if (s.ReadByte() > kWallVersion) throw "err";
     ReadList(s, topBars);
     ReadList(s, bottomBars);
-    stirrup = ReadSpacingNotation(s);
+    stirrup = sys::ReadSpacingSpec(s);
     height = s.ReadInt16();
     legs = s.ReadByte();
 }
@@ -158,7 +158,7 @@ void QiangCopingSpec::WriteSectionRecord(sys::WriteStream& s) const {
     s.WriteByte(kSectionVersion);
     WriteList(s, topBars);
     WriteList(s, bottomBars);
-    WriteSpacingNotation(s, stirrup);
+    sys::WriteSpacingSpec(s, stirrup);
     s.WriteVarUInt(static_cast<std::uint32_t>(height));
     s.WriteInt16(static_cast<std::int16_t>(legs));
 }
@@ -168,7 +168,7 @@ void QiangCopingSpec::ReadSectionRecord(sys::ReadStream& s) {
     if (version > kSectionVersion) throw "err";
     ReadList(s, topBars);
     ReadList(s, bottomBars);
-    stirrup = ReadSpacingNotation(s);
+    stirrup = sys::ReadSpacingSpec(s);
     height = static_cast<std::int32_t>(s.ReadVarUInt());
     if (version >= 3) legs = s.ReadInt16();
 }

@@ -191,32 +191,6 @@ bool QiangLayerSpec::Equals(const QiangLayerSpec& a, const QiangLayerSpec& b) {
     return same(a.horizontal, b.horizontal) && same(a.vertical, b.vertical);
 }
 
-void WriteAltSpacingSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec) {
-    s.WriteByte(spec.diameterByte);
-    s.WriteByte(spec.secondDiameterByte);
-    s.WriteUInt16(spec.word);
-}
-
-sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s) {
-    sys::RebarAltSpacingSpec spec;
-    spec.diameterByte = s.ReadByte();
-    spec.secondDiameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
-    return spec;
-}
-
-void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& notation) {
-    s.WriteByte(notation.diameterByte);
-    s.WriteUInt16(notation.word);
-}
-
-sys::RebarSpacingSpec ReadSpacingNotation(sys::ReadStream& s) {
-    sys::RebarSpacingSpec notation;
-    notation.diameterByte = s.ReadByte();
-    notation.word = s.ReadUInt16();
-    return notation;
-}
-
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec) {
     s.WriteUInt16(spec.count);
     s.WriteByte(spec.gradeByte);

@@ -12,7 +12,7 @@
 #include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
-#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 
 namespace sys {
@@ -116,12 +116,8 @@ struct QiangLayerSpec {
     bool operator==(const QiangLayerSpec& o) const { return Equals(*this, o); }
 };
 
-// The 4 bytes of a notation as held: diameter, second diameter, grade-and-spacing word.
-void WriteAltSpacingSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec);
-sys::RebarAltSpacingSpec ReadAltSpacingSpec(sys::ReadStream& s);
-// The 3 bytes of a one-diameter notation: diameter, grade-and-spacing word.
-void WriteSpacingNotation(sys::WriteStream& s, const sys::RebarSpacingSpec& notation);
-sys::RebarSpacingSpec ReadSpacingNotation(sys::ReadStream& s);
+using sys::ReadAltSpacingSpec;
+using sys::WriteAltSpacingSpec;
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec);
 sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s);
 // The 7 bytes of a tie notation, as every wall record holds them: grade, diameter, the

@@ -9,10 +9,10 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 
 namespace korvath {
 
@@ -144,7 +144,7 @@ bool SpansMatch(ZrdFoucs& x, ZrdFoucs& y, bool reversed) {
     return true;
 }
 
-void AutoCiteIdenticalBeams(const CalculationBatchRecord& batch) {
+void AutoCiteIdenticalBeams(const sys::CalculationBatchRecord& batch) {
     if ((ModuleBeamSettings().autoReference & 0x01) == 0) return;
     if (batch.transaction == nullptr || batch.members == nullptr) return;
     std::vector<ZrdFoucs*> computed;

@@ -8,12 +8,12 @@
 
 namespace sys {
 class PartitionObj;
+struct CalculationBatchRecord;
 } // namespace sys
 
 namespace korvath {
 
 class ZrdFoucs;
-struct CalculationBatchRecord;
 
 // The distinct partitions that the outline points of the beam's spans lie in, in order of
 // first appearance; empty without partitions.
@@ -25,6 +25,6 @@ void CollectBeamPartitions(ZrdFoucs& beam, const sys::PartitionObj* partitions,
 bool SpansMatch(ZrdFoucs& x, ZrdFoucs& y, bool reversed);
 
 // Nothing unless the beam setting "自动引用" is on. Locked beams take no part.
-void AutoCiteIdenticalBeams(const CalculationBatchRecord& batch);
+void AutoCiteIdenticalBeams(const sys::CalculationBatchRecord& batch);
 
 } // namespace korvath

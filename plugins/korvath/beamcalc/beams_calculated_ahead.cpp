@@ -17,7 +17,7 @@
 
 namespace korvath {
 
-BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record, unsigned threads)
+BeamsCalculatedAhead::BeamsCalculatedAhead(const sys::CalculationBatchRecord& record, unsigned threads)
     : rules_(CopyModuleRules()) {
     if (record.transaction == nullptr || record.members == nullptr) return;
     std::uint64_t floorId = 0;
@@ -126,7 +126,7 @@ BeamsCalculatedAhead* OpenCalculationBatch() {
     return OpenBatch().get();
 }
 
-void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned threads) {
+void BeginCalculationBatch(const sys::CalculationBatchRecord& record, unsigned threads) {
     OpenBatch().reset();
     try {
         OpenBatch() = std::make_unique<BeamsCalculatedAhead>(record, threads);

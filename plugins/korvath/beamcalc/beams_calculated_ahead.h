@@ -21,9 +21,9 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/slope_line.h"
 #include "plugins/korvath/beamcalc/calculate_beams_side_by_side.h"
-#include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/rules/batch_rules.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 
 namespace korvath {
 
@@ -33,7 +33,7 @@ class BeamsCalculatedAhead {
 public:
     // Opens the batch's beams through its transaction and calculates the unlocked ones on the
     // floor of the first on `threads` threads (0: as many as the machine has cores).
-    BeamsCalculatedAhead(const CalculationBatchRecord& record, unsigned threads);
+    BeamsCalculatedAhead(const sys::CalculationBatchRecord& record, unsigned threads);
     BeamsCalculatedAhead(const BeamsCalculatedAhead&) = delete;
     BeamsCalculatedAhead& operator=(const BeamsCalculatedAhead&) = delete;
 
@@ -93,7 +93,7 @@ private:
 // on the UI thread only.
 BeamsCalculatedAhead* OpenCalculationBatch();
 // `threads` as for BeamsCalculatedAhead; the module's batch hook passes 0.
-void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned threads = 0);
+void BeginCalculationBatch(const sys::CalculationBatchRecord& record, unsigned threads = 0);
 void EndCalculationBatch();
 
 } // namespace korvath

@@ -1,16 +1,10 @@
-// The text a side panel reads back from one of its text boxes, cut to the record's capacity.
+// The side panels read their text boxes through the toolkit's one TextBoxText.
 #pragma once
 
-#include <string>
-
-namespace ui {
-class TextBox;
-} // namespace ui
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace korvath {
 
-// At most `capacity` characters of the box's text, ending at its first NUL; the panels' records
-// keep texts of a fixed capacity, so a longer typed text is cut rather than refused.
-std::wstring TextBoxText(ui::TextBox& box, int capacity);
+using ui::TextBoxText;
 
 } // namespace korvath

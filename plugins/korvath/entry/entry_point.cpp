@@ -3,10 +3,10 @@
 
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
-#include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 #include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
@@ -45,14 +45,14 @@ int Dispatch(int code, void* argument)
         korvath::BeginColumnIndexBatch();
         // The beams calculate on worker threads now; their ComputeRebar stores them in order.
         if (argument != nullptr)
-            korvath::BeginCalculationBatch(*static_cast<korvath::CalculationBatchRecord*>(argument));
+            korvath::BeginCalculationBatch(*static_cast<sys::CalculationBatchRecord*>(argument));
         break;
     case kCalculationEnd:
         korvath::EndCalculationBatch();
         korvath::EndColumnIndexBatch();
         // Before the host commits the batch, so the citations go into its undo record.
         if (argument != nullptr)
-            korvath::AutoCiteIdenticalBeams(*static_cast<korvath::CalculationBatchRecord*>(argument));
+            korvath::AutoCiteIdenticalBeams(*static_cast<sys::CalculationBatchRecord*>(argument));
         break;
     default:
         sys::AnswerCommonPluginMessage(code, argument);

@@ -3,52 +3,23 @@
 // the roof panels' bottom bars.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/plan_order_numbering.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
-#include "tolvek/ui/text/text_string.h"
 
 namespace korvath {
 
 // Numbers the members in plan order: by rows when the first two boxes are further apart in
 // x than in y, else by columns; each takes the pattern's next name. Members whose boxes
-// overlap across (touching excluded) are one row or column. The orders are not strict for
-// members in no clear row or column; a stable sort keeps such members as they were picked.
+// overlap across (touching excluded) are one row or column.
 template <class Member, class BoxFn, class NameFn>
 void NumberInPlanOrder(std::vector<Member*> group, const wchar_t* pattern, BoxFn box, NameFn name) {
     if (pattern == nullptr || group.empty()) return;
-    if (group.size() > 1) {
-        const sys::Bound2d first = box(group[0]);
-        const sys::Bound2d second = box(group[1]);
-        const double dx = std::fabs(first.min.x - second.min.x);
-        const double dy = std::fabs(first.min.y - second.min.y);
-        const auto byRows = [&](const Member* a, const Member* b) {
-            const sys::Bound2d p = box(a);
-            const sys::Bound2d q = box(b);
-            if (q.max.y > p.min.y && q.min.y < p.max.y) return p.min.x < q.min.x;
-            return p.min.y < q.min.y;
-        };
-        const auto byColumns = [&](const Member* a, const Member* b) {
-            const sys::Bound2d p = box(a);
-            const sys::Bound2d q = box(b);
-            if (q.max.x > p.min.x && q.min.x < p.max.x) return p.min.y < q.min.y;
-            return p.min.x < q.min.x;
-        };
-        if (dy < dx)
-            std::stable_sort(group.begin(), group.end(), byRows);
-        else
-            std::stable_sort(group.begin(), group.end(), byColumns);
-    }
-    ui::String counter(pattern);
-    for (Member* member : group) {
-        ui::String next;
-        counter.IncrementNumber(&next);
-        name(member) = next;
-    }
+    const bool rows = group.size() > 1 && sys::FirstTwoNumberByRows(box(group[0]), box(group[1]));
+    sys::NumberInPlanOrder(group, rows, pattern, box,
+                           [&](Member& member) -> std::wstring& { return name(&member); });
 }
 
 // The picked members of `self`'s class (or `self` alone when none is) numbered in plan order

@@ -4,6 +4,7 @@
 
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -13,18 +14,6 @@ namespace {
 
 constexpr std::uint8_t kGradeSupportBit = 0x80;
 constexpr std::uint8_t kSpacingFormBit = 0x04;
-
-void WriteSpec(sys::WriteStream& stream, const sys::RebarSpacingSpec& spec) {
-    stream.WriteByte(spec.diameterByte);
-    stream.WriteUInt16(spec.word);
-}
-
-sys::RebarSpacingSpec ReadSpec(sys::ReadStream& stream) {
-    sys::RebarSpacingSpec spec;
-    spec.diameterByte = stream.ReadByte();
-    spec.word = stream.ReadUInt16();
-    return spec;
-}
 
 void WriteText(sys::WriteStream& stream, const std::wstring& text) {
     stream.WriteWStringN(text.data(), static_cast<int>(text.size()));
@@ -45,10 +34,10 @@ void HaunchRecord::Write(sys::WriteStream* stream) const {
     s.WriteInt32(topOffset);
     WriteText(s, anchorage);
     s.WriteByte(barFlags);
-    WriteSpec(s, distributionBar);
+    sys::WriteSpacingSpec(s, distributionBar);
     s.WriteVarUInt(static_cast<std::uint32_t>(mainBars.size()));
     for (const sys::RebarSpacingSpec& group : mainBars)
-        WriteSpec(s, group);
+        sys::WriteSpacingSpec(s, group);
     WritePoint2dArray(s, outline);
     s.WriteVarUInt(static_cast<std::uint32_t>(pieces.size()));
     for (const std::vector<HaunchVertex>& piece : pieces) {
@@ -85,7 +74,7 @@ void HaunchRecord::Read(sys::ReadStream* stream) {
     r.topOffset = s.ReadInt32();
     s.ReadWString(r.anchorage);
     r.barFlags = s.ReadByte();
-    r.distributionBar = ReadSpec(s);
+    r.distributionBar = sys::ReadSpacingSpec(s);
     if (version == 0) {
         // One group: grade, diameter and a word whose bit 0 tells a count (1) from a spacing.
         const std::uint8_t grade = s.ReadByte();
@@ -99,7 +88,7 @@ void HaunchRecord::Read(sys::ReadStream* stream) {
     } else {
         const std::uint32_t n = s.ReadVarUInt();
         for (std::uint32_t i = 0; i < n; ++i)
-            r.mainBars.push_back(ReadSpec(s));
+            r.mainBars.push_back(sys::ReadSpacingSpec(s));
     }
     ReadPoint2dArray(s, r.outline);
     const std::uint32_t pieceCount = s.ReadVarUInt();

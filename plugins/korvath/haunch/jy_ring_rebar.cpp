@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -63,8 +64,7 @@ int JYRingRebar::RingCount() const {
 }
 
 void JYRingRebar::Write(sys::WriteStream& stream) const {
-    stream.WriteByte(spec.diameterByte);
-    stream.WriteUInt16(spec.word);
+    sys::WriteSpacingSpec(stream, spec);
     stream.WriteUInt16(height);
     stream.WriteUInt16(leftWidth);
     stream.WriteUInt16(rightWidth);
@@ -81,8 +81,7 @@ void JYRingRebar::Write(sys::WriteStream& stream) const {
 void JYRingRebar::Read(sys::ReadStream& stream, std::uint64_t owner) {
     JYRingRebar read;
     read.ownerId = owner;
-    read.spec.diameterByte = stream.ReadByte();
-    read.spec.word = stream.ReadUInt16();
+    read.spec = sys::ReadSpacingSpec(stream);
     read.height = stream.ReadUInt16();
     read.leftWidth = stream.ReadUInt16();
     read.rightWidth = stream.ReadUInt16();

@@ -6,6 +6,7 @@
 #include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
@@ -49,8 +50,7 @@ void CZM_LongGuJin::Write(sys::WriteStream* stream) const {
     s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
     s.WriteVarInt(height);
     s.WriteVarInt(elevation);
-    s.WriteByte(barSpec.diameterByte);
-    s.WriteUInt16(barSpec.word);
+    sys::WriteSpacingSpec(s, barSpec);
     WriteRows(s, rows);
 }
 
@@ -64,8 +64,7 @@ void CZM_LongGuJin::ReadRecord(sys::ReadStream& s) {
     s.ReadWString(name);
     height = s.ReadVarInt();
     elevation = s.ReadVarInt();
-    barSpec.diameterByte = s.ReadByte();
-    barSpec.word = s.ReadUInt16();
+    barSpec = sys::ReadSpacingSpec(s);
     rows = ReadRows(s);
 }
 

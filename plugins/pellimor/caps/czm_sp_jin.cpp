@@ -6,6 +6,7 @@
 #include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
@@ -55,8 +56,7 @@ void CZM_SpJin::Write(sys::WriteStream* stream) const {
     s.WriteVarInt(endLeg);
     s.WriteVarInt(endReturn);
     s.WriteVarInt(elevation);
-    s.WriteByte(barSpec.diameterByte);
-    s.WriteUInt16(barSpec.word);
+    sys::WriteSpacingSpec(s, barSpec);
     WriteRows(s, rows);
 }
 
@@ -75,8 +75,7 @@ void CZM_SpJin::ReadRecord(sys::ReadStream& s) {
         endReturn = s.ReadVarInt();
     }
     elevation = s.ReadVarInt();
-    barSpec.diameterByte = s.ReadByte();
-    barSpec.word = s.ReadUInt16();
+    barSpec = sys::ReadSpacingSpec(s);
     rows = ReadRows(s);
 }
 

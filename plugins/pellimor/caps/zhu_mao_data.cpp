@@ -1,21 +1,12 @@
 #include "plugins/pellimor/caps/zhu_mao_data.h"
 
+#include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace pellimor {
 
 namespace {
-
-void WriteSpacing(sys::WriteStream& s, const sys::RebarSpacingSpec& spec) {
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
-}
-
-void ReadSpacing(sys::ReadStream& s, sys::RebarSpacingSpec& spec) {
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
-}
 
 void WriteCountOrSpacing(sys::WriteStream& s, const RebarCountOrSpacingSpec& spec) {
     s.WriteUInt16(spec.value);
@@ -52,8 +43,8 @@ bool ZhuMao_Data::Equals(const ZhuMao_Data& o) const {
 void ZhuMao_Data::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kRecordVersion);
-    WriteSpacing(s, xBars);
-    WriteSpacing(s, yBars);
+    sys::WriteSpacingSpec(s, xBars);
+    sys::WriteSpacingSpec(s, yBars);
     s.WriteUInt16(panelHoops.count);
     s.WriteByte(panelHoops.gradeByte);
     s.WriteByte(panelHoops.diameterByte);
@@ -72,8 +63,8 @@ void ZhuMao_Data::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const int version = s.ReadByte();
     if (version > kRecordVersion) throw "err";
-    ReadSpacing(s, xBars);
-    ReadSpacing(s, yBars);
+    xBars = sys::ReadSpacingSpec(s);
+    yBars = sys::ReadSpacingSpec(s);
     panelHoops.count = s.ReadUInt16();
     panelHoops.gradeByte = s.ReadByte();
     panelHoops.diameterByte = s.ReadByte();

@@ -7,6 +7,7 @@
 #include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/nearly_same_paths.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
@@ -20,21 +21,6 @@ constexpr const wchar_t* kCoreStirrup = L"核心箍";
 std::uint16_t Count(std::size_t n) {
     if (n > 0xFFFF) throw "err";
     return static_cast<std::uint16_t>(n);
-}
-
-bool SamePaths(const std::vector<std::vector<sys::PolyVertex>>& a, const std::vector<std::vector<sys::PolyVertex>>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].size() != b[i].size()) return false;
-        for (std::size_t k = 0; k < a[i].size(); ++k) {
-            const sys::PolyVertex& p = a[i][k];
-            const sys::PolyVertex& q = b[i][k];
-            if (!(std::fabs(p.point.x - q.point.x) <= 0.1 && std::fabs(p.point.y - q.point.y) <= 0.1 &&
-                  std::fabs(p.bulge - q.bulge) <= 0.01))
-                return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -76,7 +62,7 @@ bool CGuJin_GangJin::IsEqual(const sys::HandledObject* other) const {
                gradeDiameter.diameter == o.gradeDiameter.diameter && startHook == o.startHook &&
                endHook == o.endHook && baseZone == o.baseZone && ownerId_ == o.ownerId_ &&
                shapeKind == o.shapeKind && legLengths == o.legLengths && heights == o.heights &&
-               adjustedCounts == o.adjustedCounts && text == o.text && SamePaths(paths, o.paths);
+               adjustedCounts == o.adjustedCounts && text == o.text && sys::NearlySamePaths(paths, o.paths);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace pellimor {
 namespace {
@@ -18,12 +19,6 @@ int ControlFengDingScaled(int v) { return static_cast<int>(v * ui::UiScale()); }
 
 void ControlFengDingPlace(ui::Control& control, int x, int y, int width, int height) {
     control.SetBounds(ControlFengDingScaled(x), ControlFengDingScaled(y), ControlFengDingScaled(width), ControlFengDingScaled(height));
-}
-
-std::wstring ControlFengDingTextOf(ui::TextBox& box) {
-    wchar_t text[kTextLimit + 1] = {};
-    box.GetText(text, kTextLimit + 1);
-    return text;
 }
 
 } // namespace
@@ -70,8 +65,8 @@ void Control_FengDing::OnAnchorPlateChanged(ui::Control*, void*) {
 }
 
 void Control_FengDing::OnConfirm(ui::Control*, void*) {
-    settings_.cover = CapCoverFromText(ControlFengDingTextOf(cover));
-    settings_.hookLength = ControlFengDingTextOf(hookLength);
+    settings_.cover = CapCoverFromText(ui::TextBoxText(cover, kTextLimit));
+    settings_.hookLength = ui::TextBoxText(hookLength, kTextLimit);
     Confirmed.Fire(this, nullptr);
     if (auto* holder = dynamic_cast<ui::Form*>(Parent())) holder->CloseWithResult(1);
 }

@@ -11,25 +11,13 @@
 #include "plugins/pellimor/renfang/men_kan_stations.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/nearly_same_paths.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
 
 namespace pellimor {
 namespace {
-
-bool SamePaths(const std::vector<std::vector<sys::PolyVertex>>& a, const std::vector<std::vector<sys::PolyVertex>>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].size() != b[i].size()) return false;
-        for (std::size_t k = 0; k < a[i].size(); ++k)
-            if (!(std::fabs(a[i][k].point.x - b[i][k].point.x) <= 0.1 &&
-                  std::fabs(a[i][k].point.y - b[i][k].point.y) <= 0.1 &&
-                  std::fabs(a[i][k].bulge - b[i][k].bulge) <= 0.01))
-                return false;
-    }
-    return true;
-}
 
 double Squared(const std::vector<sys::PolyVertex>& v, std::size_t i, std::size_t j) {
     return v[i].point.Subtract(v[j].point).LengthSquared();
@@ -75,7 +63,7 @@ bool CMenKan_GuJin::IsEqual(const sys::HandledObject* other) const {
         return ownerId_ == o.ownerId_ && gradeDiameter.grade == o.gradeDiameter.grade &&
                gradeDiameter.diameter == o.gradeDiameter.diameter && startHook == o.startHook &&
                endHook == o.endHook && kind == o.kind && segmentLengths == o.segmentLengths &&
-               stationGroups == o.stationGroups && name == o.name && SamePaths(paths, o.paths);
+               stationGroups == o.stationGroups && name == o.name && sys::NearlySamePaths(paths, o.paths);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace pellimor {
 
@@ -20,13 +21,6 @@ int Scaled(int v) {
 
 void Place(ui::Control& control, int x, int y, int w, int h) {
     control.SetBounds(Scaled(x), Scaled(y), Scaled(w), Scaled(h));
-}
-
-std::wstring TextOf(ui::TextBox& box, int capacity) {
-    std::wstring text(static_cast<std::size_t>(capacity), L'\0');
-    const int n = box.GetText(text.data(), capacity);
-    text.resize(static_cast<std::size_t>(std::max(n, 0)));
-    return text;
 }
 
 // The length text takes input only for laps.
@@ -67,7 +61,7 @@ void Form_ShiLiGangJin::OnKindChanged(ui::Control*, void*) {
 void Form_ShiLiGangJin::OnConfirm(ui::Control*, void*) {
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) choices_.jointType = static_cast<std::uint8_t>(type);
-    const std::wstring typed = TextOf(bars, 10);
+    const std::wstring typed = ui::TextBoxText(bars, 9);
     // The first character's place is the letter's, whatever stands there; an empty text has
     // no digits after it either.
     if (!typed.empty()) {
@@ -77,7 +71,7 @@ void Form_ShiLiGangJin::OnConfirm(ui::Control*, void*) {
     }
     choices_.minDiameter =
         static_cast<std::uint8_t>((typed.empty() ? 0 : LeadingNumber(typed.c_str() + 1)) & 0xff);
-    choices_.lengthText = TextOf(length, 10);
+    choices_.lengthText = ui::TextBoxText(length, 9);
     ApplicableBarsChosen.Fire(this, nullptr);
     CloseWithResult(0);
 }

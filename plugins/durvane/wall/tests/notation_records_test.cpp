@@ -61,30 +61,5 @@ TEST(TieNotationRecord, ARecordCutShortThrows) {
     EXPECT_THROW(TieNotationFrom({3, 6, 0x58, 0x02, 0xC2, 0x01}), const char*);
 }
 
-TEST(SpacingNotationRecord, TheDiameterThenTheGradeAndSpacingWordLowByteFirstAndBack) {
-    // C8@200: diameter 8; the word holds grade 3 in bits 12-15 and 200 = 0x0C8 below it,
-    // 0x30C8, stored C8 30. The half-millimetre bit rides on the diameter byte: 0x80 | 12.
-    const struct Case {
-        std::uint8_t diameterByte;
-        std::uint16_t word;
-        std::vector<std::uint8_t> bytes;
-    } cases[] = {{8, 0x30C8, {8, 0xC8, 0x30}}, {0x8C, 0x1064, {0x8C, 0x64, 0x10}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.diameterByte));
-        sys::RebarSpacingSpec notation;
-        notation.diameterByte = c.diameterByte;
-        notation.word = c.word;
-        sys::FileStream out;
-        WriteSpacingNotation(out, notation);
-        EXPECT_EQ(std::vector<std::uint8_t>(out.Data(), out.Data() + out.Size()), c.bytes);
-        sys::FileStream in;
-        in.sys::MemoryStream::Write(c.bytes.data(), static_cast<std::uint32_t>(c.bytes.size()));
-        in.Seek(0);
-        const sys::RebarSpacingSpec back = ReadSpacingNotation(in);
-        EXPECT_EQ(back.diameterByte, c.diameterByte);
-        EXPECT_EQ(back.word, c.word);
-    }
-}
-
 } // namespace
 } // namespace durvane

@@ -22,7 +22,6 @@
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
-#include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/register_beam_calculation.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
@@ -36,6 +35,7 @@
 #include "plugins/korvath/specs/stirrup_spec.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -172,7 +172,7 @@ struct BatchFloor {
                 break;
             }
         }
-        CalculationBatchRecord record{&transaction, nullptr, nullptr, &ids};
+        sys::CalculationBatchRecord record{&transaction, nullptr, nullptr, &ids};
         AutoCiteIdenticalBeams(record);
         transaction.Commit();
     }
@@ -382,7 +382,7 @@ protected:
         return beam;
     }
     void Cite(std::vector<std::uint64_t> ids, sys::PartitionTask* partitions = nullptr) {
-        CalculationBatchRecord record{&transaction, nullptr, partitions, &ids};
+        sys::CalculationBatchRecord record{&transaction, nullptr, partitions, &ids};
         AutoCiteIdenticalBeams(record);
     }
 };
@@ -625,7 +625,7 @@ struct TwoHundredBeamFloor : BatchFloor {
     // The batch as the module runs it: every beam calculated when the batch begins (on the
     // given number of threads), then each ComputeRebar of the batch only storing its beam.
     void RunCalculatedAhead(unsigned threads) {
-        CalculationBatchRecord record{&transaction, nullptr, nullptr, &beams};
+        sys::CalculationBatchRecord record{&transaction, nullptr, nullptr, &beams};
         BeginCalculationBatch(record, threads);
         RunBatch(beams);
         EndCalculationBatch();
@@ -743,7 +743,7 @@ TEST(BeamBatchInTwoPhases, TheBatchKeepsFloorCachesOfItsOwnAndLeavesTheModulesAl
         FloorCalcCaches& module = ModuleFloorCalcCaches();
         module.floorId = 4242;
         module.supports.push_back(std::make_unique<BeamSupport>());
-        CalculationBatchRecord record{&floor.transaction, nullptr, nullptr, &floor.beams};
+        sys::CalculationBatchRecord record{&floor.transaction, nullptr, nullptr, &floor.beams};
         BeginCalculationBatch(record, threads);
         floor.RunBatch(floor.beams);
         EXPECT_EQ(module.floorId, 4242u) << "the module's caches untouched";
@@ -840,7 +840,7 @@ TEST(BeamBatchInTwoPhases, TheWorkersReadTheBatchsRulesAndAskTheHostNothing) {
     for (unsigned threads : {1u, 4u}) {
         SCOPED_TRACE(threads);
         WatchedListedTwiceFloor floor(true);
-        CalculationBatchRecord record{&floor.transaction, nullptr, nullptr, &floor.beams};
+        sys::CalculationBatchRecord record{&floor.transaction, nullptr, nullptr, &floor.beams};
         BeginCalculationBatch(record, threads);
         floor.RunBatch(floor.beams);
         EndCalculationBatch();

@@ -44,6 +44,16 @@ TEST(PlanOrderNumbering, TheFirstTwoPickedChooseRowsOrColumnsAndOverlapsShareOne
         {"a tie is columns",
          {PlanOrderBox(0, 0, 10, 10), PlanOrderBox(30, 30, 40, 40), PlanOrderBox(0, 60, 10, 70)},
          {L"P1", L"P3", L"P2"}},
+        // A chain of rows, picked A (x 10-20, y 10-18), B (x 0-10, y 15-23), C (x 0-10,
+        // y 25-33), D (x 20-30, y 5-13): A to B is dx 10 > dy 5, so rows. B and A overlap in
+        // y, so B (x 0) goes before A (x 10); A and D overlap, so A before D (x 20); B and D
+        // do not, so D (y 5) before B (y 15): no order holds all three, and std::stable_sort
+        // answered D B A C. The insertion: A; B goes back past A (B A); C (y 25, in no row)
+        // stays last (B A C); D goes back past C, not past A (B A D C).
+        {"a chain of overlapping rows",
+         {PlanOrderBox(10, 10, 20, 18), PlanOrderBox(0, 15, 10, 23), PlanOrderBox(0, 25, 10, 33),
+          PlanOrderBox(20, 5, 30, 13)},
+         {L"P2", L"P1", L"P4", L"P3"}},
         // One picked member takes the pattern's first name.
         {"alone", {PlanOrderBox(0, 0, 10, 10)}, {L"P1"}},
     };

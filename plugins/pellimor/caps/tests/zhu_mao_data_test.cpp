@@ -99,10 +99,13 @@ TEST(CapParameters, TheRecordRoundTripsOlderOnesKeepTheSlabAndNewerOnesFail) {
     data.slabThickness = 180;
     data.radialAnchorage = L"1.2*Lae";
     data.panelHoops = sys::RebarCountSpec::FromText(L"3C16");
+    data.yBars = sys::RebarSpacingSpec::FromText(L"C12@200");
     const Bytes bytes = ZhuMaoDataSaved(data);
-    ASSERT_FALSE(bytes.empty());
+    ASSERT_GE(bytes.size(), 7u);
     EXPECT_EQ(bytes[0], 3);
-    EXPECT_EQ(bytes[1], data.xBars.diameterByte) << "the notations' raw bytes follow the version";
+    // The notations' raw bytes follow the version, x first: C14@150 is the diameter 14 (0x0E)
+    // and the word 3 << 12 | 150 = 0x3096, low byte first; C12@200 is 0x0C and 0x30C8.
+    EXPECT_EQ(Bytes(bytes.begin() + 1, bytes.begin() + 7), (Bytes{0x0E, 0x96, 0x30, 0x0C, 0xC8, 0x30}));
     ZhuMao_Data read;
     ZhuMaoDataLoad(bytes, read);
     EXPECT_TRUE(read.Equals(data));

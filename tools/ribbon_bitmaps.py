@@ -67,11 +67,20 @@ class Canvas:
         self.scale = size / 16.0
         self.pixels = [[None] * size for _ in range(size)]
 
-    def shape(self, colour, inside):
+    def shape(self, colour, inside, box=None):
+        """`box` (u0, v0, u1, v1), when given, holds every point the shape covers: the pixels
+        outside it are not sampled (a line's strokes touch a few of a picture's pixels, and
+        sampling all of them for each stroke made the drawing of every list take seconds)."""
         n = self.SAMPLES
         offsets = [(i + 0.5) / n for i in range(n)]
-        for py in range(self.size):
-            for px in range(self.size):
+        columns = rows = range(self.size)
+        if box is not None:
+            u0, v0, u1, v1 = box
+            # A pixel's samples lie inside it: one pixel more on each side is a margin.
+            columns = range(max(0, math.floor(u0 * self.scale) - 1), min(self.size, math.ceil(u1 * self.scale) + 1))
+            rows = range(max(0, math.floor(v0 * self.scale) - 1), min(self.size, math.ceil(v1 * self.scale) + 1))
+        for py in rows:
+            for px in columns:
                 hits = 0
                 for oy in offsets:
                     v = (py + oy) / self.scale
@@ -85,27 +94,37 @@ class Canvas:
 
     def rect(self, x0, y0, x1, y1, fill=None, edge=INK, width=1.0):
         if fill:
-            self.shape(fill, lambda u, v: x0 <= u <= x1 and y0 <= v <= y1)
+            self.shape(fill, lambda u, v: x0 <= u <= x1 and y0 <= v <= y1, (x0, y0, x1, y1))
         if edge:
             self.shape(edge, lambda u, v: x0 <= u <= x1 and y0 <= v <= y1 and not (
-                x0 + width <= u <= x1 - width and y0 + width <= v <= y1 - width))
+                x0 + width <= u <= x1 - width and y0 + width <= v <= y1 - width), (x0, y0, x1, y1))
 
     def line(self, points, colour=INK, width=1.0):
         half = width / 2.0
-        segments = list(zip(points, points[1:]))
-        self.shape(colour, lambda u, v: any(_near(u, v, a, b, half) for a, b in segments))
+        # Each segment with the box its stroke stays in, so that a sample far from it is
+        # passed over without measuring the distance.
+        segments = [(a, b, min(a[0], b[0]) - half, min(a[1], b[1]) - half, max(a[0], b[0]) + half,
+                     max(a[1], b[1]) + half) for a, b in zip(points, points[1:])]
+        xs = [x for x, _ in points]
+        ys = [y for _, y in points]
+        self.shape(colour, lambda u, v: any(u0 <= u <= u1 and v0 <= v <= v1 and _near(u, v, a, b, half)
+                                            for a, b, u0, v0, u1, v1 in segments),
+                   (min(xs) - half, min(ys) - half, max(xs) + half, max(ys) + half))
 
     def polygon(self, points, fill=None, edge=INK, width=1.0):
         if fill:
-            self.shape(fill, lambda u, v: _in_polygon(u, v, points))
+            xs = [x for x, _ in points]
+            ys = [y for _, y in points]
+            self.shape(fill, lambda u, v: _in_polygon(u, v, points), (min(xs), min(ys), max(xs), max(ys)))
         if edge:
             self.line(points + [points[0]], edge, width)
 
     def circle(self, cx, cy, r, fill=None, edge=INK, width=1.0):
         if fill:
-            self.shape(fill, lambda u, v: math.hypot(u - cx, v - cy) <= r)
+            self.shape(fill, lambda u, v: math.hypot(u - cx, v - cy) <= r, (cx - r, cy - r, cx + r, cy + r))
         if edge:
-            self.shape(edge, lambda u, v: r - width <= math.hypot(u - cx, v - cy) <= r)
+            self.shape(edge, lambda u, v: r - width <= math.hypot(u - cx, v - cy) <= r,
+                       (cx - r, cy - r, cx + r, cy + r))
 
     def arc(self, cx, cy, r, start, end, colour=INK, width=1.0, arrow=True):
         """An arc from `start` to `end` degrees (counter-clockwise on the screen for end >

@@ -21,7 +21,6 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
-#include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/register_beam_calculation.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -32,6 +31,7 @@
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/calculation_batch_record.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ void BM_CalculationBatch(benchmark::State& state) {
     int tick = 0;
     for (auto _ : state) {
         ++tick;
-        korvath::CalculationBatchRecord record{&transaction, nullptr, nullptr, &ids};
+        sys::CalculationBatchRecord record{&transaction, nullptr, nullptr, &ids};
         korvath::BeginCalculationBatch(record, threads);
         for (std::uint64_t id : ids)
             static_cast<korvath::ZrdFoucs*>(transaction.GetObject(id, true))

@@ -58,6 +58,12 @@ public:
         cairo_surface_mark_dirty_rectangle(window_, r.left, r.top, r.right - r.left, r.bottom - r.top);
         copy(image_, window_, r);
     }
+    void PrepareToOverwrite(const RECT& r) override {
+        (void)r;
+        // Nothing is read, but what other connections drew before must still be done first,
+        // so that this drawing lands over it as it would after a read.
+        if (beforeRead_) beforeRead_();
+    }
     void Changed(const RECT& r) override {
         cairo_surface_mark_dirty(image_);
         copy(window_, image_, r);

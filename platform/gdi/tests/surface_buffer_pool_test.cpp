@@ -2,34 +2,37 @@
 // and which go when too many are kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/gdi/surface_buffer_pool.h"
 
 namespace {
 
 using platform::gdi::SurfaceBufferPool;
 
-constexpr std::uint32_t kFill = 0xFF000000u;
+constexpr std::uint32_t kPoolFreshWord = 0xFF000000u;
 
 TEST(SurfaceBufferPool, ABufferGivenBackServesASmallerOneAsItIsAndALargerOneIsNew) {
     SurfaceBufferPool pool(4);
-    std::vector<std::uint32_t> first = pool.Take(100, kFill);
+    std::vector<std::uint32_t> first = pool.Take(100, kPoolFreshWord);
     ASSERT_EQ(first.size(), 100u);
-    EXPECT_EQ(std::count(first.begin(), first.end(), kFill), 100);
+    EXPECT_EQ(std::count(first.begin(), first.end(), kPoolFreshWord), 100);
     first[0] = 0x123456u; // what a DC drew
     const std::uint32_t* where = first.data();
     pool.Give(std::move(first));
 
-    std::vector<std::uint32_t> again = pool.Take(60, kFill);
+    std::vector<std::uint32_t> again = pool.Take(60, kPoolFreshWord);
     EXPECT_EQ(again.data(), where);
     EXPECT_EQ(again.size(), 100u);   // not cut down: its words past 60 stay the pool's
     EXPECT_EQ(again[0], 0x123456u); // not filled again
     EXPECT_EQ(pool.Kept(), 0u);
     pool.Give(std::move(again));
 
-    std::vector<std::uint32_t> larger = pool.Take(101, kFill);
+    std::vector<std::uint32_t> larger = pool.Take(101, kPoolFreshWord);
     EXPECT_NE(larger.data(), where);
     ASSERT_EQ(larger.size(), 101u);
-    EXPECT_EQ(std::count(larger.begin(), larger.end(), kFill), 101);
+    EXPECT_EQ(std::count(larger.begin(), larger.end(), kPoolFreshWord), 101);
     EXPECT_EQ(pool.Kept(), 1u); // the small one waits for a small window
 }
 
@@ -51,10 +54,10 @@ TEST(SurfaceBufferPool, TakesTheSmallestThatIsLargeEnoughAndLetsTheSmallestGoWhe
         SurfaceBufferPool pool(c.keep);
         for (std::size_t size : c.given)
             pool.Give(std::vector<std::uint32_t>(size, 7u));
-        const std::vector<std::uint32_t> got = pool.Take(c.want, kFill);
+        const std::vector<std::uint32_t> got = pool.Take(c.want, kPoolFreshWord);
         const bool fresh = c.got == 0;
         EXPECT_EQ(got.size(), fresh ? c.want : c.got) << "want " << c.want << " keep " << c.keep;
-        EXPECT_EQ(got.front(), fresh ? kFill : 7u) << "want " << c.want << " keep " << c.keep;
+        EXPECT_EQ(got.front(), fresh ? kPoolFreshWord : 7u) << "want " << c.want << " keep " << c.keep;
         EXPECT_EQ(pool.Kept(), c.left) << "want " << c.want << " keep " << c.keep;
     }
 }

@@ -25,6 +25,9 @@ bool usesSource(std::uint8_t rop) {
 bool usesPattern(std::uint8_t rop) {
     return ((rop >> 4) ^ rop) & 0x0F;
 }
+bool usesDestination(std::uint8_t rop) {
+    return ((rop >> 1) ^ rop) & 0x55;
+}
 
 // A copy of the source pixels a blit reads (so source and destination may overlap), already
 // turned into the destination's colours.
@@ -96,7 +99,12 @@ BOOL blit(DeviceContext& dst, const RECT& dstRect, std::uint8_t rop, DeviceConte
         RECT want{std::min(sx0, sx1), std::min(sy0, sy1), std::max(sx0, sx1) + 1, std::max(sy0, sy1) + 1};
         img = grab(*src, dst, want, key ? &raw : nullptr);
     }
-    surface->Prepare(area);
+    // A copy (SRCCOPY, and any operation of the source alone) that no key, hatch gap or clip
+    // leaves a pixel out of sets every pixel of the area without reading one.
+    if (!usesDestination(rop) && !withPattern && !key && dst.DrawsAll(area))
+        surface->PrepareToOverwrite(area);
+    else
+        surface->Prepare(area);
     bool mono = surface->Monochrome();
     std::uint32_t xbyte = surface->XByte();
     bool alpha = src && rop == 0xCC && bltKeepsAlpha(dst) && bltKeepsAlpha(*src);

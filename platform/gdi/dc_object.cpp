@@ -97,6 +97,18 @@ RECT DeviceContext::DrawBox() {
     return drawBox_;
 }
 
+bool DeviceContext::DrawsAll(const RECT& r) {
+    if (RectEmpty(r)) return true;
+    // The rectangles of a region do not overlap: their parts inside r add up to r only when
+    // they cover it.
+    long long covered = 0;
+    for (const RECT& d : DrawRects()) {
+        const RECT in = IntersectRects(r, d);
+        if (!RectEmpty(in)) covered += static_cast<long long>(in.right - in.left) * (in.bottom - in.top);
+    }
+    return covered == static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+}
+
 bool DeviceContext::WorldIdentity() const {
     const XFORM& w = state.world;
     return w.eM11 == 1 && w.eM12 == 0 && w.eM21 == 0 && w.eM22 == 1 && w.eDx == 0 && w.eDy == 0;

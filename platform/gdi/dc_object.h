@@ -85,6 +85,8 @@ public:
     // What drawing may touch, in surface coordinates (the area, the visible part, the clip).
     const std::vector<RECT>& DrawRects();
     RECT DrawBox();
+    // Whether every pixel of r (surface coordinates) is in DrawRects(): no clip cuts into it.
+    bool DrawsAll(const RECT& r);
     // Call after changing the clip region, the visible region or the selected bitmap.
     void ClipChanged() { drawValid_ = false; }
 

@@ -23,6 +23,9 @@ public:
     // Before the pixels of r (surface coordinates, within the surface) are read or changed: a
     // surface whose pixels live elsewhere (a window the display draws into) brings them in.
     virtual void Prepare(const RECT& r) { (void)r; }
+    // Instead of Prepare when drawing writes every pixel of r before it reads any: what r held
+    // is not needed. A window surface then skips the read from the window.
+    virtual void PrepareToOverwrite(const RECT& r) { Prepare(r); }
     // After drawing changed the pixels of r: a window surface shows them.
     virtual void Changed(const RECT& r) { (void)r; }
 };

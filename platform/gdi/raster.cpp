@@ -186,7 +186,11 @@ void PaintRect(DeviceContext& dc, const RECT& rect, const PaintSource& src, int 
     if (surface == nullptr || src.none) return;
     RECT area = IntersectRects(rect, dc.DrawBox());
     if (RectEmpty(area)) return;
-    surface->Prepare(area);
+    // A plain fill that no clip cuts into sets every pixel of the area and reads none.
+    if (src.Solid() && rop2 == R2_COPYPEN && dc.DrawsAll(area))
+        surface->PrepareToOverwrite(area);
+    else
+        surface->Prepare(area);
     bool mono = surface->Monochrome();
     std::uint32_t xbyte = surface->XByte();
     for (const RECT& clip : dc.DrawRects()) {

@@ -155,6 +155,40 @@ TEST_F(ReadBack, AKeptDcReadsWhatAnotherDcDrewSince) {
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
 }
 
+// Window DCs draw through buffers that later DCs take over as the earlier ones left them: a
+// new DC still reads what the window shows, and a fill that a clip cuts into leaves the cut-out
+// part as the window had it, not as the buffer did.
+TEST_F(ReadBack, ADcShowsTheWindowNotWhatAnEarlierDcLeftInItsBuffer) {
+    HWND top = Shown(200, 100);
+    HDC red = GetDC(top);
+    HDC green = GetDC(top);
+    FillThrough(red, top, RGB(200, 30, 30));
+    FillThrough(green, top, RGB(20, 160, 60));
+    ReleaseDC(top, green);
+    ReleaseDC(top, red);
+    // Drawn past the layer: no buffer of its own holds this.
+    PlatformX11SyncDrawing();
+    const Window xid = PlatformX11Window(top);
+    GC gc = XCreateGC(display, xid, 0, nullptr);
+    XSetForeground(display, gc, 0x1E3CD2); // RGB(30, 60, 210) in the visual's 8-bit fields
+    XFillRectangle(display, xid, gc, 0, 0, 200, 100);
+    XFreeGC(display, gc);
+    XSync(display, False);
+
+    HDC dc = GetDC(top);
+    EXPECT_EQ(GetPixel(dc, 10, 10), RGB(30, 60, 210));
+    ExcludeClipRect(dc, 80, 30, 120, 70);
+    FillThrough(dc, top, RGB(240, 200, 20));
+    ReleaseDC(top, dc);
+    PlatformX11SyncDrawing();
+    EXPECT_EQ(OwnPixel(top, 10, 10), RGB(240, 200, 20));
+    EXPECT_EQ(OwnPixel(top, 199, 99), RGB(240, 200, 20));
+    EXPECT_EQ(OwnPixel(top, 100, 50), RGB(30, 60, 210)); // cut out by the clip
+    EXPECT_EQ(OwnPixel(top, 80, 30), RGB(30, 60, 210));
+    EXPECT_EQ(OwnPixel(top, 79, 29), RGB(240, 200, 20));
+    EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
+}
+
 TEST_F(ReadBack, ATestsOwnConnectionSeesTheDrawingAfterASync) {
     HWND top = Shown(200, 100);
     for (int round = 0; round < kRounds; ++round) {

@@ -48,7 +48,7 @@ void CQiang_LaGou::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteUInt64(ownerId_);
-    WriteTieNotation(s, tieSpec);
+    sys::WriteTieSpec(s, tieSpec);
     s.WriteVarInt(length);
     s.WriteVarInt(static_cast<std::int32_t>(rows.size()));
     for (const QiangTieRow& row : rows) {
@@ -68,7 +68,7 @@ void CQiang_LaGou::Read(sys::ReadStream* stream) {
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
     const std::uint64_t owner = s.ReadUInt64();
-    const sys::RebarTieSpec spec = ReadTieNotation(s);
+    const sys::RebarTieSpec spec = sys::ReadTieSpec(s);
     const std::int32_t readLength = s.ReadVarInt();
     std::vector<QiangTieRow> readRows;
     const std::int32_t rowCount = ReadVarCount(s);

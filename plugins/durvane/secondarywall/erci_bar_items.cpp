@@ -132,13 +132,13 @@ void ErCiLaGou::CategoryText(std::wstring* out) const {
 
 void ErCiLaGou::Write(sys::WriteStream& s) const {
     s.WriteByte(kVersion);
-    WriteTieNotation(s, tie);
+    sys::WriteTieSpec(s, tie);
     s.WriteWStringN(text.c_str(), static_cast<int>(text.size()));
 }
 
 void ErCiLaGou::Read(sys::ReadStream& s) {
     if (s.ReadByte() > kVersion) throw "err";
-    const sys::RebarTieSpec read = ReadTieNotation(s);
+    const sys::RebarTieSpec read = sys::ReadTieSpec(s);
     std::wstring readText = ReadText(s);
     tie = read;
     text = std::move(readText);

@@ -108,7 +108,7 @@ void WallSectionLevel::Write(sys::WriteStream& s) const {
     WriteLayer(s, left);
     WriteLayer(s, middle);
     s.WriteInt16(static_cast<std::int16_t>(layers));
-    WriteTieNotation(s, ties);
+    sys::WriteTieSpec(s, ties);
     for (const SectionStrengtheningBar& part : topParts) part.Write(s);
     coping.WriteSectionRecord(s);
     s.WriteInt16(static_cast<std::int16_t>(offset));
@@ -122,7 +122,7 @@ void WallSectionLevel::Read(sys::ReadStream& s) {
     ReadLayer(s, left);
     ReadLayer(s, middle);
     layers = s.ReadInt16();
-    ties = ReadTieNotation(s);
+    ties = sys::ReadTieSpec(s);
     for (SectionStrengtheningBar& part : topParts) part.Read(s);
     coping.ReadSectionRecord(s);
     offset = s.ReadInt16();

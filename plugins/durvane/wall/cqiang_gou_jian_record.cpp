@@ -142,7 +142,7 @@ void CQiangGouJian::Write(sys::WriteStream* stream) const {
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].vertical);
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].horizontal);
     }
-    WriteTieNotation(s, tieSpec);
+    sys::WriteTieSpec(s, tieSpec);
     bool hasBulges = false;
     for (const WallPathVertex& v : path) hasBulges = hasBulges || std::fabs(v.bulge) > 0.001;
     s.WriteByte(hasBulges ? 1 : 0);
@@ -212,7 +212,7 @@ void CQiangGouJian::Read(sys::ReadStream* stream) {
         rowCount = 2;
         rows[1] = rows[0];
     }
-    tieSpec = ReadTieNotation(s);
+    tieSpec = sys::ReadTieSpec(s);
     ReadPath(s, v);
     segments.clear();
     const std::int32_t segmentCount = ReadVarCount(s);

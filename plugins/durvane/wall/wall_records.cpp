@@ -205,24 +205,6 @@ sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s) {
     return spec;
 }
 
-void WriteTieNotation(sys::WriteStream& s, const sys::RebarTieSpec& tie) {
-    s.WriteByte(tie.bar.grade);
-    s.WriteByte(tie.bar.diameter);
-    s.WriteUInt16(tie.spacingAcross);
-    s.WriteUInt16(tie.spacingAlong);
-    s.WriteByte(tie.pattern != 0 ? 1 : 0);
-}
-
-sys::RebarTieSpec ReadTieNotation(sys::ReadStream& s) {
-    sys::RebarTieSpec tie;
-    tie.bar.grade = s.ReadByte();
-    tie.bar.diameter = s.ReadByte();
-    tie.spacingAcross = s.ReadUInt16();
-    tie.spacingAlong = s.ReadUInt16();
-    tie.pattern = s.ReadByte() != 0 ? 1 : 0;
-    return tie;
-}
-
 double HorizontalBarEntry::TextFraction(std::size_t k) const {
     if (k >= textPositions.size()) return 0.5;
     const double f = textPositions[k] / 100.0;

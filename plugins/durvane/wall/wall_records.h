@@ -120,11 +120,6 @@ using sys::ReadAltSpacingSpec;
 using sys::WriteAltSpacingSpec;
 void WriteCountSpec(sys::WriteStream& s, const sys::RebarCountSpec& spec);
 sys::RebarCountSpec ReadCountSpec(sys::ReadStream& s);
-// The 7 bytes of a tie notation, as every wall record holds them: grade, diameter, the
-// spacing across and the one along (uint16 each), and the pattern, 1 矩 or 0 梅. Any other
-// pattern is 矩 and is written and read as 1.
-void WriteTieNotation(sys::WriteStream& s, const sys::RebarTieSpec& tie);
-sys::RebarTieSpec ReadTieNotation(sys::ReadStream& s);
 
 // A generated horizontal bar: its id, and per run the vector its label sketch is pulled out by
 // and the label's place along the run in percent (50 the middle).

@@ -74,7 +74,7 @@ void WallTableRow::Write(sys::WriteStream& s) const {
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].vertical);
         WriteAltSpacingSpec(s, rows[static_cast<std::size_t>(i)].horizontal);
     }
-    WriteTieNotation(s, tieSpec);
+    sys::WriteTieSpec(s, tieSpec);
     s.WriteVarInt(from);
     s.WriteVarInt(to);
 }
@@ -92,7 +92,7 @@ void WallTableRow::Read(sys::ReadStream& s) {
         rows[static_cast<std::size_t>(i)].horizontal = ReadAltSpacingSpec(s);
     }
     if (n == 1) rows[1] = rows[0];
-    tieSpec = ReadTieNotation(s);
+    tieSpec = sys::ReadTieSpec(s);
     if (version > 2) {
         from = s.ReadVarInt();
         to = s.ReadVarInt();

@@ -47,24 +47,6 @@ std::vector<sys::PolyVertex> ReadVertices(sys::ReadStream& s) {
     return vertices;
 }
 
-void WriteTie(sys::WriteStream& s, const sys::RebarTieSpec& tie) {
-    s.WriteByte(tie.bar.grade);
-    s.WriteByte(tie.bar.diameter);
-    s.WriteUInt16(tie.spacingAcross);
-    s.WriteUInt16(tie.spacingAlong);
-    s.WriteByte(tie.pattern != 0 ? 1 : 0);
-}
-
-sys::RebarTieSpec ReadTie(sys::ReadStream& s) {
-    sys::RebarTieSpec tie;
-    tie.bar.grade = s.ReadByte();
-    tie.bar.diameter = s.ReadByte();
-    tie.spacingAcross = s.ReadUInt16();
-    tie.spacingAlong = s.ReadUInt16();
-    tie.pattern = s.ReadByte() != 0 ? 1 : 0;
-    return tie;
-}
-
 bool SameSpec(const sys::RebarSpacingSpec& a, const sys::RebarSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.word == b.word;
 }
@@ -150,8 +132,8 @@ void CPaoDao_GouJian::Write(sys::WriteStream* s) const {
     sys::WriteSpacingSpec(*s, bottomDistributionBar);
     WriteHandles(*s, rebarIds);
     s->WriteUInt32(GetColor().Value());
-    WriteTie(*s, tieSpec);
-    WriteTie(*s, chairSpec);
+    sys::WriteTieSpec(*s, tieSpec);
+    sys::WriteTieSpec(*s, chairSpec);
 }
 
 void CPaoDao_GouJian::Read(sys::ReadStream* s) {
@@ -187,8 +169,8 @@ void CPaoDao_GouJian::Read(sys::ReadStream* s) {
     read.chairSpec = chairSpec;
     if (v >= 3) color.Set(s->ReadUInt32());
     if (v >= 4) {
-        read.tieSpec = ReadTie(*s);
-        read.chairSpec = ReadTie(*s);
+        read.tieSpec = sys::ReadTieSpec(*s);
+        read.chairSpec = sys::ReadTieSpec(*s);
     }
     name = std::move(read.name);
     number = std::move(read.number);

@@ -25,4 +25,22 @@ RebarAltSpacingSpec ReadAltSpacingSpec(ReadStream& stream) {
     return {stream.ReadByte(), stream.ReadByte(), stream.ReadUInt16()};
 }
 
+void WriteTieSpec(WriteStream& stream, const RebarTieSpec& tie) {
+    stream.WriteByte(tie.bar.grade);
+    stream.WriteByte(tie.bar.diameter);
+    stream.WriteUInt16(tie.spacingAcross);
+    stream.WriteUInt16(tie.spacingAlong);
+    stream.WriteByte(tie.pattern != 0 ? 1 : 0);
+}
+
+RebarTieSpec ReadTieSpec(ReadStream& stream) {
+    RebarTieSpec tie;
+    tie.bar.grade = stream.ReadByte();
+    tie.bar.diameter = stream.ReadByte();
+    tie.spacingAcross = stream.ReadUInt16();
+    tie.spacingAlong = stream.ReadUInt16();
+    tie.pattern = stream.ReadByte() != 0 ? 1 : 0;
+    return tie;
+}
+
 } // namespace sys

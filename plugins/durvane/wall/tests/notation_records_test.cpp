@@ -22,7 +22,7 @@ sys::RebarTieSpec TieNotationOf(int grade, int diameter, std::uint16_t across, s
 
 std::vector<std::uint8_t> TieNotationBytes(const sys::RebarTieSpec& tie) {
     sys::FileStream s;
-    WriteTieNotation(s, tie);
+    sys::WriteTieSpec(s, tie);
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
@@ -30,7 +30,7 @@ sys::RebarTieSpec TieNotationFrom(const std::vector<std::uint8_t>& bytes) {
     sys::FileStream s;
     s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     s.Seek(0);
-    return ReadTieNotation(s);
+    return sys::ReadTieSpec(s);
 }
 
 TEST(TieNotationRecord, GradeDiameterBothSpacingsLowByteFirstThenThePatternAndBack) {

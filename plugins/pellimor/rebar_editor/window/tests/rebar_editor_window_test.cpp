@@ -24,6 +24,7 @@
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_left.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
+#include "tolvek/sys/quickcanvas/tool_get_point.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
 namespace pellimor {
@@ -48,6 +49,14 @@ bool PumpUntil(const std::function<bool()>& done) {
         if (GetTickCount64() - start > 10000) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
+}
+
+// A point prompt that no click has answered yet. An answered prompt stays installed until the
+// command thread asks again, so a click sent before then is lost: a command's next point waits
+// for this, not for any prompt.
+bool FreshPointPromptOn(const sys::QuickDraw& view) {
+    const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(view.action);
+    return prompt != nullptr && prompt->event != nullptr;
 }
 
 // The host's main window: it makes the canvases' OpenGL renderers.
@@ -271,9 +280,9 @@ TEST_F(RebarEditorWindow, AJointRectangleDrawnOnTheElevationSetsTheChosenKind) {
     View_Right* a = CollectBarPositionShapes(editor.rightView).front();
     LapJointTypeIndex() = 0; // 对焊, as the pop-up would leave it
     editor.OnJointConfirmed(nullptr, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return FreshPointPromptOn(editor.rightView); }));
     ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x - 100, 200}));
-    ASSERT_TRUE(PumpUntil([&] { return editor.rightView.action != nullptr; })) << "the second corner";
+    ASSERT_TRUE(PumpUntil([&] { return FreshPointPromptOn(editor.rightView); })) << "the second corner";
     PlatformInjectMouseMove(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).x,
                             OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).y, 0);
     Pump();

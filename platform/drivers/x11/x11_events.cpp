@@ -370,19 +370,23 @@ void X11Driver::HandleConfigure(Connection& conn, const XConfigureEvent& event) 
         auto it = windows_.find(hwnd);
         if (it == windows_.end()) return;
         NativeWindow& w = it->second;
-        // The notice of a change the layer asked for, or of none, is no news.
-        auto& asked = w.configures;
-        auto match = std::find_if(asked.begin(), asked.end(), [&](const RECT& r) {
-            return r.left == now.left && r.top == now.top && r.right == now.right && r.bottom == now.bottom;
-        });
-        if (match != asked.end()) {
-            asked.erase(asked.begin(), match + 1);
-            return;
-        }
+        const auto same = [](const RECT& a, const RECT& b) {
+            return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+        };
         const RECT placed{w.placed.x, w.placed.y, w.placed.x + w.placed.width, w.placed.y + w.placed.height};
-        if (now.left == placed.left && now.top == placed.top && now.right == placed.right &&
-            now.bottom == placed.bottom)
-            return;
+        // The notice of a change the layer asked for is no news while the layer's record is
+        // its last ask: a notice of an earlier ask may still come after a later one. A notice
+        // of another client's that came between an ask and its notice (a window manager framing
+        // a new window at the corner of the screen before it moves it) left the record where
+        // the window no longer is: the notice of the ask then says where it is.
+        auto& asked = w.configures;
+        auto match = std::find_if(asked.begin(), asked.end(), [&](const RECT& r) { return same(r, now); });
+        if (match != asked.end()) {
+            const bool recordIsLastAsk = same(asked.back(), placed);
+            asked.erase(asked.begin(), match + 1);
+            if (recordIsLastAsk) return;
+        }
+        if (same(now, placed)) return;
         w.placed.x = static_cast<short>(now.left);
         w.placed.y = static_cast<short>(now.top);
         w.placed.width = static_cast<unsigned short>(std::max<LONG>(now.right - now.left, 1));

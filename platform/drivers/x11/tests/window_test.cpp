@@ -300,6 +300,35 @@ TEST_F(Windows, MovesByOthersReachTheLayerAndItsOwnDoNotEcho) {
     EXPECT_TRUE(Log().Has(top, WM_WINDOWPOSCHANGED));
 }
 
+// Under openbox a message box was framed at the corner of the screen and then put where the
+// layer had asked: the notice of the corner came between the layer's ask and the notice of it,
+// and the layer kept the box at the corner, so every click on its buttons found no window.
+TEST_F(Windows, AnAskedPlaceNoticedAfterAnotherClientsNoticeIsWhereTheWindowIs) {
+    HWND top = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200);
+    ASSERT_TRUE(Settle({top}));
+    PumpFor(50);
+    // Another client's notice of the corner, in the layer's queue before the ask goes out.
+    XEvent e{};
+    e.xconfigure.type = ConfigureNotify;
+    e.xconfigure.event = e.xconfigure.window = PlatformX11Window(top);
+    e.xconfigure.x = 0;
+    e.xconfigure.y = 0;
+    e.xconfigure.width = 300;
+    e.xconfigure.height = 200;
+    XSendEvent(display, e.xconfigure.window, False, StructureNotifyMask, &e);
+    XSync(display, False);
+    SetWindowPos(top, nullptr, 70, 60, 320, 210, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The corner's notice moves the layer's record there; the ask's own notice, after it,
+    // brings it back to where the server has the window: 70, 60, 320 x 210.
+    EXPECT_TRUE(PumpUntil([&] {
+        const RECT r = ScreenRect(top);
+        return r.left == 70 && r.top == 60 && r.right == 390 && r.bottom == 270;
+    }));
+    ExpectSameGeometry(top);
+    POINT inside{200, 150};
+    EXPECT_EQ(WindowFromPoint(inside), top);
+}
+
 TEST_F(Windows, ChildOfAnotherThreadsWindowIsAnXChildAndGetsItsInput) {
     HWND top = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
     ASSERT_TRUE(Settle({top}));

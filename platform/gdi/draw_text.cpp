@@ -46,8 +46,9 @@ struct Measure {
             std::size_t end = tab > 0 ? text.find(L'\t', begin) : std::wstring::npos;
             if (end == std::wstring::npos) end = text.size();
             TextLine segment(font, std::wstring_view(text).substr(begin, end - begin));
+            const std::vector<int> starts = segment.Starts();
             for (std::size_t i = begin; i <= end; ++i)
-                x[i] = at + segment.XAt(i - begin);
+                x[i] = at + starts[i - begin];
             if (end == text.size()) break;
             at = (x[end] / tab + 1) * tab; // the tab itself reaches the next stop
             x[end + 1] = at;

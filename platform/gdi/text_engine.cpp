@@ -217,6 +217,42 @@ int TextLine::XAt(std::size_t i) {
     return PANGO_PIXELS(x);
 }
 
+std::vector<int> TextLine::Starts() {
+    const std::size_t n = offsets_.size();
+    std::vector<int> x(n + 1, 0);
+    std::vector<bool> placed(n, false);
+    if (n > 0) {
+        // Pango finds each index's run and cluster from the line's start, so asking it for
+        // every position costs the square of the length. The first code point of a cluster in
+        // a left-to-right run starts where the glyphs before it end; the rest are asked for.
+        int runStart = 0; // Pango units
+        for (GSList* r = line()->runs; r; r = r->next) {
+            const auto* run = static_cast<const PangoGlyphItem*>(r->data);
+            const PangoGlyphString* glyphs = run->glyphs;
+            if (run->item->analysis.level % 2 == 0) {
+                int at = runStart;
+                for (int g = 0; g < glyphs->num_glyphs; ++g) {
+                    if (g == 0 || glyphs->log_clusters[g] != glyphs->log_clusters[g - 1]) {
+                        const int byte = run->item->offset + glyphs->log_clusters[g];
+                        auto it = std::lower_bound(offsets_.begin(), offsets_.end(), byte);
+                        if (it != offsets_.end() && *it == byte) {
+                            const auto i = static_cast<std::size_t>(it - offsets_.begin());
+                            x[i] = PANGO_PIXELS(at);
+                            placed[i] = true;
+                        }
+                    }
+                    at += glyphs->glyphs[g].geometry.width;
+                }
+            }
+            runStart += pango_glyph_string_get_width(const_cast<PangoGlyphString*>(glyphs));
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!placed[i]) x[i] = XAt(i);
+    x[n] = Width();
+    return x;
+}
+
 void TextLine::Render(LONG x, LONG baseline, const RECT& limit, Coverage& out) {
     out.Reset(RECT{0, 0, 0, 0});
     if (utf8_.empty()) return;

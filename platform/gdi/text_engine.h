@@ -42,6 +42,8 @@ public:
     int Width();
     // Pixels from the line's start to where code point i begins (i == Size(): Width()).
     int XAt(std::size_t i);
+    // XAt of every i from 0 to Size(), in one pass over the glyphs where it can.
+    std::vector<int> Starts();
     // The glyphs as coverage, the line starting at x with its baseline at `baseline`
     // (surface coordinates), within `limit`.
     void Render(LONG x, LONG baseline, const RECT& limit, Coverage& out);

@@ -40,9 +40,12 @@ std::unique_ptr<GlContext> CreateOffscreenContext(const Target& target);
 // For an off-screen context current on the calling thread, whose draw buffer is width x
 // height: LoadPicture draws the DC's pixels into it (windowPos is glWindowPos2i), StorePicture
 // copies it into the DC's pixels. Both touch only where GDI may draw on the DC. `picture` is
-// the caller's scratch buffer, kept between frames so that a redraw allocates nothing.
+// the caller's scratch buffer, kept between frames so that a redraw allocates nothing. `held`
+// is what the draw buffer holds (empty: not known); LoadPicture draws nothing when the DC's
+// pixels make that picture.
 using WindowPosProc = void (*)(int x, int y);
-void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos, std::vector<std::uint32_t>& picture);
+void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos, std::vector<std::uint32_t>& picture,
+                 const std::vector<std::uint32_t>& held);
 void StorePicture(HDC hdc, int width, int height, std::vector<std::uint32_t>& picture);
 
 } // namespace platform::wgl

@@ -38,12 +38,14 @@ public:
             if (surface_ == EGL_NO_SURFACE) return false;
             width_ = width;
             height_ = height;
+            held_.clear();
         }
         eglBindAPI(EGL_OPENGL_API);
         if (eglMakeCurrent(setup_.display, surface_, surface_, context_) != EGL_TRUE) return false;
         // GL draws over what the DC shows, as on a bitmap that GL and GDI share.
         if (!windowPos_) windowPos_ = reinterpret_cast<WindowPosProc>(eglGetProcAddress("glWindowPos2i"));
-        LoadPicture(target.hdc, width_, height_, windowPos_, picture_);
+        LoadPicture(target.hdc, width_, height_, windowPos_, picture_, held_);
+        held_.clear(); // what is drawn while current is not known
         return true;
     }
     void Unbind() override {
@@ -51,7 +53,11 @@ public:
         eglMakeCurrent(setup_.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     }
     void Present(HDC hdc) override { StorePicture(hdc, width_, height_, picture_); }
-    void Leave(HDC hdc) override { StorePicture(hdc, width_, height_, picture_); }
+    void Leave(HDC hdc) override {
+        StorePicture(hdc, width_, height_, picture_);
+        // Nothing draws on the buffer until the next Bind, which then compares it with the DC.
+        held_.swap(picture_);
+    }
     PROC ProcAddress(const char* name) override { return reinterpret_cast<PROC>(eglGetProcAddress(name)); }
 
 private:
@@ -61,6 +67,7 @@ private:
     int width_ = 0, height_ = 0;
     WindowPosProc windowPos_ = nullptr;
     std::vector<std::uint32_t> picture_;
+    std::vector<std::uint32_t> held_; // the buffer's pixels while not current, when known
 };
 
 } // namespace

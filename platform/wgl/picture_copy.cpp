@@ -52,7 +52,8 @@ void ForEachRow(gdi::DeviceContext& dc, gdi::PixelSurface& surface, const RECT& 
 
 } // namespace
 
-void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos, std::vector<std::uint32_t>& picture) {
+void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos, std::vector<std::uint32_t>& picture,
+                 const std::vector<std::uint32_t>& held) {
     if (width <= 0 || height <= 0 || !windowPos) return;
     picture.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
     {
@@ -70,6 +71,9 @@ void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos, std::v
                        });
         }
     }
+    // A context made current again on a DC that nothing drew on since it left finds its own
+    // picture there; drawing it again would change no pixel.
+    if (picture == held) return;
     // Drawn as plain pixels: no test, blend or other fragment work may change them.
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);

@@ -88,6 +88,31 @@ TEST_F(DrawText, ChineseWrapsBetweenCharacters) {
     EXPECT_EQ(r.right - r.left, 3 * 16);
 }
 
+// Long paragraphs wrap where short ones do: a rectangle as wide as n words holds n a line.
+TEST_F(DrawText, LongParagraphsWrapAsShortOnes) {
+    struct Case {
+        const wchar_t* word;
+        const wchar_t* line; // `perLine` words, as one line shows them
+        int words, perLine, lines;
+    };
+    const Case cases[] = {
+        {L"ab ", L"ab ab ab ab", 300, 4, 75},          // 300 / 4 = 75
+        {L"梁", L"梁梁梁梁梁梁梁梁梁梁", 1000, 10, 100}, // 1000 / 10 = 100
+        {L"beam ", L"beam beam beam", 601, 3, 201},     // 601 / 3 = 200 and one word left
+        {L"cafe\u0301 ", L"cafe\u0301 cafe\u0301", 400, 2, 200}, // 400 / 2 = 200
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        std::wstring text;
+        for (int i = 0; i < k.words; ++i)
+            text += k.word;
+        RECT r{0, 0, width(k.line), 100000};
+        const int h = DrawTextW(c.dc, text.c_str(), -1, &r, DT_WORDBREAK | DT_CALCRECT);
+        EXPECT_EQ(h, k.lines * tm.tmHeight);
+        EXPECT_EQ(r.right - r.left, width(k.line));
+    }
+}
+
 TEST_F(DrawText, CentredSingleLineCellIsExactlyInTheMiddle) {
     SetBkColor(c.dc, RGB(255, 0, 0)); // opaque mode shows the cell
     RECT r{0, 0, 101, 41};

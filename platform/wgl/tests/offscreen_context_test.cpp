@@ -140,6 +140,59 @@ TEST_F(Offscreen, PictureStaysInsideTheClipRegion) {
     EXPECT_EQ(bitmap.At(32, 20), 0x808080u);
 }
 
+// A context made current again finds what the DC shows now, whoever drew it after the
+// context left: it draws over that, not over the picture it left there.
+TEST_F(Offscreen, MadeCurrentAgainTheContextStartsFromWhatTheDcShows) {
+    struct Case {
+        const char* between;
+        void (*draw)(DibDc& bitmap);
+        std::uint32_t shows; // at (10, 10), away from the corner drawn after
+    };
+    const Case cases[] = {
+        {"nothing", [](DibDc&) {}, kRed},
+        {"another context",
+         [](DibDc& bitmap) {
+             HGLRC other = wglCreateContext(bitmap.dc);
+             ASSERT_NE(other, nullptr);
+             ASSERT_TRUE(wglMakeCurrent(bitmap.dc, other));
+             glClearColor(0, 0, 1, 1);
+             glClear(GL_COLOR_BUFFER_BIT);
+             ASSERT_TRUE(wglMakeCurrent(nullptr, nullptr));
+             wglDeleteContext(other);
+         },
+         kBlue},
+        {"GDI",
+         [](DibDc& bitmap) {
+             HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+             RECT all{0, 0, 64, 48};
+             FillRect(bitmap.dc, &all, green);
+             DeleteObject(green);
+         },
+         kGreen},
+        {"the program on the bits",
+         [](DibDc& bitmap) {
+             bitmap.bits[10 * 64 + 10] = kBlack;
+         },
+         kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        ASSERT_TRUE(wglMakeCurrent(bitmap.dc, rc));
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ASSERT_TRUE(wglMakeCurrent(nullptr, nullptr));
+        c.draw(bitmap);
+        ASSERT_TRUE(wglMakeCurrent(bitmap.dc, rc));
+        EXPECT_EQ(GlPixel(10, 37), c.shows); // GL's rows from the bottom: 47 - 10
+        PixelProjection(64, 48);
+        glColor3ub(255, 255, 255);
+        FillRectGl(0, 0, 4, 4); // no glClear
+        ASSERT_TRUE(wglMakeCurrent(nullptr, nullptr));
+        EXPECT_EQ(bitmap.At(10, 10), c.shows);
+        EXPECT_EQ(bitmap.At(1, 46), kWhite);
+    }
+}
+
 // A context drawing on a bitmap does not take a window, nor a window's context a bitmap.
 TEST_F(Offscreen, KindsDoNotMix) {
     REQUIRE_GLX();

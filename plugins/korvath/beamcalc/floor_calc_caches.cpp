@@ -12,6 +12,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/support_edges_side_by_side.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -48,7 +49,7 @@ void AddRoofToFloorCalcCaches(FloorCalcCaches& caches, const ZrdRoof& roof) {
 }
 
 void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
-                            std::uint64_t floorId, bool allMembers) {
+                            std::uint64_t floorId, bool allMembers, unsigned threads) {
     (void)database;
     const std::uint64_t changes = DatabaseChanges();
     if (floorId != 0 && floorId == caches.floorId && changes == caches.databaseChanges) return;
@@ -105,10 +106,7 @@ void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Databa
                         &caches.supports, mode);
     // The outline edges are otherwise made on a part's first crossing; made here, the beams
     // of a batch only read the shared supports and may be calculated side by side.
-    for (const std::unique_ptr<BeamSupport>& support : caches.supports)
-        for (SupportPart& part : support->parts)
-            part.BuildEdges();
-    caches.index.Build(caches.supports);
+    BuildSupportEdgesAndIndex(caches.supports, caches.index, threads);
 }
 
 void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers) {

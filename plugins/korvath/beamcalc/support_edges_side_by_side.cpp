@@ -17,13 +17,16 @@ namespace {
 // Records handed to a thread at a time: a part's edges cost well under a microsecond, so a
 // claim per record would make the shared counter the hot spot.
 constexpr std::size_t kSupportEdgesClaim = 64;
+// Records per thread at the least: starting a thread costs as much as the edges of some
+// hundreds of records, so a small floor's edges are built on fewer threads than it may use.
+constexpr std::size_t kSupportEdgesPerThread = 512;
 
 } // namespace
 
 void BuildSupportEdgesAndIndex(BeamSupportList& supports, SupportPlanIndex& index, unsigned threads) {
     if (threads == 0) threads = AvailableCores();
-    const std::size_t claims = (supports.size() + kSupportEdgesClaim - 1) / kSupportEdgesClaim;
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(claims, 1)));
+    threads = static_cast<unsigned>(
+        std::min<std::size_t>(threads, std::max<std::size_t>(supports.size() / kSupportEdgesPerThread, 1)));
     std::atomic<std::size_t> next{0};
     auto edges = [&] {
         for (std::size_t first = next.fetch_add(kSupportEdgesClaim); first < supports.size();

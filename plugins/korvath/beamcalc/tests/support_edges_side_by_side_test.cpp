@@ -67,7 +67,7 @@ void ExpectEdgesOfOwnOutline(const BeamSupportList& list) {
 }
 
 TEST(SupportEdgesSideBySide, EveryPartGetsTheEdgesOfItsOwnOutline) {
-    // Counts below one thread's claim, at it, and of many claims; more threads than claims.
+    // Counts below one thread's claim, at it, and of many claims, on one thread and on more.
     for (const std::size_t count : {std::size_t{0}, std::size_t{5}, std::size_t{64}, std::size_t{3001}}) {
         for (const unsigned threads : {1u, 2u, 4u}) {
             SCOPED_TRACE(::testing::Message() << count << " records on " << threads << " threads");

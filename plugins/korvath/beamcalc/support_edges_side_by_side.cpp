@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -41,7 +40,8 @@ void BuildSupportEdgesAndIndex(BeamSupportList& supports, SupportPlanIndex& inde
     std::vector<std::thread> workers;
     workers.reserve(threads - 1);
     for (unsigned t = 1; t < threads; ++t) {
-        // A machine that refuses more threads builds with the ones it gave.
+        // A machine that refuses another thread, or the memory to start one, builds with the
+        // ones it gave: a start failing with threads running must not leave them unjoined.
         try {
             workers.emplace_back([&, t] {
                 try {
@@ -50,7 +50,7 @@ void BuildSupportEdgesAndIndex(BeamSupportList& supports, SupportPlanIndex& inde
                     failures[t] = std::current_exception();
                 }
             });
-        } catch (const std::system_error&) {
+        } catch (...) {
             break;
         }
     }

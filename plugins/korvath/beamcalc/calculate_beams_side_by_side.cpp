@@ -7,25 +7,10 @@
 #include <system_error>
 #include <thread>
 
-#include <sched.h>
-
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/available_cores.h"
 
 namespace korvath {
-
-namespace {
-
-// The cores this process may run on, which under a CPU affinity (taskset, a container's
-// share) are fewer than the machine's.
-unsigned AvailableCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-} // namespace
 
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads,

@@ -5,12 +5,14 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/support_edges_side_by_side.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -47,7 +49,7 @@ void AddRoofToFloorCalcCaches(FloorCalcCaches& caches, const ZrdRoof& roof) {
 }
 
 void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
-                            std::uint64_t floorId, bool allMembers) {
+                            std::uint64_t floorId, bool allMembers, unsigned threads) {
     (void)database;
     const std::uint64_t changes = DatabaseChanges();
     if (floorId != 0 && floorId == caches.floorId && changes == caches.databaseChanges) return;
@@ -62,17 +64,25 @@ void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Databa
     // The roofs are those of the beam's floor, also for a beam calculated on its own.
     const std::uint64_t roofFloor = beam != nullptr ? beam->BlockId() : floorId;
     static constexpr std::array<const char*, 1> kRoofs = {"ZrdRoof"};
-    CollectEntitiesByClass(!allMembers, kRoofs, nullptr, &roofs, nullptr, roofFloor);
+    static constexpr std::array<const char*, 1> kBeams = {"ZrdFoucs"};
+    if (floorId != 0 && roofFloor == floorId) {
+        // A batch's floor holds both: one walk of its members, thousands in a large floor,
+        // finds them in the order two walks would.
+        static constexpr std::array<const char*, 2> kRoofsAndBeams = {"ZrdRoof", "ZrdFoucs"};
+        std::vector<sys::Entity*> members;
+        CollectEntitiesByClass(!allMembers, kRoofsAndBeams, nullptr, &members, nullptr, floorId);
+        for (sys::Entity* member : members)
+            (std::strcmp(member->ClassName(), kRoofs[0]) == 0 ? roofs : beams).push_back(member);
+    } else {
+        CollectEntitiesByClass(!allMembers, kRoofs, nullptr, &roofs, nullptr, roofFloor);
+        if (floorId != 0) CollectEntitiesByClass(!allMembers, kBeams, nullptr, &beams, nullptr, floorId);
+    }
     for (sys::Entity* entity : roofs) {
         if (entity == nullptr || !entity->IsKindOf(&ZrdRoof::ClassDesc)) continue;
         AddRoofToFloorCalcCaches(caches, *static_cast<const ZrdRoof*>(entity));
     }
     caches.roofCount = static_cast<std::int32_t>(caches.roofFaces.size());
     caches.roofFloorId = roofFloor;
-    if (floorId != 0) {
-        static constexpr std::array<const char*, 1> kBeams = {"ZrdFoucs"};
-        CollectEntitiesByClass(!allMembers, kBeams, nullptr, &beams, nullptr, floorId);
-    }
     if (caches.roofCount > 0) {
         // The band becomes absolute: the floor's base elevation added.
         const std::uint64_t floor = beam != nullptr ? beam->BlockId() : floorId;
@@ -96,10 +106,7 @@ void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Databa
                         &caches.supports, mode);
     // The outline edges are otherwise made on a part's first crossing; made here, the beams
     // of a batch only read the shared supports and may be calculated side by side.
-    for (const std::unique_ptr<BeamSupport>& support : caches.supports)
-        for (SupportPart& part : support->parts)
-            part.BuildEdges();
-    caches.index.Build(caches.supports);
+    BuildSupportEdgesAndIndex(caches.supports, caches.index, threads);
 }
 
 void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers) {

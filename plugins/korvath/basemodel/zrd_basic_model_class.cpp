@@ -15,6 +15,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/db/database.h"
@@ -360,8 +361,7 @@ int ZrdBasicModelClass::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys
 }
 
 void ZrdBasicModelClass::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdBasicModelClass::GetLabel(std::wstring* out) const {

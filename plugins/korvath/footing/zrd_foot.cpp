@@ -37,6 +37,13 @@ std::uint32_t DefaultColour() {
     return static_cast<std::uint32_t>(FoundationOptionsOfModule().footingColor);
 }
 
+// A footing's bar stands where its reference point does.
+bool FootBarInPart(const sys::HandledObject& bar, const sys::PartitionObj& partition, std::int32_t part) {
+    if (std::strcmp(bar.ClassName(), "ZrdRebarFoot") != 0) return false;
+    const sys::Point2d reference = static_cast<const ZrdRebarFoot&>(bar).ReferencePoint();
+    return partition.IndexOfPoint(&reference) == part;
+}
+
 } // namespace
 
 const sys::ClassDescriptor ZrdFoot::ClassDesc{"ZrdFoot", &sys::ZrRebarOwner::ClassDesc, &ZrdFoot::Create};
@@ -140,25 +147,7 @@ void ZrdFoot::TransformBy(const sys::Matrix44& matrix) {
 }
 
 int ZrdFoot::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    if (list == nullptr) return 0;
-    // The list's partition 0 shows every partition.
-    if (partition == nullptr || partition->Selected() == 0) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return static_cast<int>(rebarIds.size());
-    }
-    const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    int added = 0;
-    for (std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr || std::strcmp(object->ClassName(), "ZrdRebarFoot") != 0) continue;
-        const sys::Point2d reference = static_cast<const ZrdRebarFoot*>(object)->ReferencePoint();
-        if (partition->IndexOfPoint(&reference) != own) continue;
-        list->AddRebarId(id);
-        ++added;
-    }
-    return added;
+    return ListBarIdsInSelectedPart(rebarIds, list, partition, FootBarInPart);
 }
 
 void ZrdFoot::GetLabel(std::wstring* out) const {

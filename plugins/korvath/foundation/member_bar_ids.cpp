@@ -34,4 +34,24 @@ int ListBarIdsIn(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd
     return all;
 }
 
+int ListBarIdsInSelectedPart(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list,
+                             const sys::PartitionObj* partition, BarInPart inPart) {
+    if (list == nullptr) return 0;
+    if (partition == nullptr || partition->Selected() == 0) {
+        for (std::uint64_t id : ids)
+            list->AddRebarId(id);
+        return static_cast<int>(ids.size());
+    }
+    const std::int32_t part = partition->Selected();
+    sys::Database* database = OpenDatabase();
+    int added = 0;
+    for (std::uint64_t id : ids) {
+        const sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
+        if (object == nullptr || !inPart(*object, *partition, part)) continue;
+        list->AddRebarId(id);
+        ++added;
+    }
+    return added;
+}
+
 } // namespace korvath

@@ -1,5 +1,5 @@
-// The bar ids a footing or pile cap keeps, as the rebar listing and the recalculation take
-// them: handed over whole, or listed by the part of a partition each bar stands in.
+// The bar ids a foundation or roof member keeps, as the rebar listing and the recalculation
+// take them: handed over whole, or listed by the part of a partition each bar stands in.
 #pragma once
 
 #include <cstdint>
@@ -31,5 +31,15 @@ enum class UnknownBar {
 // the ids either way.
 int ListBarIdsIn(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list,
                  const sys::PartitionObj* partition, BarPointOf pointOf, UnknownBar unknown);
+
+// True when the partition places the bar entity, of a class the member lays, in `part`.
+using BarInPart = bool (*)(const sys::HandledObject& bar, const sys::PartitionObj& partition,
+                           std::int32_t part);
+
+// Without a list: 0. Without a partition, or with its part 0 (every part) selected: every id
+// listed. With another part selected: the bars still in the database that `inPart` places
+// in it. Answers the count listed.
+int ListBarIdsInSelectedPart(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list,
+                             const sys::PartitionObj* partition, BarInPart inPart);
 
 } // namespace korvath

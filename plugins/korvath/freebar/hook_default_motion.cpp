@@ -15,11 +15,4 @@ bool HookDefaultMotion::OnMouseDown(int button, ui::PointF point) {
     return had;
 }
 
-void HookDefaultMotion::OnDoubleClick(int button, ui::PointF point) {
-    ui::ShapeControl* control = OwningControl();
-    if (control == nullptr) return;
-    if (button == 1) control->StartValueEdit(point);
-    if (button == 16) control->ZoomExtents();
-}
-
 } // namespace korvath

@@ -3,21 +3,15 @@
 // double click shows the whole picture.
 #pragma once
 
-#include "tolvek/ui/shape/shape_motion.h"
+#include "plugins/korvath/common/picture_motion.h"
 
 namespace korvath {
 
-class HookDefaultMotion final : public ui::ShapeControl::Motion {
+class HookDefaultMotion final : public PictureMotion {
 public:
-    void Begin() override {}
-    void End() override {}
     // Whether a selection existed before the press.
     bool OnMouseDown(int button, ui::PointF point) override;
-    bool OnMouseUp(int, ui::PointF) override { return false; }
     bool OnMouseMove(int, ui::PointF) override { return true; }
-    void OnDoubleClick(int button, ui::PointF point) override;
-    void Draw(ui::ShapeControl::Monitor*) override {}
-    void OnText(const wchar_t*) override {}
 };
 
 } // namespace korvath

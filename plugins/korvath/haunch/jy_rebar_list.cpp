@@ -19,6 +19,13 @@ void AppendSpacing(std::wstring* text, int spacing) {
     *text += buffer;
 }
 
+// Both kinds of haunch bar list under the one category, followed by the bar's label.
+void AppendHaunchBarCategory(std::wstring* text, const std::wstring& label) {
+    if (text == nullptr) return;
+    *text += kCategory;
+    *text += label;
+}
+
 std::uint16_t Clamped16(long long value) {
     return static_cast<std::uint16_t>(std::clamp<long long>(value, 0, 0xFFFF));
 }
@@ -42,9 +49,7 @@ void JYRebar::AppendDescription(std::wstring* text) const {
 }
 
 void JYRebar::CategoryText(std::wstring* text) const {
-    if (text == nullptr) return;
-    *text += kCategory;
-    *text += label;
+    AppendHaunchBarCategory(text, label);
 }
 
 sys::GradeDiameter* JYRingRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
@@ -62,9 +67,7 @@ void JYRingRebar::AppendDescription(std::wstring* text) const {
 }
 
 void JYRingRebar::CategoryText(std::wstring* text) const {
-    if (text == nullptr) return;
-    *text += kCategory;
-    *text += label;
+    AppendHaunchBarCategory(text, label);
 }
 
 } // namespace korvath

@@ -67,10 +67,7 @@ void WriteElevation(int millimetres, WideTextWriter& out)
 
 std::wstring ElevationText(int millimetres)
 {
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteElevation(millimetres, out);
-    return text;
+    return WrittenText([&](WideTextWriter& out) { WriteElevation(millimetres, out); });
 }
 
 } // namespace
@@ -159,18 +156,14 @@ void BeamNotation::WriteText(WideTextWriter& out, std::wstring_view separator, i
 
 std::wstring BeamNotation::FormatWith(std::wstring_view separator, int coupling, bool glyph) const
 {
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteText(out, separator, coupling, glyph);
-    return text;
+    return WrittenText([&](WideTextWriter& out) { WriteText(out, separator, coupling, glyph); });
 }
 
 std::size_t BeamNotation::FormatWith(wchar_t* buffer, std::size_t capacity, std::wstring_view separator,
                                      int coupling, bool glyph) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, separator, coupling, glyph);
-    return out.Length();
+    return WrittenInto(buffer, capacity,
+                       [&](WideTextWriter& out) { WriteText(out, separator, coupling, glyph); });
 }
 
 std::wstring BeamNotation::Format(bool glyph) const
@@ -208,17 +201,12 @@ void BeamNotation::WriteHeaderText(WideTextWriter& out) const
 
 std::wstring BeamNotation::FormatHeader() const
 {
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteHeaderText(out);
-    return text;
+    return WrittenText([&](WideTextWriter& out) { WriteHeaderText(out); });
 }
 
 std::size_t BeamNotation::FormatHeader(wchar_t* buffer, std::size_t capacity) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteHeaderText(out);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteHeaderText(out); });
 }
 
 void BeamNotation::ListItems(std::vector<std::pair<int, std::wstring>>& out) const

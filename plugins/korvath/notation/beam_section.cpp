@@ -22,9 +22,7 @@ std::wstring BeamSection::Format() const
 
 std::size_t BeamSection::Format(wchar_t* buffer, std::size_t capacity) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out); });
 }
 
 void BeamSection::AppendText(std::wstring& text) const

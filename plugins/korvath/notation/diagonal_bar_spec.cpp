@@ -25,9 +25,7 @@ std::wstring DiagonalBarSpec::Format(bool glyph) const
 
 std::size_t DiagonalBarSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
 void DiagonalBarSpec::AppendText(std::wstring& text, bool glyph) const

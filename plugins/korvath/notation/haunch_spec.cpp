@@ -29,17 +29,12 @@ void HaunchSpec::WriteSizeText(WideTextWriter& out) const
 
 std::wstring HaunchSpec::FormatSize() const
 {
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteSizeText(out);
-    return text;
+    return WrittenText([&](WideTextWriter& out) { WriteSizeText(out); });
 }
 
 std::size_t HaunchSpec::FormatSize(wchar_t* buffer, std::size_t capacity) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteSizeText(out);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteSizeText(out); });
 }
 
 void HaunchSpec::WriteText(WideTextWriter& out, bool glyph) const
@@ -69,9 +64,7 @@ std::wstring HaunchSpec::Format(bool glyph) const
 
 std::size_t HaunchSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
 void HaunchSpec::AppendText(std::wstring& text, bool glyph) const

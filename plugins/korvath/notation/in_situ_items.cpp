@@ -25,9 +25,7 @@ std::wstring TakeBarList(std::wstring& work)
 
 std::size_t beamyuanwei::GetText(wchar_t* buffer, std::size_t capacity) const
 {
-    WideTextWriter out(buffer, capacity);
-    out.Put(text_);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { out.Put(text_); });
 }
 
 void beamyuanwei::WriteText(WideTextWriter& out, bool glyph) const
@@ -37,17 +35,12 @@ void beamyuanwei::WriteText(WideTextWriter& out, bool glyph) const
 
 std::wstring beamyuanwei::Format(bool glyph) const
 {
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteText(out, glyph);
-    return text;
+    return WrittenText([&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
 std::size_t beamyuanwei::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
 bool beamyuanwei::Parse(std::wstring_view text)

@@ -170,17 +170,16 @@ int ConditionMargin(int value, std::wstring_view condition)
 
 std::wstring IntToText(std::int64_t value)
 {
-    std::wstring text;
-    WideTextWriter out(text);
-    if (value != 0) out.PutNumber(value);
-    return text;
+    return WrittenText([&](WideTextWriter& out) {
+        if (value != 0) out.PutNumber(value);
+    });
 }
 
 std::size_t IntToText(std::int64_t value, wchar_t* buffer, std::size_t capacity)
 {
-    WideTextWriter out(buffer, capacity);
-    if (value != 0) out.PutNumber(value);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) {
+        if (value != 0) out.PutNumber(value);
+    });
 }
 
 int ParseIntPrefix(std::wstring_view text, int* value)

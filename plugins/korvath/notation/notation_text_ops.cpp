@@ -112,10 +112,7 @@ bool ParseMetreText(std::wstring_view text, int* value)
 
 std::wstring FormatMetres(int millimetres)
 {
-    std::wstring text;
-    WideTextWriter out(text);
-    WriteMetres(millimetres, out);
-    return text;
+    return WrittenText([&](WideTextWriter& out) { WriteMetres(millimetres, out); });
 }
 
 void WriteMetres(int millimetres, WideTextWriter& out)

@@ -15,9 +15,7 @@ std::wstring TieBarSpec::Format(bool glyph) const
 
 std::size_t TieBarSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
 void TieBarSpec::AppendText(std::wstring& text, bool glyph) const

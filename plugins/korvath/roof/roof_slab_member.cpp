@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
@@ -74,8 +75,7 @@ int RoofSlabMember::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 void RoofSlabMember::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void RoofSlabMember::DrawInPenColor(sys::WorldDraw* draw, void* argument) {

@@ -10,6 +10,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/plan_points.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_lock_row.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
@@ -510,8 +511,7 @@ int ZrdCover::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 void ZrdCover::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdCover::GetLabel(std::wstring* out) const {

@@ -36,7 +36,9 @@ public:
     virtual int FormatValue(wchar_t* buffer);
     virtual void ShowDetail() {}
     // Write-back of the row into its setting; `target` is the setting the page hands the
-    // row for its id, `kind` which settings it belongs to.
+    // row for its id, `kind` which settings it belongs to. No row class writes here: the
+    // settings are written from the row by StoreRowToSettings (settings_row_store.h), which
+    // binds ids to typed fields instead of untyped targets.
     virtual void StoreTo(void* target, int kind);
     virtual bool ParseValue(const wchar_t* text);
     virtual int GetEmptyText(wchar_t* buffer);

@@ -254,10 +254,4 @@ bool CommonTextNode::ParseValue(const wchar_t* text)
     return true;
 }
 
-void CommonTextNode::StoreTo(void*, int)
-{
-    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
-    // which binds ids to typed fields instead of untyped targets.
-}
-
 } // namespace korvath

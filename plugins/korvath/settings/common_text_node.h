@@ -18,7 +18,6 @@ public:
 
     int FormatValue(wchar_t* buffer) override;
     bool ParseValue(const wchar_t* text) override;
-    void StoreTo(void* target, int kind) override;
 
     // The width condition of row 10 ("W<=350 C6,W>350 C8") in its stored form; empty when
     // the entry holds no clause that reads.

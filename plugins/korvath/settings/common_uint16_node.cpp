@@ -64,10 +64,4 @@ bool CommonUINT16Node::ParseValue(const wchar_t* text)
     return true;
 }
 
-void CommonUINT16Node::StoreTo(void*, int)
-{
-    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
-    // which binds ids to typed fields instead of untyped targets.
-}
-
 } // namespace korvath

@@ -17,7 +17,6 @@ public:
 
     int FormatValue(wchar_t* buffer) override;
     bool ParseValue(const wchar_t* text) override;
-    void StoreTo(void* target, int kind) override;
 
 private:
     std::uint16_t value_ = 0;

@@ -65,10 +65,4 @@ void CommonUINT32Node::ChooseColor(ui::PropertyGrid* grid, HWND owner)
         InvalidateRect(grid->Hwnd(), nullptr, FALSE);
 }
 
-void CommonUINT32Node::StoreTo(void*, int)
-{
-    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
-    // which binds ids to typed fields instead of untyped targets.
-}
-
 } // namespace korvath

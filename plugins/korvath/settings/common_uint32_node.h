@@ -17,7 +17,6 @@ public:
     int FormatValue(wchar_t* buffer) override;
     bool SetValue(const wchar_t* text) override;
     void PaintValue(HDC dc, const RECT* rect) override;
-    void StoreTo(void* target, int kind) override;
 
     // A colour chosen in the colour dialog: too dark a colour (brightness under 0.2) would
     // vanish on the drawing's dark background, so it is discarded and false answered.

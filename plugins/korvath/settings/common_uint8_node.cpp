@@ -269,10 +269,4 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
     return true;
 }
 
-void CommonUINT8Node::StoreTo(void*, int)
-{
-    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
-    // which binds ids to typed fields instead of untyped targets.
-}
-
 } // namespace korvath

@@ -18,7 +18,6 @@ public:
     int FormatValue(wchar_t* buffer) override;
     bool ParseValue(const wchar_t* text) override;
     int GetCodeText(int value, wchar_t* buffer) override;
-    void StoreTo(void* target, int kind) override;
 
 private:
     std::uint8_t value_ = 0;

@@ -48,28 +48,9 @@ bool AppendCopy(const XmlNode& element, XmlNode* parent)
 
 constexpr const wchar_t* kFileName = L"基础设置";
 
-// The order in which a section element's name is matched.
-constexpr FoundationSection kReadOrder[] = {
-    FoundationSection::kOptions,
-    FoundationSection::kSumpPit,
-    FoundationSection::kRaft,
-    FoundationSection::kRaftMesh,
-    FoundationSection::kRaftTieBars,
-    FoundationSection::kColumnPier,
-    FoundationSection::kStripFooting,
-    FoundationSection::kRectangularFooting,
-    FoundationSection::kSlopedFooting,
-    FoundationSection::kSteppedFooting,
-    FoundationSection::kRectangularPileCap,
-    FoundationSection::kSlopedPileCap,
-    FoundationSection::kSteppedPileCap,
-    FoundationSection::kCagePileCap,
-    FoundationSection::kBeamPileCap,
-    FoundationSection::kHaunch,
-    FoundationSection::kFreeRebar,
-};
-
-constexpr FoundationSection kWriteOrder[] = {
+// The order in which the sections are written. No two sections share a name, so an element
+// read matches at most one of them, whatever the order it is matched in.
+constexpr FoundationSection kSectionOrder[] = {
     FoundationSection::kOptions,
     FoundationSection::kSumpPit,
     FoundationSection::kRaft,
@@ -91,7 +72,7 @@ constexpr FoundationSection kWriteOrder[] = {
 
 bool SectionOf(const XmlNode& element, FoundationSection* section)
 {
-    for (FoundationSection candidate : kReadOrder) {
+    for (FoundationSection candidate : kSectionOrder) {
         if (element.NameIs(FoundationSectionName(candidate), true)) {
             *section = candidate;
             return true;
@@ -241,7 +222,7 @@ FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const Fo
 
     XmlNode root(kRoot);
     root.SetAttribute(L"version", L"1");
-    for (FoundationSection section : kWriteOrder) {
+    for (FoundationSection section : kSectionOrder) {
         if (const XmlNode* unread = model.Unread(section)) {
             if (!AppendCopy(*unread, &root)) return FoundationFileSave::kFailed;
             continue;

@@ -88,11 +88,4 @@ int NodeArray::FormatValue(wchar_t* buffer)
     return PutText(buffer, out.c_str());
 }
 
-void NodeArray::StoreTo(void* target, int kind)
-{
-    // StoreRowToSettings (settings_row_store.h) writes each child into its own field.
-    (void)target;
-    (void)kind;
-}
-
 } // namespace korvath

@@ -20,7 +20,6 @@ public:
     bool IsExpanded() const { return expanded_; }
     bool SetValue(const wchar_t* text) override;
     int FormatValue(wchar_t* buffer) override;
-    void StoreTo(void* target, int kind) override;
 
     CommonNode* child(int index);
 

@@ -29,9 +29,7 @@ std::wstring SideBarSpec::Format(bool glyph) const
 
 std::size_t SideBarSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
 void SideBarSpec::AppendText(std::wstring& text, bool glyph) const

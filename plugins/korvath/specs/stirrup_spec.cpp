@@ -45,9 +45,7 @@ std::wstring StirrupSpec::Format(bool glyph) const
 
 std::size_t StirrupSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
 {
-    WideTextWriter out(buffer, capacity);
-    WriteText(out, glyph);
-    return out.Length();
+    return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
 void StirrupSpec::AppendText(std::wstring& text, bool glyph) const

@@ -36,4 +36,21 @@ private:
     std::size_t length_ = 0;
 };
 
+// What `write` puts into a writer, as a new string. The formatters' string forms take it, so
+// that each writes its text once, for both kinds of target.
+template <typename Write> std::wstring WrittenText(Write&& write) {
+    std::wstring text;
+    WideTextWriter out(text);
+    write(out);
+    return text;
+}
+
+// What `write` puts into the caller's buffer, cut as the buffer writer cuts it; answers the
+// characters kept.
+template <typename Write> std::size_t WrittenInto(wchar_t* buffer, std::size_t capacity, Write&& write) {
+    WideTextWriter out(buffer, capacity);
+    write(out);
+    return out.Length();
+}
+
 } // namespace korvath

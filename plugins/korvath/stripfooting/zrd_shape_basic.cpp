@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/straight_outline_vertices.h"
+#include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -41,6 +42,23 @@ constexpr int kQueryCorners = 1009;
 constexpr int kVersionWithLayer = 3;
 constexpr int kVersionWithGrade = 1;
 constexpr int kVersionWithCover = 4;
+
+// A row of main bars stands where its centre does; a row of distribution bars where either
+// end of its middle bar does.
+bool StripFootingBarInPart(const sys::HandledObject& bar, const sys::PartitionObj& partition,
+                           std::int32_t part) {
+    const auto* set = dynamic_cast<const ZrdShapeBasicRebar*>(&bar);
+    if (set == nullptr || set->rows.empty()) return false;
+    const ShapeBasicBarRow& row = set->rows.front();
+    if (set->mainBars) {
+        const sys::Point2d centre = row.Centre();
+        return partition.IndexOfPoint(&centre) == part;
+    }
+    sys::Point2d a;
+    sys::Point2d b;
+    row.MiddleBar(&a, &b);
+    return partition.IndexOfPoint(&a) == part || partition.IndexOfPoint(&b) == part;
+}
 
 } // namespace
 
@@ -253,40 +271,11 @@ int ZrdShapeBasic::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) 
 }
 
 int ZrdShapeBasic::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
-    if (list == nullptr) return 0;
-    if (partition == nullptr || partition->Selected() == 0) {
-        for (std::uint64_t id : rebarIds)
-            list->AddRebarId(id);
-        return static_cast<int>(rebarIds.size());
-    }
-    const std::int32_t wanted = partition->Selected();
-    sys::Database* database = OpenDatabase();
-    int added = 0;
-    for (std::uint64_t id : rebarIds) {
-        const auto* set =
-            database != nullptr ? dynamic_cast<const ZrdShapeBasicRebar*>(database->GetObject(id)) : nullptr;
-        if (set == nullptr || set->rows.empty()) continue;
-        const ShapeBasicBarRow& row = set->rows.front();
-        bool inside = false;
-        if (set->mainBars) {
-            const sys::Point2d centre = row.Centre();
-            inside = partition->IndexOfPoint(&centre) == wanted;
-        } else {
-            sys::Point2d a;
-            sys::Point2d b;
-            row.MiddleBar(&a, &b);
-            inside = partition->IndexOfPoint(&a) == wanted || partition->IndexOfPoint(&b) == wanted;
-        }
-        if (!inside) continue;
-        list->AddRebarId(id);
-        ++added;
-    }
-    return added;
+    return ListBarIdsInSelectedPart(rebarIds, list, partition, StripFootingBarInPart);
 }
 
 void ZrdShapeBasic::ClearRebar(std::vector<std::uint64_t>* handles) {
-    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
-    rebarIds.clear();
+    HandOverBarIds(rebarIds, handles);
 }
 
 void ZrdShapeBasic::GetLabel(std::wstring* out) const {

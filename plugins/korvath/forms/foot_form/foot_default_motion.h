@@ -3,20 +3,10 @@
 // picture; single presses do nothing.
 #pragma once
 
-#include "tolvek/ui/shape/shape_motion.h"
+#include "plugins/korvath/common/picture_motion.h"
 
 namespace korvath {
 
-class FootDefaultMotion final : public ui::ShapeControl::Motion {
-public:
-    void Begin() override {}
-    void End() override {}
-    bool OnMouseDown(int, ui::PointF) override { return false; }
-    bool OnMouseUp(int, ui::PointF) override { return false; }
-    bool OnMouseMove(int, ui::PointF) override { return false; }
-    void OnDoubleClick(int button, ui::PointF point) override;
-    void Draw(ui::ShapeControl::Monitor*) override {}
-    void OnText(const wchar_t*) override {}
-};
+class FootDefaultMotion final : public PictureMotion {};
 
 } // namespace korvath

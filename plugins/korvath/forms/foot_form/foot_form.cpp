@@ -12,12 +12,12 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 #include "plugins/korvath/forms/foot_form/foot_shape_form.h"
+#include "plugins/korvath/forms/tab_page_metrics.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/ui/control/ui_scale.h"
 
 namespace korvath {
 
@@ -245,41 +245,31 @@ void FootForm::AddPlaced(const FootingParams& record) {
 }
 
 void FootForm::OnSize(int width, int height) {
-    const double s = ui::UiScale();
-    const int W = std::max(width, 200);
-    const int L = std::max(pages_[0].name.GetLineHeight(), 1);
-    const RECT display = tabs.AdjustRect(W, height);
-    const int strip = std::max(0, static_cast<int>(display.top));
-    tabs.SetBounds(0, 5, W, strip);
-    const int e = MulDiv(L, 13, 10), f = MulDiv(L, 16, 10);
-    const int g = static_cast<int>(4 * s), a = static_cast<int>(30 * s), k = static_cast<int>(5 * s);
-    const int m = static_cast<int>(1 * s), r = static_cast<int>(8 * s), pad = static_cast<int>(3 * s);
-    const int boxWidth = std::max(1, width - (a + 2 * g + k + 10));
-    const int G = W - 2 * g;
-    const int four = std::max(1, (G - 2 * k - 3 * m) / 4), two = std::max(1, (G - 2 * k - m) / 2);
-    const int top = 1 + strip + 5;
+    const TabPageMetrics m = LayOutTabStrip(tabs, width, height, pages_[0].name.GetLineHeight());
+    const int rowX = m.margin + m.inset;
     int last = 0;
     for (Page& page : pages_) {
         int y = kSidePanelFirstRowY;
         const auto row = [&](ui::Label& label, ui::TextBox& box) {
-            label.SetBounds(g + k, y, a, e);
-            box.SetBounds(a + 10, y, boxWidth, e);
-            y += e + r;
+            label.SetBounds(rowX, y, m.labelWidth, m.rowHeight);
+            box.SetBounds(m.labelWidth + 10, y, m.boxWidth, m.rowHeight);
+            y += m.rowHeight + m.rowGap;
         };
         row(page.nameLabel, page.name);
         if (!formworkEdition_) row(page.barsLabel, page.bars);
         row(page.sizeLabel, page.size);
         for (int i = 0; i < 4; ++i)
-            page.buttons[kButtonRowOrder[i]].SetBounds(g + k + i * (four + m), y, four, f);
-        y += f + r;
-        page.box.SetBounds(g, top, G, y + pad);
-        last = top + y + pad;
+            page.buttons[kButtonRowOrder[i]].SetBounds(rowX + i * (m.quarterButton + m.buttonGap), y,
+                                                       m.quarterButton, m.buttonHeight);
+        y += m.buttonHeight + m.rowGap;
+        page.box.SetBounds(m.margin, m.top, m.groupWidth, y + m.pad);
+        last = m.top + y + m.pad;
     }
-    const int y = last + r;
-    refreshButton.SetBounds(g + k, y, two, f);
-    byNameButton.SetBounds(g + k + two + m, y, two, f);
-    const int listTop = y + f + r;
-    list.SetBounds(g, listTop, std::max(1, G), std::max(1, height - listTop - g));
+    const int y = last + m.rowGap;
+    refreshButton.SetBounds(rowX, y, m.halfButton, m.buttonHeight);
+    byNameButton.SetBounds(rowX + m.halfButton + m.buttonGap, y, m.halfButton, m.buttonHeight);
+    const int listTop = y + m.buttonHeight + m.rowGap;
+    list.SetBounds(m.margin, listTop, std::max(1, m.groupWidth), std::max(1, height - listTop - m.margin));
 }
 
 void FootForm::OnTabSelecting(ui::Control*, void*) {

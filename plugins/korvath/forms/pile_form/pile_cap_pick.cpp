@@ -36,6 +36,22 @@ void FillFirstEmpty(AltBarSpec& x, AltBarSpec& y, const AltBarSpec& spec) {
         y = spec;
 }
 
+// One layer's bars from a picked edge text: a text naming both directions gives both; right
+// after a marked text of the layer a single spec is its Y, else it fills X, then Y.
+void TakeEdgeLayerBars(AltBarSpec& x, AltBarSpec& y, const AltBarSpec& first, const AltBarSpec& dst,
+                       bool both, bool afterMark) {
+    if (both) {
+        x = first;
+        y = SecondOrFirst(first, dst);
+    } else if (afterMark) {
+        y = first;
+    } else if (x.IsEmpty()) {
+        x = first;
+    } else {
+        y = SecondOrFirst(first, dst);
+    }
+}
+
 } // namespace
 
 void ParsePileCapNameText(std::wstring_view text, PileCapParams& record) {
@@ -62,39 +78,18 @@ void PileCapFromEdgePick(PileCapParams& record, const DrawingPick& pick) {
         const bool bottomMark = StartsWith(text, L'B');
         const bool topMark = StartsWith(text, L'T');
         if (bottomMark || (record.bottomBarsX.IsEmpty() && state == 0) || (!topMark && state == 1)) {
-            if (xy) {
-                record.bottomBarsX = first;
-                record.bottomBarsY = SecondOrFirst(first, dst);
-                state = 0;
+            TakeEdgeLayerBars(record.bottomBarsX, record.bottomBarsY, first, dst, xy, state == 1);
+            if (xy)
                 (bottomMark ? b : t) = index;
-                continue;
-            }
-            if (state == 1)
-                record.bottomBarsY = first;
-            else if (record.bottomBarsX.IsEmpty())
-                record.bottomBarsX = first;
-            else
-                record.bottomBarsY = SecondOrFirst(first, dst);
-            state = bottomMark ? 1 : 0;
-            if (bottomMark) b = index;
+            else if (bottomMark)
+                b = index;
+            state = !xy && bottomMark ? 1 : 0;
             continue;
         }
         if (!topMark && !record.topBarsX.IsEmpty() && state != 2) continue;
-        if (xy) {
-            record.topBarsX = first;
-            record.topBarsY = SecondOrFirst(first, dst);
-            state = 0;
-            t = index;
-            continue;
-        }
-        if (state == 2)
-            record.topBarsY = first;
-        else if (record.topBarsX.IsEmpty())
-            record.topBarsX = first;
-        else
-            record.topBarsY = SecondOrFirst(first, dst);
-        state = topMark ? 2 : 0;
-        if (topMark) t = index;
+        TakeEdgeLayerBars(record.topBarsX, record.topBarsY, first, dst, xy, state == 2);
+        if (xy || topMark) t = index;
+        state = !xy && topMark ? 2 : 0;
     }
     if (b < 0 && t < 0) return;
     int reference = b;

@@ -10,11 +10,4 @@ bool PileDefaultMotion::OnMouseDown(int button, ui::PointF point) {
     return control->StartValueEdit(point);
 }
 
-void PileDefaultMotion::OnDoubleClick(int button, ui::PointF point) {
-    ui::ShapeControl* control = OwningControl();
-    if (control == nullptr) return;
-    if (button == 1) control->StartValueEdit(point);
-    if (button == 16) control->ZoomExtents();
-}
-
 } // namespace korvath

@@ -14,6 +14,7 @@
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
 #include "plugins/korvath/forms/pile_form/pile_shape_form.h"
+#include "plugins/korvath/forms/tab_page_metrics.h"
 #include "plugins/korvath/foundation/bar_pair_text.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
@@ -23,7 +24,6 @@
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/ui/control/ui_scale.h"
 
 namespace korvath {
 
@@ -388,45 +388,30 @@ void PileForm::AddCurrentEntry() {
 }
 
 void PileForm::OnSize(int width, int height) {
-    const double s = ui::UiScale();
-    const int W = std::max(width, kSidePanelMinimumWidth);
-    const int L = std::max(groups_[0].rows[kNameRow].box.GetLineHeight(), 1);
-    const RECT display = tabs.AdjustRect(W, height);
-    const int strip = std::max(0, static_cast<int>(display.top));
-    tabs.SetBounds(0, 5, W, strip);
-    const int e = MulDiv(L, 13, 10);
-    const int f = MulDiv(L, 16, 10);
-    const int g = static_cast<int>(4 * s);
-    const int a = static_cast<int>(30 * s);
-    const int k = static_cast<int>(5 * s);
-    const int m = static_cast<int>(1 * s);
-    const int r = static_cast<int>(8 * s);
-    const int pad = static_cast<int>(3 * s);
-    const int boxWidth = std::max(1, width - (a + 2 * g + k + 10));
-    const int G = W - 2 * g;
-    const int four = std::max(1, (G - 2 * k - 3 * m) / 4);
-    const int two = std::max(1, (G - 2 * k - m) / 2);
-    const int top = 1 + strip + 5;
+    const TabPageMetrics m =
+        LayOutTabStrip(tabs, width, height, groups_[0].rows[kNameRow].box.GetLineHeight());
+    const int rowX = m.margin + m.inset;
     for (Group& group : groups_) {
         int y = kSidePanelFirstRowY;
         for (Row& row : group.rows) {
             if (!row.used) continue;
-            const int rowHeight = group.kind == kBeam ? 4 * e : e;
-            row.label.SetBounds(g + k, y, a, e);
-            row.box.SetBounds(a + 10, y, boxWidth, rowHeight);
-            y += rowHeight + r;
+            const int rowHeight = group.kind == kBeam ? 4 * m.rowHeight : m.rowHeight;
+            row.label.SetBounds(rowX, y, m.labelWidth, m.rowHeight);
+            row.box.SetBounds(m.labelWidth + 10, y, m.boxWidth, rowHeight);
+            y += rowHeight + m.rowGap;
         }
         const auto buttonRow = [&](int from, int to) {
             const int count = to - from;
-            const int bw = count <= 2 ? two : four;
+            const int bw = count <= 2 ? m.halfButton : m.quarterButton;
             for (int i = from; i < to; ++i)
-                group.buttons[i].control.SetBounds(g + k + (i - from) * (bw + m), y, bw, f);
-            y += f + r;
+                group.buttons[i].control.SetBounds(rowX + (i - from) * (bw + m.buttonGap), y, bw,
+                                                   m.buttonHeight);
+            y += m.buttonHeight + m.rowGap;
         };
         buttonRow(0, group.firstRowButtons);
         if (group.buttonCount > group.firstRowButtons) buttonRow(group.firstRowButtons, group.buttonCount);
-        group.box.SetBounds(g, top, G, y + pad);
-        groupBottoms_[TabOfKind(group.kind)] = top + y + pad;
+        group.box.SetBounds(m.margin, m.top, m.groupWidth, y + m.pad);
+        groupBottoms_[TabOfKind(group.kind)] = m.top + y + m.pad;
     }
     PlaceList(visibleTab_);
 }

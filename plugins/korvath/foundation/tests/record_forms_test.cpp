@@ -1,6 +1,8 @@
 // Each foundation record written as its section and as its stream form, read back.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -27,6 +29,14 @@ struct Reader {
         s.Seek(0);
     }
 };
+
+// The settings file tells a section by its element's name alone, in any order of matching.
+TEST(FoundationRecordForms, EverySectionHasANameOfItsOwn) {
+    std::set<std::wstring> names;
+    for (int i = 0; i < kFoundationSectionCount; ++i)
+        names.insert(FoundationSectionName(static_cast<FoundationSection>(i)));
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kFoundationSectionCount));
+}
 
 // A default model's sections, written and read into a fresh model, write the same again.
 TEST(FoundationRecordForms, EverySectionReadsBackAsWritten) {

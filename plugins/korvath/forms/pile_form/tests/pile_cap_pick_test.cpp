@@ -56,6 +56,11 @@ TEST(PileCapEdgePick, AnOutlineWithNameAndLayerMarkedBarTexts) {
         // Both directions in one text.
         {2000, 1500, {Text(L"CT5 700", 0, 2100), Text(L"B:X C16@150 Y C14@200", 0, 1900)}, 2000, 1500, L"CT5", 700,
          L"C16@150", L"C14@200", L"", L""},
+        // An unmarked single spec right after a marked one is that layer's Y.
+        {2000, 1500,
+         {Text(L"CT6 600", 0, 2500), Text(L"B:C16@150", 0, 2300), Text(L"C14@200", 0, 2100),
+          Text(L"T:C12@200", 0, 1900), Text(L"C10@150", 0, 1700)},
+         2000, 1500, L"CT6", 600, L"C16@150", L"C14@200", L"C12@200", L"C10@150"},
     };
     for (const Case& c : cases) {
         DrawingPick pick;

@@ -1,8 +1,8 @@
-#include "plugins/korvath/forms/foot_form/foot_default_motion.h"
+#include "plugins/korvath/common/picture_motion.h"
 
 namespace korvath {
 
-void FootDefaultMotion::OnDoubleClick(int button, ui::PointF point) {
+void PictureMotion::OnDoubleClick(int button, ui::PointF point) {
     ui::ShapeControl* control = OwningControl();
     if (control == nullptr) return;
     if (button == 1) control->StartValueEdit(point);

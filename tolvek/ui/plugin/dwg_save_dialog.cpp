@@ -12,14 +12,20 @@ constexpr std::size_t kDwgSaveDialogPathCapacity = 260;
 
 } // namespace
 
-std::wstring AskDwgSavePathIn(HWND owner, const std::wstring& folder, const std::wstring& defaultName) {
+std::wstring AskDwgSavePathIn(HWND owner, const std::wstring& folder, const std::wstring& defaultName,
+                              const std::wstring& typeName) {
     std::vector<wchar_t> file(kDwgSaveDialogPathCapacity, L'\0');
     defaultName.copy(file.data(), kDwgSaveDialogPathCapacity - 1);
-    static const wchar_t kFilter[] = L"*.dwg\0*.dwg\0";
+    // One pair, the type's name and its pattern, each ended by a 0; the string's own
+    // terminator closes the list.
+    std::wstring filter = typeName;
+    filter += L'\0';
+    filter += L"*.dwg";
+    filter += L'\0';
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = kFilter;
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(kDwgSaveDialogPathCapacity);

@@ -28,8 +28,11 @@ int CALLBACK AnswerDwgSaveDialog(void* context, UINT kind, void* record) {
     seen->folder = dialog->lpstrInitialDir != nullptr ? dialog->lpstrInitialDir : L"(none)";
     seen->proposed = dialog->lpstrFile;
     seen->extension = dialog->lpstrDefExt != nullptr ? dialog->lpstrDefExt : L"";
-    // The filter is one pair and the closing 0: "*.dwg" 0 "*.dwg" 0 0, 13 units.
-    seen->filter.assign(dialog->lpstrFilter, 13);
+    // The filter up to the 0 that closes it after one pair.
+    const wchar_t* end = dialog->lpstrFilter;
+    for (int zeros = 0; zeros < 2; ++end)
+        zeros = *end == L'\0' ? zeros + 1 : 0;
+    seen->filter.assign(dialog->lpstrFilter, end);
     seen->filterIndex = dialog->nFilterIndex;
     seen->flags = dialog->Flags;
     if (seen->answer == 1) {
@@ -68,4 +71,11 @@ TEST_F(AskDwgSavePathInTest, NoFolderStartsNowhereALongNameIsCutAndACancelAnswer
     EXPECT_EQ(ui::AskDwgSavePathIn(nullptr, L"", std::wstring(400, L'名')), L"");
     EXPECT_EQ(seen.folder, L"(none)");
     EXPECT_EQ(seen.proposed, std::wstring(259, L'名'));
+}
+
+TEST_F(AskDwgSavePathInTest, TheFileTypeIsListedUnderTheNameGiven) {
+    seen.answer = 0;
+    ui::AskDwgSavePathIn(nullptr, L"", L"一层梁", L"*.dwg | Cad文件");
+    // "*.dwg | Cad文件" (13 units) 0 "*.dwg" (5) 0 0: 21 units.
+    EXPECT_EQ(seen.filter, std::wstring(L"*.dwg | Cad文件\0*.dwg\0", 21));
 }

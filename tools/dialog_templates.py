@@ -19,14 +19,16 @@ def template(size, items, point, face, style, caption=""):
     """The bytes of a dialog of size (width, height) in dialog units, with no menu and the
     default class, its caption and its font (point size, face). Items are
     (style, (x, y, width, height), id, class, caption) with the class an ordinal (0x80
-    button, 0x81 edit, 0x82 static, 0x83 list box, 0x85 combo box) and no creation data."""
+    button, 0x81 edit, 0x82 static, 0x83 list box, 0x85 combo box) or a name
+    ("msctls_trackbar32"), and no creation data."""
     out = bytearray(struct.pack("<IIHhhhh", style, 0, len(items), 0, 0, *size))
     out += struct.pack("<HH", 0, 0) + text(caption) + struct.pack("<H", point) + text(face)
     for item_style, rect, item_id, cls, item_caption in items:
         while len(out) % 4:
             out += b"\0"
         out += struct.pack("<IIhhhhH", item_style, 0, *rect, item_id)
-        out += struct.pack("<HH", 0xFFFF, cls) + text(item_caption) + struct.pack("<H", 0)
+        out += struct.pack("<HH", 0xFFFF, cls) if isinstance(cls, int) else text(cls)
+        out += text(item_caption) + struct.pack("<H", 0)
     return bytes(out)
 
 

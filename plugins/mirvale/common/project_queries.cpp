@@ -5,6 +5,8 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/floor_grades.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace mirvale {
 
@@ -12,9 +14,7 @@ namespace {
 
 constexpr int kQueryLaFactor = 2;
 constexpr int kQueryLaeFactor = 4;
-constexpr int kSeismicGrade = 7; // the floor's property and the project's query alike
 constexpr int kQueryCover = 9;
-constexpr int kFloorConcreteGrades = 8; // the floor's property and the project's query alike
 constexpr int kBeamFamily = 4;
 constexpr int kLargeDiameter = 26;
 // The project keeps seven family covers; an index outside would have the host copy past the
@@ -24,6 +24,13 @@ constexpr int kFamilies = 7;
 sys::Document* OpenDocument() {
     sys::Application* app = Host();
     return app != nullptr ? app->GetDocument() : nullptr;
+}
+
+// The floor of the id; none for id 0 or an id that names nothing, when the project's grades
+// stand in.
+const sys::HandledObject* ProjectQueriesFloor(std::uint64_t floorId) {
+    sys::Database* database = sys::OpenDatabase();
+    return database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
 }
 
 } // namespace
@@ -51,30 +58,11 @@ std::uint8_t QueryCover(int family) {
 }
 
 std::uint8_t FloorBeamConcreteGrade(std::uint64_t floorId) {
-    sys::Document* document = OpenDocument();
-    if (document == nullptr) return 0;
-    sys::Database* database = document->GetDatabase();
-    sys::HandledObject* floor = database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
-    if (floor != nullptr) {
-        std::uint8_t grades[8] = {};
-        floor->GetProperty(kFloorConcreteGrades, grades);
-        return grades[kBeamFamily];
-    }
-    std::uint8_t grade = 0;
-    document->Query(kFloorConcreteGrades, &grade, kBeamFamily);
-    return grade;
+    return static_cast<std::uint8_t>(sys::FloorConcreteGrade(ProjectQueriesFloor(floorId), kBeamFamily));
 }
 
 std::uint8_t FloorSeismicGrade(std::uint64_t floorId) {
-    sys::Document* document = OpenDocument();
-    if (document == nullptr) return 0;
-    sys::Database* database = document->GetDatabase();
-    std::int32_t grade = 0;
-    if (sys::HandledObject* floor = database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr)
-        floor->GetProperty(kSeismicGrade, &grade);
-    else
-        document->Query(kSeismicGrade, &grade);
-    return static_cast<std::uint8_t>(grade);
+    return static_cast<std::uint8_t>(sys::FloorSeismicGrade(ProjectQueriesFloor(floorId)));
 }
 
 } // namespace mirvale

@@ -9,6 +9,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace haldric {
 
@@ -18,21 +19,16 @@ namespace {
 constexpr std::size_t kFormulaBuffer = 30;
 constexpr int kLargeDiameter = 26;
 
-sys::Document* OpenDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 int ProjectCover(int entry) {
     std::uint8_t value = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(9, &value, entry);
+    if (sys::Document* document = sys::OpenDocument()) document->Query(9, &value, entry);
     return value;
 }
 
 } // namespace
 
 int QueryLae(int seismicGrade, int concreteGrade, int grade, int diameter) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return 0;
     int factor = 0;
     document->Query(4, &factor, concreteGrade, grade, seismicGrade, diameter >= kLargeDiameter ? 1 : 0);

@@ -21,11 +21,6 @@ constexpr int kLargeDiameter = 26;
 // one byte answered.
 constexpr int kFamilies = 7;
 
-sys::Document* OpenDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 // The floor of the id; none for id 0 or an id that names nothing, when the project's grades
 // stand in.
 const sys::HandledObject* ProjectQueriesFloor(std::uint64_t floorId) {
@@ -37,14 +32,14 @@ const sys::HandledObject* ProjectQueriesFloor(std::uint64_t floorId) {
 
 int QueryLa(int concreteGrade, int steelGrade, int diameter) {
     int factor = 0;
-    if (sys::Document* document = OpenDocument())
+    if (sys::Document* document = sys::OpenDocument())
         document->Query(kQueryLaFactor, &factor, concreteGrade, steelGrade, diameter >= kLargeDiameter ? 1 : 0);
     return factor * diameter;
 }
 
 int QueryLae(int seismicGrade, int concreteGrade, int steelGrade, int diameter) {
     int factor = 0;
-    if (sys::Document* document = OpenDocument())
+    if (sys::Document* document = sys::OpenDocument())
         document->Query(kQueryLaeFactor, &factor, concreteGrade, steelGrade, seismicGrade,
                         diameter >= kLargeDiameter ? 1 : 0);
     return factor * diameter;
@@ -52,7 +47,7 @@ int QueryLae(int seismicGrade, int concreteGrade, int steelGrade, int diameter) 
 
 std::uint8_t QueryCover(int family) {
     std::uint8_t cover = 0;
-    if (sys::Document* document = OpenDocument(); document != nullptr && family >= 0 && family < kFamilies)
+    if (sys::Document* document = sys::OpenDocument(); document != nullptr && family >= 0 && family < kFamilies)
         document->Query(kQueryCover, &cover, family);
     return cover;
 }

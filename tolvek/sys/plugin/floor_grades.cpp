@@ -11,8 +11,11 @@ namespace sys {
 namespace {
 
 // The floor's property and the document's query alike.
-constexpr int kSeismicGrade = 7;
-constexpr int kConcreteGrades = 8;
+enum FloorGradeKey : int {
+    kSeismicGrade = 7,
+    kConcreteGrades = 8,
+};
+// The member families, one grade byte each.
 constexpr int kFamilyCount = 7;
 
 } // namespace

@@ -44,14 +44,16 @@ int CALLBACK AnswerDwgSaveDialog(void* context, UINT kind, void* record) {
 
 } // namespace
 
-class AskDwgSavePathInTest : public ::testing::Test {
-protected:
-    void SetUp() override { PlatformSetCommonDialogHook(&AnswerDwgSaveDialog, &seen); }
-    void TearDown() override { PlatformSetCommonDialogHook(nullptr, nullptr); }
-    DwgSaveDialogSeen seen;
+// The hook answers for the life of the test that holds the record.
+struct DwgSaveDialogAnswered : DwgSaveDialogSeen {
+    DwgSaveDialogAnswered() { PlatformSetCommonDialogHook(&AnswerDwgSaveDialog, this); }
+    ~DwgSaveDialogAnswered() { PlatformSetCommonDialogHook(nullptr, nullptr); }
+    DwgSaveDialogAnswered(const DwgSaveDialogAnswered&) = delete;
+    DwgSaveDialogAnswered& operator=(const DwgSaveDialogAnswered&) = delete;
 };
 
-TEST_F(AskDwgSavePathInTest, ASaveDialogForDwgInTheFolderWithTheNameGivesTheChosenPath) {
+TEST(AskDwgSavePathIn, ASaveDialogForDwgInTheFolderWithTheNameGivesTheChosenPath) {
+    DwgSaveDialogAnswered seen;
     HWND owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x1234));
     seen.chosen = L"/工程/墙/一层墙.dwg";
     EXPECT_EQ(ui::AskDwgSavePathIn(owner, L"/工程/墙", L"一层墙"), L"/工程/墙/一层墙.dwg");
@@ -65,7 +67,8 @@ TEST_F(AskDwgSavePathInTest, ASaveDialogForDwgInTheFolderWithTheNameGivesTheChos
     EXPECT_EQ(seen.flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST));
 }
 
-TEST_F(AskDwgSavePathInTest, NoFolderStartsNowhereALongNameIsCutAndACancelAnswersEmpty) {
+TEST(AskDwgSavePathIn, NoFolderStartsNowhereALongNameIsCutAndACancelAnswersEmpty) {
+    DwgSaveDialogAnswered seen;
     seen.answer = 0;
     // 400 characters into a buffer of 260: 259 and the terminator.
     EXPECT_EQ(ui::AskDwgSavePathIn(nullptr, L"", std::wstring(400, L'名')), L"");
@@ -73,7 +76,8 @@ TEST_F(AskDwgSavePathInTest, NoFolderStartsNowhereALongNameIsCutAndACancelAnswer
     EXPECT_EQ(seen.proposed, std::wstring(259, L'名'));
 }
 
-TEST_F(AskDwgSavePathInTest, TheFileTypeIsListedUnderTheNameGiven) {
+TEST(AskDwgSavePathIn, TheFileTypeIsListedUnderTheNameGiven) {
+    DwgSaveDialogAnswered seen;
     seen.answer = 0;
     ui::AskDwgSavePathIn(nullptr, L"", L"一层梁", L"*.dwg | Cad文件");
     // "*.dwg | Cad文件" (13 units) 0 "*.dwg" (5) 0 0: 21 units.

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/kernel/file.h"
 #include "platform/shell/shell_execute.h"
@@ -19,13 +18,13 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/ui/plugin/dwg_save_dialog.h"
 
 namespace durvane {
 
 namespace {
 
 const char* const kWallLayoutExportWallFilter[] = {"CQiangGouJian", nullptr};
-constexpr std::size_t kDialogPathCapacity = 260;
 constexpr int kEscape = 27;
 
 void OpenWithShell(const std::wstring& folder) {
@@ -63,22 +62,7 @@ std::wstring AskLayoutDwgPath(const std::wstring& defaultName) {
     } else {
         folder.clear();
     }
-    std::vector<wchar_t> file(kDialogPathCapacity, L'\0');
-    defaultName.copy(file.data(), kDialogPathCapacity - 1);
-    static const wchar_t kFilter[] = L"*.dwg\0*.dwg\0";
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = MainWindow();
-    dialog.lpstrFilter = kFilter;
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = file.data();
-    dialog.nMaxFile = static_cast<DWORD>(kDialogPathCapacity);
-    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.lpstrDefExt = L"dwg";
-    dialog.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
-    if (!GetSaveFileNameW(&dialog)) return {};
-    file.back() = L'\0';
-    return std::wstring(file.data());
+    return ui::AskDwgSavePathIn(MainWindow(), folder, defaultName);
 }
 
 void CmdQiangLiJinPaiBu() {

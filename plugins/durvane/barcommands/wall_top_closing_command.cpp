@@ -32,6 +32,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace durvane {
@@ -67,8 +68,6 @@ double Squared(const sys::Point2d& a, const sys::Point2d& b) {
     return dx * dx + dy * dy;
 }
 
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
-
 const CQiang_LiJin* BarOf(sys::Database& database, std::uint64_t id) {
     return dynamic_cast<const CQiang_LiJin*>(database.GetObject(id));
 }
@@ -76,7 +75,7 @@ const CQiang_LiJin* BarOf(sys::Database& database, std::uint64_t id) {
 // The first record of the bar whose bottom lies within squared distance 10 of the point; -1.
 int RecordAtBottom(const CQiang_LiJin& bar, const sys::Point2d& point) {
     for (std::size_t m = 0; m < bar.points.size(); ++m)
-        if (Squared(Plan(bar.points[m].bottom), point) <= 10) return static_cast<int>(m);
+        if (Squared(sys::PlanPoint(bar.points[m].bottom), point) <= 10) return static_cast<int>(m);
     return -1;
 }
 
@@ -150,7 +149,7 @@ public:
                 SourcedCopy copy{std::unique_ptr<CQiang_LiJin>(bar->CopyWithPoint(nullptr, static_cast<int>(k))), barId,
                                  static_cast<int>(k)};
                 if (!untouched) {
-                    const sys::Point2d top = Plan(bar->points[k].top);
+                    const sys::Point2d top = sys::PlanPoint(bar->points[k].top);
                     if (std::optional<std::int32_t> hook = SignedHook(*wall, section, *bar, top, plainHook)) {
                         if (!CloseRecord(*wall, *copy.bar, top, *hook, ownHandOffs)) continue; // handed on
                     }
@@ -203,7 +202,7 @@ private:
         const CQiang_LiJin* below = BarOf(database_, record.lowerLink);
         if (below == nullptr) return false;
         const bool ownWall = below->OwnerId() == wall.Handle();
-        sys::Point2d at = Plan(record.bottom);
+        sys::Point2d at = sys::PlanPoint(record.bottom);
         if (!ownWall) at = sys::Point2d(at.x + record.offset.x, at.y + record.offset.y);
         const int m = RecordAtBottom(*below, at);
         if (m < 0) return false;

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "plugins/durvane/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/floor_grades.h"
 
 namespace durvane {
 
@@ -17,8 +17,6 @@ enum FloorProperty : int {
     kFloorName = 1,
     kStoreyHeight = 2,
     kBottomElevation = 3,
-    kSeismicGrade = 7,
-    kConcreteGrades = 8,
 };
 
 // The host writes a name of up to 255 units and its terminator.
@@ -55,35 +53,12 @@ bool GetFloorInfo(std::uint64_t floorId, std::wstring* name, int* storeyHeight, 
     return true;
 }
 
-int ProjectSeismicGrade() {
-    std::int32_t grade = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(7, &grade);
-    return grade;
-}
-
-int ProjectConcreteGrade(int family) {
-    std::uint8_t grade = 0;
-    // A negative index would make the host copy all seven bytes into the one byte.
-    if (family < 0 || family >= 7) return 0;
-    if (sys::Document* document = OpenDocument()) document->Query(8, &grade, family);
-    return grade;
-}
-
 int FloorSeismicGrade(std::uint64_t floorId) {
-    const sys::HandledObject* floor = FindFloor(floorId);
-    if (floor == nullptr) return ProjectSeismicGrade();
-    std::int32_t grade = 0;
-    floor->GetProperty(kSeismicGrade, &grade);
-    return grade;
+    return sys::FloorSeismicGrade(FindFloor(floorId));
 }
 
 int FloorConcreteGrade(std::uint64_t floorId, int family) {
-    if (family < 0 || family >= 7) return 0;
-    const sys::HandledObject* floor = FindFloor(floorId);
-    if (floor == nullptr) return ProjectConcreteGrade(family);
-    std::uint8_t grades[8] = {};
-    floor->GetProperty(kConcreteGrades, grades);
-    return grades[family];
+    return sys::FloorConcreteGrade(FindFloor(floorId), family);
 }
 
 } // namespace durvane

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tolvek/sys/plugin/floor_grades.h"
+
 namespace sys {
 class HandledObject;
 }
@@ -36,7 +38,7 @@ int FloorSeismicGrade(std::uint64_t floorId);
 // floor is gone.
 int FloorConcreteGrade(std::uint64_t floorId, int family);
 // The project's seismic grade (query 7) and concrete grade of a family (query 8).
-int ProjectSeismicGrade();
-int ProjectConcreteGrade(int family);
+using sys::ProjectConcreteGrade;
+using sys::ProjectSeismicGrade;
 
 } // namespace durvane

@@ -16,6 +16,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/draw/planar_face.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -51,10 +52,6 @@ constexpr std::intptr_t kOpeningTag = 3;  // an opening's other faces
 
 using Ring = std::vector<sys::Point3d>;
 
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return {p.x, p.y, z};
-}
-
 sys::Point3d NormalOf(const sys::Point3d* q) {
     return q[1].Subtract(q[0]).Cross(q[2].Subtract(q[1])).Normalized();
 }
@@ -64,7 +61,8 @@ void DrawClosed(sys::WorldDraw* draw, const Ring& ring) {
 }
 
 void DrawChain(sys::WorldDraw* draw, const std::vector<sys::Point2d>& chain, double z) {
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) draw->DrawLine3d(At(chain[i], z), At(chain[i + 1], z));
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        draw->DrawLine3d(sys::PointAtLevel(chain[i], z), sys::PointAtLevel(chain[i + 1], z));
 }
 
 // The plan band of an opening on an arc wall: from its start to its end along the axis arc,
@@ -167,8 +165,9 @@ void ErCiCGGQiangGj::HatchRing(std::vector<sys::Point2d>& ring) const {
 void ErCiCGGQiangGj::DrawLabel(sys::WorldDraw* draw) const {
     double angle = 0.0;
     const sys::Point2d at = LabelPosition(&angle);
-    draw->DrawText(At(at, 0.0), name.c_str(), static_cast<float>(ModuleWallSettings().NameTextHeight),
-                   static_cast<float>(angle), kLabelAlignment, kLabelWidthFactor);
+    draw->DrawText(sys::PointAtLevel(at, 0.0), name.c_str(),
+                   static_cast<float>(ModuleWallSettings().NameTextHeight), static_cast<float>(angle),
+                   kLabelAlignment, kLabelWidthFactor);
 }
 
 bool ErCiCGGQiangGj::ArcRings(std::vector<sys::Point3d>& bottom, std::vector<sys::Point3d>& top) const {
@@ -181,8 +180,8 @@ bool ErCiCGGQiangGj::ArcRings(std::vector<sys::Point3d>& bottom, std::vector<sys
     if (!TessellateBulgeEdge2d(outline[3], outline[0].point, plan) || plan.size() != 2 * first) return false;
     const double z = static_cast<double>(StoreyHeight()) + topOffset;
     for (const sys::Point2d& p : plan) {
-        bottom.push_back(At(p, bottomOffset));
-        top.push_back(At(p, z));
+        bottom.push_back(sys::PointAtLevel(p, bottomOffset));
+        top.push_back(sys::PointAtLevel(p, z));
     }
     return true;
 }
@@ -409,7 +408,7 @@ void ErCiCGGQiangGj::DrawWireframe(sys::WorldDraw* draw) const {
         if (isArc) {
             const ArcBand band = ArcOpeningBand(arc, path[0].vertex.bulge > 0, o, width * 0.25);
             for (const sys::Point2d& p : {band.inner[0], band.inner[1], band.outer[0], band.outer[1]})
-                draw->DrawLine3d(At(p, z0), At(p, z1));
+                draw->DrawLine3d(sys::PointAtLevel(p, z0), sys::PointAtLevel(p, z1));
             for (int side = 0; side < 2; ++side) {
                 const sys::Point2d* ends = side == 0 ? band.inner : band.outer;
                 sys::PolyVertex from(ends[0]);
@@ -424,7 +423,8 @@ void ErCiCGGQiangGj::DrawWireframe(sys::WorldDraw* draw) const {
         const sys::Point2d a = ps.Add(d.Multiply(o.start)), b = ps.Add(d.Multiply(o.end));
         for (const double side : {width * 0.5, -width * 0.5}) {
             const sys::Point2d off = nrm.Multiply(side);
-            const sys::Point3d q[4] = {At(a.Add(off), z0), At(b.Add(off), z0), At(b.Add(off), z1), At(a.Add(off), z1)};
+            const sys::Point3d q[4] = {sys::PointAtLevel(a.Add(off), z0), sys::PointAtLevel(b.Add(off), z0),
+                                       sys::PointAtLevel(b.Add(off), z1), sys::PointAtLevel(a.Add(off), z1)};
             for (int i = 0; i < 4; ++i) draw->DrawLine3d(q[i], q[(i + 1) % 4]);
         }
     }

@@ -11,6 +11,7 @@
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace durvane {
@@ -21,10 +22,6 @@ int StoreyHeightOf(const CQiangGouJian& wall) {
     int h = 3000;
     if (!GetFloorInfo(wall.BlockId(), nullptr, &h, nullptr)) h = 3000;
     return h;
-}
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return sys::Point3d(p.x, p.y, z);
 }
 
 } // namespace
@@ -45,8 +42,8 @@ void VerticalBarRecord::MakeBars(WallBarList& out, const CQiangGouJian& wall) co
     if (hasMain) {
         auto bar = std::make_unique<CQiang_LiJin>(wall.Handle(), spacing, 0u, 0);
         QiangBarPoint p;
-        p.bottom = At(position, supportTop + bottomStub + mainStartGap);
-        p.top = At(position, static_cast<double>(topLevel) + topStub - h);
+        p.bottom = sys::PointAtLevel(position, supportTop + bottomStub + mainStartGap);
+        p.top = sys::PointAtLevel(position, static_cast<double>(topLevel) + topStub - h);
         p.direction = bendDirection;
         p.bottomLegSide = mainBottomBend >= 0;
         p.topLegSide = mainTopBend >= 0;
@@ -64,8 +61,8 @@ void VerticalBarRecord::MakeBars(WallBarList& out, const CQiangGouJian& wall) co
         auto bar = std::make_unique<CQiang_LiJin>(
             wall.Handle(), spacing, static_cast<unsigned>(anchorageLength), std::abs(dowelBottomBend));
         QiangBarPoint p;
-        p.bottom = At(position, static_cast<double>(supportTop) - anchorageLength);
-        p.top = At(position, static_cast<double>(supportTop) + bottomStub);
+        p.bottom = sys::PointAtLevel(position, static_cast<double>(supportTop) - anchorageLength);
+        p.top = sys::PointAtLevel(position, static_cast<double>(supportTop) + bottomStub);
         p.direction = bendDirection;
         p.bottomLegSide = dowelBottomBend >= 0;
         p.topLegSide = dowelTopBend >= 0;
@@ -87,8 +84,8 @@ void ConnectionBarRecord::MakeBars(WallBarList& out, const CQiangGouJian& wall) 
     if (upperSpec.Spacing() > 0) {
         auto bar = std::make_unique<CQiang_ZQJin>(wall.Handle(), static_cast<unsigned>(upperSpec.Spacing()));
         QiangZQJinPoint p;
-        p.bottom = At(position, static_cast<double>(topLevel) - upperOverlap);
-        p.top = At(position, static_cast<double>(topLevel) - h + upperStub);
+        p.bottom = sys::PointAtLevel(position, static_cast<double>(topLevel) - upperOverlap);
+        p.top = sys::PointAtLevel(position, static_cast<double>(topLevel) - h + upperStub);
         p.direction = bendDirection;
         p.side = bendDirection;
         bar->spec = upperSpec;
@@ -101,8 +98,8 @@ void ConnectionBarRecord::MakeBars(WallBarList& out, const CQiangGouJian& wall) 
     if (lowerSpec.Spacing() > 0) {
         auto bar = std::make_unique<CQiang_ZQJin>(wall.Handle(), static_cast<unsigned>(lowerSpec.Spacing()));
         QiangZQJinPoint p;
-        p.bottom = At(position, static_cast<double>(supportTop) - lowerAnchorage);
-        p.top = At(position, static_cast<double>(supportTop) + lowerStub);
+        p.bottom = sys::PointAtLevel(position, static_cast<double>(supportTop) - lowerAnchorage);
+        p.top = sys::PointAtLevel(position, static_cast<double>(supportTop) + lowerStub);
         p.direction = bendDirection;
         p.side = bendDirection;
         bar->spec = lowerSpec;

@@ -6,6 +6,7 @@
 
 #include "plugins/durvane/vertbars/floor_continuity.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
+#include "tolvek/sys/geometry/plan_points.h"
 
 namespace durvane {
 
@@ -13,17 +14,13 @@ namespace {
 
 constexpr double kSamePlace = 2; // squared mm
 
-sys::Point2d PlanOf(const sys::Point3d& p) {
-    return {p.x, p.y};
-}
-
 bool Near(const sys::Point2d& a, const sys::Point2d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy < kSamePlace;
 }
 
 bool AtPosition(const CQiang_LiJin& bar, const sys::Point2d& p) {
-    return !bar.points.empty() && Near(PlanOf(bar.points[0].bottom), p);
+    return !bar.points.empty() && Near(sys::PlanPoint(bar.points[0].bottom), p);
 }
 
 // The spacing in the five characters after "立筋@", rounded half up.
@@ -64,7 +61,7 @@ void ReconnectSegmentBars(std::vector<std::unique_ptr<CQiang_LiJin>>& list, cons
     for (const BarBelow& b : below) q.push_back(b.at);
     std::vector<sys::Point2d> p;
     for (const auto& bar : list)
-        if (!bar->points.empty() && IsFootBar(*bar)) p.push_back(PlanOf(bar->points[0].bottom));
+        if (!bar->points.empty() && IsFootBar(*bar)) p.push_back(sys::PlanPoint(bar->points[0].bottom));
 
     for (std::size_t k = 0; k < p.size(); ++k) {
         const int m = MatchBarAcrossFloors(distance, p, k, q);

@@ -10,13 +10,12 @@
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace gravik {
 
 namespace {
-
-sys::Point3d At(const sys::Point2d& p) { return sys::Point3d(p.x, p.y, 0); }
 
 // The joint positions of a piece list from p along the bars.
 std::vector<double> JointOffsets(const std::vector<ZSteelSegment>& list, double p) {
@@ -58,25 +57,27 @@ void MoveJoint(std::vector<ZSteelSegment>& list, int a, int g) {
 void ZSteel::GetGrips(sys::GripArray* grips) {
     if (grips == nullptr) return;
     if (CornerGripMode()) {
-        grips->Add(At(firstStart), 1);
-        grips->Add(At(firstEnd), 2);
-        grips->Add(At(lastStart), 3);
-        grips->Add(At(lastEnd), 4);
+        grips->Add(sys::PointAtLevel(firstStart, 0.0), 1);
+        grips->Add(sys::PointAtLevel(firstEnd, 0.0), 2);
+        grips->Add(sys::PointAtLevel(lastStart, 0.0), 3);
+        grips->Add(sys::PointAtLevel(lastEnd, 0.0), 4);
         return;
     }
-    grips->Add(At(barStart), 1);
-    grips->Add(At(barEnd), 2);
+    grips->Add(sys::PointAtLevel(barStart, 0.0), 1);
+    grips->Add(sys::PointAtLevel(barEnd, 0.0), 2);
     if (kind < 6) {
-        grips->Add(At(layoutFrom), 3);
-        grips->Add(At(layoutTo), 4);
+        grips->Add(sys::PointAtLevel(layoutFrom, 0.0), 3);
+        grips->Add(sys::PointAtLevel(layoutTo, 0.0), 4);
     }
-    grips->Add(At(barStart + direction * ((barEnd - barStart).Length() * textRatio)), 5);
+    grips->Add(sys::PointAtLevel(barStart + direction * ((barEnd - barStart).Length() * textRatio), 0.0), 5);
     int id = 6;
-    for (const double p : JointOffsets(segments1, endOffsets[0])) grips->Add(At(barStart + direction * p), id++);
+    for (const double p : JointOffsets(segments1, endOffsets[0]))
+        grips->Add(sys::PointAtLevel(barStart + direction * p, 0.0), id++);
     if (!segments2.empty()) {
         id = 6 + static_cast<int>(segments1.size());
         const sys::Point2d base = barStart + layoutDirection * (IsMostlyHorizontal(direction) ? 300 : -300);
-        for (const double p : JointOffsets(segments2, endOffsets[2])) grips->Add(At(base + direction * p), id++);
+        for (const double p : JointOffsets(segments2, endOffsets[2]))
+            grips->Add(sys::PointAtLevel(base + direction * p, 0.0), id++);
     }
 }
 

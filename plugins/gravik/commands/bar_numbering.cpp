@@ -62,7 +62,7 @@ void RunNumberingRounds(const std::function<bool(const NumberingRound&)>& runRou
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
-        NumberingRound round{*document, *editor, *database, PanelPattern()};
+        NumberingRound round{*document, *editor, *database, PanelPattern(), {}};
         round.start = ParseNumberPattern(round.text, round.parts);
         if (round.start < 0) return;
         round.bySlab = ModuleSlabProjectSettings().NumberBySlab;

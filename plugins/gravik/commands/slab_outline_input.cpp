@@ -5,6 +5,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
@@ -12,12 +13,6 @@ namespace gravik {
 namespace {
 
 constexpr int kSlabOutlineInputPicked = 1;
-
-sys::Point2d Plan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
 
 } // namespace
 
@@ -30,13 +25,13 @@ std::vector<sys::PolyVertex> DrawSlabOutline(std::vector<sys::PolyVertex>& work,
     sys::PromptPointResult first;
     editor->GetPointPlain(first, L"指定起始点");
     if (first.Status() != kSlabOutlineInputPicked) return result;
-    BanDrawJig jig(sys::PolyVertex(Plan(first)), kJigPolygon);
-    sys::Point2d last = Plan(first);
+    BanDrawJig jig(sys::PolyVertex(sys::PlanPointOf(first)), kJigPolygon);
+    sys::Point2d last = sys::PlanPointOf(first);
     for (;;) {
         sys::PromptPointResult next;
         editor->GetPoint(next, L"指定下一点", &jig);
         if (next.Status() != kSlabOutlineInputPicked) break;
-        last = Plan(next);
+        last = sys::PlanPointOf(next);
         jig.AddPoint(sys::PolyVertex(last));
     }
     jig.Finish(last, work);

@@ -23,6 +23,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/polygon.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
@@ -41,12 +42,6 @@ std::atomic<void*> g_rangeWindow{nullptr};
 sys::Editor* OpenEditor() {
     sys::Document* document = OpenDocument();
     return document != nullptr ? document->GetEditor() : nullptr;
-}
-
-sys::Point2d SlabPlacementPlan(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
 }
 
 std::vector<sys::PolyVertex> Vertices(const std::vector<sys::Point2d>& points) {
@@ -91,7 +86,7 @@ void PlaceSlabAtPoint() {
         if (pick.Status() != kSlabPlacementPicked) return;
         std::vector<sys::Point2d> region;
         try {
-            if (!editor->FindRegion(SlabPlacementPlan(pick), region, kSlabRegionFilter)) continue;
+            if (!editor->FindRegion(sys::PlanPointOf(pick), region, kSlabRegionFilter)) continue;
         } catch (...) {
             MessageBoxW(Host()->GetMainWindow(), L"板支座可能存在间隙，请调整支座或用其他方法布置", L"错误", MB_OK);
             return;
@@ -111,11 +106,11 @@ void PickSlabRange() {
     sys::PromptPointResult first;
     editor->GetPointPlain(first, L"指定范围起点:");
     if (first.Status() != kSlabPlacementPicked) return;
-    RectJig jig(SlabPlacementPlan(first));
+    RectJig jig(sys::PlanPointOf(first));
     sys::PromptPointResult second;
     editor->GetPoint(second, L"指定范围终点:", &jig);
     if (second.Status() != kSlabPlacementPicked) return;
-    sys::Point2d corners[2] = {SlabPlacementPlan(first), SlabPlacementPlan(second)};
+    sys::Point2d corners[2] = {sys::PlanPointOf(first), sys::PlanPointOf(second)};
     if (std::fabs(corners[1].x - corners[0].x) <= kNarrowestRange ||
         std::fabs(corners[1].y - corners[0].y) <= kNarrowestRange)
         return;

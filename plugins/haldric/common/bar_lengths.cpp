@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/db/database.h"
-#include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace haldric {
 
@@ -17,26 +17,18 @@ namespace {
 
 // The 8-bit buffer the formulas have always been converted into, terminator included.
 constexpr std::size_t kFormulaBuffer = 30;
-// The floor's and the project's concrete grades are kept by member family: 1 is 基础 (0 the
-// cushion under it), the family of the caps themselves.
-constexpr int kFoundationFamily = 1;
 constexpr int kLargeDiameter = 26;
-
-sys::Document* OpenDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
 
 int ProjectCover(int entry) {
     std::uint8_t value = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(9, &value, entry);
+    if (sys::Document* document = sys::OpenDocument()) document->Query(9, &value, entry);
     return value;
 }
 
 } // namespace
 
 int QueryLae(int seismicGrade, int concreteGrade, int grade, int diameter) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return 0;
     int factor = 0;
     document->Query(4, &factor, concreteGrade, grade, seismicGrade, diameter >= kLargeDiameter ? 1 : 0);
@@ -44,24 +36,7 @@ int QueryLae(int seismicGrade, int concreteGrade, int grade, int diameter) {
 }
 
 int QueryFloorLae(int grade, int diameter, std::uint64_t floorId) {
-    sys::Document* document = OpenDocument();
-    if (document == nullptr) return 0;
-    std::int32_t seismic = 0;
-    int concrete = 0;
-    sys::Database* database = document->GetDatabase();
-    const sys::HandledObject* floor = database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
-    if (floor != nullptr) {
-        std::uint8_t grades[7] = {};
-        floor->GetProperty(7, &seismic);
-        floor->GetProperty(8, grades);
-        concrete = grades[kFoundationFamily];
-    } else {
-        std::uint8_t byte = 0;
-        document->Query(7, &seismic);
-        document->Query(8, &byte, kFoundationFamily);
-        concrete = byte;
-    }
-    return QueryLae(static_cast<int>(seismic), concrete, grade, diameter);
+    return QueryLae(FloorSeismicGrade(floorId), FloorFoundationGrade(floorId), grade, diameter);
 }
 
 int EvaluateBarLength(const std::wstring& formula, int grade, int diameter, std::uint64_t floorId) {

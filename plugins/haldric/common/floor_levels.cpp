@@ -1,10 +1,9 @@
 #include "plugins/haldric/common/floor_levels.h"
 
-#include "plugins/haldric/common/host_access.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/floor_grades.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace haldric {
 
@@ -12,18 +11,12 @@ namespace {
 
 constexpr int kStoreyHeight = 2;
 constexpr int kBottomElevation = 3;
-constexpr int kSeismicGrade = 7;
-constexpr int kConcreteGrades = 8;
+// The concrete grades are kept by member family: 1 is 基础 (0 the cushion under it), the
+// family of the caps themselves.
 constexpr int kFloorLevelsFoundationFamily = 1;
 
-sys::Document* FloorLevelsOpenDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 const sys::HandledObject* FindFloor(std::uint64_t floorId) {
-    sys::Document* document = FloorLevelsOpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
     return database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
 }
 
@@ -42,24 +35,11 @@ int FloorBottomElevation(std::uint64_t floorId) {
 }
 
 int FloorSeismicGrade(std::uint64_t floorId) {
-    std::int32_t value = 0;
-    if (const sys::HandledObject* floor = FindFloor(floorId)) {
-        floor->GetProperty(kSeismicGrade, &value);
-    } else if (sys::Document* document = FloorLevelsOpenDocument()) {
-        document->Query(kSeismicGrade, &value);
-    }
-    return value;
+    return sys::FloorSeismicGrade(FindFloor(floorId));
 }
 
 int FloorFoundationGrade(std::uint64_t floorId) {
-    if (const sys::HandledObject* floor = FindFloor(floorId)) {
-        std::uint8_t grades[7] = {};
-        floor->GetProperty(kConcreteGrades, grades);
-        return grades[kFloorLevelsFoundationFamily];
-    }
-    std::uint8_t byte = 0;
-    if (sys::Document* document = FloorLevelsOpenDocument()) document->Query(kConcreteGrades, &byte, kFloorLevelsFoundationFamily);
-    return byte;
+    return sys::FloorConcreteGrade(FindFloor(floorId), kFloorLevelsFoundationFamily);
 }
 
 } // namespace haldric

@@ -9,6 +9,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace haldric {
@@ -20,11 +21,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 std::unique_ptr<Form_FZ_CT>& FormSlot() {
     static std::unique_ptr<Form_FZ_CT> form;
     return form;
-}
-
-sys::Document* CurrentDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
 }
 
 int Scaled(float s, float v) { return static_cast<int>(s * v); }
@@ -117,15 +113,15 @@ void Form_FZ_CT::OnSize(int w, int h) {
 }
 
 void Form_FZ_CT::OnPlaceThreePileClick(ui::Control*, void*) {
-    if (sys::Document* document = CurrentDocument()) document->RunCommand(PlaceThreePileCap);
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(PlaceThreePileCap);
 }
 
 void Form_FZ_CT::OnPlaceHexagonClick(ui::Control*, void*) {
-    if (sys::Document* document = CurrentDocument()) document->RunCommand(PlaceHexagonalCap);
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(PlaceHexagonalCap);
 }
 
 void Form_FZ_CT::OnTwoPointHexagonClick(ui::Control*, void*) {
-    if (sys::Document* document = CurrentDocument()) document->RunCommand(PlaceHexagonalCapByTwoPoints);
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(PlaceHexagonalCapByTwoPoints);
 }
 
 void Form_FZ_CT::OnThreePileHistoryClick(ui::Control*, void*) {
@@ -166,7 +162,7 @@ Form_FZ_CT* PlacementForm() { return FormSlot().get(); }
 
 void OnPlaceThreePileCap() {
     if (!FormSlot()) FormSlot() = std::make_unique<Form_FZ_CT>();
-    sys::Document* document = CurrentDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sys::Editor* editor = document->GetEditor()) editor->ShowPanel(FormSlot().get());
 }

@@ -8,23 +8,14 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/polygon_centroid.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace haldric {
 
-namespace {
-
-sys::Database* OpenDatabase() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
-
-} // namespace
-
 void StoreBarSets(BarSets& sets, sys::Transaction* transaction, std::vector<std::uint64_t>& ids) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (transaction == nullptr || database == nullptr) {
         sets.clear();
         return;
@@ -49,14 +40,14 @@ void EraseBarSets(std::vector<std::uint64_t>& ids, sys::Transaction* transaction
 }
 
 void EraseBarSetsNow(std::vector<std::uint64_t>& ids) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
     EraseBarSets(ids, transaction);
     if (transaction != nullptr) transaction->Commit();
 }
 
 int CollectBarSets(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (list == nullptr || database == nullptr) return 0;
     int added = 0;
     for (std::uint64_t id : ids) {

@@ -4,6 +4,7 @@
 
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "tolvek/sys/geometry/plan_points.h"
 
 namespace haldric {
 
@@ -12,8 +13,6 @@ namespace {
 // −60° as the corner construction has always turned it: slightly more than π/3.
 constexpr double kCornerTurn = -1.0472499110741575;
 constexpr double kShortestDiagonal = 100;
-
-sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
 
 } // namespace
 
@@ -49,14 +48,14 @@ bool CCT_Jig::SizeByCorners(CCTLBX_GouJian& cap, sys::Point2d from, sys::Point2d
 
 void CCT_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     sys::Point3d c = cursor.point;
-    const sys::Point2d p = Plan(c);
+    const sys::Point2d p = sys::PlanPoint(c);
     const double a = state == 1 ? (p - start).Angle() : 0.0;
     if (threePileCap != nullptr) {
         if (state == 1) {
             threePileCap->angle = a;
             threePileCap->position = start;
         } else {
-            threePileCap->position = Plan(ApplyBasePoint(c));
+            threePileCap->position = sys::PlanPoint(ApplyBasePoint(c));
         }
         threePileCap->WorldDraw(draw, 0);
     } else if (hexCap != nullptr) {
@@ -66,7 +65,7 @@ void CCT_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
             hexCap->angle = a;
             hexCap->position = start;
         } else {
-            hexCap->position = Plan(ApplyBasePoint(c));
+            hexCap->position = sys::PlanPoint(ApplyBasePoint(c));
         }
         hexCap->WorldDraw(draw, 0);
     }

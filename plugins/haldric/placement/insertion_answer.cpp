@@ -4,6 +4,7 @@
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/haldric/placement/cct_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
@@ -15,22 +16,16 @@ constexpr int kKey = 3;
 constexpr int kSpace = 32;
 constexpr int kF1 = 112;
 
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return {p.x, p.y};
-}
-
 // F1: the cap turned from a start point towards an end point. Both prompts take any answer
 // but a cancel as the point under the cursor.
 int TwoPointDirection(sys::PromptPointResult& answer, CCT_Jig& jig, sys::Editor& editor) {
     editor.GetPoint(answer, L"指定插入起点", &jig);
     if (answer.Status() == 0) return kEndPlacement;
-    jig.start = PlanPoint(answer);
+    jig.start = sys::PlanPointOf(answer);
     jig.state = 1;
     editor.GetPoint(answer, L"指定插入终点", &jig);
     if (answer.Status() == 0) return kEndPlacement;
-    const sys::Point2d end = PlanPoint(answer);
+    const sys::Point2d end = sys::PlanPointOf(answer);
     // The position, and a hexagon's size by its corners, are those the jig gave the cap
     // while it previewed in state 1; the end point fixes them.
     if (jig.threePileCap != nullptr) {

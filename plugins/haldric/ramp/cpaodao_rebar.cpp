@@ -24,6 +24,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace haldric {
 
@@ -330,12 +331,6 @@ void Merge(Sets& sets) {
     }
 }
 
-sys::Database* OpenDatabase() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
-
 void Store(sys::Entity& entity, sys::Transaction* transaction, sys::BlockTable* floor, std::vector<std::uint64_t>& ids) {
     const std::uint64_t id = transaction->AddObject(&entity);
     if (id == 0) return;
@@ -363,7 +358,7 @@ void CPaoDao_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vec
     for (std::size_t m = 0; m + 1 < q.size() && m < pieces.size() && m + 1 < trackPoints.size(); ++m)
         MainBars(*this, q, m, pieces[m], supports, width, rem, sets);
     Merge(sets);
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
     auto* floor = static_cast<sys::BlockTable*>(floorId != 0 ? transaction->GetObject(floorId, true) : nullptr);
     for (auto& set : sets) Store(*set, transaction, floor, rebarIds);

@@ -15,6 +15,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace haldric {
 
@@ -35,12 +36,6 @@ struct LevelsAtPoint {
     std::int32_t bottom = 0;
     std::int32_t top = 0;
 };
-
-sys::Database* CurrentDatabase() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
 
 bool IsClass(const sys::HandledObject* object, const char* name) {
     return object != nullptr && std::strcmp(object->ClassName(), name) == 0;
@@ -78,7 +73,7 @@ void Anchor(const std::vector<RampVertex>& ends, const std::vector<sys::Point3d>
             const std::vector<sys::HandledObject*>& supports, sys::GradeDiameter bar, std::vector<RampVertex>& newEnds,
             std::vector<int>& legs) {
     if (ends.empty()) return;
-    sys::Database* database = CurrentDatabase();
+    sys::Database* database = sys::OpenDatabase();
     const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
     const double zf = FloorBottomElevation(floorId);
     const int d = bar.diameter & 0x7F;
@@ -242,7 +237,7 @@ void AnchorSide(const std::vector<sys::HandledObject*>& supports, std::vector<st
 
 std::vector<sys::HandledObject*> CollectRampSupports(const std::vector<sys::PolyVertex>& outline) {
     std::vector<sys::HandledObject*> supports;
-    sys::Database* database = CurrentDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || outline.empty()) return supports;
     auto* floor = dynamic_cast<sys::BlockTable*>(database->GetObject(database->CurrentFloorId()));
     if (floor == nullptr) return supports;
@@ -261,7 +256,7 @@ std::vector<sys::HandledObject*> CollectRampSupports(const std::vector<sys::Poly
 
 std::vector<sys::HandledObject*> CollectFloorRampSlabs() {
     std::vector<sys::HandledObject*> ramps;
-    sys::Database* database = CurrentDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return ramps;
     auto* floor = dynamic_cast<sys::BlockTable*>(database->GetObject(database->CurrentFloorId()));
     if (floor == nullptr) return ramps;

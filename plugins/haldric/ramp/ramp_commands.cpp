@@ -13,6 +13,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
@@ -38,19 +39,13 @@ Session Open() {
     return s;
 }
 
-sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
-
 } // namespace
 
 bool CloseArc(sys::Editor& editor, CPDB_Jig& jig) {
     sys::PromptPointResult onArc;
     editor.GetPoint(onArc, L"指定弧上一点", &jig);
     if (onArc.Status() != kPicked) return true;
-    jig.arcPoint = PlanPoint(onArc);
+    jig.arcPoint = sys::PlanPointOf(onArc);
     jig.arcMode = 0;
     sys::PromptPointResult end;
     editor.GetPoint(end, L"指定弧线终点", &jig);
@@ -58,7 +53,7 @@ bool CloseArc(sys::Editor& editor, CPDB_Jig& jig) {
         jig.arcMode = -1;
         return false;
     }
-    const sys::Point2d p = PlanPoint(end);
+    const sys::Point2d p = sys::PlanPointOf(end);
     jig.points.emplace_back(p, 0.0f);
     jig.arcMode = -1;
     sys::PolyVertex& earlier = jig.points[jig.points.size() - 2];
@@ -75,7 +70,7 @@ namespace {
 // points; false when the prompt ends there (cancelled, or the arc's end not given).
 bool TakeRampPoint(const sys::PromptPointResult& answer, sys::Editor& editor, CPDB_Jig& jig) {
     if (answer.Status() == kPicked) {
-        jig.points.emplace_back(PlanPoint(answer), 0.0f);
+        jig.points.emplace_back(sys::PlanPointOf(answer), 0.0f);
     } else if (answer.Status() == kKey && answer.Key() == kSpace && !jig.points.empty()) {
         return CloseArc(editor, jig);
     } else if (answer.Status() == 0) {

@@ -10,6 +10,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace mirvale {
@@ -21,12 +22,6 @@ constexpr int kKey = 3;
 constexpr int kSpace = 32;
 constexpr int kTab = 9;
 constexpr int kEscape = 27;
-
-sys::Point2d Picked(const sys::PromptPointResult& r) {
-    sys::Point3d p;
-    r.GetPoint(p);
-    return {p.x, p.y};
-}
 
 // The corner the stair bears on below: the near corner when the pick went up in y, else the
 // far one.
@@ -49,7 +44,7 @@ std::uint64_t PlaceStairByCorners(CMirvale& stair) {
     sys::PromptPointResult first;
     editor->GetPoint(first, L"指定楼梯第一个角点", &jig);
     if (first.Status() != kPicked) return 0;
-    jig.firstCorner = Picked(first);
+    jig.firstCorner = sys::PlanPointOf(first);
     jig.cornerSet = 1;
 
     sys::Point2d second;
@@ -57,7 +52,7 @@ std::uint64_t PlaceStairByCorners(CMirvale& stair) {
         sys::PromptPointResult r;
         editor->GetPoint(r, L"指定楼梯第二个角点", &jig);
         if (r.Status() == kPicked) {
-            second = Picked(r);
+            second = sys::PlanPointOf(r);
             break;
         }
         if (r.Status() != kKey) return 0;

@@ -11,16 +11,11 @@
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
 #include "tolvek/sys/plugin/floor_info.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace mirvale {
 
 namespace {
-
-sys::Database* OpenDatabase() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
 
 bool IsBeam(const sys::HandledObject& object) {
     const char* name = object.ClassName();
@@ -30,7 +25,7 @@ bool IsBeam(const sys::HandledObject& object) {
 // Each beam of the floor in list order until visit answers true; that beam, or null.
 template <typename Visit> sys::HandledObject* FirstBeam(std::uint64_t floorId, Visit visit) {
     if (floorId == 0) return nullptr;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return nullptr;
     auto* floor = static_cast<sys::BlockTable*>(database->GetObject(floorId));
     if (floor == nullptr) return nullptr;
@@ -60,7 +55,7 @@ bool SpanBoxHolds(const sys::HandledObject& beam, std::int32_t span, const sys::
 } // namespace
 
 bool GetFloorInfo(std::uint64_t floorId, std::wstring* name, int* storeyHeight, int* bottomElevation) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     return sys::ReadFloorInfo(database != nullptr ? database->GetObject(floorId) : nullptr, name, storeyHeight,
                               bottomElevation);
 }

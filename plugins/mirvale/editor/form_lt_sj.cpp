@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
 
@@ -35,12 +36,6 @@ std::int32_t formHeight = -1;
 
 int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
     return MessageBoxW(owner, text, caption, type);
-}
-
-sys::Database* OpenDatabase() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
 }
 
 // +1 when the stair's placement turns the across axis to the upper half-plane or onto its
@@ -112,7 +107,7 @@ Form_LT_SJ::~Form_LT_SJ() {
 }
 
 const CMirvale_SP* Form_LT_SJ::ReadStair() const {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || stairId == 0) return nullptr;
     return dynamic_cast<const CMirvale_SP*>(database->GetObject(stairId));
 }
@@ -265,7 +260,7 @@ void Form_LT_SJ::Redo() {
 }
 
 bool Form_LT_SJ::Commit() {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
     auto* stair = transaction != nullptr ? dynamic_cast<CMirvale_SP*>(transaction->GetObject(stairId, true))
                                          : nullptr;

@@ -6,11 +6,11 @@
 #include <new>
 #include <numbers>
 
-#include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/nearly_same_paths.h"
+#include "tolvek/sys/plugin/stirrup_path_kind.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -109,12 +109,12 @@ void CTc_FB_GangJin::DescribeShape(Perform* visitor, int width, int) const {
     if (visitor == nullptr || shapes.empty() || shapes.front().empty()) return;
     const std::vector<sys::PolyVertex>& v = shapes.front();
     const int a = StartCode(), b = EndCode();
-    switch (pellimor::ClassifyStirrupPath(v)) {
-    case pellimor::kRectangularHoop:
+    switch (sys::ClassifyStirrupPath(v)) {
+    case sys::kRectangularHoop:
         visitor->Stirrup(static_cast<std::uint64_t>(Gap(v[1], v[2])), static_cast<std::uint64_t>(Gap(v[0], v[1])), a,
                          b, sys::ZrRebarBase::Perform::kStirrupRatio);
         return;
-    case pellimor::kStraightTie:
+    case sys::kStraightTie:
         visitor->StraightBar(static_cast<std::uint64_t>(Gap(v[0], v[1])), a, b, 90);
         return;
     default:

@@ -7,20 +7,12 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace mirvale {
 
-namespace {
-
-sys::Document* OpenDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
-} // namespace
-
 const CMirvale_SP* FindOwnerStair(std::uint64_t ownerId) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (database == nullptr || ownerId == 0) return nullptr;
     return dynamic_cast<const CMirvale_SP*>(database->GetObject(ownerId));
@@ -57,7 +49,7 @@ void SetBarColour(sys::WorldDraw* draw, int colorMode, std::uint8_t red, std::ui
 }
 
 void DropCachedDrawing(sys::Entity* bar) {
-    if (sys::Document* document = OpenDocument())
+    if (sys::Document* document = sys::OpenDocument())
         if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(bar);
 }
 

@@ -31,6 +31,7 @@
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/partition/partition_task.h"
 #include "tolvek/sys/plugin/calculation_batch_record.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace nostrel {
 
@@ -181,12 +182,6 @@ void RecordNextFloorMember(sys::HandledObject& object, const char* name, FloorMe
     }
 }
 
-sys::Database* OpenDatabase() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
-
 } // namespace
 
 bool PierRadialBarsWanted() {
@@ -271,7 +266,7 @@ void ComputeRaftQuantities(sys::CalculationBatchRecord* batch) {
     RebuildFloorModel(nullptr, 0, 0);
     std::vector<FoundationShape> shapes;
     CollectCalculationShapes(batch->transaction, *batch->members, shapes);
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
     const std::uint64_t current = database->CurrentFloorId();
     const std::uint64_t next = database->NextFloorId(current);

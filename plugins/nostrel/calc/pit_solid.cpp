@@ -10,6 +10,7 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/plane3d.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/solid/combine_solids.h"
@@ -25,10 +26,6 @@ void PitSolidCombine(sys::Solid2& a, const sys::Solid2& b, int operation) {
     sys::Solid2 result;
     sys::CombineSolids(a, b, operation, result);
     a = std::move(result);
-}
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return {p.x, p.y, z};
 }
 
 // The pit's slope: its foot (LA) at the slab's underside, its top (LB) at the host's bottom
@@ -56,15 +53,18 @@ void MoveSlopeIn(PitSlope& s, int t) {
     const auto slide = [](const sys::Plane3d& plane, const sys::Point2d& from, const sys::Point2d& through,
                           double z, sys::Point2d& corner) {
         sys::Point3d hit;
-        if (plane.IntersectLine(At(from, z), At(through, z) - At(from, z), &hit)) corner = {hit.x, hit.y};
+        if (plane.IntersectLine(sys::PointAtLevel(from, z),
+                                sys::PointAtLevel(through, z) - sys::PointAtLevel(from, z), &hit))
+            corner = {hit.x, hit.y};
     };
     for (int i = 0; i < n; ++i) {
         const int p = (i + n - 1) % n;
         const int pp = (p + n - 1) % n;
         const int nx = (i + 1) % n;
-        const sys::Point3d a = At(s.foot[p], s.under);
-        const sys::Point3d normal =
-            (a - At(s.foot[i], s.under)).Cross(At(s.top[i], s.bottom) - a).Normalized();
+        const sys::Point3d a = sys::PointAtLevel(s.foot[p], s.under);
+        const sys::Point3d normal = (a - sys::PointAtLevel(s.foot[i], s.under))
+                                        .Cross(sys::PointAtLevel(s.top[i], s.bottom) - a)
+                                        .Normalized();
         const sys::Plane3d face(normal, a + normal * t);
         const sys::Point2d footP = s.foot[p], footI = s.foot[i], topP = s.top[p], topI = s.top[i];
         slide(face, s.foot[pp], footP, s.under, s.foot[p]);
@@ -182,7 +182,8 @@ std::unique_ptr<sys::Solid2> BuildPitSolid(const ZrdCatch& pit, FoundationModelM
     s.foot = layers[0];
     s.top = layers[1];
     for (std::size_t i = 0; i < s.foot.size(); ++i)
-        s.along.push_back((At(s.top[i], s.bottom) - At(s.foot[i], s.under)).Normalized());
+        s.along.push_back(
+            (sys::PointAtLevel(s.top[i], s.bottom) - sys::PointAtLevel(s.foot[i], s.under)).Normalized());
     int cover = 0;
     if (settings.forRebar) {
         cover = ResolveCover(pit.bottomCover);

@@ -5,16 +5,13 @@
 
 #include "plugins/nostrel/calc/raft_bar_set.h"
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/geometry/segment2d.h"
 
 namespace nostrel {
 
 namespace {
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return {p.x, p.y};
-}
 
 bool Near(const sys::Point2d& a, const sys::Point3d& b) {
     return std::fabs(a.x - b.x) < 2.0 && std::fabs(a.y - b.y) < 2.0;
@@ -40,7 +37,7 @@ void RaftBarSet::AddRunsInRange(RaftCalcContext& context, const std::vector<sys:
         runs.emplace_back(a, b, cutNormal, posIndex, layerCode, gradeDiameter);
         if (shape) runs.back().ShapeEnds(context);
     };
-    const sys::Segment2d s(Plan(start.point), Plan(end.point));
+    const sys::Segment2d s(sys::PlanPoint(start.point), sys::PlanPoint(end.point));
     std::vector<sys::Point2d> crossings;
     const std::size_t n = range.size();
     for (std::size_t k = 0; k < n; ++k) {

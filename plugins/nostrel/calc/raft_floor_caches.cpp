@@ -12,6 +12,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace nostrel {
 
@@ -21,12 +22,6 @@ bool IsRaftMember(const char* name) {
     for (const char* n : {"ZrdRaft", "ZrdCatch", "ZrdZD", "ZrdDJ"})
         if (std::strcmp(name, n) == 0) return true;
     return false;
-}
-
-sys::Database* OpenDatabase() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
 }
 
 } // namespace
@@ -51,7 +46,7 @@ void ScanRaftFloor(std::uint64_t floorId, int stamp) {
     ClearRaftCaches();
     c.stamp = stamp;
     ++c.scans;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || floorId == 0) return;
     if (auto* floor = dynamic_cast<sys::BlockTable*>(database->GetObject(floorId))) {
         const std::int32_t count = floor->EntityCount();

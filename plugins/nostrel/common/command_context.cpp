@@ -22,10 +22,4 @@ void ShowCommandStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
-sys::Point2d PlanPointOf(const sys::PromptPointResult& answer) {
-    sys::Point3d p;
-    answer.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
-}
-
 } // namespace nostrel

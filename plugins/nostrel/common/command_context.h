@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 
 namespace sys {
 class Database;
@@ -23,6 +24,6 @@ CommandContext OpenCommandContext();
 void ShowCommandStatus(const wchar_t* text);
 
 // The picked point, its x and y.
-sys::Point2d PlanPointOf(const sys::PromptPointResult& answer);
+using sys::PlanPointOf;
 
 } // namespace nostrel

@@ -15,6 +15,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -33,8 +34,6 @@ const char* const kRebarFilter[] = {"ZrdAddRebar", nullptr};
 void RaftRebarCommandsShowStatus(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
-
-sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 template <class Run> void WithDocument(Run run) {
     sys::Application* app = Host();
@@ -94,8 +93,8 @@ bool RunRaftAngle(sys::Editor& editor, sys::Database& database) {
         if (second.Status() != kPicked) return false;
         sys::Point3d b;
         second.GetPoint(b);
-        from = Plan(a);
-        to = Plan(b);
+        from = sys::PlanPoint(a);
+        to = sys::PlanPoint(b);
     }
     sys::Transaction* transaction = database.BeginTransaction();
     if (transaction == nullptr) return false;

@@ -10,21 +10,13 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace nostrel {
 
-namespace {
-
-sys::Document* OpenDocument() {
-    sys::Application* app = Host();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
-} // namespace
-
 void FillJointFromProject(RaftJoint& joint, int concreteGrade, sys::GradeDiameter gd) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (joint.kind == 0) {
         int type = 0;

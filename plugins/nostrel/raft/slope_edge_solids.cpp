@@ -8,6 +8,7 @@
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/plane3d.h"
 
 namespace nostrel {
@@ -15,14 +16,6 @@ namespace nostrel {
 namespace {
 
 constexpr double kJoinedSquared = 2.0; // end points closer than about 1.4 mm are joined
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return {p.x, p.y, z};
-}
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return {p.x, p.y};
-}
 
 double LengthSquared(const sys::Point2d& v) {
     return v.x * v.x + v.y * v.y;
@@ -48,8 +41,8 @@ const SlopeEdgeSection* FindSection(const std::vector<SlopeEdgeSection>& section
 // The plan point where the lines through a0–b0 and a1–b1 cross; false when they are parallel.
 bool Crossing(const sys::Point3d& a0, const sys::Point3d& b0, const sys::Point3d& a1, const sys::Point3d& b1,
               sys::Point2d* out) {
-    const sys::Line2d first = sys::Line2d::Through(Plan(a0), Plan(b0));
-    const sys::Line2d second = sys::Line2d::Through(Plan(a1), Plan(b1));
+    const sys::Line2d first = sys::Line2d::Through(sys::PlanPoint(a0), sys::PlanPoint(b0));
+    const sys::Line2d second = sys::Line2d::Through(sys::PlanPoint(a1), sys::PlanPoint(b1));
     return first.Intersect(second, *out) != 0;
 }
 
@@ -71,7 +64,7 @@ sys::Point3d Mitre(const SlopeEdgeSection& own, const SlopeEdgeSection& other, b
     if (length <= 0) return fallback;
     const sys::Point2d normal = (across / length).Perpendicular();
     const sys::Point3d planeNormal{normal.x, normal.y, 0};
-    const sys::Plane3d plane(planeNormal, At(x2, 0));
+    const sys::Plane3d plane(planeNormal, sys::PointAtLevel(x2, 0));
     const sys::Point2d d = own.slopeEdge->Direction();
     for (int i = 1; i < n - 1; ++i) {
         sys::Point3d hit;
@@ -193,17 +186,17 @@ void BuildSlopeEdgeSection(SlopeEdgeSection* section, int floorElevation, const 
     auto& b = section->endPoints;
     auto& normals = section->faceNormals;
     int n = 1;
-    a[0] = At(g.start, z0);
-    b[0] = At(g.end, z0);
+    a[0] = sys::PointAtLevel(g.start, z0);
+    b[0] = sys::PointAtLevel(g.end, z0);
     if (g.width != 0) {
-        a[1] = At(g.start + u * g.width, z0);
-        b[1] = At(g.end + u * g.width, z0);
+        a[1] = sys::PointAtLevel(g.start + u * g.width, z0);
+        b[1] = sys::PointAtLevel(g.end + u * g.width, z0);
         normals[0] = {0, 0, -1};
         n = 2;
     }
     const double top = static_cast<double>(g.width) + g.slopeWidth;
-    a[n] = At(g.start + u * top, z0 + h);
-    b[n] = At(g.end + u * top, z0 + h);
+    a[n] = sys::PointAtLevel(g.start + u * top, z0 + h);
+    b[n] = sys::PointAtLevel(g.end + u * top, z0 + h);
     ++n;
     a[n] = a[0] + sys::Point3d(0, 0, h);
     b[n] = b[0] + sys::Point3d(0, 0, h);
@@ -261,15 +254,15 @@ std::unique_ptr<sys::Solid2> BuildSlopeEdgeSolid(SlopeEdgeSection& s,
             // The contact becomes a strip of the side cover's width on the segment's outer side.
             ContactFace& face = (*model.contacts)[static_cast<std::size_t>(s.contactIndex)];
             const sys::Point2d u = g.Side();
-            face.p0 = Plan(s.startPoints[0]);
-            face.p1 = Plan(s.endPoints[0]);
+            face.p0 = sys::PlanPoint(s.startPoints[0]);
+            face.p1 = sys::PlanPoint(s.endPoints[0]);
             const sys::Point3d un(u.x, u.y, 0);
             const sys::Plane3d strip(un, s.startPoints[0] - un * c2);
-            sys::Point3d p2 = At(face.p0, 0), p3 = At(face.p1, 0);
-            Slide(strip, At(face.p0, 0), s.startPoints[n - 1] - s.startPoints[n - 2], &p2);
-            Slide(strip, At(face.p1, 0), s.endPoints[n - 1] - s.endPoints[n - 2], &p3);
-            face.p2 = Plan(p2);
-            face.p3 = Plan(p3);
+            sys::Point3d p2 = sys::PointAtLevel(face.p0, 0), p3 = sys::PointAtLevel(face.p1, 0);
+            Slide(strip, sys::PointAtLevel(face.p0, 0), s.startPoints[n - 1] - s.startPoints[n - 2], &p2);
+            Slide(strip, sys::PointAtLevel(face.p1, 0), s.endPoints[n - 1] - s.endPoints[n - 2], &p3);
+            face.p2 = sys::PlanPoint(p2);
+            face.p3 = sys::PlanPoint(p3);
             face.host = s.host != nullptr ? s.host->member : nullptr;
             face.bottom += c2;
         }

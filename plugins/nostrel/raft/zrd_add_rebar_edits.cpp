@@ -20,6 +20,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 
 namespace nostrel {
@@ -31,10 +32,6 @@ using ChildRebar = ZrdAddRebar::ChildRebar;
 
 constexpr int kLeastPiece = 200; // mm a break leaves at either end
 constexpr double kNearBar = 50;  // mm a break point may lie beside the plan bar
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 int Half(std::int32_t word, bool last) {
     const auto u = static_cast<std::uint32_t>(word);
@@ -85,7 +82,7 @@ PlanBar PlanBarOf(const ChildRebar& g, const std::vector<BarLine>& lines) {
 }
 
 void Line(sys::WorldDraw* draw, const sys::Point3d& a, const sys::Point3d& b) {
-    draw->DrawLine2d(Plan(a), Plan(b));
+    draw->DrawLine2d(sys::PlanPoint(a), sys::PlanPoint(b));
 }
 
 template <class Each> void ForEachGroup(const ZrdAddRebar& o, Each each) {
@@ -206,14 +203,14 @@ bool ChildRebar::BreakAt(const sys::Point2d& point, int a, int b, int joint, Chi
     const sys::Point3d P0 = bar.p[static_cast<std::size_t>(bar.e)],
                        P1 = bar.p[static_cast<std::size_t>(bar.e + 1)];
     const sys::Point3d D = owner->barDir;
-    const sys::Point2d d2 = Plan(D);
+    const sys::Point2d d2 = sys::PlanPoint(D);
     double S = 0, cut = 0;
     ChildRebar n = *this;
     if (joint == 0) {
         const double L = (P1 - P0).Dot(D);
-        const double d = (point - Plan(P0)).Dot(d2);
+        const double d = (point - sys::PlanPoint(P0)).Dot(d2);
         if (b + d < kLeastPiece || b + d > L - kLeastPiece) return false;
-        if (std::fabs((point - Plan(P0)).Dot(d2.Perpendicular())) > kNearBar) return false;
+        if (std::fabs((point - sys::PlanPoint(P0)).Dot(d2.Perpendicular())) > kNearBar) return false;
         int first = 0, last = 0;
         BarRange(&first, &last);
         const int L1 = StraightLength(first, lines), L2 = StraightLength(last, lines);
@@ -355,7 +352,7 @@ void ZrdAddRebar::BreakRebar(sys::Transaction*, const sys::Point3d& point, const
             }
         }
     }
-    BreakPicked(id, Plan(point), a, b);
+    BreakPicked(id, sys::PlanPoint(point), a, b);
 }
 
 void ZrdAddRebar::JoinPicked(std::uint64_t id1, std::uint64_t id2, double along) {
@@ -394,7 +391,7 @@ void ZrdAddRebar::JoinRebar(sys::Transaction*, const sys::Point3d& pick, sys::Zr
     const std::vector<std::uint64_t> a = Pick(&DrawGroupEndsForPick, this, sys::Bound3d(pick));
     const std::vector<std::uint64_t> b = Pick(&DrawGroupEndsForPick, this, sys::Bound3d(otherPick));
     if (a.size() != 1 || b.size() != 1) return;
-    JoinPicked(a[0], b[0], Plan(otherPick - pick).Dot(Plan(barDir)));
+    JoinPicked(a[0], b[0], sys::PlanPoint(otherPick - pick).Dot(sys::PlanPoint(barDir)));
 }
 
 void ZrdAddRebar::ExplodePicked(std::uint64_t id) {
@@ -409,7 +406,8 @@ void ZrdAddRebar::ExplodePicked(std::uint64_t id) {
     N.flags = static_cast<std::uint8_t>((G.flags & ~3) | ChildRebar::kOddBars);
     G.owner = N.owner = this;
     const int m = G.GroupBarCount();
-    const double w = std::fabs(Plan(lastStart - firstStart).Dot(Plan(barDir).Normalized().Perpendicular()));
+    const double w = std::fabs(
+        sys::PlanPoint(lastStart - firstStart).Dot(sys::PlanPoint(barDir).Normalized().Perpendicular()));
     // Coincident first and last bars have no width to place the second half by: it goes one
     // step beside the first.
     const double step = w > 1e-6 ? std::max(460 / w + 0.002, 0.01) : 0.01;

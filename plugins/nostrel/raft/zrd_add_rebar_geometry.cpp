@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
+#include "tolvek/sys/geometry/plan_points.h"
 
 namespace nostrel {
 
@@ -11,18 +12,16 @@ namespace {
 constexpr int kNarrow = 51;          // mm: a narrower spread holds one bar (two with two groups)
 constexpr double kLastSpace = 0.45;  // of the spacing: a larger remainder adds a bar
 
-sys::Point2d ZrdAddRebarGeometryPlan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
-
 int Truncate(double v) { return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
 
 } // namespace
 
 void ZrdAddRebar::Outline(std::vector<sys::Point2d>* out) const {
     out->clear();
-    out->push_back(ZrdAddRebarGeometryPlan(firstStart));
-    out->push_back(ZrdAddRebarGeometryPlan(firstStart + barDir * static_cast<double>(firstLength)));
-    out->push_back(ZrdAddRebarGeometryPlan(lastStart + barDir * static_cast<double>(lastLength)));
-    out->push_back(ZrdAddRebarGeometryPlan(lastStart));
+    out->push_back(sys::PlanPoint(firstStart));
+    out->push_back(sys::PlanPoint(firstStart + barDir * static_cast<double>(firstLength)));
+    out->push_back(sys::PlanPoint(lastStart + barDir * static_cast<double>(lastLength)));
+    out->push_back(sys::PlanPoint(lastStart));
 }
 
 int ZrdAddRebar::BarCount() const {
@@ -74,12 +73,12 @@ void ZrdAddRebar::BarLines(std::vector<BarLine>* out, bool shiftedEnds) const {
 }
 
 sys::Point2d ZrdAddRebar::LabelPoint() const {
-    if (RebarKind() == kRadialBars) return ZrdAddRebarGeometryPlan(firstStart + barDir * (firstLength * 0.5));
+    if (RebarKind() == kRadialBars) return sys::PlanPoint(firstStart + barDir * (firstLength * 0.5));
     std::vector<BarLine> lines;
     BarLines(&lines, false);
-    if (lines.empty()) return ZrdAddRebarGeometryPlan(firstStart);
+    if (lines.empty()) return sys::PlanPoint(firstStart);
     const BarLine& middle = lines[lines.size() / 2];
-    return ZrdAddRebarGeometryPlan((middle.start + middle.end) * 0.5);
+    return sys::PlanPoint((middle.start + middle.end) * 0.5);
 }
 
 } // namespace nostrel

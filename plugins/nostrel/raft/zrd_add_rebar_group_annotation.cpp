@@ -11,6 +11,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/readable_direction.h"
 
@@ -31,10 +32,6 @@ constexpr std::uint64_t kKeyFirstTotal = 0x70000;
 constexpr std::uint64_t kKeyLastTotal = 0x80000;
 constexpr double kNoLength = 1.4901161193847656e-08; // 2^-26
 constexpr float kWidth = 0.8f;
-
-sys::Point3d At(const sys::Point2d& p) {
-    return sys::Point3d(p.x, p.y, 0);
-}
 
 void ZrdAddRebarGroupAnnotationSetColour(sys::WorldDraw* draw, int r, int g, int b) {
     draw->SetColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
@@ -67,7 +64,8 @@ public:
     void Put(std::uint64_t code, const std::wstring& text, const sys::Point2d& at, int height, float angle,
              int alignment, float width = kWidth) {
         if (keys_) draw_->SetTextKey((static_cast<std::uint64_t>(index_) << 8) | code);
-        draw_->DrawText(At(at), text.c_str(), static_cast<float>(height), angle, alignment, width);
+        draw_->DrawText(sys::PointAtLevel(at, 0.0), text.c_str(), static_cast<float>(height), angle,
+                        alignment, width);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
@@ -25,10 +26,6 @@ using BarLine = ZrdAddRebar::BarLine;
 using ChildRebar = ZrdAddRebar::ChildRebar;
 
 constexpr double kZrdAddRebarGroupGeometryNoLength = 1.4901161193847656e-08; // 2^-26
-
-sys::Point2d ZrdAddRebarGroupGeometryPlan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 int ZrdAddRebarGroupGeometryTruncate(double v) {
     return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
@@ -213,15 +210,15 @@ int ChildRebar::RepresentativeBar(int e, int f, std::vector<sys::Point3d>* out,
         start = flat(a.start);
         end = flat(a.end);
     } else {
-        const sys::Point2d d = ZrdAddRebarGroupGeometryPlan(D).Normalized();
+        const sys::Point2d d = sys::PlanPoint(D).Normalized();
         const sys::Point2d w = d.Perpendicular();
-        const double across = ZrdAddRebarGroupGeometryPlan(b.start - a.start).Dot(w);
-        const sys::Point2d A = ZrdAddRebarGroupGeometryPlan(a.start) + w * (across * acrossPos / 100.0);
+        const double across = sys::PlanPoint(b.start - a.start).Dot(w);
+        const sys::Point2d A = sys::PlanPoint(a.start) + w * (across * acrossPos / 100.0);
         const bool ps = (flags & kStartPerEnd) != 0, pe = (flags & kEndPerEnd) != 0;
-        const sys::Point2d s1 = ZrdAddRebarGroupGeometryPlan(a.start) - d * ExtensionAt(startExt, ps, first, first, last);
-        const sys::Point2d s2 = ZrdAddRebarGroupGeometryPlan(b.start) - d * ExtensionAt(startExt, ps, last, first, last);
-        const sys::Point2d e1 = ZrdAddRebarGroupGeometryPlan(a.end) + d * ExtensionAt(endExt, pe, first, first, last);
-        const sys::Point2d e2 = ZrdAddRebarGroupGeometryPlan(b.end) + d * ExtensionAt(endExt, pe, last, first, last);
+        const sys::Point2d s1 = sys::PlanPoint(a.start) - d * ExtensionAt(startExt, ps, first, first, last);
+        const sys::Point2d s2 = sys::PlanPoint(b.start) - d * ExtensionAt(startExt, ps, last, first, last);
+        const sys::Point2d e1 = sys::PlanPoint(a.end) + d * ExtensionAt(endExt, pe, first, first, last);
+        const sys::Point2d e2 = sys::PlanPoint(b.end) + d * ExtensionAt(endExt, pe, last, first, last);
         const sys::Point2d ps2 = Meet(A, d, s1, s2), pe2 = Meet(A, d, e1, e2);
         start = sys::Point3d(ps2.x, ps2.y, 0);
         end = sys::Point3d(pe2.x, pe2.y, 0);
@@ -257,10 +254,12 @@ void ChildRebar::MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& li
     const int e = startLegs.SegmentCount(), f = endLegs.SegmentCount();
     std::vector<sys::Point3d> v;
     RepresentativeBar(e, f, &v, lines);
-    const sys::Point2d d = ZrdAddRebarGroupGeometryPlan(owner->barDir);
-    const double span = ZrdAddRebarGroupGeometryPlan(v[static_cast<std::size_t>(e + 1)] - v[static_cast<std::size_t>(e)]).Dot(d);
+    const sys::Point2d d = sys::PlanPoint(owner->barDir);
+    const double span =
+        sys::PlanPoint(v[static_cast<std::size_t>(e + 1)] - v[static_cast<std::size_t>(e)]).Dot(d);
     if (std::fabs(span) > kZrdAddRebarGroupGeometryNoLength) {
-        const double u = std::clamp((to - ZrdAddRebarGroupGeometryPlan(v[static_cast<std::size_t>(e)])).Dot(d) / span, 0.0, 1.0);
+        const double u =
+            std::clamp((to - sys::PlanPoint(v[static_cast<std::size_t>(e)])).Dot(d) / span, 0.0, 1.0);
         alongPos = static_cast<std::uint8_t>(u * 100);
     }
     if (GroupBarCount() > 2) {
@@ -270,11 +269,12 @@ void ChildRebar::MoveGrip(const sys::Point2d& to, const std::vector<BarLine>& li
         first = std::clamp(first, 0, top);
         last = std::clamp(last, 0, top);
         const sys::Point2d w = d.Perpendicular();
-        const double across =
-            ZrdAddRebarGroupGeometryPlan(lines[static_cast<std::size_t>(last)].start - lines[static_cast<std::size_t>(first)].start)
-                .Dot(w);
+        const double across = sys::PlanPoint(lines[static_cast<std::size_t>(last)].start -
+                                             lines[static_cast<std::size_t>(first)].start)
+                                  .Dot(w);
         if (std::fabs(across) > kZrdAddRebarGroupGeometryNoLength) {
-            const double p = (to - ZrdAddRebarGroupGeometryPlan(lines[static_cast<std::size_t>(first)].start)).Dot(w) / across * 100;
+            const double p =
+                (to - sys::PlanPoint(lines[static_cast<std::size_t>(first)].start)).Dot(w) / across * 100;
             // A drag beyond the last bar stops at it: the byte holds no more than 100 there.
             acrossPos = static_cast<std::uint8_t>(std::clamp(p, 1.0, 100.0));
         }
@@ -314,11 +314,11 @@ bool ChildRebar::HitTest(const sys::PartitionObj& partitions, const std::vector<
         for (std::size_t k = 1; k < piece.size(); ++k) {
             std::int32_t found = 0;
             if (uBars) {
-                const sys::Point2d p = ZrdAddRebarGroupGeometryPlan(piece[1]);
+                const sys::Point2d p = sys::PlanPoint(piece[1]);
                 found = partitions.IndexOfPoint(&p);
             } else {
-                const sys::PolyVertex vertex(ZrdAddRebarGroupGeometryPlan(piece[k - 1]));
-                const sys::Point2d next = ZrdAddRebarGroupGeometryPlan(piece[k]);
+                const sys::PolyVertex vertex(sys::PlanPoint(piece[k - 1]));
+                const sys::Point2d next = sys::PlanPoint(piece[k]);
                 found = partitions.IndexOfEdge(&vertex, &next);
             }
             if (found == wanted) return true;

@@ -20,6 +20,7 @@
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
@@ -35,10 +36,6 @@ constexpr double kSnapUnits = 25; // screen units a corner snaps over
 constexpr std::size_t kLabelPane = 199;
 constexpr std::size_t kLabelInPlace = 19;
 constexpr std::size_t kNotationInPlace = 29;
-
-sys::Point2d ZrdAddRebarPropertiesPlan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
 
 std::wstring WithoutLeadingBlanks(const wchar_t* text, std::size_t limit) {
     std::wstring t = text != nullptr ? text : L"";
@@ -214,7 +211,7 @@ void ZrdAddRebar::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
     if (grip == nullptr) return;
     sys::Point3d at;
     grip->Position(at);
-    const sys::Point2d to = ZrdAddRebarPropertiesPlan(at + drag.offset);
+    const sys::Point2d to = sys::PlanPoint(at + drag.offset);
     const int id = grip->Index();
     const int group = (id >> 8) & 0xFF;
     if (group != 0) {
@@ -234,7 +231,7 @@ void ZrdAddRebar::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
 void ZrdAddRebar::MoveCorner(int grip, sys::Point2d w, double viewUnit, bool commit) {
     std::vector<sys::Point2d> c;
     Outline(&c);
-    const sys::Point2d d = ZrdAddRebarPropertiesPlan(barDir).Normalized();
+    const sys::Point2d d = sys::PlanPoint(barDir).Normalized();
     double area = 0;
     for (std::size_t k = 0; k < 4; ++k)
         area += c[k].Cross(c[(k + 1) % 4]);

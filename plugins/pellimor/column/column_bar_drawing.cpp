@@ -9,6 +9,7 @@
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/geometry/plan_points.h"
 
 namespace pellimor {
 namespace {
@@ -23,10 +24,6 @@ double Sign(bool positive) {
 
 sys::Point2d Along(const sys::Point2d& p, const sys::Point2d& direction, double length) {
     return {p.x + direction.x * length, p.y + direction.y * length};
-}
-
-sys::Point3d At(const sys::Point2d& p, double z) {
-    return {p.x, p.y, z};
 }
 
 bool HasLowerBend(std::int32_t dowelBend) {
@@ -75,18 +72,19 @@ void CZhuJin_GangJin::DrawBars(sys::WorldDraw* draw) const {
         const sys::Point2d& p = run.position;
         std::vector<sys::Point3d> points;
         if (barSet.isDowel && HasLowerBend(barSet.dowelBend))
-            points.push_back(At(Along(p, run.bendDirection, Sign(run.bottomBendPositive) * barSet.dowelBend),
-                                run.bottom));
-        points.push_back(At(p, run.bottom));
+            points.push_back(sys::PointAtLevel(
+                Along(p, run.bendDirection, Sign(run.bottomBendPositive) * barSet.dowelBend), run.bottom));
+        points.push_back(sys::PointAtLevel(p, run.bottom));
         const CZhuGouJian* upper = nullptr;
         if (const CZhuJin_GangJin* above = ReadColumnBar(nullptr, run.upperBarId)) {
             upper = LeaningOtherwise(*owner, above->Owner());
-            if (upper != nullptr) points.push_back(At(p, hc));
+            if (upper != nullptr) points.push_back(sys::PointAtLevel(p, hc));
         }
         const double topLevel = run.top + raise;
-        points.push_back(At(p, topLevel));
+        points.push_back(sys::PointAtLevel(p, topLevel));
         if (kind == kMarkBend)
-            points.push_back(At(Along(p, run.bendDirection, Sign(run.topBendPositive) * barSet.topHook), topLevel));
+            points.push_back(sys::PointAtLevel(
+                Along(p, run.bendDirection, Sign(run.topBendPositive) * barSet.topHook), topLevel));
         tube(points, kBarRadius, upper);
     }
 
@@ -97,7 +95,7 @@ void CZhuJin_GangJin::DrawBars(sys::WorldDraw* draw) const {
         const ZhuJinRun& run = runs[k];
         const ZhuJinRun& next = through->runs[static_cast<std::size_t>(i)];
         const double length = next.top - next.bottom + through->OwnerStoreyHeight();
-        const sys::Point3d p1 = At(run.position, run.top + raise);
+        const sys::Point3d p1 = sys::PointAtLevel(run.position, run.top + raise);
         const sys::Point3d p2(p1.x, p1.y, p1.z + length);
         std::vector<sys::Point3d> points = {p1, p2};
         if (TopMarkKindOf(through->barSet.topHook) == kMarkBend) {
@@ -110,7 +108,7 @@ void CZhuJin_GangJin::DrawBars(sys::WorldDraw* draw) const {
     const bool marksJoints = !barSet.isDowel || HasBottomLap();
     const int joint = marksJoints ? JointType() : kJointNone;
     for (const ZhuJinRun& run : runs) {
-        const sys::Point3d j = At(run.position, run.bottom);
+        const sys::Point3d j = sys::PointAtLevel(run.position, run.bottom);
         if (marksJoints) {
             draw->SetColor(116, 66, 66);
             if (joint == kJointButtWeld) {
@@ -127,7 +125,7 @@ void CZhuJin_GangJin::DrawBars(sys::WorldDraw* draw) const {
         }
         if (!barSet.isDowel && !ColumnHasDowelAt(run.position, *owner)) {
             draw->SetColor(59, 245, 228);
-            std::vector<sys::Point3d> points = {At(run.position, 0), j};
+            std::vector<sys::Point3d> points = {sys::PointAtLevel(run.position, 0), j};
             tube(points, kBarRadius, nullptr);
         }
     }

@@ -22,18 +22,8 @@ sys::Application* GetHostApplication() {
     return sys::AppInstance();
 }
 
-sys::Document* OpenDocument() {
-    sys::Application* app = GetHostApplication();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 bool IsFormworkHost() {
     return sys::IsFormworkEdition();
-}
-
-sys::Database* OpenDatabase() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetDatabase() : nullptr;
 }
 
 sys::HandledObject* ReadObject(sys::Transaction* transaction, std::uint64_t id) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tolvek/sys/plugin/host_document.h"
+
 namespace sys {
 class Application;
 class Database;
@@ -22,8 +24,8 @@ sys::Application* GetHostApplication();
 // formwork edition).
 bool IsFormworkHost();
 // The open document and its database; null while no project is open.
-sys::Document* OpenDocument();
-sys::Database* OpenDatabase();
+using sys::OpenDatabase;
+using sys::OpenDocument;
 // The object as the work of the transaction sees it (its copy while it holds one), or the
 // stored object without a transaction; null for id 0 or without a database.
 sys::HandledObject* ReadObject(sys::Transaction* transaction, std::uint64_t id);

@@ -89,17 +89,6 @@ int RoundToFive(int value) {
     return value - remainder + (remainder >= 3 ? 5 : 0);
 }
 
-sys::Point3d Side3d(const sys::PolyVertex& from, const sys::PolyVertex& to) {
-    return {from.point.x - to.point.x, from.point.y - to.point.y, static_cast<double>(from.bulge) - to.bulge};
-}
-
-double UnitDot(const sys::Point3d& a, const sys::Point3d& b) {
-    const double la = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-    const double lb = std::sqrt(b.x * b.x + b.y * b.y + b.z * b.z);
-    if (la == 0 || lb == 0) return 0;
-    return (a.x * b.x + a.y * b.y + a.z * b.z) / (la * lb);
-}
-
 } // namespace
 
 sys::Point2d MapStirrupLineVertex(const std::vector<sys::PolyVertex>& v, const sys::Point2d& p,
@@ -214,19 +203,6 @@ void MapStirrupLinePoint(const std::vector<sys::PolyVertex>& outline, const Edge
         }
         return;
     }
-}
-
-StirrupPathKind ClassifyStirrupPath(const std::vector<sys::PolyVertex>& v) {
-    if (v.size() == 2) return kStraightTie;
-    if (v.size() != 5) return kOtherPath;
-    if (std::fabs(v[0].point.x - v[4].point.x) >= 2 || std::fabs(v[0].point.y - v[4].point.y) >= 2)
-        return kOtherPath;
-    const sys::Point3d d01 = Side3d(v[0], v[1]);
-    const sys::Point3d d12 = Side3d(v[1], v[2]);
-    const sys::Point3d d23 = Side3d(v[2], v[3]);
-    const sys::Point3d d30 = Side3d(v[3], v[0]);
-    if (std::fabs(UnitDot(d01, d12)) < 0.01 && std::fabs(UnitDot(d23, d30)) < 0.01) return kRectangularHoop;
-    return kOtherPath;
 }
 
 int TieLength(const std::vector<sys::PolyVertex>& outline, const EdgeList& edges, const sys::PolyVertex& a,

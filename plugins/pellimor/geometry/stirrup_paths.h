@@ -10,6 +10,7 @@
 #include "plugins/pellimor/geometry/outline_offsetting.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/stirrup_path_kind.h"
 
 namespace pellimor {
 
@@ -21,11 +22,11 @@ struct SideCovers {
     int right = 0;
 };
 
-enum StirrupPathKind {
-    kRectangularHoop = 1,
-    kStraightTie = 2,
-    kOtherPath = 3,
-};
+using sys::ClassifyStirrupPath;
+using sys::kOtherPath;
+using sys::kRectangularHoop;
+using sys::kStraightTie;
+using sys::StirrupPathKind;
 
 // The stirrup position of a stirrup-line vertex p: moved off the axis-aligned sides it lies
 // 38 to 42 mm from, and at sloped or curved corners moved as the corner's shape says.
@@ -35,7 +36,6 @@ sys::Point2d MapStirrupLineVertex(const std::vector<sys::PolyVertex>& outline, c
 // the edge's ends; a point on no edge stays.
 void MapStirrupLinePoint(const std::vector<sys::PolyVertex>& outline, const EdgeList& edges, sys::Point2d& p,
                          const SideCovers& covers);
-StirrupPathKind ClassifyStirrupPath(const std::vector<sys::PolyVertex>& path);
 // The length of the tie from a to b with the stirrup covers and the tie's own covers: the
 // section width less the two tie covers for a tie across the section; a multiple of 5.
 int TieLength(const std::vector<sys::PolyVertex>& outline, const EdgeList& edges, const sys::PolyVertex& a,

@@ -23,6 +23,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -35,8 +36,6 @@ constexpr int kKey = 3;
 // Two picks of a bar-count node closer than 100 mm (squared) place nothing.
 constexpr double kShortestCountPath = 10000;
 constexpr int kPlanView = 0;
-
-sys::Point2d Plan(const sys::Point3d& p) { return {p.x, p.y}; }
 
 } // namespace
 
@@ -62,13 +61,13 @@ bool CZXDaYang_Jig::GetBasePoint(sys::Point3d& out) {
 
 void CZXDaYang_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     if (started != 1 || node == nullptr || node->fields.path.empty()) return;
-    node->fields.path.back() = sys::PolyVertex(Plan(cursor.point));
+    node->fields.path.back() = sys::PolyVertex(sys::PlanPoint(cursor.point));
     node->WorldDraw(draw, 0);
 }
 
 void CZQGj_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     if (draw == nullptr) return;
-    const sys::Point2d a = pieceStart.point, b = pieceEnd.point, c = Plan(cursor.point);
+    const sys::Point2d a = pieceStart.point, b = pieceEnd.point, c = sys::PlanPoint(cursor.point);
     sys::Point2d centre;
     double radius = 0;
     if (!CircleThrough3Points(a, c, b, centre, radius) || !std::isfinite(radius)) return;
@@ -104,7 +103,7 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
         if (answer.Status() != kPicked) return placed;
         sys::Point3d p;
         answer.GetPoint(p);
-        preview.AddPoint(Plan(p));
+        preview.AddPoint(sys::PlanPoint(p));
         const bool counted = node->UsesBarCounts();
         bool cancelled = false;
         for (;;) {
@@ -115,7 +114,7 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
                 break;
             }
             answer.GetPoint(p);
-            preview.AddPoint(Plan(p));
+            preview.AddPoint(sys::PlanPoint(p));
             if (counted) break;
         }
         std::vector<sys::PolyVertex>& path = node->fields.path;
@@ -152,7 +151,7 @@ void JieDianZhuanHu() {
     node.GetProperty(4, &pieces);
     std::size_t k = 0;
     while (k < pieces.size() &&
-           PointInOutline(pieces[k].data(), static_cast<int>(pieces[k].size()), Plan(at)) == 0)
+           PointInOutline(pieces[k].data(), static_cast<int>(pieces[k].size()), sys::PlanPoint(at)) == 0)
         ++k;
     std::vector<sys::PolyVertex>& path = node.fields.path;
     if (k == pieces.size() || k + 1 >= path.size()) {
@@ -165,7 +164,7 @@ void JieDianZhuanHu() {
     editor->GetPoint(answer, L"指定弧度", &preview);
     sys::Point3d m;
     answer.GetPoint(m);
-    const sys::Point2d middle = Plan(m);
+    const sys::Point2d middle = sys::PlanPoint(m);
     const std::optional<double> bulge =
         NodePieceBulge(path[k].point, answer.Status() == kPicked ? &middle : nullptr, path[k + 1].point);
     if (bulge) {

@@ -12,6 +12,7 @@
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bulge_polyline.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace pellimor {
@@ -32,8 +33,6 @@ constexpr float kLabelWidthFactor = 0.7f;
 bool NodeSweepDrawingIsArc(const sys::PolyVertex& v) { return std::fabs(v.bulge) > kNodeArcBulge; }
 
 sys::Point2d Mid(const sys::Point2d& a, const sys::Point2d& b) { return a.Add(b).Multiply(0.5); }
-
-sys::Point3d At(const sys::Point2d& p, double z) { return {p.x, p.y, z}; }
 
 sys::Point2d NodeSweepDrawingLeftAt(const sys::PolyVertex& start, const sys::PolyVertex& end, const sys::Point2d& at) {
     sys::Arc2d arc;
@@ -90,7 +89,8 @@ void DrawCap(sys::WorldDraw* draw, std::vector<sys::Point3d> points, bool revers
 
 std::vector<sys::Point3d> EndPoints(const SweepPiece& piece, std::size_t m, bool startSide) {
     std::vector<sys::Point3d> points;
-    for (std::size_t k = 0; k < m; ++k) points.push_back(At(startSide ? S(piece, k) : T(piece, k), Height(piece, k)));
+    for (std::size_t k = 0; k < m; ++k)
+        points.push_back(sys::PointAtLevel(startSide ? S(piece, k) : T(piece, k), Height(piece, k)));
     return points;
 }
 
@@ -105,8 +105,9 @@ void DrawFaces(sys::WorldDraw* draw, const std::vector<SweepPiece>& pieces, cons
             draw->SetFaceFlags(static_cast<int>(k) == noFormworkEdge || marked ? kNoFormworkFace : kFormworkFace);
             const double zk = Height(piece, k), zk2 = Height(piece, k2);
             if (!piece.arc) {
-                const sys::Point3d quad[4] = {At(S(piece, k2), zk2), At(T(piece, k2), zk2), At(T(piece, k), zk),
-                                              At(S(piece, k), zk)};
+                const sys::Point3d quad[4] = {
+                    sys::PointAtLevel(S(piece, k2), zk2), sys::PointAtLevel(T(piece, k2), zk2),
+                    sys::PointAtLevel(T(piece, k), zk), sys::PointAtLevel(S(piece, k), zk)};
                 const sys::Point3d a = quad[1].Subtract(quad[0]).Normalized();
                 const sys::Point3d b = quad[2].Subtract(quad[1]).Normalized();
                 draw->SetNormal(a.Cross(b).Normalized());
@@ -157,7 +158,7 @@ void DrawSectionLines(sys::WorldDraw* draw, const SweepPiece& piece, std::size_t
         const std::size_t k2 = (k + 1) % m;
         const sys::Point2d a = startSide ? S(piece, k) : T(piece, k);
         const sys::Point2d b = startSide ? S(piece, k2) : T(piece, k2);
-        draw->DrawLine3d(At(a, Height(piece, k)), At(b, Height(piece, k2)));
+        draw->DrawLine3d(sys::PointAtLevel(a, Height(piece, k)), sys::PointAtLevel(b, Height(piece, k2)));
     }
 }
 
@@ -169,9 +170,9 @@ void DrawEdges(sys::WorldDraw* draw, const std::vector<SweepPiece>& pieces, cons
             const double z = Height(piece, k);
             sys::Arc2d arc;
             if (piece.arc && sys::Arc2d::FromBulge(S(piece, k), T(piece, k), piece.bulge, arc))
-                draw->DrawArc(At(arc.center, z), arc.radius, arc.startAngle, arc.endAngle);
+                draw->DrawArc(sys::PointAtLevel(arc.center, z), arc.radius, arc.startAngle, arc.endAngle);
             else if (!piece.arc)
-                draw->DrawLine3d(At(S(piece, k), z), At(T(piece, k), z));
+                draw->DrawLine3d(sys::PointAtLevel(S(piece, k), z), sys::PointAtLevel(T(piece, k), z));
         }
         DrawSectionLines(draw, piece, m, true);
         if (i + 1 == pieces.size() || !joined[i]) DrawSectionLines(draw, piece, m, false);
@@ -186,7 +187,8 @@ void DrawPieceLabel(sys::WorldDraw* draw, const std::vector<sys::PolyVertex>& po
     const sys::Point2d dir = c.Subtract(d).Normalized();
     const double angle = dir.x < 0 ? dir.Negated().Angle() : dir.Angle();
     const sys::Point2d at = Mid(d, c).Add(dir.Perpendicular().Multiply(10));
-    draw->DrawText(At(at, 0), label.c_str(), kLabelHeight, static_cast<float>(angle), 1, kLabelWidthFactor);
+    draw->DrawText(sys::PointAtLevel(at, 0), label.c_str(), kLabelHeight, static_cast<float>(angle), 1,
+                   kLabelWidthFactor);
 }
 
 void DrawPlan(const CZaoXingGouJian& node, sys::WorldDraw* draw, const std::vector<sys::PolyVertex>& section) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "tolvek/sys/plugin/floor_grades.h"
+
 namespace sys {
 class HandledObject;
 }
@@ -18,8 +20,8 @@ constexpr int kConcreteFamilySlab = 5;
 // The floor object of the id; null when the id names no object.
 const sys::HandledObject* FindFloor(std::uint64_t floorId);
 
-int ProjectSeismicGrade();
-int ProjectConcreteGrade(int family);
+using sys::ProjectConcreteGrade;
+using sys::ProjectSeismicGrade;
 // The floor's grades; the project's when the floor is not found.
 int FloorSeismicGrade(std::uint64_t floorId);
 int FloorConcreteGrade(std::uint64_t floorId, int family);

@@ -12,6 +12,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/geometry/plan_points.h"
 
 namespace zelmont {
 
@@ -34,10 +35,6 @@ void SetPen(sys::WorldDraw* draw, std::uint32_t colour) {
                    static_cast<std::uint8_t>((colour >> 16) & 0xFF));
 }
 
-sys::Point3d At(const sys::Point2d& p) {
-    return {p.x, p.y, 0};
-}
-
 void DrawSpanTexts(ZrdMBFouces& beam, int i, sys::WorldDraw* draw) {
     BeamFormSpan& span = beam.spans[static_cast<std::size_t>(i)];
     sys::Point2d anchor = sys::Point2d::MidPoint(span.start, span.end);
@@ -55,12 +52,12 @@ void DrawSpanTexts(ZrdMBFouces& beam, int i, sys::WorldDraw* draw) {
     if (span.section.HasTopOffset()) {
         const std::wstring top = span.section.Format(2);
         draw->SetTextKey(kTextSpanTop + i);
-        draw->DrawText(At(anchor), top.c_str(), 150, angle, wide ? 1 : 6, 0.7f);
+        draw->DrawText(sys::PointAtLevel(anchor, 0.0), top.c_str(), 150, angle, wide ? 1 : 6, 0.7f);
         draw->SetTextKey(kTextSpanSection + i);
-        draw->DrawText(At(anchor), size.c_str(), 150, angle, wide ? 9 : 4, 0.7f);
+        draw->DrawText(sys::PointAtLevel(anchor, 0.0), size.c_str(), 150, angle, wide ? 9 : 4, 0.7f);
     } else {
         draw->SetTextKey(kTextSpanSection + i);
-        draw->DrawText(At(anchor), size.c_str(), 150, angle, 5, 0.7f);
+        draw->DrawText(sys::PointAtLevel(anchor, 0.0), size.c_str(), 150, angle, 5, 0.7f);
     }
 }
 
@@ -128,12 +125,12 @@ void DrawBeamLabel(ZrdMBFouces& beam, sys::WorldDraw* draw, bool filled) {
     sys::Point2d at = p.Add(d.Multiply(50));
     if (!beam.number.empty()) {
         draw->SetTextKey(kTextNumber);
-        draw->DrawText(At(at), beam.number.c_str(), 300, angle, alignment, 0.7f);
+        draw->DrawText(sys::PointAtLevel(at, 0.0), beam.number.c_str(), 300, angle, alignment, 0.7f);
         at = at.Add(d.Perpendicular().Multiply(side ? 320 : -320));
     }
     draw->SetEntity(1);
     draw->SetTextKey(kTextNotation);
-    draw->DrawTextScaled(At(at), notation.c_str(), 200, angle, alignment, 0.7f, 230);
+    draw->DrawTextScaled(sys::PointAtLevel(at, 0.0), notation.c_str(), 200, angle, alignment, 0.7f, 230);
     draw->SetEntity(0);
 }
 

@@ -16,6 +16,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/ui/text/text_string.h"
 
 namespace zelmont {
@@ -23,10 +24,6 @@ namespace zelmont {
 namespace {
 
 constexpr int kLabelGrip = 1;
-
-sys::Point3d MemberEditingAt(const sys::Point2d& p) {
-    return {p.x, p.y, 0};
-}
 
 bool PointOnOrIn(const sys::Point2d& p, const std::vector<sys::Point2d>& outline) {
     return PointInOutline(p, outline) != 0;
@@ -40,12 +37,14 @@ void ZrdMBFouces::GetGrips(sys::GripArray* grips) {
     for (int i = 0; i < SpanCount(); ++i) {
         const BeamFormSpan& span = spans[static_cast<std::size_t>(i)];
         const int n = (i + 1) * 16;
-        grips->Add(MemberEditingAt(span.start), n);
-        grips->Add(MemberEditingAt(span.end), n + 1);
+        grips->Add(sys::PointAtLevel(span.start, 0.0), n);
+        grips->Add(sys::PointAtLevel(span.end, 0.0), n + 1);
         EdgeArc arc;
         if (span.bulge != 0.0f && EdgeArcOf(span.start, span.end, span.bulge, &arc)) {
             const sys::Point2d middle = arc.PointAt(0.5);
-            grips->Add(MemberEditingAt(middle.Add((middle - arc.center).Normalized().Multiply(span.Width() / 2))), n + 4);
+            grips->Add(sys::PointAtLevel(
+                           middle.Add((middle - arc.center).Normalized().Multiply(span.Width() / 2)), 0.0),
+                       n + 4);
         }
     }
     int i = labelSpan;
@@ -54,7 +53,8 @@ void ZrdMBFouces::GetGrips(sys::GripArray* grips) {
         i = SpanCount() - 1;
     }
     spans[static_cast<std::size_t>(i)].PlaceLabel();
-    grips->Add(MemberEditingAt(labelBase.Add(labelDirection.Perpendicular().Multiply(labelOffset))), kLabelGrip);
+    grips->Add(sys::PointAtLevel(labelBase.Add(labelDirection.Perpendicular().Multiply(labelOffset)), 0.0),
+               kLabelGrip);
 }
 
 void ZrdMBFouces::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
@@ -176,7 +176,7 @@ sys::Grip* ZrdMBFouces::AddGrip(const sys::Point3d& point) {
             spans.insert(spans.begin() + i + 1, copy);
             AdoptSpans();
             labelDirection = {};
-            return std::make_unique<sys::Grip>(MemberEditingAt(foot), i * 16 + 19).release();
+            return std::make_unique<sys::Grip>(sys::PointAtLevel(foot, 0.0), i * 16 + 19).release();
         }
     }
     return nullptr;

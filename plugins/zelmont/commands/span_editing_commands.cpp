@@ -11,6 +11,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_line_result.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr int kKeyF1 = 112;
 constexpr int kKeySpace = 32;
 const char* const kBeamClasses[] = {"ZrdMBFouces", nullptr};
-
-sys::Point2d Plan(const sys::Point3d& p) {
-    return {p.x, p.y};
-}
 
 // Where the member's spans begin and end: what a break changes.
 std::vector<sys::Point2d> SpanEnds(const ZrdMBFouces& beam) {
@@ -105,14 +102,14 @@ void OnMBBCONN() {
         if (first.Status() != 1) break;
         sys::Point3d p;
         first.GetPoint(p);
-        if (!jig.PickSpan(Plan(p))) continue;
+        if (!jig.PickSpan(sys::PlanPoint(p))) continue;
         bool picked = false;
         while (true) {
             sys::PromptPointResult second;
             editor->GetPoint(second, L"请选择第二跨", &jig);
             if (second.Status() != 1) break;
             second.GetPoint(p);
-            if (jig.PickSpan(Plan(p))) {
+            if (jig.PickSpan(sys::PlanPoint(p))) {
                 picked = true;
                 break;
             }
@@ -150,7 +147,7 @@ void OnMBBBRK() {
         if (start.Status() != 1) break;
         sys::Point3d p;
         start.GetPoint(p);
-        if (jig.TakePoint(Plan(p), *database) == 2) {
+        if (jig.TakePoint(sys::PlanPoint(p), *database) == 2) {
             sayIfUnbroken();
             continue;
         }
@@ -169,7 +166,7 @@ void OnMBBBRK() {
                 break;
             }
             end.GetPoint(p);
-            if (jig.TakePoint(Plan(p), *database) != 2) jig.BreakBetweenPoints(*database);
+            if (jig.TakePoint(sys::PlanPoint(p), *database) != 2) jig.BreakBetweenPoints(*database);
             sayIfUnbroken();
             break;
         }
@@ -192,7 +189,7 @@ void OnMBBZH() {
             if (beam != nullptr && !beam->IsLocked()) {
                 sys::Point3d p;
                 pick.GetPoint(p);
-                sys::Point2d at = Plan(p);
+                sys::Point2d at = sys::PlanPoint(p);
                 beam->GetProperty(4000, &at);
             }
             transaction->Commit();

@@ -10,16 +10,6 @@
 
 namespace zelmont {
 
-sys::Document* OpenDocument() {
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
-sys::Database* OpenDatabase() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
-
 sys::HandledObject* FindFloor(std::uint64_t floorId) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return nullptr;

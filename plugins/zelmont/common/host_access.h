@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "tolvek/sys/plugin/host_document.h"
+
 namespace sys {
 class Database;
 class Document;
@@ -12,8 +14,8 @@ class HandledObject;
 
 namespace zelmont {
 
-sys::Document* OpenDocument();
-sys::Database* OpenDatabase();
+using sys::OpenDatabase;
+using sys::OpenDocument;
 // The floor with that id (0: the current floor), or null.
 sys::HandledObject* FindFloor(std::uint64_t floorId);
 // Floor properties: 2 storey height, 3 base elevation, 7 seismic grade, 8 the grade of a

@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -44,12 +45,6 @@ CommandContext Context() {
     sys::Document* document = OpenDocument();
     if (document == nullptr) return {};
     return {document->GetDatabase(), document->GetEditor()};
-}
-
-sys::Point2d PickedPoint(const sys::PromptPointResult& result) {
-    sys::Point3d p;
-    result.GetPoint(p);
-    return sys::Point2d(p.x, p.y);
 }
 
 void MakeColumnWall(sys::Database& database, const std::vector<sys::PolyVertex>& outline) {
@@ -81,12 +76,12 @@ void CmdDrawColumnWall() {
     c.editor->GetPointPlain(first, L"指定起始点");
     if (first.Status() != kPicked) return;
     CGGQ_Jig jig;
-    jig.points.emplace_back(PickedPoint(first), 0.0f);
+    jig.points.emplace_back(sys::PlanPointOf(first), 0.0f);
     for (;;) {
         sys::PromptPointResult next;
         c.editor->GetPoint(next, L"指定下一点", &jig);
         if (next.Status() != kPicked) break;
-        jig.points.emplace_back(PickedPoint(next), 0.0f);
+        jig.points.emplace_back(sys::PlanPointOf(next), 0.0f);
     }
     const std::vector<sys::PolyVertex> outline = ColumnWallOutline(jig.points);
     if (outline.empty()) return;
@@ -100,14 +95,14 @@ void CmdDrawCircularColumnWall() {
     sys::PromptPointResult centreAnswer;
     c.editor->GetPointPlain(centreAnswer, L"指定圆心");
     if (centreAnswer.Status() != kPicked) return;
-    const sys::Point2d centre = PickedPoint(centreAnswer);
+    const sys::Point2d centre = sys::PlanPointOf(centreAnswer);
     CGGQ_Jig jig;
     jig.points.emplace_back(centre, 1.0f);
     sys::PromptPointResult radiusAnswer;
     c.editor->GetPoint(radiusAnswer, L"指定半径", &jig);
     sys::Point2d second;
     if (radiusAnswer.Status() == kPicked) {
-        second = PickedPoint(radiusAnswer);
+        second = sys::PlanPointOf(radiusAnswer);
     } else if (radiusAnswer.Status() == kTyped) {
         const int value = TypedRadius(radiusAnswer.TypedText());
         if (value == 0) return;
@@ -159,7 +154,7 @@ void CmdArcColumnWallEdge() {
         sys::PromptPointResult through;
         c.editor->GetPoint(through, L"指定弧度", &jig);
         double bulge = 0.0;
-        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, PickedPoint(through), end.point);
+        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, sys::PlanPointOf(through), end.point);
         start.bulge = static_cast<float>(bulge);
         wall->lockHatch.Free();
     }

@@ -31,6 +31,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -81,12 +82,6 @@ std::int32_t LeadingInt(const std::wstring& text) {
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<std::int32_t>(v);
-}
-
-sys::Point2d Picked(const sys::PromptPointResult& result) {
-    sys::Point3d p;
-    result.GetPoint(p);
-    return {p.x, p.y};
 }
 
 // The distance along the wall's first segment from its first node to the point's place on it.
@@ -163,7 +158,7 @@ void CmdDrawSecondaryWall() {
     const GroupTexts texts = ReadGroup();
     const std::int32_t width = LeadingInt(texts.width);
     CQiang_Jig jig(width, false);
-    jig.AddPoint(Picked(first));
+    jig.AddPoint(sys::PlanPointOf(first));
     while (jig.fixedCount < 2) {
         sys::PromptPointResult next;
         editor->GetPoint(next, L"指定终点", &jig);
@@ -221,7 +216,7 @@ void CmdAddSecondaryWallOpening() {
                 continue;
             }
             if (answer.Status() == kCancelled) return false;
-            out = Picked(answer);
+            out = sys::PlanPointOf(answer);
             jig.points.push_back(out);
             return true;
         }
@@ -276,7 +271,7 @@ void CmdArcSecondaryWall() {
         sys::PromptPointResult through;
         editor->GetPoint(through, L"指定弧度", &jig);
         double bulge = 0.0;
-        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, Picked(through), end.point);
+        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, sys::PlanPointOf(through), end.point);
         // The bar items stay where they were against the wall's corners.
         ErCiCGGQiangGj::ItemAnchors anchors;
         wall->SaveItemAnchors(anchors);

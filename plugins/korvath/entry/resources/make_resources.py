@@ -4,7 +4,10 @@ the rebar editor's 193 (梁重算), 196 (归并), 198 (辅助线) and 1086 (导�
 Run it again after changing a layout; the files are committed. The ribbon pictures are drawn
 by tools/ribbon_bitmaps.py from pictures.txt."""
 import pathlib
-import struct
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "tools"))
+from dialog_templates import template, write_beside  # noqa: E402
 
 # ---- dialog 115 ----
 WS_CHILD, WS_VISIBLE, WS_TABSTOP, WS_VSCROLL, WS_BORDER = 0x40000000, 0x10000000, 0x00010000, 0x00200000, 0x00800000
@@ -14,21 +17,7 @@ ES_MULTILINE, ES_AUTOVSCROLL, ES_AUTOHSCROLL, ES_WANTRETURN = 0x4, 0x40, 0x80, 0
 LBS_NOTIFY, LBS_NOINTEGRALHEIGHT = 0x1, 0x100
 BUTTON, EDIT, LISTBOX = 0x80, 0x81, 0x83
 CHILD = WS_CHILD | WS_VISIBLE
-
-
-def text(s):
-    return s.encode("utf-16-le") + b"\0\0"
-
-
-def template(size, items, point, face, style=WS_CHILD | DS_SETFONT | DS_CONTROL, caption=""):
-    out = bytearray(struct.pack("<IIHhhhh", style, 0, len(items), 0, 0, *size))
-    out += struct.pack("<HH", 0, 0) + text(caption) + struct.pack("<H", point) + text(face)
-    for style, rect, item_id, cls, caption in items:
-        while len(out) % 4:
-            out += b"\0"
-        out += struct.pack("<IIhhhhH", style, 0, *rect, item_id)
-        out += struct.pack("<HH", 0xFFFF, cls) + text(caption) + struct.pack("<H", 0)
-    return bytes(out)
+PANEL = WS_CHILD | DS_SETFONT | DS_CONTROL
 
 
 def button(rect, item_id, caption):
@@ -50,7 +39,7 @@ DRAW_BEAM_FORM = template((145, 351), [
     button((79, 130, 50, 14), 1012, "识别梁模型"),
     (CHILD | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, (7, 151, 131, 193), 1062, LISTBOX,
      ""),
-], 9, "Microsoft Sans Serif")
+], 9, "Microsoft Sans Serif", PANEL)
 
 # ---- dialogs 196 and 198 of the beam rebar editor: which rows are merged, which guide lines ----
 WS_POPUP, WS_CAPTION, WS_SYSMENU, DS_MODALFRAME = 0x80000000, 0x00C00000, 0x00080000, 0x80
@@ -131,9 +120,10 @@ TO_CAD_DIALOG = template((145, 100), [
 ], 8, "MS Shell Dlg", MODAL, "导出梁排布图设置")
 
 if __name__ == "__main__":
-    here = pathlib.Path(__file__).resolve().parent
-    (here / "draw_beam_form.dlg").write_bytes(DRAW_BEAM_FORM)
-    (here / "merge_state_196.dlg").write_bytes(MERGE_STATE_DIALOG)
-    (here / "guide_lines_198.dlg").write_bytes(GUIDE_LINE_DIALOG)
-    (here / "recalc_193.dlg").write_bytes(RECALC_DIALOG)
-    (here / "to_cad_1086.dlg").write_bytes(TO_CAD_DIALOG)
+    write_beside(__file__, {
+        "draw_beam_form.dlg": DRAW_BEAM_FORM,
+        "merge_state_196.dlg": MERGE_STATE_DIALOG,
+        "guide_lines_198.dlg": GUIDE_LINE_DIALOG,
+        "recalc_193.dlg": RECALC_DIALOG,
+        "to_cad_1086.dlg": TO_CAD_DIALOG,
+    })

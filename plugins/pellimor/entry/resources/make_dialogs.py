@@ -2,7 +2,10 @@
 """Writes the column module's dialog templates beside this script: 215 (修改标高, the elevation
 range of a detail collection). Run it again after changing a layout; the files are committed."""
 import pathlib
-import struct
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "tools"))
+from dialog_templates import template, write_beside  # noqa: E402
 
 WS_POPUP, WS_CHILD, WS_VISIBLE, WS_CAPTION, WS_SYSMENU = 0x80000000, 0x40000000, 0x10000000, 0x00C00000, 0x00080000
 WS_TABSTOP, WS_VSCROLL = 0x00010000, 0x00200000
@@ -12,21 +15,6 @@ CBS_DROPDOWN, CBS_AUTOHSCROLL = 2, 0x40
 BUTTON, STATIC, COMBOBOX = 0x80, 0x82, 0x85
 CHILD = WS_CHILD | WS_VISIBLE
 MODAL = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT
-
-
-def text(s):
-    return s.encode("utf-16-le") + b"\0\0"
-
-
-def template(size, items, point, face, style, caption):
-    out = bytearray(struct.pack("<IIHhhhh", style, 0, len(items), 0, 0, *size))
-    out += struct.pack("<HH", 0, 0) + text(caption) + struct.pack("<H", point) + text(face)
-    for item_style, rect, item_id, cls, item_caption in items:
-        while len(out) % 4:
-            out += b"\0"
-        out += struct.pack("<IIhhhhH", item_style, 0, *rect, item_id)
-        out += struct.pack("<HH", 0xFFFF, cls) + text(item_caption) + struct.pack("<H", 0)
-    return bytes(out)
 
 
 def label(rect, caption):
@@ -47,5 +35,6 @@ MODIFY_ELEVATION = template((160, 70), [
 ], 8, "MS Shell Dlg", MODAL, "修改标高")
 
 if __name__ == "__main__":
-    here = pathlib.Path(__file__).resolve().parent
-    (here / "modify_elevation_215.dlg").write_bytes(MODIFY_ELEVATION)
+    write_beside(__file__, {
+        "modify_elevation_215.dlg": MODIFY_ELEVATION,
+    })

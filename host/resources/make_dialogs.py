@@ -5,6 +5,10 @@ beside this script. Run it after changing a layout; the files are committed. The
 are drawn by tools/ribbon_bitmaps.py from pictures.txt."""
 import pathlib
 import struct
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+import dialog_templates  # noqa: E402
 
 WS_POPUP, WS_CHILD, WS_VISIBLE = 0x80000000, 0x40000000, 0x10000000
 WS_CAPTION, WS_SYSMENU, WS_GROUP, WS_TABSTOP = 0x00C00000, 0x00080000, 0x00020000, 0x00010000
@@ -17,26 +21,8 @@ DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME |
 CHILD = WS_CHILD | WS_VISIBLE
 
 
-def text(s):
-    return s.encode("utf-16-le") + b"\0\0"
-
-
-def name_or_ordinal(v):
-    if isinstance(v, int):
-        return struct.pack("<HH", 0xFFFF, v)
-    return text(v)
-
-
 def template(title, size, items, point=9, face="宋体", style=DIALOG_STYLE):
-    out = bytearray(struct.pack("<IIHhhhh", style, 0, len(items), 0, 0, *size))
-    out += struct.pack("<HH", 0, 0) + text(title) + struct.pack("<H", point) + text(face)
-    for style, rect, item_id, cls, caption in items:
-        while len(out) % 4:
-            out += b"\0"
-        out += struct.pack("<IIhhhhH", style, 0, *rect, item_id)
-        out += struct.pack("<HH", 0xFFFF, cls) if isinstance(cls, int) else text(cls)
-        out += name_or_ordinal(caption) + struct.pack("<H", 0)
-    return bytes(out)
+    return dialog_templates.template(size, items, point, face, style, title)
 
 
 def button(style, rect, item_id, caption, visible=True):

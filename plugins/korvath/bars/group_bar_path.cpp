@@ -11,7 +11,7 @@
 
 #include "plugins/korvath/bars/group_bar_set.h"
 #include "plugins/korvath/beam/element_array_streams.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

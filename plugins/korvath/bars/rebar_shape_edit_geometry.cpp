@@ -6,7 +6,7 @@
 #include <span>
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 
 namespace korvath {
 

@@ -10,7 +10,7 @@
 #include "plugins/korvath/basemodel/raft_rebar_calculation.h"
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"

@@ -9,7 +9,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"

@@ -11,7 +11,7 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/span_side_faces.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/supports/beam_support.h"

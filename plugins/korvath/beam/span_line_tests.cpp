@@ -6,7 +6,7 @@
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/geometry/plane3d.h"
 #include "tolvek/sys/geometry/segment3d.h"
 

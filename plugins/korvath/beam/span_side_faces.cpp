@@ -1,7 +1,7 @@
 // Upright faces of a level span: quads on straight stretches, curved walls on arcs, end quads.
 #include "plugins/korvath/beam/span_side_faces.h"
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/solid_model.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/point3d.h"

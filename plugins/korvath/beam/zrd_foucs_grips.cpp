@@ -8,7 +8,7 @@
 #include "plugins/korvath/beam/span_item_keys.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 

@@ -3,7 +3,7 @@
 // points go into the bar's guide points of that end.
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/geometry/line3d.h"
 

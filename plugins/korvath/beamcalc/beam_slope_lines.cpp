@@ -7,7 +7,7 @@
 
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"

@@ -14,7 +14,7 @@
 #include "plugins/korvath/beamcalc/join_row_lists_at_bend.h"
 #include "plugins/korvath/beamcalc/join_rows_across_support.h"
 #include "plugins/korvath/beamcalc/top_profile_height.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/rules/beam_settings.h"
 

@@ -14,7 +14,7 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/roof/beam_span_solid.h"
 

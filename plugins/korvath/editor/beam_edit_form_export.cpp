@@ -1,9 +1,7 @@
 // The layout drawing (排布图) of the editor's beam: drawn into a vector image and handed to
 // the host, which writes it as DWG (sys::VectorImage::ToCadEntities, message 0x416).
 #include <string>
-#include <vector>
 
-#include "platform/dialogs/common_dialogs.h"
 #include "platform/shell/shell_execute.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
@@ -17,6 +15,7 @@
 #include "plugins/korvath/rules/document_rule_host.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/ui/plugin/dwg_save_dialog.h"
 
 namespace korvath {
 
@@ -80,21 +79,9 @@ void BeamEditForm::DrawLayoutDrawing(sys::VectorImage& image) {
 }
 
 std::wstring AskDwgPath(HWND owner, const std::wstring& folder, std::wstring& path) {
-    std::vector<wchar_t> file(260, L'\0');
-    path.copy(file.data(), 259);
-    static const wchar_t kFilter[] = L"*.dwg | Cad文件\0*.dwg\0";
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = kFilter;
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = file.data();
-    dialog.nMaxFile = 260;
-    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.lpstrDefExt = L"dwg";
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameW(&dialog)) return {};
-    path = file.data();
+    const std::wstring chosen = ui::AskDwgSavePathIn(owner, folder, path, L"*.dwg | Cad文件");
+    if (chosen.empty()) return {};
+    path = chosen;
     const std::size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }

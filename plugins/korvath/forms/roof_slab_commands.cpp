@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "plugins/korvath/common/answered_plan_point.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/roof_ban_form.h"

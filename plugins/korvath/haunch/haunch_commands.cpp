@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/user/message.h"
-#include "plugins/korvath/common/answered_plan_point.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/cad_entity_tags.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"

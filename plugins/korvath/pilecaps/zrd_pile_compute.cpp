@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/sloped_top_bars.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"

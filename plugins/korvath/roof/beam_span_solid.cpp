@@ -1,7 +1,7 @@
 #include "plugins/korvath/roof/beam_span_solid.h"
 
 #include "plugins/korvath/common/clipper_path.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include <cmath>
 #include <utility>
 

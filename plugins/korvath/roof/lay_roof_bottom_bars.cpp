@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/roof/roof_bar_grouping.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"

@@ -6,7 +6,7 @@
 
 #include "tolvek/sys/geometry/plane3d.h"
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/roof/roof_bar_stations.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/roof/roof_plan_polygon.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 

@@ -1,5 +1,5 @@
 #include "plugins/korvath/roof/roof_bar_trimming.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/points_box.h"
 
 #include <algorithm>

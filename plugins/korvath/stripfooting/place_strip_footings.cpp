@@ -1,6 +1,6 @@
 #include "plugins/korvath/stripfooting/place_strip_footings.h"
 
-#include "plugins/korvath/common/answered_plan_point.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"

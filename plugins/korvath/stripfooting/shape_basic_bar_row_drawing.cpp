@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/stripfooting/joint_marks.h"
 #include "plugins/korvath/stripfooting/shape_basic_bar_row.h"
 #include "tolvek/sys/draw/world_draw.h"

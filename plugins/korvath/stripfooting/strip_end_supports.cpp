@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/stripfooting/strip_layout.h"
 #include "plugins/korvath/supports/support_hit.h"
 #include "plugins/korvath/supports/support_part.h"

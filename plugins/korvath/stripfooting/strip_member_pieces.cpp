@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/stripfooting/strip_layout.h"
 
 namespace korvath {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 
 namespace korvath {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/supports/beam_segment.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/outline_geometry.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/supports/outline_geometry.h"
 #include "plugins/korvath/supports/support_list.h"
 #include "plugins/korvath/supports/support_queries.h"

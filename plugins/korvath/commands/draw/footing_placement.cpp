@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "plugins/korvath/common/answered_plan_point.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot_jig.h"

@@ -15,7 +15,7 @@
 #include "plugins/korvath/commands/edit/formwork_requests.h"
 #include "plugins/korvath/commands/edit/support_edge_list.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"

@@ -19,7 +19,7 @@
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"

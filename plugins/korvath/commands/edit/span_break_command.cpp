@@ -5,7 +5,7 @@
 #include "plugins/korvath/commands/edit/break_beam_jig.h"
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
-#include "plugins/korvath/common/answered_plan_point.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"

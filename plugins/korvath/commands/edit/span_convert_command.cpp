@@ -5,7 +5,7 @@
 #include "plugins/korvath/commands/edit/formwork_requests.h"
 #include "plugins/korvath/commands/edit/span_hit.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/plan_points.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"

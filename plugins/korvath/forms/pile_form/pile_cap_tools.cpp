@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugins/korvath/commands/draw/drawing_entities.h"
-#include "plugins/korvath/common/answered_plan_point.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"

@@ -52,11 +52,17 @@ bool PumpUntil(const std::function<bool()>& done) {
 }
 
 // A point prompt that no click has answered yet. An answered prompt stays installed until the
-// command thread asks again, so a click sent before then is lost: a command's next point waits
-// for this, not for any prompt.
+// command thread asks again, so a click sent before then is lost.
 bool FreshPointPromptOn(const sys::QuickDraw& view) {
     const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(view.action);
     return prompt != nullptr && prompt->event != nullptr;
+}
+
+// The prompt that drags a rectangle from its first corner. A click goes through the X server and
+// reaches the window some time after it is sent: until then the first corner's prompt is still
+// installed and unanswered, so only the dragging jig tells the second prompt from the first.
+bool SecondCornerPromptOn(const sys::QuickDraw& view) {
+    return FreshPointPromptOn(view) && view.jig.load() != nullptr;
 }
 
 // The host's main window: it makes the canvases' OpenGL renderers.
@@ -282,7 +288,7 @@ TEST_F(RebarEditorWindow, AJointRectangleDrawnOnTheElevationSetsTheChosenKind) {
     editor.OnJointConfirmed(nullptr, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return FreshPointPromptOn(editor.rightView); }));
     ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x - 100, 200}));
-    ASSERT_TRUE(PumpUntil([&] { return FreshPointPromptOn(editor.rightView); })) << "the second corner";
+    ASSERT_TRUE(PumpUntil([&] { return SecondCornerPromptOn(editor.rightView); })) << "the second corner";
     PlatformInjectMouseMove(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).x,
                             OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x + 60, 700}).y, 0);
     Pump();

@@ -293,8 +293,13 @@ function(quarnel_path_definitions target)
       set_property(SOURCE ${user} TARGET_DIRECTORY ${target} PROPERTY QUARNEL_PATH_HEADER_${target} TRUE)
       # GCC takes a precompiled header only before the first declaration: in a target that
       # has one (QuarnelPrecompiledHeaders.cmake) the source reads it here, first.
+      # Clang is given the compiled header itself (QuarnelPrecompiledHeaders.cmake).
+      set(pch "-include;$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>")
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(pch "-include-pch;$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>${CMAKE_PCH_EXTENSION};${pch}")
+      endif()
       set_property(SOURCE ${user} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
-        "$<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}>:$<$<BOOL:$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>>:-Winvalid-pch;-include;$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>;>-include;${header}>")
+        "$<$<STREQUAL:$<TARGET_PROPERTY:NAME>,${target}>:$<$<BOOL:$<TARGET_PROPERTY:QUARNEL_PCH_HEADER>>:-Winvalid-pch;${pch};>-include;${header}>")
       set_property(TARGET ${target} APPEND PROPERTY QUARNEL_PATH_USERS ${user})
     endif()
   endforeach()

@@ -279,7 +279,12 @@ void X11Driver::ReleaseStaleModifiers(Connection& conn) {
 void X11Driver::HandleFocus(Connection& conn, const XFocusChangeEvent& event) {
     // Grabs (a window manager's Alt+Tab) and the focus moving among a window's inferiors or
     // its ancestors are no change of the keyboard's window.
-    if (event.mode == NotifyGrab || event.mode == NotifyUngrab) return;
+    if (event.mode == NotifyGrab || event.mode == NotifyUngrab) {
+        // The keyboard back from a grab (the window manager's Alt+F4): a modifier let go
+        // meanwhile was released to the grabbing client, not to us.
+        if (event.type == FocusIn && event.mode == NotifyUngrab) ReleaseStaleModifiers(conn);
+        return;
+    }
     if (event.detail != NotifyAncestor && event.detail != NotifyNonlinear) return;
     HWND hwnd = nullptr;
     XIC ic = nullptr;

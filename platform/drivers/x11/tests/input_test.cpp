@@ -1,6 +1,7 @@
 // Real input through the server (XTest): buttons, double clicks, the wheel and keys arrive
-// as the right messages in the right window; key states; leaving tracked windows; a click
-// on another thread's window; text without a key.
+// as the right messages in the right window; key states, also across another client's
+// keyboard grab; leaving tracked windows; a click on another thread's window; text without a
+// key.
 #include <unistd.h>
 
 #include "platform/drivers/x11/tests/x11_fixture.h"
@@ -237,6 +238,38 @@ TEST_F(Input, ModifierStateFollowsTheKeys) {
     ASSERT_TRUE(PumpUntil([&] { return Log().Has(child, WM_KEYUP); }));
     EXPECT_GE(GetKeyState(VK_SHIFT), 0);
     EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+}
+
+// A window manager's key binding (Alt+F4 closing a window) grabs the keyboard: the Alt
+// released meanwhile goes to the window manager, and the keyboard comes back with no release
+// of ours. Alt left held would turn every later key into a system key: the view's Escape was
+// lost so.
+TEST_F(Input, AModifierLetGoDuringAnotherClientsGrabIsUpWhenTheKeyboardReturns) {
+    PlatformInjectKey(VK_MENU, TRUE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Log().Has(child, WM_SYSKEYDOWN); }));
+    ASSERT_LT(GetKeyState(VK_MENU), 0);
+    // The test's own connection takes the window manager's part.
+    ASSERT_EQ(XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime),
+              GrabSuccess);
+    XSync(display, False);
+    PlatformInjectKey(VK_MENU, FALSE, 0, 0);
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    ASSERT_TRUE(PumpUntil([&] {
+        char keys[32] = {};
+        XQueryKeymap(display, keys);
+        return (keys[alt / 8] & (1 << (alt % 8))) == 0;
+    }));
+    XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    EXPECT_TRUE(PumpUntil([&] { return GetKeyState(VK_MENU) >= 0; }));
+    EXPECT_EQ(GetAsyncKeyState(VK_MENU) & 0x8000, 0);
+    Log().Clear();
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+    const std::vector<Msg> got = WaitFor(child, kKeyMessages, 3);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(got[0].wParam, static_cast<WPARAM>(VK_ESCAPE));
 }
 
 TEST_F(Input, LeavingOurWindowsEndsTracking) {

@@ -12,6 +12,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/floor_supports_side_by_side.h"
 #include "plugins/korvath/beamcalc/support_edges_side_by_side.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/roof/zrd_roof.h"
@@ -102,8 +103,11 @@ void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Databa
         }
     }
     const int mode = allMembers ? 19 : 3;
-    CollectBeamSupports(beams.size() <= 1 ? static_cast<sys::Entity*>(beam) : nullptr, nullptr,
-                        &caches.supports, mode);
+    if (beams.size() > 1 && threads != 1)
+        CollectFloorSupportsSideBySide(&caches.supports, mode, threads);
+    else
+        CollectBeamSupports(beams.size() <= 1 ? static_cast<sys::Entity*>(beam) : nullptr, nullptr,
+                            &caches.supports, mode);
     // The outline edges are otherwise made on a part's first crossing; made here, the beams
     // of a batch only read the shared supports and may be calculated side by side.
     BuildSupportEdgesAndIndex(caches.supports, caches.index, threads);

@@ -45,8 +45,9 @@ FloorCalcCaches& ModuleFloorCalcCaches();
 
 // Builds the caches for the floor unless they are already built for it with no database
 // change since (a floor id of 0 rebuilds every time). With allMembers the supports of the
-// whole floor are collected. The supports' edges are built on up to `threads` threads (0: as
-// many as there are cores), which a batch that calculates side by side has at hand.
+// whole floor are collected. A floor's beams' support records and the supports' edges are
+// built on up to `threads` threads (0: as many as there are cores), which a batch that
+// calculates side by side has at hand.
 void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
                             std::uint64_t floorId, bool allMembers, unsigned threads = 1);
 // Empties the support cache and the roof records; the caches then belong to no floor.

@@ -1,0 +1,129 @@
+#include "plugins/korvath/beamcalc/floor_supports_side_by_side.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/available_cores.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/transaction_scope.h"
+#include "plugins/korvath/supports/member_class_lists.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace korvath {
+
+namespace {
+
+// Beams handed to a thread at a time: a beam's record costs some microseconds, so a claim
+// per beam would make the shared counter the hot spot.
+constexpr std::size_t kFloorSupportsClaim = 16;
+// Beams per thread at the least: starting a thread costs as much as the records of some
+// dozens of beams, so a small floor's records are gathered on fewer threads than it may use.
+constexpr std::size_t kFloorSupportsPerThread = 128;
+
+struct FloorSupportMember {
+    sys::Entity* entity = nullptr;
+    bool sameFloor = false;
+    bool upper = false;
+};
+
+// Only the beam class itself was checked for what its answers write: another module's
+// object carrying the name, or a class derived from it, is gathered with the others.
+bool FloorSupportIsBeam(const sys::Entity& entity) { return typeid(entity) == typeid(ZrdFoucs); }
+
+std::unique_ptr<BeamSupport> GatherFloorSupport(const FloorSupportMember& member, int height) {
+    auto record = std::make_unique<BeamSupport>();
+    GatherBeamSupports(record.get(), member.entity, height, member.sameFloor, true);
+    if (member.upper) record->upperMember = true;
+    return record;
+}
+
+} // namespace
+
+void CollectFloorSupportsSideBySide(BeamSupportList* out, int flags, unsigned threads) {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr || out == nullptr) return;
+    const int height = FloorElevation(0);
+    std::vector<const char*> names(BeamSupportClassNames().begin(), BeamSupportClassNames().end());
+    if ((flags & kSupportsSecondaryWalls) != 0)
+        names.insert(names.end(), SecondaryWallClassNames().begin(), SecondaryWallClassNames().end());
+
+    TransactionScope scope(nullptr);
+    const std::uint64_t current = database->CurrentFloorId();
+    std::vector<FloorSupportMember> members;
+    const auto walk = [&](std::uint64_t floorId, bool sameFloor, bool upper) {
+        std::vector<sys::Entity*> entities;
+        CollectEntitiesByClass(false, names, scope.Get(), &entities, nullptr, floorId);
+        for (sys::Entity* entity : entities)
+            if (entity != nullptr) members.push_back({entity, sameFloor, upper});
+    };
+    if ((flags & kSupportsCurrentFloor) != 0) walk(current, true, false);
+    if ((flags & kSupportsFloorAbove) != 0) walk(database->NextFloorId(current), false, true);
+    if ((flags & kSupportsFloorBelow) != 0) walk(database->PreviousFloorId(current), false, false);
+
+    // Filled in place, each record by one thread, and appended whole: a failure leaves `out`
+    // as it was.
+    BeamSupportList records(members.size());
+    std::vector<std::size_t> beams;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (FloorSupportIsBeam(*members[i].entity))
+            beams.push_back(i);
+        else
+            records[i] = GatherFloorSupport(members[i], height);
+    }
+
+    if (threads == 0) threads = AvailableCores();
+    threads = static_cast<unsigned>(
+        std::min<std::size_t>(threads, std::max<std::size_t>(beams.size() / kFloorSupportsPerThread, 1)));
+    std::atomic<std::size_t> next{0};
+    auto gather = [&] {
+        for (std::size_t from = next.fetch_add(kFloorSupportsClaim); from < beams.size();
+             from = next.fetch_add(kFloorSupportsClaim)) {
+            const std::size_t to = std::min(from + kFloorSupportsClaim, beams.size());
+            for (std::size_t k = from; k < to; ++k)
+                records[beams[k]] = GatherFloorSupport(members[beams[k]], height);
+        }
+    };
+    std::vector<std::exception_ptr> failures(threads);
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    for (unsigned t = 1; t < threads; ++t) {
+        // A machine that refuses another thread, or the memory to start one, gathers with the
+        // ones it gave: a start failing with threads running must not leave them unjoined.
+        try {
+            workers.emplace_back([&, t] {
+                try {
+                    gather();
+                } catch (...) {
+                    failures[t] = std::current_exception();
+                }
+            });
+        } catch (...) {
+            break;
+        }
+    }
+    try {
+        gather();
+    } catch (...) {
+        failures[0] = std::current_exception();
+        next = beams.size();
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    out->reserve(out->size() + records.size());
+    for (std::unique_ptr<BeamSupport>& record : records)
+        out->push_back(std::move(record));
+}
+
+} // namespace korvath

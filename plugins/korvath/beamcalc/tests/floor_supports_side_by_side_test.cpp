@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/floor_supports_side_by_side.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/supports/member_class_lists.h"
@@ -180,6 +182,29 @@ TEST_F(FloorSupportsSideBySide, ABeamsRecordIsItsSpansOnTheFloor) {
     EXPECT_EQ(high.parts[0].top, 7500);
     EXPECT_EQ(high.parts[0].bottom, 7000);
     for (std::size_t i = upper; i < got.size(); ++i) EXPECT_TRUE(got[i]->upperMember) << i;
+}
+
+TEST_F(FloorSupportsSideBySide, ABatchFloorsCachesOnThreadsAreItsCachesOnOne) {
+    ZrdFoucs* first = nullptr;
+    for (const std::unique_ptr<sys::Entity>& member : members)
+        if (first == nullptr && typeid(*member) == typeid(ZrdFoucs)) first = static_cast<ZrdFoucs*>(member.get());
+    ASSERT_NE(first, nullptr);
+    FloorCalcCaches want;
+    PrepareFloorCalcCaches(want, first, &host.database, 10, true, 1);
+    ASSERT_GT(want.supports.size(), 1000u);
+    for (const unsigned threads : {2u, 4u}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        FloorCalcCaches got;
+        PrepareFloorCalcCaches(got, first, &host.database, 10, true, threads);
+        ASSERT_EQ(got.supports.size(), want.supports.size());
+        for (std::size_t i = 0; i < got.supports.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "record " << i);
+            ExpectFloorSupportsSameRecord(*got.supports[i], *want.supports[i]);
+            if (::testing::Test::HasFailure()) return;
+        }
+        EXPECT_TRUE(got.index.Serves(got.supports));
+        EXPECT_EQ(got.roofCount, want.roofCount);
+    }
 }
 
 } // namespace

@@ -163,6 +163,7 @@ function(quarnel_bench)
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelResources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelPrecompiledHeaders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/QuarnelThreadSuites.cmake)
 
 # quarnel_plugin(NAME <target> OUTPUT_NAME <file name> SOURCES <files...> [LIBS <targets...>]
 #                [DIRECTORY <folder>])

@@ -33,13 +33,13 @@ std::uint32_t Loopback() {
     return htonl(INADDR_LOOPBACK);
 }
 
-std::string Int32Text(std::int32_t v) {
+std::string NetworkStoreInt32Text(std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     return std::string{static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
                        static_cast<char>(u >> 24)};
 }
 
-std::uint32_t ReadUInt32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+std::uint32_t NetworkStoreReadUInt32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
            static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
@@ -84,12 +84,12 @@ TEST_F(NetworkStoreTest, CreatingAProjectFolderMapsTheStoresAnswers) {
     EXPECT_EQ(NetStoreCreateProject(store_.Location(L"新工程").c_str()), kNetStoreCreated);
     const auto header = store_.LastHeader();
     ASSERT_EQ(header.size(), 40u);
-    EXPECT_EQ(ReadUInt32(header, 0), 40u);
-    EXPECT_EQ(ReadUInt32(header, 4), 0u);
-    EXPECT_EQ(ReadUInt32(header, 8), 1u);
-    EXPECT_EQ(ReadUInt32(header, 12), 1u);
+    EXPECT_EQ(NetworkStoreReadUInt32(header, 0), 40u);
+    EXPECT_EQ(NetworkStoreReadUInt32(header, 4), 0u);
+    EXPECT_EQ(NetworkStoreReadUInt32(header, 8), 1u);
+    EXPECT_EQ(NetworkStoreReadUInt32(header, 12), 1u);
     EXPECT_EQ(std::string(header.begin() + 16, header.begin() + 27), "U0000000042");
-    EXPECT_EQ(ReadUInt32(header, 27), 9u);
+    EXPECT_EQ(NetworkStoreReadUInt32(header, 27), 9u);
     EXPECT_EQ(std::string(header.begin() + 31, header.end()), "新工程");
     EXPECT_TRUE(store_.HasFolder("新工程"));
 
@@ -154,14 +154,14 @@ TEST_F(NetworkStoreTest, ListingReadsTheAnnouncedNamesFromAnyNumberOfPieces) {
         bool result;
         std::vector<std::wstring> names;
     } cases[] = {
-        {"one piece", {Int32Text(12) + "a.dwg\nb.dwg\n"}, true, {L"a.dwg", L"b.dwg"}},
+        {"one piece", {NetworkStoreInt32Text(12) + "a.dwg\nb.dwg\n"}, true, {L"a.dwg", L"b.dwg"}},
         {"split size word",
-         {Int32Text(12).substr(0, 2), Int32Text(12).substr(2) + "a.dwg\n", "\nc.dwg"},
+         {NetworkStoreInt32Text(12).substr(0, 2), NetworkStoreInt32Text(12).substr(2) + "a.dwg\n", "\nc.dwg"},
          true,
          {L"a.dwg", L"c.dwg"}},
-        {"nothing announced", {Int32Text(0)}, true, {}},
-        {"ends early", {Int32Text(100) + "a.dwg\n一层"}, true, {L"a.dwg", L"一层"}},
-        {"more than announced", {Int32Text(5) + "a.dwg\nextra"}, true, {L"a.dwg"}},
+        {"nothing announced", {NetworkStoreInt32Text(0)}, true, {}},
+        {"ends early", {NetworkStoreInt32Text(100) + "a.dwg\n一层"}, true, {L"a.dwg", L"一层"}},
+        {"more than announced", {NetworkStoreInt32Text(5) + "a.dwg\nextra"}, true, {L"a.dwg"}},
         {"no reply", {""}, false, {}},
         {"no size word", {"ab"}, false, {}},
     };
@@ -182,7 +182,7 @@ TEST_F(NetworkStoreTest, ListingReadsTheAnnouncedNamesFromAnyNumberOfPieces) {
 // bytes: the names that came by then. Left alone it would take a second and give all six.
 TEST_F(NetworkStoreTest, ADrippingListingIsCutAtItsDeadlineOrItsStall) {
     const std::string text = "a.dwg\nb.dwg\nc.dwg\nd.dwg\ne.dwg\nf.dwg\n";
-    std::vector<std::string> pieces{Int32Text(static_cast<std::int32_t>(text.size()))};
+    std::vector<std::string> pieces{NetworkStoreInt32Text(static_cast<std::int32_t>(text.size()))};
     for (char c : text)
         pieces.emplace_back(1, c);
     sys::NetworkLimits deadline = sys::kNetworkLimits;
@@ -208,7 +208,7 @@ TEST_F(NetworkStoreTest, ADrippingListingIsCutAtItsDeadlineOrItsStall) {
 TEST_F(NetworkStoreTest, AListingIsReadNoFurtherThanTheLargestListing) {
     sys::NetworkLimits limits = sys::kNetworkLimits;
     limits.maxListBytes = 12;
-    store_.SetScriptedReply({Int32Text(-1) + "a.dwg\nb.dwg\nc.dwg\n"});
+    store_.SetScriptedReply({NetworkStoreInt32Text(-1) + "a.dwg\nb.dwg\nc.dwg\n"});
     std::vector<std::wstring> names;
     EXPECT_TRUE(NetStoreListFiles(Loopback(), store_.Port(), L"p\\*.dwg", names, limits));
     EXPECT_EQ(names, (std::vector<std::wstring>{L"a.dwg", L"b.dwg"}));

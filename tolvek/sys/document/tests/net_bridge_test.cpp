@@ -30,7 +30,7 @@ constexpr const wchar_t* kFakeBridgeName = L"FakeNetBridge.so";
 
 // The document fixture cancels every common dialog; these tests answer the open-file dialog
 // themselves and hand the cancelling answer back before the fixture tears down.
-int CALLBACK CancelEveryDialog(void*, UINT, void*) {
+int CALLBACK CancelEveryBridgeDialog(void*, UINT, void*) {
     return 0;
 }
 
@@ -151,7 +151,7 @@ protected:
     }
 
     void TearDown() override {
-        PlatformSetCommonDialogHook(&CancelEveryDialog, nullptr);
+        PlatformSetCommonDialogHook(&CancelEveryBridgeDialog, nullptr);
         PlatformSetMessageBoxHook(nullptr, nullptr);
         sys::SetNetBridgeFileNameForTesting(nullptr);
         if (fake_) FreeLibrary(fake_);

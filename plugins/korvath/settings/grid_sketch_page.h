@@ -27,6 +27,9 @@ public:
     ui::SplitContainer& split() { return split_; }
     ui::ShapeControl& canvas() { return canvas_; }
 
+    // The click handler of the colour rows: the colour dialog owned by the page.
+    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
+
 protected:
     using SketchReader = int (*)(std::uint16_t id, void* page, wchar_t* buffer);
     using SketchWriter = void (*)(std::uint16_t id, const wchar_t* text, void* page,
@@ -62,9 +65,6 @@ protected:
     ui::PropertyGrid grid_;
     ui::ShapeControl canvas_;
     SettingsRows rows_;
-
-private:
-    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
 };
 
 } // namespace korvath

@@ -1,22 +1,14 @@
 #include "plugins/korvath/forms/beam_page_form.h"
 
-#include <exception>
 #include <span>
 #include <string>
 
 #include "plugins/korvath/forms/beam_table_menu.h"
 #include "plugins/korvath/forms/beam_table_node.h"
 #include "plugins/korvath/settings/settings_row_store.h"
-#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/shape/manage_shape.h"
 
 namespace korvath {
-
-namespace {
-
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-} // namespace
 
 BeamPageForm::BeamPageForm()
     : GridSketchPage(L"梁")
@@ -158,12 +150,8 @@ void BeamPageForm::ShowRowDetail(CommonNode* row)
         return;
     // The canvas draws the picture as it loads, asking for the values of this picture.
     shownPicture_ = resource;
-    try {
-        picture_ = canvas_.LoadDocument(sys::ModuleInstance(), resource, L"TEXT", &BeamPageForm::GetPictureValue,
-                                        &BeamPageForm::SetPictureValue, this, kWhite);
-    } catch (const std::exception&) {
-        // A picture that does not read leaves the canvas as it was: the page stays usable.
-        picture_ = nullptr;
+    if (!LoadSketch(resource, &BeamPageForm::GetPictureValue, &BeamPageForm::SetPictureValue, this,
+                    &picture_)) {
         shownPicture_ = 0;
         return;
     }

@@ -57,8 +57,9 @@ protected:
     void ShowCanvas();
     // Loads the sketch `resource` of the module, whose values `reader` and `writer` pass to
     // and from `page`; false, with the canvas as it was, when it does not read, so the page
-    // stays usable.
-    bool LoadSketch(int resource, SketchReader reader, SketchWriter writer, void* page);
+    // stays usable. A page that shows or hides the sketch's shapes takes them in `loaded`.
+    bool LoadSketch(int resource, SketchReader reader, SketchWriter writer, void* page,
+                    ui::ShapeControl::ManageShape** loaded = nullptr);
     void RedrawCanvas();
 
     ui::SplitContainer split_;

@@ -26,17 +26,10 @@ endif()
 # GoogleTest and the standard headers that most tests include.
 option(QUARNEL_TEST_PCH "Compile the test programs against one precompiled header" OFF)
 function(quarnel_test_precompiled_headers target)
-  if(NOT QUARNEL_TEST_PCH)
-    return()
-  endif()
-  if(NOT TARGET quarnel_test_pch)
-    quarnel_precompiled_header_target(quarnel_test_pch -fPIE
-      <gtest/gtest.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <memory>
-      <string> <vector>)
-    target_link_libraries(quarnel_test_pch PRIVATE GTest::gtest)
-    quarnel_test_compile_options(quarnel_test_pch)
-  endif()
-  quarnel_reuse_precompiled_header(${target} quarnel_test_pch)
+  quarnel_program_precompiled_header(${target} quarnel_test_pch
+    LIBS GTest::gtest SETUP quarnel_test_compile_options
+    HEADERS <gtest/gtest.h> <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional>
+      <memory> <string> <vector>)
 endfunction()
 
 # quarnel_fuzz_precompiled_headers(<target>)
@@ -44,16 +37,30 @@ endfunction()
 # standard headers that the targets and their harness (fuzz/fuzz_support.h) include, made with
 # the targets' own -fsanitize=fuzzer, as clang takes a header only with its users' settings.
 function(quarnel_fuzz_precompiled_headers target)
+  quarnel_program_precompiled_header(${target} quarnel_fuzz_pch OPTIONS -fsanitize=fuzzer
+    HEADERS <algorithm> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
+      <functional> <map> <memory> <string> <string_view> <system_error> <utility> <vector>)
+endfunction()
+
+# quarnel_program_precompiled_header(<target> <header target> HEADERS <headers...>
+#   [OPTIONS <flags...>] [LIBS <targets...>] [SETUP <function>])
+# With QUARNEL_TEST_PCH, an executable's sources (-fPIE) reuse the header target made for all
+# programs of its kind, made the first time with the flags, the libraries' include paths and
+# the setup function (called with the header target) that its programs are compiled with.
+function(quarnel_program_precompiled_header target name)
   if(NOT QUARNEL_TEST_PCH)
     return()
   endif()
-  if(NOT TARGET quarnel_fuzz_pch)
-    quarnel_precompiled_header_target(quarnel_fuzz_pch -fPIE
-      <algorithm> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
-      <functional> <map> <memory> <string> <string_view> <system_error> <utility> <vector>)
-    target_compile_options(quarnel_fuzz_pch PRIVATE -fsanitize=fuzzer)
+  cmake_parse_arguments(Q "" "SETUP" "HEADERS;OPTIONS;LIBS" ${ARGN})
+  if(NOT TARGET ${name})
+    quarnel_precompiled_header_target(${name} -fPIE ${Q_HEADERS})
+    target_compile_options(${name} PRIVATE ${Q_OPTIONS})
+    target_link_libraries(${name} PRIVATE ${Q_LIBS})
+    if(Q_SETUP)
+      cmake_language(CALL ${Q_SETUP} ${name})
+    endif()
   endif()
-  quarnel_reuse_precompiled_header(${target} quarnel_fuzz_pch)
+  quarnel_reuse_precompiled_header(${target} ${name})
 endfunction()
 
 # quarnel_precompiled_headers()

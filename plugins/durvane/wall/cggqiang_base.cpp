@@ -18,6 +18,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -33,7 +34,6 @@ constexpr int kCggqiangBaseSeismicKey = 1001;
 constexpr int kCggqiangBaseConcreteKey = 1002;
 constexpr int kCggqiangBaseMaterialKey = 0x4C54414D; // the bytes M, A, T, L
 
-constexpr const wchar_t* kCggqiangBaseLevelCategory = L"构件";
 constexpr const wchar_t* kCggqiangBaseTop = L"顶标高(m)";
 constexpr const wchar_t* kCggqiangBaseBottom = L"底标高(m)";
 
@@ -218,10 +218,11 @@ void CGGQiangBase::AddNameRows(sys::EntityPropertyList* list) {
 }
 
 void CGGQiangBase::AddLevelRows(sys::EntityPropertyList* list) const {
-    sys::AddTextRow(list, kCggqiangBaseLevelCategory, kCggqiangBaseTop, MemberLevelText(topOffset, TopLevel()),
+    sys::AddTextRow(list, sys::kMemberCategory, kCggqiangBaseTop, MemberLevelText(topOffset, TopLevel()),
                     L"相对于本层层顶标高,括号内为实际标高", nullptr);
-    sys::AddTextRow(list, kCggqiangBaseLevelCategory, kCggqiangBaseBottom,
-                    MemberLevelText(bottomOffset, BottomLevel()), L"相对于本层地面标高,括号内为实际标高", nullptr);
+    sys::AddTextRow(list, sys::kMemberCategory, kCggqiangBaseBottom,
+                    MemberLevelText(bottomOffset, BottomLevel()), L"相对于本层地面标高,括号内为实际标高",
+                    nullptr);
 }
 
 bool CGGQiangBase::IsLevelRow(const wchar_t* row) {

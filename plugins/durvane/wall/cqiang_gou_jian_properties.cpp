@@ -13,6 +13,7 @@
 #include "plugins/durvane/wall/member_level_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace durvane {
@@ -20,7 +21,6 @@ namespace durvane {
 namespace {
 
 constexpr const wchar_t* kWall = L"墙";
-constexpr const wchar_t* kMember = L"构件";
 constexpr const wchar_t* kHorizontal = L"墙-水平筋";
 constexpr const wchar_t* kVertical = L"墙-立筋";
 
@@ -82,10 +82,10 @@ void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, kWall, L"构件名", memberName);
     AddInt(list, kWall, L"墙厚(mm)", thickness);
     AddInt(list, kWall, L"基础厚度(mm)", foundationThickness, L"当没有基础时，假设基础的厚度");
-    sys::AddTextRow(list, kMember, L"顶标高(m)", MemberLevelText(topOffset, TopElevation()),
+    sys::AddTextRow(list, sys::kMemberCategory, L"顶标高(m)", MemberLevelText(topOffset, TopElevation()),
                     L"相对于本层层顶标高,括号内为实际标高");
-    sys::AddTextRow(list, kMember, L"底标高(m)", MemberLevelText(bottomOffset, BottomElevation()),
-                    L"相对于本层地面标高,括号内为实际标高");
+    sys::AddTextRow(list, sys::kMemberCategory, L"底标高(m)",
+                    MemberLevelText(bottomOffset, BottomElevation()), L"相对于本层地面标高,括号内为实际标高");
     AddInt(list, kWall, L"排数", rowCount);
     sys::AddTextRow(list, kHorizontal, L"弯钩方式", HookStyleText(hookStyle), L"",
                     L"对向\n自动\n箍筋形\nU型\n90°半套\n135°半套\n135°对抱\n");
@@ -114,10 +114,11 @@ void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
                                    : TieHookText(tieHook),
                     L"", L"10d\n5d\n按楼层\n");
     const std::wstring floorGrade = L"按楼层(C" + std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyWall)) + L")";
-    sys::AddTextRow(list, kMember, L"砼强度",
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度",
                     concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorGrade, L"",
                     (floorGrade + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
-    sys::AddTextRow(list, kMember, L"顶受屋面线控制", topFollowsRoof == 1 ? L"是" : L"否", L"", L"是\n否\n");
+    sys::AddTextRow(list, sys::kMemberCategory, L"顶受屋面线控制", topFollowsRoof == 1 ? L"是" : L"否", L"",
+                    L"是\n否\n");
 }
 
 bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -18,6 +18,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -318,7 +319,8 @@ void Gravik::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool
 void Gravik::GetProperties(sys::EntityPropertyList* list) {
     const sys::Variant elevation =
         sys::Variant::FromString(FormatSlabElevation(topOffset_, CurrentFloorTopElevation()).c_str());
-    list->Add(L"构件", kElevationRow, &elevation, L"支持格式:3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    list->Add(sys::kMemberCategory, kElevationRow, &elevation,
+              L"支持格式:3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
     const sys::Variant number = sys::Variant::FromString(number_.c_str());
     list->Add(L"板", kNumberRow, &number, nullptr, nullptr);
     const sys::Variant thickness = sys::Variant::FromInt(thickness_);

@@ -7,6 +7,7 @@
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
@@ -34,9 +35,9 @@ void CCTLBX_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
     if (!AddCapRows(list, kKind, params.height)) return;
-    sys::AddTextRow(list, L"配筋", L"X向", SpacingSpecText(params.bottomBarsX));
-    sys::AddTextRow(list, L"配筋", L"Y向", SpacingSpecText(params.bottomBarsY));
-    sys::AddTextRow(list, L"配筋", L"弯钩", params.bottomHook);
+    sys::AddTextRow(list, sys::kBarsCategory, L"X向", SpacingSpecText(params.bottomBarsX));
+    sys::AddTextRow(list, sys::kBarsCategory, L"Y向", SpacingSpecText(params.bottomBarsY));
+    sys::AddTextRow(list, sys::kBarsCategory, L"弯钩", params.bottomHook);
 }
 
 bool CCTLBX_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

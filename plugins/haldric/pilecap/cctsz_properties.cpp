@@ -9,6 +9,7 @@
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace haldric {
@@ -49,16 +50,17 @@ void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (!AddCapRows(list, kCctszPropertiesKind, CapHeight()) || params == nullptr) return;
     const CT_SZ_Data& p = *params;
-    sys::AddTextRow(list, L"配筋", L"底筋", p.BottomBarText());
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋", p.BottomBarText());
     const std::wstring second = p.SecondBottomBarText();
-    sys::AddTextRow(list, L"配筋", L"底筋2", second == p.BottomBarText() ? L"" : second,
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋2", second == p.BottomBarText() ? L"" : second,
                     L"当底侧主筋配置不同时可单独设置");
-    sys::AddTextRow(list, L"配筋", L"底筋弯钩", p.bottomHook);
-    sys::AddTextRow(list, L"配筋", L"布筋方式", kLayouts[p.barLayout != 0], L"", L"从边向内\n从桩心向两边\n");
-    sys::AddTextRow(list, L"配筋", L"分布筋",
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋弯钩", p.bottomHook);
+    sys::AddTextRow(list, sys::kBarsCategory, L"布筋方式", kLayouts[p.barLayout != 0], L"",
+                    L"从边向内\n从桩心向两边\n");
+    sys::AddTextRow(list, sys::kBarsCategory, L"分布筋",
                     p.distributionBars.Spacing() != 0 ? p.DistributionText() : L"无");
     const int layout = p.distributionLayout >= 0 && p.distributionLayout <= 3 ? p.distributionLayout : 0;
-    sys::AddTextRow(list, L"配筋", L"分布筋方式", kDistributionLayouts[layout], L"",
+    sys::AddTextRow(list, sys::kBarsCategory, L"分布筋方式", kDistributionLayouts[layout], L"",
                     L"轴向\n三向满布\n双向满布\n分布筋满布\n");
 }
 

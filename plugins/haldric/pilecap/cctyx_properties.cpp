@@ -7,6 +7,7 @@
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
@@ -32,12 +33,12 @@ void CCTYX_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
     if (!AddCapRows(list, kCctyxPropertiesKind, data.height)) return;
-    sys::AddTextRow(list, L"配筋", L"底筋X向", SpacingSpecText(data.bottomBarsX));
-    sys::AddTextRow(list, L"配筋", L"底筋Y向", SpacingSpecText(data.bottomBarsY));
-    sys::AddTextRow(list, L"配筋", L"底筋弯钩", data.bottomHook);
-    sys::AddTextRow(list, L"配筋", L"面筋X向", TopSpecText(data.topBarsX));
-    sys::AddTextRow(list, L"配筋", L"面筋Y向", TopSpecText(data.topBarsY));
-    sys::AddTextRow(list, L"配筋", L"面筋弯钩", data.topHook);
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋X向", SpacingSpecText(data.bottomBarsX));
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋Y向", SpacingSpecText(data.bottomBarsY));
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋弯钩", data.bottomHook);
+    sys::AddTextRow(list, sys::kBarsCategory, L"面筋X向", TopSpecText(data.topBarsX));
+    sys::AddTextRow(list, sys::kBarsCategory, L"面筋Y向", TopSpecText(data.topBarsY));
+    sys::AddTextRow(list, sys::kBarsCategory, L"面筋弯钩", data.topHook);
 }
 
 bool CCTYX_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -12,6 +12,7 @@
 #include "plugins/haldric/pilecap/cap_queries.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -110,17 +111,18 @@ int PileCap::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
 }
 
 bool PileCap::AddCapRows(sys::EntityPropertyList* list, const wchar_t* kind, int height) const {
-    sys::AddTextRow(list, L"构件", L"类型", kind);
-    sys::AddTextRow(list, L"构件", L"编号", number);
-    sys::AddTextRow(list, L"构件", L"顶标高(m)", CapElevationText(topOffset, TopElevation()),
+    sys::AddTextRow(list, sys::kMemberCategory, L"类型", kind);
+    sys::AddTextRow(list, sys::kMemberCategory, L"编号", number);
+    sys::AddTextRow(list, sys::kMemberCategory, L"顶标高(m)", CapElevationText(topOffset, TopElevation()),
                     kCapElevationHint);
-    sys::AddTextRow(list, L"构件", L"底标高(m)",
+    sys::AddTextRow(list, sys::kMemberCategory, L"底标高(m)",
                     CapElevationText(topOffset - height, TopElevation() - height), kCapElevationHint);
-    sys::AddTextRow(list, L"构件", L"高度", std::to_wstring(height));
+    sys::AddTextRow(list, sys::kMemberCategory, L"高度", std::to_wstring(height));
     if (IsFormworkEdition()) return false;
-    sys::AddTextRow(list, L"构件", L"底保护层", BottomCoverText(bottomCover), kCapCoverHint);
-    sys::AddTextRow(list, L"配筋", L"筏板底筋", RaftCutText(raftBottomCut), nullptr, kRaftCutChoices);
-    sys::AddTextRow(list, L"配筋", L"筏板面筋", RaftCutText(raftTopCut), nullptr, kRaftCutChoices);
+    sys::AddTextRow(list, sys::kMemberCategory, L"底保护层", BottomCoverText(bottomCover), kCapCoverHint);
+    sys::AddTextRow(list, sys::kBarsCategory, L"筏板底筋", RaftCutText(raftBottomCut), nullptr,
+                    kRaftCutChoices);
+    sys::AddTextRow(list, sys::kBarsCategory, L"筏板面筋", RaftCutText(raftTopCut), nullptr, kRaftCutChoices);
     return true;
 }
 

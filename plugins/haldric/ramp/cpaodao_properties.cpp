@@ -9,6 +9,7 @@
 #include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace haldric {
@@ -42,16 +43,16 @@ sys::RebarSpacingSpec OverrideAfter(const std::wstring& text, const wchar_t* mar
 void CPaoDao_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    sys::AddTextRow(list, L"构件", L"编号", number);
-    sys::AddTextRow(list, L"构件", L"名称", name);
-    sys::AddTextRow(list, L"构件", L"板厚", std::to_wstring(thickness));
+    sys::AddTextRow(list, sys::kMemberCategory, L"编号", number);
+    sys::AddTextRow(list, sys::kMemberCategory, L"名称", name);
+    sys::AddTextRow(list, sys::kMemberCategory, L"板厚", std::to_wstring(thickness));
     if (IsFormworkEdition()) return;
     sys::AddTextRow(list, L"面筋", L"主筋1", SpacingSpecText(topMainBar));
     sys::AddTextRow(list, L"面筋", L"分布筋1", SpacingSpecText(topDistributionBar));
     sys::AddTextRow(list, L"底筋", L"主筋2", SpacingSpecText(bottomMainBar));
     sys::AddTextRow(list, L"底筋", L"分布筋2", SpacingSpecText(bottomDistributionBar));
-    sys::AddTextRow(list, L"构件", L"马凳", TieText(chairSpec));
-    sys::AddTextRow(list, L"构件", L"拉勾", TieText(tieSpec));
+    sys::AddTextRow(list, sys::kMemberCategory, L"马凳", TieText(chairSpec));
+    sys::AddTextRow(list, sys::kMemberCategory, L"拉勾", TieText(tieSpec));
 }
 
 bool CPaoDao_GouJian::SetProperty(const wchar_t* rowName, sys::Variant* value) {

@@ -6,6 +6,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
@@ -20,8 +21,9 @@ std::wstring CoverChoices(int kind) {
 
 void ZrdBasicModelClass::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
-    sys::AddTextRow(list, L"构件", L"基础模型", L"基础模型", L"", L"");
-    sys::AddTextRow(list, L"构件", L"锁定状态", locked ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
+    sys::AddTextRow(list, sys::kMemberCategory, L"基础模型", L"基础模型", L"", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"锁定状态", locked ? L"锁定" : L"未锁定", L"下拉选择",
+                    L"锁定\n未锁定\n");
     sys::AddTextRow(list, L"钢筋", L"坑口锚固", pitAnchorage, L"下拉选择或自定义编辑", L"&1\n300\n12d\nla\n");
     sys::AddTextRow(list, L"保护层", L"顶面", FormatCover(topCover, 1), L"下拉选择或[0-200]数字",
                     CoverChoices(1).c_str());

@@ -19,6 +19,7 @@
 #include "plugins/korvath/specs/stirrup_spec.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 
 namespace korvath {
 
@@ -123,10 +124,11 @@ void ZrdFoucs::GetProperties(sys::EntityPropertyList* list)
 
     std::wstring elevation;
     FormatTopElevationText(TopElevationOffset(), &elevation);
-    AddRow(list, L"构件", L"顶标高(m)", elevation, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    AddRow(list, sys::kMemberCategory, L"顶标高(m)", elevation,
+           L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
     const std::wstring grades =
         Printf(L"默认[C%d]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n", FloorConcreteGrade(0, kFamilyBeam));
-    AddRow(list, L"构件", L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
+    AddRow(list, sys::kMemberCategory, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
 
     if (InFormworkEdition() || !IsFoundationBeam()) return;
     static constexpr const wchar_t* kCoverHelp = L"支持格式：[10-250]\n0:使用默认";

@@ -17,14 +17,13 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kPart = L"构件";
-constexpr const wchar_t* kBars = L"配筋";
 constexpr float kDegree = 0.017453292F;
 
 int RotationDegrees(double rotation) {
@@ -51,19 +50,21 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     const std::wstring grades = L"默认[C" +
                                 std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyFoundation)) +
                                 L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
-    sys::AddTextRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
-    sys::AddTextRow(list, kPart, L"独基类型", SectionKindName(params), L"无法修改", L"");
-    AddElevationRows(list, kPart, params.topOffset, params.TotalHeight());
-    sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
-    sys::AddTextRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
+    sys::AddTextRow(list, sys::kMemberCategory, L"类型", DisplayName(), L"无法修改", nullptr);
+    sys::AddTextRow(list, sys::kMemberCategory, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"独基类型", SectionKindName(params), L"无法修改", L"");
+    AddElevationRows(list, sys::kMemberCategory, params.topOffset, params.TotalHeight());
+    sys::AddTextRow(list, sys::kMemberCategory, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
     if (InFormworkEdition()) return;
-    sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
-                    L"支持格式：数字\n范围：[0,180]", L"");
-    AddBottomCoverRow(list, kPart, cover);
-    AddRaftBarRows(list, kBars, params);
-    sys::AddTextRow(list, kBars, L"X向", params.barsX.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"Y向", params.barsY.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"旋转角度",
+                    std::to_wstring(RotationDegrees(params.rotation)), L"支持格式：数字\n范围：[0,180]", L"");
+    AddBottomCoverRow(list, sys::kMemberCategory, cover);
+    AddRaftBarRows(list, sys::kBarsCategory, params);
+    sys::AddTextRow(list, sys::kBarsCategory, L"X向", params.barsX.SpacingTextOrEmpty(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"Y向", params.barsY.SpacingTextOrEmpty(),
+                    L"支持格式：\nC8@100", L"");
 }
 
 bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -1,38 +1,19 @@
 #include "plugins/korvath/forms/beam_page_form.h"
 
-#include <algorithm>
-#include <exception>
 #include <span>
 #include <string>
 
 #include "plugins/korvath/forms/beam_table_menu.h"
 #include "plugins/korvath/forms/beam_table_node.h"
-#include "plugins/korvath/settings/common_uint32_node.h"
-#include "plugins/korvath/settings/node_array.h"
 #include "plugins/korvath/settings/settings_row_store.h"
-#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/shape/manage_shape.h"
 
 namespace korvath {
 
-namespace {
-
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kSplitPercent = 30;
-constexpr int kPictureCharacters = 256;
-// The empty picture: a canvas that hides keeps no stale shapes.
-constexpr const wchar_t* kEmptyPicture = L"<Document/>";
-
-} // namespace
-
 BeamPageForm::BeamPageForm()
+    : GridSketchPage(L"梁")
 {
-    SetText(L"梁");
-    grid_.SetFont(L"宋体", 10);
-    split_.SetOrientation(1);
-    split_.SetSplitPercent(kSplitPercent);
-    AddChild(&split_);
-    split_.AddChild(&grid_);
+    // The canvas moves from the split into the panel, which takes its place there.
     panel_.table = &table_;
     panel_.canvas = &canvas_;
     panel_.AddChild(&table_);
@@ -42,17 +23,17 @@ BeamPageForm::BeamPageForm()
 
 BeamPageForm::~BeamPageForm()
 {
+    // The table row points at the table grid and its copy of the table, which go before the
+    // page's rows would; the picture asks for the working copies.
     ClearRows();
     canvas_.ReleaseDocument();
 }
 
 void BeamPageForm::ClearRows()
 {
-    // The grid keeps pointers at the rows, so it lets go of them before they are deleted; the
-    // table grid likewise of the table row's document.
-    grid_.Clear();
+    // The table grid lets go of the table row's document before the row is deleted.
     table_.SetDocument(nullptr);
-    rows_.clear();
+    GridSketchPage::ClearRows();
 }
 
 void BeamPageForm::LoadPage()
@@ -66,15 +47,13 @@ void BeamPageForm::LoadPage()
         floorWorking_ = FloorBeamSettingsOfModule().Get(boundFloor);
         rows_ = BuildFloorSettingsRows(floorWorking_);
     }
-    InstallColorHandlers();
     grid_.Show();
-    for (auto& row : rows_)
-        grid_.AddProperty(row.get());
+    ListRows();
     table_.SetDocument(nullptr);
     table_.Hide();
     picture_ = nullptr;
     shownPicture_ = 0;
-    canvas_.SetDocument(nullptr, nullptr, kWhite, 0);
+    ResetCanvas();
     grid_.SelectedPropertyChanged = ui::MakeEventHandler(this, &BeamPageForm::OnSelectedRowChanged);
     grid_.PropertyValueChanged = ui::MakeEventHandler(this, &BeamPageForm::OnRowValueChanged);
     table_.MouseUp = ui::MakeEventHandler(this, &BeamPageForm::OnTableMouseUp);
@@ -152,14 +131,10 @@ void BeamPageForm::ShowRowDetail(CommonNode* row)
             table_.Hide();
         }
     }
-    if (canvas_.Hwnd() != nullptr) {
-        if (pictureRow && !canvas_.IsVisible()) {
-            canvas_.Show();
-        } else if (!pictureRow && canvas_.IsVisible()) {
-            canvas_.LoadDocument(nullptr, 0, kEmptyPicture, nullptr, nullptr, nullptr, kWhite);
-            canvas_.Hide();
-        }
-    }
+    if (pictureRow)
+        ShowCanvas();
+    else
+        HideCanvas();
     picture_ = nullptr;
     shownPicture_ = 0;
     if (row == nullptr)
@@ -175,12 +150,8 @@ void BeamPageForm::ShowRowDetail(CommonNode* row)
         return;
     // The canvas draws the picture as it loads, asking for the values of this picture.
     shownPicture_ = resource;
-    try {
-        picture_ = canvas_.LoadDocument(sys::ModuleInstance(), resource, L"TEXT", &BeamPageForm::GetPictureValue,
-                                        &BeamPageForm::SetPictureValue, this, kWhite);
-    } catch (const std::exception&) {
-        // A picture that does not read leaves the canvas as it was: the page stays usable.
-        picture_ = nullptr;
+    if (!LoadSketch(resource, &BeamPageForm::GetPictureValue, &BeamPageForm::SetPictureValue, this,
+                    &picture_)) {
         shownPicture_ = 0;
         return;
     }
@@ -223,10 +194,7 @@ int BeamPageForm::GetPictureValue(std::uint16_t id, void* page, wchar_t* buffer)
     // A check mark asks without a buffer: its answer is whether the mark is set.
     if (buffer == nullptr)
         return !text.empty() && text != L"0" ? 1 : 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), kPictureCharacters - 1);
-    std::copy_n(text.begin(), n, buffer);
-    buffer[n] = L'\0';
-    return static_cast<int>(n);
+    return CopySketchText(text, buffer);
 }
 
 void BeamPageForm::SetPictureValue(std::uint16_t id, const wchar_t* text, void* page, ui::ShapeControl::ManageShape*)
@@ -255,24 +223,6 @@ BeamTableNode* BeamPageForm::TableRow() const
     return nullptr;
 }
 
-void BeamPageForm::InstallColorHandlers()
-{
-    for (auto& row : rows_) {
-        auto* group = dynamic_cast<NodeArray*>(row.get());
-        for (int i = 0; group && i < group->GetChildCount(); ++i)
-            if (auto* color = dynamic_cast<CommonUINT32Node*>(group->child(i)))
-                color->Click = ui::MakeEventHandler(this, &BeamPageForm::OnColorRowClick);
-    }
-}
-
-void BeamPageForm::OnColorRowClick(ui::Control*, ui::PropertyGrid::Property* row)
-{
-    // Rows are CommonNodes, so the handler can find out whether this one is a colour row.
-    auto* node = static_cast<CommonNode*>(row);
-    if (auto* color = dynamic_cast<CommonUINT32Node*>(node))
-        color->ChooseColor(&grid_, Hwnd());
-}
-
 void BeamPageForm::ApplyPage()
 {
     if (boundFloor == 0) {
@@ -292,17 +242,9 @@ void BeamPageForm::ApplyPage()
 
 LRESULT BeamPageForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DESTROY) {
+    if (message == WM_DESTROY)
         ClearRows();
-        table_.SetDocument(nullptr);
-    }
-    return Form::WndProc(message, wParam, lParam);
-}
-
-void BeamPageForm::OnSize(int width, int height)
-{
-    Form::OnSize(width, height);
-    split_.SetBounds(0, 0, width, height);
+    return GridSketchPage::WndProc(message, wParam, lParam);
 }
 
 } // namespace korvath

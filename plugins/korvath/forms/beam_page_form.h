@@ -13,18 +13,17 @@
 #include "plugins/korvath/settings/beam_detail_panel.h"
 #include "plugins/korvath/settings/beam_picture_values.h"
 #include "plugins/korvath/settings/beam_settings_tree.h"
+#include "plugins/korvath/settings/grid_sketch_page.h"
 #include "tolvek/ui/control/event_args.h"
-#include "tolvek/ui/control/form.h"
 #include "tolvek/ui/grid/data_grid_view.h"
-#include "tolvek/ui/propgrid/property_grid.h"
 #include "tolvek/ui/shape/shape_control.h"
-#include "tolvek/ui/split/split_container.h"
 
 namespace korvath {
 
 class BeamTableNode;
 
-class BeamPageForm : public ui::Form {
+// The canvas sits in a detail panel beside the grid, under the table grid of the table row.
+class BeamPageForm : public GridSketchPage {
 public:
     BeamPageForm();
     ~BeamPageForm() override;
@@ -37,16 +36,9 @@ public:
     void ApplyPage();
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnSize(int width, int height) override;
-
-    const SettingsRows& rows() const { return rows_; }
-    ui::PropertyGrid& grid() { return grid_; }
 
     // 0: the project page.
     std::uint64_t boundFloor = 0;
-
-    // The click handler of the colour rows: the colour dialog owned by the page.
-    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
 
     // The detail panel for the selected row: the table grid for a table row, the row's
     // picture on the canvas for a click-edit row, neither for the others.
@@ -61,15 +53,13 @@ public:
     void OnTableMouseUp(ui::Control* table, ui::MouseEventArgs* args);
     void OnMenuCommand(int command);
 
-    ui::SplitContainer& split() { return split_; }
-    ui::ShapeControl& canvas() { return canvas_; }
     ui::DataGridView& table() { return table_; }
     BeamSettings& working() { return working_; }
     IOBeamTable& tableIoForTest() { return tableIo_; }
 
 private:
+    // The page's rows, and the table grid's document that the table row hands it.
     void ClearRows();
-    void InstallColorHandlers();
     void BuildTableRow();
     BeamTableNode* TableRow() const;
     void OnSelectedRowChanged(ui::Control* grid, void* row);
@@ -80,14 +70,10 @@ private:
     static void SetPictureValue(std::uint16_t id, const wchar_t* text, void* page,
                                 ui::ShapeControl::ManageShape* document);
 
-    ui::SplitContainer split_;
     BeamDetailPanel panel_;
     ui::DataGridView table_;
-    ui::ShapeControl canvas_;
     ui::ShapeControl::ManageShape* picture_ = nullptr;
     int shownPicture_ = 0;
-    ui::PropertyGrid grid_;
-    SettingsRows rows_;
     BeamSettings working_;
     // The page's copy of the raw-material table, which the table row "原材表" edits.
     YC_Table tableCopy_;

@@ -12,20 +12,20 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/property_row_editor.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kCategory = L"构件";
 constexpr const wchar_t* kEndShapeFormats = L"支持格式：0\n300\n45 300\n90 300, 90 200\n45 300, -45 200";
 
 void AddRow(sys::EntityPropertyList* list, const wchar_t* name, const std::wstring& value, const wchar_t* description,
             const wchar_t* choices)
 {
     const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(kCategory, name, &v, description, choices);
+    list->Add(sys::kMemberCategory, name, &v, description, choices);
 }
 
 bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }

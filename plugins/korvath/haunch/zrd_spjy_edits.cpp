@@ -8,16 +8,10 @@
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
-
-namespace {
-
-constexpr const wchar_t* kPart = L"构件";
-constexpr const wchar_t* kBars = L"配筋";
-
-} // namespace
 
 void ZrdSPJY::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
@@ -27,18 +21,19 @@ void ZrdSPJY::GetProperties(sys::EntityPropertyList* list) {
     const std::wstring grades = L"默认(C" + std::to_wstring(ProjectConcreteGrade(kFamilyFoundation)) +
                                 L")\n获取支座\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
     sys::AddTextRow(list, L"水平腋", L"编号", number, L"", L"");
-    sys::AddTextRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
-                    L"");
-    sys::AddTextRow(list, kPart, L"高度(mm)", std::to_wstring(height), L"支持格式：数字\n范围：[100,20000]",
-                    L"");
-    sys::AddTextRow(list, kPart, L"砼强度", FormatConcreteGrade(), L"下拉选择", grades.c_str());
-    sys::AddTextRow(list, kBars, L"配筋", FormatMainBars(),
+    sys::AddTextRow(list, sys::kMemberCategory, L"顶标高(m)", top,
+                    L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"高度(mm)", std::to_wstring(height),
+                    L"支持格式：数字\n范围：[100,20000]", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", FormatConcreteGrade(), L"下拉选择",
+                    grades.c_str());
+    sys::AddTextRow(list, sys::kBarsCategory, L"配筋", FormatMainBars(),
                     L"支持格式：C18@100\n3C18，2C22+1C12+1C20\n双排格式：3C22/2C22+1C20", L"");
-    sys::AddTextRow(list, kBars, L"锚固", FormatAnchorage(),
+    sys::AddTextRow(list, sys::kBarsCategory, L"锚固", FormatAnchorage(),
                     L"支持格式：+300 弯钩长300 Lae：锚固Lae\n 支持数字，Lae，15d", L"");
-    sys::AddTextRow(list, kBars, L"分布筋", FormatDistributionBar(), L"支持格式：C18@100", L"");
-    sys::AddTextRow(list, kBars, L"分布方式", IsRingDistribution() ? L"箍筋" : L"直条", L"下拉选择",
-                    L"箍筋\n直条\n");
+    sys::AddTextRow(list, sys::kBarsCategory, L"分布筋", FormatDistributionBar(), L"支持格式：C18@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"分布方式", IsRingDistribution() ? L"箍筋" : L"直条",
+                    L"下拉选择", L"箍筋\n直条\n");
 }
 
 bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {

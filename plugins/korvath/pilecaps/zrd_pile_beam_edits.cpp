@@ -15,14 +15,13 @@
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kPart = L"构件";
-constexpr const wchar_t* kBars = L"配筋";
 constexpr const wchar_t* kHooks = L"弯钩";
 
 std::wstring Shown(const PileBeamSettings& p, int item) {
@@ -35,28 +34,29 @@ std::wstring Shown(const PileBeamSettings& p, int item) {
 void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    AddPileCapHeadRows(list, kPart, params.name, L"梁式");
-    AddElevationRows(list, kPart, params.topOffset, params.section.height);
-    sys::AddTextRow(list, kPart, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
-    sys::AddTextRow(list, kPart, L"长度", std::to_wstring(static_cast<int>(Length())), L"支持格式：\n正整数",
-                    L"");
-    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
+    AddPileCapHeadRows(list, sys::kMemberCategory, params.name, L"梁式");
+    AddElevationRows(list, sys::kMemberCategory, params.topOffset, params.section.height);
+    sys::AddTextRow(list, sys::kMemberCategory, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"长度", std::to_wstring(static_cast<int>(Length())),
+                    L"支持格式：\n正整数", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", GradeText(), L"下拉选择",
+                    PileCapGradeChoices(BlockId()).c_str());
     if (InFormworkEdition()) return;
-    AddBottomCoverRow(list, kPart, cover);
-    AddRaftBarRows(list, kBars, params);
-    sys::AddTextRow(list, kBars, L"面筋", Shown(params, PileBeamSettings::kTopBars), L"支持格式：\n4C25",
-                    L"");
+    AddBottomCoverRow(list, sys::kMemberCategory, cover);
+    AddRaftBarRows(list, sys::kBarsCategory, params);
+    sys::AddTextRow(list, sys::kBarsCategory, L"面筋", Shown(params, PileBeamSettings::kTopBars),
+                    L"支持格式：\n4C25", L"");
     sys::AddTextRow(list, kHooks, L"面筋弯钩", params.HookText(1), L"支持格式：\n15*d、正整数", L"");
-    sys::AddTextRow(list, kBars, L"腰筋", Shown(params, PileBeamSettings::kSideBars),
+    sys::AddTextRow(list, sys::kBarsCategory, L"腰筋", Shown(params, PileBeamSettings::kSideBars),
                     L"支持格式：\nN4C10\nG6C10\nNC8@100", L"");
     sys::AddTextRow(list, kHooks, L"腰筋弯钩", params.HookText(3), L"支持格式：\n15*d、正整数", L"");
-    sys::AddTextRow(list, kBars, L"底筋", Shown(params, PileBeamSettings::kBottomBars), L"支持格式：\n4C25",
-                    L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋", Shown(params, PileBeamSettings::kBottomBars),
+                    L"支持格式：\n4C25", L"");
     sys::AddTextRow(list, kHooks, L"底筋弯钩", params.HookText(2), L"支持格式：\n15*d、正整数", L"");
-    sys::AddTextRow(list, kBars, L"箍筋", Shown(params, PileBeamSettings::kStirrups),
+    sys::AddTextRow(list, sys::kBarsCategory, L"箍筋", Shown(params, PileBeamSettings::kStirrups),
                     L"支持格式：\nC8@100(4)", L"");
-    sys::AddTextRow(list, kBars, L"拉钩", Shown(params, PileBeamSettings::kTies), L"支持格式：\nLC6@100",
-                    L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"拉钩", Shown(params, PileBeamSettings::kTies),
+                    L"支持格式：\nLC6@100", L"");
 }
 
 bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -13,34 +13,34 @@
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
-namespace {
-
-constexpr const wchar_t* kPart = L"构件";
-constexpr const wchar_t* kBars = L"配筋";
-
-} // namespace
-
 void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    AddPileCapHeadRows(list, kPart, params.name, L"笼式");
-    AddElevationRows(list, kPart, params.topOffset, params.height);
-    sys::AddTextRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长/宽/高 连续三个数字", L"");
-    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", PileCapGradeChoices(BlockId()).c_str());
+    AddPileCapHeadRows(list, sys::kMemberCategory, params.name, L"笼式");
+    AddElevationRows(list, sys::kMemberCategory, params.topOffset, params.height);
+    sys::AddTextRow(list, sys::kMemberCategory, L"尺寸", params.SizeText(),
+                    L"支持格式：\n长/宽/高 连续三个数字", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", GradeText(), L"下拉选择",
+                    PileCapGradeChoices(BlockId()).c_str());
     if (InFormworkEdition()) return;
-    sys::AddTextRow(list, kPart, L"桩头高度", std::to_wstring(pileHeadHeight),
+    sys::AddTextRow(list, sys::kMemberCategory, L"桩头高度", std::to_wstring(pileHeadHeight),
                     L"支持格式：数字\n范围：[0,2000]", L"");
-    sys::AddTextRow(list, kPart, L"旋转角度", std::to_wstring(PileCapRotationDegrees(params.rotation)),
+    sys::AddTextRow(list, sys::kMemberCategory, L"旋转角度",
+                    std::to_wstring(PileCapRotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
-    AddRaftBarRows(list, kBars, params);
-    sys::AddTextRow(list, kBars, L"X向", params.barsX.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"Y向", params.barsY.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"水平筋", params.barsH.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"位置", params.IsInside() ? L"在内" : L"在外", L"下拉选择",
+    AddRaftBarRows(list, sys::kBarsCategory, params);
+    sys::AddTextRow(list, sys::kBarsCategory, L"X向", params.barsX.SpacingTextOrEmpty(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"Y向", params.barsY.SpacingTextOrEmpty(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"水平筋", params.barsH.SpacingTextOrEmpty(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"位置", params.IsInside() ? L"在内" : L"在外", L"下拉选择",
                     L"在内\n在外\n");
 }
 

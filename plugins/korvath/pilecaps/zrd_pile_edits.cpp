@@ -17,14 +17,12 @@
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
 namespace {
-
-constexpr const wchar_t* kZrdPileEditsPart = L"构件";
-constexpr const wchar_t* kZrdPileEditsBars = L"配筋";
 
 std::wstring ZrdPileEditsBarsText(const AltBarSpec& bars) {
     return bars.IsEmpty() ? std::wstring() : bars.Format();
@@ -35,31 +33,31 @@ std::wstring ZrdPileEditsBarsText(const AltBarSpec& bars) {
 void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
-    sys::AddTextRow(list, kZrdPileEditsPart, L"类型", L"承台基础", L"无法修改", nullptr);
-    sys::AddTextRow(list, kZrdPileEditsPart, L"编号", params.name, L"", L"");
-    sys::AddTextRow(list, kZrdPileEditsPart, L"承台类型", SectionKindName(params), L"无法修改", L"");
-    AddElevationRows(list, kZrdPileEditsPart, params.topOffset, TotalHeight());
-    sys::AddTextRow(list, kZrdPileEditsPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
-    sys::AddTextRow(list, kZrdPileEditsPart, L"砼强度", GradeText(), L"下拉选择",
+    sys::AddTextRow(list, sys::kMemberCategory, L"类型", L"承台基础", L"无法修改", nullptr);
+    sys::AddTextRow(list, sys::kMemberCategory, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"承台类型", SectionKindName(params), L"无法修改", L"");
+    AddElevationRows(list, sys::kMemberCategory, params.topOffset, TotalHeight());
+    sys::AddTextRow(list, sys::kMemberCategory, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", GradeText(), L"下拉选择",
                     PileCapGradeChoices(BlockId()).c_str());
     if (InFormworkEdition()) return;
-    sys::AddTextRow(list, kZrdPileEditsPart, L"旋转角度",
+    sys::AddTextRow(list, sys::kMemberCategory, L"旋转角度",
                     std::to_wstring(PileCapRotationDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
-    AddBottomCoverRow(list, kZrdPileEditsPart, cover);
-    AddRaftBarRows(list, kZrdPileEditsBars, params);
+    AddBottomCoverRow(list, sys::kMemberCategory, cover);
+    AddRaftBarRows(list, sys::kBarsCategory, params);
     if (params.SectionKind() != FootingBlock::kStepped) {
-        sys::AddTextRow(list, kZrdPileEditsBars, L"X向面筋", ZrdPileEditsBarsText(params.topBarsX),
+        sys::AddTextRow(list, sys::kBarsCategory, L"X向面筋", ZrdPileEditsBarsText(params.topBarsX),
                         L"支持格式：\nC8@100", L"");
-        sys::AddTextRow(list, kZrdPileEditsBars, L"Y向面筋", ZrdPileEditsBarsText(params.topBarsY),
+        sys::AddTextRow(list, sys::kBarsCategory, L"Y向面筋", ZrdPileEditsBarsText(params.topBarsY),
                         L"支持格式：\nC8@100", L"");
-        sys::AddTextRow(list, kZrdPileEditsBars, L"面筋弯钩", params.topHook, L"支持格式：\n300或10d", L"");
+        sys::AddTextRow(list, sys::kBarsCategory, L"面筋弯钩", params.topHook, L"支持格式：\n300或10d", L"");
     }
-    sys::AddTextRow(list, kZrdPileEditsBars, L"X向底筋", ZrdPileEditsBarsText(params.bottomBarsX),
+    sys::AddTextRow(list, sys::kBarsCategory, L"X向底筋", ZrdPileEditsBarsText(params.bottomBarsX),
                     L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kZrdPileEditsBars, L"Y向底筋", ZrdPileEditsBarsText(params.bottomBarsY),
+    sys::AddTextRow(list, sys::kBarsCategory, L"Y向底筋", ZrdPileEditsBarsText(params.bottomBarsY),
                     L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kZrdPileEditsBars, L"底筋弯钩", params.bottomHook, L"支持格式：\n300或10d", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"底筋弯钩", params.bottomHook, L"支持格式：\n300或10d", L"");
 }
 
 bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -1,11 +1,13 @@
 #include "plugins/korvath/roof/roof_lock_row.h"
 
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
 void AddRoofLockRow(sys::EntityPropertyList* list, bool locked) {
-    sys::AddTextRow(list, L"构件", L"锁定状态", locked ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
+    sys::AddTextRow(list, sys::kMemberCategory, L"锁定状态", locked ? L"锁定" : L"未锁定", L"下拉选择",
+                    L"锁定\n未锁定\n");
 }
 
 bool TakeRoofLockRow(const wchar_t* name, const std::wstring& typed, std::uint8_t* locked) {

@@ -17,6 +17,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -173,17 +174,17 @@ bool RoofSlabMember::SameSlabPart(const RoofSlabMember& other) const {
 }
 
 void RoofSlabMember::AddNameRows(sys::EntityPropertyList* list, const wchar_t* type) const {
-    sys::AddTextRow(list, L"构件", L"类型", type, L"无法修改", nullptr);
-    sys::AddTextRow(list, L"构件", L"编号", barSettings.number, L"", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"类型", type, L"无法修改", nullptr);
+    sys::AddTextRow(list, sys::kMemberCategory, L"编号", barSettings.number, L"", L"");
 }
 
 void RoofSlabMember::AddThicknessRow(sys::EntityPropertyList* list) const {
-    sys::AddTextRow(list, L"构件", L"板厚", std::to_wstring(barSettings.thickness), L"支持格式：数字\n范围：[50,800]",
-                    L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"板厚", std::to_wstring(barSettings.thickness),
+                    L"支持格式：数字\n范围：[50,800]", L"");
 }
 
 void RoofSlabMember::AddBarsRow(sys::EntityPropertyList* list, const wchar_t* name, const AltBarSpec& spec) {
-    sys::AddTextRow(list, L"配筋", name, RoofBarsText(spec), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, name, RoofBarsText(spec), L"支持格式：\nC8@100", L"");
 }
 
 void RoofSlabMember::EditNumber(const std::wstring& typed, sys::Variant* value) {

@@ -9,7 +9,6 @@
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_lock_row.h"
@@ -25,8 +24,10 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -281,16 +282,20 @@ void ZrdCover::ResetPlacement() {
 
 void ZrdCover::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
-    sys::AddTextRow(list, L"构件", L"类型", DisplayName(), L"无法修改", nullptr);
-    sys::AddTextRow(list, L"构件", L"编号", barSettings.number, L"", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"类型", DisplayName(), L"无法修改", nullptr);
+    sys::AddTextRow(list, sys::kMemberCategory, L"编号", barSettings.number, L"", L"");
     AddRoofLockRow(list, locked != 0);
-    sys::AddTextRow(list, L"配筋", L"规格",
-           barSettings.bars.spec.DiameterMm() == 0 ? L"" : barSettings.bars.FormatSpacing(),
-           L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, L"配筋", L"左长度", std::to_wstring(barSettings.leftLength), L"支持格式：\n0-100000", L"");
-    sys::AddTextRow(list, L"配筋", L"右长度", std::to_wstring(barSettings.rightLength), L"支持格式：\n0-100000", L"");
-    sys::AddTextRow(list, L"配筋", L"左弯钩", std::to_wstring(leftHook), L"支持格式：\n0-1000", L"");
-    sys::AddTextRow(list, L"配筋", L"右弯钩", std::to_wstring(rightHook), L"支持格式：\n0-1000", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"规格",
+                    barSettings.bars.spec.DiameterMm() == 0 ? L"" : barSettings.bars.FormatSpacing(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"左长度", std::to_wstring(barSettings.leftLength),
+                    L"支持格式：\n0-100000", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"右长度", std::to_wstring(barSettings.rightLength),
+                    L"支持格式：\n0-100000", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"左弯钩", std::to_wstring(leftHook), L"支持格式：\n0-1000",
+                    L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"右弯钩", std::to_wstring(rightHook), L"支持格式：\n0-1000",
+                    L"");
 }
 
 bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -14,6 +14,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -44,7 +45,7 @@ int Truncated(double v) {
 void AddRow(sys::EntityPropertyList* list, const wchar_t* name, const wchar_t* value, const wchar_t* mode,
             const wchar_t* choices) {
     const sys::Variant v = sys::Variant::FromString(value);
-    list->Add(L"构件", name, &v, mode, choices);
+    list->Add(sys::kMemberCategory, name, &v, mode, choices);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -174,7 +175,8 @@ void ZrdRoofBan::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     AddNameRows(list, L"屋面板面筋");
     AddRoofLockRow(list, locked != 0);
-    sys::AddTextRow(list, L"配筋", L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"布筋角度", std::to_wstring(barAngle),
+                    L"支持格式：数字\n范围：[0,180]", L"");
     AddBarsRow(list, L"X向", barSettings.xBars);
     AddBarsRow(list, L"Y向", barSettings.yBars);
 }

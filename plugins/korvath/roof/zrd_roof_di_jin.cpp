@@ -22,6 +22,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -222,10 +223,12 @@ void ZrdRoofDiJin::GetProperties(sys::EntityPropertyList* list) {
         L"默认[C" + floorGrade + L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
     AddNameRows(list, L"屋面板底筋");
     AddThicknessRow(list);
-    sys::AddTextRow(list, L"构件", L"砼强度", FormatConcreteGrade(), L"下拉选择", gradeChoices.c_str());
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", FormatConcreteGrade(), L"下拉选择",
+                    gradeChoices.c_str());
     // The formwork edition offers no bar rows.
     if (InFormworkEdition()) return;
-    sys::AddTextRow(list, L"配筋", L"X向角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"X向角度", std::to_wstring(barAngle),
+                    L"支持格式：数字\n范围：[0,180]", L"");
     AddBarsRow(list, L"X向", barSettings.xBars);
     AddBarsRow(list, L"Y向", barSettings.yBars);
 }

@@ -103,10 +103,14 @@ void GridSketchPage::ShowCanvas()
         canvas_.Show();
 }
 
-bool GridSketchPage::LoadSketch(int resource, SketchReader reader, SketchWriter writer, void* page)
+bool GridSketchPage::LoadSketch(int resource, SketchReader reader, SketchWriter writer, void* page,
+                                ui::ShapeControl::ManageShape** loaded)
 {
     try {
-        canvas_.LoadDocument(sys::ModuleInstance(), resource, L"TEXT", reader, writer, page, kWhite);
+        ui::ShapeControl::ManageShape* shapes =
+            canvas_.LoadDocument(sys::ModuleInstance(), resource, L"TEXT", reader, writer, page, kWhite);
+        if (loaded != nullptr)
+            *loaded = shapes;
         return true;
     } catch (const std::exception&) {
         return false;

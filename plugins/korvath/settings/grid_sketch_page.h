@@ -27,6 +27,9 @@ public:
     ui::SplitContainer& split() { return split_; }
     ui::ShapeControl& canvas() { return canvas_; }
 
+    // The click handler of the colour rows: the colour dialog owned by the page.
+    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
+
 protected:
     using SketchReader = int (*)(std::uint16_t id, void* page, wchar_t* buffer);
     using SketchWriter = void (*)(std::uint16_t id, const wchar_t* text, void* page,
@@ -54,17 +57,15 @@ protected:
     void ShowCanvas();
     // Loads the sketch `resource` of the module, whose values `reader` and `writer` pass to
     // and from `page`; false, with the canvas as it was, when it does not read, so the page
-    // stays usable.
-    bool LoadSketch(int resource, SketchReader reader, SketchWriter writer, void* page);
+    // stays usable. A page that shows or hides the sketch's shapes takes them in `loaded`.
+    bool LoadSketch(int resource, SketchReader reader, SketchWriter writer, void* page,
+                    ui::ShapeControl::ManageShape** loaded = nullptr);
     void RedrawCanvas();
 
     ui::SplitContainer split_;
     ui::PropertyGrid grid_;
     ui::ShapeControl canvas_;
     SettingsRows rows_;
-
-private:
-    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
 };
 
 } // namespace korvath

@@ -20,14 +20,13 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr const wchar_t* kPart = L"构件";
-constexpr const wchar_t* kBars = L"配筋";
 constexpr int kGripStart = 1;
 constexpr int kGripEnd = 2;
 constexpr int kGripAddChange = 3;
@@ -47,21 +46,25 @@ void ZrdShapeBasic::GetProperties(sys::EntityPropertyList* list) {
                                 L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
     const std::uint16_t widths[3] = {params.W1, params.W2, params.W3};
     const std::uint16_t heights[2] = {params.H1, params.H2};
-    sys::AddTextRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
-    sys::AddTextRow(list, kPart, L"编号", params.name, L"", L"");
-    sys::AddTextRow(list, kPart, L"顶标高(m)", TopElevationText(params.topOffset),
+    sys::AddTextRow(list, sys::kMemberCategory, L"类型", DisplayName(), L"无法修改", nullptr);
+    sys::AddTextRow(list, sys::kMemberCategory, L"编号", params.name, L"", L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"顶标高(m)", TopElevationText(params.topOffset),
                     L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
-    sys::AddTextRow(list, kPart, L"底标高(m)", TopElevationText(params.topOffset - height),
+    sys::AddTextRow(list, sys::kMemberCategory, L"底标高(m)", TopElevationText(params.topOffset - height),
                     L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
-    sys::AddTextRow(list, kPart, L"标高标注", showLevels ? L"是" : L"否", L"下拉选择状态", L"是\n否\n");
-    sys::AddTextRow(list, kPart, L"宽", JoinNumbers(widths, 3), L"支持格式：\n连续三个数字", L"");
-    sys::AddTextRow(list, kPart, L"高", JoinNumbers(heights, params.H2 != 0 ? 2 : 1),
+    sys::AddTextRow(list, sys::kMemberCategory, L"标高标注", showLevels ? L"是" : L"否", L"下拉选择状态",
+                    L"是\n否\n");
+    sys::AddTextRow(list, sys::kMemberCategory, L"宽", JoinNumbers(widths, 3), L"支持格式：\n连续三个数字",
+                    L"");
+    sys::AddTextRow(list, sys::kMemberCategory, L"高", JoinNumbers(heights, params.H2 != 0 ? 2 : 1),
                     L"支持格式：\n连续两个数字", L"");
-    AddBottomCoverRow(list, kPart, bottomCover);
-    sys::AddTextRow(list, kPart, L"砼强度", GradeText(), L"下拉选择", grades.c_str());
+    AddBottomCoverRow(list, sys::kMemberCategory, bottomCover);
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", GradeText(), L"下拉选择", grades.c_str());
     if (InFormworkEdition()) return;
-    sys::AddTextRow(list, kBars, L"受力筋", params.transverseBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
-    sys::AddTextRow(list, kBars, L"分布筋", params.longitudinalBars.SpacingTextOrEmpty(), L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"受力筋", params.transverseBars.SpacingTextOrEmpty(),
+                    L"支持格式：\nC8@100", L"");
+    sys::AddTextRow(list, sys::kBarsCategory, L"分布筋", params.longitudinalBars.SpacingTextOrEmpty(),
+                    L"支持格式：\nC8@100", L"");
 }
 
 bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {

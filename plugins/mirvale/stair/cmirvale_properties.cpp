@@ -9,12 +9,12 @@
 #include "plugins/mirvale/stair/elevation_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 
 namespace mirvale {
 
 namespace {
 
-constexpr const wchar_t* kCategory = L"构件";
 constexpr const wchar_t* kName = L"名称";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
@@ -23,11 +23,11 @@ constexpr const wchar_t* kBottom = L"底标高(m)";
 
 void CMirvale::AddOwnProperties(sys::EntityPropertyList* list) const {
     const sys::Variant nameValue = sys::Variant::FromString(name.c_str());
-    list->Add(kCategory, kName, &nameValue, nullptr, nullptr);
+    list->Add(sys::kMemberCategory, kName, &nameValue, nullptr, nullptr);
     const sys::Variant top = sys::Variant::FromString(ElevationText(topOffset, AbsoluteTop()).c_str());
-    list->Add(kCategory, kTop, &top, L"距本层层顶标高(实际标高)", nullptr);
+    list->Add(sys::kMemberCategory, kTop, &top, L"距本层层顶标高(实际标高)", nullptr);
     const sys::Variant bottom = sys::Variant::FromString(ElevationText(bottomOffset, AbsoluteBottom()).c_str());
-    list->Add(kCategory, kBottom, &bottom, L"距本层层底标高(实际标高)", nullptr);
+    list->Add(sys::kMemberCategory, kBottom, &bottom, L"距本层层底标高(实际标高)", nullptr);
 }
 
 void CMirvale::GetProperties(sys::EntityPropertyList* list) {
@@ -40,7 +40,7 @@ void CMirvale_SP::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
     const sys::Variant kind = sys::Variant::FromString(StairKind() == 2 ? L"剪刀楼梯" : L"双跑楼梯");
-    list->Add(kCategory, L"类型", &kind, nullptr, nullptr);
+    list->Add(sys::kMemberCategory, L"类型", &kind, nullptr, nullptr);
     AddOwnProperties(list);
     const struct {
         const wchar_t* name;
@@ -48,7 +48,7 @@ void CMirvale_SP::GetProperties(sys::EntityPropertyList* list) {
     } widths[] = {{L"梯段1宽(mm)", width1}, {L"中间缝隙宽(mm)", gap}, {L"梯段2宽(mm)", width2}};
     for (const auto& w : widths) {
         const sys::Variant text = sys::Variant::FromString(std::to_wstring(w.value).c_str());
-        list->Add(kCategory, w.name, &text, nullptr, nullptr);
+        list->Add(sys::kMemberCategory, w.name, &text, nullptr, nullptr);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/plugin/notation_text.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
 namespace nostrel {
@@ -130,13 +131,14 @@ void ZrdAddRebar::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     const std::wstring name = DisplayName();
     const sys::Variant kind = sys::Variant::FromString(name.size() > 3 ? name.substr(3).c_str() : L"");
-    list->Add(L"构件", L"类型", &kind, L"无法修改", nullptr);
+    list->Add(sys::kMemberCategory, L"类型", &kind, L"无法修改", nullptr);
     const sys::Variant number = sys::Variant::FromString(label.c_str());
-    list->Add(L"构件", L"编号", &number, L"", L"");
+    list->Add(sys::kMemberCategory, L"编号", &number, L"", L"");
     const sys::Variant top = sys::Variant::FromString(FormatTopElevationText(TopElevation()).c_str());
-    list->Add(L"构件", L"标高(m)", &top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", L"");
+    list->Add(sys::kMemberCategory, L"标高(m)", &top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)",
+              L"");
     const sys::Variant notation = sys::Variant::FromString(SpecText(spec).c_str());
-    list->Add(L"配筋", L"规格", &notation, L"支持格式：\nC8@200、C8/10@200", L"");
+    list->Add(sys::kBarsCategory, L"规格", &notation, L"支持格式：\nC8@200、C8/10@200", L"");
 }
 
 bool ZrdAddRebar::SetProperty(const wchar_t* name, sys::Variant* value) {

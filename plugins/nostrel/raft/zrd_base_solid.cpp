@@ -14,6 +14,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/solid/loop_face.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -124,9 +125,9 @@ void ZrdBaseSolid::ReadRecord(sys::ReadStream& s) {
 void ZrdBaseSolid::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     const sys::Variant type = sys::Variant::FromString(L"基础砼量模板");
-    list->Add(L"构件", L"类型", &type, L"无法修改", nullptr);
+    list->Add(sys::kMemberCategory, L"类型", &type, L"无法修改", nullptr);
     const sys::Variant number = sys::Variant::FromString(name.c_str());
-    list->Add(L"构件", L"编号", &number, L"", L"");
+    list->Add(sys::kMemberCategory, L"编号", &number, L"", L"");
 }
 
 bool ZrdBaseSolid::SetProperty(const wchar_t* property, sys::Variant* value) {

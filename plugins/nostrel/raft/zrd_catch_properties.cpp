@@ -11,6 +11,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 
 namespace nostrel {
 
@@ -139,8 +140,8 @@ void ZrdCatch::NormaliseAngles() {
 void ZrdCatch::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     ZrdBase::GetProperties(list);
-    Row(list, L"构件", L"类型", L"集水坑", L"无法修改", nullptr);
-    Row(list, L"构件", L"编号", number, L"", L"");
+    Row(list, sys::kMemberCategory, L"类型", L"集水坑", L"无法修改", nullptr);
+    Row(list, sys::kMemberCategory, L"编号", number, L"", L"");
     Row(list, L"集水坑", L"坑深", std::to_wstring(depth), L"支持格式：数字\n范围：[100,65000]", L"");
     Row(list, L"集水坑", L"板厚", slabThickness == 0 ? std::wstring(L"按所在板") : std::to_wstring(slabThickness),
         L"支持格式：[0]按所在板\n或数字范围：[100,65000]", L"");
@@ -157,10 +158,13 @@ void ZrdCatch::GetProperties(sys::EntityPropertyList* list) {
     std::wstring bars, mouth;
     FormatRebarLayerList(&bars, rebarLayers, 2);
     FormatRebarLayerList(&mouth, rebarLayers, 3);
-    Row(list, L"配筋", L"配筋", bars, L"支持格式：\nXY:C18@200 XY向底筋\nS:C18@200 水平筋\n", nullptr);
-    Row(list, L"配筋", L"坑口筋", mouth, L"支持格式：\nXY:C18@200 XY向筋\nK:C18@200 坑口筋\n", nullptr);
-    Row(list, L"配筋", L"弯钩", hook, L"支持格式：\nlae、la、15d、数字", nullptr);
-    Row(list, L"配筋", L"斜坡布筋间距", SpacesByProjection() ? L"按投影" : L"按斜坡", L"下拉选择", L"按投影\n按斜坡\n");
+    Row(list, sys::kBarsCategory, L"配筋", bars, L"支持格式：\nXY:C18@200 XY向底筋\nS:C18@200 水平筋\n",
+        nullptr);
+    Row(list, sys::kBarsCategory, L"坑口筋", mouth, L"支持格式：\nXY:C18@200 XY向筋\nK:C18@200 坑口筋\n",
+        nullptr);
+    Row(list, sys::kBarsCategory, L"弯钩", hook, L"支持格式：\nlae、la、15d、数字", nullptr);
+    Row(list, sys::kBarsCategory, L"斜坡布筋间距", SpacesByProjection() ? L"按投影" : L"按斜坡", L"下拉选择",
+        L"按投影\n按斜坡\n");
 }
 
 bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -24,6 +24,7 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -292,14 +293,16 @@ void ZrdDJ::GetProperties(sys::EntityPropertyList* list) {
         list->Add(category, name, &v, hint, choices);
     };
     const wchar_t* elevationHint = L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)";
-    row(L"构件", L"类型", L"基础倒角", L"无法修改", nullptr);
-    row(L"构件", L"顶标高(m)", FormatTopElevationText(topOffset), elevationHint, nullptr);
-    row(L"构件", L"底标高(m)", FormatTopElevationText(topOffset - height),
+    row(sys::kMemberCategory, L"类型", L"基础倒角", L"无法修改", nullptr);
+    row(sys::kMemberCategory, L"顶标高(m)", FormatTopElevationText(topOffset), elevationHint, nullptr);
+    row(sys::kMemberCategory, L"底标高(m)", FormatTopElevationText(topOffset - height),
         L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
-    row(L"构件", L"高", std::to_wstring(height), L"支持格式：数字\n范围：[50,5000]", L"");
-    row(L"构件", L"宽", std::to_wstring(width), L"支持格式：数字\n范围：[0,5000]", L"");
-    row(L"构件", L"斜宽", std::to_wstring(slopeWidth), L"支持格式：数字或J45\n范围：[0,5000]\nJ[20-90]", L"");
-    row(L"配筋", L"斜坡布筋间距", SpacesByProjection() ? L"按投影" : L"按斜坡", L"下拉选择", L"按投影\n按斜坡\n");
+    row(sys::kMemberCategory, L"高", std::to_wstring(height), L"支持格式：数字\n范围：[50,5000]", L"");
+    row(sys::kMemberCategory, L"宽", std::to_wstring(width), L"支持格式：数字\n范围：[0,5000]", L"");
+    row(sys::kMemberCategory, L"斜宽", std::to_wstring(slopeWidth),
+        L"支持格式：数字或J45\n范围：[0,5000]\nJ[20-90]", L"");
+    row(sys::kBarsCategory, L"斜坡布筋间距", SpacesByProjection() ? L"按投影" : L"按斜坡", L"下拉选择",
+        L"按投影\n按斜坡\n");
 }
 
 bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -16,6 +16,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_categories.h"
 
 namespace nostrel {
 
@@ -69,11 +70,11 @@ void ZrdRaft::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     ZrdBase::GetProperties(list);
     wchar_t text[80] = {};
-    Row(list, L"构件", L"类型", L"基础筏板", L"无法修改");
-    Row(list, L"构件", L"编号", number);
-    Row(list, L"构件", L"顶标高(m)", FormatTopElevationText(topOffset),
+    Row(list, sys::kMemberCategory, L"类型", L"基础筏板", L"无法修改");
+    Row(list, sys::kMemberCategory, L"编号", number);
+    Row(list, sys::kMemberCategory, L"顶标高(m)", FormatTopElevationText(topOffset),
         L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)");
-    Row(list, L"构件", L"底标高(m)", FormatTopElevationText(topOffset - thickness),
+    Row(list, sys::kMemberCategory, L"底标高(m)", FormatTopElevationText(topOffset - thickness),
         L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)");
     GradeText(text);
     Row(list, L"筏板", L"砼强度", text, kChoose, GradeChoices().c_str());
@@ -81,11 +82,12 @@ void ZrdRaft::GetProperties(sys::EntityPropertyList* list) {
     Row(list, L"筏板", L"交集区域", ClipsOverlap() ? L"裁剪" : L"合并", L"两个基础筏板交集处理方式\n下拉选择",
         L"裁剪\n合并\n");
     if (IsFormworkEdition()) return;
-    Row(list, L"配筋", L"面筋", FormatSpecPair(topBarsX, topBarsY), kBarsHint);
-    Row(list, L"配筋", L"底筋", FormatSpecPair(bottomBarsX, bottomBarsY), kBarsHint);
-    Row(list, L"配筋", L"中筋", MiddleBarsText(), L"支持格式：\nC8@200*2");
-    Row(list, L"配筋", L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]");
-    Row(list, L"配筋", L"基础梁通断", BeamContinuityText(), kChoose, L"全通\n全不通\n面筋通\n底筋通\n");
+    Row(list, sys::kBarsCategory, L"面筋", FormatSpecPair(topBarsX, topBarsY), kBarsHint);
+    Row(list, sys::kBarsCategory, L"底筋", FormatSpecPair(bottomBarsX, bottomBarsY), kBarsHint);
+    Row(list, sys::kBarsCategory, L"中筋", MiddleBarsText(), L"支持格式：\nC8@200*2");
+    Row(list, sys::kBarsCategory, L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]");
+    Row(list, sys::kBarsCategory, L"基础梁通断", BeamContinuityText(), kChoose,
+        L"全通\n全不通\n面筋通\n底筋通\n");
     Row(list, L"封边", L"类型", IsUClosure() ? L"U型封边" : L"交错封边", kChoose, L"交错封边\nU型封边\n");
     if (!IsUClosure()) {
         Row(list, L"封边", L"交叉长度", crossLength, L"支持格式:150");

@@ -13,6 +13,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_categories.h"
 
 namespace nostrel {
 
@@ -102,22 +103,27 @@ std::wstring ZrdZD::FormatConcreteGrade() const {
 void ZrdZD::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     ZrdBase::GetProperties(list);
-    Row(list, L"构件", L"类型", DisplayName(), L"无法修改", nullptr);
-    Row(list, L"构件", L"编号", number, L"", L"");
-    Row(list, L"构件", L"尺寸", FormatSize(), L"长*宽*深 \n支持格式：数字x数字x数字\n数字范围：300-60000", nullptr);
-    Row(list, L"构件", L"底保护层", CoverText(bottomCover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    Row(list, sys::kMemberCategory, L"类型", DisplayName(), L"无法修改", nullptr);
+    Row(list, sys::kMemberCategory, L"编号", number, L"", L"");
+    Row(list, sys::kMemberCategory, L"尺寸", FormatSize(),
+        L"长*宽*深 \n支持格式：数字x数字x数字\n数字范围：300-60000", nullptr);
+    Row(list, sys::kMemberCategory, L"底保护层", CoverText(bottomCover),
+        L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
     wchar_t grades[100] = {};
     std::swprintf(grades, 100, L"默认[C%d]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n",
                   FloorConcreteGrade(BlockId(), kFoundationFamily));
-    Row(list, L"构件", L"砼强度", FormatConcreteGrade(), kChoose, grades);
+    Row(list, sys::kMemberCategory, L"砼强度", FormatConcreteGrade(), kChoose, grades);
     if (IsFormworkEdition()) return;
-    Row(list, L"构件", L"旋转角度", RotationText(Rotation()), L"支持格式：数字\n范围：[0,180]", L"");
-    Row(list, L"配筋", L"筏板底筋", CutsRaftBottomBars() ? L"断开" : L"连接", kChoose, L"断开\n连接\n");
+    Row(list, sys::kMemberCategory, L"旋转角度", RotationText(Rotation()), L"支持格式：数字\n范围：[0,180]",
+        L"");
+    Row(list, sys::kBarsCategory, L"筏板底筋", CutsRaftBottomBars() ? L"断开" : L"连接", kChoose,
+        L"断开\n连接\n");
     std::wstring bars;
     FormatRebarLayerList(&bars, rebarLayers, 1);
-    Row(list, L"配筋", L"配筋", bars, L"支持格式：\nXY:C18@200 XY向钢筋\nS:C18@200 水平筋\nF:C18@200 放射筋", nullptr);
-    Row(list, L"配筋", L"锚固", anchorage, kLengthHint, nullptr);
-    Row(list, L"配筋", L"弯钩", hook, kLengthHint, nullptr);
+    Row(list, sys::kBarsCategory, L"配筋", bars,
+        L"支持格式：\nXY:C18@200 XY向钢筋\nS:C18@200 水平筋\nF:C18@200 放射筋", nullptr);
+    Row(list, sys::kBarsCategory, L"锚固", anchorage, kLengthHint, nullptr);
+    Row(list, sys::kBarsCategory, L"弯钩", hook, kLengthHint, nullptr);
     Row(list, L"水平筋", L"弯钩 ", horizontalHook, kLengthHint, L"");
     Row(list, L"水平筋", L"位置", HorizontalBarsInside() ? L"在内" : L"在外", kChoose, L"在内\n在外\n");
     Row(list, L"水平筋", L"布筋间距", SpacesByProjection() ? L"按投影" : L"按斜坡", kChoose, L"按投影\n按斜坡\n");

@@ -21,6 +21,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace pellimor {
@@ -28,7 +29,6 @@ namespace pellimor {
 namespace {
 
 constexpr const wchar_t* kColumnCategory = L"柱";
-constexpr const wchar_t* kMemberCategory = L"构件";
 constexpr const wchar_t* kNumber = L"编号";
 constexpr const wchar_t* kName = L"构件名";
 constexpr const wchar_t* kFooting = L"基础厚度(mm)";
@@ -154,19 +154,20 @@ void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
                     nullptr, L"否\n是\n");
     sys::AddTextRow(list, kColumnCategory, kType, columnType < 5 ? kTypeNames[columnType] : L"", nullptr,
                     L"无\n框架柱\n暗柱\n构造柱(二次)\n构造柱(一次)\n");
-    sys::AddTextRow(list, kMemberCategory, kTop, TopText(section, f), L"相对于本层层顶标高,括号内为实际标高",
-                    nullptr);
-    sys::AddTextRow(list, kMemberCategory, kBottom, BottomText(section, f),
+    sys::AddTextRow(list, sys::kMemberCategory, kTop, TopText(section, f),
+                    L"相对于本层层顶标高,括号内为实际标高", nullptr);
+    sys::AddTextRow(list, sys::kMemberCategory, kBottom, BottomText(section, f),
                     L"相对于本层地面标高,括号内为实际标高", nullptr);
     const std::wstring floorConcrete = L"按楼层(C" + std::to_wstring(FloorConcreteGrade()) + L")";
-    sys::AddTextRow(list, kMemberCategory, kConcrete,
+    sys::AddTextRow(list, sys::kMemberCategory, kConcrete,
                     concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorConcrete, L"",
                     (floorConcrete + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
     const std::wstring floorSeismic = L"按楼层(" + GradeName(FloorSeismicGrade()) + L")";
-    sys::AddTextRow(list, kMemberCategory, kSeismic,
+    sys::AddTextRow(list, sys::kMemberCategory, kSeismic,
                     seismicGrade != 0 ? GradeName(seismicGrade) : floorSeismic, L"",
                     (floorSeismic + L"\n四级\n三级\n二级\n一级\n").c_str());
-    sys::AddTextRow(list, kMemberCategory, kRoofLine, topByRoofLine == 1 ? L"是" : L"否", L"", L"是\n否\n");
+    sys::AddTextRow(list, sys::kMemberCategory, kRoofLine, topByRoofLine == 1 ? L"是" : L"否", L"",
+                    L"是\n否\n");
 }
 
 bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/rules/project_grades.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 
 namespace pellimor {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 // The member family of nodes in the floors' and the project's grade tables.
 constexpr int kOtherMembersFamily = 6;
 constexpr const wchar_t* kNodeCategory = L"节点";
-constexpr const wchar_t* kMemberCategory = L"构件";
 constexpr const wchar_t* kElevation = L"标高(m)";
 constexpr const wchar_t* kElevationTip = L"基准点高度,相对于本层层顶标高,括号内为实际标高";
 
@@ -30,7 +30,6 @@ double FloorTop(std::uint64_t floor) {
     if (!GetFloorInfo(floor, nullptr, &storey, &bottom)) return 0;
     return static_cast<double>(storey) + bottom;
 }
-
 
 } // namespace
 
@@ -48,7 +47,7 @@ void CZaoXingGouJian::GetProperties(sys::EntityPropertyList* list) {
     const sys::Variant elevation = sys::Variant::FromString(ElevationText().c_str());
     list->Add(kNodeCategory, kNumberRow, &number, nullptr, nullptr);
     list->Add(kNodeCategory, kNameRow, &name, nullptr, nullptr);
-    list->Add(kMemberCategory, kElevation, &elevation, kElevationTip, nullptr);
+    list->Add(sys::kMemberCategory, kElevation, &elevation, kElevationTip, nullptr);
 }
 
 bool CZaoXingGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

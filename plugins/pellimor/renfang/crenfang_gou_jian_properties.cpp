@@ -12,18 +12,17 @@
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/property_categories.h"
 
 namespace pellimor {
 namespace {
 
 constexpr const wchar_t* kDoorCategory = L"人防";
-constexpr const wchar_t* kMemberCategory = L"构件";
 constexpr const wchar_t* kStirrups = L"箍筋";
 constexpr const wchar_t* kSillElevation = L"底标高(m)";
 constexpr const wchar_t* kLintelElevation = L"顶标高(m)";
 constexpr const wchar_t* kSillTip = L"相对于本层地面标高,括号内为实际标高";
 constexpr const wchar_t* kLintelTip = L"相对于本层层顶标高,括号内为实际标高";
-
 
 bool SameNotation(const sys::RebarAltDenseSpacingSpec& a, const sys::RebarAltDenseSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word &&
@@ -54,8 +53,8 @@ void CRenFangGouJian::GetProperties(sys::EntityPropertyList* list) {
     const bool sill = IsSill();
     if (!sill && !IsLintel()) return;
     const sys::Variant elevation = sys::Variant::FromString(ElevationText().c_str());
-    list->Add(kMemberCategory, sill ? kSillElevation : kLintelElevation, &elevation, sill ? kSillTip : kLintelTip,
-              nullptr);
+    list->Add(sys::kMemberCategory, sill ? kSillElevation : kLintelElevation, &elevation,
+              sill ? kSillTip : kLintelTip, nullptr);
 }
 
 bool CRenFangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {

@@ -8,6 +8,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 
 namespace zelmont {
@@ -183,12 +184,13 @@ void ZrdMBFouces::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, L"梁", L"编号", number, L"梁编号", nullptr);
     sys::AddTextRow(list, L"梁", L"名称", name, L"梁名称", L"");
     sys::AddTextRow(list, L"梁", L"截面", section.SizeText(), L"截面", L"");
-    sys::AddTextRow(list, L"构件", L"顶标高(m)", FormatTopElevation(TopOffset()),
+    sys::AddTextRow(list, sys::kMemberCategory, L"顶标高(m)", FormatTopElevation(TopOffset()),
                     L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
     const std::wstring choices = L"默认[C" + std::to_wstring(FloorBeamGrade()) +
                                  L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
-    sys::AddTextRow(list, L"构件", L"砼强度", FormatGrade(), L"下拉选择", choices.c_str());
-    sys::AddTextRow(list, L"构件", L"底模板", HasBottomFormwork() ? L"有" : L"无", L"下拉选择", L"有\n无\n");
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", FormatGrade(), L"下拉选择", choices.c_str());
+    sys::AddTextRow(list, sys::kMemberCategory, L"底模板", HasBottomFormwork() ? L"有" : L"无", L"下拉选择",
+                    L"有\n无\n");
 }
 
 bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) {

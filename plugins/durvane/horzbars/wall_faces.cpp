@@ -109,7 +109,7 @@ int& FoundationStamp() {
     return stamp;
 }
 
-double SignedArea(const sys::PolygonPath& polygon) {
+double WallFacesSignedArea(const sys::PolygonPath& polygon) {
     return polygon.empty() ? 0.0 : sys::PolygonArea(polygon.data(), static_cast<int>(polygon.size()));
 }
 
@@ -126,7 +126,7 @@ void CleanRest(sys::PolygonPaths& rest, std::int32_t thickness) {
     }
     std::erase_if(rest, [thickness](const sys::PolygonPath& ring) {
         if (ring.size() < 3) return true;
-        if (2.0 * thickness > SignedArea(ring)) return true;
+        if (2.0 * thickness > WallFacesSignedArea(ring)) return true;
         return ring[1].Subtract(ring[0]).LengthSquared() < 10.0 || ring[2].Subtract(ring[1]).LengthSquared() < 10.0;
     });
 }
@@ -164,7 +164,7 @@ void FoundationFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int stam
                 if (IsCurved(polygons[k]) || foundation.elevation >= wallTop) continue;
                 sys::PolygonPaths common;
                 if (!paths->IntersectionPathPaths(foundation.outline, rest[k], common) || common.empty() ||
-                    SignedArea(common.front()) < 100.0)
+                    WallFacesSignedArea(common.front()) < 100.0)
                     continue;
                 for (const sys::PolygonPath& ring : common) {
                     std::vector<Vertex> face;

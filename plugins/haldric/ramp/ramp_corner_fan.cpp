@@ -9,7 +9,7 @@ namespace haldric {
 
 namespace {
 
-sys::Point2d Unit(const sys::Point2d& v) {
+sys::Point2d CornerFanUnit(const sys::Point2d& v) {
     const double l = v.Length();
     return l > 0.0 ? sys::Point2d(v.x / l, v.y / l) : sys::Point2d(0.0, 0.0);
 }
@@ -33,9 +33,9 @@ bool LayCornerFan(const sys::Point2d& o, const sys::Point2d& c, double width, sy
     for (std::size_t i = 0; i < n && !found; ++i) {
         const sys::Point2d a = piece[i].vertex.point;
         const sys::Point2d b = piece[(i + 1) % n].vertex.point;
-        const bool apart = Unit(a - point).Dot(Unit(b - point)) < -0.999;
+        const bool apart = CornerFanUnit(a - point).Dot(CornerFanUnit(b - point)) < -0.999;
         const bool atVertex = ((a - point).LengthSquared() < 0.01 || (b - point).LengthSquared() < 0.01) &&
-                              std::fabs(Unit(b - a).Dot(o)) < 0.99;
+                              std::fabs(CornerFanUnit(b - a).Dot(o)) < 0.99;
         if (!apart && !atVertex) continue;
         far = b;
         near = a;
@@ -51,7 +51,7 @@ bool LayCornerFan(const sys::Point2d& o, const sys::Point2d& c, double width, sy
         const sys::Point2d p1 = far + o * (i * (g / k));
         const sys::Point2d p2 = near + o * (i * (offset / k));
         positions.push_back(p1);
-        directions.push_back(Unit(p1 - p2));
+        directions.push_back(CornerFanUnit(p1 - p2));
     }
     point = point + o * (x * std::sqrt((near - point).LengthSquared() / nf2) + offset);
     return true;

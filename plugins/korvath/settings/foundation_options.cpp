@@ -51,7 +51,7 @@ void SetFill(sys::XmlNode& node, int fillType)
     }
 }
 
-int ReadInt(const sys::XmlNode& node, const wchar_t* name, int fallback)
+int FoundationOptionInt(const sys::XmlNode& node, const wchar_t* name, int fallback)
 {
     const wchar_t* text = node.GetAttribute(name, nullptr);
     return text != nullptr ? ReadDecimal(text) : fallback;
@@ -86,16 +86,16 @@ void WriteMeshColors(const FoundationOptions& o, sys::XmlNode& child)
 
 void ReadMeshColors(FoundationOptions& o, const sys::XmlNode& child)
 {
-    o.meshColorTopX.AssignInt(ReadInt(child, L"面筋X", kMeshColor));
-    o.meshColorTopY.AssignInt(ReadInt(child, L"面筋Y", kMeshColor));
-    o.meshColorTopExtra.AssignInt(ReadInt(child, L"面加筋", kMeshColor));
-    o.meshColorBottomX.AssignInt(ReadInt(child, L"底筋X", kMeshColor));
-    o.meshColorBottomY.AssignInt(ReadInt(child, L"底筋Y", kMeshColor));
-    o.meshColorBottomExtra.AssignInt(ReadInt(child, L"底加筋", kMeshColor));
-    o.meshColorMiddleX.AssignInt(ReadInt(child, L"中筋X", kMiddleColor));
-    o.meshColorMiddleY.AssignInt(ReadInt(child, L"中筋Y", kMiddleColor));
-    o.pitBarColor.AssignInt(ReadInt(child, L"集水坑", 8388863));
-    o.pierBarColor.AssignInt(ReadInt(child, L"下柱墩", 33023));
+    o.meshColorTopX.AssignInt(FoundationOptionInt(child, L"面筋X", kMeshColor));
+    o.meshColorTopY.AssignInt(FoundationOptionInt(child, L"面筋Y", kMeshColor));
+    o.meshColorTopExtra.AssignInt(FoundationOptionInt(child, L"面加筋", kMeshColor));
+    o.meshColorBottomX.AssignInt(FoundationOptionInt(child, L"底筋X", kMeshColor));
+    o.meshColorBottomY.AssignInt(FoundationOptionInt(child, L"底筋Y", kMeshColor));
+    o.meshColorBottomExtra.AssignInt(FoundationOptionInt(child, L"底加筋", kMeshColor));
+    o.meshColorMiddleX.AssignInt(FoundationOptionInt(child, L"中筋X", kMiddleColor));
+    o.meshColorMiddleY.AssignInt(FoundationOptionInt(child, L"中筋Y", kMiddleColor));
+    o.pitBarColor.AssignInt(FoundationOptionInt(child, L"集水坑", 8388863));
+    o.pierBarColor.AssignInt(FoundationOptionInt(child, L"下柱墩", 33023));
 }
 
 } // namespace
@@ -209,26 +209,26 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
     ReadText(section, L"垂面起步距", L"S/2", startDistanceVertical);
     ReadText(section, L"垂面起步距终", L"S/2", startDistanceVerticalEnd);
     // A hand-made file may hold more than 16 bits; the 16-bit field keeps the low ones.
-    protrudeLength1.AssignUInt16(ReadInt(section, L"甩筋长度1", 1000));
-    protrudeLength2.AssignUInt16(ReadInt(section, L"甩筋长度2", 2000));
+    protrudeLength1.AssignUInt16(FoundationOptionInt(section, L"甩筋长度1", 1000));
+    protrudeLength2.AssignUInt16(FoundationOptionInt(section, L"甩筋长度2", 2000));
     ReadText(section, L"锚固弯钩长度", L"50", anchorHookLength);
     ReadText(section, L"垂直面弯钩长度", L"10d", verticalFaceHookLength);
 
     // The colour, fill and transparency that the model, pile cap and pier children hold alike.
     const auto readLook = [](const sys::XmlNode& child, const wchar_t* fillKey, sys::Variant& color,
                              sys::Variant& fill, sys::Variant& transparency) {
-        color.AssignInt(ReadInt(child, L"颜色", kModelColor));
+        color.AssignInt(FoundationOptionInt(child, L"颜色", kModelColor));
         fill.AssignInt(ReadFill(child, fillKey));
-        transparency.AssignInt(ReadInt(child, L"透明度", 50));
+        transparency.AssignInt(FoundationOptionInt(child, L"透明度", 50));
     };
     sys::ReadSettingsChildren(
         section, {{L"钢筋网颜色", [this](const sys::XmlNode& child) { ReadMeshColors(*this, child); }},
                   {L"排布图字体",
                    [this](const sys::XmlNode& child) {
-                       fontSizeNumber.AssignInt(ReadInt(child, L"编号规格", 200));
-                       fontSizeJoint.AssignInt(ReadInt(child, L"接头", 100));
-                       fontSizeLength.AssignInt(ReadInt(child, L"长度", 200));
-                       fontSizeEnd.AssignInt(ReadInt(child, L"端部", 100));
+                       fontSizeNumber.AssignInt(FoundationOptionInt(child, L"编号规格", 200));
+                       fontSizeJoint.AssignInt(FoundationOptionInt(child, L"接头", 100));
+                       fontSizeLength.AssignInt(FoundationOptionInt(child, L"长度", 200));
+                       fontSizeEnd.AssignInt(FoundationOptionInt(child, L"端部", 100));
                    }},
                   {L"基础模型",
                    [this, &readLook](const sys::XmlNode& child) {
@@ -236,9 +236,9 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
                    }},
                   {L"独立基础",
                    [this](const sys::XmlNode& child) {
-                       footingColor = ReadInt(child, L"颜色", kModelColor);
+                       footingColor = FoundationOptionInt(child, L"颜色", kModelColor);
                        footingFillType = static_cast<std::uint8_t>(ReadFill(child, L"类型2"));
-                       footingTransparency = static_cast<std::uint8_t>(ReadInt(child, L"透明度", 50));
+                       footingTransparency = static_cast<std::uint8_t>(FoundationOptionInt(child, L"透明度", 50));
                    }},
                   {L"承台基础",
                    [this, &readLook](const sys::XmlNode& child) {
@@ -246,7 +246,7 @@ void FoundationOptions::ReadXml(const sys::XmlNode& section)
                    }},
                   {L"条形基础",
                    [this, &section](const sys::XmlNode& child) {
-                       stripEndCover = static_cast<std::uint8_t>(ReadInt(child, L"端部保护层", 25));
+                       stripEndCover = static_cast<std::uint8_t>(FoundationOptionInt(child, L"端部保护层", 25));
                        // The start distance stands on the section element itself, not on this child.
                        stripStartDistance = section.GetAttribute(L"起步距", L"min(S/2,75)");
                    }},

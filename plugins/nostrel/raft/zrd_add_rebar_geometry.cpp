@@ -12,7 +12,7 @@ namespace {
 constexpr int kNarrow = 51;          // mm: a narrower spread holds one bar (two with two groups)
 constexpr double kLastSpace = 0.45;  // of the spacing: a larger remainder adds a bar
 
-int Truncate(double v) { return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
+int AddRebarTruncate(double v) { return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
 
 } // namespace
 
@@ -28,7 +28,7 @@ int ZrdAddRebar::BarCount() const {
     if (RebarKind() == kRadialBars) return defaultGroup.rangeFirst;
     const int s = spec.Spacing();
     if (s == 0) return 0;
-    const int w = Truncate((lastStart - firstStart).Dot(spreadDir));
+    const int w = AddRebarTruncate((lastStart - firstStart).Dot(spreadDir));
     if (w < kNarrow) return groups.size() >= 2 ? 2 : 1;
     int b = w / s;
     if (b == 0) b = 1;

@@ -32,7 +32,7 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kLabelCapacity = 200;
+constexpr int kDjLabelCapacity = 200;
 constexpr int kMaxSize = 10000;
 
 // Whole millimetres of a value from a file or a text, which may be anything.
@@ -46,7 +46,7 @@ int NumberOf(const wchar_t* text) {
 
 int FinishLabel(wchar_t* out, int n) {
     if (n >= 0) return n;
-    out[kLabelCapacity - 1] = L'\0';
+    out[kDjLabelCapacity - 1] = L'\0';
     return static_cast<int>(std::wcslen(out));
 }
 
@@ -150,8 +150,8 @@ int ZrdDJ::FormatGroupLabel(wchar_t* out, const int* count) const {
     const wchar_t* lock = IsLocked() ? L"[锁]" : L"";
     if (count == nullptr || *count == 1)
         return FinishLabel(
-            out, std::swprintf(out, kLabelCapacity, L"%d*%d*%d %ls", width, slopeWidth, height, lock));
-    return FinishLabel(out, std::swprintf(out, kLabelCapacity, L"(%d个) %d*%d*%d %ls", *count, width,
+            out, std::swprintf(out, kDjLabelCapacity, L"%d*%d*%d %ls", width, slopeWidth, height, lock));
+    return FinishLabel(out, std::swprintf(out, kDjLabelCapacity, L"(%d个) %d*%d*%d %ls", *count, width,
                                           slopeWidth, height, lock));
 }
 

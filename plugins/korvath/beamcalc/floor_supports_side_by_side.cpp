@@ -4,14 +4,13 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <memory>
-#include <thread>
 #include <typeinfo>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/available_cores.h"
+#include "plugins/korvath/beamcalc/claims_side_by_side.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
@@ -93,34 +92,7 @@ void CollectFloorSupportsSideBySide(BeamSupportList* out, int flags, unsigned th
                 records[beams[k]] = GatherFloorSupport(members[beams[k]], height);
         }
     };
-    std::vector<std::exception_ptr> failures(threads);
-    std::vector<std::thread> workers;
-    workers.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t) {
-        // A machine that refuses another thread, or the memory to start one, gathers with the
-        // ones it gave: a start failing with threads running must not leave them unjoined.
-        try {
-            workers.emplace_back([&, t] {
-                try {
-                    gather();
-                } catch (...) {
-                    failures[t] = std::current_exception();
-                }
-            });
-        } catch (...) {
-            break;
-        }
-    }
-    try {
-        gather();
-    } catch (...) {
-        failures[0] = std::current_exception();
-        next = beams.size();
-    }
-    for (std::thread& worker : workers)
-        worker.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    ClaimSideBySide(threads, next, beams.size(), gather, [] {});
     out->reserve(out->size() + records.size());
     for (std::unique_ptr<BeamSupport>& record : records)
         out->push_back(std::move(record));

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <exception>
-#include <thread>
-#include <vector>
 
 #include "plugins/korvath/beamcalc/available_cores.h"
+#include "plugins/korvath/beamcalc/claims_side_by_side.h"
 
 namespace korvath {
 
@@ -36,36 +34,8 @@ void BuildSupportEdgesAndIndex(BeamSupportList& supports, SupportPlanIndex& inde
                     part.BuildEdges();
         }
     };
-    std::vector<std::exception_ptr> failures(threads);
-    std::vector<std::thread> workers;
-    workers.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t) {
-        // A machine that refuses another thread, or the memory to start one, builds with the
-        // ones it gave: a start failing with threads running must not leave them unjoined.
-        try {
-            workers.emplace_back([&, t] {
-                try {
-                    edges();
-                } catch (...) {
-                    failures[t] = std::current_exception();
-                }
-            });
-        } catch (...) {
-            break;
-        }
-    }
-    try {
-        index.Build(supports);
-        edges();
-    } catch (...) {
-        failures[0] = std::current_exception();
-        // The caches are dropped with the failure: the other threads claim nothing more.
-        next = supports.size();
-    }
-    for (std::thread& worker : workers)
-        worker.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    // The calling thread files the plan index while the others build edges.
+    ClaimSideBySide(threads, next, supports.size(), edges, [&] { index.Build(supports); });
 }
 
 } // namespace korvath

@@ -1,13 +1,11 @@
 // The field encodings a bar run's record shares with the single slab bar entity: offsets from
-// P1 as float pairs, hook lists as a count and int32 elements, the spec as "C10@200".
+// P1 as float pairs, hook lists as a count and int32 elements.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace sys {
 class ReadStream;
@@ -21,6 +19,5 @@ sys::Point2d ReadRunOffset(sys::ReadStream& s, const sys::Point2d& base);
 void WriteRunList(sys::WriteStream& s, const std::vector<std::int32_t>& list);
 // Throws "err" for a count the record cannot hold.
 std::vector<std::int32_t> ReadRunList(sys::ReadStream& s);
-std::wstring RunSpecText(const sys::RebarSpacingSpec& spec);
 
 } // namespace gravik

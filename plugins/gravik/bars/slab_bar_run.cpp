@@ -10,6 +10,7 @@
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/stored_offset.h"
 #include "plugins/gravik/bars/zsteel.h"
+#include "plugins/gravik/common/stored_spec_text.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -36,19 +37,12 @@ std::vector<std::int32_t> ReadList(sys::ReadStream& s) {
     return list;
 }
 
-std::wstring SpecText(const sys::RebarSpacingSpec& spec) {
-    wchar_t buffer[32] = {};
-    spec.Format(buffer, true);
-    return buffer;
-}
-
 } // namespace
 
 void WriteRunOffset(sys::WriteStream& s, const sys::Point2d& v) { WriteOffset(s, v); }
 sys::Point2d ReadRunOffset(sys::ReadStream& s, const sys::Point2d& base) { return ReadOffset(s, base); }
 void WriteRunList(sys::WriteStream& s, const std::vector<std::int32_t>& list) { WriteList(s, list); }
 std::vector<std::int32_t> ReadRunList(sys::ReadStream& s) { return ReadList(s); }
-std::wstring RunSpecText(const sys::RebarSpacingSpec& spec) { return SpecText(spec); }
 
 namespace {
 
@@ -116,7 +110,7 @@ void SlabBarRun::Write(sys::WriteStream& s) const {
     WriteOffset(s, p2 - p1);
     WriteOffset(s, p4 - p1);
     s.WriteDouble(level);
-    s.WriteWString(SpecText(spec).c_str());
+    s.WriteWString(StoredSpecText(spec).c_str());
     s.WriteUInt16(startDistance);
     s.WriteInt32(count);
     WriteList(s, startHook);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "plugins/gravik/common/stored_spec_text.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -11,16 +12,6 @@
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace gravik {
-
-namespace {
-
-std::wstring ZmaDengSteelBarText(sys::GradeDiameter bar) {
-    wchar_t text[sys::GradeDiameter::kFormatCapacity] = {};
-    bar.Format(text, true);
-    return text;
-}
-
-} // namespace
 
 void DescribeChairShape(sys::ZrRebarBase::Perform& visitor, const std::wstring& type, sys::GradeDiameter bar,
                         int height) {
@@ -63,7 +54,7 @@ bool ZMaDengSteel::IsEqual(const sys::HandledObject* other) const {
 void ZMaDengSteel::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
     s->WriteWString(type.c_str());
-    s->WriteWString(ZmaDengSteelBarText(bar).c_str());
+    s->WriteWString(StoredSpecText(bar).c_str());
     s->WriteInt16(static_cast<std::int16_t>(height));
     s->WriteInt32(count);
     s->WriteWString(description.c_str());

@@ -59,6 +59,28 @@ TEST(ChairBar, BothVersionsLoadAndANewerOneIsRefused) {
     EXPECT_EQ(refused.count, 0);
 }
 
+TEST(ChairBar, AGradeTenBarSavesAsABarThatLoadsAgain) {
+    // The letter of grade 10 (J) is not read as a grade, so a saved "J8" would load as no bar.
+    sys::FileStream s;
+    s.WriteByte(1);
+    s.WriteWString(L"马凳");
+    s.WriteWString(L"%%1398");
+    s.WriteInt16(80);
+    s.WriteInt32(35);
+    s.WriteWString(L"");
+    s.WriteUInt64(0);
+    for (int i = 0; i < 3; ++i) s.WriteDouble(0);
+    ZMaDengSteel loaded;
+    Load(std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size()), loaded);
+    ASSERT_EQ(loaded.bar.grade, 10);
+    sys::FileStream saved;
+    loaded.Write(&saved);
+    ZMaDengSteel again;
+    Load(std::vector<std::uint8_t>(saved.Data(), saved.Data() + saved.Size()), again);
+    EXPECT_EQ(again.bar.grade, 10);
+    EXPECT_EQ(again.bar.DiameterInt(), 8);
+}
+
 TEST(ChairBar, EqualOnlyWhenEveryFieldIs) {
     ZMaDengSteel a;
     Load(Record(1, true), a);

@@ -1,14 +1,11 @@
 // The compute phase of a calculation batch on worker threads.
 #include "plugins/korvath/beamcalc/calculate_beams_side_by_side.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstddef>
-#include <system_error>
-#include <thread>
+#include <exception>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/beamcalc/available_cores.h"
+#include "plugins/korvath/beamcalc/claims_side_by_side.h"
 
 namespace korvath {
 
@@ -17,43 +14,24 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
                                                      const FloorCalcCaches* floorCaches, const BatchRules* rules,
                                                      const BeforeEachBeam* before) {
     std::vector<CalculatedBeam> results(beams.size());
-    if (threads == 0) threads = AvailableCores();
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
-    // Each worker takes the next beam not yet taken: beams differ widely in their cost, so a
-    // fixed share per thread would leave threads idle at the end.
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < beams.size(); i = next++) {
+    // A beam at a time: beams cost milliseconds each and differ widely, so every beam may
+    // have a thread of its own. A beam's failure is its result's, and the others go on.
+    ClaimSideBySide(
+        beams.size(), threads, 1, 1,
+        [&](std::size_t i) {
             try {
                 if (before != nullptr && *before) (*before)(i);
             } catch (...) {
                 results[i].failure = std::current_exception();
-                continue;
+                return;
             }
             try {
                 beams[i]->CalculateRebar(partitions, results[i].outputs, floorCaches, rules);
             } catch (...) {
                 results[i].failure = std::current_exception();
             }
-        }
-    };
-    if (threads <= 1) {
-        work();
-        return results;
-    }
-    std::vector<std::thread> workers;
-    workers.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t) {
-        // A machine that refuses more threads computes with the ones it gave.
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    work();
-    for (std::thread& worker : workers)
-        worker.join();
+        },
+        [] {});
     return results;
 }
 

@@ -1,21 +1,41 @@
+// How the beam batch runs a step over many items on threads side by side.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <exception>
 #include <thread>
 #include <vector>
 
+#include "plugins/korvath/beamcalc/available_cores.h"
+
 namespace korvath {
 
-// Runs `claim` on `threads` threads, the calling one among them, which runs `first` before
-// it; `claim` takes its share of `size` items from `next` until none is left. A machine that
-// refuses another thread, or the memory to start one, works with the ones it gave: a start
-// failing with threads running must not leave them unjoined. A failure on the calling thread
-// moves `next` past the end, so that the others claim nothing more; once all have stopped,
-// the first thread's failure, in thread order, is thrown again.
-template <class Claim, class First>
-void ClaimSideBySide(unsigned threads, std::atomic<std::size_t>& next, std::size_t size, Claim claim, First first) {
+// Runs `item(i)` for every i below `size` on up to `threads` threads (0: the cores this
+// process may use), the calling one among them, which runs `first` before its share. Each
+// thread claims `claim` items at a time from a shared counter: items differ in their cost, so
+// a fixed share per thread would leave threads idle at the end, and a claim per item would
+// make the counter the hot spot when an item is cheap. A thread is started only for each
+// `perThread` items, since starting one costs as much as that many items.
+//
+// A machine that refuses another thread, or the memory to start one, works with the ones it
+// gave: a start failing with threads running must not leave them unjoined. A failure on the
+// calling thread moves the counter past the end, so that the others claim nothing more; once
+// all have stopped, the first thread's failure, in thread order, is thrown again.
+template <class Item, class First>
+void ClaimSideBySide(std::size_t size, unsigned threads, std::size_t claim, std::size_t perThread, Item item,
+                     First first) {
+    if (threads == 0) threads = AvailableCores();
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(size / perThread, 1)));
+    std::atomic<std::size_t> next{0};
+    const auto claimItems = [&] {
+        for (std::size_t from = next.fetch_add(claim); from < size; from = next.fetch_add(claim)) {
+            const std::size_t to = std::min(from + claim, size);
+            for (std::size_t i = from; i < to; ++i)
+                item(i);
+        }
+    };
     std::vector<std::exception_ptr> failures(threads);
     std::vector<std::thread> workers;
     workers.reserve(threads - 1);
@@ -23,7 +43,7 @@ void ClaimSideBySide(unsigned threads, std::atomic<std::size_t>& next, std::size
         try {
             workers.emplace_back([&, t] {
                 try {
-                    claim();
+                    claimItems();
                 } catch (...) {
                     failures[t] = std::current_exception();
                 }
@@ -34,7 +54,7 @@ void ClaimSideBySide(unsigned threads, std::atomic<std::size_t>& next, std::size
     }
     try {
         first();
-        claim();
+        claimItems();
     } catch (...) {
         failures[0] = std::current_exception();
         next = size;

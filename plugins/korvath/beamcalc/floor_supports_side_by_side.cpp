@@ -1,7 +1,5 @@
 #include "plugins/korvath/beamcalc/floor_supports_side_by_side.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,7 +7,6 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/beamcalc/available_cores.h"
 #include "plugins/korvath/beamcalc/claims_side_by_side.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
@@ -80,19 +77,9 @@ void CollectFloorSupportsSideBySide(BeamSupportList* out, int flags, unsigned th
             records[i] = GatherFloorSupport(members[i], height);
     }
 
-    if (threads == 0) threads = AvailableCores();
-    threads = static_cast<unsigned>(
-        std::min<std::size_t>(threads, std::max<std::size_t>(beams.size() / kFloorSupportsPerThread, 1)));
-    std::atomic<std::size_t> next{0};
-    auto gather = [&] {
-        for (std::size_t from = next.fetch_add(kFloorSupportsClaim); from < beams.size();
-             from = next.fetch_add(kFloorSupportsClaim)) {
-            const std::size_t to = std::min(from + kFloorSupportsClaim, beams.size());
-            for (std::size_t k = from; k < to; ++k)
-                records[beams[k]] = GatherFloorSupport(members[beams[k]], height);
-        }
-    };
-    ClaimSideBySide(threads, next, beams.size(), gather, [] {});
+    ClaimSideBySide(
+        beams.size(), threads, kFloorSupportsClaim, kFloorSupportsPerThread,
+        [&](std::size_t k) { records[beams[k]] = GatherFloorSupport(members[beams[k]], height); }, [] {});
     out->reserve(out->size() + records.size());
     for (std::unique_ptr<BeamSupport>& record : records)
         out->push_back(std::move(record));

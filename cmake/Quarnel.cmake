@@ -31,6 +31,23 @@ function(quarnel_library)
   endif()
 endfunction()
 
+# quarnel_module_libraries(<module>)
+# A plug-in module's two static libraries, which its folders fill. <module>_members holds its
+# folders up to the members' rank (tools/layering/folder_order.txt) and is what the fuzz targets
+# link alone; <module>_core adds the calculations, editors, commands and windows, which the
+# members reach only through what the module's entry hands them. The core needs no window, so
+# its tests run without a display, and the module's plug-in links it. Host and document are
+# reached only through their interfaces, so the plug-ins' build of the library (tolvek_plugin)
+# serves both and their tests alike.
+function(quarnel_module_libraries module)
+  foreach(lib ${module}_core ${module}_members)
+    add_library(${lib} STATIC)
+    target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${lib} PUBLIC tolvek_plugin)
+  endforeach()
+  target_link_libraries(${module}_core PUBLIC ${module}_members)
+endfunction()
+
 # quarnel_tests(NAME <target> LIBS <targets...> [DRIVES_WINDOWS])
 # One GoogleTest program from the calling folder's tests/*.cpp, registered with CTest;
 # DRIVES_WINDOWS as for quarnel_add_test_suites.

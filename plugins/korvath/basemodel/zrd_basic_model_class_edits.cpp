@@ -13,6 +13,10 @@ namespace korvath {
 
 namespace {
 
+// The heading of the three cover rows, and what each takes.
+constexpr const wchar_t* kCoverCategory = L"保护层";
+constexpr const wchar_t* kCoverHint = L"下拉选择或[0-200]数字";
+
 std::wstring CoverChoices(int kind) {
     return L"&1" + ZrdBasicModelClass::FormatCover(0, kind) + L"\n20\n50\n100\n200\n";
 }
@@ -25,11 +29,11 @@ void ZrdBasicModelClass::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, sys::kMemberCategory, L"锁定状态", locked ? L"锁定" : L"未锁定", L"下拉选择",
                     L"锁定\n未锁定\n");
     sys::AddTextRow(list, L"钢筋", L"坑口锚固", pitAnchorage, L"下拉选择或自定义编辑", L"&1\n300\n12d\nla\n");
-    sys::AddTextRow(list, L"保护层", L"顶面", FormatCover(topCover, 1), L"下拉选择或[0-200]数字",
+    sys::AddTextRow(list, kCoverCategory, L"顶面", FormatCover(topCover, 1), kCoverHint,
                     CoverChoices(1).c_str());
-    sys::AddTextRow(list, L"保护层", L"底面", FormatCover(bottomCover, 0), L"下拉选择或[0-200]数字",
+    sys::AddTextRow(list, kCoverCategory, L"底面", FormatCover(bottomCover, 0), kCoverHint,
                     CoverChoices(0).c_str());
-    sys::AddTextRow(list, L"保护层", L"侧面", FormatCover(sideCover, 0), L"下拉选择或[0-200]数字",
+    sys::AddTextRow(list, kCoverCategory, L"侧面", FormatCover(sideCover, 0), kCoverHint,
                     CoverChoices(0).c_str());
 }
 

@@ -25,6 +25,9 @@ namespace korvath {
 
 namespace {
 
+// The heading of the beam's own rows.
+constexpr const wchar_t* kBeamCategory = L"梁";
+
 constexpr int kMinCover = 10;
 constexpr int kMaxCover = 250;
 // The bar texts are edited in the 30-character fields of the older pane.
@@ -115,12 +118,12 @@ void ZrdFoucs::GetProperties(sys::EntityPropertyList* list)
     sys::ZrRebarOwner::GetProperties(list);
     if (list == nullptr) return;
 
-    AddRow(list, L"梁", L"编号", number, L"梁编号", nullptr);
-    AddRow(list, L"梁", L"名称", notation.Name(), L"梁名称", L"");
+    AddRow(list, kBeamCategory, L"编号", number, L"梁编号", nullptr);
+    AddRow(list, kBeamCategory, L"名称", notation.Name(), L"梁名称", L"");
     std::wstring choices;
     BeamKindChoices(&choices, ParseBeamKind(notation.Name().c_str(), static_cast<int>(notation.Name().size())));
-    AddRow(list, L"梁", L"类型", KindText(), L"梁类型", choices.c_str());
-    AddRow(list, L"梁", L"跨数", SpanCountText(), L"无法修改", nullptr);
+    AddRow(list, kBeamCategory, L"类型", KindText(), L"梁类型", choices.c_str());
+    AddRow(list, kBeamCategory, L"跨数", SpanCountText(), L"无法修改", nullptr);
 
     std::wstring elevation;
     FormatTopElevationText(TopElevationOffset(), &elevation);

@@ -17,6 +17,9 @@ namespace nostrel {
 
 namespace {
 
+// The heading of the pit's own rows.
+constexpr const wchar_t* kPitCategory = L"集水坑";
+
 constexpr int kDepthMin = 100;
 constexpr int kDepthMax = 65000;
 constexpr int kAngleMin = 20;
@@ -142,19 +145,20 @@ void ZrdCatch::GetProperties(sys::EntityPropertyList* list) {
     ZrdBase::GetProperties(list);
     Row(list, sys::kMemberCategory, L"类型", L"集水坑", L"无法修改", nullptr);
     Row(list, sys::kMemberCategory, L"编号", number, L"", L"");
-    Row(list, L"集水坑", L"坑深", std::to_wstring(depth), L"支持格式：数字\n范围：[100,65000]", L"");
-    Row(list, L"集水坑", L"板厚", slabThickness == 0 ? std::wstring(L"按所在板") : std::to_wstring(slabThickness),
+    Row(list, kPitCategory, L"坑深", std::to_wstring(depth), L"支持格式：数字\n范围：[100,65000]", L"");
+    Row(list, kPitCategory, L"板厚",
+        slabThickness == 0 ? std::wstring(L"按所在板") : std::to_wstring(slabThickness),
         L"支持格式：[0]按所在板\n或数字范围：[100,65000]", L"");
-    Row(list, L"集水坑", L"起坡偏移", slopeOffset, L"", L"");
-    Row(list, L"集水坑", L"起坡角度", std::to_wstring(slopeAngle), L"支持格式：数字\n范围：[20,90]\n=45：全部设置为45度",
-        L"");
+    Row(list, kPitCategory, L"起坡偏移", slopeOffset, L"", L"");
+    Row(list, kPitCategory, L"起坡角度", std::to_wstring(slopeAngle),
+        L"支持格式：数字\n范围：[20,90]\n=45：全部设置为45度", L"");
     if (IsFormworkEdition()) return;
     wchar_t cover[40] = {};
     if (bottomCover == 0)
         std::swprintf(cover, 40, L"按设置[%d]", ProjectBottomCover());
     else
         std::swprintf(cover, 40, L"%d", bottomCover);
-    Row(list, L"集水坑", L"底保护层", cover, L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    Row(list, kPitCategory, L"底保护层", cover, L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
     std::wstring bars, mouth;
     FormatRebarLayerList(&bars, rebarLayers, 2);
     FormatRebarLayerList(&mouth, rebarLayers, 3);

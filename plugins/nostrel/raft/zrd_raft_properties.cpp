@@ -22,6 +22,11 @@ namespace nostrel {
 
 namespace {
 
+// The headings of the raft's edge, tie and chair rows.
+constexpr const wchar_t* kEdgeCategory = L"封边";
+constexpr const wchar_t* kTieCategory = L"拉钩";
+constexpr const wchar_t* kChairCategory = L"马凳";
+
 constexpr const wchar_t* kChoose = L"下拉选择";
 constexpr const wchar_t* kHookHint = L"支持格式:10d,150";
 constexpr const wchar_t* kStartHint = L"支持格式：\n数字、表达式；S/2、100；S表示间距";
@@ -88,34 +93,35 @@ void ZrdRaft::GetProperties(sys::EntityPropertyList* list) {
     Row(list, sys::kBarsCategory, L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]");
     Row(list, sys::kBarsCategory, L"基础梁通断", BeamContinuityText(), kChoose,
         L"全通\n全不通\n面筋通\n底筋通\n");
-    Row(list, L"封边", L"类型", IsUClosure() ? L"U型封边" : L"交错封边", kChoose, L"交错封边\nU型封边\n");
+    Row(list, kEdgeCategory, L"类型", IsUClosure() ? L"U型封边" : L"交错封边", kChoose,
+        L"交错封边\nU型封边\n");
     if (!IsUClosure()) {
-        Row(list, L"封边", L"交叉长度", crossLength, L"支持格式:150");
+        Row(list, kEdgeCategory, L"交叉长度", crossLength, L"支持格式:150");
     } else {
-        Row(list, L"封边", L"端部弯钩", endHook, kHookHint);
+        Row(list, kEdgeCategory, L"端部弯钩", endHook, kHookHint);
         wchar_t u[sys::RebarSpacingSpec::kFormatCapacity] = {};
         if (uBars.IsValid()) uBars.Format(u, true);
-        Row(list, L"封边", L"U形筋", u, L"支持格式：C8@100");
-        Row(list, L"封边", L"U形弯钩", uBarHook, kHookHint);
+        Row(list, kEdgeCategory, L"U形筋", u, L"支持格式：C8@100");
+        Row(list, kEdgeCategory, L"U形弯钩", uBarHook, kHookHint);
     }
-    Row(list, L"封边", L"中筋端部弯钩", middleBarHook, kHookHint);
+    Row(list, kEdgeCategory, L"中筋端部弯钩", middleBarHook, kHookHint);
     wchar_t side[sys::RebarCountSpec::kFormatCapacity] = {};
     if (sideBars.IsValid()) sideBars.Format(side, true);
-    Row(list, L"封边", L"侧面纵筋", side, L"支持格式：3C8");
-    Row(list, L"封边", L"纵筋弯钩", sideBarHook, kHookHint);
-    Row(list, L"拉钩", L"类型 ", TieTypeText(), kChoose, L"拉钩\nS钩\n");
+    Row(list, kEdgeCategory, L"侧面纵筋", side, L"支持格式：3C8");
+    Row(list, kEdgeCategory, L"纵筋弯钩", sideBarHook, kHookHint);
+    Row(list, kTieCategory, L"类型 ", TieTypeText(), kChoose, L"拉钩\nS钩\n");
     text[0] = L'\0';
     FormatTieSpec(text);
-    Row(list, L"拉钩", L"规格", text, L"支持格式：\nC8@100*200矩、C8@100*200梅");
-    Row(list, L"拉钩", L"起步距", tieStartDistance, kStartHint);
-    Row(list, L"拉钩", L"扣减高度", std::to_wstring(tieHeightDeduction), kDeductionHint);
+    Row(list, kTieCategory, L"规格", text, L"支持格式：\nC8@100*200矩、C8@100*200梅");
+    Row(list, kTieCategory, L"起步距", tieStartDistance, kStartHint);
+    Row(list, kTieCategory, L"扣减高度", std::to_wstring(tieHeightDeduction), kDeductionHint);
     text[0] = L'\0';
     FormatChairSpec(text);
-    Row(list, L"马凳", L"规格 ", text, L"支持格式：\nC8@1000");
-    Row(list, L"马凳", L"顶宽", std::to_wstring(chairTopWidth), kChairSizeHint);
-    Row(list, L"马凳", L"脚长", std::to_wstring(chairFootLength), kChairSizeHint);
-    Row(list, L"马凳", L"起步距 ", chairStartDistance, kStartHint);
-    Row(list, L"马凳", L"扣减高度 ", std::to_wstring(chairHeightDeduction), kDeductionHint);
+    Row(list, kChairCategory, L"规格 ", text, L"支持格式：\nC8@1000");
+    Row(list, kChairCategory, L"顶宽", std::to_wstring(chairTopWidth), kChairSizeHint);
+    Row(list, kChairCategory, L"脚长", std::to_wstring(chairFootLength), kChairSizeHint);
+    Row(list, kChairCategory, L"起步距 ", chairStartDistance, kStartHint);
+    Row(list, kChairCategory, L"扣减高度 ", std::to_wstring(chairHeightDeduction), kDeductionHint);
 }
 
 bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {

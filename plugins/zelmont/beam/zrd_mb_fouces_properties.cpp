@@ -15,6 +15,9 @@ namespace zelmont {
 
 namespace {
 
+// The heading of the beam's own rows.
+constexpr const wchar_t* kBeamCategory = L"梁";
+
 constexpr int kBeamFamily = 4;
 
 bool IsNameCharacter(wchar_t c) {
@@ -181,9 +184,9 @@ void ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset) c
 void ZrdMBFouces::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    sys::AddTextRow(list, L"梁", L"编号", number, L"梁编号", nullptr);
-    sys::AddTextRow(list, L"梁", L"名称", name, L"梁名称", L"");
-    sys::AddTextRow(list, L"梁", L"截面", section.SizeText(), L"截面", L"");
+    sys::AddTextRow(list, kBeamCategory, L"编号", number, L"梁编号", nullptr);
+    sys::AddTextRow(list, kBeamCategory, L"名称", name, L"梁名称", L"");
+    sys::AddTextRow(list, kBeamCategory, L"截面", section.SizeText(), L"截面", L"");
     sys::AddTextRow(list, sys::kMemberCategory, L"顶标高(m)", FormatTopElevation(TopOffset()),
                     L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
     const std::wstring choices = L"默认[C" + std::to_wstring(FloorBeamGrade()) +

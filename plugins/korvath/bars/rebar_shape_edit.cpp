@@ -2,6 +2,7 @@
 #include "plugins/korvath/bars/rebar_shape_edit.h"
 
 #include <cstddef>
+#include <tuple>
 
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -42,14 +43,15 @@ void RebarShapeEdit::Assign(const RebarShapeEdit& other)
     positionCode = other.positionCode;
     lines = other.lines;
     y = other.y;
-    startAxis = other.startAxis;
-    endAxis = other.endAxis;
-    spec = other.spec;
-    joints = other.joints;
-    startShape = other.startShape;
-    endShape = other.endShape;
+    TakeBarDefinition(other);
     SetName(other.name);
     tag = other.tag;
+}
+
+void RebarShapeEdit::TakeBarDefinition(const RebarShapeEdit& other)
+{
+    std::tie(startAxis, endAxis, spec, joints, startShape, endShape) =
+        std::tie(other.startAxis, other.endAxis, other.spec, other.joints, other.startShape, other.endShape);
 }
 
 bool RebarShapeEdit::Equals(const RebarShapeEdit& other) const

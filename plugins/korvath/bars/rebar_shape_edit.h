@@ -78,6 +78,9 @@ public:
     // Kind byte and y 0, no lines, no joints.
     void Reset();
     void Assign(const RebarShapeEdit& other);
+    // The bar definition the lines are drawn with: both axes, the grade and diameter, the
+    // joints and both end shapes; lines, name, kind and tag stay.
+    void TakeBarDefinition(const RebarShapeEdit& other);
     // Every field, lines by RebarShapeLine::Equals.
     bool Equals(const RebarShapeEdit& other) const;
     // The same bar definition: row number, position code, axes, spec, name, joints and

@@ -471,12 +471,7 @@ void RebarShapeEdit::Explode(std::vector<RebarShapeEdit>& results) const {
 }
 
 void RebarShapeEdit::AlignLinesTo(const RebarShapeEdit& other) {
-    startAxis = other.startAxis;
-    endAxis = other.endAxis;
-    spec = other.spec;
-    joints = other.joints;
-    startShape = other.startShape;
-    endShape = other.endShape;
+    TakeBarDefinition(other);
     if (other.lines.empty()) return;
     const RebarShapeLine& model = other.lines.front();
     if (model.drawn.empty() || model.path.size() < 2) return;

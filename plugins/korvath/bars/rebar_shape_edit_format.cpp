@@ -10,12 +10,7 @@ void RebarShapeEdit::ApplyFormat(const RebarShapeEdit& reference) {
     const double length = span.Length();
     if (length <= 0.0) return;
     const sys::Point3d direction = span.Multiply(1.0 / length);
-    startAxis = reference.startAxis;
-    endAxis = reference.endAxis;
-    spec = reference.spec;
-    joints = reference.joints;
-    startShape = reference.startShape;
-    endShape = reference.endShape;
+    TakeBarDefinition(reference);
     for (RebarShapeLine& line : lines) {
         if (line.path.empty()) continue;
         // The bar stays on its own line: its start slides along the direction until it is

@@ -10,6 +10,7 @@
 #include "plugins/korvath/beam/span_drawing_support.h"
 #include "plugins/korvath/beam/span_formwork_texts.h"
 #include "plugins/korvath/beam/span_mark_symbol.h"
+#include "plugins/korvath/beam/span_note_placeholders.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/display_toggles.h"
@@ -40,10 +41,6 @@ constexpr int kTopOffset = 215;
 constexpr int kNoteOffset = 20;
 constexpr int kHatchType = 2;
 constexpr double kHatchSpacing = 50.0;
-
-const wchar_t* const kTopPlaceholder = L"上中原位";
-const wchar_t* const kBottomPlaceholder = L"下中原位";
-const wchar_t* const kSupportPlaceholder = L"支座原位";
 
 // One in-situ note: under its key, its value in green or the placeholder in grey.
 void DrawNote(sys::WorldDraw* draw, std::uint32_t key, const sys::Point2d& at, const sys::Point2d& direction,

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_mark_symbol.h"
+#include "plugins/korvath/beam/span_note_placeholders.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -18,10 +19,6 @@ constexpr double kWidthFactor = 0.7;
 constexpr float kImageTextHeight = 150.0f;
 constexpr float kImageLinePitch = 160.0f;
 constexpr float kImageMarkLineWidth = 5.0f;
-
-const wchar_t* const kTopPlaceholder = L"上中原位";
-const wchar_t* const kBottomPlaceholder = L"下中原位";
-const wchar_t* const kSupportPlaceholder = L"支座原位";
 
 // The frame the texts are laid out in: the first segment's direction and middle, the ends.
 struct SketchFrame {

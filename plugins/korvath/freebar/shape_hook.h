@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/common/one_shape_list.h"
 #include "plugins/korvath/freebar/end_shape.h"
 #include "tolvek/ui/shape/shape.h"
-#include "tolvek/ui/shape/shape_list.h"
 
 namespace korvath {
 
@@ -36,18 +36,13 @@ private:
     ShapeListHookIO* list_;
 };
 
-class ShapeListHookIO final : public ui::ShapeControl::ShapeList {
+class ShapeListHookIO final : public OneShapeList {
 public:
     ShapeListHookIO() : hook_(std::make_unique<ShapeHook>(this, EndShape(), true)) {}
     ShapeListHookIO(const ShapeListHookIO&) = delete;
     ShapeListHookIO& operator=(const ShapeListHookIO&) = delete;
 
-    int Count() override { return 1; }
     ui::ShapeControl::Shape* GetAt(int) override { return hook_.get(); }
-    void Add(ui::ShapeControl::Shape*) override {}
-    bool Query(void*) override { return false; }
-    void DrawBackground(ui::ShapeControl::Monitor*) override {}
-    void DrawForeground(ui::ShapeControl::Monitor*) override {}
 
     // A new hook for the shape and side; the modified note is cleared.
     void SetShape(const EndShape& shape, bool startSide);

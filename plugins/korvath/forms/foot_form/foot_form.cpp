@@ -10,6 +10,7 @@
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/forms/counted_list.h"
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
 #include "plugins/korvath/forms/foot_form/foot_shape_form.h"
 #include "plugins/korvath/forms/tab_page_metrics.h"
@@ -212,13 +213,7 @@ void FootForm::RefreshList() {
     for (sys::Entity* member : members) {
         const FootingParams& record = static_cast<ZrdFoot*>(member)->params;
         if (record.SectionKind() != kind) continue;
-        bool matched = false;
-        for (FootListEntry& entry : fresh)
-            if (entry.Matches(record)) {
-                matched = true;
-                break;
-            }
-        if (!matched) fresh.emplace_back(record);
+        if (CountInList(fresh, record, &FootListEntry::Matches) == nullptr) fresh.emplace_back(record);
     }
     SortByNaturalName(fresh,
                       [](const FootListEntry& entry) -> const std::wstring& { return entry.record.name; });
@@ -235,11 +230,10 @@ void FootForm::AddPlaced(const FootingParams& record) {
     int kind = 0;
     VisibleKind(kind);
     if (record.SectionKind() != kind) return;
-    for (FootListEntry& entry : entries_)
-        if (entry.Matches(record)) {
-            RewriteList();
-            return;
-        }
+    if (CountInList(entries_, record, &FootListEntry::Matches) != nullptr) {
+        RewriteList();
+        return;
+    }
     entries_.emplace_back(record);
     list.AddLines(entries_.back().FormatLine().c_str());
 }

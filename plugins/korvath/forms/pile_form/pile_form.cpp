@@ -11,6 +11,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/common/text_box_text.h"
+#include "plugins/korvath/forms/counted_list.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
 #include "plugins/korvath/forms/pile_form/pile_shape_form.h"
@@ -356,13 +357,7 @@ void PileForm::RefreshList() {
             if (record.SectionKind() != kind) continue;
             entry = PileListEntry(record);
         }
-        bool matched = false;
-        for (PileListEntry& known : fresh)
-            if (known.MatchesRecordOf(entry)) {
-                matched = true;
-                break;
-            }
-        if (!matched) fresh.push_back(entry);
+        if (CountInList(fresh, entry, &PileListEntry::MatchesRecordOf) == nullptr) fresh.push_back(entry);
     }
     SortByNaturalName(fresh, [](const PileListEntry& entry) -> const std::wstring& { return entry.Name(); });
     entries_ = std::move(fresh);
@@ -376,11 +371,10 @@ void PileForm::RewriteList() {
 
 void PileForm::AddCurrentEntry() {
     const PileListEntry& current = CurrentPileEntry();
-    for (PileListEntry& entry : entries_)
-        if (entry.MatchesRecordOf(current)) {
-            RewriteList();
-            return;
-        }
+    if (CountInList(entries_, current, &PileListEntry::MatchesRecordOf) != nullptr) {
+        RewriteList();
+        return;
+    }
     if (current.kind == PileListEntry::kNone) return;
     entries_.push_back(current);
     entries_.back().count = 1;

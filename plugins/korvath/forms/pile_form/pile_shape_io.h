@@ -5,23 +5,18 @@
 
 #include <memory>
 
+#include "plugins/korvath/common/one_shape_list.h"
 #include "plugins/korvath/forms/pile_form/pile_shape_shapes.h"
-#include "tolvek/ui/shape/shape_list.h"
 
 namespace korvath {
 
-class PileShapeIO final : public ui::ShapeControl::ShapeList {
+class PileShapeIO final : public OneShapeList {
 public:
     PileShapeIO();
     PileShapeIO(const PileShapeIO&) = delete;
     PileShapeIO& operator=(const PileShapeIO&) = delete;
 
-    int Count() override { return 1; }
     ui::ShapeControl::Shape* GetAt(int) override { return Shown(); }
-    void Add(ui::ShapeControl::Shape*) override {}
-    bool Query(void*) override { return false; }
-    void DrawBackground(ui::ShapeControl::Monitor*) override {}
-    void DrawForeground(ui::ShapeControl::Monitor*) override {}
 
     // A new shape of the kind with a copy of the record; the kind becomes current and the
     // changed note is cleared. Nothing sets up the beam-type kind: its shape shows for a list

@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/plugin/length_rounding.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace pellimor {
@@ -58,10 +59,7 @@ std::optional<std::string> Narrow(const std::wstring& text, std::size_t buffer) 
 // The answer plus a half, truncated; 0 for no answer.
 std::int32_t Whole(double answer) {
     if (answer == DBL_MAX || !std::isfinite(answer)) return 0;
-    const double v = answer + 0.5;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(v);
+    return sys::TruncatedInt32(answer + 0.5);
 }
 
 std::int32_t EvalNarrow(const std::wstring& text, std::size_t buffer, Variables values) {

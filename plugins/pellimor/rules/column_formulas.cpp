@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/plugin/length_rounding.h"
+#include "tolvek/sys/plugin/project_bar_queries.h"
 #include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
@@ -24,9 +25,7 @@ namespace {
 constexpr int kQueryLa = 1;
 constexpr int kQueryLae = 4;
 constexpr int kQueryCover = 9;
-constexpr int kQueryCountRounding = 11;
 constexpr int kQueryWeldFactor = 12;
-constexpr int kQueryStockLength = 15;
 constexpr int kQueryJointType = 16;
 constexpr int kFamilySlab = 6;
 constexpr int kLargeDiameter = 26;
@@ -203,13 +202,7 @@ std::int32_t RoundToModulus(std::int32_t unit, std::int32_t threshold, std::int3
     return sys::RoundToUnit(unit, threshold, value);
 }
 
-std::int32_t GetCountRoundingThreshold() {
-    std::int32_t value = 5;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryCountRounding, &value);
-    if (value == 10) return 0;
-    if (value == 1) return 10;
-    return value;
-}
+std::int32_t GetCountRoundingThreshold() { return sys::ProjectCountRoundingThreshold(OpenDocument()); }
 
 std::int32_t RoundInnerStirrupSize(bool toTen, std::int32_t value) {
     if (toTen) return RoundToModulus(10, 4, value);
@@ -254,11 +247,7 @@ int QueryColumnJointType(sys::GradeDiameter bar) {
     }
 }
 
-std::int32_t GetStockBarLength(sys::GradeDiameter bar) {
-    std::int32_t length = 9000;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryStockLength, &length, bar);
-    return length;
-}
+std::int32_t GetStockBarLength(sys::GradeDiameter bar) { return sys::ProjectStockLength(OpenDocument(), bar); }
 
 std::int32_t QuerySlabCover() {
     std::uint8_t cover = 0;

@@ -10,6 +10,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -111,11 +112,10 @@ sys::HandledObject* CQiang_YDJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CQiang_YDJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_YDJin*>(other);
-    return ownerId_ == o.ownerId_ && CqiangYdJinSameSpec(spec, o.spec) && SameRuns(runs, o.runs) && joints == o.joints &&
-           isDowel == o.isDowel && name == o.name && startLeg == o.startLeg && endLeg == o.endLeg;
+    return sys::EqualAs(this, other, [this](const CQiang_YDJin& o) -> bool {
+        return ownerId_ == o.ownerId_ && CqiangYdJinSameSpec(spec, o.spec) && SameRuns(runs, o.runs) && joints == o.joints &&
+               isDowel == o.isDowel && name == o.name && startLeg == o.startLeg && endLeg == o.endLeg;
+    });
 }
 
 void CQiang_YDJin::Write(sys::WriteStream* stream) const {

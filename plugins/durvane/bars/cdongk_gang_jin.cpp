@@ -9,6 +9,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -58,15 +59,14 @@ sys::HandledObject* CDongK_GangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CDongK_GangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CDongK_GangJin*>(other);
-    if (ownerId_ != o.ownerId_ || !SameSpec(spec, o.spec) || name != o.name ||
-        placements.size() != o.placements.size())
-        return false;
-    for (std::size_t i = 0; i < placements.size(); ++i)
-        if (!placements[i].Equals(o.placements[i])) return false;
-    return true;
+    return sys::EqualAs(this, other, [this](const CDongK_GangJin& o) -> bool {
+        if (ownerId_ != o.ownerId_ || !SameSpec(spec, o.spec) || name != o.name ||
+            placements.size() != o.placements.size())
+            return false;
+        for (std::size_t i = 0; i < placements.size(); ++i)
+            if (!placements[i].Equals(o.placements[i])) return false;
+        return true;
+    });
 }
 
 void CDongK_GangJin::Write(sys::WriteStream* stream) const {

@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -37,11 +38,10 @@ sys::HandledObject* CQiang_LaGou::Clone(sys::HandledObject* target) const {
 }
 
 bool CQiang_LaGou::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_LaGou*>(other);
-    return ownerId_ == o.ownerId_ && rows == o.rows && tieSpec.Equals(o.tieSpec) && length == o.length &&
-           name == o.name && isDowel == o.isDowel;
+    return sys::EqualAs(this, other, [this](const CQiang_LaGou& o) -> bool {
+        return ownerId_ == o.ownerId_ && rows == o.rows && tieSpec.Equals(o.tieSpec) && length == o.length &&
+               name == o.name && isDowel == o.isDowel;
+    });
 }
 
 void CQiang_LaGou::Write(sys::WriteStream* stream) const {

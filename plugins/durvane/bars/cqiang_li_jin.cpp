@@ -13,6 +13,7 @@
 #include "plugins/durvane/common/wall_property_keys.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -131,17 +132,15 @@ sys::HandledObject* CQiang_LiJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CQiang_LiJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_LiJin*>(other);
-    if (ownerId_ != o.ownerId_ || !(spec.grade == o.spec.grade && spec.diameter == o.spec.diameter))
-        return false;
-    if (points.size() != o.points.size()) return false;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (!points[i].Equals(o.points[i])) return false;
-    return jointKind == o.jointKind && topLeg == o.topLeg && bottomLeg == o.bottomLeg &&
-           dowelDepth == o.dowelDepth && dowelStub == o.dowelStub && name == o.name;
+    return sys::EqualAs(this, other, [this](const CQiang_LiJin& o) -> bool {
+        if (ownerId_ != o.ownerId_ || !(spec.grade == o.spec.grade && spec.diameter == o.spec.diameter))
+            return false;
+        if (points.size() != o.points.size()) return false;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!points[i].Equals(o.points[i])) return false;
+        return jointKind == o.jointKind && topLeg == o.topLeg && bottomLeg == o.bottomLeg &&
+               dowelDepth == o.dowelDepth && dowelStub == o.dowelStub && name == o.name;
+    });
 }
 
 void CQiang_LiJin::Write(sys::WriteStream* stream) const {

@@ -9,6 +9,7 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 
 namespace durvane {
 
@@ -155,53 +156,51 @@ int CQiang_LiJin::CanMergeWith(const sys::HandledObject* other) const {
 }
 
 bool CQiang_LiJin::IsSameBarAs(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_LiJin*>(other);
-    if (points.empty() || o.points.empty()) return false;
-    const int c = UpperJointKind(0), d = o.UpperJointKind(0);
-    const bool couplersAgree = (c == 2) == (d == 2);
-    const sys::GradeDiameter a = LowerGradeDiameter(0), b = o.LowerGradeDiameter(0);
-    int i0 = 0, i1 = 0;
-    const CQiang_LiJin* p = ContinuingBarAbove(0, i0);
-    const CQiang_LiJin* q = o.ContinuingBarAbove(0, i1);
-    if (p != nullptr && !p->HasPoint(i0)) p = nullptr;
-    if (q != nullptr && !q->HasPoint(i1)) q = nullptr;
-    if ((p == nullptr) != (q == nullptr)) return false;
-    if (p != nullptr) {
-        const bool base =
-            IsDowel() == o.IsDowel() &&
-            std::fabs((Length(*this, 0) + Length(*p, i0)) - (Length(o, 0) + Length(*q, i1))) < 1.0 &&
-            name == o.name;
-        bool result = false;
-        if (IsDowel()) {
-            result = base && SameGrade(spec, o.spec);
-            const bool mirrored = (q->topLeg == p->topLeg && bottomLeg == o.bottomLeg) ||
-                                  (o.bottomLeg == p->topLeg && q->topLeg == bottomLeg);
-            if (p->topLeg != 0 && mirrored) {
-                const int sides = QiangSideSign1(points.front()) *
-                                  QiangSideSign2(p->points[static_cast<std::size_t>(i0)]) *
-                                  QiangSideSign1(o.points.front()) *
-                                  QiangSideSign2(q->points[static_cast<std::size_t>(i1)]);
-                result = result && sides > 0;
+    return sys::EqualAs(this, other, [this](const CQiang_LiJin& o) -> bool {
+        if (points.empty() || o.points.empty()) return false;
+        const int c = UpperJointKind(0), d = o.UpperJointKind(0);
+        const bool couplersAgree = (c == 2) == (d == 2);
+        const sys::GradeDiameter a = LowerGradeDiameter(0), b = o.LowerGradeDiameter(0);
+        int i0 = 0, i1 = 0;
+        const CQiang_LiJin* p = ContinuingBarAbove(0, i0);
+        const CQiang_LiJin* q = o.ContinuingBarAbove(0, i1);
+        if (p != nullptr && !p->HasPoint(i0)) p = nullptr;
+        if (q != nullptr && !q->HasPoint(i1)) q = nullptr;
+        if ((p == nullptr) != (q == nullptr)) return false;
+        if (p != nullptr) {
+            const bool base =
+                IsDowel() == o.IsDowel() &&
+                std::fabs((Length(*this, 0) + Length(*p, i0)) - (Length(o, 0) + Length(*q, i1))) < 1.0 &&
+                name == o.name;
+            bool result = false;
+            if (IsDowel()) {
+                result = base && SameGrade(spec, o.spec);
+                const bool mirrored = (q->topLeg == p->topLeg && bottomLeg == o.bottomLeg) ||
+                                      (o.bottomLeg == p->topLeg && q->topLeg == bottomLeg);
+                if (p->topLeg != 0 && mirrored) {
+                    const int sides = QiangSideSign1(points.front()) *
+                                      QiangSideSign2(p->points[static_cast<std::size_t>(i0)]) *
+                                      QiangSideSign1(o.points.front()) *
+                                      QiangSideSign2(q->points[static_cast<std::size_t>(i1)]);
+                    result = result && sides > 0;
+                } else {
+                    result = result && p->topLeg == 0;
+                }
             } else {
-                result = result && p->topLeg == 0;
+                result = base && SameGrade(spec, o.spec) && std::abs(p->topLeg) == std::abs(q->topLeg) &&
+                         jointKind == o.jointKind && (jointKind != 2 || SameGrade(a, b));
             }
-        } else {
-            result = base && SameGrade(spec, o.spec) && std::abs(p->topLeg) == std::abs(q->topLeg) &&
-                     jointKind == o.jointKind && (jointKind != 2 || SameGrade(a, b));
+            return result && couplersAgree;
         }
-        return result && couplersAgree;
-    }
-    const bool base = dowelDepth == o.dowelDepth && std::fabs(Length(*this, 0) - Length(o, 0)) < 10.0 &&
-                      name == o.name && SideAndLink(*this) == SideAndLink(o);
-    if (IsDowel())
-        return base && SameGrade(spec, o.spec) && bottomLeg == o.bottomLeg && topLeg == o.topLeg &&
-               (jointKind == 2) == (o.jointKind == 2);
-    return base && SameGrade(spec, o.spec) && jointLength == o.jointLength && bottomLeg == o.bottomLeg &&
-           topLeg == o.topLeg && jointKind == o.jointKind && (jointKind != 2 || SameGrade(a, b)) &&
-           couplersAgree;
+        const bool base = dowelDepth == o.dowelDepth && std::fabs(Length(*this, 0) - Length(o, 0)) < 10.0 &&
+                          name == o.name && SideAndLink(*this) == SideAndLink(o);
+        if (IsDowel())
+            return base && SameGrade(spec, o.spec) && bottomLeg == o.bottomLeg && topLeg == o.topLeg &&
+                   (jointKind == 2) == (o.jointKind == 2);
+        return base && SameGrade(spec, o.spec) && jointLength == o.jointLength && bottomLeg == o.bottomLeg &&
+               topLeg == o.topLeg && jointKind == o.jointKind && (jointKind != 2 || SameGrade(a, b)) &&
+               couplersAgree;
+    });
 }
 
 } // namespace durvane

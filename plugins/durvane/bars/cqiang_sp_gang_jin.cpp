@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -103,15 +104,14 @@ sys::HandledObject* CQiang_SPGangJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CQiang_SPGangJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_SPGangJin*>(other);
-    if (runs.size() != o.runs.size()) return false;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        if (!runs[i].Equals(o.runs[i])) return false;
-    return ownerId_ == o.ownerId_ && spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
-           startBends == o.startBends && endBends == o.endBends && joints == o.joints && isDowel == o.isDowel &&
-           startJoint == o.startJoint && endJoint == o.endJoint && name == o.name;
+    return sys::EqualAs(this, other, [this](const CQiang_SPGangJin& o) -> bool {
+        if (runs.size() != o.runs.size()) return false;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (!runs[i].Equals(o.runs[i])) return false;
+        return ownerId_ == o.ownerId_ && spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
+               startBends == o.startBends && endBends == o.endBends && joints == o.joints && isDowel == o.isDowel &&
+               startJoint == o.startJoint && endJoint == o.endJoint && name == o.name;
+    });
 }
 
 void CQiang_SPGangJin::Write(sys::WriteStream* stream) const {

@@ -10,6 +10,8 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -17,17 +19,10 @@ namespace durvane {
 
 namespace {
 
-// A stored z becomes the vertex's integer mark; a forged value outside the int32 range (or
-// not a number) is held at the range's end rather than converted out of range.
-std::int32_t MarkFromZ(double z) {
-    if (!(z == z)) return 0;
-    if (z >= 2147483647.0) return 2147483647;
-    if (z <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(z);
-}
-
 QiangBarVertex VertexFromRecord(const sys::Point3d& p, float bulge) {
-    QiangBarVertex v(p.x, p.y, MarkFromZ(p.z));
+    // A forged z outside the int32 range (or not a number) is held at the range's end rather
+    // than converted out of range.
+    QiangBarVertex v(p.x, p.y, sys::TruncatedInt32(p.z));
     v.bulge = bulge;
     return v;
 }
@@ -117,11 +112,10 @@ sys::HandledObject* CQiang_YDJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CQiang_YDJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_YDJin*>(other);
-    return ownerId_ == o.ownerId_ && CqiangYdJinSameSpec(spec, o.spec) && SameRuns(runs, o.runs) && joints == o.joints &&
-           isDowel == o.isDowel && name == o.name && startLeg == o.startLeg && endLeg == o.endLeg;
+    return sys::EqualAs(this, other, [this](const CQiang_YDJin& o) -> bool {
+        return ownerId_ == o.ownerId_ && CqiangYdJinSameSpec(spec, o.spec) && SameRuns(runs, o.runs) && joints == o.joints &&
+               isDowel == o.isDowel && name == o.name && startLeg == o.startLeg && endLeg == o.endLeg;
+    });
 }
 
 void CQiang_YDJin::Write(sys::WriteStream* stream) const {

@@ -9,6 +9,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -49,16 +50,15 @@ sys::HandledObject* CQiang_YDLGuJin::Clone(sys::HandledObject* target) const {
 }
 
 bool CQiang_YDLGuJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_YDLGuJin*>(other);
-    if (widthLines.size() != o.widthLines.size()) return false;
-    for (std::size_t i = 0; i < widthLines.size(); ++i)
-        if (widthLines[i].x != o.widthLines[i].x || widthLines[i].y != o.widthLines[i].y ||
-            widthLines[i].z != o.widthLines[i].z)
-            return false;
-    return ownerId_ == o.ownerId_ && spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
-           positions == o.positions && isDowel == o.isDowel && height == o.height && name == o.name;
+    return sys::EqualAs(this, other, [this](const CQiang_YDLGuJin& o) -> bool {
+        if (widthLines.size() != o.widthLines.size()) return false;
+        for (std::size_t i = 0; i < widthLines.size(); ++i)
+            if (widthLines[i].x != o.widthLines[i].x || widthLines[i].y != o.widthLines[i].y ||
+                widthLines[i].z != o.widthLines[i].z)
+                return false;
+        return ownerId_ == o.ownerId_ && spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
+               positions == o.positions && isDowel == o.isDowel && height == o.height && name == o.name;
+    });
 }
 
 void CQiang_YDLGuJin::Write(sys::WriteStream* stream) const {

@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -84,19 +85,17 @@ void CQiang_ZQJin::AppendPointsOf(const CQiang_ZQJin& other) {
 }
 
 bool CQiang_ZQJin::CanMergeWith(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_ZQJin*>(other);
-    if (points.empty() || o.points.empty()) return false;
-    const double l = points.front().top.z - points.front().bottom.z;
-    const double lo = o.points.front().top.z - o.points.front().bottom.z;
-    if (isDowel != o.isDowel || !(std::fabs(l - lo) < 10.0)) return false;
-    if (isDowel)
-        return spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
-               bottomLeg == o.bottomLeg;
-    const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
-    return a.grade == b.grade && a.diameter == b.diameter && topLeg == o.topLeg;
+    return sys::EqualAs(this, other, [this](const CQiang_ZQJin& o) -> bool {
+        if (points.empty() || o.points.empty()) return false;
+        const double l = points.front().top.z - points.front().bottom.z;
+        const double lo = o.points.front().top.z - o.points.front().bottom.z;
+        if (isDowel != o.isDowel || !(std::fabs(l - lo) < 10.0)) return false;
+        if (isDowel)
+            return spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
+                   bottomLeg == o.bottomLeg;
+        const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
+        return a.grade == b.grade && a.diameter == b.diameter && topLeg == o.topLeg;
+    });
 }
 
 bool CQiang_ZQJin::ApplyEdit(int code, const wchar_t* text) {
@@ -160,15 +159,14 @@ void CQiang_ZQJin::DrawBars(sys::WorldDraw* draw) const {
 }
 
 bool CQiang_ZQJin::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiang_ZQJin*>(other);
-    if (ownerId_ != o.ownerId_ || spec.diameterByte != o.spec.diameterByte || spec.word != o.spec.word)
-        return false;
-    if (points.size() != o.points.size()) return false;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (!points[i].Equals(o.points[i])) return false;
-    return topLeg == o.topLeg && bottomLeg == o.bottomLeg && isDowel == o.isDowel && name == o.name;
+    return sys::EqualAs(this, other, [this](const CQiang_ZQJin& o) -> bool {
+        if (ownerId_ != o.ownerId_ || spec.diameterByte != o.spec.diameterByte || spec.word != o.spec.word)
+            return false;
+        if (points.size() != o.points.size()) return false;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!points[i].Equals(o.points[i])) return false;
+        return topLeg == o.topLeg && bottomLeg == o.bottomLeg && isDowel == o.isDowel && name == o.name;
+    });
 }
 
 void CQiang_ZQJin::Write(sys::WriteStream* stream) const {

@@ -8,33 +8,22 @@
 #include "tolvek/sys/db/cad_entity_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/project_bar_queries.h"
 
 namespace durvane {
 
 namespace {
 
-constexpr int kQueryCountRounding = 11;
 constexpr int kQueryBendAdjustment = 14;
-constexpr int kQueryStockLength = 15;
 constexpr int kQueryJointKind = 16;
 constexpr int kWallJointColumn = 2;
 
 
 } // namespace
 
-std::int32_t StockBarLength(sys::GradeDiameter spec) {
-    std::int32_t length = 9000;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryStockLength, &length, spec);
-    return length;
-}
+std::int32_t StockBarLength(sys::GradeDiameter spec) { return sys::ProjectStockLength(OpenDocument(), spec); }
 
-std::int32_t CountRoundingThreshold() {
-    std::int32_t value = 5;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryCountRounding, &value);
-    if (value == 10) return 0;
-    if (value == 1) return 10;
-    return value;
-}
+std::int32_t CountRoundingThreshold() { return sys::ProjectCountRoundingThreshold(OpenDocument()); }
 
 int QueryJointType(sys::GradeDiameter spec, bool fold) {
     std::int32_t code = 0;

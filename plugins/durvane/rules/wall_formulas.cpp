@@ -11,6 +11,7 @@
 #include "platform/kernel/codepage.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace durvane {
@@ -46,15 +47,8 @@ double Evaluate(const std::wstring& formula, std::size_t buffer, const sys::Expr
     return value == DBL_MAX || !std::isfinite(value) ? 0.0 : value;
 }
 
-std::int32_t Clamped(double value) {
-    if (!(value == value)) return 0;
-    if (value >= 2147483647.0) return 2147483647;
-    if (value <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(value);
-}
-
 std::int32_t Rounded(double value) {
-    return Clamped(std::round(value));
+    return sys::TruncatedInt32(std::round(value));
 }
 
 std::int32_t AtLeastFifty(std::int32_t value) {
@@ -63,7 +57,7 @@ std::int32_t AtLeastFifty(std::int32_t value) {
 }
 
 std::int32_t PlusHalf(double value) {
-    return Clamped(value + 0.5);
+    return sys::TruncatedInt32(value + 0.5);
 }
 
 sys::ExpressionVariables With(std::initializer_list<std::pair<const char*, double>> values) {
@@ -91,7 +85,7 @@ std::int32_t StubLength(const std::wstring& formula, std::uint64_t floorId, int 
 } // namespace
 
 std::int32_t TruncatedLength(double value) {
-    return Clamped(value);
+    return sys::TruncatedInt32(value);
 }
 
 std::int32_t RoundedToFive(std::int32_t value) {

@@ -12,6 +12,7 @@
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 
 namespace durvane {
 
@@ -64,13 +65,6 @@ bool RemainderAddsBar(double remainder, int spacing) {
     return remainder / spacing > CountRoundingThreshold() * kRemainderStep;
 }
 
-std::int32_t Truncated(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(v);
-}
-
 } // namespace
 
 double ErCiXYJ::RowOffset() const {
@@ -116,11 +110,11 @@ void ErCiXYJ::ArcFacePositions(std::vector<std::int32_t>& out, int face) const {
     const double c =
         (AxisLength(f) - FaceLength(f, face)) * std::cos(std::atan2(direction.y, direction.x) - kPi / 2.0);
     if (acrossStart < acrossEnd) {
-        for (std::int64_t p = Truncated(c + acrossStart); p <= acrossEnd; p += s)
+        for (std::int64_t p = sys::TruncatedInt32(c + acrossStart); p <= acrossEnd; p += s)
             out.push_back(static_cast<std::int32_t>(p));
         if (!out.empty() && RemainderAddsBar(static_cast<double>(acrossEnd) - out.back(), s)) out.push_back(acrossEnd);
     } else {
-        const std::int64_t b = Truncated(c + acrossEnd);
+        const std::int64_t b = sys::TruncatedInt32(c + acrossEnd);
         for (std::int64_t p = acrossStart; p >= b; p -= s) out.push_back(static_cast<std::int32_t>(p));
         if (!out.empty() && RemainderAddsBar(static_cast<double>(out.back() - b), s))
             out.push_back(static_cast<std::int32_t>(b));
@@ -132,12 +126,12 @@ bool ErCiXYJ::IsArcFaceRow() const {
 }
 
 std::int32_t ErCiXYJ::BarLength() const {
-    if (!IsArcFaceRow()) return Truncated(std::fabs(static_cast<double>(alongEnd) - alongStart));
+    if (!IsArcFaceRow()) return sys::TruncatedInt32(std::fabs(static_cast<double>(alongEnd) - alongStart));
     const WallFrame f = FrameOf(owner);
     sys::Point2d a, b;
     EndPoints(a, b);
     const double face = FaceLength(f, (layers & 1) != 0 ? 1 : 2);
-    return Truncated(std::fabs(face - (AxisLength(f) - b.x) - a.x));
+    return sys::TruncatedInt32(std::fabs(face - (AxisLength(f) - b.x) - a.x));
 }
 
 int ErCiXYJ::GetCount(std::uint16_t* multiplier, int) const {

@@ -9,6 +9,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -92,11 +93,10 @@ sys::HandledObject* ErCiCGGQiangGj::Clone(sys::HandledObject* target) const {
 }
 
 bool ErCiCGGQiangGj::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const ErCiCGGQiangGj*>(other);
-    return ties.SameAs(o.ties) && SameItems(barItems, o.barItems) && SameWallFields(o) && SameNodes(path, o.path) &&
-           width == o.width;
+    return sys::EqualAs(this, other, [this](const ErCiCGGQiangGj& o) -> bool {
+        return ties.SameAs(o.ties) && SameItems(barItems, o.barItems) && SameWallFields(o) && SameNodes(path, o.path) &&
+               width == o.width;
+    });
 }
 
 void ErCiCGGQiangGj::Write(sys::WriteStream* stream) const {

@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -63,13 +64,12 @@ sys::HandledObject* CGGQiangGj::Clone(sys::HandledObject* target) const {
 }
 
 bool CGGQiangGj::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CGGQiangGj*>(other);
-    if (outline.size() != o.outline.size()) return false;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        if (!(outline[i].point == o.outline[i].point) || outline[i].bulge != o.outline[i].bulge) return false;
-    return SameWallFields(o) && memberType == o.memberType;
+    return sys::EqualAs(this, other, [this](const CGGQiangGj& o) -> bool {
+        if (outline.size() != o.outline.size()) return false;
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            if (!(outline[i].point == o.outline[i].point) || outline[i].bulge != o.outline[i].bulge) return false;
+        return SameWallFields(o) && memberType == o.memberType;
+    });
 }
 
 void CGGQiangGj::Write(sys::WriteStream* stream) const {

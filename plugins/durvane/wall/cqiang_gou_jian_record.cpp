@@ -31,6 +31,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -99,22 +100,21 @@ sys::HandledObject* CQiangGouJian::Clone(sys::HandledObject* target) const {
 }
 
 bool CQiangGouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CQiangGouJian*>(other);
-    if (rowCount != o.rowCount) return false;
-    const int compared = rowCount < 0 ? 0 : (rowCount > kMaxRows ? kMaxRows : rowCount);
-    for (int i = 0; i < compared; ++i)
-        if (!QiangLayerSpec::Equals(rows[static_cast<std::size_t>(i)], o.rows[static_cast<std::size_t>(i)])) return false;
-    return path == o.path && segments == o.segments && bottomOffset == o.bottomOffset && topOffset == o.topOffset &&
-           thickness == o.thickness && tieSpec.Equals(o.tieSpec) && memberName == o.memberName &&
-           tieBars == o.tieBars && verticalBars == o.verticalBars && strengtheningBars == o.strengtheningBars &&
-           copingBars == o.copingBars && copingStirrups == o.copingStirrups && openingBars == o.openingBars &&
-           horizontalBars == o.horizontalBars && hookStyle == o.hookStyle && fromSection == o.fromSection &&
-           locked == o.locked && number == o.number && dowelMode == o.dowelMode && outerCover == o.outerCover &&
-           innerCover == o.innerCover && tieHook == o.tieHook && concreteGrade == o.concreteGrade &&
-           topFollowsRoof == o.topFollowsRoof && color_.Value() == o.color_.Value() &&
-           foundationThickness == o.foundationThickness && coping == o.coping;
+    return sys::EqualAs(this, other, [this](const CQiangGouJian& o) -> bool {
+        if (rowCount != o.rowCount) return false;
+        const int compared = rowCount < 0 ? 0 : (rowCount > kMaxRows ? kMaxRows : rowCount);
+        for (int i = 0; i < compared; ++i)
+            if (!QiangLayerSpec::Equals(rows[static_cast<std::size_t>(i)], o.rows[static_cast<std::size_t>(i)])) return false;
+        return path == o.path && segments == o.segments && bottomOffset == o.bottomOffset && topOffset == o.topOffset &&
+               thickness == o.thickness && tieSpec.Equals(o.tieSpec) && memberName == o.memberName &&
+               tieBars == o.tieBars && verticalBars == o.verticalBars && strengtheningBars == o.strengtheningBars &&
+               copingBars == o.copingBars && copingStirrups == o.copingStirrups && openingBars == o.openingBars &&
+               horizontalBars == o.horizontalBars && hookStyle == o.hookStyle && fromSection == o.fromSection &&
+               locked == o.locked && number == o.number && dowelMode == o.dowelMode && outerCover == o.outerCover &&
+               innerCover == o.innerCover && tieHook == o.tieHook && concreteGrade == o.concreteGrade &&
+               topFollowsRoof == o.topFollowsRoof && color_.Value() == o.color_.Value() &&
+               foundationThickness == o.foundationThickness && coping == o.coping;
+    });
 }
 
 void CQiangGouJian::Write(sys::WriteStream* stream) const {

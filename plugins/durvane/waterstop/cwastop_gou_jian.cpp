@@ -11,6 +11,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -87,10 +88,9 @@ sys::HandledObject* CWaStop_GouJian::Clone(sys::HandledObject* target) const {
 }
 
 bool CWaStop_GouJian::IsEqual(const sys::HandledObject* other) const {
-    if (other == this) return true;
-    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const auto& o = *static_cast<const CWaStop_GouJian*>(other);
-    return name == o.name && centreHeight == o.centreHeight && width == o.width && points == o.points;
+    return sys::EqualAs(this, other, [this](const CWaStop_GouJian& o) -> bool {
+        return name == o.name && centreHeight == o.centreHeight && width == o.width && points == o.points;
+    });
 }
 
 void CWaStop_GouJian::Write(sys::WriteStream* stream) const {

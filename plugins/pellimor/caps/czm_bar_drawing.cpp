@@ -16,6 +16,7 @@
 #include "plugins/pellimor/caps/czm_xie_jin.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
@@ -261,10 +262,7 @@ int HookLength(const std::wstring& text, int d) {
     sys::SetExpressionVariable(variables, "d", d);
     const double r = sys::EvaluateExpression(variables, text.c_str(), &sys::ExpressionBuiltinFunction);
     if (r == DBL_MAX || !std::isfinite(r)) return 0;
-    const double v = std::trunc(r + 0.5);
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
+    return sys::TruncatedInt32(r + 0.5);
 }
 
 } // namespace

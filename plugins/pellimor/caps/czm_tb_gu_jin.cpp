@@ -151,20 +151,18 @@ bool SameThreeSidePath(const std::vector<sys::PolyVertex>& a, const std::vector<
 } // namespace
 
 bool CZM_TBGuJin::CanMergeWith(const CZM_TBGuJin* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const CZM_TBGuJin& o = *other;
-    if (gradeDiameter.grade != o.gradeDiameter.grade || gradeDiameter.diameter != o.gradeDiameter.diameter ||
-        startHook != o.startHook || endHook != o.endHook || layers != o.layers || name != o.name)
-        return false;
-    if (outlines.empty() || o.outlines.empty()) return outlines.empty() == o.outlines.empty();
-    const auto& mine = outlines.front();
-    const auto& theirs = o.outlines.front();
-    if (mine.size() != theirs.size()) return false;
-    if (mine.size() == 3) return SameTriangle(theirs, mine);
-    if (mine.size() == 4) return SameThreeSidePath(theirs, mine);
-    return true;
+    return sys::EqualAs(this, other, [this](const CZM_TBGuJin& o) -> bool {
+        if (gradeDiameter.grade != o.gradeDiameter.grade || gradeDiameter.diameter != o.gradeDiameter.diameter ||
+            startHook != o.startHook || endHook != o.endHook || layers != o.layers || name != o.name)
+            return false;
+        if (outlines.empty() || o.outlines.empty()) return outlines.empty() == o.outlines.empty();
+        const auto& mine = outlines.front();
+        const auto& theirs = o.outlines.front();
+        if (mine.size() != theirs.size()) return false;
+        if (mine.size() == 3) return SameTriangle(theirs, mine);
+        if (mine.size() == 4) return SameThreeSidePath(theirs, mine);
+        return true;
+    });
 }
 
 } // namespace pellimor

@@ -117,23 +117,21 @@ void CZM_XieJin::PlanEnds(std::vector<sys::PolyVertex>& out) const {
 }
 
 bool CZM_XieJin::CanMergeWith(const CZM_XieJin* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const CZM_XieJin& o = *other;
-    if (gradeDiameter.grade != o.gradeDiameter.grade || gradeDiameter.diameter != o.gradeDiameter.diameter ||
-        bottomHook != o.bottomHook || topHook != o.topHook || name != o.name)
-        return false;
-    if (bars.empty() || o.bars.empty()) return true;
-    const auto& a = bars.front();
-    const auto& b = o.bars.front();
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-        const double la = a[i + 1].Subtract(a[i]).LengthSquared();
-        const double lb = b[i + 1].Subtract(b[i]).LengthSquared();
-        if (std::abs(la - lb) > 100) return false;
-    }
-    return true;
+    return sys::EqualAs(this, other, [this](const CZM_XieJin& o) -> bool {
+        if (gradeDiameter.grade != o.gradeDiameter.grade || gradeDiameter.diameter != o.gradeDiameter.diameter ||
+            bottomHook != o.bottomHook || topHook != o.topHook || name != o.name)
+            return false;
+        if (bars.empty() || o.bars.empty()) return true;
+        const auto& a = bars.front();
+        const auto& b = o.bars.front();
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+            const double la = a[i + 1].Subtract(a[i]).LengthSquared();
+            const double lb = b[i + 1].Subtract(b[i]).LengthSquared();
+            if (std::abs(la - lb) > 100) return false;
+        }
+        return true;
+    });
 }
 
 } // namespace pellimor

@@ -18,11 +18,6 @@ namespace {
 
 constexpr const wchar_t* kCoreStirrup = L"核心箍";
 
-std::uint16_t Count(std::size_t n) {
-    if (n > 0xFFFF) throw "err";
-    return static_cast<std::uint16_t>(n);
-}
-
 } // namespace
 
 const sys::ClassDescriptor CGuJin_GangJin::ClassDesc{"CGuJin_GangJin", &sys::ZrRebar::ClassDesc,
@@ -72,9 +67,9 @@ void CGuJin_GangJin::Write(sys::WriteStream* stream) const {
     s.WriteUInt64(ownerId_);
     s.WriteByte(baseZone);
     s.WriteByte(shapeKind);
-    s.WriteUInt16(Count(paths.size()));
+    s.WriteUInt16(RecordCount16(paths.size()));
     for (const auto& path : paths) {
-        s.WriteUInt16(Count(path.size()));
+        s.WriteUInt16(RecordCount16(path.size()));
         for (const sys::PolyVertex& v : path) {
             s.WriteFloat(static_cast<float>(v.point.x));
             s.WriteFloat(static_cast<float>(v.point.y));
@@ -85,12 +80,12 @@ void CGuJin_GangJin::Write(sys::WriteStream* stream) const {
     s.Write(&gradeDiameter.diameter, 1);
     s.WriteByte(startHook);
     s.WriteByte(endHook);
-    s.WriteUInt16(Count(legLengths.size()));
+    s.WriteUInt16(RecordCount16(legLengths.size()));
     for (std::int32_t leg : legLengths)
         s.WriteInt32(leg);
-    s.WriteUInt16(Count(heights.size()));
+    s.WriteUInt16(RecordCount16(heights.size()));
     for (const auto& group : heights) {
-        s.WriteUInt16(Count(group.size()));
+        s.WriteUInt16(RecordCount16(group.size()));
         for (std::int32_t h : group)
             s.WriteInt32(h);
     }

@@ -19,6 +19,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 
 namespace pellimor {
 
@@ -70,13 +71,6 @@ double Squared(const sys::Point2d& a, const sys::Point2d& b) {
     return dx * dx + dy * dy;
 }
 
-std::int32_t Truncated(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(v);
-}
-
 } // namespace
 
 const sys::ClassDescriptor CZhuGouJian::ClassDesc{"CZhuGouJian", &sys::ZrRebarOwner::ClassDesc, &CZhuGouJian::Create};
@@ -99,7 +93,7 @@ CZhuGouJian::CZhuGouJian(const ZhuDaYang& detail) : CZhuGouJian() {
             longest = std::fmax(longest, std::sqrt(Squared(p, q)));
         }
     }
-    const std::int32_t Hc = Truncated(longest);
+    const std::int32_t Hc = sys::TruncatedInt32(longest);
     const std::int32_t Hn = section.Height(floor) - section.topDeduction;
     section.bottomDenseLength = EvalBottomDenseZone(floorSettings, Hn, Hc);
     section.topDenseLength = EvalTopDenseZone(floorSettings, Hn, Hc);
@@ -405,12 +399,12 @@ std::int32_t CZhuGouJian::TiltedLength(std::int32_t a) const {
     const std::int32_t h = OwnHeight();
     if (!IsInclined() || h == 0) return a;
     const double x = a * tiltOffset / h;
-    return Truncated(std::sqrt(x * x + static_cast<double>(a) * a) + 0.5);
+    return sys::TruncatedInt32(std::sqrt(x * x + static_cast<double>(a) * a) + 0.5);
 }
 
 std::int32_t CZhuGouJian::TiltedVertical(std::int32_t a) const {
     if (!IsInclined()) return a;
-    return Truncated(a * std::sin(std::atan(OwnHeight() / tiltOffset)) + 0.5);
+    return sys::TruncatedInt32(a * std::sin(std::atan(OwnHeight() / tiltOffset)) + 0.5);
 }
 
 double CZhuGouJian::TiltAngle() const {

@@ -36,26 +36,6 @@ constexpr std::uint8_t kHasLabelOffset = 0x08;
 constexpr std::uint8_t kHasLean = 0x10;
 constexpr int kOutlineFloats = 3;
 
-std::uint16_t Count(std::size_t n) {
-    // A u16 count cannot tell more: the record would not read back.
-    if (n > 0xFFFF) throw "err";
-    return static_cast<std::uint16_t>(n);
-}
-
-void WriteIds(sys::WriteStream& s, const std::vector<std::uint64_t>& ids) {
-    s.WriteUInt16(Count(ids.size()));
-    for (std::uint64_t id : ids)
-        s.WriteUInt64(id);
-}
-
-std::vector<std::uint64_t> ReadIds(sys::ReadStream& s) {
-    const int n = s.ReadUInt16();
-    std::vector<std::uint64_t> ids;
-    for (int i = 0; i < n; ++i)
-        ids.push_back(s.ReadUInt64());
-    return ids;
-}
-
 // Lists grow item by item as the data comes, so that a count never sizes what the data
 // does not back.
 template <typename T, typename ReadItem> std::vector<T> ReadItems(sys::ReadStream& s, ReadItem read) {
@@ -115,16 +95,16 @@ void CZhuGouJian::Write(sys::WriteStream* stream) const {
         s.WriteDouble(v);
     s.WriteByte(locked);
     s.WriteByte(concreteGrade);
-    WriteIds(s, barRebarIds);
-    WriteIds(s, stirrupRebarIds);
+    WriteIdList(s, barRebarIds);
+    WriteIdList(s, stirrupRebarIds);
     section.Write(s);
-    s.WriteUInt16(Count(sectionOutlines.size()));
+    s.WriteUInt16(RecordCount16(sectionOutlines.size()));
     for (const BianKuang_Base& outline : sectionOutlines)
         outline.SaveToStream(s, kOutlineFloats);
-    s.WriteUInt16(Count(sectionStirrups.size()));
+    s.WriteUInt16(RecordCount16(sectionStirrups.size()));
     for (const GuJin_Base& stirrup : sectionStirrups)
         stirrup.SaveToStream(s);
-    s.WriteUInt16(Count(sectionBarDots.size()));
+    s.WriteUInt16(RecordCount16(sectionBarDots.size()));
     for (const DianJin_Base& dot : sectionBarDots)
         dot.SaveToStream(s);
     if (flags & kHasLabelOffset) {
@@ -132,15 +112,15 @@ void CZhuGouJian::Write(sys::WriteStream* stream) const {
         s.WriteDouble(labelOffset.y);
     }
     if (flags & kHasAnnotations) {
-        s.WriteUInt16(Count(sectionAnnotations.size()));
+        s.WriteUInt16(RecordCount16(sectionAnnotations.size()));
         for (const BiaoZhu_Base& annotation : sectionAnnotations)
             annotation.SaveToStream(s);
     }
     WriteText(s, number);
     if (flags & kHasPolylines) {
-        s.WriteUInt16(Count(sectionPolylines.size()));
+        s.WriteUInt16(RecordCount16(sectionPolylines.size()));
         for (const auto& polyline : sectionPolylines) {
-            s.WriteUInt16(Count(polyline.size()));
+            s.WriteUInt16(RecordCount16(polyline.size()));
             for (const sys::Point2d& p : polyline) {
                 s.WriteFloat(static_cast<float>(p.x));
                 s.WriteFloat(static_cast<float>(p.y));
@@ -148,7 +128,7 @@ void CZhuGouJian::Write(sys::WriteStream* stream) const {
         }
     }
     if (flags & kHasRectangles) {
-        s.WriteUInt16(Count(sectionRectangles.size()));
+        s.WriteUInt16(RecordCount16(sectionRectangles.size()));
         for (const JvXing_Base& r : sectionRectangles)
             for (const sys::PolyVertex& corner : r.corners) {
                 s.WriteFloat(static_cast<float>(corner.point.x));
@@ -186,8 +166,8 @@ void CZhuGouJian::ReadRecord(sys::ReadStream& s) {
     placement.m[3][1] = s.ReadDouble();
     if (version >= 5) locked = s.ReadByte() != 0 ? 1 : 0;
     if (version >= 13) concreteGrade = s.ReadByte();
-    barRebarIds = ReadIds(s);
-    stirrupRebarIds = ReadIds(s);
+    barRebarIds = ReadIdList(s);
+    stirrupRebarIds = ReadIdList(s);
     section.Read(s);
     sectionOutlines = ReadItems<BianKuang_Base>(s, [&s](BianKuang_Base& o) { o.LoadFromStream(s, kOutlineFloats); });
     sectionStirrups = ReadItems<GuJin_Base>(s, [&s](GuJin_Base& g) { g.LoadFromStream(s); });

@@ -18,6 +18,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/entity_copy.h"
 
 namespace pellimor {
 namespace {
@@ -339,66 +340,64 @@ void CZhuJin_GangJin::FillJointMark(sys::RebarShapeVertex& v) const {
 }
 
 bool CZhuJin_GangJin::IsSameBar(const sys::HandledObject* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const CZhuJin_GangJin& b = *static_cast<const CZhuJin_GangJin*>(other);
-    const CZhuJin_GangJin& a = *this;
-    if (a.runs.empty() || b.runs.empty()) return false;
-    const sys::GradeDiameter ea = a.EffectiveGradeDiameter(0), eb = b.EffectiveGradeDiameter(0);
-    const bool barsEqual = ea.grade == eb.grade && ea.diameter == eb.diameter;
-    const int ja = a.UpperJointType(0), jb = b.UpperJointType(0);
-    const sys::GradeDiameter la = a.LowerBarSpec(0), lb = b.LowerBarSpec(0);
-    const bool lowersEqual = la.grade == lb.grade && la.diameter == lb.diameter;
-    const auto ownLength = [](const CZhuJin_GangJin& bar) { return bar.runs.front().top - bar.runs.front().bottom; };
-    const auto sameLength = [&](double lengthA, double lengthB) {
-        return a.barSet.isDowel == b.barSet.isDowel && std::fabs(lengthA - lengthB) < 1.0;
-    };
-    const int kindA = TopMarkKindOf(a.barSet.topHook), kindB = TopMarkKindOf(b.barSet.topHook);
-    bool result = false;
-    if (ja != 0 && jb != 0) {
-        const bool same = sameLength(ownLength(a), ownLength(b));
-        if (a.barSet.isDowel) {
-            result = same && barsEqual && Magnitude(a.barSet.dowelBend) == Magnitude(b.barSet.dowelBend) &&
-                     a.barSet.jointHeight == b.barSet.jointHeight && a.barSet.dowelDepth == b.barSet.dowelDepth;
-        } else {
-            result = same && barsEqual && a.barSet.jointLength == b.barSet.jointLength && kindA == kindB &&
-                     Magnitude(a.barSet.topHook) == Magnitude(b.barSet.topHook) && a.JointType() == b.JointType();
-            if (IsThreaded(a.JointType())) result = result && lowersEqual;
-        }
-    } else {
-        int ia = 0, ib = 0;
-        const CZhuJin_GangJin* pa = a.ContinuousUpperBar(0, &ia);
-        const CZhuJin_GangJin* pb = b.ContinuousUpperBar(0, &ib);
-        if (pa == nullptr || pb == nullptr) return false;
-        const ZhuJinRun& ra = pa->runs[static_cast<std::size_t>(ia)];
-        const ZhuJinRun& rb = pb->runs[static_cast<std::size_t>(ib)];
-        const bool same = sameLength(ownLength(a) + (ra.top - ra.bottom), ownLength(b) + (rb.top - rb.bottom));
-        if (a.barSet.isDowel) {
-            const bool s = same && barsEqual;
-            const int kindPa = TopMarkKindOf(pa->barSet.topHook), kindPb = TopMarkKindOf(pb->barSet.topHook);
-            const bool bendsAlike = kindPa == kMarkBend && pa->barSet.topHook == pb->barSet.topHook &&
-                                    a.barSet.dowelBend == b.barSet.dowelBend;
-            const bool bendsSwapped = kindPa == kMarkBend && pa->barSet.topHook == b.barSet.dowelBend &&
-                                      pb->barSet.topHook == a.barSet.dowelBend;
-            const auto sense = [](bool top, bool bottom) { return (top ? 1 : -1) * (bottom ? 1 : -1); };
-            if (bendsAlike || bendsSwapped) {
-                result = s && sense(ra.topBendPositive, a.runs.front().bottomBendPositive) ==
-                                  sense(rb.topBendPositive, b.runs.front().bottomBendPositive);
-            } else if ((kindPa == kMarkContinues || kindPa == kMarkMechanical || kindPa == kMarkStraight) &&
-                       kindPa == kindPb && a.barSet.dowelBend == b.barSet.dowelBend) {
-                result = s;
+    return sys::EqualAs(this, other, [this](const CZhuJin_GangJin& b) -> bool {
+        const CZhuJin_GangJin& a = *this;
+        if (a.runs.empty() || b.runs.empty()) return false;
+        const sys::GradeDiameter ea = a.EffectiveGradeDiameter(0), eb = b.EffectiveGradeDiameter(0);
+        const bool barsEqual = ea.grade == eb.grade && ea.diameter == eb.diameter;
+        const int ja = a.UpperJointType(0), jb = b.UpperJointType(0);
+        const sys::GradeDiameter la = a.LowerBarSpec(0), lb = b.LowerBarSpec(0);
+        const bool lowersEqual = la.grade == lb.grade && la.diameter == lb.diameter;
+        const auto ownLength = [](const CZhuJin_GangJin& bar) { return bar.runs.front().top - bar.runs.front().bottom; };
+        const auto sameLength = [&](double lengthA, double lengthB) {
+            return a.barSet.isDowel == b.barSet.isDowel && std::fabs(lengthA - lengthB) < 1.0;
+        };
+        const int kindA = TopMarkKindOf(a.barSet.topHook), kindB = TopMarkKindOf(b.barSet.topHook);
+        bool result = false;
+        if (ja != 0 && jb != 0) {
+            const bool same = sameLength(ownLength(a), ownLength(b));
+            if (a.barSet.isDowel) {
+                result = same && barsEqual && Magnitude(a.barSet.dowelBend) == Magnitude(b.barSet.dowelBend) &&
+                         a.barSet.jointHeight == b.barSet.jointHeight && a.barSet.dowelDepth == b.barSet.dowelDepth;
             } else {
-                result = kindPa == kMarkContinues && s;
+                result = same && barsEqual && a.barSet.jointLength == b.barSet.jointLength && kindA == kindB &&
+                         Magnitude(a.barSet.topHook) == Magnitude(b.barSet.topHook) && a.JointType() == b.JointType();
+                if (IsThreaded(a.JointType())) result = result && lowersEqual;
             }
         } else {
-            result = same && barsEqual && kindA == kindB &&
-                     Magnitude(a.barSet.topHook) == Magnitude(b.barSet.topHook);
-            if (a.JointType() == kJointSleeve) result = result && lowersEqual;
+            int ia = 0, ib = 0;
+            const CZhuJin_GangJin* pa = a.ContinuousUpperBar(0, &ia);
+            const CZhuJin_GangJin* pb = b.ContinuousUpperBar(0, &ib);
+            if (pa == nullptr || pb == nullptr) return false;
+            const ZhuJinRun& ra = pa->runs[static_cast<std::size_t>(ia)];
+            const ZhuJinRun& rb = pb->runs[static_cast<std::size_t>(ib)];
+            const bool same = sameLength(ownLength(a) + (ra.top - ra.bottom), ownLength(b) + (rb.top - rb.bottom));
+            if (a.barSet.isDowel) {
+                const bool s = same && barsEqual;
+                const int kindPa = TopMarkKindOf(pa->barSet.topHook), kindPb = TopMarkKindOf(pb->barSet.topHook);
+                const bool bendsAlike = kindPa == kMarkBend && pa->barSet.topHook == pb->barSet.topHook &&
+                                        a.barSet.dowelBend == b.barSet.dowelBend;
+                const bool bendsSwapped = kindPa == kMarkBend && pa->barSet.topHook == b.barSet.dowelBend &&
+                                          pb->barSet.topHook == a.barSet.dowelBend;
+                const auto sense = [](bool top, bool bottom) { return (top ? 1 : -1) * (bottom ? 1 : -1); };
+                if (bendsAlike || bendsSwapped) {
+                    result = s && sense(ra.topBendPositive, a.runs.front().bottomBendPositive) ==
+                                      sense(rb.topBendPositive, b.runs.front().bottomBendPositive);
+                } else if ((kindPa == kMarkContinues || kindPa == kMarkMechanical || kindPa == kMarkStraight) &&
+                           kindPa == kindPb && a.barSet.dowelBend == b.barSet.dowelBend) {
+                    result = s;
+                } else {
+                    result = kindPa == kMarkContinues && s;
+                }
+            } else {
+                result = same && barsEqual && kindA == kindB &&
+                         Magnitude(a.barSet.topHook) == Magnitude(b.barSet.topHook);
+                if (a.JointType() == kJointSleeve) result = result && lowersEqual;
+            }
         }
-    }
-    if ((ja == kJointSleeve) != (jb == kJointSleeve)) return false;
-    return result;
+        if ((ja == kJointSleeve) != (jb == kJointSleeve)) return false;
+        return result;
+    });
 }
 
 // ---- the rebar list ----

@@ -64,12 +64,6 @@ void ApplyCapRule(const CZhuGouJian& column, const CZhuJin_GangJin& bar, CZhuJin
     const sys::GradeDiameter spec = piece.barSet.gradeDiameter;
     const int d = spec.DiameterInt();
     const std::uint64_t floor = column.BlockId();
-    CapOptions options;
-    options.useAnchorPlate = settings.useAnchorPlate;
-    options.innerStraight = settings.innerStraight;
-    options.nonCornerStraight = settings.nonCornerStraight;
-    options.cover = settings.cover;
-    options.reverseThreadHookAbove = CurrentColumnSettings().reverseThreadHookAbove;
     CapBarFacts facts;
     facts.columnTopOffset = column.section.TopOffset(false);
     facts.underRoof = bar.OwnerUnderRoof();
@@ -81,7 +75,7 @@ void ApplyCapRule(const CZhuGouJian& column, const CZhuJin_GangJin& bar, CZhuJin
         EvalDefaultDowel(database.NextFloorId(floor), spec.grade, d, grades.seismic, grades.concrete);
     facts.beamDepth = column.section.topDeduction;
     facts.hook = EvalFormulaWithD(d, settings.hookLength);
-    CapPieceTop(options, facts, bar, piece);
+    CapPieceTop(BatchCapRuleOptions(settings), facts, bar, piece);
 }
 
 std::int32_t RoundHalfUp(double v) { return ClampedMm(std::floor(v + 0.5)); }
@@ -201,6 +195,16 @@ void GiveDowelsAbove(sys::Database& database, const CapRun& run) {
 }
 
 } // namespace
+
+CapOptions BatchCapRuleOptions(const BatchCapSettings& settings) {
+    CapOptions options;
+    options.useAnchorPlate = settings.useAnchorPlate;
+    options.innerStraight = settings.innerStraight;
+    options.nonCornerStraight = settings.nonCornerStraight;
+    options.cover = settings.cover;
+    options.reverseThreadHookAbove = CurrentColumnSettings().reverseThreadHookAbove;
+    return options;
+}
 
 int& LastBatchCapCover() {
     static int cover = 0;

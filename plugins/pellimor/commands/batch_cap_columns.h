@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/commands/bar_cap_rule.h"
+
 namespace pellimor {
 
 struct BatchCapSettings {
@@ -19,6 +21,9 @@ struct BatchCapSettings {
     int cover = 0;                 // "柱顶保护层"
     std::wstring hookLength;       // "柱顶弯钩", an expression in d
 };
+
+// The per-bar rule's options of a capping run with these settings, in the current project.
+CapOptions BatchCapRuleOptions(const BatchCapSettings& settings);
 
 // The cover of the previous run, added back to the tops of bars under a roof that the last
 // run capped; 0 at load, kept for the module's life.

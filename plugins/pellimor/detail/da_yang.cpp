@@ -87,6 +87,13 @@ DaYang& DaYang::CopyItemsTo(DaYang& target) const {
     return target;
 }
 
+void DaYang::CloneDrawingInto(DaYang& target) const {
+    target.DeleteItems();
+    target.stirrupSpec = stirrupSpec;
+    target.name = name;
+    CopyItemsTo(target);
+}
+
 void DaYang::DeleteItems() {
     outlines.clear();
     stirrups.clear();

@@ -108,6 +108,17 @@ public:
     std::vector<std::unique_ptr<DianJin_Base>> barDots;
     std::vector<std::unique_ptr<BiaoZhu_Base>> annotations;
     std::vector<std::unique_ptr<DY_Base>> otherItems; // polylines, reference lines, rectangles
+
+protected:
+    // The drawing's part of a kind's Clone(target): the target's items replaced by clones of
+    // these, and the name and the stirrup notation taken.
+    void CloneDrawingInto(DaYang& target) const;
+    // A new detail of the kind, filled by its Clone(target).
+    template <typename Detail> static std::unique_ptr<Detail> NewClone(const Detail& detail) {
+        auto copy = std::make_unique<Detail>();
+        detail.Clone(*copy);
+        return copy;
+    }
 };
 
 // One framed item record: the item's length (u16), then its type code (u16) and its own

@@ -53,6 +53,22 @@ std::wstring ReadText(sys::MemoryStream& stream) {
     return text;
 }
 
+std::uint16_t RecordCount16(std::size_t n) {
+    if (n > 0xFFFF) throw "err";
+    return static_cast<std::uint16_t>(n);
+}
+
+void WriteIdList(sys::WriteStream& stream, const std::vector<std::uint64_t>& ids) {
+    stream.WriteUInt16(RecordCount16(ids.size()));
+    for (const std::uint64_t id : ids) stream.WriteUInt64(id);
+}
+
+std::vector<std::uint64_t> ReadIdList(sys::ReadStream& stream) {
+    std::vector<std::uint64_t> ids;
+    for (int i = 0, n = stream.ReadUInt16(); i < n; ++i) ids.push_back(stream.ReadUInt64());
+    return ids;
+}
+
 void WriteText(sys::WriteStream& stream, const std::wstring& text) {
     stream.WriteWStringN(text.c_str(), static_cast<int>(text.size()));
 }

@@ -3,7 +3,10 @@
 // model-stream form (the library's write and read stream interfaces).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
@@ -31,6 +34,32 @@ void WriteText(sys::MemoryStream& stream, const std::wstring& text);
 std::wstring ReadText(sys::MemoryStream& stream);
 void WriteText(sys::WriteStream& stream, const std::wstring& text);
 std::wstring ReadText(sys::ReadStream& stream);
+
+// A list's length as the u16 count the records hold; "err" for a longer list, whose record
+// would not read back.
+std::uint16_t RecordCount16(std::size_t n);
+
+// A u16-counted list of object ids.
+void WriteIdList(sys::WriteStream& stream, const std::vector<std::uint64_t>& ids);
+std::vector<std::uint64_t> ReadIdList(sys::ReadStream& stream);
+
+// A u16-counted list of items that write and read themselves (SaveToStream, LoadFromStream).
+// The list grows item by item as the data comes, so a count larger than the data throws at
+// the data's end instead of sizing the list first.
+template <typename Item> void WriteItemList(sys::WriteStream& stream, const std::vector<Item>& items) {
+    stream.WriteUInt16(RecordCount16(items.size()));
+    for (const Item& item : items) item.SaveToStream(stream);
+}
+
+template <typename Item> std::vector<Item> ReadItemList(sys::ReadStream& stream) {
+    std::vector<Item> items;
+    for (int i = 0, n = stream.ReadUInt16(); i < n; ++i) {
+        Item item;
+        item.LoadFromStream(stream);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
 
 // Exactly n raw bytes, or "err".
 void ReadRaw(sys::ReadStream& stream, void* bytes, int n);

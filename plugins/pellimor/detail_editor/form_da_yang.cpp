@@ -236,6 +236,16 @@ void Form_DaYang::OnSetHookKind(ui::Control*, void* args) {
     RunEditorCommand(&SetStirrupHook);
 }
 
+void Form_DaYang::AddHookKindDropDown(ui::ToolBar& bar) {
+    ui::ToolBar::ToolBarDropDownButton* hooks = bar.AddDropDownButton(L"", 10);
+    hooks->SetTip(L"箍筋弯钩");
+    hooks->Items().AddItem(L"135度弯钩", 0);
+    hooks->Items().AddItem(L"180度弯钩", 1);
+    hooks->Items().AddItem(L"90度弯钩", 2);
+    hooks->Items().AddItem(L"无钩", 3);
+    bar.DropDownItemClicked = ui::MakeEventHandler(this, &Form_DaYang::OnSetHookKind);
+}
+
 void Form_DaYang::OnReverseLineBarHook(ui::Control*, void*) {
     RunEditorCommand(&ReverseLineBarHook);
 }

@@ -113,6 +113,9 @@ public:
     // The hook drop-down "箍筋弯钩" (args: the chosen item's index, as the tool bar's
     // drop-down passes it): stores it as the hook kind, then starts SetStirrupHook.
     void OnSetHookKind(ui::Control* sender, void* args);
+    // The hook drop-down (image 10, its four hook kinds in the order of the hook-kind codes)
+    // onto the bar, its choice going to OnSetHookKind.
+    void AddHookKindDropDown(ui::ToolBar& bar);
     // "线条钢筋弯钩反向" (shaped-node windows).
     void OnReverseLineBarHook(ui::Control* sender, void* args);
     // "绘制无弯钩钢筋".

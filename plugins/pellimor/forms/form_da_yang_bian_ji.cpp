@@ -57,13 +57,7 @@ Form_DaYang_BianJi::Form_DaYang_BianJi() {
     tool(L"选", 7, L"选择柱筋绘制箍筋", &Form_DaYang::OnStirrupFromBars);
     tool(L"改", 8, L"修改箍筋规格和间距", &Form_DaYang::OnSetStirrupNotation);
     tool(L"标", 9, L"标注箍筋", &Form_DaYang::OnAnnotateStirrup);
-    ui::ToolBar::ToolBarDropDownButton* hooks = toolBar.AddDropDownButton(L"", 10);
-    hooks->SetTip(L"箍筋弯钩");
-    hooks->Items().AddItem(L"135度弯钩", 0);
-    hooks->Items().AddItem(L"180度弯钩", 1);
-    hooks->Items().AddItem(L"90度弯钩", 2);
-    hooks->Items().AddItem(L"无钩", 3);
-    toolBar.DropDownItemClicked = ui::MakeEventHandler(base, &Form_DaYang::OnSetHookKind);
+    AddHookKindDropDown(toolBar);
     tool(L"删", 11, nullptr, &Form_DaYang::OnDeleteItems);
     toolBar.AddSeparator();
     tool(L"", 13, L"绘制参照线", &Form_DaYang::OnDrawReferenceLine);

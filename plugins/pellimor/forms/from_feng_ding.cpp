@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 
 namespace pellimor {
 namespace {
@@ -26,11 +27,7 @@ constexpr const wchar_t* kMarkup =
 
 int CapCoverFromText(const std::wstring& text) {
     const std::wstring head = text.substr(0, kFromFengDingTextLimit);
-    const double v = std::trunc(std::wcstod(head.c_str(), nullptr));
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
+    return sys::TruncatedInt32(std::wcstod(head.c_str(), nullptr));
 }
 
 From_FengDing::From_FengDing(BatchCapSettings& settings) : options(settings), settings_(settings) {

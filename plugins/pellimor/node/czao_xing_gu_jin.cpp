@@ -297,35 +297,33 @@ bool CZaoXing_GuJin::ApplyLegEdit(int row, const wchar_t* text) {
 }
 
 bool CZaoXing_GuJin::SameShape(const CZaoXing_GuJin* other) const {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
-    const CZaoXing_GuJin& o = *other;
-    if (barType.grade != o.barType.grade || barType.diameter != o.barType.diameter || startHook != o.startHook ||
-        endHook != o.endHook || kind != o.kind || legs.size() != o.legs.size() || label != o.label)
-        return false;
-    if (groups.empty() || o.groups.empty()) return false;
-    const auto& q = groups.front().path;
-    const auto& p = o.groups.front().path;
-    if (q.size() != p.size()) return false;
-    switch (kind) {
-    case kNodeTie: {
-        if (q.size() < 2) return false;
-        const double a = Squared(q, 0, 1), c = Squared(p, 0, 1);
-        return std::fabs(a - c) < 0.01 * c && std::fabs(q[0].bulge - p[0].bulge) < 0.001;
-    }
-    case kNodeHoop: {
-        if (q.size() < 3) return false;
-        const double a = Squared(q, 0, 1), b = Squared(q, 1, 2);
-        const double c = Squared(p, 0, 1), d = Squared(p, 1, 2);
-        return (std::fabs(a - c) < 0.001 * a && std::fabs(b - d) < 0.001 * d) ||
-               (std::fabs(a - d) < 0.001 * d && std::fabs(b - c) < 0.001 * c);
-    }
-    case kNodeOtherStirrup:
-        return SameTurnShape(q, p);
-    default:
-        return false;
-    }
+    return sys::EqualAs(this, other, [this](const CZaoXing_GuJin& o) -> bool {
+        if (barType.grade != o.barType.grade || barType.diameter != o.barType.diameter || startHook != o.startHook ||
+            endHook != o.endHook || kind != o.kind || legs.size() != o.legs.size() || label != o.label)
+            return false;
+        if (groups.empty() || o.groups.empty()) return false;
+        const auto& q = groups.front().path;
+        const auto& p = o.groups.front().path;
+        if (q.size() != p.size()) return false;
+        switch (kind) {
+        case kNodeTie: {
+            if (q.size() < 2) return false;
+            const double a = Squared(q, 0, 1), c = Squared(p, 0, 1);
+            return std::fabs(a - c) < 0.01 * c && std::fabs(q[0].bulge - p[0].bulge) < 0.001;
+        }
+        case kNodeHoop: {
+            if (q.size() < 3) return false;
+            const double a = Squared(q, 0, 1), b = Squared(q, 1, 2);
+            const double c = Squared(p, 0, 1), d = Squared(p, 1, 2);
+            return (std::fabs(a - c) < 0.001 * a && std::fabs(b - d) < 0.001 * d) ||
+                   (std::fabs(a - d) < 0.001 * d && std::fabs(b - c) < 0.001 * c);
+        }
+        case kNodeOtherStirrup:
+            return SameTurnShape(q, p);
+        default:
+            return false;
+        }
+    });
 }
 
 void CZaoXing_GuJin::AppendGroups(const CZaoXing_GuJin& other) {

@@ -1,15 +1,11 @@
 #include "plugins/pellimor/node/node_bar_records.h"
 
+#include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace pellimor {
 namespace {
-
-void WriteCount(sys::WriteStream& stream, std::size_t count) {
-    if (count > 0xFFFF) throw "err";
-    stream.WriteUInt16(static_cast<std::uint16_t>(count));
-}
 
 // Elevations and bulges are stored as doubles; the ones that do not fit an int or a float
 // are damaged data.
@@ -31,7 +27,7 @@ void ReadVertices(sys::ReadStream& stream, std::vector<sys::PolyVertex>& out) {
 }
 
 void WriteVertices(sys::WriteStream& stream, const std::vector<sys::PolyVertex>& vertices) {
-    WriteCount(stream, vertices.size());
+    stream.WriteUInt16(RecordCount16(vertices.size()));
     for (const sys::PolyVertex& v : vertices) {
         stream.WritePoint2d(v.point);
         stream.WriteDouble(v.bulge);
@@ -72,14 +68,14 @@ void NodeBarRecord::Write(sys::WriteStream& stream) const {
     stream.WriteWStringN(label.c_str(), static_cast<int>(label.size()));
     stream.WriteByte(grade);
     stream.WriteByte(diameter);
-    WriteCount(stream, runs.size());
+    stream.WriteUInt16(RecordCount16(runs.size()));
     for (const NodeBarRun& run : runs) {
         stream.WriteDouble(run.elevation);
         WriteVertices(stream, run.vertices);
     }
     stream.WriteVarInt(startExtension);
     stream.WriteVarInt(endExtension);
-    WriteCount(stream, pieces.size());
+    stream.WriteUInt16(RecordCount16(pieces.size()));
     for (std::uint32_t length : pieces) stream.WriteVarUInt(length);
 }
 
@@ -123,9 +119,9 @@ void NodeStirrupRecord::Write(sys::WriteStream& stream) const {
     stream.WriteByte(diameter);
     stream.WriteByte(startHook);
     stream.WriteByte(endHook);
-    WriteCount(stream, legs.size());
+    stream.WriteUInt16(RecordCount16(legs.size()));
     for (std::uint32_t leg : legs) stream.WriteUInt32(leg);
-    WriteCount(stream, groups.size());
+    stream.WriteUInt16(RecordCount16(groups.size()));
     for (const NodeStirrupGroup& g : groups) {
         stream.WriteInt32(g.placement);
         if (g.placement == -1 || g.placement == -2) {

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/node/node_member_record.h"
 
+#include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -9,54 +10,21 @@ namespace {
 // The outline's record carries x and y only.
 constexpr int kOutlineValues = 2;
 
-void WriteCount(sys::WriteStream& stream, std::size_t count) {
-    if (count > 0xFFFF) throw "err";
-    stream.WriteUInt16(static_cast<std::uint16_t>(count));
-}
-
-void WriteIds(sys::WriteStream& stream, const std::vector<std::uint64_t>& ids) {
-    WriteCount(stream, ids.size());
-    for (std::uint64_t id : ids) stream.WriteUInt64(id);
-}
-
-void ReadIds(sys::ReadStream& stream, std::vector<std::uint64_t>& ids) {
-    const int count = stream.ReadUInt16();
-    ids.clear();
-    for (int i = 0; i < count; ++i) ids.push_back(stream.ReadUInt64());
-}
-
-// Items are read one by one, so a count larger than the data throws at the end of the data
-// instead of allocating the whole count first.
-template <typename Item> void ReadItems(sys::ReadStream& stream, std::vector<Item>& items) {
-    const int count = stream.ReadUInt16();
-    items.clear();
-    for (int i = 0; i < count; ++i) {
-        Item item;
-        item.LoadFromStream(stream);
-        items.push_back(std::move(item));
-    }
-}
-
-template <typename Item> void WriteItems(sys::WriteStream& stream, const std::vector<Item>& items) {
-    WriteCount(stream, items.size());
-    for (const Item& item : items) item.SaveToStream(stream);
-}
-
 } // namespace
 
 void NodeMemberRecord::Read(sys::ReadStream& stream) {
     const int version = stream.ReadByte();
     if (version > kVersion) throw "err";
     readVersion = version;
-    ReadIds(stream, barIds);
-    ReadIds(stream, stirrupIds);
+    barIds = ReadIdList(stream);
+    stirrupIds = ReadIdList(stream);
     outline.LoadFromStream(stream, kOutlineValues);
-    ReadItems(stream, stirrups);
-    ReadItems(stream, barDots);
+    stirrups = ReadItemList<GuJin_Base>(stream);
+    barDots = ReadItemList<DianJin_Base>(stream);
     elevationOffset = static_cast<std::int32_t>(stream.ReadUInt32());
     stream.ReadWString(name);
     if (version == 2) stream.ReadUInt32();
-    ReadItems(stream, annotations);
+    annotations = ReadItemList<BiaoZhu_Base>(stream);
     const int vertices = stream.ReadUInt16();
     path.clear();
     for (int i = 0; i < vertices; ++i) {
@@ -84,15 +52,15 @@ void NodeMemberRecord::Read(sys::ReadStream& stream) {
 
 void NodeMemberRecord::Write(sys::WriteStream& stream) const {
     stream.WriteByte(kVersion);
-    WriteIds(stream, barIds);
-    WriteIds(stream, stirrupIds);
+    WriteIdList(stream, barIds);
+    WriteIdList(stream, stirrupIds);
     outline.SaveToStream(stream, kOutlineValues);
-    WriteItems(stream, stirrups);
-    WriteItems(stream, barDots);
+    WriteItemList(stream, stirrups);
+    WriteItemList(stream, barDots);
     stream.WriteUInt32(static_cast<std::uint32_t>(elevationOffset));
     stream.WriteWString(name.c_str());
-    WriteItems(stream, annotations);
-    WriteCount(stream, path.size());
+    WriteItemList(stream, annotations);
+    stream.WriteUInt16(RecordCount16(path.size()));
     for (const sys::PolyVertex& v : path) {
         stream.WriteDouble(v.point.x);
         stream.WriteDouble(v.point.y);

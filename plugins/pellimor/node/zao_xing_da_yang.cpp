@@ -11,19 +11,12 @@ ZaoXingDaYang::ZaoXingDaYang() {
 
 ZaoXingDaYang& ZaoXingDaYang::Clone(ZaoXingDaYang& target) const {
     if (&target == this) return target;
-    target.DeleteItems();
-    target.stirrupSpec = stirrupSpec;
-    target.name = name;
+    CloneDrawingInto(target);
     target.pathOffset = pathOffset;
-    CopyItemsTo(target);
     return target;
 }
 
-std::unique_ptr<ZaoXingDaYang> ZaoXingDaYang::Clone() const {
-    auto copy = std::make_unique<ZaoXingDaYang>();
-    Clone(*copy);
-    return copy;
-}
+std::unique_ptr<ZaoXingDaYang> ZaoXingDaYang::Clone() const { return NewClone(*this); }
 
 void ZaoXingDaYang::Read(sys::MemoryStream& stream) {
     const int version = stream.ReadByte();

@@ -286,12 +286,6 @@ void ApplyCap(View_Right& v, const BatchCapSettings& options, const EditorCapFac
     const int d = bar->barSet.gradeDiameter.DiameterInt();
     const int steel = bar->barSet.gradeDiameter.grade;
     const int seismic = owner->SeismicGrade(), concrete = owner->ConcreteGrade();
-    CapOptions rule;
-    rule.useAnchorPlate = options.useAnchorPlate;
-    rule.innerStraight = options.innerStraight;
-    rule.nonCornerStraight = options.nonCornerStraight;
-    rule.cover = options.cover;
-    rule.reverseThreadHookAbove = CurrentColumnSettings().reverseThreadHookAbove;
     CapBarFacts f;
     f.columnTopOffset = owner->section.TopOffset(false);
     f.underRoof = bar->OwnerUnderRoof();
@@ -310,7 +304,7 @@ void ApplyCap(View_Right& v, const BatchCapSettings& options, const EditorCapFac
     f.hookSide = run.topBendPositive ? 1 : 0;
     f.jointType = bar->barSet.jointType;
     f.effectiveJointType = static_cast<std::uint8_t>(bar->JointType());
-    const CapBarResult capped = CapBar(rule, f);
+    const CapBarResult capped = CapBar(BatchCapRuleOptions(options), f);
     run.top = capped.top;
     run.topBendPositive = capped.hookSide != 0;
     bar->barSet.topHook = capped.endMark;

@@ -27,11 +27,6 @@ SideCovers Sides(const int (&covers)[4]) {
     return SideCovers{covers[0], covers[1], covers[2], covers[3]};
 }
 
-std::uint16_t Count16(std::size_t n) {
-    if (n > 0xFFFF) throw "err";
-    return static_cast<std::uint16_t>(n);
-}
-
 } // namespace
 
 const sys::ClassDescriptor CMenKan_GuJin::ClassDesc{"CMenKan_GuJin", &sys::ZrRebar::ClassDesc, &CMenKan_GuJin::Create};
@@ -77,19 +72,19 @@ void CMenKan_GuJin::Write(sys::WriteStream* stream) const {
     s.Write(&gradeDiameter.diameter, 1);
     s.WriteByte(startHook);
     s.WriteByte(endHook);
-    s.WriteUInt16(Count16(segmentLengths.size()));
+    s.WriteUInt16(RecordCount16(segmentLengths.size()));
     for (const std::int32_t length : segmentLengths) s.WriteVarUInt(static_cast<std::uint32_t>(length));
-    s.WriteUInt16(Count16(paths.size()));
+    s.WriteUInt16(RecordCount16(paths.size()));
     for (const auto& path : paths) {
-        s.WriteUInt16(Count16(path.size()));
+        s.WriteUInt16(RecordCount16(path.size()));
         for (const sys::PolyVertex& v : path) {
             s.WriteFloat(static_cast<float>(v.point.x));
             s.WriteFloat(static_cast<float>(v.point.y));
         }
     }
-    s.WriteUInt16(Count16(stationGroups.size()));
+    s.WriteUInt16(RecordCount16(stationGroups.size()));
     for (const auto& group : stationGroups) {
-        s.WriteUInt16(Count16(group.size()));
+        s.WriteUInt16(RecordCount16(group.size()));
         for (const std::int32_t station : group) s.WriteVarInt(station);
     }
 }

@@ -101,17 +101,21 @@ void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vec
     std::vector<sys::PolyVertex> section;
     for (int i = 0; i < fields.outline.VertexCount(); ++i) section.push_back(fields.outline.Vertex(i).vertex);
 
+    const auto onLine = [&](DoorLineFrame& frame) {
+        frame.kind = kind;
+        frame.owner = Handle();
+        frame.placement = placement;
+        frame.length = length;
+        frame.d = d;
+        frame.endCover = settings.ends;
+    };
+
     DoorDiagonalFrame diagonal;
-    diagonal.kind = kind;
-    diagonal.owner = Handle();
-    diagonal.placement = placement;
-    diagonal.length = length;
-    diagonal.d = d;
+    onLine(diagonal);
     diagonal.height = height;
     diagonal.depth = depth;
     diagonal.topCover = covers[0];
     diagonal.bottomCover = covers[1];
-    diagonal.endCover = settings.ends;
     diagonal.diagonalLength = fields.diagonalLength;
     diagonal.bar = fields.diagonalSpec.Spec();
     auto diagonals =
@@ -136,13 +140,8 @@ void CRenFangGouJian::ComputeRebar(sys::Transaction* transaction, const std::vec
     if (transaction != nullptr) StoreRebars(stirrups, *transaction, fields.stirrupBarIds);
 
     DoorHorizontalFrame horizontal;
-    horizontal.kind = kind;
-    horizontal.owner = Handle();
-    horizontal.placement = placement;
-    horizontal.length = length;
-    horizontal.d = d;
+    onLine(horizontal);
     horizontal.middle = (fields.start + fields.end) * 0.5;
-    horizontal.endCover = settings.ends;
     std::vector<DoorBarDot> dots;
     for (const DianJin_Base& dot : SizedBarDots(depth, covers)) dots.push_back({dot.Position(), dot.Spec()});
     auto bars = BuildHorizontalBars(horizontal, dots);

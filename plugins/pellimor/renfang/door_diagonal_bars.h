@@ -4,31 +4,22 @@
 // entity.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
-#include "plugins/pellimor/renfang/door_kind.h"
+#include "plugins/pellimor/renfang/door_line_frame.h"
 #include "tolvek/sys/entity/grade_diameter.h"
-#include "tolvek/sys/geometry/matrix44.h"
-#include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace pellimor {
 
 // What one computation knows about the member when it lays its diagonals.
-struct DoorDiagonalFrame {
-    DoorKind kind = DoorKind::kOther;
-    std::uint64_t owner = 0;
-    sys::Matrix44 placement;     // the member's PlacementMatrix
-    double length = 0;           // |end - start|
-    sys::Point2d d{1, 0};        // unit plan direction from start to end
+struct DoorDiagonalFrame : DoorLineFrame {
     double height = 0;           // the section height
     double depth = 0;            // the depth X below a sill from its support (0 for a lintel)
     double topCover = 0;         // c[0]
     double bottomCover = 0;      // c[1]
-    double endCover = 0;         // the end cover 两端
     double diagonalLength = 0;
     sys::GradeDiameter bar;      // the diagonals' bar type
 };

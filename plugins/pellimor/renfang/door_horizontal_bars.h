@@ -3,14 +3,12 @@
 // or into the foundation under an end that meets none.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
-#include "plugins/pellimor/renfang/door_kind.h"
+#include "plugins/pellimor/renfang/door_line_frame.h"
 #include "tolvek/sys/entity/grade_diameter.h"
-#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace pellimor {
@@ -20,14 +18,8 @@ struct DoorBarDot {
     sys::GradeDiameter bar;
 };
 
-struct DoorHorizontalFrame {
-    DoorKind kind = DoorKind::kOther;
-    std::uint64_t owner = 0;
-    sys::Matrix44 placement; // the member's PlacementMatrix
-    double length = 0;       // |end - start|
-    sys::Point2d d{1, 0};    // unit plan direction from start to end
-    sys::Point2d middle;     // the midpoint of the member's start and end
-    double endCover = 0;     // the end cover 两端
+struct DoorHorizontalFrame : DoorLineFrame {
+    sys::Point2d middle; // the midpoint of the member's start and end
 };
 
 // In the order of the dots. A sill's bars are named "门槛水平筋" and carry their legs negated

@@ -15,19 +15,12 @@ RenFangDaYang::RenFangDaYang() {
 
 RenFangDaYang& RenFangDaYang::Clone(RenFangDaYang& target) const {
     if (&target == this) return target;
-    target.DeleteItems();
-    target.stirrupSpec = stirrupSpec;
-    target.name = name;
+    CloneDrawingInto(target);
     target.kind = kind;
-    CopyItemsTo(target);
     return target;
 }
 
-std::unique_ptr<RenFangDaYang> RenFangDaYang::Clone() const {
-    auto copy = std::make_unique<RenFangDaYang>();
-    Clone(*copy);
-    return copy;
-}
+std::unique_ptr<RenFangDaYang> RenFangDaYang::Clone() const { return NewClone(*this); }
 
 void RenFangDaYang::Read(sys::MemoryStream& stream) {
     if (stream.ReadByte() > kDoorRecordVersion) throw "err";

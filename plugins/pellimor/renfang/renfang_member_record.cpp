@@ -7,46 +7,15 @@ namespace {
 
 constexpr int kOutlineValues = 2; // x and y; the bulge is not stored
 
-std::uint16_t Count16(std::size_t n) {
-    if (n > 0xFFFF) throw "err";
-    return static_cast<std::uint16_t>(n);
-}
-
-void WriteIds(sys::WriteStream& s, const std::vector<std::uint64_t>& ids) {
-    s.WriteUInt16(Count16(ids.size()));
-    for (const std::uint64_t id : ids) s.WriteUInt64(id);
-}
-
-std::vector<std::uint64_t> ReadIds(sys::ReadStream& s) {
-    std::vector<std::uint64_t> ids;
-    for (int i = 0, n = s.ReadUInt16(); i < n; ++i) ids.push_back(s.ReadUInt64());
-    return ids;
-}
-
-template <typename T> void WriteItems(sys::WriteStream& s, const std::vector<T>& items) {
-    s.WriteUInt16(Count16(items.size()));
-    for (const T& item : items) item.SaveToStream(s);
-}
-
-template <typename T> std::vector<T> ReadItems(sys::ReadStream& s) {
-    std::vector<T> items;
-    for (int i = 0, n = s.ReadUInt16(); i < n; ++i) {
-        T item;
-        item.LoadFromStream(s);
-        items.push_back(std::move(item));
-    }
-    return items;
-}
-
 } // namespace
 
 void RenFangMemberRecord::Write(sys::WriteStream& s) const {
     s.WriteByte(kRecordVersion);
-    WriteIds(s, straightBarIds);
-    WriteIds(s, stirrupBarIds);
+    WriteIdList(s, straightBarIds);
+    WriteIdList(s, stirrupBarIds);
     outline.SaveToStream(s, kOutlineValues);
-    WriteItems(s, stirrups);
-    WriteItems(s, barDots);
+    WriteItemList(s, stirrups);
+    WriteItemList(s, barDots);
     s.WriteUInt32(static_cast<std::uint32_t>(elevationOffset));
     s.WriteDouble(start.x);
     s.WriteDouble(start.y);
@@ -60,7 +29,7 @@ void RenFangMemberRecord::Write(sys::WriteStream& s) const {
     s.WriteByte(diagonalSpec.gradeByte);
     s.WriteByte(diagonalSpec.diameterByte);
     s.WriteUInt32(static_cast<std::uint32_t>(diagonalLength));
-    WriteItems(s, annotations);
+    WriteItemList(s, annotations);
     s.WriteByte(locked ? 1 : 0);
     s.WriteByte(layer);
     s.WriteWStringN(number.c_str(), static_cast<int>(number.size()));
@@ -75,13 +44,13 @@ void RenFangMemberRecord::Read(sys::ReadStream& stream, bool formworkHost) {
 
 void RenFangMemberRecord::ReadFields(sys::ReadStream& s, bool formworkHost) {
     const int version = ReadVersion(s, kRecordVersion);
-    straightBarIds = ReadIds(s);
-    stirrupBarIds = ReadIds(s);
+    straightBarIds = ReadIdList(s);
+    stirrupBarIds = ReadIdList(s);
     BianKuang_Base section;
     section.LoadFromStream(s, kOutlineValues);
     outline = std::move(section);
-    stirrups = ReadItems<GuJin_Base>(s);
-    barDots = ReadItems<DianJin_Base>(s);
+    stirrups = ReadItemList<GuJin_Base>(s);
+    barDots = ReadItemList<DianJin_Base>(s);
     elevationOffset = static_cast<std::int32_t>(s.ReadUInt32());
     start.x = s.ReadDouble();
     start.y = s.ReadDouble();
@@ -103,7 +72,7 @@ void RenFangMemberRecord::ReadFields(sys::ReadStream& s, bool formworkHost) {
         s.ReadUInt32();
         s.ReadUInt32();
     }
-    if (version >= 3) annotations = ReadItems<BiaoZhu_Base>(s);
+    if (version >= 3) annotations = ReadItemList<BiaoZhu_Base>(s);
     if (version >= 5) locked = s.ReadByte() != 0;
     if (version >= 6) layer = s.ReadByte();
     if (version >= 7) s.ReadWString(number);

@@ -14,6 +14,8 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/plugin/length_rounding.h"
+#include "tolvek/sys/plugin/project_bar_queries.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace pellimor {
@@ -23,9 +25,7 @@ namespace {
 constexpr int kQueryLa = 1;
 constexpr int kQueryLae = 4;
 constexpr int kQueryCover = 9;
-constexpr int kQueryCountRounding = 11;
 constexpr int kQueryWeldFactor = 12;
-constexpr int kQueryStockLength = 15;
 constexpr int kQueryJointType = 16;
 constexpr int kFamilySlab = 6;
 constexpr int kLargeDiameter = 26;
@@ -58,10 +58,7 @@ std::optional<std::string> Narrow(const std::wstring& text, std::size_t buffer) 
 // The answer plus a half, truncated; 0 for no answer.
 std::int32_t Whole(double answer) {
     if (answer == DBL_MAX || !std::isfinite(answer)) return 0;
-    const double v = answer + 0.5;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<std::int32_t>(v);
+    return sys::TruncatedInt32(answer + 0.5);
 }
 
 std::int32_t EvalNarrow(const std::wstring& text, std::size_t buffer, Variables values) {
@@ -205,13 +202,7 @@ std::int32_t RoundToModulus(std::int32_t unit, std::int32_t threshold, std::int3
     return sys::RoundToUnit(unit, threshold, value);
 }
 
-std::int32_t GetCountRoundingThreshold() {
-    std::int32_t value = 5;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryCountRounding, &value);
-    if (value == 10) return 0;
-    if (value == 1) return 10;
-    return value;
-}
+std::int32_t GetCountRoundingThreshold() { return sys::ProjectCountRoundingThreshold(OpenDocument()); }
 
 std::int32_t RoundInnerStirrupSize(bool toTen, std::int32_t value) {
     if (toTen) return RoundToModulus(10, 4, value);
@@ -256,11 +247,7 @@ int QueryColumnJointType(sys::GradeDiameter bar) {
     }
 }
 
-std::int32_t GetStockBarLength(sys::GradeDiameter bar) {
-    std::int32_t length = 9000;
-    if (sys::Document* document = OpenDocument()) document->Query(kQueryStockLength, &length, bar);
-    return length;
-}
+std::int32_t GetStockBarLength(sys::GradeDiameter bar) { return sys::ProjectStockLength(OpenDocument(), bar); }
 
 std::int32_t QuerySlabCover() {
     std::uint8_t cover = 0;

@@ -53,24 +53,17 @@ ZhuDaYang::ZhuDaYang() {
 
 ZhuDaYang& ZhuDaYang::Clone(ZhuDaYang& target) const {
     if (&target == this) return target;
-    target.DeleteItems();
-    target.stirrupSpec = stirrupSpec;
+    CloneDrawingInto(target);
     target.coreStirrup = coreStirrup;
-    target.name = name;
     target.bottomElevation = bottomElevation;
     target.topElevation = topElevation;
     target.steelSections = steelSections;
     target.columnType = columnType;
     target.stirrupSuffix = stirrupSuffix;
-    CopyItemsTo(target);
     return target;
 }
 
-std::unique_ptr<ZhuDaYang> ZhuDaYang::Clone() const {
-    auto copy = std::make_unique<ZhuDaYang>();
-    Clone(*copy);
-    return copy;
-}
+std::unique_ptr<ZhuDaYang> ZhuDaYang::Clone() const { return NewClone(*this); }
 
 void ZhuDaYang::Read(sys::MemoryStream& stream) {
     const int version = stream.ReadByte();

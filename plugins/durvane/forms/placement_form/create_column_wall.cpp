@@ -20,10 +20,6 @@ namespace {
 // The group's texts are read as at most 49 characters.
 constexpr int kFieldCapacity = static_cast<int>(kNameBoxChars) + 1;
 
-std::wstring BoxText(const ui::Control& box, const std::wstring& kept) {
-    return box.Hwnd() != nullptr ? ShownText(box, kFieldCapacity) : kept;
-}
-
 } // namespace
 
 ColumnWallGroupValues ReadColumnWallGroup() {
@@ -31,9 +27,9 @@ ColumnWallGroupValues ReadColumnWallGroup() {
     FZQiangForm* form = PlaceWallFormInstance();
     if (form == nullptr) return values;
     JieGou_1_Control& group = form->columnWalls;
-    values.name = BoxText(group.nameBox, group.storedName);
-    values.material = BoxText(group.materialBox, group.storedMaterial);
-    values.spec = BoxText(group.specBox, group.storedSpec);
+    values.name = ShownOrKeptText(group.nameBox, group.storedName, kFieldCapacity);
+    values.material = ShownOrKeptText(group.materialBox, group.storedMaterial, kFieldCapacity);
+    values.spec = ShownOrKeptText(group.specBox, group.storedSpec, kFieldCapacity);
     values.kind = group.kindBox.Hwnd() != nullptr ? group.kindBox.GetSelectedIndex() : group.storedKind;
     return values;
 }

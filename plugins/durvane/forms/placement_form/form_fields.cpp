@@ -20,6 +20,10 @@ std::wstring ShownText(const ui::Control& control, int capacity) {
     return std::wstring(buffer.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
+std::wstring ShownOrKeptText(const ui::Control& control, const std::wstring& kept, int capacity) {
+    return control.Hwnd() != nullptr ? ShownText(control, capacity) : kept;
+}
+
 int Scaled(double pixels) {
     return static_cast<int>(pixels * ui::UiScale());
 }

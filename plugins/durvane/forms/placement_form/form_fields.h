@@ -26,6 +26,8 @@ public:
 
 // What the control's window shows, at most `capacity` - 1 characters; empty without a window.
 std::wstring ShownText(const ui::Control& control, int capacity = 50);
+// The same while the control has its window, else the text kept for it.
+std::wstring ShownOrKeptText(const ui::Control& control, const std::wstring& kept, int capacity);
 
 // 96-DPI pixels times the interface scale, truncated.
 int Scaled(double pixels);

@@ -58,19 +58,15 @@ struct GroupTexts {
     std::wstring templateName;
 };
 
-std::wstring BoxText(const ui::Control& box, const std::wstring& kept) {
-    return box.Hwnd() != nullptr ? ShownText(box, kFieldCapacity) : kept;
-}
-
 GroupTexts ReadGroup() {
     GroupTexts texts;
     FZQiangForm* form = PlaceWallFormInstance();
     if (form == nullptr) return texts;
     JieGou_2_Control& group = form->secondaryWalls;
-    texts.name = BoxText(group.nameBox, group.storedName);
-    texts.material = BoxText(group.materialBox, group.storedMaterial);
-    texts.spec = BoxText(group.specBox, group.storedSpec);
-    texts.width = BoxText(group.widthBox, group.storedWidth);
+    texts.name = ShownOrKeptText(group.nameBox, group.storedName, kFieldCapacity);
+    texts.material = ShownOrKeptText(group.materialBox, group.storedMaterial, kFieldCapacity);
+    texts.spec = ShownOrKeptText(group.specBox, group.storedSpec, kFieldCapacity);
+    texts.width = ShownOrKeptText(group.widthBox, group.storedWidth, kFieldCapacity);
     texts.templateIndex = group.templateBox.Hwnd() != nullptr ? group.templateBox.GetSelectedIndex() : -1;
     if (texts.templateIndex > 0) texts.templateName = ShownText(group.templateBox, kFieldCapacity);
     return texts;

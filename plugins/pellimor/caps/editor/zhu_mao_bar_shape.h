@@ -52,17 +52,24 @@ protected:
                   sys::QuickDraw* canvas) override;                                                    \
     void SetText(std::uint64_t id, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
 
-class ZhuMao_Sp_Shape final : public ZhuMao_BarShape<CZM_SpJin, ZhuMao_Shape::kMainBar> {
+// A shape that shows one bar of a spread of them: the copy for undo keeps where it stands.
+template <typename Bar, int KindCode>
+class ZhuMao_SpreadShape : public ZhuMao_BarShape<Bar, KindCode> {
 public:
-    using ZhuMao_BarShape::ZhuMao_BarShape;
-    ZHU_MAO_SHAPE_OPERATIONS
-    IShape* Clone(IShape* target) override {
-        IShape* into = ZhuMao_BarShape::Clone(target);
-        if (auto* same = dynamic_cast<ZhuMao_Sp_Shape*>(into)) same->t = t;
+    explicit ZhuMao_SpreadShape(ZhuMao_Quick* canvas) : ZhuMao_BarShape<Bar, KindCode>(canvas) {}
+    sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override {
+        sys::QuickDraw::IShape* into = ZhuMao_BarShape<Bar, KindCode>::Clone(target);
+        if (auto* same = dynamic_cast<ZhuMao_SpreadShape*>(into)) same->t = t;
         return into;
     }
-    // Where across the row's spread the shown bar stands.
+    // Where across the spread the shown bar stands.
     double t = 0.3;
+};
+
+class ZhuMao_Sp_Shape final : public ZhuMao_SpreadShape<CZM_SpJin, ZhuMao_Shape::kMainBar> {
+public:
+    using ZhuMao_SpreadShape::ZhuMao_SpreadShape;
+    ZHU_MAO_SHAPE_OPERATIONS
 
 private:
     ZhuMao_BarShape* NewShape() const override { return new ZhuMao_Sp_Shape(Canvas()); }
@@ -96,16 +103,10 @@ private:
     ZhuMao_BarShape* NewShape() const override { return new ZhuMao_XieJin_Shape(Canvas()); }
 };
 
-class ZhuMao_Long_Shape final : public ZhuMao_BarShape<CZM_LongGuJin, ZhuMao_Shape::kCageStirrup> {
+class ZhuMao_Long_Shape final : public ZhuMao_SpreadShape<CZM_LongGuJin, ZhuMao_Shape::kCageStirrup> {
 public:
-    using ZhuMao_BarShape::ZhuMao_BarShape;
+    using ZhuMao_SpreadShape::ZhuMao_SpreadShape;
     ZHU_MAO_SHAPE_OPERATIONS
-    IShape* Clone(IShape* target) override {
-        IShape* into = ZhuMao_BarShape::Clone(target);
-        if (auto* same = dynamic_cast<ZhuMao_Long_Shape*>(into)) same->t = t;
-        return into;
-    }
-    double t = 0.3;
 
 private:
     ZhuMao_BarShape* NewShape() const override { return new ZhuMao_Long_Shape(Canvas()); }

@@ -177,13 +177,7 @@ Form_ZhuDaYang::Form_ZhuDaYang() {
     addTools(barTools);
     drawingToolBar.AddSeparator();
     addTools(stirrupTools);
-    ui::ToolBar::ToolBarDropDownButton* hooks = drawingToolBar.AddDropDownButton(L"", 10);
-    hooks->SetTip(L"箍筋弯钩");
-    hooks->Items().AddItem(L"135度弯钩", 0);
-    hooks->Items().AddItem(L"180度弯钩", 1);
-    hooks->Items().AddItem(L"90度弯钩", 2);
-    hooks->Items().AddItem(L"无钩", 3);
-    drawingToolBar.DropDownItemClicked = ui::MakeEventHandler(base, &Form_DaYang::OnSetHookKind);
+    base->AddHookKindDropDown(drawingToolBar);
     drawingToolBar.AddSeparator();
     drawingToolBar.AddButton(L"删", ui::MakeEventHandler(base, &Form_DaYang::OnDeleteItems), 11, kFormZhuDaYangImageAndText,
                              kFormZhuDaYangTextRight);

@@ -53,13 +53,7 @@ ui::ToolBar::ToolBarTextBox* AddNodeDetailTools(ui::ToolBar& bar, Form_DaYang& f
             ->SetTip(L"绘制线条钢筋");
         bar.AddButton(L"线", Tool(form, &Form_DaYang::OnDrawHooklessBar), 22, kNodeDetailToolsImageAndText, kNodeDetailToolsTextRight)
             ->SetTip(L"绘制无弯钩钢筋");
-        ui::ToolBar::ToolBarDropDownButton* hooks = bar.AddDropDownButton(L"", 10);
-        hooks->SetTip(L"箍筋弯钩");
-        hooks->Items().AddItem(L"135度弯钩", 0);
-        hooks->Items().AddItem(L"180度弯钩", 1);
-        hooks->Items().AddItem(L"90度弯钩", 2);
-        hooks->Items().AddItem(L"无钩", 3);
-        bar.DropDownItemClicked = Tool(form, &Form_DaYang::OnSetHookKind);
+        form.AddHookKindDropDown(bar);
         bar.AddButton(L"反向", Tool(form, &Form_DaYang::OnReverseLineBarHook), 0, kNodeDetailToolsTextOnly, kNodeDetailToolsTextRight)
             ->SetTip(L"线条钢筋弯钩反向");
         bar.AddButton(L"基准点", handlers.basePoint, 0, kNodeDetailToolsTextOnly, kNodeDetailToolsTextRight)->SetTip(L"指定基准点");

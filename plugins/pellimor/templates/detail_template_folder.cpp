@@ -76,7 +76,13 @@ bool DetailTemplateFolder::SaveTemplate(const DaYang& detail, const std::wstring
     if (!IsValidTemplateName(fileName))
         return false;
     sys::MemoryStream stream(1024);
-    detail.Write(stream);
+    // A detail longer than its record's counts hold is not saved, as a file that cannot be
+    // written is not.
+    try {
+        detail.Write(stream);
+    } catch (const char*) {
+        return false;
+    }
     const std::wstring path = folder_ + fileName;
     for (int attempt = 0; attempt < kDetailTemplateFolderWriteTries; ++attempt) {
         if (stream.SaveFile(path.c_str()) && stream.MatchesFile(path.c_str()))

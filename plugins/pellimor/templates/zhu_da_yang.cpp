@@ -111,8 +111,11 @@ void ZhuDaYang::Write(sys::MemoryStream& stream) const {
     stream.WriteInt16(coreStirrup.word);
     stream.WriteInt32(bottomElevation);
     stream.WriteInt32(topElevation);
+    // The counts are 16 bits: a longer list would be cut short and the rest read as other fields.
+    if (steelSections.size() > 0xFFFF) throw "err";
     stream.WriteInt16(static_cast<int>(steelSections.size()));
     for (const std::vector<sys::Point2d>& polygon : steelSections) {
+        if (polygon.size() > 0xFFFF) throw "err";
         stream.WriteInt16(static_cast<int>(polygon.size()));
         for (const sys::Point2d& p : polygon) {
             stream.WriteFloat(static_cast<float>(p.x));

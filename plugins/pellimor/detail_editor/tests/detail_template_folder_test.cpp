@@ -106,6 +106,19 @@ TEST_F(TemplateFolder, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
 }
 
+TEST_F(TemplateFolder, ADetailItsRecordCannotHoldIsNotSaved) {
+    // A steel section of 65 536 points: one more than the record's 16-bit count holds.
+    const DetailTemplateFolder folder(Folder());
+    ZhuDaYang detail;
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+    detail.AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    detail.steelSections.push_back(std::vector<sys::Point2d>(0x10000, sys::Point2d(10, 10)));
+    EXPECT_FALSE(folder.SaveTemplate(detail, L"Long.dat"));
+    EXPECT_FALSE(fs::exists(dir_ / "Long.dat"));
+    detail.steelSections.back().resize(0xFFFF);
+    EXPECT_TRUE(folder.SaveTemplate(detail, L"Long.dat"));
+}
+
 TEST_F(TemplateFolder, ASavedTemplateListsAgainAndASaveIntoAReadOnlyFolderFails) {
     const DetailTemplateFolder folder(Folder());
     ZhuDaYang detail;

@@ -10,6 +10,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 
 namespace durvane {
 
@@ -45,8 +46,14 @@ void CornerZoneSteps(std::int32_t z, std::int32_t s, std::int32_t& q, std::int32
     step = z / (q + 1);
 }
 
-std::int32_t Truncated(double v) {
-    return static_cast<std::int32_t>(std::trunc(v));
+// The longest piece of a row, corner zone, spacing and end distance bars are laid by (10 km):
+// beyond any wall, and small enough that the sums and steps along a row stay inside int32
+// and a bar per millimetre still fits in memory. A model or settings file that puts one past
+// it (damaged or forged) lays no bars there.
+constexpr std::int64_t kLongestBarRowPiece = 10'000'000;
+
+bool WithinBarRowPiece(std::int64_t length) {
+    return length >= -kLongestBarRowPiece && length <= kLongestBarRowPiece;
 }
 
 } // namespace
@@ -106,6 +113,7 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
     const std::int32_t F = settings.StartDistanceLength(s);
     const std::int32_t cover = settings.EndCover;
     const std::int32_t threshold = CountRoundingThreshold();
+    if (!WithinBarRowPiece(s) || !WithinBarRowPiece(F) || !WithinBarRowPiece(cover)) return s;
     const sys::Point2d dir = R[1].point.Subtract(R[0].point).Normalized();
     const auto vertex = [&wall](int k) -> const WallPathVertex* {
         return k >= 0 && static_cast<std::size_t>(k) < wall.path.size()
@@ -119,10 +127,11 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
     for (std::size_t i = 0; 2 * i + 1 < R.size(); ++i) {
         const sys::PolyVertex& A = R[2 * i];
         const sys::PolyVertex& B = R[2 * i + 1];
-        std::int32_t L = Truncated(B.point.Subtract(A.point).Length() + 0.5);
+        std::int32_t L = sys::TruncatedInt32(B.point.Subtract(A.point).Length() + 0.5);
         sys::Arc2d arc;
         const bool isArc = IsArcBulge(A.bulge) && sys::Arc2d::FromBulge(A.point, B.point, A.bulge, arc);
-        if (isArc) L = Truncated(arc.Length());
+        if (isArc) L = sys::TruncatedInt32(arc.Length());
+        if (!WithinBarRowPiece(L)) continue;
         std::int32_t a = F - 50, b = F - 50;
         std::vector<std::int32_t> Z, M;
         const WallPathVertex* prev = vertex(j - 1);
@@ -132,7 +141,8 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
         if (i == 0 && ks == kEndCorner && prev != nullptr && here != nullptr && next != nullptr &&
             (straightAt(j) || straightAt(j - 1))) {
             const sys::Point2d ref = IsCounterClockwise(prev->point, here->point, next->point) ? C[0] : C[1];
-            a = Truncated(std::fabs(R[0].point.Subtract(ref).Dot(dir)));
+            a = sys::TruncatedInt32(std::fabs(R[0].point.Subtract(ref).Dot(dir)));
+            if (!WithinBarRowPiece(a)) continue;
             if (a != 0) {
                 if (!h) Z.push_back(0);
                 std::int32_t q = 0, step = 0;
@@ -140,7 +150,7 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
                 std::int32_t first = step;
                 if (h) {
                     ++q;
-                    first = Truncated(step * 0.5);
+                    first = sys::TruncatedInt32(step * 0.5);
                 }
                 for (std::int32_t t = 0; t < q; ++t)
                     Z.push_back(first + t * step);
@@ -152,14 +162,15 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
         if (lastPiece && ke == kEndCorner && here != nullptr && next != nullptr && after != nullptr &&
             (straightAt(j + 1) || straightAt(j))) {
             const sys::Point2d ref = IsCounterClockwise(here->point, next->point, after->point) ? C[3] : C[2];
-            b = Truncated(std::fabs(R[2 * i + 1].point.Subtract(ref).Dot(dir)));
+            b = sys::TruncatedInt32(std::fabs(R[2 * i + 1].point.Subtract(ref).Dot(dir)));
+            if (!WithinBarRowPiece(b)) continue;
             if (b != 0) {
                 std::int32_t q = 0, step = 0;
                 CornerZoneSteps(b, s, q, step);
                 std::int32_t first = (L - b) + step;
                 if (h) {
                     ++q;
-                    first = (L - b) + Truncated(step * 0.5);
+                    first = (L - b) + sys::TruncatedInt32(step * 0.5);
                 }
                 for (std::int32_t t = 0; t < q; ++t)
                     Z.push_back(first + t * step);
@@ -173,18 +184,18 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
             mode = mode == 1 ? 2 : 0;
             std::swap(a, b);
         }
-        if (h) a += Truncated(s * 0.5);
+        if (h) a += sys::TruncatedInt32(s * 0.5);
         if (static_cast<std::int64_t>(a) + b < L) {
             for (std::int64_t v = a; v < static_cast<std::int64_t>(L) - b; v += s)
                 M.push_back(static_cast<std::int32_t>(v));
             if (!M.empty()) {
-                const std::int32_t r = Truncated(static_cast<double>((L - b) - M.back()) / s * 10.0);
+                const std::int32_t r = sys::TruncatedInt32(static_cast<double>((L - b) - M.back()) / s * 10.0);
                 if (r >= threshold) M.push_back(L - b);
             }
             if (mode == 1 && !M.empty()) M.erase(M.begin());
             if (mode == 2 && !M.empty()) M.pop_back();
         } else {
-            M.push_back(Truncated(L * 0.5));
+            M.push_back(sys::TruncatedInt32(L * 0.5));
         }
         if (!isArc) {
             for (std::int32_t z : Z)

@@ -115,6 +115,35 @@ TEST(BarPositions, NoSpacingOrTooFewRowsYieldsNoBars) {
     EXPECT_TRUE(rows[0].empty()) << "one row has no row spacing";
 }
 
+TEST(BarPositions, LengthsNoWallHasLayNoBarsInsteadOfOverflowing) {
+    // A damaged or forged file: a row piece or corner zone of 1e12 mm, a spacing, end cover or
+    // first-bar distance near the int32 ends. Such a piece gets no bars; the 3 000 mm row keeps its 15.
+    WallHost host;
+    SettingsScope settings;
+    const CQiangGouJian wall = PositionsAndAnchorageWall({{0, 0}, {3000, 0}});
+    std::vector<sys::Point2d> out;
+    LayOutBarsAlongRow({sys::PolyVertex(0, 0), sys::PolyVertex(1e12, 0)}, out, 1, {}, wall, 0, 0, kEndFree,
+                       kEndFree, false);
+    EXPECT_TRUE(out.empty());
+    const CQiangGouJian cornered = PositionsAndAnchorageWall({{0, -1000}, {0, 0}, {3000, 0}});
+    const BarZoneCorners far{sys::Point2d(1e12, 0), sys::Point2d(1e12, 0), sys::Point2d(3000, 0),
+                             sys::Point2d(3000, 0)};
+    LayOutBarsAlongRow(kRow3000, out, 1, far, cornered, 0, 1, kEndCorner, kEndFree, false);
+    EXPECT_TRUE(out.empty());
+    LayOutBarsAlongRow(kRow3000, out, 2147483647, {}, wall, 0, 0, 0, 0, true);
+    EXPECT_TRUE(out.empty());
+    ModuleWallSettings().EndCover = 2147483647;
+    LayOutBarsAlongRow(kRow3000, out, 200, {}, wall, 0, 0, kEndFree, kEndFree, false);
+    EXPECT_TRUE(out.empty());
+    ModuleWallSettings().EndCover = 50;
+    ModuleWallSettings().StartDistance = L"-2147483647";
+    LayOutBarsAlongRow(kRow3000, out, 200, {}, wall, 0, 0, 0, 0, true);
+    EXPECT_TRUE(out.empty());
+    ModuleWallSettings().StartDistance = L"S";
+    LayOutBarsAlongRow(kRow3000, out, 200, {}, wall, 0, 0, kEndFree, kEndFree, false);
+    EXPECT_EQ(out.size(), 15u) << "60 to 2 860 by 200";
+}
+
 TEST(BarPositions, RowLinesLieInsideTheCoversMovedTowardTheAxis) {
     WallHost host;
     CQiangGouJian wall = PositionsAndAnchorageWall({{0, 0}, {3000, 0}});

@@ -13,6 +13,7 @@
 #include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace mirvale {
@@ -249,7 +250,7 @@ bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         return true;
     }
     case 5:
-        name = TrimBlanks(text);
+        name = sys::TrimBlanks(text);
         return true;
     case 6: {
         int value = 0;

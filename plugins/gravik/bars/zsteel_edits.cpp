@@ -35,8 +35,7 @@ void DrawLines(sys::WorldDraw* draw, sys::Entity* entity) {
 // The tags the view finds around the pick: 1 / 2 per bar line, or 0x80 / 0x40 plus the end.
 std::vector<int> PickTags(ZSteel& group, const sys::Bound3d& box, bool ends) {
     std::vector<int> tags;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return tags;
     std::vector<sys::DepthHit> hits;
     editor->PickInView(ends ? &DrawEnds : &DrawLines, &group, box, hits);

@@ -132,9 +132,8 @@ int BuildMeasuredGroups(sys::Transaction& transaction, std::vector<sys::Point2d>
 }
 
 void PlaceDistributionBarsMeasured() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
         std::vector<sys::Point2d> a, b;

@@ -320,9 +320,8 @@ void EraseCoveredTopBars(sys::BlockTable& floor, sys::Transaction& transaction, 
 }
 
 void ContinueTopBar(const ZSteel& first) {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     const sys::Point2d p = first.firstStart, q = first.lastStart;
     const double length = (first.firstEnd - first.firstStart).Length();

@@ -480,8 +480,7 @@ BanForm_DiJin* SlabRebarDialog() {
 }
 
 void PickBarInfo(int kind) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return;
     BanFormDijinPrompt(L"?拾取配筋信息");
     sys::PromptCadEntitysResult picked;

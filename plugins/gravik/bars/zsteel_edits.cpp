@@ -43,10 +43,6 @@ std::vector<int> PickTags(ZSteel& group, const sys::Bound3d& box, bool ends) {
     return tags;
 }
 
-void Prompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 double FirstDiameter(const ZSteel& group) { return group.spec.Spec().Diameter(); }
 
 bool Uneven(const ZSteel& g) {
@@ -102,7 +98,7 @@ void ZSteel::ExtendRebar(sys::Transaction*, const sys::Bound3d& box, const wchar
 void ZSteel::BreakRebar(sys::Transaction* transaction, const sys::Point3d& point, const wchar_t* text) {
     const sys::Point2d p(point.x, point.y);
     if (DistanceToSegmentLine(p, barStart, barEnd, 1) > 150) {
-        Prompt(L"!指定打断的点,只能在下一条钢筋线打断");
+        ShowHostPrompt(L"!指定打断的点,只能在下一条钢筋线打断");
         return;
     }
     sys::BlockTable* floor = WritableFloor(transaction);

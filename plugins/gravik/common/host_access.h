@@ -34,5 +34,7 @@ bool FloorHeightAndBase(std::uint64_t floorId, std::int32_t* height, std::int32_
 
 // A message box through the host; nothing without a host.
 void ShowModuleMessage(const std::wstring& text, std::int32_t type);
+// The text on the host's prompt line; nothing without a host.
+void ShowHostPrompt(const wchar_t* text);
 
 } // namespace gravik

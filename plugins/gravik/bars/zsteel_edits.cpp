@@ -35,17 +35,12 @@ void DrawLines(sys::WorldDraw* draw, sys::Entity* entity) {
 // The tags the view finds around the pick: 1 / 2 per bar line, or 0x80 / 0x40 plus the end.
 std::vector<int> PickTags(ZSteel& group, const sys::Bound3d& box, bool ends) {
     std::vector<int> tags;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return tags;
     std::vector<sys::DepthHit> hits;
     editor->PickInView(ends ? &DrawEnds : &DrawLines, &group, box, hits);
     for (const sys::DepthHit& hit : hits) tags.push_back(static_cast<int>(hit.object & 0xFF));
     return tags;
-}
-
-void Prompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
 double FirstDiameter(const ZSteel& group) { return group.spec.Spec().Diameter(); }
@@ -103,7 +98,7 @@ void ZSteel::ExtendRebar(sys::Transaction*, const sys::Bound3d& box, const wchar
 void ZSteel::BreakRebar(sys::Transaction* transaction, const sys::Point3d& point, const wchar_t* text) {
     const sys::Point2d p(point.x, point.y);
     if (DistanceToSegmentLine(p, barStart, barEnd, 1) > 150) {
-        Prompt(L"!指定打断的点,只能在下一条钢筋线打断");
+        ShowHostPrompt(L"!指定打断的点,只能在下一条钢筋线打断");
         return;
     }
     sys::BlockTable* floor = WritableFloor(transaction);

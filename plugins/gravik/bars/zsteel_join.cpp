@@ -19,10 +19,6 @@ namespace gravik {
 
 namespace {
 
-void ZsteelJoinPrompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 std::wstring SpecText(const sys::RebarAltSpacingSpec& spec) {
     wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
     spec.Format(buffer, true);
@@ -66,7 +62,7 @@ void ZSteel::JoinRebar(sys::Transaction* transaction, const sys::Point3d&, sys::
     auto* other = dynamic_cast<ZSteel*>(otherOwner);
     if (floor == nullptr || other == nullptr || other == this) return;
     if (SpecText(spec) != SpecText(other->spec) || kind != other->kind) {
-        ZsteelJoinPrompt(L"规格类型不一样无法连接");
+        ShowHostPrompt(L"规格类型不一样无法连接");
         return;
     }
     if (std::equal(std::begin(endOffsets), std::end(endOffsets), std::begin(other->endOffsets))) {
@@ -117,7 +113,7 @@ void ZSteel::JoinRebar(sys::Transaction* transaction, const sys::Point3d&, sys::
         endOffsets[2] = other->endOffsets[2];
         leftEnd = other->leftEnd;
     } else {
-        ZsteelJoinPrompt(L"端部有延伸,不是相邻且布筋范围一样无法连接");
+        ShowHostPrompt(L"端部有延伸,不是相邻且布筋范围一样无法连接");
         return;
     }
     Relayout(1);

@@ -11,10 +11,6 @@ namespace gravik {
 
 namespace {
 
-void ZsteelMergePrompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
     wchar_t ta[40] = {}, tb[40] = {};
     a.Format(ta, true);
@@ -28,7 +24,7 @@ void ZSteel::MergeRebar(sys::Transaction* transaction, const std::uint64_t* hand
                         const wchar_t*) {
     if (count <= 0) return;
     if (count != 1) {
-        ZsteelMergePrompt(L"!要栏选相邻的2组钢筋，当前所选不是2组");
+        ShowHostPrompt(L"!要栏选相邻的2组钢筋，当前所选不是2组");
         return;
     }
     if (transaction == nullptr || handles == nullptr) return;
@@ -55,7 +51,7 @@ void ZSteel::MergeRebar(sys::Transaction* transaction, const std::uint64_t* hand
         }
     }
     if (!merged) {
-        ZsteelMergePrompt(L"!要规格、方向相同的相邻钢筋");
+        ShowHostPrompt(L"!要规格、方向相同的相邻钢筋");
         return;
     }
     Relayout(1);

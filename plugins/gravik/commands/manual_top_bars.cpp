@@ -74,9 +74,8 @@ TopBarBox ReadTopBarBox(const std::wstring& text, std::int32_t unmarkedLength) {
 }
 
 void PlaceTopBarManual() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     const SlabProjectSettings& project = ModuleSlabProjectSettings();
     const TopBarEndSettings rules = ProjectTopBarEndSettings();

@@ -37,10 +37,6 @@ sys::GradeDiameter BarOf(const std::wstring& notation) {
     return sys::RebarAltSpacingSpec::FromText(notation.c_str()).Spec();
 }
 
-void Prompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 } // namespace
 
 void PickDirectionPoints(sys::Editor& editor, const std::wstring& prefix, std::vector<sys::Point2d>& out) {
@@ -132,16 +128,15 @@ int BuildMeasuredGroups(sys::Transaction& transaction, std::vector<sys::Point2d>
 }
 
 void PlaceDistributionBarsMeasured() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
         std::vector<sys::Point2d> a, b;
-        Prompt(L"?拾取盖筋第1个方向，第1点");
+        ShowHostPrompt(L"?拾取盖筋第1个方向，第1点");
         PickDirectionPoints(*editor, L"拾取盖筋第1个方向，第", a);
         if (a.size() < 2) return;
-        Prompt(L"?拾取盖筋第2个方向，第1点");
+        ShowHostPrompt(L"?拾取盖筋第2个方向，第1点");
         PickDirectionPoints(*editor, L"拾取盖筋第2个方向，第", b);
         if (b.size() < 2) return;
         sys::Transaction* transaction = database->BeginTransaction();

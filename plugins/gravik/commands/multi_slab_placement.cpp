@@ -56,9 +56,8 @@ void PlaceThroughBars(sys::BlockTable* floor, sys::Transaction* transaction, sys
 }
 
 void MultiPickPlacement() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
         Host()->ShowPrompt(L"!选取要计算的板");

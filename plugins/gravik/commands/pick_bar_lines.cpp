@@ -34,8 +34,7 @@ void PickBarLayers() {
     SlabRebarChoices& choices = ModuleSlabRebarChoices();
     choices.bottomBarLayers.clear();
     choices.topBarLayers.clear();
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return;
     struct Pass {
         const wchar_t* spoken;

@@ -66,9 +66,8 @@ void PlaceSlabBars(sys::BlockTable* floor, sys::Transaction* transaction, sys::D
 }
 
 void SinglePickPlacement() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
         if (ModuleSlabRebarPageData().PickNotation) PickBarLinesAndNotation(0);

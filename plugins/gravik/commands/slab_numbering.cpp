@@ -96,9 +96,8 @@ void NumberSlabs() {
 }
 
 void ToggleSlabEdgeArc() {
-    sys::Document* document = OpenDocument();
     sys::Database* db = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || db == nullptr) return;
     Host()->ShowPrompt(L"选取板，然后指定板边线");
     sys::PromptEntityResult picked;

@@ -89,9 +89,8 @@ void DrawSlabOpenings() {
 }
 
 void DeleteSlabOpenings() {
-    sys::Document* document = OpenDocument();
     sys::Database* db = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || db == nullptr) return;
     sys::PromptEntityResult picked;
     editor->GetEntity(picked, L"选择板", kSlabClass);

@@ -18,8 +18,7 @@ constexpr int kSlabOutlineInputPicked = 1;
 
 std::vector<sys::PolyVertex> DrawSlabOutline(std::vector<sys::PolyVertex>& work, bool copy) {
     std::vector<sys::PolyVertex> result;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return result;
     Host()->ShowPrompt(L"左键点击指定端点，右键结束");
     sys::PromptPointResult first;

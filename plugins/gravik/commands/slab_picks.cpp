@@ -24,8 +24,7 @@ void ShowOnPromptLine(const wchar_t* prompt) {
 
 bool PickTwoPoints(sys::Point2d& first, sys::Point2d& second, const wchar_t* firstPrompt,
                    const wchar_t* secondPrompt) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return false;
     ShowOnPromptLine(firstPrompt);
     sys::PromptPointResult a;

@@ -39,11 +39,6 @@ constexpr double kOneLine = 400.0;
 
 std::atomic<void*> g_rangeWindow{nullptr};
 
-sys::Editor* OpenEditor() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
 std::vector<sys::PolyVertex> Vertices(const std::vector<sys::Point2d>& points) {
     std::vector<sys::PolyVertex> vertices;
     for (const sys::Point2d& p : points) vertices.emplace_back(p);

@@ -54,10 +54,6 @@ bool IsTopBarItem(sys::CadEntity* item) {
     return item != nullptr && (item->HasTag("poly") || item->HasTag("text")) && OnTopBarLayer(item->LayerName());
 }
 
-void Prompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 bool Crosses(const SlabEdge& edge, const sys::Point2d& a, const sys::Point2d& b, sys::Point2d* at = nullptr) {
     sys::Point2d x;
     if (sys::Segment2d(edge.first, edge.second).Intersect(sys::Segment2d(a, b), x) != 1) return false;
@@ -121,7 +117,7 @@ void AssignTextsToLines(std::vector<SupportLineRecord>& records, std::vector<Top
 }
 
 bool PickTopBarDrawing(sys::Editor& editor, std::vector<SupportLineRecord>& records) {
-    Prompt(L"?选取盖筋线、配筋与尺寸标注");
+    ShowHostPrompt(L"?选取盖筋线、配筋与尺寸标注");
     sys::PromptCadEntitysResult picked;
     editor.GetCadEntities(picked, L"选取盖筋线、配筋与尺寸标注", &IsTopBarItem);
     if (picked.Status() != kTopBarsBatchPicked) return false;
@@ -320,9 +316,8 @@ void EraseCoveredTopBars(sys::BlockTable& floor, sys::Transaction& transaction, 
 }
 
 void ContinueTopBar(const ZSteel& first) {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     const sys::Point2d p = first.firstStart, q = first.lastStart;
     const double length = (first.firstEnd - first.firstStart).Length();

@@ -88,8 +88,7 @@ void PlaceBarsBetween(sys::Database& database, const std::wstring& notation, con
 
 void ContinuousPlacement(sys::Database& database, const std::wstring& notation, const sys::Point2d& p,
                          const sys::Point2d& q) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return;
     const sys::Point2d u = (q - p).Normalized();
     const sys::Point2d n = u.Perpendicular();
@@ -104,9 +103,8 @@ void ContinuousPlacement(sys::Database& database, const std::wstring& notation, 
 }
 
 void TwoSupportPlacement() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
         if (ModuleSlabRebarPageData().PickNotation) PickBarLinesAndNotation(0);

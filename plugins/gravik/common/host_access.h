@@ -1,12 +1,14 @@
 // The host as the slab module reaches it: the host-services object kept at attach, the open
-// document with its database and project folder, the current floor, and the messages the
-// module shows. Without a host or an open project each answers null, false or an empty text.
+// document with its database, editor and project folder, the current floor, and the messages
+// the module shows. Without a host or an open project each answers null, false or an empty
+// text.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace sys {
 class Application;
@@ -20,6 +22,7 @@ namespace gravik {
 sys::Application* Host();
 using sys::OpenDatabase;
 using sys::OpenDocument;
+using sys::OpenEditor;
 using sys::ProjectFolder;
 
 // The floor a slab lists under (its block), or the current floor for 0; null when missing.
@@ -31,5 +34,7 @@ bool FloorHeightAndBase(std::uint64_t floorId, std::int32_t* height, std::int32_
 
 // A message box through the host; nothing without a host.
 void ShowModuleMessage(const std::wstring& text, std::int32_t type);
+// The text on the host's prompt line; nothing without a host.
+void ShowHostPrompt(const wchar_t* text);
 
 } // namespace gravik

@@ -51,10 +51,6 @@ void ShowNumber(const std::wstring& pattern) {
     if (BanForm* panel = SlabLayoutDialog()) panel->NumberBox().SetText(pattern.c_str());
 }
 
-void Prompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 } // namespace
 
 void CentredTextBox::GetCreateParams(ui::CreateParams& params) {
@@ -211,7 +207,7 @@ void BanForm::LoadValues() {
     startDistance_.SetEditText(s.startDistance);
     heightDeduction_.SetEditText(Decimal(s.heightDeduction));
     fullLayout_.SetChecked(s.fullLayout);
-    Prompt(L"勾选识别板厚拾取板厚标注图层，布置板自动识别板厚(格式:H=130)。");
+    ShowHostPrompt(L"勾选识别板厚拾取板厚标注图层，布置板自动识别板厚(格式:H=130)。");
 }
 
 bool BanForm::ReadLayoutValues() {
@@ -239,7 +235,7 @@ void BanForm::OnValueEdited(ui::Control* sender, void*) {
         if (edit.refused)
             MessageBoxW(Hwnd(), edit.note.c_str(), L"板厚", MB_OK | MB_ICONWARNING);
         else if (!edit.note.empty())
-            Prompt(edit.note.c_str());
+            ShowHostPrompt(edit.note.c_str());
     } else if (sender == &elevation_) {
         elevation_.SetText(Decimal(CorrectedElevation(BoxText(elevation_).c_str())).c_str());
     }
@@ -249,7 +245,7 @@ void BanForm::OnCheckChanged(ui::Control* sender, void*) {
     if (sender == &recognise_ && recognise_.IsChecked()) {
         if (sys::Document* document = OpenDocument()) {
             document->RunCommand(RecogniseThicknessLabels);
-            Prompt(L"自动识别h=130这样的板厚标注。");
+            ShowHostPrompt(L"自动识别h=130这样的板厚标注。");
         }
         return;
     }
@@ -267,7 +263,7 @@ void BanForm::OnButton(ui::Control* sender, void*) {
             return;
         }
         document->RunCommand(c.run);
-        if (c.hint != nullptr) Prompt(c.hint);
+        if (c.hint != nullptr) ShowHostPrompt(c.hint);
         return;
     }
 }

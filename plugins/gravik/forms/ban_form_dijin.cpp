@@ -50,10 +50,6 @@ std::unique_ptr<BanForm_DiJin>& BanFormDijinPanelSlot() {
     return panel;
 }
 
-void BanFormDijinPrompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 std::vector<std::wstring>& History(SlabRebarPageData& data, NotationBox box) {
     switch (box) {
     case NotationBox::kBottom: return data.BottomHistory;
@@ -275,7 +271,7 @@ void BanForm_DiJin::LoadWindow() {
         table_->labelFont = grid_.AddFont(kBanFormDijinFont, 10, 0);
         table_->notationFont = grid_.AddFont(L"DODI", 11, 0);
     }
-    BanFormDijinPrompt(L"应用配筋表时不选底筋图层则按板厚匹配底筋表；多选布置不会布置面筋，多选拉通和单选布置拾取配筋才起作用。");
+    ShowHostPrompt(L"应用配筋表时不选底筋图层则按板厚匹配底筋表；多选布置不会布置面筋，多选拉通和单选布置拾取配筋才起作用。");
 }
 
 void BanForm_DiJin::OnSize(int width, int height) {
@@ -356,8 +352,8 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
     const auto is = [&](const wchar_t* caption) { return sender == Button(caption); };
     if (is(L"单选布置")) {
         Start(SinglePickPlacement, true);
-        BanFormDijinPrompt(L"?指定板内一点, 确定布筋方向");
-        BanFormDijinPrompt(L"识别标注的配筋或编号，需要勾选拾取图层应用配筋，如果按板模型的板厚，不要识别底筋图层");
+        ShowHostPrompt(L"?指定板内一点, 确定布筋方向");
+        ShowHostPrompt(L"识别标注的配筋或编号，需要勾选拾取图层应用配筋，如果按板模型的板厚，不要识别底筋图层");
         return;
     }
     if (is(L"清空配筋表")) {
@@ -401,7 +397,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
         if (is(L"逐个布置")) ModuleSlabRebarChoices().measureMode = true;
         if (is(L"批量布置")) ModuleSlabRebarChoices().measureMode = false;
         OpenDocument()->RunCommand(e.run);
-        BanFormDijinPrompt(e.hint);
+        ShowHostPrompt(e.hint);
         return;
     }
 }
@@ -409,7 +405,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
 void BanForm_DiJin::OnButtonRight(ui::Control* sender, void*) {
     if (sender == Button(L"拾取布置")) {
         Start(SupportLinePlacement, true);
-        BanFormDijinPrompt(L"选择图纸的支座线（不需要选中间的支座线），可以做单向、双向和异形板。");
+        ShowHostPrompt(L"选择图纸的支座线（不需要选中间的支座线），可以做单向、双向和异形板。");
     } else if (sender == Button(L"批量布置")) {
         if (OpenDocument() == nullptr) return;
         RunCommandPrep();
@@ -427,11 +423,11 @@ void BanForm_DiJin::OnApplyLayersChanged(ui::Control*, void*) {
     sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     document->RunCommand(PickBarLayers);
-    BanFormDijinPrompt(L"拾取标注和钢筋线图层，如果按板模型的板厚，识别底筋图层时右键跳过");
+    ShowHostPrompt(L"拾取标注和钢筋线图层，如果按板模型的板厚，识别底筋图层时右键跳过");
 }
 
 void BanForm_DiJin::OnNumberPressed(ui::Control*, void*) {
-    BanFormDijinPrompt(L"钢筋编号：1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号；板编号只支持：1#、1++#和1+#，没有合并相同编号。");
+    ShowHostPrompt(L"钢筋编号：1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号；板编号只支持：1#、1++#和1+#，没有合并相同编号。");
 }
 
 bool BanForm_DiJin::OpensRowMenu(int x, int y) const {
@@ -480,10 +476,9 @@ BanForm_DiJin* SlabRebarDialog() {
 }
 
 void PickBarInfo(int kind) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return;
-    BanFormDijinPrompt(L"?拾取配筋信息");
+    ShowHostPrompt(L"?拾取配筋信息");
     sys::PromptCadEntitysResult picked;
     editor->GetCadEntities(picked, L"拾取配筋信息", &IsText);
     if (picked.Status() != 1) return;

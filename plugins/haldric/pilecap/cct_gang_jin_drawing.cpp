@@ -7,15 +7,14 @@
 #include <cwctype>
 #include <string>
 
-#include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/common/length_rounding.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 
 namespace haldric {
 
@@ -93,11 +92,7 @@ void CCT_GangJin::DescribeShape(Perform* visitor, int, int) const {
 }
 
 bool CCT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Application* app = Host()) {
-        if (sys::Document* document = app->GetDocument()) {
-            if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-        }
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int item = code & 0xFF;
@@ -112,9 +107,7 @@ bool CCT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         if (typed.grade < 1 || typed.grade > 10 || typed.diameter == 0) return false;
         spec.SetSpec(typed.grade, typed.Diameter());
     } else if (column == kColumnName) {
-        std::wstring s = text;
-        const std::size_t first = s.find_first_not_of(L' ');
-        name = first == std::wstring::npos ? std::wstring() : s.substr(first, s.find_last_not_of(L' ') - first + 1);
+        name = sys::TrimBlanks(text);
     }
     return true;
 }

@@ -16,6 +16,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -91,10 +93,8 @@ std::vector<sys::Point2d> OutlineFromPickedPolyline(std::vector<sys::Point2d> po
 void OnYiXingChengTai() { PlaceIrregularCap(); }
 
 void PlaceIrregularCap() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
     CT_YX_Data record;

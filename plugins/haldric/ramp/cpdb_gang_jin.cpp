@@ -9,6 +9,7 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -23,12 +24,6 @@ constexpr int kColumnName = 5;
 bool SameVertex(const RampVertex& a, const RampVertex& b) {
     return a.vertex.point.x == b.vertex.point.x && a.vertex.point.y == b.vertex.point.y &&
            a.vertex.bulge == b.vertex.bulge && a.z == b.z;
-}
-
-std::wstring Trimmed(const wchar_t* text) {
-    const std::wstring s = text;
-    const std::size_t first = s.find_first_not_of(L' ');
-    return first == std::wstring::npos ? std::wstring() : s.substr(first, s.find_last_not_of(L' ') - first + 1);
 }
 
 } // namespace
@@ -263,7 +258,7 @@ bool CPDB_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         if (!typed.IsValid()) return false;
         spec.SetSpec(typed.grade, typed.Diameter());
     } else if (column == kColumnName) {
-        barName = Trimmed(text);
+        barName = sys::TrimBlanks(text);
     }
     return true;
 }

@@ -4,10 +4,9 @@
 #include <cwchar>
 #include <new>
 
-#include "plugins/haldric/common/host_access.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -20,12 +19,6 @@ constexpr int kColumnLength = 1;
 constexpr int kCpdbLaGouColumnGrade = 4;
 constexpr int kColumnGrid = 5;
 constexpr int kColumnCount = 6;
-
-std::wstring CpdbLaGouTrimmed(const wchar_t* text) {
-    const std::wstring s = text;
-    const std::size_t first = s.find_first_not_of(L' ');
-    return first == std::wstring::npos ? std::wstring() : s.substr(first, s.find_last_not_of(L' ') - first + 1);
-}
 
 // The decimal integer the text starts with; 0 for none or one out of range.
 std::int32_t LeadingInteger(const wchar_t* text) {
@@ -104,11 +97,7 @@ void CPDB_MaDeng::DescribeShape(Perform* visitor, int, int) const {
 }
 
 bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Application* app = Host()) {
-        if (sys::Document* document = app->GetDocument()) {
-            if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-        }
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const std::int32_t v = LeadingInteger(text);
@@ -120,7 +109,7 @@ bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
         gradeDiameter = typed;
         return true;
     }
-    case kColumnGrid: sizeText = CpdbLaGouTrimmed(text); return true;
+    case kColumnGrid: sizeText = sys::TrimBlanks(text); return true;
     case kColumnCount:
         if (v == 0) return false;
         tieCount = v;

@@ -9,6 +9,7 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/cad_text_alignment.h"
 
 namespace korvath {
 
@@ -19,41 +20,8 @@ constexpr std::size_t kTextCapacity = 255;
 // How far the insertion point lies from the lower-left corner, by the alignment code.
 sys::Point2d AlignmentShift(int code, const sys::Point2d& direction, const sys::Point2d& up, double w,
                             double h) {
-    double along = 0.0;
-    double across = 0.0;
-    switch (code) {
-    case 1:
-        along = 0.48 * w;
-        break;
-    case 2:
-        along = 0.96 * w;
-        break;
-    case 4:
-        across = 0.48 * h;
-        break;
-    case 5:
-        across = 0.5 * h;
-        along = 0.48 * w;
-        break;
-    case 6:
-        across = 0.5 * h;
-        along = 0.96 * w;
-        break;
-    case 8:
-        across = h;
-        break;
-    case 9:
-        across = h;
-        along = 0.48 * w;
-        break;
-    case 10:
-        across = h;
-        along = 0.96 * w;
-        break;
-    default:
-        break;
-    }
-    return direction.Multiply(along).Add(up.Multiply(across));
+    const sys::CadTextAlignmentOffset offset = sys::CadTextAlignmentOffsetOf(code, w, h);
+    return direction.Multiply(offset.along).Add(up.Multiply(offset.up));
 }
 
 double Finite(double v) {

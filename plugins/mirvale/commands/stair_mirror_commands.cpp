@@ -11,6 +11,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace mirvale {
@@ -22,10 +24,8 @@ constexpr const char* kStairClasses[] = {"CMirvale_SP", "CMirvale_JD", nullptr};
 enum class Axis { Run, Cross };
 
 void MirrorPicked(Axis axis) {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntitysResult picked;
     editor->GetEntities(picked, L"选择楼梯", kStairClasses);

@@ -11,6 +11,8 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace mirvale {
@@ -33,10 +35,8 @@ sys::Point2d SupportPoint(const sys::Point2d& a, const sys::Point2d& b) {
 } // namespace
 
 std::uint64_t PlaceStairByCorners(CMirvale& stair) {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return 0;
     editor->SetStandardView(0);
 

@@ -29,12 +29,4 @@ sys::Point3d PointAtDistance(const sys::Point3d& from, const sys::Point3d& towar
     return from + d * (length / l);
 }
 
-std::wstring TrimBlanks(const wchar_t* text) {
-    std::wstring s = text != nullptr ? text : L"";
-    const std::size_t first = s.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    const std::size_t last = s.find_last_not_of(L' ');
-    return s.substr(first, last - first + 1);
-}
-
 } // namespace mirvale

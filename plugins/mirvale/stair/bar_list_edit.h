@@ -1,9 +1,8 @@
 // What the stair bars share when the rebar list edits them: the number in a cell, the item a
-// cell code names, a bar end put at a length, and a name without its outer blanks.
+// cell code names, and a bar end put at a length.
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "tolvek/sys/geometry/point3d.h"
 
@@ -16,7 +15,5 @@ std::size_t ListEditItem(int code);
 // The point at distance length from `from` in the direction of `toward`; `toward` itself when
 // the two coincide.
 sys::Point3d PointAtDistance(const sys::Point3d& from, const sys::Point3d& toward, double length);
-// The text without its leading and trailing blanks (U+0020).
-std::wstring TrimBlanks(const wchar_t* text);
 
 } // namespace mirvale

@@ -9,9 +9,11 @@
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -170,13 +172,10 @@ void CATLT_GangJin::DescribeShape(Perform* visitor, int width, int height) const
         lengths[i] = Rounded(std::hypot(points[i].z - points[i + 1].z, points[i].y - points[i + 1].y));
     const double W = width - 100.0;
     const double H = height - 4.0;
-    double minY = points[0].y, maxY = minY, minZ = points[0].z, maxZ = minZ;
-    for (const sys::Point3d& p : points) {
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-        minZ = std::min(minZ, p.z);
-        maxZ = std::max(maxZ, p.z);
-    }
+    sys::Bound2d plane(sys::Point2d{points[0].y, points[0].z});
+    for (const sys::Point3d& p : points)
+        plane.Extend({p.y, p.z});
+    const double minY = plane.min.x, maxY = plane.max.x, minZ = plane.min.y, maxZ = plane.max.y;
     const double sy = maxY > minY ? W / (maxY - minY) : HUGE_VAL;
     const double sz = maxZ > minZ ? H / (maxZ - minZ) : HUGE_VAL;
     double s = std::min(sy, sz);
@@ -201,13 +200,8 @@ void CATLT_GangJin::DescribeShape(Perform* visitor, int width, int height) const
             q[k].y += d.y - d0.y;
         }
     }
-    double minX = q[0].x, maxX = minX, minQ = q[0].y, maxQ = minQ;
-    for (const sys::Point2d& p : q) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minQ = std::min(minQ, p.y);
-        maxQ = std::max(maxQ, p.y);
-    }
+    const sys::Bound2d shown(q.data(), static_cast<int>(n));
+    const double minX = shown.min.x, maxX = shown.max.x, minQ = shown.min.y, maxQ = shown.max.y;
     const double X = maxX - minX;
     const double Y = maxQ - minQ;
     const double t = std::min(Y > 0 ? std::min(1.0, H / Y) : 1.0, X > 0 ? std::min(1.0, W / X) : 1.0);
@@ -249,7 +243,7 @@ bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         return true;
     }
     case 5:
-        name = TrimBlanks(text);
+        name = sys::TrimBlanks(text);
         return true;
     case 6: {
         int value = 0;

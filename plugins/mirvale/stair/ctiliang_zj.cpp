@@ -9,6 +9,7 @@
 #include "plugins/mirvale/stair/stair_bar_owner.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -206,7 +207,7 @@ bool CTiLiang_ZJ::ApplyListEdit(int code, const wchar_t* text) {
         return true;
     }
     case 5:
-        name = TrimBlanks(text);
+        name = sys::TrimBlanks(text);
         return true;
     default:
         return false;

@@ -8,6 +8,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace mirvale {
 
@@ -49,8 +50,7 @@ void SetBarColour(sys::WorldDraw* draw, int colorMode, std::uint8_t red, std::ui
 }
 
 void DropCachedDrawing(sys::Entity* bar) {
-    if (sys::Document* document = sys::OpenDocument())
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(bar);
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(bar);
 }
 
 } // namespace mirvale

@@ -15,6 +15,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace nostrel {
@@ -89,9 +91,8 @@ void AddConcreteSolidsCommand() {
     sys::Application* app = Host();
     if (app == nullptr) return;
     app->ShowPrompt(L"1.框选需要的基础构件");
-    sys::Document* document = app->GetDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database != nullptr && editor != nullptr) {
         sys::PromptEntitysResult selection;
         for (;;) {

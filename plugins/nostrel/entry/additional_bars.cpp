@@ -7,6 +7,7 @@
 
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/calc/raft_number_pattern.h"
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/floor_rafts.h"
@@ -21,6 +22,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -33,10 +35,6 @@ constexpr double kShortestBar = 100;
 constexpr double kLeastOverlap = 100; // mm² of a raft under the range that counts
 constexpr int kPicked = 1;
 constexpr UINT kAddedBars = 1030;
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
 
 // The count in front of the notation and the notation's spacing; false without a spacing.
 bool ReadSpec(const std::wstring& text, int* count, int* spacing) {
@@ -176,10 +174,8 @@ void PickAdditionalBarPoints(sys::Editor& editor, ZrdAddRebar::AddJig& jig) {
 
 void DrawAdditionalBars() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"①指定钢筋X向起点和终点；②指定范围起点和终点");
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    ShowCommandStatus(L"①指定钢筋X向起点和终点；②指定范围起点和终点");
+    sys::Editor* editor = sys::OpenEditor();
     if (editor != nullptr) {
         ZrdAddRebar::AddJig jig;
         PickAdditionalBarPoints(*editor, jig);
@@ -187,7 +183,7 @@ void DrawAdditionalBars() {
         if (jig.points.size() > 1 && window != nullptr)
             SendMessageW(window, kAddedBars, 0, reinterpret_cast<LPARAM>(&jig));
     }
-    ShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 } // namespace nostrel

@@ -10,14 +10,12 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace nostrel {
 
 void ShowRaftForm() {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    if (sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr)
-        editor->ShowPanel(&ModuleRaftForm());
+    if (sys::Editor* editor = sys::OpenEditor()) editor->ShowPanel(&ModuleRaftForm());
 }
 void CmdRaftSolid() {
     RaftSolidCommand();

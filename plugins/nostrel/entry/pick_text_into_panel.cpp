@@ -7,6 +7,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 
@@ -33,15 +34,13 @@ bool PickOneText(sys::Editor& editor, const std::function<void(const std::wstrin
 
 void PickTextIntoPanel() {
     if (!RaftFormVisible()) return;
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor != nullptr)
         PickOneText(*editor, [](const std::wstring& text) {
             if (const HWND window = ModuleRaftFormWindow())
                 SendMessageW(window, RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(text.c_str()));
         });
-    app->ShowPrompt(L"");
+    if (sys::Application* app = Host()) app->ShowPrompt(L"");
 }
 
 } // namespace nostrel

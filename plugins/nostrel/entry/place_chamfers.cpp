@@ -1,5 +1,6 @@
 #include "plugins/nostrel/entry/place_chamfers.h"
 
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -13,6 +14,8 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace nostrel {
@@ -24,10 +27,6 @@ constexpr int kPicked = 1;
 // points makes no slope edge.
 constexpr double kLeastStep = 25.0;
 constexpr double kLeastEdge = 20.0;
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
 
 double Squared(const sys::Point2d& a, const sys::Point2d& b) {
     const sys::Point2d d = b - a;
@@ -110,14 +109,12 @@ int PlaceChamferLoop(sys::Editor& editor, sys::Database& database, const RaftPan
 
 void PlaceChamfers() {
     if (!RaftFormVisible()) return;
-    ShowStatus(L"?点取放置位置");
-    ShowStatus(L"①依次点取倒角位置,右键确认");
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    ShowCommandStatus(L"?点取放置位置");
+    ShowCommandStatus(L"①依次点取倒角位置,右键确认");
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database != nullptr && editor != nullptr) PlaceChamferLoop(*editor, *database, ModuleRaftPanelLink());
-    ShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 } // namespace nostrel

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/members_changed_notice.h"
 #include "plugins/nostrel/entry/additional_bars.h"
@@ -125,10 +126,6 @@ std::unique_ptr<RaftForm>& FormSlot() {
 std::wstring& ProjectFolder() {
     static std::wstring folder;
     return folder;
-}
-
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
 std::wstring BoxText(ui::TextBox& box) {
@@ -736,12 +733,12 @@ void RaftForm::OnListDoubleClick(ui::Control*, void*) {
 void RaftForm::OnHintEnter(ui::Control* sender, void*) {
     for (int p = 0; p < kPageCount; ++p)
         for (int row = 0; row < kLayouts[p].rows; ++row)
-            if (HasRow(p, row) && sender == &pages_[p].boxes[row]) ShowStatus(kLayouts[p].row[row].hint);
-    if (sender == &addBarKind) ShowStatus(kChoiceHint);
-    if (sender == &memberList) ShowStatus(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
+            if (HasRow(p, row) && sender == &pages_[p].boxes[row]) ShowCommandStatus(kLayouts[p].row[row].hint);
+    if (sender == &addBarKind) ShowCommandStatus(kChoiceHint);
+    if (sender == &memberList) ShowCommandStatus(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
 }
 
-void RaftForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+void RaftForm::OnHintLeave(ui::Control*, void*) { ShowCommandStatus(L""); }
 
 void RaftForm::OnButtonClick(ui::Control* sender, void*) {
     sys::Application* app = Host();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plugins/nostrel/calc/raft_rebar_numbering.h"
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/module_state.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
@@ -16,6 +17,8 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/plan_points.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -31,15 +34,9 @@ constexpr int kF1Key = 0x70;
 const char* const kRaftFilter[] = {"ZrdRaft", nullptr};
 const char* const kRebarFilter[] = {"ZrdAddRebar", nullptr};
 
-void RaftRebarCommandsShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 template <class Run> void WithDocument(Run run) {
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database != nullptr && editor != nullptr) run(*editor, *database);
 }
 
@@ -146,15 +143,15 @@ int RunRaftNumbering(sys::Editor& editor, sys::Database& database) {
 }
 
 void RaftAngleCommand() {
-    RaftRebarCommandsShowStatus(L"①选择基础筏板；②【F1】切换两点模式：选择基础筏板->指定角度起点终点");
+    ShowCommandStatus(L"①选择基础筏板；②【F1】切换两点模式：选择基础筏板->指定角度起点终点");
     WithDocument([](sys::Editor& editor, sys::Database& database) { RunRaftAngle(editor, database); });
-    RaftRebarCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 void RaftNumberCommand() {
-    RaftRebarCommandsShowStatus(L"①选择钢筋；A:XY向 X:X向 Y:Y向；1+#:+表示每根递加1；1++#:1++表示每次递加1");
+    ShowCommandStatus(L"①选择钢筋；A:XY向 X:X向 Y:Y向；1+#:+表示每根递加1；1++#:1++表示每次递加1");
     WithDocument([](sys::Editor& editor, sys::Database& database) { RunRaftNumbering(editor, database); });
-    RaftRebarCommandsShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 } // namespace nostrel

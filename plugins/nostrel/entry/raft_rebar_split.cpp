@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/app/application.h"
@@ -14,6 +15,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 
 namespace nostrel {
@@ -23,10 +26,6 @@ namespace {
 constexpr int kRaftRebarSplitPicked = 1;
 constexpr int kRaftRebarSplitTyped = 2;
 const char* const kRaftRebarSplitRebarFilter[] = {"ZrdAddRebar", nullptr};
-
-void RaftRebarSplitShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
 
 // Kinds that are never split: side bars, U bars, radial pier bars, other bars.
 bool Splittable(int kind) { return kind != 5 && kind != 6 && kind != 8 && kind != 13; }
@@ -118,13 +117,11 @@ bool RunRaftRebarSplit(sys::Editor& editor, sys::Database& database) {
 }
 
 void RaftRebarSplitCommand() {
-    RaftRebarSplitShowStatus(L"①选择基础筏板；②输入分割数量[0]对半数量");
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    ShowCommandStatus(L"①选择基础筏板；②输入分割数量[0]对半数量");
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database != nullptr && editor != nullptr) RunRaftRebarSplit(*editor, *database);
-    RaftRebarSplitShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 } // namespace nostrel

@@ -1,5 +1,6 @@
 #include "plugins/nostrel/entry/recognise_pier_table.h"
 
+#include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -10,6 +11,7 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace nostrel {
@@ -19,10 +21,6 @@ namespace {
 constexpr int kAccepted = 1;
 // The pier's bar list codes of a row's three notations.
 constexpr std::uint8_t kRowBarCodes[3] = {1, 2, 192};
-
-void RecognisePierTableShowStatus(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
 
 std::uint16_t Size(int v) { return static_cast<std::uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v); }
 
@@ -63,11 +61,9 @@ void ApplyPierTableRow(const PierTableRow& row, ZrdZD& pier) {
 
 void RecognisePierTable() {
     if (!RaftFormVisible()) return;
-    RecognisePierTableShowStatus(L"?点取矩形的对角点");
-    RecognisePierTableShowStatus(L"①点取矩形的对角点");
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    ShowCommandStatus(L"?点取矩形的对角点");
+    ShowCommandStatus(L"①点取矩形的对角点");
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     // A selection not made leaves the prompt as it is.
     if (ReadPierTable(*editor, [](const std::vector<PierTableRow>& rows) {
@@ -75,7 +71,7 @@ void RecognisePierTable() {
                 SendMessageW(window, RaftForm::kRecognisedRows, 2, reinterpret_cast<LPARAM>(&rows));
         }) < 0)
         return;
-    RecognisePierTableShowStatus(L"");
+    ShowCommandStatus(L"");
 }
 
 } // namespace nostrel

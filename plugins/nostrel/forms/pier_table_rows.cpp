@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plugins/nostrel/raft/spec_pair.h"
+#include "tolvek/sys/plugin/cad_text_alignment.h"
 #include "tolvek/sys/plugin/notation_text.h"
 
 namespace nostrel {
@@ -27,17 +28,8 @@ TextCell::TextCell(std::wstring value, sys::Point2d insertion, double angle, dou
     sys::NormalizeNotationText(text);
     across = direction.Perpendicular();
     const sys::Point2d d = direction, a = across;
-    switch (alignment) {
-    case 1: corner = corner - d * (0.48 * w); break;
-    case 2: corner = corner - d * (0.96 * w); break;
-    case 4: corner = corner - a * (0.48 * h); break;
-    case 5: corner = corner - a * (0.5 * h) - d * (0.48 * w); break;
-    case 6: corner = corner - a * (0.5 * h) - d * (0.96 * w); break;
-    case 8: corner = corner - a * h; break;
-    case 9: corner = corner - a * h - d * (0.48 * w); break;
-    case 10: corner = corner - a * h - d * (0.96 * w); break;
-    default: break;
-    }
+    const sys::CadTextAlignmentOffset offset = sys::CadTextAlignmentOffsetOf(alignment, w, h);
+    corner = corner - a * offset.up - d * offset.along;
     centre = corner + d * (w / 2) + a * (h / 2);
     box = sys::Bound2d(corner, corner + d * w + a * h);
 }

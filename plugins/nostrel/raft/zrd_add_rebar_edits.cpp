@@ -22,6 +22,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/pick/depth_vertex.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace nostrel {
 
@@ -111,9 +112,7 @@ template <class Each> void DrawEachGroupForPick(sys::WorldDraw* draw, sys::Entit
 // The distinct ids the editor's pick finds in what draw draws of the object, in order.
 std::vector<std::uint64_t> Pick(sys::EntityDrawFunction draw, ZrdAddRebar* object, const sys::Bound3d& box) {
     std::vector<std::uint64_t> ids;
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return ids;
     std::vector<sys::DepthHit> hits;
     editor->PickInView(draw, object, box, hits);

@@ -25,6 +25,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/pick/depth_vertex.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace nostrel {
 
@@ -169,9 +170,7 @@ void DrawTaggedEdges(sys::WorldDraw* draw, sys::Entity* entity) {
 
 sys::Grip* ZrdRaft::AddGrip(const sys::Point3d& p) {
     if (outline.size() <= 2) return nullptr;
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return nullptr;
     std::vector<sys::DepthHit> hits;
     if (editor->PickInView(&DrawTaggedEdges, this, sys::Bound3d(p), hits) != 1 || hits.empty()) return nullptr;

@@ -11,11 +11,6 @@
 
 namespace zelmont {
 
-sys::Editor* OpenEditor() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
 void ShowPromptText(const wchar_t* text) {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "tolvek/sys/plugin/host_editor.h"
+
 namespace sys {
 class Database;
 class Editor;
@@ -13,7 +15,7 @@ class Transaction;
 
 namespace zelmont {
 
-sys::Editor* OpenEditor();
+using sys::OpenEditor;
 // 1 clears the hint; 2 connect, 3 break, 5 edge alignment, 6 straight/arc.
 void ShowBeamFormStepHint(int code);
 void ShowPromptText(const wchar_t* text);

@@ -6,6 +6,7 @@
 #include "plugins/zelmont/entry/draw_beam_panel.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace zelmont {
 
@@ -21,8 +22,7 @@ std::unique_ptr<DrawBeamFrom>& Panel() {
 
 void OnShowDrawBeamPanel() {
     if (Panel() == nullptr) Panel() = std::make_unique<DrawBeamFrom>();
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor != nullptr) editor->ShowPanel(Panel().get());
 }
 

@@ -4,6 +4,7 @@
 
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/cad_text_alignment.h"
 
 namespace zelmont {
 
@@ -28,40 +29,8 @@ DrawingText::DrawingText(const sys::CadText& cad, sys::Editor* editor, const sys
     width = editor != nullptr ? editor->MeasureText(raw.c_str(), static_cast<float>(height),
                                                     static_cast<float>(cad.WidthFactor()))
                               : 0.0;
-    double along = 0, up = 0;
-    switch (cad.Alignment()) {
-    case 1:
-        along = 0.48 * width;
-        break;
-    case 2:
-        along = 0.96 * width;
-        break;
-    case 4:
-        up = 0.48 * height;
-        break;
-    case 5:
-        along = 0.48 * width;
-        up = 0.5 * height;
-        break;
-    case 6:
-        along = 0.96 * width;
-        up = 0.5 * height;
-        break;
-    case 8:
-        up = height;
-        break;
-    case 9:
-        along = 0.48 * width;
-        up = height;
-        break;
-    case 10:
-        along = 0.96 * width;
-        up = height;
-        break;
-    default:
-        break;
-    }
-    corner = corner - direction.Multiply(along) - normal.Multiply(up);
+    const sys::CadTextAlignmentOffset offset = sys::CadTextAlignmentOffsetOf(cad.Alignment(), width, height);
+    corner = corner - direction.Multiply(offset.along) - normal.Multiply(offset.up);
     centre = corner.Add(direction.Multiply(width / 2)).Add(normal.Multiply(height / 2));
     box = sys::Bound2d(corner, corner.Add(direction.Multiply(width)).Add(normal.Multiply(height)));
     beamNameMark = HasBeamNameMark(text);

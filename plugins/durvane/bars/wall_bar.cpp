@@ -8,6 +8,7 @@
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 
 namespace durvane {
 
@@ -47,14 +48,6 @@ void WallBar::SetDrawColour(sys::WorldDraw* draw, int colorMode, std::uint8_t re
         draw->SetColor(red, green, blue);
 }
 
-std::wstring TrimBlanks(const wchar_t* text) {
-    const std::wstring s = text != nullptr ? text : L"";
-    const std::size_t first = s.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return L"";
-    const std::size_t last = s.find_last_not_of(L' ');
-    return s.substr(first, last - first + 1);
-}
-
 namespace {
 
 template <class Set>
@@ -66,7 +59,7 @@ std::optional<bool> EditSpecOrNameWith(int column, const wchar_t* text, std::wst
         return true;
     }
     if (column == 5) {
-        name = TrimBlanks(text);
+        name = sys::TrimBlanks(text);
         return true;
     }
     return std::nullopt;

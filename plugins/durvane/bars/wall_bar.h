@@ -57,11 +57,8 @@ protected:
                               std::uint8_t blue);
 };
 
-// A name typed into the rebar list, without its leading and trailing blanks (U+0020).
-std::wstring TrimBlanks(const wchar_t* text);
-
 // The rebar-list cells every wall bar edits alike: column 4 takes a grade and diameter ("C12"),
-// column 5 the name (TrimBlanks). Whether the edit was taken; nothing for another column.
+// column 5 the name (`sys::TrimBlanks`). Whether the edit was taken; nothing for another column.
 std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::GradeDiameter& spec, std::wstring& name);
 std::optional<bool> EditSpecOrName(int column, const wchar_t* text, sys::RebarSpacingSpec& spec,
                                    std::wstring& name);

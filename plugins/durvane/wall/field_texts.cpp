@@ -1,5 +1,7 @@
 #include "plugins/durvane/wall/field_texts.h"
 
+#include "tolvek/sys/plugin/trim_blanks.h"
+
 namespace durvane {
 
 namespace {
@@ -11,10 +13,7 @@ bool IsDigit(wchar_t c) {
 } // namespace
 
 std::wstring TrimSpaces(const std::wstring& text) {
-    const std::size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return L"";
-    const std::size_t last = text.find_last_not_of(L' ');
-    return text.substr(first, last - first + 1);
+    return sys::TrimBlanks(text.c_str());
 }
 
 bool IsSpecText(const std::wstring& text) {

@@ -1,12 +1,8 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 
-namespace pellimor {
+#include "tolvek/sys/plugin/trim_blanks.h"
 
-std::wstring TrimmedName(const wchar_t* text) {
-    const std::wstring t = text;
-    const std::size_t first = t.find_first_not_of(L' ');
-    return first == std::wstring::npos ? std::wstring() : t.substr(first, t.find_last_not_of(L' ') - first + 1);
-}
+namespace pellimor {
 
 bool ApplyCapBarListEdit(int code, const wchar_t* text, sys::GradeDiameter& bar, std::wstring& name) {
     if (text == nullptr) return false;
@@ -17,7 +13,7 @@ bool ApplyCapBarListEdit(int code, const wchar_t* text, sys::GradeDiameter& bar,
         return true;
     }
     if ((code & 0xFF00) != 0x500) return false;
-    name = TrimmedName(text);
+    name = sys::TrimBlanks(text);
     return true;
 }
 

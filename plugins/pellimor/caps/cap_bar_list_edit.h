@@ -12,7 +12,5 @@ namespace pellimor {
 // the name to the text without its surrounding blanks; false for other columns and for a
 // text without a valid bar, which change nothing.
 bool ApplyCapBarListEdit(int code, const wchar_t* text, sys::GradeDiameter& bar, std::wstring& name);
-// The text without leading and trailing U+0020.
-std::wstring TrimmedName(const wchar_t* text);
 
 } // namespace pellimor

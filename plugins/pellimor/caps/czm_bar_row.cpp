@@ -4,6 +4,7 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/caps/cap_row_offsets.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -80,7 +81,7 @@ bool ApplyRowListEdit(int code, const wchar_t* text, sys::RebarSpacingSpec& spec
         return true;
     }
     if ((code & 0xFF00) != 0x500) return false;
-    name = TrimmedName(text);
+    name = sys::TrimBlanks(text);
     return true;
 }
 

@@ -43,4 +43,8 @@ PLATFORM_API void WINAPI PlatformInjectKey(UINT vk, BOOL down, WCHAR character, 
 PLATFORM_API void WINAPI PlatformInjectChar(WCHAR character, DWORD time) {
     ActiveDriver().InjectChar(character, Stamp(time));
 }
+
+PLATFORM_API void WINAPI PlatformInjectCloseRequest(HWND hwnd) {
+    platform::wm::DeliverCloseRequest(hwnd);
+}
 }

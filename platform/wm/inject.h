@@ -25,4 +25,6 @@ PLATFORM_API void WINAPI PlatformInjectMouseWheel(int delta, DWORD time);
 PLATFORM_API void WINAPI PlatformInjectKey(UINT vk, BOOL down, WCHAR character, DWORD time);
 // Text typed without a key (an input method's result): WM_CHAR to the focus window.
 PLATFORM_API void WINAPI PlatformInjectChar(WCHAR character, DWORD time);
+// The window manager's request to close a top-level window (its close button, Alt+F4).
+PLATFORM_API void WINAPI PlatformInjectCloseRequest(HWND hwnd);
 }

@@ -208,7 +208,20 @@ void DeliverWindowMoved(HWND hwnd, const RECT& window) {
 }
 
 void DeliverCloseRequest(HWND hwnd) {
-    PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    // Posted, it would be taken before the keys typed ahead of it (posted messages come first):
+    // the window would close before its Alt of Alt+F4 arrives, and that Alt would go to the
+    // window activated next. In the input it comes after them, as they were typed.
+    UserGuard lock(UserLock());
+    Window* w = Find(hwnd);
+    if (!w) return;
+    Queue* q = QueueOfThread(w->threadId);
+    if (!q) return;
+    InputRecord r;
+    r.kind = InputRecord::Kind::Close;
+    r.target = hwnd;
+    r.message = WM_SYSCOMMAND;
+    r.pt = S().cursorPos;
+    Enqueue(*q, r, QS_POSTMESSAGE);
 }
 
 void DeliverActivation(HWND hwnd) {

@@ -20,6 +20,7 @@ void Provisional(const Queue& q, const InputRecord& r, HWND* hwnd, UINT* message
     switch (r.kind) {
     case InputRecord::Kind::MouseMove:
     case InputRecord::Kind::MouseButton:
+    case InputRecord::Kind::Close:
         *hwnd = r.target;
         break;
     case InputRecord::Kind::MouseWheel:
@@ -224,6 +225,9 @@ DWORD InputBitsLocked(const Queue& q) {
         case InputRecord::Kind::Char:
             bits |= QS_KEY;
             break;
+        case InputRecord::Kind::Close:
+            bits |= QS_POSTMESSAGE;
+            break;
         }
     }
     return bits;
@@ -240,7 +244,9 @@ InputOutcome TakeInputLocked(UserGuard& lock, Queue& q, MSG* msg, HWND filter, U
             // Looked at, not taken: as it would most likely come out, nothing run.
             msg->hwnd = hwnd;
             msg->message = message;
-            msg->wParam = it->kind == InputRecord::Kind::Key ? it->vk : it->keyFlags;
+            msg->wParam = it->kind == InputRecord::Kind::Key     ? it->vk
+                          : it->kind == InputRecord::Kind::Close ? static_cast<WPARAM>(SC_CLOSE)
+                                                                 : it->keyFlags;
             POINT pt = it->pt;
             const bool mouse = it->kind == InputRecord::Kind::MouseMove || it->kind == InputRecord::Kind::MouseButton;
             if (Window* w = mouse ? Find(hwnd) : nullptr) {
@@ -255,6 +261,17 @@ InputOutcome TakeInputLocked(UserGuard& lock, Queue& q, MSG* msg, HWND filter, U
         }
         const InputRecord record = *it;
         q.input.erase(it);
+        if (record.kind == InputRecord::Kind::Close) {
+            // A window already gone takes nothing.
+            if (!Find(record.target)) return InputOutcome::Retry;
+            *msg = MSG{};
+            msg->hwnd = record.target;
+            msg->message = WM_SYSCOMMAND;
+            msg->wParam = SC_CLOSE;
+            msg->time = record.time;
+            msg->pt = record.pt;
+            return InputOutcome::Message;
+        }
         lock.unlock();
         bool got;
         if (record.kind == InputRecord::Kind::MouseMove || record.kind == InputRecord::Kind::MouseButton)

@@ -29,9 +29,11 @@ struct SentMessage {
 
 // Input as the display delivered it, turned into a message when the thread takes it.
 struct InputRecord {
-    enum class Kind { MouseMove, MouseButton, MouseWheel, Key, Char };
+    // Close: the window manager's request to close `target`, kept in its place among the
+    // input (see DeliverCloseRequest).
+    enum class Kind { MouseMove, MouseButton, MouseWheel, Key, Char, Close };
     Kind kind = Kind::MouseMove;
-    HWND target = nullptr; // mouse: the window under the pointer or the capture window
+    HWND target = nullptr; // mouse: the window under the pointer or the capture window; close: the window
     bool captured = false; // mouse: the target holds the capture
     UINT message = 0;      // the client message it becomes when nothing else decides
     POINT pt{};            // screen position of the pointer

@@ -341,3 +341,28 @@ TEST_F(Input, RightButtonUpAsksForAContextMenu) {
 }
 
 } // namespace
+
+namespace {
+
+// The window manager's close request (Alt+F4 under a window manager) comes after the keys typed
+// before it: the Alt of Alt+F4 reaches the window that is closing, not the one active after it.
+TEST_F(Input, ACloseRequestComesAfterTheKeysTypedBeforeIt) {
+    HWND frame = Make(WS_POPUP | WS_VISIBLE, 400, 100, 50, 50);
+    HWND form = Make(WS_POPUP | WS_VISIBLE, 100, 100, 200, 100);
+    ASSERT_EQ(GetFocus(), form);
+    Pump();
+    Recorder::Get().Clear();
+    PlatformInjectKey(VK_MENU, TRUE, 0, 0);
+    PlatformInjectCloseRequest(form);
+    PlatformInjectKey(VK_MENU, FALSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(form));
+    const auto downs = Recorder::Get().Of(WM_SYSKEYDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].hwnd, form) << "the Alt went to the window it was typed in";
+    const auto ups = Recorder::Get().Of(WM_SYSKEYUP);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].hwnd, frame) << "its release, typed after the close, to the window active then";
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -214,20 +215,33 @@ void BM_CalculationBatch(benchmark::State& state) {
     const std::size_t floorEntities = host.floor.entities.size();
     CountingTransaction transaction(host.database);
     int tick = 0;
+    // The batch's two phases, in milliseconds a batch: the beams calculated ahead on the
+    // threads, and the beams stored one after another on the calling thread, which no number
+    // of threads shortens.
+    double aheadMs = 0;
+    double storeMs = 0;
     for (auto _ : state) {
         ++tick;
         sys::CalculationBatchRecord record{&transaction, nullptr, nullptr, &ids};
+        const auto t0 = std::chrono::steady_clock::now();
         korvath::BeginCalculationBatch(record, threads);
+        const auto t1 = std::chrono::steady_clock::now();
         for (std::uint64_t id : ids)
             static_cast<korvath::ZrdFoucs*>(transaction.GetObject(id, true))
                 ->ComputeRebar(&transaction, nullptr, nullptr, tick);
         korvath::EndCalculationBatch();
+        const auto t2 = std::chrono::steady_clock::now();
+        aheadMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        storeMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
         state.PauseTiming();
         host.floor.entities.resize(floorEntities);
         state.ResumeTiming();
     }
     korvath::ClearFloorCalcCaches();
     korvath::ModuleBeamSettings() = saved;
+    const auto batches = static_cast<double>(state.iterations());
+    state.counters["ahead_ms"] = aheadMs / batches;
+    state.counters["stored_ms"] = storeMs / batches;
     state.counters["beams/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate);
 }

@@ -7,13 +7,15 @@
 # them too.
 #
 # QUARNEL_ALLOCATOR: tcmalloc (Debian's libgoogle-perftools-dev, listed in tools/packages.txt),
-# jemalloc (libjemalloc-dev, not installed by tools/setup) or system (glibc's). tcmalloc,
-# because jemalloc, a little slower on the beams, made the model load (700 000 fresh
-# entities) about 1.6 times slower, where tcmalloc loads as fast as glibc.
+# mimalloc (libmimalloc-dev) or jemalloc (libjemalloc-dev), neither installed by tools/setup,
+# or system (glibc's). tcmalloc, because jemalloc, a little slower on the beams, made the model
+# load (700 000 fresh entities) about 1.6 times slower, where tcmalloc loads as fast as glibc;
+# mimalloc, whose threads allocate from pages of their own, gains on two threads what it loses
+# on one (the beams and the save some 5 % slower alone).
 # Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own
 # allocator, and it must see every block.
 set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")
-set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS tcmalloc jemalloc system)
+set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS mimalloc tcmalloc jemalloc system)
 
 # quarnel_link_allocator(<targets...>): links each executable among them with the chosen
 # allocator (the others are left as they are).
@@ -24,11 +26,13 @@ function(quarnel_link_allocator)
   endif()
   if(QUARNEL_ALLOCATOR STREQUAL "jemalloc")
     set(names jemalloc)
+  elseif(QUARNEL_ALLOCATOR STREQUAL "mimalloc")
+    set(names mimalloc)
   elseif(QUARNEL_ALLOCATOR STREQUAL "tcmalloc")
     # The minimal library: the allocator without the heap profiler and its signal handlers.
     set(names tcmalloc_minimal)
   else()
-    message(FATAL_ERROR "QUARNEL_ALLOCATOR is ${QUARNEL_ALLOCATOR}: tcmalloc, jemalloc or system")
+    message(FATAL_ERROR "QUARNEL_ALLOCATOR is ${QUARNEL_ALLOCATOR}: mimalloc, tcmalloc, jemalloc or system")
   endif()
   find_library(QUARNEL_ALLOCATOR_LIBRARY_${QUARNEL_ALLOCATOR} NAMES ${names})
   set(library ${QUARNEL_ALLOCATOR_LIBRARY_${QUARNEL_ALLOCATOR}})

@@ -8,6 +8,7 @@
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "platform/windows.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 #include "tolvek/ui/shape/schematic_attributes.h"
@@ -64,9 +65,7 @@ void WriteTemplateItem(const ErCiXYJ& item, sys::XmlNode& root) {
     // An empty value is not written at all.
     e->SetAttribute(L"Wgs", Bends(item.startBends).c_str());
     e->SetAttribute(L"Wgz", Bends(item.endBends).c_str());
-    wchar_t notation[sys::RebarSpacingSpec::kFormatCapacity] = {};
-    item.spacing.Format(notation, true);
-    e->SetAttribute(L"Jb", notation);
+    e->SetAttribute(L"Jb", sys::StoredSpecTextOfFile(item.spacing).c_str());
     e->SetAttribute(L"Not", item.pattern.c_str());
     e->SetAttributeF(L"Loc", L"%d", item.layers);
 }

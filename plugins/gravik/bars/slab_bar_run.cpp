@@ -10,7 +10,7 @@
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/stored_offset.h"
 #include "plugins/gravik/bars/zsteel.h"
-#include "plugins/gravik/common/stored_spec_text.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -110,7 +110,7 @@ void SlabBarRun::Write(sys::WriteStream& s) const {
     WriteOffset(s, p2 - p1);
     WriteOffset(s, p4 - p1);
     s.WriteDouble(level);
-    s.WriteWString(StoredSpecText(spec).c_str());
+    s.WriteWString(sys::StoredSpecText(spec).c_str());
     s.WriteUInt16(startDistance);
     s.WriteInt32(count);
     WriteList(s, startHook);

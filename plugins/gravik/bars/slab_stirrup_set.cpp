@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plugins/gravik/bars/zsteel.h"
-#include "plugins/gravik/common/stored_spec_text.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -64,7 +64,7 @@ bool SlabStirrupSet::IsEqual(const SlabStirrupSet& o) const {
 
 void SlabStirrupSet::Write(sys::WriteStream& s) const {
     s.WriteInt32(count);
-    s.WriteWString(StoredSpecText(spec).c_str());
+    s.WriteWString(sys::StoredSpecText(spec).c_str());
     s.WritePoint2d(base);
     s.WriteDouble(elevation);
     s.WriteVector2d(direction);

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "plugins/gravik/bars/bar_run_record.h"
-#include "plugins/gravik/common/stored_spec_text.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
@@ -41,7 +41,7 @@ void ZBanSteel2::Write(sys::WriteStream* s) const {
     WriteRunOffset(*s, run.p2 - run.p1);
     WriteRunOffset(*s, run.p4 - run.p1);
     s->WriteDouble(run.level);
-    s->WriteWString(StoredSpecText(run.spec).c_str());
+    s->WriteWString(sys::StoredSpecText(run.spec).c_str());
     s->WriteInt16(static_cast<std::int16_t>(run.startDistance));
     s->WriteInt32(run.count);
     s->WriteUInt64(ownerId_);

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "plugins/gravik/common/stored_spec_text.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/plugin/entity_copy.h"
@@ -33,7 +33,7 @@ bool ZGuJinSteel::IsEqual(const sys::HandledObject* other) const {
 void ZGuJinSteel::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
     s->WriteInt32(row.count);
-    s->WriteWString(StoredSpecText(row.spec).c_str());
+    s->WriteWString(sys::StoredSpecText(row.spec).c_str());
     s->WritePoint2d(row.base);
     s->WriteDouble(row.elevation);
     s->WriteVector2d(row.direction);

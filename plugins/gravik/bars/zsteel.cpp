@@ -9,7 +9,7 @@
 #include "plugins/gravik/bars/end_texts.h"
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/bars/stored_offset.h"
-#include "plugins/gravik/common/stored_spec_text.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -185,7 +185,7 @@ void ZSteel::Write(sys::WriteStream* stream) const {
     s.WriteVector2d(direction);
     s.WriteFloat(barRatio);
     s.WriteFloat(textRatio);
-    s.WriteWString(StoredSpecText(spec).c_str());
+    s.WriteWString(sys::StoredSpecText(spec).c_str());
     s.WriteUInt16(startDistance);
     s.WriteWString(leftEnd.c_str());
     s.WriteWString(rightEnd.c_str());
@@ -201,7 +201,7 @@ void ZSteel::Write(sys::WriteStream* stream) const {
     WriteSegments(s, segments1);
     WriteSegments(s, segments2);
     s.WriteWString(number.c_str());
-    s.WriteWString(StoredSpecText(beamBars).c_str());
+    s.WriteWString(sys::StoredSpecText(beamBars).c_str());
     s.WriteUInt16(static_cast<std::uint16_t>(beamWidth & 0xFFFF));
     s.WriteByte(Layer() & 0xFF);
     s.WriteByte(splitInTwo ? 1 : 0);

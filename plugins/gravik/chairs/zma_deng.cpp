@@ -11,7 +11,7 @@
 
 #include "plugins/gravik/chairs/zma_deng_steel.h"
 #include "plugins/gravik/common/display_switches.h"
-#include "plugins/gravik/common/stored_spec_text.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "plugins/gravik/slab/slab_geometry.h"
@@ -269,7 +269,7 @@ void ZMaDeng::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
     s->WriteWString(type.c_str());
     s->WriteWString(number.c_str());
-    s->WriteWString(StoredSpecText(bar).c_str());
+    s->WriteWString(sys::StoredSpecText(bar).c_str());
     s->WriteUInt16(static_cast<std::uint16_t>(spacingX));
     s->WriteUInt16(static_cast<std::uint16_t>(spacingY));
     s->WriteByte(pattern);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "plugins/gravik/common/stored_spec_text.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
@@ -54,7 +54,7 @@ bool ZMaDengSteel::IsEqual(const sys::HandledObject* other) const {
 void ZMaDengSteel::Write(sys::WriteStream* s) const {
     s->WriteByte(kVersion);
     s->WriteWString(type.c_str());
-    s->WriteWString(StoredSpecText(bar).c_str());
+    s->WriteWString(sys::StoredSpecText(bar).c_str());
     s->WriteInt16(static_cast<std::int16_t>(height));
     s->WriteInt32(count);
     s->WriteWString(description.c_str());

@@ -9,6 +9,7 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
+#include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -124,14 +125,12 @@ void SetInt(sys::XmlNode& e, const wchar_t* name, int value) {
     e.SetAttribute(name, std::to_wstring(value).c_str());
 }
 
-// The pier's bars of one direction in letters (the reader takes letters and the symbol
-// font's characters alike; letters survive the file's code page for certain).
+// The pier's bars of one direction in letters, which survive the file's code page where the
+// symbol font's characters do not.
 void SetPierBars(sys::XmlNode& e, const wchar_t* name, const ZrdZD& pier, int param) {
     const sys::RebarAltSpacingSpec spec = pier.LayerSpec(param);
     if (!IsValidAltSpec(spec)) return;
-    wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
-    spec.Format(buffer, true);
-    e.SetAttribute(name, buffer);
+    e.SetAttribute(name, sys::StoredSpecTextOfFile(spec).c_str());
 }
 
 // A file there that gives no tree: unreadable (the library told the user), not parsing, or a

@@ -109,6 +109,26 @@ TEST_F(SecondaryWallTemplate, ItemsRoundTripOnAWallOfTheSameSize) {
     EXPECT_EQ(b.alongEnd, 2950);
 }
 
+// Grade 10's letter (J) reads as no bar, and its rebar symbol is a control character in the
+// file's code page: the template holds the symbol's code, and the bar comes back.
+TEST_F(SecondaryWallTemplate, AGradeTenBarComesBack) {
+    ErCiCGGQiangGj wall;
+    Place(wall, 3000);
+    ErCiXYJ row = Row(wall);
+    row.spacing.AssignText(L"%%13912@200");
+    ASSERT_EQ(row.spacing.word >> 12, 10);
+    const std::wstring path = PathOf("t10.zqmb");
+    ASSERT_TRUE(SaveSecondaryWallTemplate({&row}, path));
+    EXPECT_NE(Text("t10.zqmb").find("Jb=\"%%13912@200\""), std::string::npos) << Text("t10.zqmb");
+    ErCiCGGQiangGj other;
+    Place(other, 3000);
+    ASSERT_EQ(LoadSecondaryWallTemplate(other, path, nullptr), TemplateLoad::kLoaded);
+    ASSERT_EQ(other.barItems.size(), 1u);
+    EXPECT_EQ(other.barItems[0].spacing.word >> 12, 10);
+    EXPECT_EQ(other.barItems[0].spacing.diameterByte, 12);
+    EXPECT_EQ(other.barItems[0].spacing.Spacing(), 200);
+}
+
 TEST_F(SecondaryWallTemplate, ReadOnALongerWallTheFarEndMoves) {
     ErCiCGGQiangGj wall;
     Place(wall, 3000);

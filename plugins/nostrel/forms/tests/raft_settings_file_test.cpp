@@ -176,6 +176,20 @@ TEST_F(RaftSettingsFile, APierWithoutValidBarsWritesNoneAndReadingKeepsTheTempla
     EXPECT_EQ(r.pierTemplate.LayerSpec(16).diameterByte, before.diameterByte);
 }
 
+// Grade 10's letter (J) reads as no bar, and its rebar symbol is a control character in the
+// file's code page: the file holds the symbol's code, and the pier's bars come back.
+TEST_F(RaftSettingsFile, APiersGradeTenBarsComeBack) {
+    RaftPanelSettings s;
+    s.pierTemplate.SetBarsFromText(L"%%13920@150", 17);
+    ASSERT_EQ(s.pierTemplate.LayerSpec(17).word >> 12, 10);
+    ASSERT_EQ(SaveRaftSettingsFile(path_, s), RaftSettingsSave::kSaved);
+    EXPECT_NE(Read().find(Gbk(L"Y向=\"%%13920@150\"")), std::string::npos) << Read();
+    RaftPanelSettings r;
+    ASSERT_EQ(Load(r), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(r.pierTemplate.LayerSpec(17).word, s.pierTemplate.LayerSpec(17).word);
+    EXPECT_EQ(r.pierTemplate.LayerSpec(17).diameterByte, s.pierTemplate.LayerSpec(17).diameterByte);
+}
+
 TEST_F(RaftSettingsFile, AFileThatDoesNotParseChangesNothingAndIsNotWrittenOver) {
     const std::wstring broken = L"<设置><基础筏板 板厚=\"900\"/><集水坑 坑深=";
     Write(broken);

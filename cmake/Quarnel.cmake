@@ -364,3 +364,24 @@ function(quarnel_module_entry module)
       ${Q_TEST_DEFINITIONS})
   endif()
 endfunction()
+
+# quarnel_module_in_host_tests(<module> [DEPENDS <targets...>] [HEADERS <headers...>]
+#                              [DEFINITIONS <NAME>=<string literal>...])
+# The tests <module>_in_host_tests of the calling folder: the module's plug-in loaded by the
+# whole host, on the display, whose frame takes the program's ribbon, pictures and fonts from
+# the test program's own resources. They wait for the plug-in, the files those resources
+# name and DEPENDS, and find the plug-in at <MODULE>_MODULE_PATH, before DEFINITIONS (HEADERS
+# and DEFINITIONS as for quarnel_path_definitions).
+function(quarnel_module_in_host_tests module)
+  cmake_parse_arguments(Q "" "" "DEPENDS;HEADERS;DEFINITIONS" ${ARGN})
+  set(tests ${module}_in_host_tests)
+  quarnel_tests(NAME ${tests} LIBS quarnel_plugin_testing ${QUARNEL_HOST_ALL} DRIVES_WINDOWS)
+  if(NOT TARGET ${tests})
+    return()
+  endif()
+  quarnel_add_resources(${tests} ${QUARNEL_HOST_PROGRAM_RESOURCES})
+  add_dependencies(${tests} shx_fonts dodi_font dwg_data ${module}_module ${Q_DEPENDS})
+  string(TOUPPER ${module} name)
+  quarnel_path_definitions(${tests} HEADERS ${Q_HEADERS} DEFINITIONS
+    ${name}_MODULE_PATH="$<TARGET_FILE:${module}_module>" ${Q_DEFINITIONS})
+endfunction()

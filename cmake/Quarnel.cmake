@@ -322,3 +322,66 @@ function(quarnel_path_definitions target)
     endif()
   endforeach()
 endfunction()
+
+# quarnel_module_entry(<module> OUTPUT_NAME <file name> [ENTRY_LIBRARY <target>] [LIBS <targets...>]
+#                      [TESTS_LOAD_MODULE] [DRIVES_WINDOWS] [TEST_DEPENDS <targets...>]
+#                      [TEST_DEFINITIONS <NAME>=<string literal>...])
+# A module's entry folder: the plug-in <module>_module, "<file name>.kvx" beside the program,
+# with the module's resources (resources/<module>.resources), and its tests
+# <module>_entry_tests. With ENTRY_LIBRARY the folder's sources but entry_point.cpp, the one
+# export, go into that library (the module's core, or one the folder made on it) and the
+# tests link it, so that they run the entry in their own process; the plug-in is then
+# entry_point.cpp on that library. Without it the plug-in is the whole folder. The plug-in
+# links LIBS besides. With TESTS_LOAD_MODULE the tests load the built plug-in instead, as the
+# host does: they wait for it and TEST_DEPENDS and find it at <MODULE>_MODULE_PATH, before
+# TEST_DEFINITIONS (quarnel_path_definitions). DRIVES_WINDOWS as for quarnel_add_test_suites.
+function(quarnel_module_entry module)
+  cmake_parse_arguments(Q "TESTS_LOAD_MODULE;DRIVES_WINDOWS" "OUTPUT_NAME;ENTRY_LIBRARY"
+    "LIBS;TEST_DEPENDS;TEST_DEFINITIONS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(Q_ENTRY_LIBRARY)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/entry_point.cpp)
+    target_sources(${Q_ENTRY_LIBRARY} PRIVATE ${srcs})
+    set(srcs ${CMAKE_CURRENT_SOURCE_DIR}/entry_point.cpp)
+  endif()
+  quarnel_plugin(NAME ${module}_module OUTPUT_NAME ${Q_OUTPUT_NAME} SOURCES ${srcs}
+    LIBS ${Q_ENTRY_LIBRARY} ${Q_LIBS})
+  quarnel_add_resources(${module}_module resources/${module}.resources)
+  set(windows "")
+  if(Q_DRIVES_WINDOWS)
+    set(windows DRIVES_WINDOWS)
+  endif()
+  set(tests ${module}_entry_tests)
+  if(NOT Q_TESTS_LOAD_MODULE)
+    quarnel_tests(NAME ${tests} LIBS ${Q_ENTRY_LIBRARY} ${windows})
+    return()
+  endif()
+  quarnel_tests(NAME ${tests} LIBS quarnel_plugin_testing host_shell host_frame ${windows})
+  if(TARGET ${tests})
+    add_dependencies(${tests} ${module}_module ${Q_TEST_DEPENDS})
+    string(TOUPPER ${module} name)
+    quarnel_path_definitions(${tests} DEFINITIONS ${name}_MODULE_PATH="$<TARGET_FILE:${module}_module>"
+      ${Q_TEST_DEFINITIONS})
+  endif()
+endfunction()
+
+# quarnel_module_in_host_tests(<module> [DEPENDS <targets...>] [HEADERS <headers...>]
+#                              [DEFINITIONS <NAME>=<string literal>...])
+# The tests <module>_in_host_tests of the calling folder: the module's plug-in loaded by the
+# whole host, on the display, whose frame takes the program's ribbon, pictures and fonts from
+# the test program's own resources. They wait for the plug-in, the files those resources
+# name and DEPENDS, and find the plug-in at <MODULE>_MODULE_PATH, before DEFINITIONS (HEADERS
+# and DEFINITIONS as for quarnel_path_definitions).
+function(quarnel_module_in_host_tests module)
+  cmake_parse_arguments(Q "" "" "DEPENDS;HEADERS;DEFINITIONS" ${ARGN})
+  set(tests ${module}_in_host_tests)
+  quarnel_tests(NAME ${tests} LIBS quarnel_plugin_testing ${QUARNEL_HOST_ALL} DRIVES_WINDOWS)
+  if(NOT TARGET ${tests})
+    return()
+  endif()
+  quarnel_add_resources(${tests} ${QUARNEL_HOST_PROGRAM_RESOURCES})
+  add_dependencies(${tests} shx_fonts dodi_font dwg_data ${module}_module ${Q_DEPENDS})
+  string(TOUPPER ${module} name)
+  quarnel_path_definitions(${tests} HEADERS ${Q_HEADERS} DEFINITIONS
+    ${name}_MODULE_PATH="$<TARGET_FILE:${module}_module>" ${Q_DEFINITIONS})
+endfunction()

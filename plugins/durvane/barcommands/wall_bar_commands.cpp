@@ -18,8 +18,9 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace durvane {
@@ -62,9 +63,8 @@ int ReconnectDistanceOf(const std::wstring& label) {
 }
 
 void CmdQiangChongLian() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     std::wstring label = L"[" + std::to_wstring(ModuleWallSettings().ReconnectDistance) + L"]";
     for (;;) {
@@ -96,9 +96,8 @@ StubHeights& ModuleStubHeights() {
 }
 
 void CmdQiangModifyZC() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     if (sys::Application* app = Host()) app->ShowPrompt(L"B(墙底标高)，H(桩长)");
     StubHeights& stubs = ModuleStubHeights();
@@ -204,9 +203,8 @@ void CmdQiangSpJinReCal() {
 }
 
 void CmdQiangLaTong() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntitysResult selection;
     editor->GetEntities(selection, L"选择墙", kWallFilter);

@@ -16,6 +16,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/ui/plugin/dwg_save_dialog.h"
@@ -66,9 +67,8 @@ std::wstring AskLayoutDwgPath(const std::wstring& defaultName) {
 }
 
 void CmdQiangLiJinPaiBu() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     if (sys::Application* app = Host()) app->ShowPrompt(L"Ⅰ选择墙；Ⅱ右键确认导出");
     sys::PromptEntitysResult selection;

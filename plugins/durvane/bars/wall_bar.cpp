@@ -2,12 +2,12 @@
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
 
 namespace durvane {
@@ -27,9 +27,8 @@ const CQiangGouJian* WallBar::OwnerWall() const {
 }
 
 bool WallBar::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument(); document != nullptr && ListEditDropsDrawing()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor(); editor != nullptr && ListEditDropsDrawing())
+        editor->DropCachedDrawing(this);
     if (text == nullptr) return false;
     sys::Database* database = OpenDatabase();
     if (database == nullptr || Handle() == 0 || database->GetObject(Handle()) != this) return ApplyEdit(code, text);

@@ -8,12 +8,12 @@
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 
 namespace durvane {
@@ -285,9 +285,8 @@ void CornerJoinWalls(std::vector<CQiangGouJian*>& walls) {
 }
 
 void CmdQiangZJiao() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntityResult pick1;
     editor->GetEntity(pick1, L"选择需要转角的墙1", kWallFilter);

@@ -7,10 +7,10 @@
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -41,9 +41,8 @@ void ReverseQiangVertices(std::vector<WallPathVertex>& path) {
 }
 
 void CmdQiangNeiWaiDD() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntitysResult selection;
     editor->GetEntities(selection, L"选择需要 调转内外 的墙", kWallGeometryCommandsWallFilter);
@@ -61,9 +60,8 @@ void CmdQiangNeiWaiDD() {
 }
 
 void CmdQiangZhuanHu() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntityResult pick;
     editor->GetEntity(pick, L"选择需要转弧的墙段", kWallGeometryCommandsWallFilter);

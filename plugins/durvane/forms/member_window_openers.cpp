@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace durvane {
@@ -34,8 +35,7 @@ void Place(sys::VectorImage& whole, const sys::VectorImage& part, bool beside, f
 
 // The form works on the wall itself; the editor shows it modally.
 void OpenWallRebarEditor(CQiangGouJian& wall) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     Form_QGangJin form(&wall);
     editor->ShowDialog(&form);
@@ -91,8 +91,7 @@ void EditCopingInDialog(std::int32_t& kind, QiangCopingSpec& coping) {
 // The form works on copies of the rows and openings; the editor shows it modally, and it
 // writes the wall back in its own transaction only when the user saves.
 void OpenSecondaryWallEditor(ErCiCGGQiangGj& wall) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     Form_ErciQQG form(&wall);
     editor->ShowDialog(&form);

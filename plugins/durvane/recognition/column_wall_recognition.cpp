@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
@@ -151,9 +152,8 @@ void AddRecognitionEntities(const std::vector<sys::CadEntity*>& items, const sys
 }
 
 void CmdRecognizeColumnWalls() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
     sys::PromptCadEntitysResult selection;
@@ -178,8 +178,7 @@ void CmdRecognizeColumnWalls() {
 }
 
 void CmdPickEdgeLayers() {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     editor->SetStandardView(0);
     for (;;) {

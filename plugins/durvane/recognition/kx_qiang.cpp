@@ -14,7 +14,6 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/apply_wall_type.h"
 #include "plugins/durvane/walltable/wall_table.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/cad_entity_table.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
@@ -27,6 +26,7 @@
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
@@ -205,9 +205,8 @@ void DropWallsOverExisting(RecognisedWalls& walls) {
 }
 
 void CmdKxQiang() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     std::vector<std::wstring> edgeLayers, nameLayers;
     PickLayers(*editor, L"拾取墙边线图层", edgeLayers);

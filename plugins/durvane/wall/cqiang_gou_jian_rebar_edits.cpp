@@ -30,11 +30,11 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -58,8 +58,7 @@ void DrawLabelsForPick(sys::WorldDraw* draw, sys::Entity* entity) {
 // The codes hit, each once, in the order the view reports them.
 std::vector<PickCode> Pick(CQiangGouJian& wall, const sys::Bound3d& box) {
     std::vector<PickCode> codes;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return codes;
     std::vector<sys::DepthHit> hits;
     editor->PickInView(&DrawLabelsForPick, &wall, box, hits);

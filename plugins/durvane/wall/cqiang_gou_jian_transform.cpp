@@ -2,7 +2,6 @@
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -22,8 +21,7 @@ void CQiangGouJian::TransformBy(const sys::Matrix44& matrix) {
         path = std::move(reversed);
     }
     RebuildSegments(true, true);
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Database* database = OpenDatabase();
     sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
     if (transaction == nullptr) {
         ClearRebar(nullptr);

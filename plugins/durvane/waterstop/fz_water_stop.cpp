@@ -7,11 +7,11 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
 #include "plugins/durvane/waterstop/cwater_stop_jig.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
@@ -32,10 +32,8 @@ int TypedCentreHeight(const std::wstring& text) {
 }
 
 void CmdFZWaterStop() {
-    sys::Document* document = OpenDocument();
-    if (document == nullptr) return;
-    sys::Database* database = document->GetDatabase();
-    sys::Editor* editor = document->GetEditor();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
 

@@ -5,10 +5,10 @@
 #include "plugins/pellimor/caps/cap_placement_parameters.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -18,16 +18,11 @@ namespace {
 constexpr int kPicked = 1;
 const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
 
-sys::Editor* OpenEditor() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
 // The picked columns, each opened for writing in one transaction and handed to change; no
 // transaction for a cancelled or empty pick.
 template <typename Change>
 void ForPickedColumns(const wchar_t* prompt, Change change) {
-    sys::Editor* editor = OpenEditor();
+    sys::Editor* editor = sys::OpenEditor();
     sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return;
     editor->SetStandardView(0);
@@ -61,7 +56,7 @@ void RemoveCapCommand() {
 }
 
 void EditCapCommand() {
-    sys::Editor* editor = OpenEditor();
+    sys::Editor* editor = sys::OpenEditor();
     sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return;
     sys::PromptEntityResult picked;

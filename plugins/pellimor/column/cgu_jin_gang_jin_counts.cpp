@@ -13,9 +13,9 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/settings/column_settings.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 
@@ -228,9 +228,7 @@ void CGuJin_GangJin::DescribeShape(sys::ZrRebarBase::Perform* visitor, int a, in
 }
 
 bool CGuJin_GangJin::ApplyListEdit(int code, const wchar_t* edit) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     if (edit == nullptr) return false;
     const int row = code & 0xFF;
     switch ((code >> 8) & 0xFF) {

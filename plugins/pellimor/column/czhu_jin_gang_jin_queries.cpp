@@ -15,10 +15,10 @@
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/settings/column_settings.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 namespace {
@@ -486,9 +486,7 @@ void CZhuJin_GangJin::DescribeShape(sys::ZrRebarBase::Perform* visitor, int, int
 }
 
 bool CZhuJin_GangJin::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int row = code & 0xFF;

@@ -5,10 +5,9 @@
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
 #include "plugins/pellimor/commands/column_pick.h"
-#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/forms/from_feng_ding.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 namespace {
@@ -29,8 +28,7 @@ LRESULT RunCapJob(LPARAM argument) {
 } // namespace
 
 void CapColumnTops(BatchCapSettings& settings) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     {
         From_FengDing window(settings);

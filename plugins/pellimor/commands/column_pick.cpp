@@ -1,10 +1,10 @@
 #include "plugins/pellimor/commands/column_pick.h"
 
 #include "plugins/pellimor/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
@@ -17,9 +17,8 @@ const char* const kColumnClass[] = {"CZhuGouJian", nullptr};
 
 ColumnPick PickColumns(const wchar_t* prompt) {
     ColumnPick pick;
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return pick;
     pick.editor = editor;
     pick.database = database;

@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace pellimor {
@@ -105,9 +106,8 @@ StubLengths& ModuleStubLengths() {
 }
 
 void ModifyStubLengths() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     if (sys::Application* application = GetHostApplication()) application->ShowPrompt(L"B(柱底标高)，H(桩长)");
     StubLengths& lengths = ModuleStubLengths();

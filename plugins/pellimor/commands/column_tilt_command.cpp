@@ -4,10 +4,10 @@
 #include "plugins/pellimor/commands/column_tilt.h"
 #include "plugins/pellimor/commands/czhu_qing_xie_jig.h"
 #include "plugins/pellimor/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -25,9 +25,8 @@ void MakeUpright(CZhuGouJian& column) {
 } // namespace
 
 void TiltColumn() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::PromptEntityResult picked;
     editor->GetEntity(picked, L"选择柱", kColumnClass);

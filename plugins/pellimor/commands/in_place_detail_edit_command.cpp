@@ -6,9 +6,9 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/forms/form_da_yang_bian_ji.h"
 #include "plugins/pellimor/settings/column_settings.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 
 namespace pellimor {
@@ -34,9 +34,8 @@ ScopedColumnStirrupCovers::~ScopedColumnStirrupCovers() {
 }
 
 void EditColumnDetailInPlace() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::PromptEntityResult picked;
     editor->GetEntity(picked, L"选择柱", kInPlaceDetailEditCommandColumnClass);

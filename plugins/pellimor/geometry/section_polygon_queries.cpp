@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "plugins/pellimor/geometry/polygon_shapes.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/segment2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace pellimor {
 
@@ -147,9 +145,7 @@ bool AlongDirectionOrder(const sys::Point2d& direction, const sys::Point2d& a, c
 }
 
 std::uint64_t GetCurrentFloorHandle() {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
     return database != nullptr ? database->CurrentFloorId() : 0;
 }
 

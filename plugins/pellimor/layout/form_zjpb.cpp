@@ -18,6 +18,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
@@ -242,9 +243,8 @@ void Form_Zjpb::OnJointClick(ui::Control* sender, void* args) {
 void Form_Zjpb::OnJointChosen(ui::Control*, void*) { canvas.RunCommand(&ZjpbJointCommand, true); }
 
 void OpenBarLayoutWindow() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::PromptEntitysResult picked;
     editor->GetEntities(picked, L"选择柱", kColumnClass);

@@ -3,18 +3,17 @@
 #include <cmath>
 
 #include "plugins/pellimor/common/drawing_offset.h"
-#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "plugins/pellimor/geometry/segment_measures.h"
 #include "plugins/pellimor/library/recognition_tolerances.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
 namespace pellimor {
@@ -66,9 +65,9 @@ sys::Bound2d DrawnTextBox(const sys::CadText& text, const sys::Matrix44& offset)
     const sys::Point2d p = offset.TransformPoint2d(text.Position());
     const double h = text.Height();
     double width = h * text.WidthFactor() * static_cast<double>(text.Text().size());
-    if (sys::Document* document = OpenDocument(); document != nullptr && document->GetEditor() != nullptr) {
-        const double measured = document->GetEditor()->MeasureText(text.Text().c_str(), static_cast<float>(h),
-                                                                   static_cast<float>(text.WidthFactor()));
+    if (sys::Editor* editor = sys::OpenEditor()) {
+        const double measured = editor->MeasureText(text.Text().c_str(), static_cast<float>(h),
+                                                    static_cast<float>(text.WidthFactor()));
         if (std::isfinite(measured) && measured > 0) width = measured;
     }
     return sys::Bound2d(p, sys::Point2d(p.x + width, p.y + h));

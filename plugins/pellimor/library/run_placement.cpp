@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace pellimor {
@@ -24,9 +25,8 @@ constexpr int kPlanView = 0;
 } // namespace
 
 int RunPlacement(PlacementRequest& request, const FloorRange& floor, PlacementResults& results) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
+    sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return 0;
     editor->SetStandardView(kPlanView);
 

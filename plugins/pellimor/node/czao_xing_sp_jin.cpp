@@ -9,13 +9,13 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rules/column_formulas.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 namespace {
@@ -195,9 +195,7 @@ void CZaoXing_SpJin::DescribeShape(Perform* visitor, int, int) const {
 }
 
 bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     if (ApplyCapBarListEdit(code, text, barType, label)) return true;
     if (((code >> 8) & 0xFF) != 1 || text == nullptr) return false;
     const int row = CzaoXingSpJinEditRow(code);

@@ -16,7 +16,6 @@
 #include "plugins/pellimor/node/node_sweep.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -24,6 +23,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/plan_points.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -87,9 +87,8 @@ std::wstring NodeNotFoundMessage(const std::wstring& name) {
 }
 
 int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailLookup& lookup) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
+    sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return 0;
     editor->SetStandardView(kPlanView);
     if (byName) detail = PickDetailByName<ZaoXingDaYang>(*editor, L"选择节点名称", lookup, NodeNotFoundMessage);
@@ -129,9 +128,8 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
 }
 
 void JieDianZhuanHu() {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
+    sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return;
     static const char* const kNodes[] = {"CZaoXingGouJian", nullptr};
     sys::PromptEntityResult pick;

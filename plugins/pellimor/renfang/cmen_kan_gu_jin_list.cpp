@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
-#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 namespace {
@@ -68,9 +67,7 @@ void CMenKan_GuJin::DescribeShape(Perform* visitor, int, int) const {
 }
 
 bool CMenKan_GuJin::ApplyListEdit(int code, const wchar_t* text) {
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     if (ApplyCapBarListEdit(code, text, gradeDiameter, name)) return true;
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;

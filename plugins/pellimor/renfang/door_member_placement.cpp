@@ -25,6 +25,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -107,9 +108,8 @@ const RenFangDaYang* FindRenFangDetailByName(const DataListEx* list, const std::
 }
 
 int PlaceRenFangMember(bool byName, const RenFangDaYang* detail, const RenFangDetailLookup& lookup) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
+    sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return 0;
     editor->SetStandardView(kPlanView);
     if (byName) detail = PickDetailByName<RenFangDaYang>(*editor, L"选择人防名称", lookup, RenFangNotFoundMessage);

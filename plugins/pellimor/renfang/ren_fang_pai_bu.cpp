@@ -13,6 +13,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/ui/text/natural_key.h"
@@ -71,9 +72,8 @@ void BuildRenFangLayout(std::vector<CRenFangGouJian*> members, sys::VectorImage&
 void CmdRenFangPaiBu() {
     sys::Application* app = GetHostApplication();
     if (app != nullptr) app->ShowPrompt(L"Ⅰ选择人防；Ⅱ右键确认导出");
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntitysResult picked;
     editor->GetEntities(picked, L"选择人防", kDoorClasses);

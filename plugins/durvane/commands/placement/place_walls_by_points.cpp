@@ -9,7 +9,6 @@
 #include "plugins/durvane/commands/placement/wall_path_alignment.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/db/block_table.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -103,9 +103,8 @@ bool IsDrawingLine(sys::CadEntity* item) {
 }
 
 void PlaceWallsByPoints(const CQiangGouJian& prototype) {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
     const bool asymmetric = !(QiangLayerSpec::Equals(prototype.LayerSpecAt(0), prototype.LayerSpecAt(prototype.RowCount() - 1)) &&

@@ -14,12 +14,12 @@
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/column_wall_outline.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -42,9 +42,7 @@ struct CommandContext {
 };
 
 CommandContext Context() {
-    sys::Document* document = OpenDocument();
-    if (document == nullptr) return {};
-    return {document->GetDatabase(), document->GetEditor()};
+    return {OpenDatabase(), sys::OpenEditor()};
 }
 
 void MakeColumnWall(sys::Database& database, const std::vector<sys::PolyVertex>& outline) {

@@ -6,8 +6,8 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/module_forms.h"
 #include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace durvane {
 
@@ -122,9 +122,7 @@ FZQiangForm* PlaceWallFormInstance() {
 void ShowPlaceWallForm() {
     std::unique_ptr<ui::Form>& slot = ModuleWallForms().placementForm;
     if (!slot) slot = std::make_unique<FZQiangForm>();
-    sys::Document* document = OpenDocument();
-    if (document == nullptr) return;
-    if (sys::Editor* editor = document->GetEditor()) editor->ShowPanel(slot.get());
+    if (sys::Editor* editor = sys::OpenEditor()) editor->ShowPanel(slot.get());
 }
 
 } // namespace durvane

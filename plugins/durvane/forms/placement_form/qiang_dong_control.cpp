@@ -21,6 +21,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -163,9 +164,8 @@ double OpeningDistanceAlong(const WallPathVertex& a, const WallPathVertex& b, co
 }
 
 void CmdPlaceQiangDong() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     CQiangDong_Jig jig;
     sys::PromptPointResult first;
@@ -211,9 +211,8 @@ void CmdPlaceQiangDong() {
 }
 
 void CmdDeleteQiangDong() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;

@@ -32,6 +32,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -143,9 +144,8 @@ void AlignSecondaryWall(int alignment, std::int32_t width, sys::Point2d& p0, sys
 }
 
 void CmdDrawSecondaryWall() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
     sys::PromptPointResult first;
@@ -196,9 +196,8 @@ void CmdDrawSecondaryWall() {
 }
 
 void CmdAddSecondaryWallOpening() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     std::int32_t height = 1000, sill = 0;
     CQiangDong_Jig jig;
@@ -243,9 +242,8 @@ void CmdAddSecondaryWallOpening() {
 }
 
 void CmdArcSecondaryWall() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::PromptEntityResult pick;
     editor->GetEntity(pick, L"选择需要转弧的段", kSecondaryWallFilter);

@@ -4,10 +4,10 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/recognition/wall_table_from_drawing.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace durvane {
@@ -52,9 +52,8 @@ void MergeIntoWallTable(const WallTableRows& rows, std::uint64_t buildingId, Mer
 }
 
 void PickWallTableCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
+    sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return;
     sys::BuildingTable* building = database->GetBuilding(-1);
     const std::uint64_t buildingId = building != nullptr ? building->BuildingId() : 0;

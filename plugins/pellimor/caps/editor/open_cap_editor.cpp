@@ -6,9 +6,9 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/editor_opener_hook.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 
@@ -16,8 +16,7 @@ namespace {
 
 void OpenCapEditor(CZhuMao_ZuJian& cap) {
     if (cap.Owner() == nullptr) return;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     Form_ZhuMao form(&cap);
     editor->ShowDialog(&form);
@@ -30,8 +29,7 @@ void OpenColumnEditor(CZhuGouJian& column) {
     }
     // The rebar editor: only over bars, and not in the formwork edition.
     if (!column.HasBars() || IsFormworkHost()) return;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     Form_ZGangJin form(&column);
     editor->ShowDialog(&form);

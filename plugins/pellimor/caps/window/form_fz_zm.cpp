@@ -8,6 +8,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace pellimor {
@@ -124,8 +125,7 @@ std::unique_ptr<Form_FZ_ZM>& CapPlacementSlot() {
 
 LRESULT ShowCapPlacement() {
     if (CapPlacementSlot() == nullptr) CapPlacementSlot() = std::make_unique<Form_FZ_ZM>();
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return 0;
     return editor->ShowPanel(CapPlacementSlot().get());
 }

@@ -2,17 +2,16 @@
 
 #include <cstring>
 
-#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/library/drawing_scale.h"
 #include "plugins/pellimor/library/window/form_bi_li.h"
 #include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -24,11 +23,6 @@ constexpr int kPicked = 1;
 // An outline closes on a point this near (squared drawing units) to its first corner.
 constexpr double kClosingDistanceSquared = 10;
 
-sys::Editor* CurrentEditor() {
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
-
 Form_ZhuDaYang* Library() { return ColumnLibrarySlot().get(); }
 
 // Hands the selection over to the window's recognition (wParam 1 to 3).
@@ -38,7 +32,7 @@ void HandOver(WPARAM mode) {
 }
 
 void SelectAndHandOver(const wchar_t* prompt, WPARAM mode) {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     LibraryPickState& state = LibraryPicks();
     editor->GetCadEntities(state.selection, prompt, nullptr);
@@ -61,7 +55,7 @@ bool NonTextFilter(sys::CadEntity* item) {
 }
 
 void PickSteelLayerCommand() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     sys::PromptCadEntityResult picked;
     editor->GetCadEntity(picked, L"选择型钢，获取图层", nullptr);
@@ -72,7 +66,7 @@ void PickSteelLayerCommand() {
 }
 
 void PickCoreStirrupCommand() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     Form_ZhuDaYang* form = Library();
     if (editor == nullptr || form == nullptr) return;
     sys::PromptCadEntityResult picked;
@@ -99,7 +93,7 @@ void SelectColumnTableCommand() {
 }
 
 void EncloseDetailCommand() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     LibraryPickState& state = LibraryPicks();
     state.outlinePoints.clear();
@@ -132,7 +126,7 @@ void EncloseDetailCommand() {
 }
 
 void PickDetailScaleCommand() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     sys::PromptPointResult first;
     editor->GetPointPlain(first, L"选择第一点");

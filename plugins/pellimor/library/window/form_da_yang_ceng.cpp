@@ -12,6 +12,7 @@
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 namespace {
@@ -206,8 +207,7 @@ void Form_DaYang_Ceng::OnResultItemClicked(ui::Control*, void* item) {
     const auto index = reinterpret_cast<std::uintptr_t>(resultsTree.GetItemData(static_cast<HTREEITEM>(item)));
     const std::vector<PlacementResults::Item> items = results.Items();
     if (index == 0 || index > items.size()) return;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor != nullptr) editor->SetViewRotation(items[index - 1].position);
 }
 

@@ -2,20 +2,18 @@
 // shown modally through the document's editor.
 #include "plugins/pellimor/node/window/czao_xing_gou_jian_editor.h"
 
-#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/window/ji_dian_bian_ji.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/editor_opener_hook.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace pellimor {
 
 namespace {
 
 void OpenNodeEditor(CZaoXingGouJian& node) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     JiDian_BianJi form(node);
     editor->ShowDialog(&form);

@@ -11,10 +11,10 @@
 #include "plugins/pellimor/renfang/window/door_window_size.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/quick/vector_image.h"
 
 namespace pellimor {
@@ -107,8 +107,7 @@ void RenFang_BianJi::OnConfirm(ui::Control*, void*) {
 }
 
 void OpenRenFangEditor(CRenFangGouJian& member) {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     RenFang_BianJi form(member);
     editor->ShowDialog(&form);

@@ -8,12 +8,12 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -287,9 +287,7 @@ bool ZrdGroupRing::ApplyListEdit(int code, const wchar_t* text)
     if (value < 50) value = 50;
     if (sub == 1 && std::uint64_t{value} > 2 * std::uint64_t{first.width}) return false;
     for (StirrupSet& set : sets_) (sub == 0 ? set.height : set.width) = value;
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -106,8 +107,7 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
 
 void BCAD() {
     ShowHostPrompt(L"①框选梁构件；②右键确认导出");
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     sys::Database* database = OpenDatabase();
     if (editor != nullptr && database != nullptr) {
         sys::PromptEntitysResult selection;

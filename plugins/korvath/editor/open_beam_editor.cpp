@@ -16,6 +16,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/editor_opener_hook.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace korvath {
 
@@ -25,8 +26,7 @@ namespace {
 // when the user saves, inside the form's own transaction.
 void OpenBeamEditor(ZrdFoucs& beam) {
     if (InFormworkEdition()) return; // the formwork edition has no bars
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     sys::Database* database = OpenDatabase();
     if (editor == nullptr || database == nullptr) return;
     sys::Transaction* transaction = database->BeginTransaction();

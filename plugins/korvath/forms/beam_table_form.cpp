@@ -19,6 +19,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
@@ -54,8 +55,7 @@ void BuildTextPicks(const sys::PromptCadEntitysResult& result, sys::Editor* edit
 template <typename Table, typename Import>
 bool PickTableTexts(Table* table, Import import)
 {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return false;
     sys::PromptCadEntitysResult answer;
     editor->GetCadEntities(answer, L"选择文字", IsDrawingTextEntity);

@@ -18,13 +18,13 @@
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/member_class_lists.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -108,9 +108,8 @@ std::vector<std::pair<sys::Point2d, sys::Point2d>> BeamCoverLines(const ZrdFoucs
 
 void DrawCoverBar() {
     if (!RoofSlabFormVisible()) return;
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowHostPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
     for (;;) {
@@ -134,9 +133,8 @@ void DrawCoverBar() {
 
 void LayCoverBarsOnBeams() {
     if (!RoofSlabFormVisible()) return;
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowHostPrompt(L"①拾取盖筋数据；②选择梁构件");
     for (;;) {

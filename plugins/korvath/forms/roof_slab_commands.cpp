@@ -21,6 +21,7 @@
 #include "tolvek/sys/document/jig/cursor_line.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -128,9 +129,8 @@ std::vector<std::vector<int>> GroupTouchingRoofs(const std::vector<std::vector<s
 
 void ConvertRoofsToTopBars() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowHostPrompt(L"①框选需要转换的屋面");
     sys::PromptEntitysResult selection;
@@ -161,9 +161,8 @@ void ConvertRoofsToTopBars() {
 
 void LayTopBarsThrough() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowHostPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
     sys::Point2d xDirection(1, 0);

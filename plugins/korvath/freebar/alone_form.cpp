@@ -17,6 +17,7 @@
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace korvath {
@@ -228,8 +229,7 @@ AloneForm& ModuleAloneForm() {
 HWND ModuleAloneFormWindow() { return ModuleAloneForm().Hwnd(); }
 
 void DrawFreeBarCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     const HWND panel = ModuleAloneFormWindow();
     if (editor == nullptr || panel == nullptr) return;
     wchar_t spec[AloneForm::kSpecCapacity + 1] = {};

@@ -13,7 +13,6 @@
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/haunch/zrd_spjy_jig.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
@@ -21,6 +20,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -111,9 +111,8 @@ std::vector<sys::Point2d> TriangleOnSupport(const ZrdSPJY& haunch, const HaunchE
 } // namespace
 
 void HaunchDrawCommand() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowHostPrompt(L"依次点取需要的多边形点");
     ZrdSPJY haunch;
@@ -138,9 +137,8 @@ void HaunchDrawCommand() {
 }
 
 void HaunchPickCommand() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ZrdSPJY haunch;
     int created = 0;
@@ -168,9 +166,8 @@ void HaunchPickCommand() {
 }
 
 void HaunchRecutCommand() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");
     for (;;) {

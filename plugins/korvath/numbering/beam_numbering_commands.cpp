@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -131,9 +132,8 @@ template <class PickAndNumber>
 void RunNumbering(PickAndNumber&& pickAndNumber)
 {
     HWND form = ShownForm();
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (form == nullptr || editor == nullptr || database == nullptr) return;
     ShowHostPrompt(L"①选择要编号的梁");
     {

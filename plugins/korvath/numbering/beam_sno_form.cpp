@@ -14,6 +14,7 @@
 #include "plugins/korvath/numbering/beam_numbering_commands.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/ui_scale.h"
 
@@ -218,8 +219,7 @@ void BeamSNOForm::FillList(const std::vector<NumberingEntry>& entries)
 
 void BeamSNOForm::CentreOn(const NumberingEntry& entry)
 {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor != nullptr) editor->SetViewRotation(sys::Point2d(entry.annotationPoint.x, entry.annotationPoint.y));
 }
 

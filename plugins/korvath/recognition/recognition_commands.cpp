@@ -13,7 +13,6 @@
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
@@ -22,6 +21,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
@@ -134,9 +134,8 @@ void RecognizeBeams(bool checkLayers) {
             return;
         }
     }
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     ShowHostPrompt(L"①请框选识别范围;②右键确认开始识别");
     ShowHostPrompt(L"?框选识别范围");

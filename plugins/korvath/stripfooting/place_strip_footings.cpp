@@ -6,8 +6,8 @@
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -71,8 +71,7 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
 }
 
 void PlaceStripFootingsCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     FormSource source(ModuleShapeBasicFormWindow());
     PlaceStripFootings(*editor, source, nullptr);

@@ -15,11 +15,11 @@
 #include "plugins/korvath/roof/zrd_roof_jig.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -75,9 +75,8 @@ bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset) {
 }
 
 void RoofDrawCommand() {
-    sys::Document* document = OpenDocument();
     sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowCommandHint(kHintRoof);
     const int floorTop = FloorTopElevation(database->CurrentFloorId());

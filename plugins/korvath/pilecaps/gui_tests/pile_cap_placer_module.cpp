@@ -18,6 +18,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
@@ -25,11 +26,6 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
-
-sys::Editor* CurrentEditor() {
-    sys::Document* document = korvath::OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
 
 // 0 cancelled, 1 a point, 2 the space key.
 int Pick(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::Point2d* out) {
@@ -44,7 +40,7 @@ int Pick(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::Poi
 }
 
 void PileByCorners() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     korvath::ZrdPile cap;
     korvath::ZrdPile::ZrdPileJig jig(korvath::ZrdPile::ZrdPileJig::kTwoCorners, &cap);
@@ -61,7 +57,7 @@ void PileByCorners() {
 }
 
 void CageAtPoint() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     korvath::ZrdPileCage cage;
     korvath::ZrdPileCage::ZrdPileCageJig jig(korvath::ZrdPileCage::ZrdPileCageJig::kInsertionPoint, &cage);
@@ -81,7 +77,7 @@ void CageAtPoint() {
 }
 
 void BeamAlongLine() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     korvath::ZrdPileBeam cap;
     korvath::ZrdPileBeam::ZrdPileBeamJig jig(&cap);

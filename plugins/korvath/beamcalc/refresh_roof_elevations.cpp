@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -31,7 +32,7 @@ constexpr const wchar_t* kStepPrompt = L"①刷新当前屋面折梁和屋面底
 void RefreshRoofElevations() {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
-    ShowHostPrompt(kStepPrompt);
+    sys::ShowHostPrompt(kStepPrompt);
     // The roof faces are gathered anew below; until then no beam finds the old ones.
     FloorCalcCaches& caches = ModuleFloorCalcCaches();
     ClearFloorCalcCaches(caches);
@@ -39,7 +40,7 @@ void RefreshRoofElevations() {
     caches.roofBottom = 2147483647;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) {
-        ShowHostPrompt(L"");
+        sys::ShowHostPrompt(L"");
         return;
     }
     sys::Document* document = OpenDocument();
@@ -87,7 +88,7 @@ void RefreshRoofElevations() {
         }
     }
     transaction->Commit();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -15,11 +15,6 @@ sys::Document* OpenDocument()
     return app != nullptr ? app->GetDocument() : nullptr;
 }
 
-void ShowHostPrompt(const wchar_t* text)
-{
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 bool InFormworkEdition()
 {
     return sys::IsFormworkEdition();

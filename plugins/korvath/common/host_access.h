@@ -14,8 +14,6 @@ class PartitionObj;
 namespace korvath {
 
 sys::Document* OpenDocument();
-// Shows the text on the host's prompt line; nothing without a host.
-void ShowHostPrompt(const wchar_t* text);
 // Whether the host runs the formwork edition (the low byte of its edition tag 'm'), which
 // draws and edits members without their bars.
 bool InFormworkEdition();

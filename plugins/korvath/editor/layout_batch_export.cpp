@@ -27,6 +27,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -106,7 +107,7 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
 } // namespace
 
 void BCAD() {
-    ShowHostPrompt(L"①框选梁构件；②右键确认导出");
+    sys::ShowHostPrompt(L"①框选梁构件；②右键确认导出");
     sys::Editor* editor = sys::OpenEditor();
     sys::Database* database = OpenDatabase();
     if (editor != nullptr && database != nullptr) {
@@ -119,7 +120,7 @@ void BCAD() {
             }
         }
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -25,6 +25,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -44,7 +45,7 @@ const char* const kSupportClasses[] = {"CZhuGouJian", "CQiangGouJian", "ZrdFoucs
 
 void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor) {
     if (pick == nullptr) return;
-    ShowHostPrompt(L"!拾取盖筋数据");
+    sys::ShowHostPrompt(L"!拾取盖筋数据");
     if (editor != nullptr) {
         sys::PromptCadEntitysResult answer;
         editor->GetCadEntities(answer, L"拾取盖筋数据", &IsDrawingEdgeOrTextEntity);
@@ -111,7 +112,7 @@ void DrawCoverBar() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
+    sys::ShowHostPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
     for (;;) {
         CoverBarPick pick;
         PickCoverBarData(&pick, editor);
@@ -128,7 +129,7 @@ void DrawCoverBar() {
         LayCoverBarAlongLine(pick, transaction, PlanPointOf(first), PlanPointOf(second), false);
         transaction->Commit();
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void LayCoverBarsOnBeams() {
@@ -136,7 +137,7 @@ void LayCoverBarsOnBeams() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①拾取盖筋数据；②选择梁构件");
+    sys::ShowHostPrompt(L"①拾取盖筋数据；②选择梁构件");
     for (;;) {
         CoverBarPick pick;
         PickCoverBarData(&pick, editor);
@@ -151,7 +152,7 @@ void LayCoverBarsOnBeams() {
                 LayCoverBarAlongLine(pick, transaction, from, to, true);
         transaction->Commit();
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -18,6 +18,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace korvath {
@@ -197,10 +198,10 @@ void AloneForm::OnDrawClicked(ui::Control*, void*) {
 
 void AloneForm::OnHintEnter(ui::Control* sender, void*) {
     for (int row = 0; row < kRowCount; ++row)
-        if (sender == &Box(static_cast<Row>(row))) ShowHostPrompt(kHints[row]);
+        if (sender == &Box(static_cast<Row>(row))) sys::ShowHostPrompt(kHints[row]);
 }
 
-void AloneForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void AloneForm::OnHintLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void AloneForm::OnSize(int width, int /*height*/) {
     const double k = ui::UiScale();

@@ -21,6 +21,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -53,7 +54,7 @@ bool StoreWhenSupported(ZrdSPJY& haunch, sys::Database& database) {
 
 void EndRun(int created) {
     ResetSupportCache();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
     if (created > 0) SendToPanel(nullptr);
 }
 
@@ -114,7 +115,7 @@ void HaunchDrawCommand() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"依次点取需要的多边形点");
+    sys::ShowHostPrompt(L"依次点取需要的多边形点");
     ZrdSPJY haunch;
     ZrdSPJY::ZrdSPJYJig jig(haunch);
     int created = 0;
@@ -169,7 +170,7 @@ void HaunchRecutCommand() {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");
+    sys::ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");
     for (;;) {
         sys::PromptEntitysResult selection;
         editor->GetEntities(selection, L"请选取水平加腋", kHaunchClass);
@@ -183,7 +184,7 @@ void HaunchRecutCommand() {
         transaction->Commit();
     }
     ResetSupportCache();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -18,6 +18,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -80,7 +81,7 @@ private:
 void EndNumbering(HWND form)
 {
     SendMessageW(form, BeamSNOForm::kRefresh, 0, 0);
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 ZrdFoucs* OpenBeamForWrite(sys::Transaction& transaction, std::uint64_t id)
@@ -135,7 +136,7 @@ void RunNumbering(PickAndNumber&& pickAndNumber)
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (form == nullptr || editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①选择要编号的梁");
+    sys::ShowHostPrompt(L"①选择要编号的梁");
     {
         NotationShown shown;
         while (pickAndNumber(form, *database, *editor)) {

@@ -15,6 +15,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/ui_scale.h"
 
@@ -254,10 +255,10 @@ void BeamSNOForm::OnFindKeyUp(ui::Control*, void* args)
 
 void BeamSNOForm::OnPatternEnter(ui::Control*, void*)
 {
-    ShowHostPrompt(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
+    sys::ShowHostPrompt(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
 }
 
-void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 BeamSNOForm* ModuleBeamSNOForm() { return FormSlot().get(); }
 

@@ -22,6 +22,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
@@ -45,7 +46,7 @@ struct PickLoop {
 
 // Replaces the list by the layers picked in this loop; hides each new layer while picking.
 void RunPickLoop(const PickLoop& loop) {
-    ShowHostPrompt(loop.status);
+    sys::ShowHostPrompt(loop.status);
     sys::Editor* editor = OpenDocumentEditor();
     int count = 0;
     if (editor != nullptr) {
@@ -98,26 +99,26 @@ void AddPolyline(BeamRecognizer& recognizer, const sys::CadPolyline& polyline, c
 
 void PickBeamLineLayers() {
     BeamLineLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
     if (ModuleBeamSettings().leaderLineLayers.empty()) PickLeaderLineLayers();
 }
 
 void PickLeaderLineLayers() {
     LeaderLineLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
     if (ModuleBeamSettings().hangerMarkLayers.empty()) PickHangerMarkLayers();
 }
 
 void PickHangerMarkLayers() {
     if (!InFormworkEdition()) HangerMarkLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void PickRecognitionLayers() {
     BeamLineLoop();
     LeaderLineLoop();
     if (!InFormworkEdition()) HangerMarkLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void AutoRecognizeBeams() {
@@ -137,8 +138,8 @@ void RecognizeBeams(bool checkLayers) {
     sys::Database* database = OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
-    ShowHostPrompt(L"①请框选识别范围;②右键确认开始识别");
-    ShowHostPrompt(L"?框选识别范围");
+    sys::ShowHostPrompt(L"①请框选识别范围;②右键确认开始识别");
+    sys::ShowHostPrompt(L"?框选识别范围");
     sys::PromptCadEntitysResult selection;
     editor->GetCadEntities(selection, L"框选识别范围", &AnnotationEntityFilter);
     if (selection.Status() != kPicked) return;
@@ -178,7 +179,7 @@ void RecognizeBeams(bool checkLayers) {
         recognizer.AddIntersectionMarks();
     }
     transaction->Commit();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 namespace {
@@ -32,7 +33,7 @@ TEST(HostAccess, TheFormworkEditionIsTheLowByteOfTheEditionTag) {
 
 TEST(HostAccess, PromptsAndTheEditorGoToTheOpenDocumentsHost) {
     testing::HostFixture host;
-    ShowHostPrompt(L"①点取插入点");
+    sys::ShowHostPrompt(L"①点取插入点");
     EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"①点取插入点"});
     EXPECT_EQ(OpenDocumentEditor(), &host.editor);
     host.app.document = nullptr;
@@ -42,7 +43,7 @@ TEST(HostAccess, PromptsAndTheEditorGoToTheOpenDocumentsHost) {
 TEST(HostAccess, WithoutAHostNothingIsAskedOrShown) {
     EXPECT_FALSE(InFormworkEdition());
     EXPECT_EQ(OpenDocumentEditor(), nullptr);
-    ShowHostPrompt(L"无主程序");
+    sys::ShowHostPrompt(L"无主程序");
 }
 
 } // namespace

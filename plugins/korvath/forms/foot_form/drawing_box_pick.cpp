@@ -4,9 +4,9 @@
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
@@ -24,7 +24,7 @@ constexpr int kEndHint = 23;
 void PickDrawingBox(HWND form, const std::function<void(const DrawingPick& pick, bool edges)>& take) {
     sys::Editor* editor = OpenDocumentEditor();
     if (editor == nullptr) return;
-    ShowHostPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
+    sys::ShowHostPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
     bool edges = true;
     for (;;) {
         sys::PromptCadEntitysResult answer;

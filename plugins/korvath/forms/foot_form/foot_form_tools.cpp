@@ -9,9 +9,9 @@
 #include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
@@ -103,7 +103,7 @@ void PlaceFootingByName() {
     std::vector<FootListEntry> entries;
     SendMessageW(form, FootForm::kCopyEntries, 0, reinterpret_cast<LPARAM>(&entries));
     if (entries.empty()) return;
-    ShowHostPrompt(L"①拾取名称；");
+    sys::ShowHostPrompt(L"①拾取名称；");
     sys::PromptCadEntityResult answer;
     editor->GetCadEntity(answer, L"拾取名称", &IsDrawingTextEntity);
     std::vector<std::wstring> names;

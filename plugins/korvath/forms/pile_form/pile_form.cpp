@@ -25,6 +25,7 @@
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -488,19 +489,19 @@ void PileForm::OnBarsEdited(ui::Control* sender, void*) {
 
 void PileForm::OnHintEnter(ui::Control* sender, void*) {
     if (sender == &list) {
-        ShowHostPrompt(kListHint);
+        sys::ShowHostPrompt(kListHint);
         return;
     }
     for (Group& group : groups_) {
-        if (sender == &group.rows[kNameRow].box) ShowHostPrompt(kNameHint);
+        if (sender == &group.rows[kNameRow].box) sys::ShowHostPrompt(kNameHint);
         if (sender == &group.rows[kTopRow].box || sender == &group.rows[kBottomRow].box)
-            ShowHostPrompt(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
+            sys::ShowHostPrompt(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
         if (sender == &group.rows[kSizeRow].box)
-            ShowHostPrompt(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
+            sys::ShowHostPrompt(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
     }
 }
 
-void PileForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void PileForm::OnHintLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void PileForm::OnButtonClick(ui::Control* sender, void*) {
     sys::Document* document = OpenDocument();

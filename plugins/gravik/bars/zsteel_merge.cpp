@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "plugins/gravik/bars/zsteel.h"
-#include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/transaction.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -11,6 +10,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 
 namespace korvath {
@@ -19,7 +19,7 @@ namespace {
 
 std::uint64_t CurrentFloorId()
 {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     return database != nullptr ? database->CurrentFloorId() : 0;
 }
 

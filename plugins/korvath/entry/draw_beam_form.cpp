@@ -22,6 +22,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -61,7 +62,7 @@ constexpr int kHintClear = 23;
 constexpr int kSpace = 32;
 
 sys::Document* PanelDocument() {
-    return OpenDocument();
+    return sys::OpenDocument();
 }
 
 // The notation with lines separated by "\r\n", with letters for the grades.

@@ -9,7 +9,6 @@
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
@@ -24,6 +23,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -64,7 +64,7 @@ void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor) {
 
 bool LayCoverBarAlongLine(CoverBarPick& pick, sys::Transaction* transaction, const sys::Point2d& start,
                           const sys::Point2d& end, bool fromBeam) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || transaction == nullptr) return false;
     const DirectedSegment* reference = pick.hasReference ? &pick.reference : nullptr;
     sys::Bound2d box(start, end);
@@ -109,7 +109,7 @@ std::vector<std::pair<sys::Point2d, sys::Point2d>> BeamCoverLines(const ZrdFoucs
 
 void DrawCoverBar() {
     if (!RoofSlabFormVisible()) return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
@@ -134,7 +134,7 @@ void DrawCoverBar() {
 
 void LayCoverBarsOnBeams() {
     if (!RoofSlabFormVisible()) return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①拾取盖筋数据；②选择梁构件");

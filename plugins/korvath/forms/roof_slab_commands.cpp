@@ -6,7 +6,6 @@
 
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_di_jig.h"
 #include "plugins/korvath/specs/roof_slab_bar_set.h"
@@ -21,6 +20,7 @@
 #include "tolvek/sys/document/jig/cursor_line.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -130,7 +130,7 @@ std::vector<std::vector<int>> GroupTouchingRoofs(const std::vector<std::vector<s
 
 void ConvertRoofsToTopBars() {
     if (!FormVisible()) return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①框选需要转换的屋面");
@@ -162,7 +162,7 @@ void ConvertRoofsToTopBars() {
 
 void LayTopBarsThrough() {
     if (!FormVisible()) return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
@@ -213,8 +213,8 @@ void LayTopBarsThrough() {
 
 void LayBottomBarsByOutline() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①对角线生成矩形或多点生成不规则多边形");
@@ -251,8 +251,8 @@ void LayBottomBarsByOutline() {
 
 void LayBottomBarsAtPoint() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①在需要布板的点击");
@@ -275,8 +275,8 @@ void LayBottomBarsAtPoint() {
 
 void LayBottomBarsInRange() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");

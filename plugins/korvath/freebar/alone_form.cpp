@@ -4,7 +4,6 @@
 #include <cwchar>
 #include <memory>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
@@ -17,6 +16,7 @@
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -188,11 +188,11 @@ void AloneForm::OnBoxEdited(ui::Control* sender, void*) {
         }
     }
     // A running draw picks up the new values.
-    if (sys::Document* document = OpenDocument()) document->RunCommand(nullptr);
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(nullptr);
 }
 
 void AloneForm::OnDrawClicked(ui::Control*, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document != nullptr && IsVisible()) document->RunCommand(DrawFreeBarCommand);
 }
 

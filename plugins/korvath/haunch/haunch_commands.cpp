@@ -6,7 +6,6 @@
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/cad_entity_tags.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/convex_hull.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/haunch_support_scan.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -112,7 +112,7 @@ std::vector<sys::Point2d> TriangleOnSupport(const ZrdSPJY& haunch, const HaunchE
 } // namespace
 
 void HaunchDrawCommand() {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"依次点取需要的多边形点");
@@ -138,7 +138,7 @@ void HaunchDrawCommand() {
 }
 
 void HaunchPickCommand() {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ZrdSPJY haunch;
@@ -167,7 +167,7 @@ void HaunchPickCommand() {
 }
 
 void HaunchRecutCommand() {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
@@ -15,6 +14,7 @@
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -164,7 +164,7 @@ void SPYForm::OnSize(int width, int /*height*/) {
 }
 
 void SPYForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sender == &drawButton) document->RunCommand(HaunchDrawCommand);
     if (sender == &pickButton) document->RunCommand(HaunchPickCommand);

@@ -7,7 +7,6 @@
 #include "platform/user/message.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/numbering/beam_numbering.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
 #include "plugins/korvath/numbering/number_pattern.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -133,7 +133,7 @@ template <class PickAndNumber>
 void RunNumbering(PickAndNumber&& pickAndNumber)
 {
     HWND form = ShownForm();
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (form == nullptr || editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①选择要编号的梁");
@@ -150,8 +150,8 @@ void RunNumbering(PickAndNumber&& pickAndNumber)
 void FindBeams()
 {
     HWND form = ShownForm();
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     if (form == nullptr || document == nullptr || database == nullptr) return;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;

@@ -7,13 +7,13 @@
 
 #include "platform/user/message.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/numbering/beam_numbering_commands.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/event_args.h"
@@ -226,7 +226,7 @@ void BeamSNOForm::CentreOn(const NumberingEntry& entry)
 
 void BeamSNOForm::StartFind()
 {
-    if (sys::Document* document = OpenDocument()) document->RunCommand(FindBeams);
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(FindBeams);
 }
 
 void BeamSNOForm::OnButton(ui::Control* sender, void*)
@@ -235,7 +235,7 @@ void BeamSNOForm::OnButton(ui::Control* sender, void*)
         StartFind();
         return;
     }
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sender == &singleButton) document->RunCommand(NumberSingleBeams);
     if (sender == &multiButton) document->RunCommand(NumberBeams);

@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
@@ -11,6 +10,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 
 #include <cmath>
@@ -52,7 +52,7 @@ void ZrdPile::GetGrips(sys::GripArray* grips) {
     const DisplayToggles& t = ModuleDisplayToggles();
     if (grips == nullptr || rebarIds.empty() || IsLocked() || (t.pileCapBottomBars == 0 && t.pileCapTopBars == 0))
         return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
     for (std::size_t i = 0; i < rebarIds.size(); ++i) {
         const sys::HandledObject* object = database->GetObject(rebarIds[i]);

@@ -21,6 +21,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
@@ -47,7 +48,7 @@ struct PickLoop {
 // Replaces the list by the layers picked in this loop; hides each new layer while picking.
 void RunPickLoop(const PickLoop& loop) {
     sys::ShowHostPrompt(loop.status);
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     int count = 0;
     if (editor != nullptr) {
         for (;;) {
@@ -135,7 +136,7 @@ void RecognizeBeams(bool checkLayers) {
             return;
         }
     }
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
     sys::ShowHostPrompt(L"①请框选识别范围;②右键确认开始识别");

@@ -5,7 +5,6 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
@@ -19,6 +18,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
@@ -209,7 +209,7 @@ void FootForm::RefreshList() {
     VisibleKind(kind);
     const sys::ClassDescriptor* cls = &ZrdFoot::ClassDesc;
     std::vector<sys::Entity*> members;
-    if (OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    if (sys::OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
     std::vector<FootListEntry> fresh;
     for (sys::Entity* member : members) {
         const FootingParams& record = static_cast<ZrdFoot*>(member)->params;
@@ -309,7 +309,7 @@ void FootForm::OnHintEnter(ui::Control* sender, void*) {
 void FootForm::OnHintLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void FootForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sender == &refreshButton || sender == &byNameButton) {
         RefreshList();
@@ -338,7 +338,7 @@ void FootForm::OnListSelect(ui::Control*, void*) {
 }
 
 void FootForm::OnListDoubleClick(ui::Control*, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     const int index = list.GetSelectedIndex();
     if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
     CurrentFootParams() = entries_[static_cast<std::size_t>(index)].record;

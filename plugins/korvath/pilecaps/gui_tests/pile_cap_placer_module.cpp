@@ -4,7 +4,6 @@
 // side by side. The pile-cap form whose tools place caps in the program is not part of the
 // module yet; these stand in for its buttons.
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
@@ -18,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -101,7 +101,7 @@ void BeamAlongLine() {
 // Rectangular, stepped and sloped caps, a beam-type cap and a cage in a row along x, each
 // with its bars computed.
 void FiveKinds() {
-    sys::Document* document = korvath::OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Transaction* t = document != nullptr && document->GetDatabase() != nullptr
                               ? document->GetDatabase()->BeginTransaction()
                               : nullptr;

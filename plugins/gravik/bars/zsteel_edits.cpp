@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/pick/depth_vertex.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace gravik {
 
@@ -98,7 +99,7 @@ void ZSteel::ExtendRebar(sys::Transaction*, const sys::Bound3d& box, const wchar
 void ZSteel::BreakRebar(sys::Transaction* transaction, const sys::Point3d& point, const wchar_t* text) {
     const sys::Point2d p(point.x, point.y);
     if (DistanceToSegmentLine(p, barStart, barEnd, 1) > 150) {
-        ShowHostPrompt(L"!指定打断的点,只能在下一条钢筋线打断");
+        sys::ShowHostPrompt(L"!指定打断的点,只能在下一条钢筋线打断");
         return;
     }
     sys::BlockTable* floor = WritableFloor(transaction);

@@ -14,6 +14,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace gravik {
 
@@ -62,7 +63,7 @@ void ZSteel::JoinRebar(sys::Transaction* transaction, const sys::Point3d&, sys::
     auto* other = dynamic_cast<ZSteel*>(otherOwner);
     if (floor == nullptr || other == nullptr || other == this) return;
     if (SpecText(spec) != SpecText(other->spec) || kind != other->kind) {
-        ShowHostPrompt(L"规格类型不一样无法连接");
+        sys::ShowHostPrompt(L"规格类型不一样无法连接");
         return;
     }
     if (std::equal(std::begin(endOffsets), std::end(endOffsets), std::begin(other->endOffsets))) {
@@ -113,7 +114,7 @@ void ZSteel::JoinRebar(sys::Transaction* transaction, const sys::Point3d&, sys::
         endOffsets[2] = other->endOffsets[2];
         leftEnd = other->leftEnd;
     } else {
-        ShowHostPrompt(L"端部有延伸,不是相邻且布筋范围一样无法连接");
+        sys::ShowHostPrompt(L"端部有延伸,不是相邻且布筋范围一样无法连接");
         return;
     }
     Relayout(1);

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "plugins/gravik/bars/zsteel.h"
-#include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace gravik {
 
@@ -24,7 +24,7 @@ void ZSteel::MergeRebar(sys::Transaction* transaction, const std::uint64_t* hand
                         const wchar_t*) {
     if (count <= 0) return;
     if (count != 1) {
-        ShowHostPrompt(L"!要栏选相邻的2组钢筋，当前所选不是2组");
+        sys::ShowHostPrompt(L"!要栏选相邻的2组钢筋，当前所选不是2组");
         return;
     }
     if (transaction == nullptr || handles == nullptr) return;
@@ -51,7 +51,7 @@ void ZSteel::MergeRebar(sys::Transaction* transaction, const std::uint64_t* hand
         }
     }
     if (!merged) {
-        ShowHostPrompt(L"!要规格、方向相同的相邻钢筋");
+        sys::ShowHostPrompt(L"!要规格、方向相同的相邻钢筋");
         return;
     }
     Relayout(1);

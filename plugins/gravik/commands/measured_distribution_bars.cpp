@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
@@ -133,10 +134,10 @@ void PlaceDistributionBarsMeasured() {
     if (editor == nullptr || database == nullptr) return;
     for (;;) {
         std::vector<sys::Point2d> a, b;
-        ShowHostPrompt(L"?拾取盖筋第1个方向，第1点");
+        sys::ShowHostPrompt(L"?拾取盖筋第1个方向，第1点");
         PickDirectionPoints(*editor, L"拾取盖筋第1个方向，第", a);
         if (a.size() < 2) return;
-        ShowHostPrompt(L"?拾取盖筋第2个方向，第1点");
+        sys::ShowHostPrompt(L"?拾取盖筋第2个方向，第1点");
         PickDirectionPoints(*editor, L"拾取盖筋第2个方向，第", b);
         if (b.size() < 2) return;
         sys::Transaction* transaction = database->BeginTransaction();

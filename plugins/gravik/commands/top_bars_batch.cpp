@@ -34,6 +34,7 @@
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -117,7 +118,7 @@ void AssignTextsToLines(std::vector<SupportLineRecord>& records, std::vector<Top
 }
 
 bool PickTopBarDrawing(sys::Editor& editor, std::vector<SupportLineRecord>& records) {
-    ShowHostPrompt(L"?选取盖筋线、配筋与尺寸标注");
+    sys::ShowHostPrompt(L"?选取盖筋线、配筋与尺寸标注");
     sys::PromptCadEntitysResult picked;
     editor.GetCadEntities(picked, L"选取盖筋线、配筋与尺寸标注", &IsTopBarItem);
     if (picked.Status() != kTopBarsBatchPicked) return false;

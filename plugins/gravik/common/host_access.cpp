@@ -41,8 +41,4 @@ void ShowModuleMessage(const std::wstring& text, std::int32_t type) {
     if (sys::Application* app = Host()) app->ShowMessage(text.c_str(), kCaption, type);
 }
 
-void ShowHostPrompt(const wchar_t* text) {
-    if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
 } // namespace gravik

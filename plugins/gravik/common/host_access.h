@@ -1,7 +1,7 @@
 // The host as the slab module reaches it: the host-services object kept at attach, the open
-// document with its database, editor and project folder, the current floor, and the messages
-// the module shows. Without a host or an open project each answers null, false or an empty
-// text.
+// document with its database, editor and project folder, the current floor, and the message
+// boxes the module shows. Without a host or an open project each answers null, false or an
+// empty text.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,5 @@ bool FloorHeightAndBase(std::uint64_t floorId, std::int32_t* height, std::int32_
 
 // A message box through the host; nothing without a host.
 void ShowModuleMessage(const std::wstring& text, std::int32_t type);
-// The text on the host's prompt line; nothing without a host.
-void ShowHostPrompt(const wchar_t* text);
 
 } // namespace gravik

@@ -20,6 +20,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_edition.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/text_box_text.h"
 
@@ -207,7 +208,7 @@ void BanForm::LoadValues() {
     startDistance_.SetEditText(s.startDistance);
     heightDeduction_.SetEditText(Decimal(s.heightDeduction));
     fullLayout_.SetChecked(s.fullLayout);
-    ShowHostPrompt(L"勾选识别板厚拾取板厚标注图层，布置板自动识别板厚(格式:H=130)。");
+    sys::ShowHostPrompt(L"勾选识别板厚拾取板厚标注图层，布置板自动识别板厚(格式:H=130)。");
 }
 
 bool BanForm::ReadLayoutValues() {
@@ -235,7 +236,7 @@ void BanForm::OnValueEdited(ui::Control* sender, void*) {
         if (edit.refused)
             MessageBoxW(Hwnd(), edit.note.c_str(), L"板厚", MB_OK | MB_ICONWARNING);
         else if (!edit.note.empty())
-            ShowHostPrompt(edit.note.c_str());
+            sys::ShowHostPrompt(edit.note.c_str());
     } else if (sender == &elevation_) {
         elevation_.SetText(Decimal(CorrectedElevation(BoxText(elevation_).c_str())).c_str());
     }
@@ -245,7 +246,7 @@ void BanForm::OnCheckChanged(ui::Control* sender, void*) {
     if (sender == &recognise_ && recognise_.IsChecked()) {
         if (sys::Document* document = OpenDocument()) {
             document->RunCommand(RecogniseThicknessLabels);
-            ShowHostPrompt(L"自动识别h=130这样的板厚标注。");
+            sys::ShowHostPrompt(L"自动识别h=130这样的板厚标注。");
         }
         return;
     }
@@ -263,7 +264,7 @@ void BanForm::OnButton(ui::Control* sender, void*) {
             return;
         }
         document->RunCommand(c.run);
-        if (c.hint != nullptr) ShowHostPrompt(c.hint);
+        if (c.hint != nullptr) sys::ShowHostPrompt(c.hint);
         return;
     }
 }

@@ -30,6 +30,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -271,7 +272,7 @@ void BanForm_DiJin::LoadWindow() {
         table_->labelFont = grid_.AddFont(kBanFormDijinFont, 10, 0);
         table_->notationFont = grid_.AddFont(L"DODI", 11, 0);
     }
-    ShowHostPrompt(L"应用配筋表时不选底筋图层则按板厚匹配底筋表；多选布置不会布置面筋，多选拉通和单选布置拾取配筋才起作用。");
+    sys::ShowHostPrompt(L"应用配筋表时不选底筋图层则按板厚匹配底筋表；多选布置不会布置面筋，多选拉通和单选布置拾取配筋才起作用。");
 }
 
 void BanForm_DiJin::OnSize(int width, int height) {
@@ -352,8 +353,8 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
     const auto is = [&](const wchar_t* caption) { return sender == Button(caption); };
     if (is(L"单选布置")) {
         Start(SinglePickPlacement, true);
-        ShowHostPrompt(L"?指定板内一点, 确定布筋方向");
-        ShowHostPrompt(L"识别标注的配筋或编号，需要勾选拾取图层应用配筋，如果按板模型的板厚，不要识别底筋图层");
+        sys::ShowHostPrompt(L"?指定板内一点, 确定布筋方向");
+        sys::ShowHostPrompt(L"识别标注的配筋或编号，需要勾选拾取图层应用配筋，如果按板模型的板厚，不要识别底筋图层");
         return;
     }
     if (is(L"清空配筋表")) {
@@ -397,7 +398,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
         if (is(L"逐个布置")) ModuleSlabRebarChoices().measureMode = true;
         if (is(L"批量布置")) ModuleSlabRebarChoices().measureMode = false;
         OpenDocument()->RunCommand(e.run);
-        ShowHostPrompt(e.hint);
+        sys::ShowHostPrompt(e.hint);
         return;
     }
 }
@@ -405,7 +406,7 @@ void BanForm_DiJin::OnButton(ui::Control* sender, void*) {
 void BanForm_DiJin::OnButtonRight(ui::Control* sender, void*) {
     if (sender == Button(L"拾取布置")) {
         Start(SupportLinePlacement, true);
-        ShowHostPrompt(L"选择图纸的支座线（不需要选中间的支座线），可以做单向、双向和异形板。");
+        sys::ShowHostPrompt(L"选择图纸的支座线（不需要选中间的支座线），可以做单向、双向和异形板。");
     } else if (sender == Button(L"批量布置")) {
         if (OpenDocument() == nullptr) return;
         RunCommandPrep();
@@ -423,11 +424,11 @@ void BanForm_DiJin::OnApplyLayersChanged(ui::Control*, void*) {
     sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     document->RunCommand(PickBarLayers);
-    ShowHostPrompt(L"拾取标注和钢筋线图层，如果按板模型的板厚，识别底筋图层时右键跳过");
+    sys::ShowHostPrompt(L"拾取标注和钢筋线图层，如果按板模型的板厚，识别底筋图层时右键跳过");
 }
 
 void BanForm_DiJin::OnNumberPressed(ui::Control*, void*) {
-    ShowHostPrompt(L"钢筋编号：1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号；板编号只支持：1#、1++#和1+#，没有合并相同编号。");
+    sys::ShowHostPrompt(L"钢筋编号：1# 全编1#，1+# 每根一个编号递增，1++# 每次递增，1+?# 相同类型一个号，0 去掉编号；板编号只支持：1#、1++#和1+#，没有合并相同编号。");
 }
 
 bool BanForm_DiJin::OpensRowMenu(int x, int y) const {
@@ -478,7 +479,7 @@ BanForm_DiJin* SlabRebarDialog() {
 void PickBarInfo(int kind) {
     sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return;
-    ShowHostPrompt(L"?拾取配筋信息");
+    sys::ShowHostPrompt(L"?拾取配筋信息");
     sys::PromptCadEntitysResult picked;
     editor->GetCadEntities(picked, L"拾取配筋信息", &IsText);
     if (picked.Status() != 1) return;

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -194,9 +193,7 @@ bool ZrdDiaoJin::ApplyListEdit(int code, const wchar_t* text)
     } else if (column == 0x300) {
         angle = static_cast<std::uint8_t>(std::clamp(number, kMinAngle, kMaxAngle));
     }
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     return true;
 }
 

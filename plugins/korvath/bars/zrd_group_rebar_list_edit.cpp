@@ -13,9 +13,8 @@
 
 #include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
-#include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace korvath {
 
@@ -315,9 +314,7 @@ bool ZrdGroupRebar::ApplyListEdit(int code, const wchar_t* text) {
         if (!ApplyLength(*this, column, item, secondItem, length)) return false;
     }
 
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     return true;
 }
 

@@ -8,9 +8,9 @@
 #include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -85,7 +85,7 @@ std::uint8_t SleeveEnd(int jointType, bool neighbourLater) {
 constexpr std::uint8_t kEditorFramePosition = 6;
 
 bool OwnerPlanAxis(std::uint64_t ownerId, sys::Point2d* origin, sys::Point2d* direction) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId) : nullptr;
     if (owner == nullptr || !owner->IsKindOf(&ZrdFoucs::ClassDesc)) return false;
     const BeamSpanModel* span = static_cast<const ZrdFoucs*>(owner)->GetSpan(0);

@@ -19,10 +19,10 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/coordinate_clusters.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -285,7 +285,7 @@ void SketchBentBar(const RebarShapeEdit& record, int kind, std::vector<sys::Poin
 // Stirrup legs of foundation beams, and of secondary beams without torsion bars in the
 // span, end in 5d hooks when the project asks for them.
 bool UsesFiveDHooks(const ZrdGroupRebar& group) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return false;
     const sys::HandledObject* owner = database->GetObject(group.OwnerId());
     if (owner == nullptr) return false;

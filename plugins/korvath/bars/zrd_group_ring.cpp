@@ -6,14 +6,14 @@
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -210,7 +210,7 @@ bool ZrdGroupRing::RestrictToPartition(const sys::PartitionObj* partition, ZrdGr
 
 int ZrdGroupRing::HookCode(const StirrupSet& first) const
 {
-    sys::Database* db = OpenDatabase();
+    sys::Database* db = sys::OpenDatabase();
     sys::HandledObject* owner = db != nullptr ? db->GetObject(ownerId_) : nullptr;
     if (owner == nullptr) return 2;
     const BeamSettings& settings = ModuleBeamSettings();
@@ -287,9 +287,7 @@ bool ZrdGroupRing::ApplyListEdit(int code, const wchar_t* text)
     if (value < 50) value = 50;
     if (sub == 1 && std::uint64_t{value} > 2 * std::uint64_t{first.width}) return false;
     for (StirrupSet& set : sets_) (sub == 0 ? set.height : set.width) = value;
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     return true;
 }
 

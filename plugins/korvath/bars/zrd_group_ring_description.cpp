@@ -6,8 +6,8 @@
 #include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam/stirrup_zone.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -168,7 +168,7 @@ bool GivenCounts(const std::vector<const StirrupSet*>& group, std::size_t groupS
 void ZrdGroupRing::AppendDescription(std::wstring* text) const
 {
     if (text == nullptr || sets_.empty()) return;
-    sys::Database* db = OpenDatabase();
+    sys::Database* db = sys::OpenDatabase();
     sys::HandledObject* owner = db != nullptr ? db->GetObject(ownerId_) : nullptr;
     if (owner == nullptr || !owner->IsKindOf(&ZrdFoucs::ClassDesc)) return;
     std::vector<std::vector<StirrupZone>> zoneLists;

@@ -9,7 +9,6 @@
 
 #include "plugins/korvath/basemodel/raft_rebar_calculation.h"
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
@@ -18,6 +17,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -81,7 +81,7 @@ int RaftBarPath::EndExtra() const {
 }
 
 void LookupJointSettings(RebarSpec spec, RebarJoint* joint, int* stockLength) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     const sys::GradeDiameter type(spec.grade, spec.DiameterMm());
     int code = 0;
@@ -357,7 +357,7 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
     if (group.bars.empty()) return;
     int protrude1 = 1000;
     int protrude2 = 2000;
-    if (OpenDocument() != nullptr) {
+    if (sys::OpenDocument() != nullptr) {
         const FoundationOptions& options = FoundationOptionsOfModule();
         protrude1 = static_cast<int>(options.protrudeLength1.ToUInt() & 0xFFFF);
         protrude2 = static_cast<int>(options.protrudeLength2.ToUInt() & 0xFFFF);

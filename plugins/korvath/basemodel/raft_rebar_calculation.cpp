@@ -8,13 +8,13 @@
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace korvath {
@@ -289,7 +289,7 @@ void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pi
     const int big = d > 25 ? 1 : 0;
     int laFactor = 0;
     int laeFactor = 0;
-    if (sys::Document* document = OpenDocument()) {
+    if (sys::Document* document = sys::OpenDocument()) {
         document->Query(2, &laFactor, concrete, static_cast<int>(spec.grade), big);
         document->Query(4, &laeFactor, concrete, static_cast<int>(spec.grade), seismic, big);
     }
@@ -334,7 +334,7 @@ void RaftRebarCalculation::MakeSets() {
 
 int RaftRebarCalculation::StockLength(RebarSpec spec) const {
     int stock = 0;
-    if (sys::Document* document = OpenDocument())
+    if (sys::Document* document = sys::OpenDocument())
         document->Query(15, &stock, sys::GradeDiameter(spec.grade, spec.DiameterMm()));
     return stock;
 }

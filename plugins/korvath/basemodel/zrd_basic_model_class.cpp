@@ -14,7 +14,6 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
@@ -27,6 +26,7 @@
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -330,7 +330,7 @@ int ZrdBasicModelClass::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys
         return static_cast<int>(rebarIds.size());
     }
     const int wanted = partition->Selected();
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     int added = 0;
     for (const std::uint64_t id : rebarIds) {
         const auto* found = database != nullptr ? dynamic_cast<const ZrdRaftRebar*>(database->GetObject(id)) : nullptr;

@@ -13,6 +13,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
@@ -68,7 +69,7 @@ void ZrdFoucs::WorldDraw(sys::WorldDraw* draw, int colorMode)
                          IsLocked());
         }
         if (colorMode == kWithRelatedMode) {
-            sys::Database* database = OpenDatabase();
+            sys::Database* database = sys::OpenDatabase();
             const int related = static_cast<int>(mode | kRelatedBeamMode);
             if (ZrdFoucs* cited = StoredBeam(database, citedBeamId); cited != nullptr && cited != this)
                 cited->WorldDraw(draw, related);

@@ -7,10 +7,10 @@
 
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -30,7 +30,7 @@ bool BoxContains(const sys::Bound2d& outer, const sys::Bound2d& inner)
 std::uint64_t FloorOf(const ZrdFoucs& beam)
 {
     if (beam.BlockId() != 0) return beam.BlockId();
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     return database != nullptr ? database->CurrentFloorId() : 0;
 }
 

@@ -10,10 +10,10 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace korvath {
@@ -30,7 +30,7 @@ const ZrdFoucs* ZrdFoucs::RebarSource() const {
     std::vector<const ZrdFoucs*> passed;
     while (source->rebarIds.empty() && source->citedBeamId != 0) {
         passed.push_back(source);
-        sys::Database* database = OpenDatabase();
+        sys::Database* database = sys::OpenDatabase();
         sys::HandledObject* cited = database != nullptr ? database->GetObject(source->citedBeamId) : nullptr;
         if (cited == nullptr || !cited->IsKindOfName("ZrdFoucs")) return nullptr;
         source = static_cast<const ZrdFoucs*>(cited);
@@ -50,7 +50,7 @@ int ZrdFoucs::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Partitio
         }
         return static_cast<int>(source->rebarIds.size());
     }
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     int added = 0;
     for (std::uint64_t id : source->rebarIds) {
         const sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;

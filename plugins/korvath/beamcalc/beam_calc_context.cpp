@@ -14,7 +14,6 @@
 #include "plugins/korvath/beamcalc/group_list_output.h"
 #include "plugins/korvath/beamcalc/stirrup_ring_groups.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/small_stable_sort.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/side_bar_spec.h"
@@ -22,6 +21,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -93,7 +93,7 @@ BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supp
         calculators.front()->CollectCrossings(*crossingItems);
     if (calculators.size() > 1 && !RoofBeamWithRoofSpans()) JoinSpans();
     if (!isFoundationBeam) {
-        if (sys::Database* database = OpenDatabase())
+        if (sys::Database* database = sys::OpenDatabase())
             topFloorFlag = database->NextFloorId(database->CurrentFloorId()) == 0;
         // Below another floor the beam counts as the top one's when some support of the floor
         // is no member of the floor above.

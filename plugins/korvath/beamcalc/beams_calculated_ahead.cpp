@@ -11,9 +11,9 @@
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -38,7 +38,7 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const sys::CalculationBatchRecord& re
     // The module state read lazily on first use is read now, before the threads share it.
     if (BarLengthRoundingOfModule().modulus == 0) LoadBarLengthModulus();
     // The caches as the first beam's ComputeRebar would build them for the batch.
-    PrepareFloorCalcCaches(aheadCaches_, beams_.front(), OpenDatabase(), floorId, true, threads);
+    PrepareFloorCalcCaches(aheadCaches_, beams_.front(), sys::OpenDatabase(), floorId, true, threads);
     before_.resize(beams_.size());
     after_.resize(beams_.size());
     // Each beam's state is copied on the thread that calculates it. The other beams' calculations

@@ -7,8 +7,8 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -32,7 +32,7 @@ bool ContextSpanEnds::EndColumns(int spanIndex, JointColumn& start, JointColumn&
 namespace {
 
 std::unique_ptr<SpanEndColumns> MakeContextSpanEnds(ZrdFoucs& beam) {
-    PrepareFloorCalcCaches(&beam, OpenDatabase(), beam.BlockId(), false);
+    PrepareFloorCalcCaches(&beam, sys::OpenDatabase(), beam.BlockId(), false);
     beam.ResetSpanCaches();
     return std::make_unique<ContextSpanEnds>(
         std::make_unique<BeamCalcContext>(&beam, nullptr, ModuleBeamSettings().continuityFlags));

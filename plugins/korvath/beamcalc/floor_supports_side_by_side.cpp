@@ -9,11 +9,11 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/claims_side_by_side.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -46,7 +46,7 @@ std::unique_ptr<BeamSupport> GatherFloorSupport(const FloorSupportMember& member
 } // namespace
 
 void CollectFloorSupportsSideBySide(BeamSupportList* out, int flags, unsigned threads) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || out == nullptr) return;
     const int height = FloorElevation(0);
     std::vector<const char*> names(BeamSupportClassNames().begin(), BeamSupportClassNames().end());

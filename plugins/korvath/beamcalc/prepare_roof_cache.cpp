@@ -5,7 +5,7 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
-#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -27,7 +27,7 @@ void PrepareRoofCache(FloorCalcCaches& caches, int& prepared, ZrdFoucs* beam, in
     // The floor caches keep a floor's records until another floor asks; between two batches
     // the members may have moved, so a new batch always builds them again.
     ClearFloorCalcCaches(caches);
-    PrepareFloorCalcCaches(caches, beam, OpenDatabase(), batchId != 0 ? beam->BlockId() : 0, batchId != 0);
+    PrepareFloorCalcCaches(caches, beam, sys::OpenDatabase(), batchId != 0 ? beam->BlockId() : 0, batchId != 0);
 }
 
 void PrepareRoofCache(ZrdFoucs* beam, int batchId) {

@@ -19,6 +19,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -29,9 +31,9 @@ constexpr const wchar_t* kStepPrompt = L"①刷新当前屋面折梁和屋面底
 } // namespace
 
 void RefreshRoofElevations() {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
-    ShowHostPrompt(kStepPrompt);
+    sys::ShowHostPrompt(kStepPrompt);
     // The roof faces are gathered anew below; until then no beam finds the old ones.
     FloorCalcCaches& caches = ModuleFloorCalcCaches();
     ClearFloorCalcCaches(caches);
@@ -39,10 +41,10 @@ void RefreshRoofElevations() {
     caches.roofBottom = 2147483647;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) {
-        ShowHostPrompt(L"");
+        sys::ShowHostPrompt(L"");
         return;
     }
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     const int layer = document != nullptr ? static_cast<int>(document->CurrentLayer()) : 0;
     const RoofSlabContext roofs = CollectFloorRoofs(transaction, layer);
     const int notch = ColumnNotchLength();
@@ -87,7 +89,7 @@ void RefreshRoofElevations() {
         }
     }
     transaction->Commit();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -6,12 +6,12 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/batch_rules.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -19,7 +19,7 @@ namespace {
 
 // The current floor for writing through the transaction; null without one.
 sys::BlockTable* CurrentFloorForWrite(sys::Transaction& transaction) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
     if (floorId == 0) return nullptr;
     return static_cast<sys::BlockTable*>(transaction.GetObject(floorId, true));

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/length_rounding.h"
 
 namespace korvath {
@@ -17,7 +17,7 @@ BarLengthRounding& BarLengthRoundingOfModule()
 
 void LoadBarLengthModulus()
 {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     int setting = 0;
     document->Query(sys::kQueryLengthRounding, &setting);

@@ -1,6 +1,6 @@
 #include "plugins/korvath/common/command_hints.h"
 
-#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -61,8 +61,8 @@ void ShowCommandHint(int code)
 {
     const wchar_t* text = CommandHintText(code);
     if (text == nullptr) return;
-    if (code == 0) ShowHostPrompt(kFirstOfCode0);
-    ShowHostPrompt(text);
+    if (code == 0) sys::ShowHostPrompt(kFirstOfCode0);
+    sys::ShowHostPrompt(text);
 }
 
 } // namespace korvath

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -12,6 +10,8 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace korvath {
 
@@ -19,7 +19,7 @@ namespace {
 
 std::uint64_t CurrentFloorId()
 {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     return database != nullptr ? database->CurrentFloorId() : 0;
 }
 
@@ -76,8 +76,7 @@ void EraseEntity(std::uint64_t id, sys::Transaction& transaction)
 
 sys::Bound2d MeasureEntityExtents(sys::Entity* entity)
 {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || entity == nullptr) return sys::Bound2d();
     sys::Bound3d extents;
     editor->MeasureEntity(extents, entity);

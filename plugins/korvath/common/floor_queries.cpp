@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -29,7 +29,7 @@ int BottomElevation(std::uint64_t floorId)
 
 sys::HandledObject* FindFloor(std::uint64_t floorId)
 {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return nullptr;
     if (floorId == 0) floorId = database->CurrentFloorId();
     return floorId != 0 ? database->GetObject(floorId) : nullptr;
@@ -71,7 +71,7 @@ int ProjectCoverText(int* cover, int family, std::wstring* buffer)
 {
     std::uint8_t value = 0;
     // A negative index would make the host copy all seven bytes into the one byte.
-    if (sys::Document* document = OpenDocument(); document != nullptr && family >= 0 && family < 7) {
+    if (sys::Document* document = sys::OpenDocument(); document != nullptr && family >= 0 && family < 7) {
         document->Query(9, &value, family);
     }
     if (cover != nullptr) *cover = value;
@@ -84,7 +84,7 @@ int ProjectConcreteGrade(int family)
 {
     std::uint8_t grade = 0;
     // As for the cover: a negative index would make the host copy all seven bytes.
-    if (sys::Document* document = OpenDocument(); document != nullptr && family >= 0 && family < 7) {
+    if (sys::Document* document = sys::OpenDocument(); document != nullptr && family >= 0 && family < 7) {
         document->Query(8, &grade, family);
     }
     return grade;
@@ -93,7 +93,7 @@ int ProjectConcreteGrade(int family)
 float ProjectBendAllowance(int angle)
 {
     float value = 0.0f;
-    if (sys::Document* document = OpenDocument()) document->Query(14, &value, angle);
+    if (sys::Document* document = sys::OpenDocument()) document->Query(14, &value, angle);
     return std::isfinite(value) ? value : 0.0f;
 }
 

@@ -1,27 +1,19 @@
-// The open document and its database as the module reaches them through the host-services
-// object; null while no project is open.
+// What the module asks of its host beyond the open document, database and editor (those come
+// from tolvek/sys/plugin): the edition it runs under and the open document's counters and
+// partitions; nothing while no project is open.
 #pragma once
 
 #include <cstdint>
 
 namespace sys {
-class Database;
-class Document;
-class Editor;
 class PartitionObj;
 } // namespace sys
 
 namespace korvath {
 
-sys::Document* OpenDocument();
-// Shows the text on the host's prompt line; nothing without a host.
-void ShowHostPrompt(const wchar_t* text);
 // Whether the host runs the formwork edition (the low byte of its edition tag 'm'), which
 // draws and edits members without their bars.
 bool InFormworkEdition();
-sys::Database* OpenDatabase();
-// The open document's editor (its prompts, selection and jigs); null without a document.
-sys::Editor* OpenDocumentEditor();
 // How many database changes (commits, undo, redo) the open document has heard of (query 17);
 // 0 without a document or from a host that does not count them.
 std::uint64_t DatabaseChanges();

@@ -1,15 +1,15 @@
 #include "plugins/korvath/common/transaction_scope.h"
 
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
 TransactionScope::TransactionScope(sys::Transaction* given) : transaction_(given)
 {
     if (transaction_ != nullptr) return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
     transaction_ = database->BeginTransaction();
     owned_ = transaction_ != nullptr;

@@ -8,7 +8,6 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/bar_row_name.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
@@ -24,6 +23,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -135,7 +135,7 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     frame.firstSupportOffset = startSupport ? 1 : 0;
     frame.lastSpanOpenAtRight = !endSupport;
 
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
     sys::HandledObject* floor = floorId != 0 ? transaction.GetObject(floorId, true) : nullptr;
     const std::uint64_t owner = stored.Handle();

@@ -7,7 +7,6 @@
 
 #include "platform/controls/commctrl_status_bar.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_keys.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -77,7 +77,7 @@ BeamEditForm::BeamEditForm(BeamCalcContext* context, ZrdFoucs* workingCopy, std:
         form->SetStatusText(status.c_str());
         (void)prompt; // the host's prompt line is reached through the announcements
     };
-    if (sys::Database* database = OpenDatabase()) {
+    if (sys::Database* database = sys::OpenDatabase()) {
         if (sys::Transaction* transaction = database->BeginTransaction()) {
             LoadBars(*transaction);
             transaction->Commit();
@@ -302,7 +302,7 @@ void BeamEditForm::OnRedo(ui::Control*, void*) {
 
 void BeamEditForm::OnSaveAndClose(ui::Control*, void*) {
     ZrdFoucs* workingCopy = helpDraw.beam;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (workingCopy == nullptr || database == nullptr) return;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;

@@ -4,7 +4,6 @@
 
 #include "platform/shell/shell_execute.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -15,6 +14,7 @@
 #include "plugins/korvath/rules/document_rule_host.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/ui/plugin/dwg_save_dialog.h"
 
 namespace korvath {
@@ -91,7 +91,7 @@ LayoutPathResult DefaultLayoutPath(const std::wstring& name) {
     std::wstring project;
     std::wstring floor;
     host.ProjectFolder(&project);
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database != nullptr) host.FloorName(database->CurrentFloorId(), &floor);
     return LayoutDrawingPath(project, EditorState().lastDwgFolder, floor, name);
 }

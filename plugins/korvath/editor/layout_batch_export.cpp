@@ -26,6 +26,9 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -76,7 +79,7 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
         BeamEditForm offScreen;
         const sys::PartitionObj* partitions = CurrentFloorPartitions();
         std::vector<sys::PartitionEdge> edges;
-        if (sys::Document* document = OpenDocument()) document->GetPartitionEdges(0, &edges);
+        if (sys::Document* document = sys::OpenDocument()) document->GetPartitionEdges(0, &edges);
         for (const PickedBeam& picked : beams) {
             LayoutImage made{DrawBeamLayout(offScreen, *picked.beam, transaction, partitions, edges), {}};
             if (made.image == nullptr) continue;
@@ -105,10 +108,9 @@ void ExportPicked(sys::Transaction& transaction, const std::vector<std::uint64_t
 } // namespace
 
 void BCAD() {
-    ShowHostPrompt(L"①框选梁构件；②右键确认导出");
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    sys::Database* database = OpenDatabase();
+    sys::ShowHostPrompt(L"①框选梁构件；②右键确认导出");
+    sys::Editor* editor = sys::OpenEditor();
+    sys::Database* database = sys::OpenDatabase();
     if (editor != nullptr && database != nullptr) {
         sys::PromptEntitysResult selection;
         editor->GetEntities(selection, L"框选梁构件", kBeamFilter);
@@ -119,7 +121,7 @@ void BCAD() {
             }
         }
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -16,6 +16,8 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/editor_opener_hook.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace korvath {
 
@@ -25,9 +27,8 @@ namespace {
 // when the user saves, inside the form's own transaction.
 void OpenBeamEditor(ZrdFoucs& beam) {
     if (InFormworkEdition()) return; // the formwork edition has no bars
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
-    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
+    sys::Database* database = sys::OpenDatabase();
     if (editor == nullptr || database == nullptr) return;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
@@ -50,7 +51,7 @@ void OpenBeamEditor(ZrdFoucs& beam) {
     // write-back group the bars by them, as the calculation does.
     BeamCalcContext context(workingCopy.get(), nullptr, ModuleBeamSettings().continuityFlags, nullptr,
                             CurrentFloorPartitions());
-    if (sys::Document* document = OpenDocument()) document->GetPartitionEdges(0, &context.partitionEdges);
+    if (sys::Document* document = sys::OpenDocument()) document->GetPartitionEdges(0, &context.partitionEdges);
     BeamEditForm form(&context, workingCopy.get(), edited->Handle());
     editor->ShowDialog(&form);
 }

@@ -4,9 +4,9 @@
 
 #include "platform/controls/commctrl_combo_box.h"
 #include "platform/controls/commctrl_edit.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/editor/option_dialog_values.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -27,10 +27,10 @@ LRESULT CALLBACK UnitHintProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         inside = true;
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, box, 0};
         TrackMouseEvent(&track);
-        ShowHostPrompt(L"单位:毫米（mm）");
+        sys::ShowHostPrompt(L"单位:毫米（mm）");
     } else if (message == WM_MOUSELEAVE && inside) {
         inside = false;
-        ShowHostPrompt(L"");
+        sys::ShowHostPrompt(L"");
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(box, &UnitHintProc, kUnitHint);
     }

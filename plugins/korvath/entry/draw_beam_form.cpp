@@ -22,6 +22,8 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/ui/widgets/button.h"
@@ -60,7 +62,7 @@ constexpr int kHintClear = 23;
 constexpr int kSpace = 32;
 
 sys::Document* PanelDocument() {
-    return OpenDocument();
+    return sys::OpenDocument();
 }
 
 // The notation with lines separated by "\r\n", with letters for the grades.
@@ -289,8 +291,7 @@ void RunPanelDraw() {
 
 void PickNotationForPanel() {
     ShowCommandHint(kHintPickNotation);
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     bool beamMode = true;
     while (editor != nullptr) {
         if (beamMode) {

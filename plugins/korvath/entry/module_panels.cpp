@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/user/message.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "plugins/korvath/forms/beam_table_form.h"
@@ -17,6 +16,7 @@
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -56,7 +56,7 @@ void ShowTable(std::unique_ptr<ui::Form>& slot, int kind)
 
 void ShowModulePanel(ui::Form& form)
 {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sys::Editor* editor = document->GetEditor()) editor->ShowPanel(&form);
 }

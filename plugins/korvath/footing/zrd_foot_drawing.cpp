@@ -21,6 +21,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
@@ -138,7 +139,7 @@ void ZrdFoot::DrawLayout(sys::WorldDraw* draw, std::uint32_t flags) {
     SelectCadLayer(draw, nullptr);
     if ((flags & kLayoutBars) == 0) return;
     SelectCadLayer(draw, L"Layer:独立基础钢筋");
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
         const sys::HandledObject* object = database->GetObject(rebarIds[i]);
         if (object != nullptr && std::strcmp(object->ClassName(), "ZrdRebarFoot") == 0)

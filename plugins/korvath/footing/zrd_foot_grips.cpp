@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
@@ -9,6 +8,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -23,7 +23,7 @@ bool IsBarSet(const sys::HandledObject* object) {
 void ZrdFoot::GetGrips(sys::GripArray* grips) {
     if (grips == nullptr || ModuleDisplayToggles().footingLayout == 0 || rebarIds.empty() || IsLocked())
         return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
     for (std::size_t i = 0; i < rebarIds.size(); ++i) {
         const sys::HandledObject* object = database->GetObject(rebarIds[i]);

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "plugins/korvath/common/bar_tube.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/footing_bar_joints.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
@@ -15,6 +14,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -184,7 +184,7 @@ void ZrdRebarFoot::BarPositions(std::vector<sys::Point3d>* positions) const {
 
 void ZrdRebarFoot::PlaceJoints() {
     joints.clear();
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     const sys::GradeDiameter bar(spec.grade, spec.DiameterMm());
     int stock = 0;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "plugins/korvath/commands/draw/drawing_entities.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/beam_table_form_menu.h"
 #include "plugins/korvath/forms/beam_table_scope.h"
 #include "plugins/korvath/forms/io_beam_table.h"
@@ -19,6 +18,8 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
@@ -54,8 +55,7 @@ void BuildTextPicks(const sys::PromptCadEntitysResult& result, sys::Editor* edit
 template <typename Table, typename Import>
 bool PickTableTexts(Table* table, Import import)
 {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return false;
     sys::PromptCadEntitysResult answer;
     editor->GetCadEntities(answer, L"选择文字", IsDrawingTextEntity);
@@ -212,7 +212,7 @@ int BeamTable::ShownLayout() const
 
 void BeamTable::OnPickClicked(ui::Control*, void*)
 {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     switch (kind_) {
     case BeamTableScope::kLLTable: document->RunCommand(PickLLTableCommand); break;

@@ -9,7 +9,6 @@
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
@@ -18,13 +17,15 @@
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/member_class_lists.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -44,7 +45,7 @@ const char* const kSupportClasses[] = {"CZhuGouJian", "CQiangGouJian", "ZrdFoucs
 
 void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor) {
     if (pick == nullptr) return;
-    ShowHostPrompt(L"!拾取盖筋数据");
+    sys::ShowHostPrompt(L"!拾取盖筋数据");
     if (editor != nullptr) {
         sys::PromptCadEntitysResult answer;
         editor->GetCadEntities(answer, L"拾取盖筋数据", &IsDrawingEdgeOrTextEntity);
@@ -63,7 +64,7 @@ void PickCoverBarData(CoverBarPick* pick, sys::Editor* editor) {
 
 bool LayCoverBarAlongLine(CoverBarPick& pick, sys::Transaction* transaction, const sys::Point2d& start,
                           const sys::Point2d& end, bool fromBeam) {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || transaction == nullptr) return false;
     const DirectedSegment* reference = pick.hasReference ? &pick.reference : nullptr;
     sys::Bound2d box(start, end);
@@ -108,11 +109,10 @@ std::vector<std::pair<sys::Point2d, sys::Point2d>> BeamCoverLines(const ZrdFoucs
 
 void DrawCoverBar() {
     if (!RoofSlabFormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
+    sys::ShowHostPrompt(L"①拾取盖筋数据；②指定布筋范围终点");
     for (;;) {
         CoverBarPick pick;
         PickCoverBarData(&pick, editor);
@@ -129,16 +129,15 @@ void DrawCoverBar() {
         LayCoverBarAlongLine(pick, transaction, PlanPointOf(first), PlanPointOf(second), false);
         transaction->Commit();
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void LayCoverBarsOnBeams() {
     if (!RoofSlabFormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①拾取盖筋数据；②选择梁构件");
+    sys::ShowHostPrompt(L"①拾取盖筋数据；②选择梁构件");
     for (;;) {
         CoverBarPick pick;
         PickCoverBarData(&pick, editor);
@@ -153,7 +152,7 @@ void LayCoverBarsOnBeams() {
                 LayCoverBarAlongLine(pick, transaction, from, to, true);
         transaction->Commit();
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

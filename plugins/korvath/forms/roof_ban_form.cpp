@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/dialogs/message_box.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
@@ -18,6 +17,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace korvath {
@@ -287,11 +287,11 @@ void RoofBanForm::OnTabChanged(ui::Control*, void*) {
 void RoofBanForm::OnHintEnter(ui::Control* sender, void*) {
     for (int p = 0; p < kPageCount; ++p)
         for (int row = 0; row < kLayouts[p].rows; ++row)
-            if (sender == Box(p, row)) ShowHostPrompt(kLayouts[p].hints[row]);
+            if (sender == Box(p, row)) sys::ShowHostPrompt(kLayouts[p].hints[row]);
 }
 
 void RoofBanForm::OnHintLeave(ui::Control*, void*) {
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void RoofBanForm::OnButtonClick(ui::Control* sender, void*) {

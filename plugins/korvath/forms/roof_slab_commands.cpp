@@ -6,7 +6,6 @@
 
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_di_jig.h"
 #include "plugins/korvath/specs/roof_slab_bar_set.h"
@@ -21,6 +20,9 @@
 #include "tolvek/sys/document/jig/cursor_line.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -128,11 +130,10 @@ std::vector<std::vector<int>> GroupTouchingRoofs(const std::vector<std::vector<s
 
 void ConvertRoofsToTopBars() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①框选需要转换的屋面");
+    sys::ShowHostPrompt(L"①框选需要转换的屋面");
     sys::PromptEntitysResult selection;
     editor->GetEntities(selection, L"请选择需要转换的屋面", kRoofsAndBans);
     if (selection.Status() != kPicked || selection.Ids().empty()) return;
@@ -161,11 +162,10 @@ void ConvertRoofsToTopBars() {
 
 void LayTopBarsThrough() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
+    sys::ShowHostPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
     sys::Point2d xDirection(1, 0);
     sys::PromptPointResult first;
     editor->GetPoint(first, L"指定起点", nullptr);
@@ -213,11 +213,11 @@ void LayTopBarsThrough() {
 
 void LayBottomBarsByOutline() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①对角线生成矩形或多点生成不规则多边形");
+    sys::ShowHostPrompt(L"①对角线生成矩形或多点生成不规则多边形");
     for (;;) {
         sys::PromptPointResult start;
         editor->GetPoint(start, L"请指定板底筋起点", nullptr);
@@ -246,16 +246,16 @@ void LayBottomBarsByOutline() {
         AddBottomSlab(context, outline, transaction);
         transaction->Commit();
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void LayBottomBarsAtPoint() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①在需要布板的点击");
+    sys::ShowHostPrompt(L"①在需要布板的点击");
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
     const RoofSlabContext context =
@@ -275,15 +275,15 @@ void LayBottomBarsAtPoint() {
 
 void LayBottomBarsInRange() {
     if (!FormVisible()) return;
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
+    sys::ShowHostPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
     sys::PromptPointResult first;
     editor->GetPoint(first, L"指定布筋范围起点", nullptr);
     if (first.Status() != kPicked) {
-        ShowHostPrompt(L"");
+        sys::ShowHostPrompt(L"");
         return;
     }
     ZrdRoofDiJin::RoofDiJig jig;
@@ -295,7 +295,7 @@ void LayBottomBarsInRange() {
         range = sys::Bound2d(PlanPointOf(first), PlanPointOf(second));
     } else if (second.Status() != 0) {
         // Status 0 (the right button) leaves the range empty: the whole floor.
-        ShowHostPrompt(L"");
+        sys::ShowHostPrompt(L"");
         return;
     }
     sys::Transaction* transaction = database->BeginTransaction();
@@ -305,7 +305,7 @@ void LayBottomBarsInRange() {
     for (const std::vector<sys::Point2d>& panel : context.panels)
         AddBottomSlab(context, panel, transaction);
     transaction->Commit();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

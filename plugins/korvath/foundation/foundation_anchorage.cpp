@@ -1,8 +1,8 @@
 #include "plugins/korvath/foundation/foundation_anchorage.h"
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -10,7 +10,7 @@ int FoundationAnchorage(RebarSpec spec) {
     const int concrete = FloorConcreteGrade(0, kFamilyFoundation);
     const int big = spec.DiameterMm() > 25 ? 1 : 0;
     int factor = 0;
-    if (sys::Document* document = OpenDocument())
+    if (sys::Document* document = sys::OpenDocument())
         document->Query(2, &factor, concrete, static_cast<int>(spec.grade), big);
     return factor * spec.DiameterMm();
 }

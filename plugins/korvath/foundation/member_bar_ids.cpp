@@ -1,9 +1,9 @@
 #include "plugins/korvath/foundation/member_bar_ids.h"
 
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace korvath {
@@ -23,7 +23,7 @@ int ListBarIdsIn(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd
         return all;
     }
     const std::int32_t own = partition->Selected();
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     sys::Point2d point(0.0, 0.0);
     for (std::uint64_t id : ids) {
         sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
@@ -43,7 +43,7 @@ int ListBarIdsInSelectedPart(const std::vector<std::uint64_t>& ids, sys::Handled
         return static_cast<int>(ids.size());
     }
     const std::int32_t part = partition->Selected();
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     int added = 0;
     for (std::uint64_t id : ids) {
         const sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;

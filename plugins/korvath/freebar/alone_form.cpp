@@ -4,7 +4,6 @@
 #include <cwchar>
 #include <memory>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
@@ -17,6 +16,9 @@
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace korvath {
@@ -186,20 +188,20 @@ void AloneForm::OnBoxEdited(ui::Control* sender, void*) {
         }
     }
     // A running draw picks up the new values.
-    if (sys::Document* document = OpenDocument()) document->RunCommand(nullptr);
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(nullptr);
 }
 
 void AloneForm::OnDrawClicked(ui::Control*, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document != nullptr && IsVisible()) document->RunCommand(DrawFreeBarCommand);
 }
 
 void AloneForm::OnHintEnter(ui::Control* sender, void*) {
     for (int row = 0; row < kRowCount; ++row)
-        if (sender == &Box(static_cast<Row>(row))) ShowHostPrompt(kHints[row]);
+        if (sender == &Box(static_cast<Row>(row))) sys::ShowHostPrompt(kHints[row]);
 }
 
-void AloneForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void AloneForm::OnHintLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void AloneForm::OnSize(int width, int /*height*/) {
     const double k = ui::UiScale();
@@ -228,8 +230,7 @@ AloneForm& ModuleAloneForm() {
 HWND ModuleAloneFormWindow() { return ModuleAloneForm().Hwnd(); }
 
 void DrawFreeBarCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     const HWND panel = ModuleAloneFormWindow();
     if (editor == nullptr || panel == nullptr) return;
     wchar_t spec[AloneForm::kSpecCapacity + 1] = {};

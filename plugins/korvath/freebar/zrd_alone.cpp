@@ -6,7 +6,6 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/freebar/zrd_rebar_alone.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "plugins/korvath/notation/notation_numbers.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
@@ -299,7 +299,7 @@ int ZrdAlone::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Partitio
 {
     if (list == nullptr || rebarId == 0) return 0;
     if (partition != nullptr && partition->Selected() != 0) {
-        sys::Database* database = OpenDatabase();
+        sys::Database* database = sys::OpenDatabase();
         sys::HandledObject* object = database != nullptr ? database->GetObject(rebarId) : nullptr;
         if (object == nullptr || !object->IsKindOf(&ZrdRebarAlone::ClassDesc)) return 0;
         const sys::Point2d middle = static_cast<const ZrdRebarAlone*>(object)->MidPoint();

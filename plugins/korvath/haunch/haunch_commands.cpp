@@ -6,14 +6,12 @@
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/cad_entity_tags.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/convex_hull.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/haunch_support_scan.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/haunch/zrd_spjy_jig.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
@@ -21,6 +19,9 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -53,7 +54,7 @@ bool StoreWhenSupported(ZrdSPJY& haunch, sys::Database& database) {
 
 void EndRun(int created) {
     ResetSupportCache();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
     if (created > 0) SendToPanel(nullptr);
 }
 
@@ -111,11 +112,10 @@ std::vector<sys::Point2d> TriangleOnSupport(const ZrdSPJY& haunch, const HaunchE
 } // namespace
 
 void HaunchDrawCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"依次点取需要的多边形点");
+    sys::ShowHostPrompt(L"依次点取需要的多边形点");
     ZrdSPJY haunch;
     ZrdSPJY::ZrdSPJYJig jig(haunch);
     int created = 0;
@@ -138,9 +138,8 @@ void HaunchDrawCommand() {
 }
 
 void HaunchPickCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ZrdSPJY haunch;
     int created = 0;
@@ -168,11 +167,10 @@ void HaunchPickCommand() {
 }
 
 void HaunchRecutCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");
+    sys::ShowHostPrompt(L"①框选水平加腋构件；②右键确认重算");
     for (;;) {
         sys::PromptEntitysResult selection;
         editor->GetEntities(selection, L"请选取水平加腋", kHaunchClass);
@@ -186,7 +184,7 @@ void HaunchRecutCommand() {
         transaction->Commit();
     }
     ResetSupportCache();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -8,7 +8,6 @@
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/haunch_support_index.h"
 #include "plugins/korvath/haunch/haunch_whole_value.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -128,7 +128,7 @@ using FloorScan = void (*)(sys::Database&, sys::Editor*, std::uint64_t, const sy
 
 // Fills the cache from the two floors; false without a project.
 bool ScanFloors(const sys::Bound2d& bounds, FloorScan scan) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (database == nullptr) return false;
     sys::Editor* editor = document->GetEditor();

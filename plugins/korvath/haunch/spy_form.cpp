@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
@@ -15,7 +14,9 @@
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace korvath {
@@ -163,7 +164,7 @@ void SPYForm::OnSize(int width, int /*height*/) {
 }
 
 void SPYForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sender == &drawButton) document->RunCommand(HaunchDrawCommand);
     if (sender == &pickButton) document->RunCommand(HaunchPickCommand);
@@ -171,13 +172,13 @@ void SPYForm::OnButtonClick(ui::Control* sender, void*) {
 }
 
 void SPYForm::OnBoxMouseEnter(ui::Control* sender, void*) {
-    if (sender == &nameBox) ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
+    if (sender == &nameBox) sys::ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
     if (sender == &barsBox)
-        ShowHostPrompt(L"支持格式：级别直径间距,C18@200;数量级别直径,3C18或2C22+1C12+1C20;支持双排同种规格格式");
-    if (sender == &distributionBox) ShowHostPrompt(L"支持格式：级别直径间距,C8@200;");
+        sys::ShowHostPrompt(L"支持格式：级别直径间距,C18@200;数量级别直径,3C18或2C22+1C12+1C20;支持双排同种规格格式");
+    if (sender == &distributionBox) sys::ShowHostPrompt(L"支持格式：级别直径间距,C8@200;");
 }
 
-void SPYForm::OnBoxMouseLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void SPYForm::OnBoxMouseLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void SPYForm::OnBoxEditFinished(ui::Control* sender, void*) {
     if (sender == &barsBox) {

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/straight_outline_vertices.h"
 #include "plugins/korvath/haunch/haunch_bar_groups.h"
 #include "tolvek/sys/db/database.h"
@@ -13,6 +12,7 @@
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -283,7 +283,7 @@ int ZrdSPJY::ResolveConcreteGrade(bool* fromSupport) const {
     if (fromSupport != nullptr) *fromSupport = false;
     if (state > 1) return (state & 0x7F) >> 1;
     if (gradeSupport != 0) {
-        sys::Database* database = OpenDatabase();
+        sys::Database* database = sys::OpenDatabase();
         sys::HandledObject* object = database != nullptr ? database->GetObject(gradeSupport) : nullptr;
         std::int32_t grade = 0;
         if (object != nullptr && object->GetProperty(kQueryConcreteGrade, &grade)) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace korvath {
@@ -45,7 +45,7 @@ struct EndAnchor {
 int ZrdSPJY::AnchorageLength(sys::GradeDiameter spec, bool foundationBeam, int concreteGrade) const {
     const bool large = spec.Diameter() >= kLargeDiameter;
     int factor = 0;
-    if (sys::Document* document = OpenDocument()) {
+    if (sys::Document* document = sys::OpenDocument()) {
         if (foundationBeam) {
             document->Query(kFoundationFactorQuery, &factor, concreteGrade, static_cast<int>(spec.grade), large ? 1 : 0);
         } else {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/haunch_outline_cut.h"
 #include "plugins/korvath/haunch/haunch_support_scan.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
@@ -14,6 +13,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -53,7 +53,7 @@ void ZrdSPJY::BuildSolidCache() {
 
 void ZrdSPJY::CollectFloorSupports(std::uint64_t floorId, int floorTop, bool thisFloor, unsigned kindMask,
                                    std::vector<HaunchSupport>& out) const {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (database == nullptr || floorId == 0) return;
     auto* floor = dynamic_cast<sys::BlockTable*>(database->GetObject(floorId));
@@ -69,7 +69,7 @@ void ZrdSPJY::CollectFloorSupports(std::uint64_t floorId, int floorTop, bool thi
 
 void ZrdSPJY::BuildFormworkCache() {
     formworkCache.clear();
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || outline.size() < 3) return;
     const std::uint64_t current = database->CurrentFloorId();
     const int floorTop = FloorTopElevation(current);

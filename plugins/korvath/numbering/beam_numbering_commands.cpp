@@ -7,7 +7,6 @@
 #include "platform/user/message.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/numbering/beam_numbering.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
 #include "plugins/korvath/numbering/number_pattern.h"
@@ -17,6 +16,9 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -79,7 +81,7 @@ private:
 void EndNumbering(HWND form)
 {
     SendMessageW(form, BeamSNOForm::kRefresh, 0, 0);
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 ZrdFoucs* OpenBeamForWrite(sys::Transaction& transaction, std::uint64_t id)
@@ -131,11 +133,10 @@ template <class PickAndNumber>
 void RunNumbering(PickAndNumber&& pickAndNumber)
 {
     HWND form = ShownForm();
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (form == nullptr || editor == nullptr || database == nullptr) return;
-    ShowHostPrompt(L"①选择要编号的梁");
+    sys::ShowHostPrompt(L"①选择要编号的梁");
     {
         NotationShown shown;
         while (pickAndNumber(form, *database, *editor)) {
@@ -149,8 +150,8 @@ void RunNumbering(PickAndNumber&& pickAndNumber)
 void FindBeams()
 {
     HWND form = ShownForm();
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     if (form == nullptr || document == nullptr || database == nullptr) return;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;

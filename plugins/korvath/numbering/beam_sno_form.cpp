@@ -7,13 +7,15 @@
 
 #include "platform/user/message.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/numbering/beam_numbering_commands.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/ui_scale.h"
 
@@ -218,14 +220,13 @@ void BeamSNOForm::FillList(const std::vector<NumberingEntry>& entries)
 
 void BeamSNOForm::CentreOn(const NumberingEntry& entry)
 {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor != nullptr) editor->SetViewRotation(sys::Point2d(entry.annotationPoint.x, entry.annotationPoint.y));
 }
 
 void BeamSNOForm::StartFind()
 {
-    if (sys::Document* document = OpenDocument()) document->RunCommand(FindBeams);
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(FindBeams);
 }
 
 void BeamSNOForm::OnButton(ui::Control* sender, void*)
@@ -234,7 +235,7 @@ void BeamSNOForm::OnButton(ui::Control* sender, void*)
         StartFind();
         return;
     }
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sender == &singleButton) document->RunCommand(NumberSingleBeams);
     if (sender == &multiButton) document->RunCommand(NumberBeams);
@@ -254,10 +255,10 @@ void BeamSNOForm::OnFindKeyUp(ui::Control*, void* args)
 
 void BeamSNOForm::OnPatternEnter(ui::Control*, void*)
 {
-    ShowHostPrompt(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
+    sys::ShowHostPrompt(L"<1+>单个递增；<1++>单次递增；<1+?>相同递增");
 }
 
-void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void BeamSNOForm::OnPatternLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 BeamSNOForm* ModuleBeamSNOForm() { return FormSlot().get(); }
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/points_box.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -217,7 +217,7 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
     std::uint64_t floorId = cap.BlockId();
     if (floorId == 0) {
         // A cap not yet on a floor is computed on the current one.
-        sys::Database* database = OpenDatabase();
+        sys::Database* database = sys::OpenDatabase();
         floorId = database != nullptr ? database->CurrentFloorId() : 0;
     }
     CollectEntitiesByClass(false, raftClass, transaction, &rafts, &box, floorId);

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/shaded_solid.h"
 #include "plugins/korvath/pilecaps/four_corner_cap_drawing.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -12,6 +11,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
@@ -47,7 +47,7 @@ void ZrdPileCage::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     const std::vector<sys::Point2d> c = Corners();
     draw->DrawPolyline(c.data(), 4, 5.0, true);
     if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:笼式承台钢筋"));
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
         const sys::HandledObject* object = database->GetObject(rebarIds[i]);
         if (object != nullptr && std::strcmp(object->ClassName(), "ZrdPileRectRebar") == 0)

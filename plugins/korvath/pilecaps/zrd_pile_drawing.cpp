@@ -18,6 +18,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 
 namespace korvath {
@@ -68,7 +69,7 @@ void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
     }
     const DisplayToggles& toggles = ModuleDisplayToggles();
     if (toggles.pileCapBottomBars != 0 || toggles.pileCapTopBars != 0) {
-        sys::Database* database = OpenDatabase();
+        sys::Database* database = sys::OpenDatabase();
         for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
             const sys::HandledObject* object = database->GetObject(rebarIds[i]);
             if (object != nullptr && std::strcmp(object->ClassName(), "ZrdPileRebar") == 0)
@@ -96,7 +97,7 @@ void ZrdPile::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
         for (std::size_t i = 0; i < 4; ++i)
             draw->DrawLine2d(outlines[0][i], outlines[1][i]);
     SelectCadLayer(draw, L"Layer:承台基础钢筋");
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
         const sys::HandledObject* object = database->GetObject(rebarIds[i]);
         if (object != nullptr && std::strcmp(object->ClassName(), "ZrdPileRebar") == 0)

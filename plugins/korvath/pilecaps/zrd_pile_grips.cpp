@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
@@ -9,9 +8,10 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 #include <cmath>
 #include <cwchar>
@@ -33,8 +33,7 @@ void PickEndsOf(sys::WorldDraw* draw, sys::Entity* entity) {
 
 void ZrdPile::SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) {
     if (transaction == nullptr || IsLocked()) return;
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     const double typed = text != nullptr ? std::wcstod(text, nullptr) : 0.0;
     const int length = std::isfinite(typed) && std::fabs(typed) < 1.0e6 ? static_cast<int>(typed) : 0;
@@ -53,7 +52,7 @@ void ZrdPile::GetGrips(sys::GripArray* grips) {
     const DisplayToggles& t = ModuleDisplayToggles();
     if (grips == nullptr || rebarIds.empty() || IsLocked() || (t.pileCapBottomBars == 0 && t.pileCapTopBars == 0))
         return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
     for (std::size_t i = 0; i < rebarIds.size(); ++i) {
         const sys::HandledObject* object = database->GetObject(rebarIds[i]);

@@ -3,18 +3,18 @@
 #include <cstring>
 #include <memory>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/recognition/beam_recognizer.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
 sys::BlockTable* BeamRecognizer::OpenFloorBlock() const {
     if (transaction == nullptr) return nullptr;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
     if (floorId == 0) return nullptr;
     return dynamic_cast<sys::BlockTable*>(transaction->GetObject(floorId, false));

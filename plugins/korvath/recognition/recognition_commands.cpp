@@ -13,7 +13,6 @@
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
@@ -22,6 +21,9 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
@@ -45,8 +47,8 @@ struct PickLoop {
 
 // Replaces the list by the layers picked in this loop; hides each new layer while picking.
 void RunPickLoop(const PickLoop& loop) {
-    ShowHostPrompt(loop.status);
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::ShowHostPrompt(loop.status);
+    sys::Editor* editor = sys::OpenEditor();
     int count = 0;
     if (editor != nullptr) {
         for (;;) {
@@ -98,26 +100,26 @@ void AddPolyline(BeamRecognizer& recognizer, const sys::CadPolyline& polyline, c
 
 void PickBeamLineLayers() {
     BeamLineLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
     if (ModuleBeamSettings().leaderLineLayers.empty()) PickLeaderLineLayers();
 }
 
 void PickLeaderLineLayers() {
     LeaderLineLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
     if (ModuleBeamSettings().hangerMarkLayers.empty()) PickHangerMarkLayers();
 }
 
 void PickHangerMarkLayers() {
     if (!InFormworkEdition()) HangerMarkLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void PickRecognitionLayers() {
     BeamLineLoop();
     LeaderLineLoop();
     if (!InFormworkEdition()) HangerMarkLoop();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 void AutoRecognizeBeams() {
@@ -134,12 +136,11 @@ void RecognizeBeams(bool checkLayers) {
             return;
         }
     }
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (database == nullptr || editor == nullptr) return;
-    ShowHostPrompt(L"①请框选识别范围;②右键确认开始识别");
-    ShowHostPrompt(L"?框选识别范围");
+    sys::ShowHostPrompt(L"①请框选识别范围;②右键确认开始识别");
+    sys::ShowHostPrompt(L"?框选识别范围");
     sys::PromptCadEntitysResult selection;
     editor->GetCadEntities(selection, L"框选识别范围", &AnnotationEntityFilter);
     if (selection.Status() != kPicked) return;
@@ -179,7 +180,7 @@ void RecognizeBeams(bool checkLayers) {
         recognizer.AddIntersectionMarks();
     }
     transaction->Commit();
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
 }
 
 } // namespace korvath

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "plugins/korvath/beam/beam_query_codes.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/plan_grid.h"
 #include "plugins/korvath/common/straight_outline_vertices.h"
 #include "plugins/korvath/supports/member_class_lists.h"
@@ -15,6 +14,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -30,7 +30,7 @@ constexpr int kKeyWallPieces = 16;
 std::vector<sys::Entity*> CurrentFloorEntities(const char* const* names, std::size_t count,
                                                sys::Transaction* transaction) {
     std::vector<sys::Entity*> found;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return found;
     ClassNameList list(names, count);
     CollectEntitiesByClass(true, list, transaction, &found, nullptr, database->CurrentFloorId());

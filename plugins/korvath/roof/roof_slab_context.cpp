@@ -23,6 +23,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -105,7 +106,7 @@ int ColumnNotchLength() {
 
 RoofSlabContext CollectFloorRoofs(sys::Transaction* transaction, int layer) {
     RoofSlabContext context;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return context;
     const std::uint64_t floor = database->CurrentFloorId();
     context.topElevation = FloorElevation(floor);
@@ -476,7 +477,7 @@ RoofSlabContext BuildRoofSlabContext(sys::Transaction* transaction, const sys::B
     RoofSlabContext context;
     context.region = area;
     context.regionEmpty = area.IsEmpty();
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return context;
     const std::uint64_t floor = database->CurrentFloorId();
     context.topElevation = FloorElevation(floor);

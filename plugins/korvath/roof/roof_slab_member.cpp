@@ -6,7 +6,6 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -16,6 +15,7 @@
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
@@ -90,7 +90,7 @@ void RoofSlabMember::EraseComputedRebar(sys::Transaction* transaction) {
 }
 
 void RoofSlabMember::DrawBarLayouts(sys::WorldDraw* draw, const wchar_t* cadLayer) const {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (draw == nullptr || database == nullptr) return;
     const bool cad = cadLayer != nullptr && draw->Kind() == sys::kDrawKindCad;
     if (cad) draw->SetTextKey(sys::CadLayerKey(cadLayer));

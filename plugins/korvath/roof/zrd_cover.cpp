@@ -8,7 +8,6 @@
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_lock_row.h"
@@ -26,6 +25,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
@@ -419,7 +419,7 @@ void ZrdCover::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bo
 }
 
 void ZrdCover::DrawBarLines(sys::WorldDraw* draw) const {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
     for (std::uint64_t id : rebarIds) {
         sys::HandledObject* object = database->GetObject(id);

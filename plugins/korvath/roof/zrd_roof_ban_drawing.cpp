@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -42,7 +42,7 @@ void ZrdRoofBan::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
     GetPlanOutline(&plan);
     draw->DrawPolyline(plan.data(), static_cast<int>(plan.size()), 1.0, true);
     if (ModuleDisplayToggles().roofTopBarLines != 0) {
-        if (sys::Database* database = OpenDatabase()) {
+        if (sys::Database* database = sys::OpenDatabase()) {
             for (std::uint64_t id : rebarIds) {
                 sys::HandledObject* object = database->GetObject(id);
                 if (object != nullptr && object->IsKindOf(&ZrdRoofRebar::ClassDesc))

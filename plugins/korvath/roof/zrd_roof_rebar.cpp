@@ -8,13 +8,12 @@
 
 #include "plugins/korvath/common/bar_tube.h"
 #include "plugins/korvath/common/coordinate_clusters.h"
-#include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -333,9 +332,7 @@ bool ZrdRoofRebar::ApplyListEdit(int code, const wchar_t* text) {
     } else if (column == 0x100) {
         EditLength(code & 0xFF, text);
     }
-    if (sys::Document* document = OpenDocument()) {
-        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
-    }
+    if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     return true;
 }
 

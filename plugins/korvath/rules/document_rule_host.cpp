@@ -1,31 +1,31 @@
 #include "plugins/korvath/rules/document_rule_host.h"
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
 int DocumentRuleHost::LaFactor(int concrete, int steel, bool large)
 {
     int value = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(2, &value, concrete, steel, large ? 1 : 0);
+    if (sys::Document* document = sys::OpenDocument()) document->Query(2, &value, concrete, steel, large ? 1 : 0);
     return value;
 }
 
 int DocumentRuleHost::LaeFactor(int concrete, int steel, int seismic, bool large)
 {
     int value = 0;
-    if (sys::Document* document = OpenDocument())
+    if (sys::Document* document = sys::OpenDocument())
         document->Query(4, &value, concrete, steel, seismic, large ? 1 : 0);
     return value;
 }
 
 std::uint64_t DocumentRuleHost::CurrentFloorId()
 {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     return database != nullptr ? database->CurrentFloorId() : 0;
 }
 
@@ -37,20 +37,20 @@ int DocumentRuleHost::CurrentFloorSeismicGrade()
 int DocumentRuleHost::WeldFactor(int index)
 {
     std::uint8_t value = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(12, &value, index);
+    if (sys::Document* document = sys::OpenDocument()) document->Query(12, &value, index);
     return value;
 }
 
 int DocumentRuleHost::JointLengthChange(int index)
 {
     std::uint8_t value = 0;
-    if (sys::Document* document = OpenDocument()) document->Query(13, &value, index);
+    if (sys::Document* document = sys::OpenDocument()) document->Query(13, &value, index);
     return value;
 }
 
 bool DocumentRuleHost::ProjectFolder(std::wstring* folder)
 {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return false;
     // The document writes at most 255 units with the terminator.
     wchar_t text[256] = {};

@@ -5,11 +5,11 @@
 #include <cwchar>
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/text/expression_evaluator.h"
@@ -266,7 +266,7 @@ int FoundationOptions::LapLength(RebarSpec bar) const
     const int seismic = FloorSeismicGrade(0);
     int laeFactor = 0;
     int laFactor = 0;
-    if (sys::Document* document = OpenDocument()) {
+    if (sys::Document* document = sys::OpenDocument()) {
         document->Query(4, &laeFactor, concrete, grade, seismic, big);
         document->Query(2, &laFactor, concrete, grade, big);
     }

@@ -1,11 +1,11 @@
 #include "plugins/korvath/settings/roof_slab_settings.h"
 
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/value_conversions.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -128,7 +128,7 @@ void BindAnchorageVariables(sys::ExpressionVariables& variables, RebarSpec bar) 
     const int grade = bar.grade;
     int laeFactor = 0;
     int laFactor = 0;
-    if (sys::Document* document = OpenDocument()) {
+    if (sys::Document* document = sys::OpenDocument()) {
         document->Query(4, &laeFactor, concrete, grade, FloorSeismicGrade(0), large);
         document->Query(2, &laFactor, concrete, grade, large);
     }
@@ -139,7 +139,7 @@ void BindAnchorageVariables(sys::ExpressionVariables& variables, RebarSpec bar) 
 
 std::uint8_t RoofSlabCover() {
     std::uint8_t cover[4] = {};
-    if (sys::Document* document = OpenDocument()) document->Query(9, cover, 6);
+    if (sys::Document* document = sys::OpenDocument()) document->Query(9, cover, 6);
     return cover[0];
 }
 

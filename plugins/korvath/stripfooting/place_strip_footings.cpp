@@ -2,12 +2,12 @@
 
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -36,7 +36,7 @@ private:
 } // namespace
 
 int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Transaction* transaction) {
-    ShowHostPrompt(L"【空格键】切换插入点");
+    sys::ShowHostPrompt(L"【空格键】切换插入点");
     StripFootingParams record;
     source.TakeRecord(&record);
     ZrdShapeBasic footing;
@@ -66,13 +66,12 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
         footing.dirty = true;
         if (AppendEntityToFloor(&footing, transaction) != 0) ++placed;
     }
-    ShowHostPrompt(L"");
+    sys::ShowHostPrompt(L"");
     return placed;
 }
 
 void PlaceStripFootingsCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     FormSource source(ModuleShapeBasicFormWindow());
     PlaceStripFootings(*editor, source, nullptr);

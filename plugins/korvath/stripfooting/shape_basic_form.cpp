@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
@@ -14,6 +13,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -91,7 +91,7 @@ void ShapeBasicForm::SaveRecord() {
 }
 
 void ShapeBasicForm::OnDrawClick(ui::Control*, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document != nullptr) document->RunCommand(PlaceStripFootingsCommand);
 }
 

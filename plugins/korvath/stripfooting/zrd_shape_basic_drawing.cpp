@@ -4,7 +4,6 @@
 #include "plugins/korvath/common/cad_layer_selection.h"
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/elevation_text.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "tolvek/sys/db/database.h"
@@ -12,6 +11,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -127,7 +127,7 @@ void ZrdShapeBasic::DrawPlan(sys::WorldDraw* draw, bool exported) {
 
 void ZrdShapeBasic::DrawBars(sys::WorldDraw* draw) const {
     if (rebarIds.empty()) return;
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr) return;
     for (const std::uint64_t id : rebarIds) {
         if (const auto* bar = dynamic_cast<const ZrdShapeBasicRebar*>(database->GetObject(id)))

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"
@@ -12,6 +11,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -138,7 +138,7 @@ bool ZrdShapeBasicRebar::TryMergeRow(const ShapeBasicBarRow& row) {
 void MakeBarJoint(RebarSpec bar, RebarJoint* joint, int* stockLength) {
     *joint = RebarJoint{};
     *stockLength = 0;
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     const sys::GradeDiameter type(bar.grade, bar.DiameterMm());
     document->Query(15, stockLength, type);

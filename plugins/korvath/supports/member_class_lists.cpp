@@ -6,7 +6,6 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_column_index.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
@@ -14,6 +13,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -115,7 +115,7 @@ void MakeSupports(const std::vector<sys::Entity*>& entities, BeamSupportList* ou
 
 void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out, int flags)
 {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || out == nullptr) return;
     sys::Bound2d box;
     if (member != nullptr) {
@@ -148,7 +148,7 @@ void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, Bea
 
 void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out)
 {
-    sys::Database* database = OpenDatabase();
+    sys::Database* database = sys::OpenDatabase();
     if (member == nullptr || database == nullptr || out == nullptr) return;
     TransactionScope scope(transaction);
     const sys::Bound2d box = PlanBox(*member);
@@ -167,8 +167,8 @@ void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, 
 
 void CollectCurrentFloorRoofs(sys::Transaction* transaction, std::vector<sys::Entity*>* out)
 {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
+    sys::Document* document = sys::OpenDocument();
+    sys::Database* database = sys::OpenDatabase();
     if (database == nullptr || out == nullptr) return;
     std::vector<sys::Entity*> roofs;
     CollectEntitiesByClass(false, kRoofs, transaction, &roofs, nullptr, database->CurrentFloorId());

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "plugins/korvath/bars/tests/straight_bar_group.h"
 #include "plugins/korvath/bars/tests/unrounded_bar_lengths.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 
 namespace korvath {
 namespace {
@@ -41,6 +43,17 @@ TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {
         }
     }
     EXPECT_FALSE(ZrdGroupRebarListEditGroup(ZrdGroupRebar::kSpacerBars, {800}).ApplyListEdit(kLengthCell, nullptr));
+}
+
+// The open document's editor keeps a drawing of the group: an edit that changes the bars drops
+// it so that the group is drawn anew, one the group refuses leaves it.
+TEST_F(GroupListEdit, AnAppliedEditDropsTheGroupsCachedDrawing) {
+    testing::HostFixture host;
+    ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kSpacerBars, {800, 800});
+    EXPECT_FALSE(group.ApplyListEdit(kLengthCell, L"abc"));
+    EXPECT_TRUE(host.editor.droppedDrawings.empty());
+    EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"1000"));
+    EXPECT_EQ(host.editor.droppedDrawings, std::vector<sys::Entity*>{&group});
 }
 
 TEST_F(GroupListEdit, RangeGroupsKeepTheirLengths) {

@@ -25,7 +25,6 @@
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/register_beam_calculation.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_rule_host.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -36,6 +35,7 @@
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/partition/partition_task.h"
 #include "tolvek/sys/plugin/calculation_batch_record.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -874,7 +874,7 @@ TEST(ModuleFloorCaches, AnEditSinceTheyWereBuiltBuildsThemAgain) {
         // The beam runs on to where the added column stands.
         ZrdFoucs& beam = floor.Beam({{0, 18000}});
         const std::uint64_t floorId = floor.host.floor.Handle();
-        PrepareFloorCalcCaches(&beam, OpenDatabase(), floorId, false);
+        PrepareFloorCalcCaches(&beam, sys::OpenDatabase(), floorId, false);
         FloorCalcCaches& module = ModuleFloorCalcCaches();
         ASSERT_EQ(module.supports.size(), 3u) << "the three columns";
         sys::Entity* column = floor.members[1].get();
@@ -891,7 +891,7 @@ TEST(ModuleFloorCaches, AnEditSinceTheyWereBuiltBuildsThemAgain) {
             break;
         }
         if (c.counted) ++floor.host.document.databaseChanges;
-        PrepareFloorCalcCaches(&beam, OpenDatabase(), floorId, false);
+        PrepareFloorCalcCaches(&beam, sys::OpenDatabase(), floorId, false);
         EXPECT_EQ(module.supports.size(), c.supportsAfter);
         EXPECT_TRUE(module.index.Serves(module.supports));
         const bool listed = std::any_of(module.supports.begin(), module.supports.end(),

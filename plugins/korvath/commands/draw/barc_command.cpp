@@ -5,13 +5,13 @@
 #include "plugins/korvath/commands/draw/arc_pick_jig.h"
 #include "plugins/korvath/commands/draw/beam_notation_pick.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -63,7 +63,7 @@ BeamSpanModel SpanFromPickedPoints(const std::vector<sys::Point2d>& points, int 
 
 void BARC() {
     ShowCommandHint(kHintArcBeam);
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     if (editor == nullptr || document->GetDatabase() == nullptr) return;
     sys::PromptCadEntitysResult pick;

@@ -14,7 +14,6 @@
 #include "plugins/korvath/commands/draw/span_joining.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/rules/ll_table.h"
@@ -22,6 +21,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -125,7 +125,7 @@ BuildRunSpans(const PTPickJig& jig, const ZrdFoucs& beam, const std::vector<sys:
 
 void DrawBeamsSpanBySpan(const DrawnSpanBuilderMaker& makeBuilder) {
     ShowCommandHint(kHintSpanBySpan);
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (editor == nullptr || database == nullptr) return;

@@ -6,7 +6,6 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/draw/drawing_entities.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
@@ -15,12 +14,13 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
 
 void CollectFloorBeamNotations(LL_Table* sameLayer, LL_Table* otherLayer) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (database == nullptr) return;
     const std::int64_t layer = document->CurrentLayer();

@@ -5,11 +5,11 @@
 
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot_jig.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -87,7 +87,7 @@ bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
 } // namespace
 
 int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHooks* hooks) {
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
     Jig jig(Jig::kInsertionPoint, &footing);
@@ -104,7 +104,7 @@ int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHook
 }
 
 int PlaceFootingsByCorners(const FootingParams& record, const FootingPlacementHooks* hooks) {
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
     Jig jig(Jig::kTwoCorners, &footing);

@@ -11,7 +11,6 @@
 #include "plugins/korvath/commands/draw/drawing_supports.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -61,7 +61,7 @@ bool DrawBeamAlongPolyline(std::wstring* text) {
 }
 
 bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& makeBuilder) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (editor == nullptr || database == nullptr || text == nullptr) return false;

@@ -7,7 +7,6 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/supports/member_class_lists.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
@@ -15,11 +14,12 @@
 #include "plugins/korvath/roof/zrd_roof_jig.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -75,9 +75,8 @@ bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset) {
 }
 
 void RoofDrawCommand() {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = OpenDatabase();
-    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    sys::Database* database = sys::OpenDatabase();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || database == nullptr) return;
     ShowCommandHint(kHintRoof);
     const int floorTop = FloorTopElevation(database->CurrentFloorId());

@@ -6,13 +6,13 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/edit/command_access.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace korvath {
@@ -42,7 +42,7 @@ std::vector<CrossingBeam> GatherFloorBeams(sys::Transaction& transaction)
     if (database == nullptr) return beams;
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction.GetObject(database->CurrentFloorId(), false));
     if (floor == nullptr) return beams;
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     const std::int64_t layer = document != nullptr ? document->CurrentLayer() : 0;
     for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
         ZrdFoucs* beam = AsBeam(transaction.GetObject(floor->EntityAt(i), false));

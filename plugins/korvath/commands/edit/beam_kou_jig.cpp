@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
 
@@ -22,7 +22,7 @@ sys::Point2d BeamKouJigPerp(const sys::Point2d& v) { return {-v.y, v.x}; }
 
 std::int64_t CurrentLayer()
 {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     return document != nullptr ? document->CurrentLayer() : 0;
 }
 

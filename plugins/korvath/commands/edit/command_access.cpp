@@ -1,9 +1,10 @@
 #include "plugins/korvath/commands/edit/command_access.h"
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 
 namespace korvath {
 
@@ -12,12 +13,12 @@ const char* const kBeamAndFormworkFilter[] = {"ZrdFoucs", "ZrdMBFouces", nullptr
 
 sys::Database* CommandDatabase()
 {
-    return OpenDatabase();
+    return sys::OpenDatabase();
 }
 
 sys::Editor* CommandEditor()
 {
-    return OpenDocumentEditor();
+    return sys::OpenEditor();
 }
 
 bool IsClass(const sys::HandledObject* object, std::string_view name)

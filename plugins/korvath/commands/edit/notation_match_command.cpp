@@ -7,10 +7,10 @@
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
@@ -25,7 +25,7 @@ constexpr int kNotationMatchCommandEndHint = 23;
 std::uint64_t PickReference(sys::Database& database, sys::Editor& editor, bool& matchMode)
 {
     while (true) {
-        ShowHostPrompt(L"输入：1/匹配模式;2/非匹配模式");
+        sys::ShowHostPrompt(L"输入：1/匹配模式;2/非匹配模式");
         sys::PromptEntityResult pick;
         editor.GetEntity(pick, matchMode ? L"选择参照梁构件[1:匹配模式√ 2:非匹配模式]" : L"选择参照梁构件[1:匹配模式 2:非匹配模式√]",
                          kBeamFilter);
@@ -73,7 +73,7 @@ void BRegex()
     const std::uint64_t referenceId =
         database != nullptr && editor != nullptr ? PickReference(*database, *editor, matchMode) : 0;
     if (referenceId != 0) {
-        ShowHostPrompt(L"输入：1/正常模式；2/镜像模式");
+        sys::ShowHostPrompt(L"输入：1/正常模式；2/镜像模式");
         bool mirror = false;
         while (true) {
             std::wstring prompt = mirror ? L"^选择更改梁[1:正常模式 2:镜像模式√]" : L"^选择更改梁[1:正常模式√ 2:镜像模式]";

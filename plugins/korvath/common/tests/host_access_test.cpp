@@ -1,5 +1,5 @@
-// What the module asks of its host through host_access: the prompt line, the edition, and the
-// open document's editor, each answering nothing without a host.
+// What the module asks of its host, as the module's host double answers it: the edition, the
+// prompt line and the open document's editor, each answering nothing without a host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,8 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 namespace {
@@ -32,17 +34,17 @@ TEST(HostAccess, TheFormworkEditionIsTheLowByteOfTheEditionTag) {
 
 TEST(HostAccess, PromptsAndTheEditorGoToTheOpenDocumentsHost) {
     testing::HostFixture host;
-    ShowHostPrompt(L"①点取插入点");
+    sys::ShowHostPrompt(L"①点取插入点");
     EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"①点取插入点"});
-    EXPECT_EQ(OpenDocumentEditor(), &host.editor);
+    EXPECT_EQ(sys::OpenEditor(), &host.editor);
     host.app.document = nullptr;
-    EXPECT_EQ(OpenDocumentEditor(), nullptr);
+    EXPECT_EQ(sys::OpenEditor(), nullptr);
 }
 
 TEST(HostAccess, WithoutAHostNothingIsAskedOrShown) {
     EXPECT_FALSE(InFormworkEdition());
-    EXPECT_EQ(OpenDocumentEditor(), nullptr);
-    ShowHostPrompt(L"无主程序");
+    EXPECT_EQ(sys::OpenEditor(), nullptr);
+    sys::ShowHostPrompt(L"无主程序");
 }
 
 } // namespace

@@ -83,12 +83,15 @@ public:
     int measured = 0;
     // The forms shown in the side panel, in order.
     std::vector<ui::Control*> panels;
+    // The entities whose cached drawing was dropped, in order.
+    std::vector<sys::Entity*> droppedDrawings;
 
     LRESULT ShowPanel(ui::Control* form) override
     {
         panels.push_back(form);
         return 0;
     }
+    void DropCachedDrawing(sys::Entity* entity) override { droppedDrawings.push_back(entity); }
     void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
     {
         ++measured;

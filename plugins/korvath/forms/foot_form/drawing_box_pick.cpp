@@ -2,11 +2,11 @@
 
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace korvath {
@@ -22,9 +22,9 @@ constexpr int kEndHint = 23;
 } // namespace
 
 void PickDrawingBox(HWND form, const std::function<void(const DrawingPick& pick, bool edges)>& take) {
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
-    ShowHostPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
+    sys::ShowHostPrompt(L"①框选拾取范围；【空格键】切换[边线/文字]");
     bool edges = true;
     for (;;) {
         sys::PromptCadEntitysResult answer;

@@ -5,7 +5,6 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/natural_name_order.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
@@ -19,6 +18,8 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -208,7 +209,7 @@ void FootForm::RefreshList() {
     VisibleKind(kind);
     const sys::ClassDescriptor* cls = &ZrdFoot::ClassDesc;
     std::vector<sys::Entity*> members;
-    if (OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    if (sys::OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
     std::vector<FootListEntry> fresh;
     for (sys::Entity* member : members) {
         const FootingParams& record = static_cast<ZrdFoot*>(member)->params;
@@ -291,24 +292,24 @@ void FootForm::OnBoxEdited(ui::Control* sender, void*) {
             if (!edit.refusal.empty())
                 MessageBoxW(Hwnd(), edit.refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
             else if (!edit.note.empty())
-                ShowHostPrompt(edit.note.c_str());
+                sys::ShowHostPrompt(edit.note.c_str());
         }
     }
 }
 
 void FootForm::OnHintEnter(ui::Control* sender, void*) {
-    if (sender == &list) ShowHostPrompt(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
+    if (sender == &list) sys::ShowHostPrompt(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
     for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) {
-        if (sender == &pages_[tab].name) ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
-        if (sender == &pages_[tab].bars) ShowHostPrompt(L"支持格式：级别直径间距,C8@200【XY向一样】；C8@200 C6@150【X向 Y向】;");
-        if (sender == &pages_[tab].size) ShowHostPrompt(FootFormPages::SizeHint(tab));
+        if (sender == &pages_[tab].name) sys::ShowHostPrompt(L"支持格式：Name-1+# 名称-编号自增1;");
+        if (sender == &pages_[tab].bars) sys::ShowHostPrompt(L"支持格式：级别直径间距,C8@200【XY向一样】；C8@200 C6@150【X向 Y向】;");
+        if (sender == &pages_[tab].size) sys::ShowHostPrompt(FootFormPages::SizeHint(tab));
     }
 }
 
-void FootForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void FootForm::OnHintLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void FootForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     if (sender == &refreshButton || sender == &byNameButton) {
         RefreshList();
@@ -337,7 +338,7 @@ void FootForm::OnListSelect(ui::Control*, void*) {
 }
 
 void FootForm::OnListDoubleClick(ui::Control*, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     const int index = list.GetSelectedIndex();
     if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
     CurrentFootParams() = entries_[static_cast<std::size_t>(index)].record;

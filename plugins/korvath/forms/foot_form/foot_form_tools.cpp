@@ -5,13 +5,13 @@
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/commands/draw/footing_placement.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/drawing_box_pick.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
@@ -98,12 +98,12 @@ void PickFootingData() {
 void PlaceFootingByName() {
     const HWND form = FormWindow();
     if (form == nullptr || !IsWindow(form) || !ModuleFootForm().IsVisible()) return;
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     std::vector<FootListEntry> entries;
     SendMessageW(form, FootForm::kCopyEntries, 0, reinterpret_cast<LPARAM>(&entries));
     if (entries.empty()) return;
-    ShowHostPrompt(L"①拾取名称；");
+    sys::ShowHostPrompt(L"①拾取名称；");
     sys::PromptCadEntityResult answer;
     editor->GetCadEntity(answer, L"拾取名称", &IsDrawingTextEntity);
     std::vector<std::wstring> names;

@@ -9,7 +9,6 @@
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -138,7 +138,7 @@ PileCapParams FormCapRecord(int kind) {
 
 void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
     if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPile cap(record);
@@ -158,7 +158,7 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
 }
 
 void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPileCage cage(record);
@@ -177,7 +177,7 @@ void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
 }
 
 void PileBeamDraw(PileBeamSettings& record) {
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     ShowCommandHint(kInsertionHint);
     ZrdPileBeam cap;
@@ -215,7 +215,7 @@ double PileCapAngleFromDegrees(double degrees) {
 
 void PileCapCornersCommand() {
     if (!FormVisible()) return;
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     PileCapParams record = FormCapRecord(VisibleCapKind());
     ShowCommandHint(kCornersHint);
@@ -254,7 +254,7 @@ void PileCapSizeCommand() {
 }
 
 void PileCageCornersCommand() {
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr || FormGone()) return;
     ShowCommandHint(kCornersHint);
     PileCageSettings record;
@@ -311,7 +311,7 @@ void PlaceCurrentEntry() {
 void PlaceByPickedName() {
     if (!FormVisible()) return;
     sys::Application* app = sys::AppInstance();
-    sys::Editor* editor = OpenDocumentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (app == nullptr || editor == nullptr) return;
     std::vector<PileListEntry> entries;
     Send(PileForm::kCopyEntries, &entries);

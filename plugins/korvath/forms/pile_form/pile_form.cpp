@@ -1,6 +1,5 @@
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_pick.h"
 
@@ -25,6 +24,8 @@
 #include "plugins/korvath/settings/foundation_sections_save.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -344,7 +345,7 @@ void PileForm::RefreshList() {
                                       : kind == kBeam ? &ZrdPileBeam::ClassDesc
                                                       : &ZrdPile::ClassDesc;
     std::vector<sys::Entity*> members;
-    if (OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    if (sys::OpenDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
     std::vector<PileListEntry> fresh;
     for (sys::Entity* member : members) {
         PileListEntry entry;
@@ -488,22 +489,22 @@ void PileForm::OnBarsEdited(ui::Control* sender, void*) {
 
 void PileForm::OnHintEnter(ui::Control* sender, void*) {
     if (sender == &list) {
-        ShowHostPrompt(kListHint);
+        sys::ShowHostPrompt(kListHint);
         return;
     }
     for (Group& group : groups_) {
-        if (sender == &group.rows[kNameRow].box) ShowHostPrompt(kNameHint);
+        if (sender == &group.rows[kNameRow].box) sys::ShowHostPrompt(kNameHint);
         if (sender == &group.rows[kTopRow].box || sender == &group.rows[kBottomRow].box)
-            ShowHostPrompt(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
+            sys::ShowHostPrompt(group.kind == kCage ? kCageBarsHint : kCapBarsHint);
         if (sender == &group.rows[kSizeRow].box)
-            ShowHostPrompt(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
+            sys::ShowHostPrompt(group.kind == kStepped || group.kind == kSloped ? kSteppedSizeHint : kSizeHint);
     }
 }
 
-void PileForm::OnHintLeave(ui::Control*, void*) { ShowHostPrompt(L""); }
+void PileForm::OnHintLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void PileForm::OnButtonClick(ui::Control* sender, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     if (document == nullptr) return;
     for (Group& group : groups_)
         for (int i = 0; i < group.buttonCount; ++i) {
@@ -568,7 +569,7 @@ void PileForm::OnListSelect(ui::Control*, void*) {
 }
 
 void PileForm::OnListDoubleClick(ui::Control*, void*) {
-    sys::Document* document = OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     const int index = list.GetSelectedIndex();
     if (document == nullptr || index < 0 || index >= static_cast<int>(entries_.size())) return;
     CurrentPileEntry().Assign(entries_[static_cast<std::size_t>(index)]);

@@ -4,7 +4,6 @@
 // side by side. The pile-cap form whose tools place caps in the program is not part of the
 // module yet; these stand in for its buttons.
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
@@ -18,6 +17,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
@@ -25,11 +26,6 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
-
-sys::Editor* CurrentEditor() {
-    sys::Document* document = korvath::OpenDocument();
-    return document != nullptr ? document->GetEditor() : nullptr;
-}
 
 // 0 cancelled, 1 a point, 2 the space key.
 int Pick(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::Point2d* out) {
@@ -44,7 +40,7 @@ int Pick(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::Poi
 }
 
 void PileByCorners() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     korvath::ZrdPile cap;
     korvath::ZrdPile::ZrdPileJig jig(korvath::ZrdPile::ZrdPileJig::kTwoCorners, &cap);
@@ -61,7 +57,7 @@ void PileByCorners() {
 }
 
 void CageAtPoint() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     korvath::ZrdPileCage cage;
     korvath::ZrdPileCage::ZrdPileCageJig jig(korvath::ZrdPileCage::ZrdPileCageJig::kInsertionPoint, &cage);
@@ -81,7 +77,7 @@ void CageAtPoint() {
 }
 
 void BeamAlongLine() {
-    sys::Editor* editor = CurrentEditor();
+    sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
     korvath::ZrdPileBeam cap;
     korvath::ZrdPileBeam::ZrdPileBeamJig jig(&cap);
@@ -105,7 +101,7 @@ void BeamAlongLine() {
 // Rectangular, stepped and sloped caps, a beam-type cap and a cage in a row along x, each
 // with its bars computed.
 void FiveKinds() {
-    sys::Document* document = korvath::OpenDocument();
+    sys::Document* document = sys::OpenDocument();
     sys::Transaction* t = document != nullptr && document->GetDatabase() != nullptr
                               ? document->GetDatabase()->BeginTransaction()
                               : nullptr;

@@ -1,18 +1,11 @@
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 
 #include "tolvek/sys/plugin/cursor_dimension.h"
-#include "tolvek/sys/quick/quick_render.h"
-#include "tolvek/sys/quickcanvas/quick_dimension.h"
 
 namespace mirvale {
 
 void CBiaoZhu_Jig2::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursor, const POINT&) {
-    if (r == nullptr) return;
-    r->SetColor(0xFFFFFF);
-    sys::QuickDimension style;
-    style.pointGap = 0.0; // the jig's extension length
-    style.color = 0xFF0000;
-    sys::DrawCursorDimension(style, r, first, second, cursor);
+    sys::DrawCursorDimension(r, first, second, cursor, 0.0);
 }
 
 void CmdMeasure(sys::QuickDraw* canvas) {

@@ -7,8 +7,13 @@
 
 namespace sys {
 
-void DrawCursorDimension(QuickDimension& style, QuickDraw::IRender* renderer, const Point2d& p1, const Point2d& p2,
-                         const Point2d& cursor) {
+void DrawCursorDimension(QuickDraw::IRender* renderer, const Point2d& p1, const Point2d& p2, const Point2d& cursor,
+                         double extension) {
+    if (renderer == nullptr) return;
+    renderer->SetColor(0xFFFFFF);
+    QuickDimension style;
+    style.pointGap = extension;
+    style.color = 0xFF0000;
     const Bound2d box(p1, p2);
     if (box.Height() > 0.0 && (cursor.x < box.min.x || cursor.x > box.max.x))
         style.DrawRotated(renderer, p1, p2, cursor, std::numbers::pi / 2);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tolvek/sys/plugin/cursor_dimension.h"
-#include "tolvek/sys/quickcanvas/quick_dimension.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace {
@@ -29,9 +28,8 @@ TEST(CursorDimension, TheCursorsSideOfTheBoxChoosesTheDistance) {
         {{10, 10}, {10, 10}, {500, 500}, nullptr}, // one point twice: nothing to measure
     };
     for (const Case& c : cases) {
-        sys::QuickDimension style;
         quicktest::StrokeSink sink;
-        sys::DrawCursorDimension(style, &sink, c.p1, c.p2, c.cursor);
+        sys::DrawCursorDimension(&sink, c.p1, c.p2, c.cursor, 100.0);
         if (c.text == nullptr) {
             EXPECT_TRUE(sink.strokes.empty());
             continue;

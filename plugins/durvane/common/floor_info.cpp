@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "plugins/durvane/common/host_access.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/plugin/floor_grades.h"
+#include "tolvek/sys/plugin/floor_levels.h"
+#include "tolvek/sys/plugin/floor_lookup.h"
 
 namespace durvane {
 
@@ -15,8 +15,6 @@ constexpr const char* kFloorClass = "InBlockTable";
 
 enum FloorProperty : int {
     kFloorName = 1,
-    kStoreyHeight = 2,
-    kBottomElevation = 3,
 };
 
 // The host writes a name of up to 255 units and its terminator.
@@ -25,9 +23,7 @@ constexpr std::size_t kNameCapacity = 256;
 } // namespace
 
 sys::HandledObject* FindFloor(std::uint64_t floorId) {
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr || floorId == 0) return nullptr;
-    sys::HandledObject* object = database->GetObject(floorId);
+    sys::HandledObject* object = sys::FloorOfId(floorId);
     return object != nullptr && object->IsKindOfName(kFloorClass) ? object : nullptr;
 }
 
@@ -40,16 +36,8 @@ bool GetFloorInfo(std::uint64_t floorId, std::wstring* name, int* storeyHeight, 
         buffer[kNameCapacity] = 0;
         *name = buffer;
     }
-    if (storeyHeight != nullptr) {
-        std::int16_t height = 0;
-        floor->GetProperty(kStoreyHeight, &height);
-        *storeyHeight = height;
-    }
-    if (bottomElevation != nullptr) {
-        std::int32_t bottom = 0;
-        floor->GetProperty(kBottomElevation, &bottom);
-        *bottomElevation = bottom;
-    }
+    if (storeyHeight != nullptr) *storeyHeight = sys::FloorStoreyHeight(floor);
+    if (bottomElevation != nullptr) *bottomElevation = sys::FloorBottomElevation(floor);
     return true;
 }
 

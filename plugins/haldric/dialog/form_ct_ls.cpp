@@ -7,6 +7,7 @@
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/window_gdi_plus_font.h"
 
 namespace haldric {
 
@@ -51,10 +52,7 @@ void Form_CT_LS::Paint() {
         graphics.Clear(Gdiplus::Color(255, 255, 255, 255));
         Gdiplus::SolidBrush text(Gdiplus::Color(255, 0, 0, 0));
         Gdiplus::SolidBrush hot(Gdiplus::Color(255, 0, 128, 128));
-        std::unique_ptr<Gdiplus::Font> font;
-        if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
-        if (!font || !font->IsAvailable())
-            font = std::make_unique<Gdiplus::Font>(L"宋体", 9.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        const std::unique_ptr<Gdiplus::Font> font = ui::WindowGdiPlusFont(dc, GetFont(), 9.0f);
         Gdiplus::StringFormat format;
         format.SetAlignment(Gdiplus::StringAlignmentCenter);
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);

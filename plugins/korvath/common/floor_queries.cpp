@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/floor_levels.h"
+#include "tolvek/sys/plugin/floor_lookup.h"
 #include "tolvek/sys/plugin/host_document.h"
 
 namespace korvath {
@@ -12,27 +13,20 @@ namespace korvath {
 namespace {
 
 enum FloorProperty : int {
-    kStoreyHeight = 2,
-    kBottomElevation = 3,
     kSeismicGrade = 7,
     kConcreteGrades = 8,
 };
 
 int BottomElevation(std::uint64_t floorId)
 {
-    std::int32_t value = 0;
-    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kBottomElevation, &value);
-    return value;
+    return sys::FloorBottomElevation(FindFloor(floorId));
 }
 
 } // namespace
 
 sys::HandledObject* FindFloor(std::uint64_t floorId)
 {
-    sys::Database* database = sys::OpenDatabase();
-    if (database == nullptr) return nullptr;
-    if (floorId == 0) floorId = database->CurrentFloorId();
-    return floorId != 0 ? database->GetObject(floorId) : nullptr;
+    return sys::FloorOfIdOrCurrent(floorId);
 }
 
 int FloorSeismicGrade(std::uint64_t floorId)
@@ -52,9 +46,7 @@ int FloorConcreteGrade(std::uint64_t floorId, int family)
 
 int FloorElevation(std::uint64_t floorId)
 {
-    std::int16_t value = 0;
-    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kStoreyHeight, &value);
-    return value;
+    return sys::FloorStoreyHeight(FindFloor(floorId));
 }
 
 int FloorTopElevation(std::uint64_t floorId)

@@ -3,9 +3,8 @@
 #include "plugins/mirvale/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/db/database.h"
-#include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/plugin/floor_grades.h"
+#include "tolvek/sys/plugin/floor_lookup.h"
 #include "tolvek/sys/plugin/host_document.h"
 
 namespace mirvale {
@@ -20,13 +19,6 @@ constexpr int kLargeDiameter = 26;
 // The project keeps seven family covers; an index outside would have the host copy past the
 // one byte answered.
 constexpr int kFamilies = 7;
-
-// The floor of the id; none for id 0 or an id that names nothing, when the project's grades
-// stand in.
-const sys::HandledObject* ProjectQueriesFloor(std::uint64_t floorId) {
-    sys::Database* database = sys::OpenDatabase();
-    return database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
-}
 
 } // namespace
 
@@ -53,11 +45,11 @@ std::uint8_t QueryCover(int family) {
 }
 
 std::uint8_t FloorBeamConcreteGrade(std::uint64_t floorId) {
-    return static_cast<std::uint8_t>(sys::FloorConcreteGrade(ProjectQueriesFloor(floorId), kBeamFamily));
+    return static_cast<std::uint8_t>(sys::FloorConcreteGrade(sys::FloorOfId(floorId), kBeamFamily));
 }
 
 std::uint8_t FloorSeismicGrade(std::uint64_t floorId) {
-    return static_cast<std::uint8_t>(sys::FloorSeismicGrade(ProjectQueriesFloor(floorId)));
+    return static_cast<std::uint8_t>(sys::FloorSeismicGrade(sys::FloorOfId(floorId)));
 }
 
 } // namespace mirvale

@@ -1,27 +1,11 @@
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 
-#include <algorithm>
-#include <numbers>
-
-#include "tolvek/sys/quick/quick_render.h"
-#include "tolvek/sys/quickcanvas/quick_dimension.h"
+#include "tolvek/sys/plugin/cursor_dimension.h"
 
 namespace mirvale {
 
 void CBiaoZhu_Jig2::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursor, const POINT&) {
-    if (r == nullptr) return;
-    r->SetColor(0xFFFFFF);
-    sys::QuickDimension style;
-    style.pointGap = 0.0; // the jig's extension length
-    style.color = 0xFF0000;
-    const double left = std::min(first.x, second.x), right = std::max(first.x, second.x);
-    const double bottom = std::min(first.y, second.y), top = std::max(first.y, second.y);
-    if (top - bottom > 0.0 && (cursor.x < left || cursor.x > right))
-        style.DrawRotated(r, first, second, cursor, std::numbers::pi / 2);
-    else if (right - left > 0.0 && (cursor.y < bottom || cursor.y > top))
-        style.DrawRotated(r, first, second, cursor, 0.0);
-    else
-        style.DrawAligned(r, first, second, cursor);
+    sys::DrawCursorDimension(r, first, second, cursor, 0.0);
 }
 
 void CmdMeasure(sys::QuickDraw* canvas) {

@@ -1,49 +1,31 @@
 #include "plugins/nostrel/common/floor_levels.h"
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/floor_levels.h"
+#include "tolvek/sys/plugin/floor_lookup.h"
 
 namespace nostrel {
 
 namespace {
 
-constexpr int kStoreyHeight = 2;   // int16
-constexpr int kBaseElevation = 3;  // int32
-constexpr int kSeismicGrade = 7;   // int32
-
-const sys::HandledObject* FindFloor(std::uint64_t floorId) {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    if (database == nullptr) return nullptr;
-    if (floorId == 0) floorId = database->CurrentFloorId();
-    return floorId != 0 ? database->GetObject(floorId) : nullptr;
-}
+constexpr int kSeismicGrade = 7; // int32
 
 } // namespace
 
 int FloorElevation(std::uint64_t floorId) {
-    std::int16_t height = 0;
-    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kStoreyHeight, &height);
-    return height;
+    return sys::FloorStoreyHeight(sys::FloorOfIdOrCurrent(floorId));
 }
 
 int FloorTopElevation(std::uint64_t floorId) {
-    std::int16_t height = 0;
-    std::int32_t base = 0;
-    if (const sys::HandledObject* floor = FindFloor(floorId)) {
-        floor->GetProperty(kStoreyHeight, &height);
-        floor->GetProperty(kBaseElevation, &base);
-    }
-    return base + height;
+    const sys::HandledObject* floor = sys::FloorOfIdOrCurrent(floorId);
+    return sys::FloorBottomElevation(floor) + sys::FloorStoreyHeight(floor);
 }
 
+// Without a floor this is 0, not the project's grade: a floor whose own grade is 0 answers the
+// project's by itself.
 int FloorSeismicGrade(std::uint64_t floorId) {
     std::int32_t grade = 0;
-    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kSeismicGrade, &grade);
+    if (const sys::HandledObject* floor = sys::FloorOfIdOrCurrent(floorId)) floor->GetProperty(kSeismicGrade, &grade);
     return grade;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/gdiplus/gdiplus.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/window_gdi_plus_font.h"
 
 namespace pellimor {
 
@@ -118,10 +119,7 @@ void From_ZhuJin::Paint() {
         GetClientSize(&width, &height);
         Gdiplus::Graphics graphics(dc);
         graphics.Clear(Gdiplus::Color(255, 255, 255, 255));
-        std::unique_ptr<Gdiplus::Font> font;
-        if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
-        if (!font || !font->IsAvailable())
-            font = std::make_unique<Gdiplus::Font>(L"宋体", 9.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        const std::unique_ptr<Gdiplus::Font> font = ui::WindowGdiPlusFont(dc, GetFont(), 9.0f);
         Gdiplus::StringFormat format;
         format.SetAlignment(Gdiplus::StringAlignmentCenter);
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);

@@ -8,6 +8,7 @@
 #include "plugins/pellimor/commands/diameter_change_capping.h"
 #include "plugins/pellimor/forms/from_feng_ding.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/window_gdi_plus_font.h"
 
 namespace pellimor {
 namespace {
@@ -213,10 +214,7 @@ void BJCLForm::PaintLabels() {
     HDC dc = BeginPaint(hwnd_, &ps);
     {
         Gdiplus::Graphics graphics(dc);
-        std::unique_ptr<Gdiplus::Font> font;
-        if (HFONT own = GetFont()) font = std::make_unique<Gdiplus::Font>(dc, own);
-        if (!font || !font->IsAvailable())
-            font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        const std::unique_ptr<Gdiplus::Font> font = ui::WindowGdiPlusFont(dc, GetFont(), 10.0f);
         Gdiplus::StringFormat format;
         format.SetAlignment(Gdiplus::StringAlignmentFar);
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);

@@ -5,16 +5,14 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/floor_levels.h"
+#include "tolvek/sys/plugin/floor_lookup.h"
 
 namespace zelmont {
 
 sys::HandledObject* FindFloor(std::uint64_t floorId) {
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return nullptr;
-    if (floorId == 0) floorId = database->CurrentFloorId();
-    return floorId != 0 ? database->GetObject(floorId) : nullptr;
+    return sys::FloorOfIdOrCurrent(floorId);
 }
 
 int FloorHeightOf(std::uint64_t floorId) {
@@ -24,9 +22,7 @@ int FloorHeightOf(std::uint64_t floorId) {
 }
 
 int FloorBaseOf(std::uint64_t floorId) {
-    std::int32_t value = 0;
-    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(3, &value);
-    return value;
+    return sys::FloorBottomElevation(FindFloor(floorId));
 }
 
 int FloorSeismicGradeOf(std::uint64_t floorId) {

@@ -5,6 +5,7 @@
 
 #include "platform/gdiplus/gdiplus.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/plugin/window_gdi_plus_font.h"
 
 namespace ui {
 
@@ -20,10 +21,7 @@ void PaintCentredLabels(HWND hwnd, HFONT windowFont, std::span<const PaintedLabe
     HDC dc = BeginPaint(hwnd, &ps);
     {
         Gdiplus::Graphics graphics(dc);
-        std::unique_ptr<Gdiplus::Font> font;
-        if (windowFont != nullptr) font = std::make_unique<Gdiplus::Font>(dc, windowFont);
-        if (!font || !font->IsAvailable())
-            font = std::make_unique<Gdiplus::Font>(L"宋体", 10.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        const std::unique_ptr<Gdiplus::Font> font = WindowGdiPlusFont(dc, windowFont, 10.0f);
         Gdiplus::StringFormat format;
         format.SetAlignment(Gdiplus::StringAlignmentCenter);
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);

@@ -1,9 +1,9 @@
 // The program's allocator on one thread and on two: each thread makes and frees blocks of its
 // own in the sizes a beam's calculation makes (some 1 800 a beam, most of them 64 bytes or
 // less), writing each, and nothing is shared between the threads. Blocks per second by the
-// clock on the wall: two threads should make nearly twice the blocks of one. Where they do not,
-// the allocator lets the threads' blocks share cache lines (tcmalloc hands the blocks of one
-// span to any thread), and that ceiling holds for the beam batch's two-thread speed-up too; run
+// clock on the wall: two threads should make nearly twice the blocks of one. Where they do
+// not, the two threads meet inside the allocator (two such processes side by side do not slow
+// each other), and the beam batch's two-thread speed-up cannot pass that ceiling either; run
 // this beside beam_calc_bench before reading its two-thread rows.
 #include <benchmark/benchmark.h>
 

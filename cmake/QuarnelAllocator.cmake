@@ -10,8 +10,9 @@
 # mimalloc (libmimalloc-dev) or jemalloc (libjemalloc-dev), neither installed by tools/setup,
 # or system (glibc's). tcmalloc, because jemalloc, a little slower on the beams, made the model
 # load (700 000 fresh entities) about 1.6 times slower, where tcmalloc loads as fast as glibc;
-# mimalloc, whose threads allocate from pages of their own, gains on two threads what it loses
-# on one (the beams and the save some 5 % slower alone).
+# mimalloc, whose threads allocate from pages of their own, makes two threads nearly twice as
+# fast as one where tcmalloc varies (bench/allocator_threads_bench), but the beams and the save
+# are some 5 % slower alone.
 # Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own
 # allocator, and it must see every block.
 set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")

@@ -19,17 +19,21 @@ namespace {
 
 const std::wstring kGradeTen(1, wchar_t(139));
 
-// Each case: the text a file or a user gave, and what the record stores; what it stores must
-// read back to the same specification.
-template <class Spec> void CheckStored(const wchar_t* given, const std::wstring& stored) {
-    const Spec spec = Spec::FromText(given);
-    const std::wstring text = StoredSpecText(spec);
-    EXPECT_EQ(text, stored) << given;
+// The stored text read back must give the specification it was made from.
+template <class Spec> void ExpectSameBar(const Spec& spec, const std::wstring& text, const wchar_t* given) {
     wchar_t before[Spec::kFormatCapacity + 1] = {};
     wchar_t after[Spec::kFormatCapacity + 1] = {};
     spec.Format(before, false);
     Spec::FromText(text.c_str()).Format(after, false);
     EXPECT_EQ(std::wstring(after), std::wstring(before)) << given << " reads back as another bar";
+}
+
+// Each case: the text a file or a user gave, and what the record stores.
+template <class Spec> void CheckStored(const wchar_t* given, const std::wstring& stored) {
+    const Spec spec = Spec::FromText(given);
+    const std::wstring text = StoredSpecText(spec);
+    EXPECT_EQ(text, stored) << given;
+    ExpectSameBar(spec, text, given);
 }
 
 TEST(StoredSpecText, LettersUnlessTheyDoNotReadBack) {
@@ -45,12 +49,6 @@ TEST(StoredSpecText, LettersUnlessTheyDoNotReadBack) {
     CheckStored<RebarCountSpec>(L"4%%13925", L"4" + kGradeTen + L"25");
 }
 
-} // namespace
-} // namespace sys
-
-namespace sys {
-namespace {
-
 // What a settings file stores, and that it comes back through a saved file (8-bit text) and
 // the reader as the same bar.
 template <class Spec> void CheckInFile(const wchar_t* given, const std::wstring& stored) {
@@ -59,7 +57,8 @@ template <class Spec> void CheckInFile(const wchar_t* given, const std::wstring&
     EXPECT_EQ(text, stored) << given;
     std::error_code error;
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("stored_spec_text_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() /
+        ("stored_spec_text_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(folder, error);
     const std::wstring path = (folder / "spec.xml").wstring();
     XmlNode root(L"Bars");
@@ -70,11 +69,7 @@ template <class Spec> void CheckInFile(const wchar_t* given, const std::wstring&
     std::filesystem::remove_all(folder, error);
     const std::wstring read = back.GetAttribute(L"Bar", L"");
     EXPECT_EQ(read, text) << given << " does not survive the file";
-    wchar_t before[Spec::kFormatCapacity + 1] = {};
-    wchar_t after[Spec::kFormatCapacity + 1] = {};
-    spec.Format(before, false);
-    Spec::FromText(read.c_str()).Format(after, false);
-    EXPECT_EQ(std::wstring(after), std::wstring(before)) << given << " reads back as another bar";
+    ExpectSameBar(spec, read, given);
 }
 
 TEST(StoredSpecText, InAFileTheSymbolOfGradeTenIsWrittenAsItsCode) {

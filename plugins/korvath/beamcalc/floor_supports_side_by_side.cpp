@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -19,11 +20,11 @@ namespace korvath {
 
 namespace {
 
-// Beams handed to a thread at a time: a beam's record costs some microseconds, so a claim
-// per beam would make the shared counter the hot spot.
+// Members handed to a thread at a time: a record costs a microsecond or a few, so a claim per
+// member would make the shared counter the hot spot.
 constexpr std::size_t kFloorSupportsClaim = 16;
-// Beams per thread at the least: starting a thread costs as much as the records of some
-// dozens of beams, so a small floor's records are gathered on fewer threads than it may use.
+// Members per thread at the least: starting a thread costs as much as some dozens of records,
+// so a small floor's records are gathered on fewer threads than it may use.
 constexpr std::size_t kFloorSupportsPerThread = 128;
 
 struct FloorSupportMember {
@@ -32,9 +33,16 @@ struct FloorSupportMember {
     bool upper = false;
 };
 
-// Only the beam class itself was checked for what its answers write: another module's
-// object carrying the name, or a class derived from it, is gathered with the others.
-bool FloorSupportIsBeam(const sys::Entity& entity) { return typeid(entity) == typeid(ZrdFoucs); }
+// The classes whose answers to the gathering's questions were read for what they write: the
+// beam class itself (another module's object carrying its name, or a class derived from it, is
+// gathered with the others), and the column, a floor's most numerous support, whose class no
+// other class carries the name of or derives from, and whose answers (its plan and solid boxes,
+// levels, outline at a level, flags and grade) read only its own fields and its floor's record.
+bool FloorSupportSideBySide(const sys::Entity& entity) {
+    if (typeid(entity) == typeid(ZrdFoucs)) return true;
+    const char* name = entity.ClassName();
+    return name != nullptr && std::strcmp(name, "CZhuGouJian") == 0;
+}
 
 std::unique_ptr<BeamSupport> GatherFloorSupport(const FloorSupportMember& member, int height) {
     auto record = std::make_unique<BeamSupport>();
@@ -69,17 +77,18 @@ void CollectFloorSupportsSideBySide(BeamSupportList* out, int flags, unsigned th
     // Filled in place, each record by one thread, and appended whole: a failure leaves `out`
     // as it was.
     BeamSupportList records(members.size());
-    std::vector<std::size_t> beams;
+    std::vector<std::size_t> sideBySide;
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (FloorSupportIsBeam(*members[i].entity))
-            beams.push_back(i);
+        if (FloorSupportSideBySide(*members[i].entity))
+            sideBySide.push_back(i);
         else
             records[i] = GatherFloorSupport(members[i], height);
     }
 
     ClaimSideBySide(
-        beams.size(), threads, kFloorSupportsClaim, kFloorSupportsPerThread,
-        [&](std::size_t k) { records[beams[k]] = GatherFloorSupport(members[beams[k]], height); }, [] {});
+        sideBySide.size(), threads, kFloorSupportsClaim, kFloorSupportsPerThread,
+        [&](std::size_t k) { records[sideBySide[k]] = GatherFloorSupport(members[sideBySide[k]], height); },
+        [] {});
     out->reserve(out->size() + records.size());
     for (std::unique_ptr<BeamSupport>& record : records)
         out->push_back(std::move(record));

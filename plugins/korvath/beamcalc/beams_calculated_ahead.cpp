@@ -51,6 +51,7 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const sys::CalculationBatchRecord& re
         PutState(*beams_[i], std::move(*before_[i]));
     }
     sideBySide_ = threads != 1 && beams_.size() > 1;
+    if (sideBySide_) setAside_.reserve(beams_.size());
     before_.clear();
 }
 
@@ -94,7 +95,7 @@ void BeamsCalculatedAhead::LeaveCachesToModule() {
 }
 
 void BeamsCalculatedAhead::SetAside(BeamCalcOutputs&& outputs) {
-    if (sideBySide_) ModuleDisposal().Dispose(std::move(outputs));
+    if (sideBySide_) setAside_.push_back(std::move(outputs));
     else outputs = BeamCalcOutputs();
 }
 

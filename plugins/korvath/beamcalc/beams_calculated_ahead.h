@@ -48,8 +48,10 @@ public:
     const BatchRules& Rules() const { return *rules_; }
     // At the batch's end: the caches it built last become the module's (LeaveCachesToModule).
     void LeaveCachesToModule();
-    // A beam's outputs once stored: destroyed on the disposal thread when the batch calculated
-    // on several threads, here otherwise.
+    // A beam's outputs once stored: kept with the batch and destroyed with it on the disposal
+    // thread when the batch calculated on several threads, here otherwise. Handed over one
+    // beam at a time they cost a lock and a wake of that thread each: on two cores a batch's
+    // storing took three times as long.
     void SetAside(BeamCalcOutputs&& outputs);
     // Whether the batch calculated on more than one thread; what it leaves then goes to the
     // disposal thread.
@@ -86,6 +88,7 @@ private:
     std::vector<std::optional<BeamState>> after_;
     bool sideBySide_ = false;
     std::vector<CalculatedBeam> results_;
+    std::vector<BeamCalcOutputs> setAside_;
     std::size_t next_ = 0;
 };
 

@@ -12,10 +12,12 @@
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/wall_bar_generation.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/coping_bar_generation.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/tie_bar_generation.h"
+#include "plugins/durvane/wallcalc/wall_bar_engine.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ durvane::QiangBarPath Face(double length, int mark) {
 void BM_WallCopingTiesOpenings(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     durvane::testing::WallHost host;
+    // The coping's bars are laid by the module's calculation, which the module hands the
+    // walls when it loads.
+    SetModuleWallBarGeneration(&ModuleWallBarEngine());
     ModuleWallSettings() = MakeDefaultWallSettings();
     constexpr double kLength = 6000;
     std::vector<std::unique_ptr<CQiangGouJian>> walls;

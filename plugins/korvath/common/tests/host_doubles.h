@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/korvath/common/tests/null_application.h"
@@ -106,8 +107,10 @@ public:
 class FakeDatabase final : public sys::Database, public sys::Transaction {
 public:
     std::uint64_t currentFloor = 0;
-    // Stored objects by handle; floors are stored objects too. Owned by the test.
-    std::map<std::uint64_t, sys::HandledObject*> objects;
+    // Stored objects by handle; floors are stored objects too. Owned by the test. Hashed: the
+    // program's handle table answers in the same time however many objects a floor holds, and
+    // an ordered map's lookups grew with a bench's floor and made its calculation look slower.
+    std::unordered_map<std::uint64_t, sys::HandledObject*> objects;
     std::vector<std::uint64_t> floorOrder;
     std::uint64_t nextHandle = 1000;
     int begun = 0;

@@ -6,21 +6,18 @@
 # loaded into the program and take its malloc, so linking it into the executable covers
 # them too.
 #
-# QUARNEL_ALLOCATOR: mimalloc (Debian's libmimalloc-dev, listed in tools/packages.txt),
-# tcmalloc (libgoogle-perftools-dev) or jemalloc (libjemalloc-dev), neither installed by
-# tools/setup, or system (glibc's). mimalloc, because its threads allocate from pages of their
-# own. tcmalloc hands one span's blocks to any thread, so that a batch's shared records and
-# the blocks another thread writes share cache lines: two threads computed beams 1.3 times as
-# fast as one when each freed its own blocks, and the beam batch 1.45-1.65 times, by minutes
-# up to 1.9 (bench/allocator_threads_bench shows it of the bare blocks: ×1.4-1.9, against
-# ×2.0 with mimalloc and glibc). With mimalloc: 1.85 and 1.7-1.9 times, and on every core
-# the batch is as fast or faster. A calculation on one thread alone is 2-8 % slower than with
-# tcmalloc, the model load a little faster. jemalloc, a little slower on the beams, made the
-# model load (700 000 fresh entities) about 1.6 times slower; glibc is 1.6 times slower on a
-# beam.
+# QUARNEL_ALLOCATOR: tcmalloc (Debian's libgoogle-perftools-dev, listed in tools/packages.txt),
+# mimalloc (libmimalloc-dev) or jemalloc (libjemalloc-dev), neither installed by tools/setup,
+# or system (glibc's). tcmalloc, because jemalloc, a little slower on the beams, made the model
+# load (700 000 fresh entities) about 1.6 times slower, where tcmalloc loads as fast as glibc.
+# mimalloc, whose threads allocate from pages of their own, makes two threads of the beam batch
+# 1.85-1.9 times one at 10 000 beams where tcmalloc gives 1.6-1.7 (bench/allocator_threads_bench
+# shows the bare blocks: ×2.0 against ×1.4-1.9), but every calculation alone is 2-5 % slower
+# with it and the storey formwork grows faster with the storey (×11.1-11.3 for ×10 beams,
+# against ×10.4-10.9).
 # Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own
 # allocator, and it must see every block.
-set(QUARNEL_ALLOCATOR "mimalloc" CACHE STRING "Allocator of the program and the benchmarks: mimalloc, tcmalloc, jemalloc or system")
+set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")
 set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS mimalloc tcmalloc jemalloc system)
 
 # quarnel_link_allocator(<targets...>): links each executable among them with the chosen

@@ -50,8 +50,8 @@ public:
     void LeaveCachesToModule();
     // A beam's outputs once stored: kept with the batch and destroyed with it on the disposal
     // thread when the batch calculated on several threads, here otherwise. Handed over one
-    // beam at a time they cost a lock and a wake of that thread each: on two cores a batch's
-    // storing took three times as long.
+    // beam at a time they cost a lock and a wake of that thread each, while the UI thread
+    // stores the next beam: with mimalloc a batch's storing took three times as long.
     void SetAside(BeamCalcOutputs&& outputs);
     // Whether the batch calculated on more than one thread; what it leaves then goes to the
     // disposal thread.

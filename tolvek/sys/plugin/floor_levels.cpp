@@ -3,15 +3,15 @@
 #include <cstdint>
 
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/floor_info.h"
 
 namespace sys {
 
 namespace {
 
-enum FloorLevelProperty : int {
-    kFloorLevelsStoreyHeight = 2,
-    kFloorLevelsBottomElevation = 3,
-};
+// ReadFloorInfo reads the height as 16 unsigned bits; the modules that call this one have
+// always read it signed.
+constexpr int kFloorLevelsStoreyHeight = 2;
 
 } // namespace
 
@@ -22,9 +22,9 @@ int FloorStoreyHeight(const HandledObject* floor) {
 }
 
 int FloorBottomElevation(const HandledObject* floor) {
-    std::int32_t value = 0;
-    if (floor != nullptr) floor->GetProperty(kFloorLevelsBottomElevation, &value);
-    return value;
+    int bottom = 0;
+    ReadFloorInfo(floor, nullptr, nullptr, &bottom);
+    return bottom;
 }
 
 } // namespace sys

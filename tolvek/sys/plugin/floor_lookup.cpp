@@ -13,8 +13,7 @@ HandledObject* FloorOfId(std::uint64_t floorId) {
 HandledObject* FloorOfIdOrCurrent(std::uint64_t floorId) {
     Database* database = OpenDatabase();
     if (database == nullptr) return nullptr;
-    if (floorId == 0) floorId = database->CurrentFloorId();
-    return floorId != 0 ? database->GetObject(floorId) : nullptr;
+    return FloorOfId(floorId != 0 ? floorId : database->CurrentFloorId());
 }
 
 } // namespace sys

@@ -12,6 +12,7 @@
 // (--benchmark_filter=BM_CalculateFullBuilding).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/background_disposal.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
@@ -176,69 +178,101 @@ private:
     std::uint64_t next_ = 1ull << 40;
 };
 
+// One floor of `beams` beams stored with their columns as the host's database holds them, the
+// module's beam settings in force while it lives.
+class StoredFloor {
+public:
+    explicit StoredFloor(int count) : saved_(korvath::ModuleBeamSettings()) {
+        host_.floor.storeyHeight = kStorey;
+        host_.floor.bottomElevation = 0;
+        korvath::ModuleBeamSettings() = korvath::BeamSettings();
+        for (int i = 0; i < count; ++i) {
+            const double y = i * kBeamPitch;
+            for (int c = 0; c <= SpansOf(i); ++c) {
+                auto column = std::make_unique<korvath::testing::SupportMemberDouble>("CZhuGouJian");
+                const double x = c * kSpan;
+                column->outlines =
+                    korvath::MemberOutlineList{korvath::testing::Rectangle(x - 300, y - 300, x + 300, y + 300)};
+                column->solid =
+                    sys::Bound3d(sys::Point3d(x - 300, y - 300, 0), sys::Point3d(x + 300, y + 300, kStorey));
+                column->flags[korvath::kColumnIsFrame] = true;
+                Place(std::move(column));
+            }
+            std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
+            korvath::ZrdFoucs* made = beam.get();
+            Place(std::move(beam));
+            ids_.push_back(made->Handle());
+        }
+        floorEntities_ = host_.floor.entities.size();
+    }
+    ~StoredFloor() {
+        korvath::ClearFloorCalcCaches();
+        korvath::ModuleBeamSettings() = saved_;
+    }
+    StoredFloor(const StoredFloor&) = delete;
+    StoredFloor& operator=(const StoredFloor&) = delete;
+
+    // The batch's two phases, in milliseconds: the beams calculated ahead on the threads, and
+    // the beams stored one after another on the calling thread, which no number of threads
+    // shortens.
+    struct Phases {
+        double aheadMs = 0;
+        double storeMs = 0;
+    };
+
+    Phases RunBatch(unsigned threads) {
+        ++tick_;
+        sys::CalculationBatchRecord record{&transaction_, nullptr, nullptr, &ids_};
+        const auto t0 = std::chrono::steady_clock::now();
+        korvath::BeginCalculationBatch(record, threads);
+        const auto t1 = std::chrono::steady_clock::now();
+        for (std::uint64_t id : ids_)
+            static_cast<korvath::ZrdFoucs*>(transaction_.GetObject(id, true))
+                ->ComputeRebar(&transaction_, nullptr, nullptr, tick_);
+        korvath::EndCalculationBatch();
+        const auto t2 = std::chrono::steady_clock::now();
+        return Phases{std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                      std::chrono::duration<double, std::milli>(t2 - t1).count()};
+    }
+
+    // The rebar a batch stored on the floor is let go, so that every batch finds the floor as
+    // the first did.
+    void Reset() { host_.floor.entities.resize(floorEntities_); }
+
+private:
+    void Place(std::unique_ptr<sys::Entity> entity) {
+        host_.database.AddObject(entity.get());
+        entity->SetBlockId(&host_.floor);
+        host_.floor.entities.push_back(entity->Handle());
+        members_.push_back(std::move(entity));
+    }
+
+    korvath::testing::HostFixture host_;
+    korvath::testing::ScopedFakeRuleHost rules_;
+    korvath::BeamSettings saved_;
+    std::vector<std::unique_ptr<sys::Entity>> members_;
+    std::vector<std::uint64_t> ids_;
+    std::size_t floorEntities_ = 0;
+    CountingTransaction transaction_{host_.database};
+    int tick_ = 0;
+};
+
 // One floor of `beams` beams stored with their columns, computed by one batch after another on
 // `threads` threads (0: every core); beams/s by the clock on the wall.
 void BM_CalculationBatch(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const auto threads = static_cast<unsigned>(state.range(1));
-    korvath::testing::HostFixture host;
-    host.floor.storeyHeight = kStorey;
-    host.floor.bottomElevation = 0;
-    korvath::testing::ScopedFakeRuleHost rules;
-    const korvath::BeamSettings saved = korvath::ModuleBeamSettings();
-    korvath::ModuleBeamSettings() = korvath::BeamSettings();
-    std::vector<std::unique_ptr<sys::Entity>> members;
-    auto place = [&](std::unique_ptr<sys::Entity> entity) {
-        host.database.AddObject(entity.get());
-        entity->SetBlockId(&host.floor);
-        host.floor.entities.push_back(entity->Handle());
-        members.push_back(std::move(entity));
-    };
-    std::vector<std::uint64_t> ids;
-    for (int i = 0; i < count; ++i) {
-        const double y = i * kBeamPitch;
-        for (int c = 0; c <= SpansOf(i); ++c) {
-            auto column = std::make_unique<korvath::testing::SupportMemberDouble>("CZhuGouJian");
-            const double x = c * kSpan;
-            column->outlines =
-                korvath::MemberOutlineList{korvath::testing::Rectangle(x - 300, y - 300, x + 300, y + 300)};
-            column->solid =
-                sys::Bound3d(sys::Point3d(x - 300, y - 300, 0), sys::Point3d(x + 300, y + 300, kStorey));
-            column->flags[korvath::kColumnIsFrame] = true;
-            place(std::move(column));
-        }
-        std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
-        korvath::ZrdFoucs* made = beam.get();
-        place(std::move(beam));
-        ids.push_back(made->Handle());
-    }
-    const std::size_t floorEntities = host.floor.entities.size();
-    CountingTransaction transaction(host.database);
-    int tick = 0;
-    // The batch's two phases, in milliseconds a batch: the beams calculated ahead on the
-    // threads, and the beams stored one after another on the calling thread, which no number
-    // of threads shortens.
+    StoredFloor floor(count);
     double aheadMs = 0;
     double storeMs = 0;
     for (auto _ : state) {
-        ++tick;
-        sys::CalculationBatchRecord record{&transaction, nullptr, nullptr, &ids};
-        const auto t0 = std::chrono::steady_clock::now();
-        korvath::BeginCalculationBatch(record, threads);
-        const auto t1 = std::chrono::steady_clock::now();
-        for (std::uint64_t id : ids)
-            static_cast<korvath::ZrdFoucs*>(transaction.GetObject(id, true))
-                ->ComputeRebar(&transaction, nullptr, nullptr, tick);
-        korvath::EndCalculationBatch();
-        const auto t2 = std::chrono::steady_clock::now();
-        aheadMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        storeMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        const StoredFloor::Phases phases = floor.RunBatch(threads);
+        aheadMs += phases.aheadMs;
+        storeMs += phases.storeMs;
         state.PauseTiming();
-        host.floor.entities.resize(floorEntities);
+        floor.Reset();
         state.ResumeTiming();
     }
-    korvath::ClearFloorCalcCaches();
-    korvath::ModuleBeamSettings() = saved;
     const auto batches = static_cast<double>(state.iterations());
     state.counters["ahead_ms"] = aheadMs / batches;
     state.counters["stored_ms"] = storeMs / batches;
@@ -255,6 +289,53 @@ BENCHMARK(BM_CalculationBatch)
     ->Args({10000, 2})
     ->Args({10000, 4})
     ->Args({10000, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t m = values.size() / 2;
+    return values.size() % 2 != 0 ? values[m] : (values[m - 1] + values[m]) / 2;
+}
+
+// Two threads against one on the same floor, batch by batch: each iteration runs one batch on
+// one thread and then one on two, so that both meet the machine in the same state (a virtual
+// machine's cores can run half as fast for seconds at a time, which makes rows run minutes
+// apart disagree by more than the speed-up sought). speed-up is the median over the
+// iterations of one batch's time over the next's. Each batch starts once the previous
+// batch's outputs are freed, as a user's batch finds the program.
+void BM_CalculationBatchSpeedUp(benchmark::State& state) {
+    StoredFloor floor(static_cast<int>(state.range(0)));
+    std::vector<double> one;
+    std::vector<double> two;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double ms[2] = {0, 0};
+        for (unsigned threads = 1; threads <= 2; ++threads) {
+            state.PauseTiming();
+            korvath::ModuleDisposal().Wait();
+            floor.Reset();
+            state.ResumeTiming();
+            const StoredFloor::Phases phases = floor.RunBatch(threads);
+            ms[threads - 1] = phases.aheadMs + phases.storeMs;
+        }
+        one.push_back(ms[0]);
+        two.push_back(ms[1]);
+        ratios.push_back(ms[1] > 0 ? ms[0] / ms[1] : 0);
+    }
+    korvath::ModuleDisposal().Wait();
+    state.counters["one_ms"] = Median(one);
+    state.counters["two_ms"] = Median(two);
+    state.counters["speed-up"] = Median(ratios);
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    state.counters["lowest"] = ratios.empty() ? 0 : *lowest;
+    state.counters["highest"] = ratios.empty() ? 0 : *highest;
+}
+BENCHMARK(BM_CalculationBatchSpeedUp)
+    ->ArgName("beams")
+    ->Arg(1000)
+    ->Arg(10000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

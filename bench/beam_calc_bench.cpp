@@ -191,8 +191,8 @@ public:
             for (int c = 0; c <= SpansOf(i); ++c) {
                 auto column = std::make_unique<korvath::testing::SupportMemberDouble>("CZhuGouJian");
                 const double x = c * kSpan;
-                column->outlines =
-                    korvath::MemberOutlineList{korvath::testing::Rectangle(x - 300, y - 300, x + 300, y + 300)};
+                column->outlines = korvath::MemberOutlineList{
+                    korvath::testing::Rectangle(x - 300, y - 300, x + 300, y + 300)};
                 column->solid =
                     sys::Bound3d(sys::Point3d(x - 300, y - 300, 0), sys::Point3d(x + 300, y + 300, kStorey));
                 column->flags[korvath::kColumnIsFrame] = true;

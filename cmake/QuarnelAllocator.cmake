@@ -6,18 +6,21 @@
 # loaded into the program and take its malloc, so linking it into the executable covers
 # them too.
 #
-# QUARNEL_ALLOCATOR: tcmalloc (Debian's libgoogle-perftools-dev, listed in tools/packages.txt),
-# mimalloc (libmimalloc-dev) or jemalloc (libjemalloc-dev), neither installed by tools/setup,
-# or system (glibc's). tcmalloc, because jemalloc, a little slower on the beams, made the model
-# load (700 000 fresh entities) about 1.6 times slower, where tcmalloc loads as fast as glibc.
-# mimalloc, whose threads allocate from pages of their own, makes two threads of the beam batch
-# 1.85-1.9 times one at 10 000 beams where tcmalloc gives 1.6-1.7 (bench/allocator_threads_bench
-# shows the bare blocks: ×2.0 against ×1.4-1.9), but every calculation alone is 2-5 % slower
-# with it and the storey formwork grows faster with the storey (×11.1-11.3 for ×10 beams,
-# against ×10.4-10.9).
+# QUARNEL_ALLOCATOR: mimalloc (Debian's libmimalloc-dev, listed in tools/packages.txt),
+# tcmalloc (libgoogle-perftools-dev) or jemalloc (libjemalloc-dev), neither installed by
+# tools/setup, or system (glibc's). jemalloc, a little slower on the beams, made the model load
+# (700 000 fresh entities) about 1.6 times slower. mimalloc's threads allocate from pages of
+# their own, where tcmalloc's pass blocks through shared lists: with the batch's worker threads
+# kept between batches, two threads of the beam batch came to 1.81 times one at 1 000 beams and
+# 1.71 at 10 000 with mimalloc, against 1.69 and 1.56 with tcmalloc (medians of nine runs
+# each, two cores; bench/allocator_threads_bench shows the bare blocks: ×2.0 against ×1.7).
+# Alone a calculation is some 5 % slower with it (a one-thread batch of 1 000 beams 122 ms
+# against 115), which leaves the beams well above their 6 000 per CPU-second; the model load
+# is faster (65 ms against 74 in one run side by side, 0.49 of a raw read against 0.45). Its
+# segments take large pages (cmake/mimalloc_large_pages.cpp).
 # Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own
 # allocator, and it must see every block.
-set(QUARNEL_ALLOCATOR "tcmalloc" CACHE STRING "Allocator of the program and the benchmarks: tcmalloc, jemalloc or system")
+set(QUARNEL_ALLOCATOR "mimalloc" CACHE STRING "Allocator of the program and the benchmarks: mimalloc, tcmalloc, jemalloc or system")
 set_property(CACHE QUARNEL_ALLOCATOR PROPERTY STRINGS mimalloc tcmalloc jemalloc system)
 
 # quarnel_link_allocator(<targets...>): links each executable among them with the chosen
@@ -51,5 +54,8 @@ function(quarnel_link_allocator)
     # Kept as a dependency even where the linker drops libraries nothing names: the program
     # names malloc, which the C library also defines.
     target_link_options(${target} PRIVATE -Wl,--push-state,--no-as-needed ${library} -Wl,--pop-state)
+    if(QUARNEL_ALLOCATOR STREQUAL "mimalloc")
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/mimalloc_large_pages.cpp)
+    endif()
   endforeach()
 endfunction()

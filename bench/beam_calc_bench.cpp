@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/background_disposal.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
@@ -292,13 +293,6 @@ BENCHMARK(BM_CalculationBatch)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t m = values.size() / 2;
-    return values.size() % 2 != 0 ? values[m] : (values[m - 1] + values[m]) / 2;
-}
-
 // Two threads against one on the same floor, batch by batch: each iteration runs one batch on
 // one thread and then one on two, so that both meet the machine in the same state (a virtual
 // machine's cores can run half as fast for seconds at a time, which makes rows run minutes
@@ -325,12 +319,9 @@ void BM_CalculationBatchSpeedUp(benchmark::State& state) {
         ratios.push_back(ms[1] > 0 ? ms[0] / ms[1] : 0);
     }
     korvath::ModuleDisposal().Wait();
-    state.counters["one_ms"] = Median(one);
-    state.counters["two_ms"] = Median(two);
-    state.counters["speed-up"] = Median(ratios);
-    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
-    state.counters["lowest"] = ratios.empty() ? 0 : *lowest;
-    state.counters["highest"] = ratios.empty() ? 0 : *highest;
+    state.counters["one_ms"] = bench::Median(one);
+    state.counters["two_ms"] = bench::Median(two);
+    bench::SetRatioCounters(state, "speed-up", ratios);
 }
 BENCHMARK(BM_CalculationBatchSpeedUp)
     ->ArgName("beams")

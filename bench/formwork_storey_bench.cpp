@@ -3,15 +3,21 @@
 // by the beam formwork module, then every member measured by the formwork collector and its
 // formulas written, as the host's calculation does. 23 × 23 columns hold 1 012 beams, 72 × 72
 // hold 10 224; the calculation must grow about linearly with the storey, so the ratio of the
-// two stays near 10 (the goal is at most 12).
+// two stays near 10 (the goal is at most 12); BM_StoreyFormworkGrowth takes it pair by pair.
 //   formwork_storey_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "bench/paired_ratios.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/zelmont/beam/tests/grid_storey.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -43,6 +49,35 @@ BENCHMARK(BM_StoreyFormwork)
     ->Arg(72)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The calculation's growth with the storey, measured pair by pair: each iteration calculates the
+// 1 012-beam storey and then the 10 224-beam one, and `growth` is the median of the iterations'
+// ratios of the second's time to the first's (`lowest`, `highest` their spread). A virtual
+// machine's cores can run half as fast for seconds at a time, which moves the rows above, run
+// seconds apart, by more than the growth sought. Each storey's measured calculation follows an
+// unmeasured one of its own, so that it finds its storey in the caches, as the rows' runs do,
+// not the other storey; the host's application is switched to the storey's own.
+void BM_StoreyFormworkGrowth(benchmark::State& state) {
+    const auto measured = [](GridStorey& storey) {
+        sys::SetAppInstance(&storey.floor.host.app);
+        benchmark::DoNotOptimize(storey.Report().data());
+        const auto start = std::chrono::steady_clock::now();
+        const std::string report = storey.Report();
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(report.data());
+        return std::chrono::duration<double, std::milli>(end - start).count();
+    };
+    GridStorey& few = Storey(23);
+    GridStorey& many = Storey(72);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double fewMs = measured(few);
+        const double manyMs = measured(many);
+        ratios.push_back(fewMs > 0 ? manyMs / fewMs : 0);
+    }
+    bench::SetRatioCounters(state, "growth", ratios);
+}
+BENCHMARK(BM_StoreyFormworkGrowth)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // Drawing the storey: every beam finds its columns and neighbouring beams and is cut at them.
 void BM_StoreyDrawing(benchmark::State& state) {

@@ -7,16 +7,20 @@
 // cache size): about 16 s at 1 000 haunches against 60 ms through the index.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/haunch_support_scan.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -84,6 +88,47 @@ void BM_HaunchBatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The batch's growth with its floor, measured pair by pair: each iteration runs the 1 000-haunch
+// floor's batch and then the 10 000-haunch floor's, and `growth` is the median of the
+// iterations' ratios of the second's time to the first's (`lowest`, `highest` their spread).
+// The few haunches' batch takes some 7 ms, and a virtual machine's cores can run half as fast
+// for seconds at a time; rows run seconds apart, as the ratio under the report pairs them, then
+// disagree by more than the growth sought. Both floors live side by side, the host's application
+// switched between them; each floor's measured batch follows an unmeasured one of its own, so
+// that it finds its floor in the caches as the rows' batches do, not the other floor's.
+void BM_HaunchBatchGrowth(benchmark::State& state) {
+    HaunchPlan few(kFew);
+    HaunchPlan many(kMany);
+    int stamp = 0;
+    std::size_t bars = 0;
+    const auto batch = [&](HaunchPlan& plan) {
+        ++stamp;
+        for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) {
+            haunch->ComputeRebar(nullptr, nullptr, nullptr, stamp);
+            bars += haunch->bars.size();
+        }
+    };
+    const auto measured = [&](HaunchPlan& plan) {
+        sys::SetAppInstance(&plan.host.app);
+        // The support index is the module's: each floor's batch builds its own.
+        korvath::ResetSupportCache();
+        batch(plan);
+        const auto start = std::chrono::steady_clock::now();
+        batch(plan);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double fewMs = measured(few);
+        const double manyMs = measured(many);
+        ratios.push_back(fewMs > 0 ? manyMs / fewMs : 0);
+    }
+    korvath::ResetSupportCache();
+    benchmark::DoNotOptimize(bars);
+    if (bars == 0) state.SkipWithError("no haunch got its bars");
+    bench::SetRatioCounters(state, "growth", ratios);
+}
+
 // The support search of every haunch of a batch, through the index or by walks.
 void SupportSearch(benchmark::State& state, bool direct) {
     const int count = static_cast<int>(state.range(0));
@@ -120,6 +165,7 @@ void BM_DirectSupportSearch(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_HaunchBatch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HaunchBatchGrowth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectSupportSearch)
     ->Arg(kDirectFew)

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "bench/paired_ratios.h"
+
 namespace bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -68,13 +70,6 @@ public:
     }
 
 private:
-    static double Median(std::vector<double> values) {
-        if (values.empty()) return 0;
-        std::sort(values.begin(), values.end());
-        const std::size_t m = values.size() / 2;
-        return values.size() % 2 != 0 ? values[m] : (values[m - 1] + values[m]) / 2;
-    }
-
     std::vector<Ratio> ratios_;
     std::map<std::string, std::vector<double>> times_;
 };

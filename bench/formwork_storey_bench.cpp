@@ -7,7 +7,6 @@
 //   formwork_storey_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>

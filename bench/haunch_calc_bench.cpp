@@ -7,7 +7,6 @@
 // cache size): about 16 s at 1 000 haunches against 60 ms through the index.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>

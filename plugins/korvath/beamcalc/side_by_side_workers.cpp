@@ -31,6 +31,7 @@ unsigned SideBySideWorkers::StartUpTo(unsigned count) {
             threads_.emplace_back([this, t] { Serve(t); });
         }
     } catch (const std::system_error&) {
+        // No more threads to be had: those started take works, the calling thread the rest.
     } catch (const std::bad_alloc&) {
     }
     return static_cast<unsigned>(threads_.size());

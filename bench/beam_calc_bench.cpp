@@ -12,7 +12,6 @@
 // (--benchmark_filter=BM_CalculateFullBuilding).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>

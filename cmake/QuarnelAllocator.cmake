@@ -11,11 +11,11 @@
 # tools/setup, or system (glibc's). jemalloc, a little slower on the beams, made the model load
 # (700 000 fresh entities) about 1.6 times slower. mimalloc's threads allocate from pages of
 # their own, where tcmalloc's pass blocks through shared lists: with the batch's worker threads
-# kept between batches, two threads of the beam batch came to 1.81 times one at 1 000 beams and
-# 1.71 at 10 000 with mimalloc, against 1.69 and 1.56 with tcmalloc (medians of nine runs
-# each, two cores; bench/allocator_threads_bench shows the bare blocks: ×2.0 against ×1.7).
-# Alone a calculation is some 5 % slower with it (a one-thread batch of 1 000 beams 122 ms
-# against 115), which leaves the beams well above their 6 000 per CPU-second; the model load
+# kept between batches, two threads of the beam batch came to 1.89 times one at 1 000 beams and
+# 1.81 at 10 000 with mimalloc, against 1.71 and 1.64 with tcmalloc (medians of 21 runs each,
+# two cores; bench/allocator_threads_bench shows the bare blocks: ×2.0 against ×1.7). Alone a
+# calculation is some 3-5 % slower with it (a one-thread batch of 1 000 beams 116 ms against
+# 112), which leaves the beams well above their 6 000 per CPU-second; the model load
 # is faster (65 ms against 74 in one run side by side, 0.49 of a raw read against 0.45). Its
 # segments take large pages (cmake/mimalloc_large_pages.cpp).
 # Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own

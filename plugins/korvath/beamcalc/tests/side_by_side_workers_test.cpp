@@ -126,13 +126,30 @@ TEST(ClaimSideBySide, EveryItemIsTakenOnceWhateverTheThreadsAndTheClaim) {
     }
 }
 
+// The items fail on the other threads only, and the calling thread waits in `first` until one
+// has: the failure thrown is then a worker's, whichever thread took which item.
 TEST(ClaimSideBySide, AnItemsFailureIsThrownAndTheCallersComesFirst) {
-    const auto failing = [](std::size_t i) {
-        if (i == 600) throw std::out_of_range("item");
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> workerFailed{false};
+    const auto failing = [&](std::size_t) {
+        if (std::this_thread::get_id() == caller) return;
+        workerFailed = true;
+        throw std::out_of_range("item");
     };
-    EXPECT_THROW(ClaimSideBySide(1000, 3, 1, 1, failing, [] {}), std::out_of_range);
-    EXPECT_THROW(ClaimSideBySide(1000, 3, 1, 1, failing, [] { throw std::logic_error("first"); }),
+    const auto untilAWorkerFailed = [&] {
+        for (int i = 0; i < 10000 && !workerFailed; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    EXPECT_THROW(ClaimSideBySide(1000, 3, 1, 1, failing, untilAWorkerFailed), std::out_of_range);
+    EXPECT_TRUE(workerFailed.load());
+    workerFailed = false;
+    EXPECT_THROW(ClaimSideBySide(1000, 3, 1, 1, failing,
+                                 [&] {
+                                     untilAWorkerFailed();
+                                     throw std::logic_error("first");
+                                 }),
                  std::logic_error);
+    EXPECT_TRUE(workerFailed.load());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // by the beam formwork module, then every member measured by the formwork collector and its
 // formulas written, as the host's calculation does. 23 × 23 columns hold 1 012 beams, 72 × 72
 // hold 10 224; the calculation must grow about linearly with the storey, so the ratio of the
-// two stays near 10 (the goal is at most 12); BM_StoreyFormworkGrowth takes it pair by pair.
+// two stays near 10 (the goal is at most 11); BM_StoreyFormworkGrowth takes it pair by pair.
 //   formwork_storey_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 

@@ -206,6 +206,8 @@ public:
     bool HoverRunning() const { return hoverThread.Running(); }
     // The hover thread's search; posts what it finds.
     void HoverSearch();
+    // Shows a result that HoverSearch posted, unless its search was stopped since; false then.
+    bool TakeHover(LPARAM posted);
     // Whether the hover thread has been asked to stop (its queue or the flag).
     bool HoverStopWanted();
 
@@ -268,6 +270,8 @@ public:
     int tolerance = 5;
     int pickHalfSize = 6;
     HoverResult hover;
+    // The search that a posted result must come from to be shown: counted up at every stop.
+    std::uint32_t hoverSearch = 0;
     std::atomic<CommandFunction> command{nullptr};
     CommandFunction repeatCommand = nullptr;
     WorkerThread commandThread;

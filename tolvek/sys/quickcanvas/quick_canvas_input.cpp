@@ -83,10 +83,7 @@ void QuickDraw::OnInvoke(WPARAM wParam, LPARAM lParam) {
         else if (auto* entity = dynamic_cast<Tool_GetEntity*>(action))
             entity->Install();
     } else if (wParam == 2) {
-        auto* result = reinterpret_cast<HoverResult*>(lParam);
-        if (result == nullptr) return;
-        hover = *result;
-        delete result;
+        if (!TakeHover(lParam)) return;
     } else {
         return;
     }

@@ -161,7 +161,15 @@ POINT QuickDraw::WorldToScreen(const Point2d& world) {
 }
 
 Point2d QuickDraw::CursorToWorld(int x, int y) {
-    if (hover.kind != 0) return hover.point;
+    // The snap shown is taken only where a search for this click's own place could have found
+    // it: on an item through the pick box, at most a box beyond the cursor (the nearest point
+    // of a line that cuts a corner of the box lies outside it). One found for where the cursor
+    // was before a quick move on is not where the user clicked.
+    if (hover.kind != 0) {
+        const POINT at = WorldToScreen(hover.point);
+        const int reach = 2 * pickHalfSize;
+        if (std::abs(at.x - x) <= reach && std::abs(at.y - y) <= reach) return hover.point;
+    }
     Point2d p = ScreenToWorld(x, y);
     AlignToBase(jig, PixelSize(), p);
     return p;

@@ -1,5 +1,6 @@
 // The canvas's command thread, its hover search and the prompts made from a command.
 #include <cstdlib>
+#include <memory>
 
 #include "platform/windows.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -37,9 +38,15 @@ DWORD WINAPI QuickDrawHoverThreadProc(LPVOID parameter) {
     return 0;
 }
 
-void PostHover(HWND window, int kind, const Point2d& point) {
-    auto* result = new QuickDraw::HoverResult{kind, point};
-    if (!PostMessageW(window, QuickDraw::InvokeMessage(), 2, reinterpret_cast<LPARAM>(result))) delete result;
+// A result on its way to the canvas's thread, with the search that found it.
+struct PostedHover {
+    QuickDraw::HoverResult found;
+    std::uint32_t search = 0;
+};
+
+void PostHover(HWND window, std::uint32_t search, int kind, const Point2d& point) {
+    auto result = std::make_unique<PostedHover>(PostedHover{{kind, point}, search});
+    if (PostMessageW(window, QuickDraw::InvokeMessage(), 2, reinterpret_cast<LPARAM>(result.get()))) result.release();
 }
 
 } // namespace
@@ -124,6 +131,16 @@ void QuickDraw::StartHoverThread() {
 
 void QuickDraw::StopHoverThread() {
     hoverThread.Stop(kStopHoverMessage);
+    // What the stopped search posted may still be in the queue, found for where the cursor
+    // was: shown after the cursor moved on, a click there would take it.
+    ++hoverSearch;
+}
+
+bool QuickDraw::TakeHover(LPARAM posted) {
+    const std::unique_ptr<PostedHover> result(reinterpret_cast<PostedHover*>(posted));
+    if (!result || result->search != hoverSearch) return false;
+    hover = result->found;
+    return true;
 }
 
 bool QuickDraw::HoverStopWanted() {
@@ -135,6 +152,8 @@ bool QuickDraw::HoverStopWanted() {
 void QuickDraw::HoverSearch() {
     IRender* windowRenderer = renderer;
     if (windowRenderer == nullptr || window == nullptr) return;
+    // Counted up only once this thread has ended (StopHoverThread waits for it).
+    const std::uint32_t search = hoverSearch;
     POINT cursor{};
     GetCursorPos(&cursor);
     ScreenToClient(window, &cursor);
@@ -155,7 +174,7 @@ void QuickDraw::HoverSearch() {
     DrawOver(pick, false);
     int kind = static_cast<int>(pick->Command(1, &point));
     if (kind >= 1 && kind <= 31) {
-        PostHover(window, kind, point);
+        PostHover(window, search, kind, point);
         windowRenderer->Command(7, pick);
         return;
     }
@@ -171,14 +190,14 @@ void QuickDraw::HoverSearch() {
         entry->shape->Draw(pick, (entry->flags & kSelected) != 0);
         kind = static_cast<int>(pick->Command(1, &point));
         if (kind >= 1 && kind <= 31) {
-            PostHover(window, kind, point);
+            PostHover(window, search, kind, point);
             windowRenderer->Command(7, pick);
             return;
         }
     }
     DrawUnder(pick, false);
     kind = static_cast<int>(pick->Command(1, &point));
-    if (kind != 0) PostHover(window, kind, point);
+    if (kind != 0) PostHover(window, search, kind, point);
     windowRenderer->Command(7, pick);
 }
 

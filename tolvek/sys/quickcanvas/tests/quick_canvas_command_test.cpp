@@ -312,4 +312,53 @@ TEST_F(CommandTest, HoverSnapIsPostedAndUsedByTheNextPoint) {
     EXPECT_DOUBLE_EQ(log.point.y, 100);
 }
 
+// The search finished and posted the bar's end, then was stopped before the canvas read it, as
+// a move on or a new prompt stops it: that end was found for where the cursor was.
+TEST_F(CommandTest, ASnapPostedByAStoppedSearchIsNotShown) {
+    Attach();
+    AddBar({100, 100}, {300, 100});
+    Move(103, 103);
+    canvas.StartHoverThread();
+    // Waited for without pumping, so that its answer stays in the queue.
+    const ULONGLONG started = GetTickCount64();
+    while (canvas.HoverRunning() && GetTickCount64() - started < 5000)
+        Sleep(1);
+    ASSERT_FALSE(canvas.HoverRunning());
+    canvas.StopHoverThread();
+    Pump();
+    EXPECT_EQ(canvas.hover.kind, 0);
+
+    canvas.StartHoverThread();
+    ASSERT_TRUE(PumpUntil([this] { return canvas.hover.kind != 0; })) << "a search left to end is shown";
+    EXPECT_DOUBLE_EQ(canvas.hover.point.x, 100);
+}
+
+// A snap shown for an earlier place of the cursor (the search for the new one not yet done) is
+// not where a click lands when the click is away from it; near it, it is.
+TEST_F(CommandTest, AClickTakesTheShownSnapOnlyNearIt) {
+    struct Case {
+        int x, y;
+        Point2d expected;
+    } cases[] = {{103, 103, {100, 100}}, {112, 88, {100, 100}}, {113, 100, {113, 100}}, {160, 140, {160, 140}}};
+    for (const Case& c : cases) {
+        Attach();
+        AddBar({100, 100}, {300, 100});
+        log.status = -1;
+        canvas.RunCommand(&PointCommand, false);
+        ASSERT_TRUE(WaitForPrompt());
+        Move(c.x, c.y);
+        canvas.StopHoverThread();
+        canvas.hover = QuickDraw::HoverResult{1, {100, 100}};
+        Button(VK_LBUTTON, true);
+        Button(VK_LBUTTON, false);
+        ASSERT_TRUE(PumpUntil([this] { return log.status != -1; }));
+        EXPECT_EQ(log.status, 1);
+        EXPECT_DOUBLE_EQ(log.point.x, c.expected.x) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(log.point.y, c.expected.y) << c.x << "," << c.y;
+        canvas.StopCommand();
+        canvas.Clear();
+        canvas.Detach();
+    }
+}
+
 } // namespace

@@ -58,9 +58,11 @@ void DimensionCommand(QuickDraw* canvas) {
 void PointCommand(QuickDraw* canvas) {
     Point2d p(-1, -1);
     std::wstring text;
-    g_log->status = canvas->GetPoint(L"点", &p, &text);
+    const int status = canvas->GetPoint(L"点", &p, &text);
     g_log->point = p;
     g_log->text = text;
+    // Last: a test reads the point and the text once it sees the status.
+    g_log->status = status;
     // A second prompt after a stop answers 0 at once.
     g_log->secondStatus = canvas->GetPoint(L"点", &p, &text);
     if (g_log->holdLock) {

@@ -21,8 +21,8 @@
 // --benchmark_repetitions=N for the spread between runs.
 //
 // A load copies its file in on a thread of its own while it reads the records from the front
-// (sys::FileArrival): give the rows two cores (taskset -c A,B), as a user's machine has at
-// least; on one, the copy's time adds to the load's.
+// (sys::FileArrival): give the rows two cores (taskset -c A,B), so that the two threads run side
+// by side; on one, the copy's time adds to the load's.
 //
 // The model is generated once per process into a fresh folder under the temporary folder,
 // removed at exit. Reads come from the page cache, as they do right after a save. Every

@@ -15,9 +15,9 @@
 # 1.81 at 10 000 with mimalloc, against 1.71 and 1.64 with tcmalloc (medians of 21 runs each,
 # two cores; bench/allocator_threads_bench shows the bare blocks: ×2.0 against ×1.7). Alone a
 # calculation is some 3-5 % slower with it (a one-thread batch of 1 000 beams 116 ms against
-# 112), which leaves the beams well above their 6 000 per CPU-second; the model load
-# is faster (65 ms against 74 in one run side by side, 0.49 of a raw read against 0.45). Its
-# segments take large pages (cmake/mimalloc_large_pages.cpp).
+# 112), which leaves the beams well above their 6 000 per CPU-second; the model load is faster
+# (65 ms against 74 in one run side by side on a core each, 0.49 of a raw read against 0.45).
+# Its segments take large pages (cmake/mimalloc_large_pages.cpp).
 # Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own
 # allocator, and it must see every block.
 set(QUARNEL_ALLOCATOR "mimalloc" CACHE STRING "Allocator of the program and the benchmarks: mimalloc, tcmalloc, jemalloc or system")

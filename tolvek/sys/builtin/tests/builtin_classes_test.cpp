@@ -2,9 +2,11 @@
 // Clone and IsEqual, and finding the class by its bare name in the class module map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/sys/builtin/tests/builtin_fixtures.h"
@@ -15,6 +17,7 @@
 #include "tolvek/sys/builtin/zr_mtext.h"
 #include "tolvek/sys/builtin/zr_text.h"
 #include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/formwork/zr_mold_polyline.h"
 
 namespace {
 
@@ -201,6 +204,21 @@ TEST_P(BuiltinClassTest, IsFoundByItsBareNameInTheClassModuleMap) {
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, BuiltinClassTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The registration at start-up files all seven of the library's stored classes under no
+// module: the formwork polyline, which lives outside this folder, too (a model saved without
+// it lost every supplementary polyline), and nothing else.
+TEST(BuiltinClasses, StartUpRegistersTheSevenLibraryClassesAndNoOther) {
+    sys::RegisterBuiltinClasses();
+    std::vector<std::string> bare;
+    for (const auto& [desc, module] : sys::GetClassModuleMap())
+        if (module.empty()) bare.push_back(desc->name);
+    std::sort(bare.begin(), bare.end());
+    EXPECT_EQ(bare, (std::vector<std::string>{"ZrAxisGrid", "ZrCircle", "ZrLine2d", "ZrLine3d", "ZrMText",
+                                              "ZrMoldPolyline", "ZrText"}));
+    EXPECT_EQ(sys::MatchClassText("ZrMoldPolyline"), &sys::ZrMoldPolyline::ClassDesc);
+    EXPECT_EQ(sys::ClassText(&sys::ZrMoldPolyline::ClassDesc), "ZrMoldPolyline");
+}
 
 TEST(BuiltinClasses, TheBasesAreNotInTheClassModuleMap) {
     EXPECT_EQ(sys::GetClassModuleMap().count(&Entity::ClassDesc), 0u);

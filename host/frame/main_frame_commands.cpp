@@ -2,6 +2,7 @@
 // library and the plug-ins, hiding and showing members, floor overlays and snapping.
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "host/frame/calc_context.h"
 #include "host/frame/main_frame.h"
@@ -185,8 +186,11 @@ void CMainFrame::OnUpdateToggleSnap(CCmdUI* pCmdUI) {
 void CMainFrame::OnMoldPolyline() {
     sys::DocumentA* document = CommandsOpenDocument();
     if (!document || !document->GetInEditor()) return;
-    // The side panel takes the form over.
-    document->GetInEditor()->ShowPanel(new sys::MoldPolylineForm());
+    // The form's window owns it once the side panel has made one: the form deletes itself
+    // with its window. A panel that made none leaves it here.
+    auto form = std::make_unique<sys::MoldPolylineForm>();
+    document->GetInEditor()->ShowPanel(form.get());
+    if (::IsWindow(form->Hwnd())) form.release();
 }
 
 void CMainFrame::OnOpenConsole() {

@@ -2,6 +2,7 @@
 #include "tolvek/sys/document/command/mold_polyline_form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 #include "platform/windows.h"
@@ -48,12 +49,13 @@ std::wstring ThousandthsText(int millimetres) {
 }
 
 // A height or width typed in a box, in millimetres: "。" read as ".", a value of 100 or more
-// taken as millimetres, any other as metres.
+// taken as millimetres, any other as metres. Rounded to the millimetre: most decimals have no
+// exact double, and 2.01 m cut after the multiplication would be 2009 mm.
 int BoxMillimetres(std::wstring text) {
     std::replace(text.begin(), text.end(), L'\u3002', L'.');
     double value = ReadDecimal(text);
     if (value >= 100.0) value /= 1000.0;
-    return TruncateToInt(value * 1000.0);
+    return TruncateToInt(std::round(value * 1000.0));
 }
 
 } // namespace
@@ -99,6 +101,7 @@ LRESULT MoldPolylineForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // handle go when the last message comes).
     if (message == WM_DESTROY && OpenWindow == hwnd_) OpenWindow = nullptr;
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
+    if (message == WM_CREATE) OnLoad();
     if (message == WM_NCDESTROY) {
         // The window is gone: the form goes with it. Its handle is let go first, so that the
         // destructor does not destroy the window a second time.
@@ -141,6 +144,8 @@ void MoldPolylineForm::OnSize(int a, int) {
 }
 
 void MoldPolylineForm::OnLoad() {
+    if (!hwnd_ || loadedFor_ == hwnd_) return;
+    loadedFor_ = hwnd_;
     ui::Form::OnLoad();
     SetText(L"补充数据");
     HFONT font = FormFont(hwnd_);

@@ -49,12 +49,13 @@ public:
     ~MoldPolylineForm() override;
 
     // WM_NCDESTROY: the open window is cleared and the form deleted (after the base has seen
-    // the message). WM_NOTIFY code 100 from its own window: the name request.
+    // the message). WM_NOTIFY code 100 from its own window: the name request. WM_CREATE:
+    // OnLoad, since the host's side panel makes the window docked, which runs no OnLoad.
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Lays the controls out for the width; the height follows from the font.
     void OnSize(int width, int height) override;
     // Caption, font, the remembered values into the controls, the handlers; the window
-    // becomes the open window.
+    // becomes the open window. Once per window, however the window was made.
     void OnLoad() override;
 
     // EditFinished of the four boxes: the trimmed text becomes the remembered value (height
@@ -82,6 +83,8 @@ public:
     ui::Button& PolygonButton() { return polygon_; }
 
 private:
+    // The window that OnLoad last ran for.
+    HWND loadedFor_ = nullptr;
     ui::GroupBox items_;
     ui::Label labels_[4];
     ui::TextBox boxes_[4];

@@ -1,7 +1,8 @@
 // The formwork form and its drawing command: the form's boxes and check boxes and what they
-// remember, the sizes typed at the prompts, the running names ("+" per polyline, "++" per
-// run), rectangles and polygons closed by a click near the start or by "C", the surface
-// formulas, and the form deleting itself with its window.
+// remember, the form docked as the host's side panel makes it, the sizes typed at the
+// prompts, the running names ("+" per polyline, "++" per run), rectangles and polygons closed
+// by a click near the start or by "C", the surface formulas, and the form deleting itself
+// with its window.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,6 +101,42 @@ protected:
     HWND panel_ = nullptr;
 };
 
+// The host's side panel makes the form's window docked, which runs no OnLoad of its own: the
+// form loads all the same, and a click of either button starts the drawing command.
+TEST_F(MoldForm, DockedAsTheSidePanelMakesItTheFormLoadsAndItsButtonsStartTheCommand) {
+    MoldPolylineForm::RememberedName = L"M1+";
+    MoldPolylineForm::RememberedWidth = 300;
+    MoldPolylineForm::FaceFlags = MoldPolylineForm::kFaceBottom;
+    auto* form = new MoldPolylineForm(); // deletes itself with its window
+    form->CreateDocked(panel_);
+    ASSERT_TRUE(IsWindow(form->Hwnd()));
+    form->SetBounds(0, 0, 260, 480);
+    form->Show();
+    wchar_t caption[64] = {};
+    GetWindowTextW(form->Hwnd(), caption, 64);
+    EXPECT_EQ(std::wstring(caption), L"补充数据") << "the panel takes its caption from the window";
+    EXPECT_EQ(MoldPolylineForm::OpenWindow, form->Hwnd());
+    EXPECT_EQ(TextOf(form->NameBox()), L"M1+");
+    EXPECT_EQ(TextOf(form->WidthBox()), L"0.3");
+    EXPECT_TRUE(form->FaceBox(0).IsChecked());
+
+    struct Case {
+        ui::Button* button;
+        bool rectangle;
+    };
+    const Case cases[] = {{&form->RectangleButton(), true}, {&form->PolygonButton(), false}};
+    for (const Case& c : cases) {
+        MoldPolylineForm::RectangleMode = !c.rectangle;
+        RECT r{};
+        GetWindowRect(c.button->Hwnd(), &r);
+        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        EXPECT_EQ(PointPrompt(), L"指定起点[宽0.30][高0.00]") << c.rectangle;
+        EXPECT_EQ(MoldPolylineForm::RectangleMode, c.rectangle);
+        CancelPrompt();
+        ASSERT_TRUE(WaitIdle());
+    }
+}
+
 TEST_F(MoldForm, LoadShowsTheRememberedValuesAndEditsChangeThem) {
     MoldPolylineForm::RememberedName = L"M1+";
     MoldPolylineForm::RememberedWidth = 1500;
@@ -125,6 +162,10 @@ TEST_F(MoldForm, LoadShowsTheRememberedValuesAndEditsChangeThem) {
         {&form->WidthBox(), L" 1.2 ", L"1.2", 1200},
         {&form->HeightBox(), L"0\u30023", L"0.3", 300},
         {&form->HeightBox(), L"abc", L"0.0", 0},
+        // Decimals without an exact double come out at the millimetre they name.
+        {&form->WidthBox(), L"2.01", L"2.01", 2010},
+        {&form->WidthBox(), L"2010", L"2.01", 2010},
+        {&form->HeightBox(), L"8.19", L"8.19", 8190},
     };
     for (const Case& c : cases) {
         Edit(form, *c.box, c.typed);

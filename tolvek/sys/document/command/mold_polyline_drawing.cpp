@@ -60,51 +60,69 @@ std::wstring SizePrompt(const wchar_t* head, double width, double height) {
     return text;
 }
 
-// What the command reads of the form's values, taken on the UI thread that writes them.
-struct FormValues {
+// What a run takes from the form when it starts (on the UI thread, which writes the form's
+// values): its width and height, which only sizes typed at its prompts change, and the way
+// of drawing.
+struct RunValues {
     double width = 0.0;  // metres
     double height = 0.0; // metres
-    int widthMillimetres = 0;
-    std::wstring material;
-    int faces = 0;
     bool rectangle = false;
 };
 
-LRESULT ReadFormValues(LPARAM argument) {
-    auto* values = reinterpret_cast<FormValues*>(argument);
+LRESULT ReadRunValues(LPARAM argument) {
+    auto* values = reinterpret_cast<RunValues*>(argument);
     values->width = MoldPolylineForm::RememberedWidth / 1000.0;
     values->height = MoldPolylineForm::RememberedHeight / 1000.0;
-    values->widthMillimetres = MoldPolylineForm::RememberedWidth;
-    values->material = MoldPolylineForm::RememberedMaterial;
-    values->faces = MoldPolylineForm::FaceFlags;
     values->rectangle = MoldPolylineForm::RectangleMode;
     return 0;
 }
 
 // The name request to the open form (on the UI thread, which owns the form's window): out
 // receives the next name and the marks "+" count; a null out counts the marks "++".
-LRESULT AskFormForName(LPARAM argument) {
+void AskFormForName(ui::String* out) {
     HWND form = MoldPolylineForm::OpenWindow;
-    if (!form || !IsWindow(form)) return 0;
+    if (!form || !IsWindow(form)) return;
     NMHDR header{};
     header.hwndFrom = form;
-    header.idFrom = static_cast<UINT_PTR>(argument);
+    header.idFrom = reinterpret_cast<UINT_PTR>(out);
     header.code = MoldPolylineForm::kNameNotify;
     SendMessageW(form, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+LRESULT CountRunNames(LPARAM) {
+    AskFormForName(nullptr);
     return 0;
 }
 
-std::wstring SurfaceFormula(const ZrMoldPolyline& polyline, double width, double height, int faces) {
+// What each polyline takes from the form as it is made: the user may change the open form
+// between two polylines of a run.
+struct PolylineValues {
+    ui::String name;
+    std::wstring material;
+    int faces = 0;
+};
+
+LRESULT ReadPolylineValues(LPARAM argument) {
+    auto* values = reinterpret_cast<PolylineValues*>(argument);
+    AskFormForName(&values->name);
+    values->material = MoldPolylineForm::RememberedMaterial;
+    values->faces = MoldPolylineForm::FaceFlags;
+    return 0;
+}
+
+// The surface formula of the faces that count, from the polyline's own width and height.
+std::wstring SurfaceFormula(const ZrMoldPolyline& polyline, int faces) {
     const bool bottom = (faces & MoldPolylineForm::kFaceBottom) != 0;
     const bool top = (faces & MoldPolylineForm::kFaceTop) != 0;
     const bool sides = (faces & MoldPolylineForm::kFaceSides) != 0;
+    const bool high = polyline.Height() > 0;
     std::wstring formula;
-    if (width > 0.0) {
+    if (polyline.Width() > 0) {
         if (bottom && top)
             formula = L"W*L*2";
         else if (bottom || top)
             formula = L"W*L";
-        if (height > 0.0 && sides) formula += formula.empty() ? L"L*H*2" : L"+L*H*2";
+        if (high && sides) formula += formula.empty() ? L"L*H*2" : L"+L*H*2";
     } else {
         if (polyline.IsClosed() && polyline.Area() != 0.0) {
             if (bottom && top)
@@ -112,7 +130,7 @@ std::wstring SurfaceFormula(const ZrMoldPolyline& polyline, double width, double
             else if (bottom || top)
                 formula = L"S";
         }
-        if (height > 0.0 && sides) formula += formula.empty() ? L"L*H" : L"+L*H";
+        if (high && sides) formula += formula.empty() ? L"L*H" : L"+L*H";
     }
     return formula;
 }
@@ -149,7 +167,8 @@ bool MoldPolylineForm::ParseSizeText(const wchar_t* typed, double& width, double
 }
 
 void MoldPolylineForm::DrawMoldPolyline() {
-    // The fixed points and the moving point, red, as wide as half the width.
+    // The fixed points and the moving point, red, as wide as half the form's width as it is
+    // now (the jig draws on the UI thread, where the form changes it).
     class myJig final : public DrawJig {
     public:
         bool GetBasePoint(Point3d& out) override {
@@ -168,7 +187,8 @@ void MoldPolylineForm::DrawMoldPolyline() {
             points.back() = Point2d(cursor.point.x, cursor.point.y);
             if (!draw) return;
             draw->SetColor(255, 0, 0);
-            const double lineWidth = widthMillimetres > 7 ? widthMillimetres / 2.0 : 4.0;
+            const int width = MoldPolylineForm::RememberedWidth;
+            const double lineWidth = width > 7 ? width / 2 : 4;
             if (rectangle && points.size() == 2) {
                 const Bound2d box(points[0], points[1]);
                 const Point2d corners[4] = {box.min, Point2d(box.max.x, box.min.y), box.max,
@@ -179,21 +199,19 @@ void MoldPolylineForm::DrawMoldPolyline() {
             }
         }
         std::vector<Point2d> points;
-        int widthMillimetres = 0;
         bool rectangle = false;
     };
 
     CommandContext c;
     if (!c.Valid()) return;
     Editor& editor = c.Editor();
-    FormValues values;
-    editor.RunOnUiThread(&ReadFormValues, reinterpret_cast<LPARAM>(&values));
+    RunValues run;
+    editor.RunOnUiThread(&ReadRunValues, reinterpret_cast<LPARAM>(&run));
     // The run's own width and height: a typed size changes them, not the form's.
-    double width = values.width;
-    double height = values.height;
+    double width = run.width;
+    double height = run.height;
     myJig jig;
-    jig.widthMillimetres = values.widthMillimetres;
-    jig.rectangle = values.rectangle;
+    jig.rectangle = run.rectangle;
     int made = 0;
 
     for (;;) {
@@ -241,15 +259,15 @@ void MoldPolylineForm::DrawMoldPolyline() {
         }
         if (jig.points.size() < 3) continue;
 
-        ui::String name;
-        editor.RunOnUiThread(&AskFormForName, reinterpret_cast<LPARAM>(&name));
+        PolylineValues form;
+        editor.RunOnUiThread(&ReadPolylineValues, reinterpret_cast<LPARAM>(&form));
         std::vector<Point2d> outline(jig.points.begin(), jig.points.end() - 1);
         ZrMoldPolyline polyline(outline.data(), static_cast<int>(outline.size()), 0, closed);
-        polyline.SetName(name.c_str());
-        polyline.SetMaterial(values.material.c_str());
+        polyline.SetName(form.name.c_str());
+        polyline.SetMaterial(form.material.c_str());
         polyline.SetHeight(height);
         polyline.SetWidth(width);
-        const std::wstring formula = SurfaceFormula(polyline, width, height, values.faces);
+        const std::wstring formula = SurfaceFormula(polyline, form.faces);
         polyline.SetAreaFormula(formula.c_str(), -1);
         polyline.SetColor(Color::FromRgb(255, 0, 0));
 
@@ -259,7 +277,7 @@ void MoldPolylineForm::DrawMoldPolyline() {
         transaction.Commit();
         ++made;
     }
-    if (made > 0) editor.RunOnUiThread(&AskFormForName, 0);
+    if (made > 0) editor.RunOnUiThread(&CountRunNames, 0);
 }
 
 } // namespace sys

@@ -1,12 +1,17 @@
 // The formwork form and its drawing command: the form's boxes and check boxes and what they
 // remember, the form docked as the host's side panel makes it, the sizes typed at the
-// prompts, the running names ("+" per polyline, "++" per run), rectangles and polygons closed
-// by a click near the start or by "C", the surface formulas, and the form deleting itself
-// with its window.
+// prompts, the running names ("+" per polyline, "++" per run), what each polyline takes from
+// the form as it is made, the rubber outline, rectangles and polygons closed by a click near
+// the start or by "C", the surface formulas, polylines kept by a saved model, and the form
+// deleting itself with its window.
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/sys/document/command/mold_polyline_form.h"
 #include "tolvek/sys/document/command/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool/tool_default.h"
@@ -252,6 +257,93 @@ TEST_F(MoldForm, TypedSizesAreTheRunsOwnAndTheFormulaFollowsTheFaces) {
     EXPECT_EQ(polylines[1]->Formula(), L"S*2");
 }
 
+// A run keeps the width and height it started with (only sizes typed at its prompts change
+// them), while each polyline takes the name, the material and the faces that the open form
+// shows when it is made.
+TEST_F(MoldForm, EachPolylineTakesTheFormsNameMaterialAndFacesAsItIsMade) {
+    MoldPolylineForm::RememberedName = L"M1+";
+    MoldPolylineForm::RememberedMaterial = L"木模";
+    MoldPolylineForm::FaceFlags = MoldPolylineForm::kFaceBottom;
+    MoldPolylineForm* form = Open();
+    form->OnDrawButton(&form->PolygonButton(), nullptr);
+    DrawSquare(-300, -200);
+    ASSERT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]");
+
+    // Between the two polylines the user changes the open form.
+    Edit(form, form->NameBox(), L"Q7+");
+    Edit(form, form->MaterialBox(), L"钢模");
+    bool on = true;
+    form->OnCheckChanged(&form->FaceBox(2), &on);
+    Edit(form, form->WidthBox(), L"300");
+    Edit(form, form->HeightBox(), L"0.6");
+    on = true;
+    form->OnCheckChanged(&form->FaceBox(1), &on);
+    EXPECT_EQ(PointAnswer(100, -200), L"指定起点[宽0.00][高0.00]") << "the run keeps its sizes";
+    PointAnswer(300, -200);
+    PointAnswer(300, 0);
+    PointAnswer(100, 0);
+    PointAnswer(104, -204);
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+
+    const auto polylines = Polylines();
+    ASSERT_EQ(polylines.size(), 2u);
+    struct Expected {
+        const wchar_t* name;
+        const wchar_t* material;
+        const wchar_t* formula;
+    };
+    // The second: an area (the run's width 0) with top and bottom ticked, and no sides, as
+    // the run's height is 0 too.
+    const Expected expected[] = {{L"M1", L"木模", L"S"}, {L"Q7", L"钢模", L"S*2"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(polylines[i]->Name(), expected[i].name) << i;
+        EXPECT_EQ(polylines[i]->Material(), expected[i].material) << i;
+        EXPECT_EQ(polylines[i]->Formula(), expected[i].formula) << i;
+        EXPECT_EQ(polylines[i]->Width(), 0) << i;
+        EXPECT_EQ(polylines[i]->Height(), 0) << i;
+    }
+    EXPECT_EQ(TextOf(form->NameBox()), L"Q8+");
+}
+
+// The rubber outline is drawn as wide as half the form's width as it is at each frame, and
+// as a closed box of four corners in rectangle mode while one corner is fixed.
+TEST_F(MoldForm, TheRubberOutlineFollowsTheFormsWidth) {
+    MoldPolylineForm::RememberedWidth = 300;
+    MoldPolylineForm* form = Open();
+    const auto rubber = [&](double x, double y) {
+        const int frames = ViewInputStandIn::FrameCount();
+        MoveTo(PixelOf(x, y).x, PixelOf(x, y).y);
+        EXPECT_TRUE(doctest::PumpUntil([&] { return ViewInputStandIn::FrameCount() > frames; }));
+        const auto drawn = ViewInputStandIn::Frames().CallsOf("DrawPolyline");
+        return drawn.empty() ? drawtest::Call{} : drawn.back();
+    };
+    struct Case {
+        const wchar_t* width; // typed in the form's box while the run goes on
+        double lineWidth;
+    };
+    // 9 mm halves to 4 (whole millimetres); 7 mm and less draws 4.
+    const Case cases[] = {{nullptr, 150}, {L"0.5", 250}, {L"0.007", 4}, {L"0.009", 4}};
+    for (bool rectangle : {false, true}) {
+        form->OnDrawButton(rectangle ? &form->RectangleButton() : &form->PolygonButton(), nullptr);
+        PointAnswer(0, 0);
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+        for (const Case& c : cases) {
+            if (c.width) Edit(form, form->WidthBox(), c.width);
+            const drawtest::Call drawn = rubber(200, 100);
+            ASSERT_GE(drawn.args.size(), 3u);
+            EXPECT_EQ(drawn.args[0], rectangle ? 4.0 : 2.0) << rectangle;
+            EXPECT_EQ(drawn.args[1], c.lineWidth) << rectangle << " " << MoldPolylineForm::RememberedWidth;
+            EXPECT_EQ(drawn.args[2], rectangle ? 1.0 : 0.0) << rectangle;
+        }
+        CancelPrompt();
+        CancelPrompt();
+        ASSERT_TRUE(WaitIdle());
+        Edit(form, form->WidthBox(), L"0.3");
+    }
+    EXPECT_TRUE(Polylines().empty());
+}
+
 TEST_F(MoldForm, AHugeTypedSizeIsCutOnlyWhereItIsShown) {
     Open();
     document_->RunCommand(&MoldPolylineForm::DrawMoldPolyline);
@@ -304,6 +396,47 @@ TEST_F(MoldForm, RectanglesAndOutlinesClosedEarly) {
     EXPECT_EQ(polylines[0]->Vertices()[0].point.x, -100.0);
     EXPECT_EQ(polylines[0]->Vertices()[0].point.y, -50.0);
     EXPECT_EQ(polylines[0]->Vertices()[2].point.x, 100.0);
+}
+
+// The program registers its own classes at start-up and nothing else: a model saved and read
+// again keeps the polylines drawn in it, with their fields.
+TEST_F(MoldForm, ASavedModelKeepsItsPolylines) {
+    namespace fs = std::filesystem;
+    sys::RegisterBuiltinClasses();
+    const fs::path project = fs::temp_directory_path() / ("quarnel-mold-" + std::to_string(getpid()));
+    std::error_code ignored;
+    fs::remove_all(project, ignored);
+    ASSERT_TRUE(fs::create_directories(project / "楼层"));
+    document_->SetProjectFolder(project.wstring().c_str());
+    document_->SetProjectName(L"工程");
+
+    MoldPolylineForm::RememberedName = L"M1+";
+    MoldPolylineForm::RememberedMaterial = L"木模";
+    MoldPolylineForm::RememberedHeight = 500;
+    MoldPolylineForm::FaceFlags = MoldPolylineForm::kFaceBottom | MoldPolylineForm::kFaceSides;
+    MoldPolylineForm* form = Open();
+    form->OnDrawButton(&form->RectangleButton(), nullptr);
+    PointAnswer(-300, -200);
+    PointAnswer(300, 200);
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Polylines().size(), 1u);
+
+    ASSERT_TRUE(document_->SaveModel());
+    const std::wstring model = project.wstring() + L"/楼层/工程.raro";
+    ASSERT_TRUE(document_->LoadModel(model.c_str(), nullptr, false));
+    const auto polylines = Polylines();
+    ASSERT_EQ(polylines.size(), 1u) << "the polyline was written and read back";
+    const sys::ZrMoldPolyline& kept = *polylines[0];
+    EXPECT_EQ(kept.Name(), L"M1");
+    EXPECT_EQ(kept.Material(), L"木模");
+    EXPECT_EQ(kept.Height(), 500);
+    EXPECT_EQ(kept.Formula(), L"S+L*H");
+    EXPECT_TRUE(kept.IsClosed());
+    ASSERT_EQ(kept.Vertices().size(), 4u);
+    EXPECT_EQ(kept.Vertices()[0].point.x, -300.0);
+    EXPECT_EQ(kept.Vertices()[2].point.y, 200.0);
+    fs::remove_all(project, ignored);
 }
 
 TEST_F(MoldForm, WithoutAFormThePolylinesHaveNoName) {

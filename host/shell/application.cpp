@@ -6,6 +6,7 @@
 #include "host/project/network_open_file_dialog.h"
 #include "host/shell/about_box.h"
 #include "host/shell/app_f.h"
+#include "host/shell/library_hooks.h"
 #include "host/shell/plugin_loader.h"
 #include "host/shell/system_settings_form.h"
 #include "host/view/cad_view.h"
@@ -102,6 +103,7 @@ BOOL Application::InitInstance() {
     winsockStarted_ = WSAStartup(MAKEWORD(2, 2), &wsa) == 0;
     ui::GdiplusInit();
     sys::SetModuleInstance(m_hInstance ? m_hInstance : AfxGetInstanceHandle());
+    SetLibraryHooks();
     // Stored models name the library's own entity classes by their bare names; they must be
     // known before the first model is read (a project given on the command line included).
     sys::RegisterBuiltinClasses();

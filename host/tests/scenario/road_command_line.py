@@ -12,6 +12,7 @@ project. After the first start the user makes a new project; the others are clos
 import os
 
 import steps
+from scenario_user import ScenarioError
 
 PROJECT = "新工程"
 TITLE = "打开工程"
@@ -48,10 +49,21 @@ def told_why_then_where(u, argument, why):
     answer_box(u, TITLE, named, region)
 
 
+def main_window_while_running(u, program, timeout=120):
+    """The main window, or the error that the program ended without one."""
+    def shown(_):
+        if not program.running():
+            raise ScenarioError("the program ended with status %d before its main window showed" %
+                                      program.wait_exit())
+        return next(iter(u.windows(steps.MAIN_TITLE)), None)
+
+    return u.wait_for("the main window", shown, timeout)
+
+
 def start_with(road, argument, why, name):
     u, program = road.user, road.program
     program.start(argument)
-    road.step(name + "-main-window", steps.wait_main_window, u)
+    road.step(name + "-main-window", main_window_while_running, u, program)
     road.step(name + "-told", told_why_then_where, u, argument, why)
     steps.expect(program.running(), "the program ended after the boxes of %r" % argument)
     return road.step(name + "-main-window-stays", steps.wait_main_window, u)

@@ -6,4 +6,6 @@ const wchar_t kNoUser[] = L"";
 
 } // namespace
 
-const wchar_t* HostUserId() { return kNoUser; }
+const wchar_t* HostUserId() {
+    return kNoUser;
+}

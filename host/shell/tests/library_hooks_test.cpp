@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "host/frame/main_frame.h"
-#include "host/shell/application.h"
 #include "host/shell/app_f.h"
+#include "host/shell/application.h"
 #include "host/shell/user_id.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/module/module.h"
@@ -130,8 +130,8 @@ TEST_F(LibraryHooksTest, StartUpSetsTheWarningAsABoxOverTheActiveWindowOrTheMain
     // From a thread that has no active window (the command thread).
     std::thread([] { sys::ShowHostWarning(sys::kFileBusyText, L"保存文件"); }).join();
     // With another window of the program active.
-    HWND form = CreateWindowExW(0, L"STATIC", L"form", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, Main(), nullptr,
-                                nullptr, nullptr);
+    HWND form = CreateWindowExW(0, L"STATIC", L"form", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, Main(),
+                                nullptr, nullptr, nullptr);
     ASSERT_NE(form, nullptr);
     SetActiveWindow(form);
     ASSERT_EQ(GetActiveWindow(), form);
@@ -172,7 +172,8 @@ TEST_F(LibraryHooksTest, AModulesLibraryOnceAttachedReachesTheHostThroughItsMain
     std::filesystem::copy_file(module, plugins_ / "Hooks.kvx");
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_EQ(theAppF.modules.count("HOOKS"), 1u);
-    auto entry = reinterpret_cast<sys::EntryPointFunction>(GetProcAddress(theAppF.modules["HOOKS"], "EntryPoint"));
+    auto entry =
+        reinterpret_cast<sys::EntryPointFunction>(GetProcAddress(theAppF.modules["HOOKS"], "EntryPoint"));
     ASSERT_NE(entry, nullptr);
 
     const wchar_t* userId = nullptr;

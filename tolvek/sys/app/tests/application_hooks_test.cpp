@@ -53,7 +53,9 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 void TestWarning(const wchar_t*, const wchar_t*) {}
-const wchar_t* TestUserId() { return L"test"; }
+const wchar_t* TestUserId() {
+    return L"test";
+}
 
 class ApplicationHooksTest : public ::testing::Test {
 protected:
@@ -67,8 +69,8 @@ protected:
         wc.lpfnWndProc = HostWindowProc;
         wc.lpszClassName = L"ApplicationHooksTestHost";
         RegisterClassW(&wc);
-        main_ = CreateWindowExW(0, L"ApplicationHooksTestHost", L"host", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                nullptr, nullptr);
+        main_ = CreateWindowExW(0, L"ApplicationHooksTestHost", L"host", WS_POPUP, 0, 0, 100, 100, nullptr,
+                                nullptr, nullptr, nullptr);
         ASSERT_NE(main_, nullptr);
         Boxes().clear();
         Requests().clear();

@@ -20,6 +20,7 @@
 #include "host/shell/app_f.h"
 #include "host/shell/application_messages.h"
 #include "host/shell/plugin_loader.h"
+#include "host/shell/user_id.h"
 #include "platform/com/objbase.h"
 #include "platform/gdiplus/font_family.h"
 #include "platform/shell/special_folder.h"
@@ -77,10 +78,6 @@ void LoadShxFontResources() {
     const std::vector<unsigned char> big = DataResource(kBigFontResource);
     if (!big.empty()) GlobalTextType.SetBigFont("ZEDADOD", big.data(), static_cast<int>(big.size()));
 }
-
-// The user identifier the library asks for; the host knows none, so it answers an empty
-// text, which the library does not use.
-const wchar_t kUserIdentifier[] = L"";
 
 std::wstring& PluginFolder() {
     static std::wstring folder;
@@ -467,7 +464,7 @@ LRESULT CMainFrame::OnHostService(WPARAM wParam, LPARAM lParam, bool& handled) {
     case 3:
         return sys::AnswerRendererMessage(wParam, lParam, handled);
     case 4:
-        return reinterpret_cast<LRESULT>(kUserIdentifier);
+        return reinterpret_cast<LRESULT>(HostUserId());
     case 5:
         m_wndRibbonBar.RecalcLayout();
         return 0;

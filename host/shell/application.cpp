@@ -6,6 +6,7 @@
 #include "host/project/network_open_file_dialog.h"
 #include "host/shell/about_box.h"
 #include "host/shell/app_f.h"
+#include "host/shell/library_hooks.h"
 #include "host/shell/plugin_loader.h"
 #include "host/shell/system_settings_form.h"
 #include "host/view/cad_view.h"
@@ -14,6 +15,7 @@
 #include "platform/afx/ole_init.h"
 #include "platform/afx/single_doc_template.h"
 #include "platform/controls/commctrl_init.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/kernel/c_locale.h"
 #include "platform/winsock/winsock2.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -29,6 +31,8 @@ CADView* ActiveView() {
     auto* frame = dynamic_cast<CFrameWnd*>(main);
     return frame ? dynamic_cast<CADView*>(frame->GetActiveView()) : nullptr;
 }
+
+constexpr wchar_t kOpenCaption[] = L"打开工程";
 
 std::wstring LoadResourceString(UINT id) {
     wchar_t text[512] = {};
@@ -69,6 +73,14 @@ IMPLEMENT_DYNCREATE(EmptyDocument, CDocument)
 
 BOOL EmptyDocument::OnNewDocument() { return CDocument::OnNewDocument(); }
 
+BOOL EmptyDocument::OnOpenDocument(LPCWSTR) {
+    // The framework's open would fail at a missing file, and the program would end at its
+    // start without a word.
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
 BOOL EmptyDocument::DoFileSave() {
     // The project is saved by the view; the framework must not save this empty document.
     CView* first = nullptr;
@@ -102,6 +114,7 @@ BOOL Application::InitInstance() {
     winsockStarted_ = WSAStartup(MAKEWORD(2, 2), &wsa) == 0;
     ui::GdiplusInit();
     sys::SetModuleInstance(m_hInstance ? m_hInstance : AfxGetInstanceHandle());
+    SetLibraryHooks();
     // Stored models name the library's own entity classes by their bare names; they must be
     // known before the first model is read (a project given on the command line included).
     sys::RegisterBuiltinClasses();
@@ -144,7 +157,13 @@ BOOL Application::InitInstance() {
 
     const std::vector<std::wstring>& arguments = AfxGetCommandLineArgs();
     if (!arguments.empty()) {
-        if (CADView* view = ActiveView()) view->OpenProject(arguments.front().c_str());
+        CADView* view = ActiveView();
+        const std::wstring& path = arguments.front();
+        // The open names the reason, mostly without the path: a user who started the program
+        // from a link or a file manager learns here which project it was.
+        if (view && !view->OpenProject(path.c_str()))
+            MessageBoxW(m_pMainWnd->GetSafeHwnd(), (L"命令行中的工程未能打开：\n" + path).c_str(), kOpenCaption,
+                        MB_OK | MB_ICONWARNING);
     }
     return TRUE;
 }

@@ -14,6 +14,9 @@ class EmptyDocument : public CDocument {
 
 public:
     BOOL OnNewDocument() override;
+    // Reads nothing, so it cannot fail: the project the path names is opened by the view
+    // once the main window shows, and that open tells the user why it did not.
+    BOOL OnOpenDocument(LPCWSTR lpszPathName) override;
     // The standard save command saves the project through the first view, then answers
     // failure so that the framework saves nothing of its own.
     BOOL DoFileSave() override;

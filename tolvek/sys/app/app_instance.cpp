@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/module/module.h"
+#include "tolvek/sys/app/application_hooks.h"
 
 namespace sys {
 
@@ -18,7 +19,12 @@ constexpr std::int32_t kInterfaceVersion = 48;
 
 Application* AppInstance() { return g_application.load(std::memory_order_acquire); }
 
-void SetAppInstance(Application* app) { g_application.store(app, std::memory_order_release); }
+void SetAppInstance(Application* app) {
+    g_application.store(app, std::memory_order_release);
+    // The library's warnings and network requests reach the host through its hooks; in a
+    // plug-in nothing else would ever set them.
+    if (app != nullptr) SetHostHooksThroughApplication();
+}
 
 void SetModuleInstance(HINSTANCE instance) { g_moduleInstance.store(instance, std::memory_order_release); }
 

@@ -12,7 +12,9 @@ namespace sys {
 class Application;
 
 // The host-services object; null until it is set. The host's object stores itself when it
-// is constructed; a plug-in stores the pointer it is handed when it is attached.
+// is constructed; a plug-in stores the pointer it is handed when it is attached. Storing an
+// object also sets the host hooks that are unset to reach the host through it
+// (SetHostHooksThroughApplication).
 Application* AppInstance();
 void SetAppInstance(Application* app);
 

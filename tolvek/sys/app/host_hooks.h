@@ -1,6 +1,7 @@
 // Narrow hooks through which the kernel's lowest layers reach host services that are
 // built later (the main window's user id, message boxes). The host fills them at
-// start-up; tests put doubles in. Unset hooks mean "no such service".
+// start-up; a plug-in's copy of the library fills its own when it is given the host's
+// services object (SetAppInstance); tests put doubles in. Unset hooks mean "no such service".
 #pragma once
 
 namespace sys {

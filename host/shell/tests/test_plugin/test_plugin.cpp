@@ -3,6 +3,8 @@
 // a little of everything while it is attached. Built several times with other names, a
 // wrong version (TEST_VERSION), a registration after loading (TEST_REGISTER_LATE), a ribbon
 // button with a callback (TEST_CALLBACK) or without its entry function (TEST_NO_ENTRY).
+// With TEST_HOOKS it keeps the host as the modules do and lets the test call its library's
+// host hooks (codes 90 and 91).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,10 @@
 
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/entry_point.h"
+#ifdef TEST_HOOKS
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/host_hooks.h"
+#endif
 
 #ifndef TEST_VERSION
 #define TEST_VERSION 48
@@ -71,6 +77,9 @@ int Entry(int code, void* argument) {
     case 1:
         g_app = static_cast<sys::Application*>(argument);
         Log(1, "");
+#ifdef TEST_HOOKS
+        if (sys::AppInstance() == nullptr) sys::SetAppInstance(g_app);
+#endif
 #ifdef TEST_THROW_ON_ATTACH
         throw "attach failed";
 #endif
@@ -104,6 +113,23 @@ int Entry(int code, void* argument) {
         Log(2, argument == g_app ? "app" : "other");
         g_app = nullptr;
         break;
+#ifdef TEST_HOOKS
+    case 90: {
+        // The module library's user-id hook: its answer into *argument, 0 when the hook is unset.
+        auto userId = sys::GetHostHooks().userId;
+        if (userId == nullptr) return 0;
+        *static_cast<const wchar_t**>(argument) = userId();
+        break;
+    }
+    case 91: {
+        // The module library's warning, as its file readers show it: argument holds the text
+        // and the caption.
+        const auto* texts = static_cast<const wchar_t* const*>(argument);
+        if (sys::GetHostHooks().warning == nullptr) return 0;
+        sys::ShowHostWarning(texts[0], texts[1]);
+        break;
+    }
+#endif
     case 4:
     case 5:
     case 7: {

@@ -1,6 +1,6 @@
 // A host-services object for tests: the registration operations honour the registration
-// lock as the host's do, GetDocument answers whatever the test put in, and every call is
-// counted by slot.
+// lock as the host's do, GetDocument and GetMainWindow answer whatever the test put in, and
+// every call is counted by slot.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@ namespace test {
 class FakeApplication : public sys::Application {
 public:
     sys::Document* document = nullptr;
+    HWND mainWindow = nullptr; // what GetMainWindow answers
     std::array<int, 21> calls{};
 
     sys::Document* GetDocument() override {
@@ -77,7 +78,7 @@ public:
     }
     HWND GetMainWindow() override {
         ++calls[13];
-        return nullptr;
+        return mainWindow;
     }
     sys::PathFactory* GetPathFactory() override {
         ++calls[14];

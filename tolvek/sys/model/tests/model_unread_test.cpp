@@ -280,6 +280,11 @@ TEST(UnreadObjectRecord, CarriesTheClassTextAndTheBytesAndRefusesWhatDoesNotFit)
     read.Read(&stream);
     EXPECT_EQ(read.ClassText(), "GRAVIK:CSlabClass");
     EXPECT_EQ(read.Record(), source.Record());
+    EXPECT_TRUE(source.IsEqual(&read));
+    const sys::ZrUnreadObject otherBytes("GRAVIK:CSlabClass", Bytes{1, 2, 3, 0, 254});
+    const sys::ZrUnreadObject otherText("GRAVIK:CSlab", source.Record());
+    EXPECT_FALSE(source.IsEqual(&otherBytes));
+    EXPECT_FALSE(source.IsEqual(&otherText));
 
     const sys::ZrUnreadObject empty("", Bytes{});
     sys::FileStream second;

@@ -192,6 +192,11 @@ void InFloors::CopyFloorsFrom(InFloors* source) {
             HandledObject* member = source->database_->Lookup(e.handle);
             if (!member || member->IsErased() || IsBar(member) || !IsEntityObject(member))
                 continue;
+            // An object kept unread for a module that is not loaded may be a bar, or a member
+            // whose record names its bars: a copy would tie the template's bars to the copied
+            // floor once the module is back. It stays on the template's floor alone.
+            if (member->IsKindOfName("ZrUnreadObject"))
+                continue;
             std::unique_ptr<HandledObject> clone = CopyOf(member);
             if (!clone)
                 continue;

@@ -203,23 +203,24 @@ TEST_F(UnreadTest, CopiesThroughRecordsKeepTheClassTextAndTheBytes) {
     EXPECT_EQ(kept->ClassText(), r.classText);
     EXPECT_EQ(kept->Record(), r.body);
 
-    // A building made from the default one copies its floors' members, kept ones too.
+    // A building made from the default one copies its floors' members but not the kept
+    // objects: one may be a bar or name the template's bars, which a copy would tie to the
+    // copied floor once the module is back. The template's floor keeps them.
     const sys::InBlockTable* source = FloorAt(db, db.DefaultBuilding(), 0);
-    std::vector<const sys::ZrUnreadObject*> before;
+    std::size_t before = 0;
     for (const sys::EntityTable& e : source->Entries())
-        if (const sys::ZrUnreadObject* o = Kept(db, e.handle)) before.push_back(o);
+        if (Kept(db, e.handle)) ++before;
+    ASSERT_GT(before, 0u);
     sys::InFloors* copyBuilding = db.AddBuilding(L"复制楼", &db.DefaultBuilding());
     ASSERT_NE(copyBuilding, nullptr);
-    std::vector<const sys::ZrUnreadObject*> after;
+    std::size_t copied = 0;
     for (const sys::EntityTable& e : FloorAt(db, *copyBuilding, 0)->Entries())
-        if (const sys::ZrUnreadObject* o = Kept(db, e.handle)) after.push_back(o);
-    ASSERT_EQ(after.size(), before.size());
-    ASSERT_FALSE(after.empty());
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        EXPECT_NE(after[i]->Handle(), before[i]->Handle());
-        EXPECT_EQ(after[i]->ClassText(), before[i]->ClassText());
-        EXPECT_EQ(after[i]->Record(), before[i]->Record());
-    }
+        if (Kept(db, e.handle)) ++copied;
+    EXPECT_EQ(copied, 0u);
+    std::size_t still = 0;
+    for (const sys::EntityTable& e : FloorAt(db, db.DefaultBuilding(), 0)->Entries())
+        if (Kept(db, e.handle)) ++still;
+    EXPECT_EQ(still, before);
 }
 
 class CountingRows : public sys::EntityPropertyList {

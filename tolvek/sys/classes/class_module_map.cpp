@@ -28,6 +28,16 @@ void ForgetClassModule(const char* module) {
     std::erase_if(MutableMap(), [&](const auto& entry) { return entry.second == module; });
 }
 
+bool HasClassModule(std::string_view module) {
+    if (module.empty())
+        return false;
+    for (const auto& entry : GetClassModuleMap()) {
+        if (entry.second == module)
+            return true;
+    }
+    return false;
+}
+
 std::string ClassText(const ClassDescriptor* descriptor) {
     const auto& map = GetClassModuleMap();
     const auto it = map.find(descriptor);

@@ -26,6 +26,10 @@ void RegisterClassModule(const ClassDescriptor* descriptor, const char* module);
 // null or empty name, which would take the library's own classes.
 void ForgetClassModule(const char* module);
 
+// True when some class is filed under the module (compared byte for byte): the module is
+// loaded. False for an empty name.
+bool HasClassModule(std::string_view module);
+
 // The class text that names a mapped descriptor in a class table: the module name, a colon
 // and the class name, or the class name alone for an empty module name. Empty when the
 // descriptor is not in the map.

@@ -33,26 +33,43 @@ std::uint16_t ClassTableWriter::IndexOf(const ClassDescriptor* descriptor, Write
     const auto& map = GetClassModuleMap();
     if (map.find(descriptor) == map.end())
         return 0;
-    const std::string text = ClassText(descriptor);
-    if (text.empty() || text.size() >= kClassTextBuffer)
+    std::string text = ClassText(descriptor);
+    if (text.empty())
         throw "err";
-    if (indexes_.size() >= std::numeric_limits<std::uint16_t>::max())
-        throw "err";
-
-    const auto index = static_cast<std::uint16_t>(indexes_.size() + 1);
-    table.WriteUInt16(index);
-    table.WriteBytes(text.data(), static_cast<int>(text.size()));
+    const auto named = byText_.find(text);
+    const std::uint16_t index = named != byText_.end() ? named->second : AddEntry(std::move(text), table);
     indexes_.emplace(descriptor, index);
     lastDescriptor_ = descriptor;
     lastIndex_ = index;
     return index;
 }
 
-void ReadClassTableEntry(MemoryStream& stream, ClassIndexTable& table) {
+std::uint16_t ClassTableWriter::IndexOfText(std::string_view text, WriteStream& table) {
+    if (const auto named = byText_.find(text); named != byText_.end())
+        return named->second;
+    return AddEntry(std::string(text), table);
+}
+
+std::uint16_t ClassTableWriter::AddEntry(std::string text, WriteStream& table) {
+    if (text.size() >= kClassTextBuffer)
+        throw "err";
+    if (byText_.size() >= std::numeric_limits<std::uint16_t>::max())
+        throw "err";
+    const auto index = static_cast<std::uint16_t>(byText_.size() + 1);
+    table.WriteUInt16(index);
+    table.WriteBytes(text.data(), static_cast<int>(text.size()));
+    byText_.emplace(std::move(text), index);
+    return index;
+}
+
+void ReadClassTableEntry(MemoryStream& stream, ClassIndexTable& table, ClassTextTable* texts) {
     const std::uint16_t index = stream.ReadUInt16();
     char text[kClassTextBuffer];
     const int length = stream.ReadString(text, kClassTextBuffer);
-    table[index] = MatchClassText(std::string_view(text, static_cast<std::size_t>(length)));
+    const std::string_view read(text, static_cast<std::size_t>(length));
+    table[index] = MatchClassText(read);
+    if (texts)
+        (*texts)[index] = read;
 }
 
 void ReadClassTable(MemoryStream& stream, std::int32_t count, ClassIndexTable& table) {

@@ -38,6 +38,8 @@ bool EntityListLinker::Link(HandledObject& object, std::uint8_t kinds) {
         EntityTable& entry = on.entries[p - on.start];
         if (entry.handle != handle) continue;
         if (!(kinds & ClassKinds::kEntity)) return false;
+        // Each object is offered once, as it is stored: linked here, it is linked for the first time.
+        ++linkedObjects_;
         static_cast<Entity&>(object).SetBlockHandle(on.floor);
         if (kinds & ClassKinds::kBar) entry.flags = kBarEntryFlags;
         linked_[p] = 1;
@@ -73,6 +75,8 @@ bool EntityListLinker::Finish(InDatabase& database, ClassKinds& kinds) {
             const std::uint8_t k = kinds.Of(*o);
             if (!(k & ClassKinds::kEntity)) return false;
             auto* entity = static_cast<Entity*>(o);
+            // An entity of the file has no floor until it is linked (a floor's handle is never 0).
+            if (entity->BlockId() == 0) ++linkedObjects_;
             // A later floor that the cursor linked it to keeps it.
             const auto at = order.find(entity->BlockId());
             if (at == order.end() || at->second <= f || !LinkedOn(at->second, e.handle))

@@ -40,6 +40,9 @@ public:
     // After the last record: the entries the cursor did not meet. False when one of them
     // lists an object that is no entity.
     bool Finish(InDatabase& database, ClassKinds& kinds);
+    // The entities linked to a floor so far, each counted once however many entries list it:
+    // after Finish, fewer than the objects read means that some object is on no floor.
+    std::size_t Linked() const { return linkedObjects_; }
 
 private:
     // A floor's handle, its entries and their flat positions [start, end). Kept for the
@@ -60,6 +63,7 @@ private:
     std::size_t cursor_ = 0;           // the next entry expected
     std::size_t cursorFloor_ = 0;
     FloorEntries cursorEntries_;       // those of the cursor's floor
+    std::size_t linkedObjects_ = 0;
 };
 
 } // namespace sys

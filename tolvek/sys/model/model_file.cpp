@@ -360,6 +360,9 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     f_.backupTick = GetTickCount();
     if (network) f_.storeTimeStamp = QueryStoreTimeStamp(path);
     DailyBackup(path);
+    // Once, when the model is the document's: what cannot be shown, and that it is kept.
+    if (!image.unreadClasses.empty())
+        f_.messages.Show(UnreadObjectsText(image.unreadClasses), kOpenCaption, ModelMessageKind::kWarning);
     return true;
 }
 

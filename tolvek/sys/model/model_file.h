@@ -89,6 +89,11 @@ public:
     // finishes or rolls back a local save that was cut, and reads the committed new files
     // of one it cannot finish. False, with the document unchanged, for a missing, empty or
     // damaged file (a damaged one says so).
+    // Objects of classes that no loaded module knows are kept as they were and written back
+    // by every save; once the model is the document's the user is told once how many of
+    // which classes cannot be shown (UnreadObjectsText, caption "打开文件"). Records that
+    // could not be read, or that the file holds where no save puts them, are told as they
+    // are met and make the first save keep the file aside.
     // A recovered ".back" copy that cannot be written over the model is said so with
     // "恢复文件失败!\n写入模型文件不成功!"; it is still what the document holds.
     bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);
@@ -120,9 +125,10 @@ private:
                    const std::wstring& path) const;
     bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path);
 
-    // Before the first save after a read that could not read every object: a copy of the
-    // local model file as it is, "<name>(未读对象).raro" beside it (then "(未读对象2)" and on,
-    // never over an earlier copy), so that those objects are not lost with the file they
+    // Before the first save after a read that could not read every object (ModelImage::
+    // failedRecords; objects kept unread go back into the file and need no copy): a copy of
+    // the local model file as it is, "<name>(未读对象).raro" beside it (then "(未读对象2)" and
+    // on, never over an earlier copy), so that those objects are not lost with the file they
     // were in. True when there is no file to keep or the copy is whole.
     bool KeepModelAside(const std::wstring& path) const;
 

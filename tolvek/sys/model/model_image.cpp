@@ -63,19 +63,32 @@
 //   var    N x {int32 R, R bytes: int64 handle, uint16 class index, the object's own
 //          record (its slot 6 Write)}
 //
-// A record whose class index names no registered class is skipped silently; one that
-// fails to read, or whose handle the database refuses, is reported and skipped; a bar whose
-// owner is not among the objects read, or is listed on no floor, is dropped silently (the
-// writer never stores one). Anything
-// else that does not fit the layout (cut short, counts beyond the data, a marker that
-// differs, a floor or building under a handle the database cannot take, an entity list
-// that names a floor or building) makes the whole read fail.
+// A record whose class text matches no registered class (its module is not loaded, or the
+// module does not know the class) is kept as it was: a sys::ZrUnreadObject under the
+// record's handle, on the floor that lists it, holding the class text and the bytes after
+// the class index. The writer meets it in its place on the floor and writes it back under
+// that class text (one entry per text, shared with a registered class of the same text)
+// with those bytes; the read lists the classes so kept, and the user is told of them once.
+//
+// Failed records, each reported (a message once per text) and counted, so that the file is
+// kept aside before a save writes over it: a record that fails to read or whose handle the
+// database refuses; a record whose class index the class table does not hold; an object
+// that no floor lists (an entity left without a floor, an object that is no entity: the
+// writer stores only what the floors list); a bar whose owner is not among the objects
+// read, or is listed on no floor (the writer stores a bar only with its member), and the
+// bars it owns. None of them is in the database read. Anything else that does not fit the
+// layout (cut short, counts beyond the data, a marker that differs, a floor or building
+// under a handle the database cannot take, an entity list that names a floor, a building
+// or an object that is no entity) makes the whole read fail.
 #include "tolvek/sys/model/model_image.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "tolvek/sys/classes/class_table.h"
@@ -84,10 +97,12 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
+#include "tolvek/sys/db/in_layer_table.h"
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/model/class_kinds.h"
 #include "tolvek/sys/model/entity_list_linker.h"
+#include "tolvek/sys/model/zr_unread_object.h"
 #include "tolvek/sys/stream/file_arrival.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -397,11 +412,11 @@ bool IsModelObjectStored(const HandledObject* object, InDatabase& database) {
 
 namespace {
 
-using ListedObjects = std::vector<std::pair<std::uint16_t, HandledObject*>>;
+using ListedObjects = std::vector<ListedObject>;
 
 // Lists the objects to store as their entity entries are offered, in the order the class
 // table numbers them: a stored object (IsModelObjectStored) of a class in the class module
-// map, at its first listing only (listed keeps the handles met).
+// map, or an object kept from a read, at its first listing only (listed keeps the handles met).
 class ObjectLister {
 public:
     ObjectLister(InDatabase& database, ClassTableWriter& classes, WriteStream& table, ListedObjects& objects,
@@ -420,17 +435,24 @@ public:
         }
         if (lastIsBar_ && !database_.GetObject(static_cast<const ZrRebar*>(object)->OwnerId())) return;
         std::uint16_t index = 0;
+        bool kept = false;
         try {
             index = classes_.IndexOf(descriptor, table_);
+            // A class of no module is never stored, but for an object kept from a read, which
+            // goes back under the class text it was read with.
+            if (index == 0 && IsUnreadObject(object)) {
+                index = classes_.IndexOfText(static_cast<const ZrUnreadObject*>(object)->ClassText(), table_);
+                kept = true;
+            }
         } catch (...) {
             // A class the table cannot name (its text too long): its objects cannot be read
             // back, so they are reported like an object that failed to write.
             messages_.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
             return;
         }
-        if (index == 0) return; // a class of no module: never stored
+        if (index == 0) return;
         listed_.Insert(handle);
-        objects_.emplace_back(index, object);
+        objects_.push_back(ListedObject{index, kept, object});
     }
 
     // Every entry of a floor's entity list.
@@ -525,20 +547,27 @@ void WriteBuildingsBlock(FileStream& out, InDatabase& database, ObjectLister& li
     out.Seek(end);
 }
 
-// One object record: its length word, handle, class index and the object's own record,
-// written straight into out. An object that fails to write leaves nothing behind and is
-// reported; false then.
-bool WriteObjectRecord(FileStream& out, std::uint16_t index, HandledObject& object,
-                       const ModelMessages& messages) {
+// One object record: its length word, handle, class index and the object's own record (for
+// an object kept from a read, the bytes it was read with), written straight into out. An
+// object that fails to write leaves nothing behind and is reported; false then.
+bool WriteObjectRecord(FileStream& out, const ListedObject& listed, const ModelMessages& messages) {
+    HandledObject& object = *listed.object;
     const std::uint32_t lengthAt = out.Tell();
     try {
         out.WriteInt32(0);
         out.WriteInt64(static_cast<std::int64_t>(object.Handle()));
-        out.WriteUInt16(index);
-        object.Write(&out);
+        out.WriteUInt16(listed.index);
+        if (listed.kept) {
+            const std::vector<std::uint8_t>& bytes = static_cast<const ZrUnreadObject&>(object).Record();
+            if (!bytes.empty()) out.Write(bytes.data(), static_cast<int>(bytes.size()));
+        } else {
+            object.Write(&out);
+        }
     } catch (...) {
         out.Truncate(lengthAt);
-        messages.Show(ObjectWriteErrorText(object.ClassName()), kSaveCaption, ModelMessageKind::kNotice);
+        const char* name =
+            listed.kept ? static_cast<const ZrUnreadObject&>(object).ClassText().c_str() : object.ClassName();
+        messages.Show(ObjectWriteErrorText(name), kSaveCaption, ModelMessageKind::kNotice);
         return false;
     }
     const std::uint32_t end = out.Tell();
@@ -610,8 +639,8 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     out.WriteInt32(LengthWord(static_cast<std::uint32_t>(objects.size())));
     std::int32_t written = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i + kLookAhead < objects.size()) __builtin_prefetch(objects[i + kLookAhead].second);
-        if (WriteObjectRecord(out, objects[i].first, *objects[i].second, messages)) ++written;
+        if (i + kLookAhead < objects.size()) __builtin_prefetch(objects[i + kLookAhead].object);
+        if (WriteObjectRecord(out, objects[i], messages)) ++written;
     }
     if (static_cast<std::size_t>(written) != objects.size()) {
         const std::uint32_t end = out.Tell();
@@ -690,14 +719,93 @@ struct IndexedClass {
     bool met = false; // an object of the class was made
     const char* name = nullptr;
     std::uint8_t kinds = 0;
+    const std::string* text = nullptr; // the entry's class text; null: the table has no entry
 };
 
-std::vector<IndexedClass> ClassesByIndex(const ClassIndexTable& classes) {
+std::vector<IndexedClass> ClassesByIndex(const ClassIndexTable& classes, const ClassTextTable& texts) {
     std::vector<IndexedClass> byIndex;
     if (!classes.empty()) byIndex.resize(std::size_t{classes.rbegin()->first} + 1);
     for (const auto& [index, descriptor] : classes)
         byIndex[index].descriptor = descriptor;
+    for (const auto& [index, text] : texts)
+        byIndex[index].text = &text;
     return byIndex;
+}
+
+// What became of the records that gave no object of their class: the failed ones are
+// counted and told, each text once (one damaged class-table entry or member fails many
+// records alike, and one box each would bury the user), the kept ones listed.
+class RecordOutcomes {
+public:
+    RecordOutcomes(const ModelMessages& messages, ModelImage& out) : messages_(messages), out_(out) {}
+
+    // A record, object or bar that is not in the database read.
+    void Failed(const std::wstring& text) {
+        ++out_.failedRecords;
+        if (told_.insert(text).second) messages_.Show(text, kOpenCaption, ModelMessageKind::kNotice);
+    }
+    // A record of a class no loaded module knows, kept as it was under its handle: its object
+    // is stored in database, or it failed when the database refuses the handle (null then).
+    HandledObject* Keep(InDatabase& database, std::uint64_t handle, const std::string& text,
+                        const MemoryStream& record) {
+        const std::uint8_t* const first = record.Data() + record.Tell();
+        auto object = std::make_unique<ZrUnreadObject>(text, std::vector<std::uint8_t>(first, first + Remaining(record)));
+        HandledObject* stored = object.get();
+        object->SetHandle(handle);
+        if (!database.PutObject(handle, std::move(object))) {
+            Failed(ObjectReadErrorText(text.c_str()));
+            return nullptr;
+        }
+        kept_.push_back(stored->Handle());
+        return stored;
+    }
+    // The classes of the kept objects that are still in the database, into out.
+    void ListKept(InDatabase& database) {
+        std::map<std::string_view, std::size_t> at;
+        for (const std::uint64_t handle : kept_) {
+            const HandledObject* object = database.Lookup(handle);
+            if (!IsUnreadObject(object)) continue; // dropped after it was kept
+            const std::string& text = static_cast<const ZrUnreadObject*>(object)->ClassText();
+            const auto [it, first] = at.try_emplace(text, out_.unreadClasses.size());
+            if (first) out_.unreadClasses.push_back(UnreadClassCount{text, 0});
+            ++out_.unreadClasses[it->second].count;
+        }
+    }
+
+private:
+    const ModelMessages& messages_;
+    ModelImage& out_;
+    std::set<std::wstring> told_;
+    std::vector<std::uint64_t> kept_;
+};
+
+// The class named in a message about an object read.
+const char* ReadClassName(const HandledObject& object) {
+    if (IsUnreadObject(&object)) return static_cast<const ZrUnreadObject&>(object).ClassText().c_str();
+    return object.ClassName();
+}
+
+// The objects read that no floor lists: an entity left without a floor, an object that is
+// no entity. The writer stores only what the floors list, so they come from damage (a handle
+// changed in a record or in a list): kept, they would be in the database unseen and gone at
+// the next save. They are dropped as failed records.
+void DropUnlisted(InDatabase& database, ClassKinds& kinds, RecordOutcomes& outcomes) {
+    std::vector<HandledObject*> unlisted;
+    database.Pages().ForEach([&](HandledObject* object) {
+        if (kinds.Of(*object) & ClassKinds::kEntity) {
+            if (static_cast<const Entity*>(object)->BlockId() == 0) unlisted.push_back(object);
+            return;
+        }
+        // The database's own: its floors, its buildings and the layer table.
+        if (object->IsKindOf(&InBlockTable::ClassDesc) || object->IsKindOf(&InFloors::ClassDesc) ||
+            object->IsKindOf(&InLayerTable::ClassDesc))
+            return;
+        unlisted.push_back(object);
+    });
+    for (HandledObject* object : unlisted) {
+        outcomes.Failed(ObjectReadErrorText(ReadClassName(*object)));
+        database.DeleteObject(object->Handle());
+    }
 }
 
 // Everything after the design settings: the database of a full read.
@@ -730,9 +838,10 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     in.ReadInt32(); // the class table's length
     const std::uint32_t classCount = CheckedCount(in.ReadInt32(), in, 3);
     ClassIndexTable classes;
+    ClassTextTable texts;
     for (std::uint32_t i = 0; i < classCount; ++i) {
         bytes.Need(in, kClassEntryBytes);
-        ReadClassTableEntry(in, classes);
+        ReadClassTableEntry(in, classes, &texts);
         if (progress) progress();
     }
 
@@ -741,7 +850,10 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     const std::uint32_t recordCount = CheckedCount(in.ReadInt32(), in, kRecordLengthBytes);
     EntityListLinker listed(read);
     ClassKinds kinds;
-    std::vector<IndexedClass> byIndex = ClassesByIndex(classes);
+    std::vector<IndexedClass> byIndex = ClassesByIndex(classes, texts);
+    RecordOutcomes outcomes(messages, out);
+    // The objects of the records stored in the database.
+    std::size_t stored = 0;
     bool listsHoldNonEntity = false;
     std::vector<std::uint64_t> bars;
     // One view, pointed at each record in turn: it owns no bytes.
@@ -768,19 +880,38 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         }
         const std::uint64_t handle = head.ReadUInt64();
         const std::uint16_t index = head.ReadUInt16();
-        if (index >= byIndex.size()) continue;
+        if (index >= byIndex.size()) [[unlikely]] {
+            outcomes.Failed(ClassIndexReadErrorText(index));
+            continue;
+        }
         IndexedClass& indexed = byIndex[index];
-        if (!indexed.descriptor || !indexed.descriptor->factory) continue;
+        if (!indexed.descriptor || !indexed.descriptor->factory) [[unlikely]] {
+            if (!indexed.text) {
+                outcomes.Failed(ClassIndexReadErrorText(index));
+                continue;
+            }
+            HandledObject* kept = outcomes.Keep(*database, handle, *indexed.text, record);
+            if (!kept) continue;
+            ++stored;
+            if (!listed.Link(*kept, kinds.Of(*kept))) listsHoldNonEntity = true;
+            continue;
+        }
         std::unique_ptr<HandledObject> object(indexed.descriptor->factory());
-        if (!object) continue;
+        if (!object) [[unlikely]] {
+            outcomes.Failed(ObjectReadErrorText(indexed.descriptor->name));
+            continue;
+        }
         if (!indexed.met) {
             indexed.met = true;
             indexed.name = object->ClassName();
             indexed.kinds = kinds.Of(*object);
         }
         const char* className = indexed.name;
-        if (!className || !*className) continue;
-        HandledObject* stored = object.get();
+        if (!className || !*className) [[unlikely]] {
+            outcomes.Failed(ObjectReadErrorText(indexed.descriptor->name));
+            continue;
+        }
+        HandledObject* made = object.get();
         try {
             object->SetHandle(handle);
             object->Read(&record);
@@ -790,18 +921,22 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
             messages.Show(ObjectReadErrorText(className), kOpenCaption, ModelMessageKind::kNotice);
             continue;
         }
+        ++stored;
         const std::uint8_t kind = indexed.kinds;
-        if (!listed.Link(*stored, kind)) listsHoldNonEntity = true;
+        if (!listed.Link(*made, kind)) listsHoldNonEntity = true;
         // Under the handle it is stored by: the id word keeps the low 56 bits of a file's handle.
-        if (kind & ClassKinds::kBar) bars.push_back(stored->Handle());
+        if (kind & ClassKinds::kBar) bars.push_back(made->Handle());
     }
 
     if (listsHoldNonEntity || !listed.Finish(*database, kinds)) throw Damaged{};
+    // Every object read is linked to a floor unless the file was damaged: only then are they
+    // looked for among all the objects.
+    if (listed.Linked() != stored) DropUnlisted(*database, kinds, outcomes);
     // The writer stores a bar only with its member, and a member only when a floor lists it,
     // so a bar whose member the file does not hold, or holds on no floor, comes from damage:
-    // it is dropped here, as a save would drop it. Kept, it would be listed on its floor by the
-    // next save but not written (or written without its member), and that file would read
-    // back as a different model.
+    // it is dropped here as a failed record, as a save would drop it. Kept, it would be listed
+    // on its floor by the next save but not written (or written without its member), and that
+    // file would read back as a different model.
     // A damaged file can also make a bar the owner of another: a bar dropped takes the bars it
     // owns with it, whichever comes first in the file, or the next save would list them unwritten.
     std::unordered_multimap<std::uint64_t, std::uint64_t> barsOf;
@@ -818,11 +953,13 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         const bool ownerListed = owner && (kinds.Of(*owner) & ClassKinds::kEntity) &&
                                  static_cast<const Entity*>(owner)->BlockId() != 0;
         if (ownerListed) continue;
+        outcomes.Failed(ObjectReadErrorText(bar->ClassName()));
         database->DeleteObject(handle);
         const auto [first, last] = barsOf.equal_range(handle);
         for (auto owned = first; owned != last; ++owned)
             bars.push_back(owned->second);
     }
+    outcomes.ListKept(*database);
     if (progress) progress();
     for (const ModelBuilding& b : buildings)
         AttachBuilding(b);
@@ -837,6 +974,7 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
                           Document* document, ModelProgress progress, const ModelMessages& messages,
                           ModelImage& out) {
     out.failedRecords = 0;
+    out.unreadClasses.clear();
     out.database.reset();
     if (image.Size() < kMagicLength) return ModelReadResult::kNotModel;
     // A file that ended before its magic is what a file of fewer bytes is.
@@ -859,6 +997,7 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
     } catch (...) {
         // Stream ends ("err"), refused counts, markers and handles, and memory that ran out.
         out.database.reset();
+        out.unreadClasses.clear();
         return ModelReadResult::kDamaged;
     }
 }

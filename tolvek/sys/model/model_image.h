@@ -4,6 +4,12 @@
 // The reader never touches the document: everything it reads (view record, design
 // settings, anchorage records, database) lands in a ModelImage, which the caller applies
 // only when the read was whole.
+//
+// Nothing of a file is lost by a read and the save after it: a record of a class that no
+// loaded module knows is kept as it was (sys::ZrUnreadObject) and written back by every
+// save; a record that could not be read, or that the file holds in no place the writer
+// would have put it, counts as failed, so that the caller keeps the file aside before it is
+// written over.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +64,14 @@ struct ModelImage {
     CustomAnchorageTable anchorages;
     // Null after a settings-only read.
     std::unique_ptr<InDatabase> database;
-    // Object records that showed a read error (their objects are missing).
+    // Object records that showed a read error (their objects are missing): records that did
+    // not read or whose handle the database refused, records of a class index the class
+    // table does not hold, objects that no floor lists, and bars dropped with their member.
     int failedRecords = 0;
+    // The classes whose records were kept as they were (sys::ZrUnreadObject), in the order
+    // first met, with the number of objects of each in the database read; the caller tells
+    // the user (UnreadObjectsText).
+    std::vector<UnreadClassCount> unreadClasses;
 };
 
 enum class ModelReadResult {
@@ -70,15 +82,18 @@ enum class ModelReadResult {
 
 // Writes the whole file image to out: the view record given, the design settings and
 // anchorage records, the buildings and every stored object of the database. An object
-// whose record cannot be written is reported through messages and left out. time is the
-// time of writing in seconds since 1970.
+// whose record cannot be written is reported through messages and left out. An object kept
+// from a read (sys::ZrUnreadObject) is written under its own class text with the record
+// bytes it was read with. time is the time of writing in seconds since 1970.
 void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& view,
                      const DesignSettings& settings, const CustomAnchorageTable& anchorages,
                      std::int64_t time, const ModelMessages& messages);
 
 // Reads an image. settingsOnly stops after the design settings (no database is made).
 // A full read builds a new database for document; per-record errors are reported through
-// messages and counted. Never throws; on kNotModel and kDamaged out holds nothing usable.
+// messages and counted (failedRecords), the classes kept unread are listed
+// (unreadClasses) and not reported. Never throws; on kNotModel and kDamaged out holds
+// nothing usable.
 ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
                                ModelProgress progress, const ModelMessages& messages, ModelImage& out);
 // The same for an image that is still coming in from its file (arrival fills image): each
@@ -102,13 +117,22 @@ void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
                         std::vector<InBlockTable*>& floors, std::vector<InBlockTable*>& read,
                         ModelProgress progress);
 
+// An object the writer stores, with the class index of its record. kept: an object kept
+// from a read (sys::ZrUnreadObject), whose record is the bytes it was read with.
+struct ListedObject {
+    std::uint16_t index = 0;
+    bool kept = false;
+    HandledObject* object = nullptr;
+};
+
 // Collects the stored objects of one building (floor by floor, in list order) whose class
-// is in the class module map, numbering each class as it is first met and appending its
-// class-table entry to table. An object listed already (its handle in listed: on two
-// floors, or twice on one) is not listed again, so that no handle is written twice; the
-// handles collected are added to listed.
+// is in the class module map, and the objects kept from a read, numbering each class (a
+// kept one by its class text) as it is first met and appending its class-table entry to
+// table. An object listed already (its handle in listed: on two floors, or twice on one) is
+// not listed again, so that no handle is written twice; the handles collected are added to
+// listed.
 void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
-                          std::vector<std::pair<std::uint16_t, HandledObject*>>& objects, WriteStream& table,
-                          HandleSet& listed, const ModelMessages& messages);
+                          std::vector<ListedObject>& objects, WriteStream& table, HandleSet& listed,
+                          const ModelMessages& messages);
 
 } // namespace sys

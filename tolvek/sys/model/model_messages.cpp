@@ -1,23 +1,43 @@
 #include "tolvek/sys/model/model_messages.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "platform/kernel/codepage.h"
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/classes/class_module_map.h"
 
 namespace sys {
 
 namespace {
 
 // Class names are 8-bit texts of the code page.
-std::wstring Widen(const char* text) {
-    if (!text || !*text) return {};
-    const int n = static_cast<int>(std::strlen(text));
-    const int units = MultiByteToWideChar(CP_ACP, 0, text, n, nullptr, 0);
+std::wstring Widen(std::string_view text) {
+    if (text.empty()) return {};
+    const int n = static_cast<int>(text.size());
+    const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), n, nullptr, 0);
     if (units <= 0) return {};
     std::wstring out(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, n, out.data(), units);
+    MultiByteToWideChar(CP_ACP, 0, text.data(), n, out.data(), units);
     return out;
+}
+
+std::wstring Widen(const char* text) {
+    return text ? Widen(std::string_view(text)) : std::wstring();
+}
+
+// One line of UnreadObjectsText.
+std::wstring UnreadClassLine(const UnreadClassCount& c) {
+    const std::string_view text = c.text;
+    std::wstring line = text.empty() ? std::wstring(L"（空类型名）") : Widen(text);
+    line += L" " + std::to_wstring(c.count) + L" 个";
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return line + L"（本程序不认识此类型）";
+    const std::string_view module = text.substr(0, colon);
+    const std::wstring name = Widen(module);
+    if (!HasClassModule(module)) return line + L"（未加载程序模块 " + name + L"）";
+    return line + L"（程序模块 " + name + L" 不认识此类型）";
 }
 
 } // namespace
@@ -34,6 +54,27 @@ std::wstring ObjectWriteErrorText(const char* className) {
 
 std::wstring ObjectReadErrorText(const char* className) {
     return L"读取对象 " + Widen(className) + L" 时出错！";
+}
+
+std::wstring ClassIndexReadErrorText(std::uint16_t index) {
+    return L"读取对象 类型编号 " + std::to_wstring(index) + L" 时出错！";
+}
+
+std::wstring UnreadObjectsText(const std::vector<UnreadClassCount>& classes) {
+    std::vector<const UnreadClassCount*> order;
+    std::uint64_t total = 0;
+    for (const UnreadClassCount& c : classes) {
+        order.push_back(&c);
+        total += c.count;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const UnreadClassCount* a, const UnreadClassCount* b) { return a->count > b->count; });
+    std::wstring text = L"工程中有 " + std::to_wstring(total) +
+                        L" 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：";
+    for (std::size_t i = 0; i < order.size() && i < kMostUnreadClassLines; ++i)
+        text += L"\n" + UnreadClassLine(*order[i]);
+    if (order.size() > kMostUnreadClassLines) text += L"\n等 " + std::to_wstring(order.size()) + L" 类";
+    return text;
 }
 
 } // namespace sys

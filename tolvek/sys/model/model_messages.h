@@ -2,8 +2,11 @@
 // document shows them as message boxes owned by its view window.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sys {
 
@@ -41,5 +44,26 @@ inline constexpr wchar_t kLoadFailedText[] = L"打开文件失败!\n文件不完
 // "写入对象 " / "读取对象 " + the class name + " 时出错！".
 std::wstring ObjectWriteErrorText(const char* className);
 std::wstring ObjectReadErrorText(const char* className);
+// "读取对象 类型编号 17 时出错！": a record of a class index that the class table does not hold.
+std::wstring ClassIndexReadErrorText(std::uint16_t index);
+
+// The objects of one class that a read kept as they were, as no loaded module knows it.
+struct UnreadClassCount {
+    std::string text; // the class text of the file, "MODULE:Class" or "Class"
+    std::uint32_t count = 0;
+};
+
+// What the user is told once after such a read (caption "打开文件"): the number of objects
+// that cannot be shown, then a line per class, the most objects first, saying for a class of
+// a module whether that module is not loaded or does not know the class:
+//
+//   工程中有 5 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：
+//   GRAVIK:CSlabClass 3 个（未加载程序模块 GRAVIK）
+//   KORVATH:ZrdNew 1 个（程序模块 KORVATH 不认识此类型）
+//   ZrNewThing 1 个（本程序不认识此类型）
+//
+// Past kMostUnreadClassLines classes the rest are summed up: "等 12 类".
+inline constexpr std::size_t kMostUnreadClassLines = 10;
+std::wstring UnreadObjectsText(const std::vector<UnreadClassCount>& classes);
 
 } // namespace sys

@@ -181,6 +181,54 @@ TEST_F(ClassTableTest, ClassOfAMissingModuleMapsToNothingAndCreatesNothing) {
     EXPECT_EQ(sys::CreateObjectOfClass(indexes, 7), nullptr);
 }
 
+// A class named by its text alone (an object kept from a read) takes one index per text,
+// the index of a registered class of that text whichever comes first, and no second entry.
+TEST_F(ClassTableTest, AClassTextTakesOneIndexSharedWithTheRegisteredClassOfThatText) {
+    sys::FileStream table;
+    sys::ClassTableWriter writer;
+    EXPECT_EQ(writer.IndexOfText("KORVATH:ZrdFoucs", table), 1);
+    EXPECT_EQ(writer.IndexOf(K, table), 1);
+    EXPECT_EQ(writer.IndexOfText("GRAVIK:CSlabClass", table), 2);
+    EXPECT_EQ(writer.IndexOf(P, table), 3);
+    EXPECT_EQ(writer.IndexOfText("PELLIMOR:ZrdFoucs", table), 3);
+    EXPECT_EQ(writer.IndexOfText("GRAVIK:CSlabClass", table), 2);
+    EXPECT_EQ(writer.IndexOfText("", table), 4); // what a read kept, however it was named
+    EXPECT_EQ(writer.Count(), 4);
+    std::vector<std::uint8_t> expected;
+    for (const auto& e : {Entry(1, "KORVATH:ZrdFoucs"), Entry(2, "GRAVIK:CSlabClass"), Entry(3, "PELLIMOR:ZrdFoucs"),
+                          Entry(4, "")})
+        expected.insert(expected.end(), e.begin(), e.end());
+    ASSERT_EQ(table.Size(), expected.size());
+    EXPECT_EQ(std::memcmp(table.Data(), expected.data(), expected.size()), 0);
+
+    EXPECT_EQ(Thrown([&] { writer.IndexOfText(std::string(256, 'T'), table); }), "err");
+    EXPECT_EQ(table.Size(), expected.size());
+    EXPECT_EQ(writer.IndexOfText(std::string(255, 'T'), table), 5);
+}
+
+// The reader keeps every entry's text as stored, matched or not.
+TEST_F(ClassTableTest, TheReaderKeepsTheTextOfEveryEntry) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& e : {Entry(1, "KORVATH:ZrdFoucs"), Entry(4, "GRAVIK:CSlabClass"), Entry(5, std::string("A\0B", 3))})
+        bytes.insert(bytes.end(), e.begin(), e.end());
+    Bytes in(bytes);
+    sys::ClassIndexTable indexes;
+    sys::ClassTextTable texts;
+    for (int i = 0; i < 3; ++i)
+        sys::ReadClassTableEntry(*in.stream, indexes, &texts);
+    EXPECT_EQ(indexes.at(1), K);
+    EXPECT_EQ(indexes.at(4), nullptr);
+    const sys::ClassTextTable expected{{1, "KORVATH:ZrdFoucs"}, {4, "GRAVIK:CSlabClass"}, {5, std::string("A\0B", 3)}};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST_F(ClassTableTest, AModuleIsLoadedWhileAClassIsFiledUnderIt) {
+    EXPECT_TRUE(sys::HasClassModule("KORVATH"));
+    EXPECT_FALSE(sys::HasClassModule("korvath"));
+    EXPECT_FALSE(sys::HasClassModule("GRAVIK"));
+    EXPECT_FALSE(sys::HasClassModule("")); // the library's own classes have no module
+}
+
 TEST_F(ClassTableTest, ClassTextsUpTo255BytesAreReadAndLongerOnesRefused) {
     struct Case {
         std::size_t length;

@@ -220,29 +220,48 @@ TEST_F(HostileTest, ClassTextOf300BytesIsRefused) {
     ExpectRefused(Encode(spec), "class text");
 }
 
-TEST_F(HostileTest, UnknownClassInTheTableSkipsItsRecordsSilently) {
+// A record of a class that no loaded module knows is kept as it was, on its floor, and the
+// user is told once; the records around it read as ever.
+TEST_F(HostileTest, UnknownClassInTheTableKeepsItsRecordsAndSaysSoOnce) {
     ImageSpec spec = SmallModel();
     spec.classes[1].second = "ABSENT:ZrCircle";
     PutFile(doc_->ModelFilePath(), Encode(spec));
     ASSERT_TRUE(doc_->Load());
-    EXPECT_TRUE(doc_->shown.empty());
-    EXPECT_EQ(doc_->database->Lookup(Handle(1, 5, 1)), nullptr);
+    ASSERT_EQ(doc_->shown.size(), 1u);
+    EXPECT_EQ(doc_->shown[0].text, L"工程中有 1 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：\n"
+                                   L"ABSENT:ZrCircle 1 个（未加载程序模块 ABSENT）");
+    EXPECT_EQ(doc_->shown[0].caption, L"打开文件");
+    const sys::HandledObject* kept = doc_->database->Lookup(Handle(1, 5, 1));
+    ASSERT_TRUE(sys::IsUnreadObject(kept));
+    const auto* unread = static_cast<const sys::ZrUnreadObject*>(kept);
+    EXPECT_EQ(unread->ClassText(), "ABSENT:ZrCircle");
+    EXPECT_EQ(unread->Record(), CircleBody(0, 0, 5.0f));
+    EXPECT_EQ(unread->BlockId(), Handle(1, 2, 9));
     EXPECT_NE(doc_->database->GetObject(Handle(1, 4, 1)), nullptr);
     EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
 }
 
 // A record's class index that the table does not hold (below it, in a gap, just past its
-// last index, the largest there is) skips that record alone, without a message.
-TEST_F(HostileTest, RecordsOfIndexesOutsideTheTableAreSkipped) {
+// last index, the largest there is) fails that record alone, and says which index.
+TEST_F(HostileTest, RecordsOfIndexesOutsideTheTableFailAlone) {
     for (const int index : {0, 3, 5, 65535}) {
         SCOPED_TRACE(index);
         ImageSpec spec = SmallModel();
         spec.classes.push_back({4, "ZrCircle"});
         spec.records[1].index = static_cast<std::uint16_t>(index);
-        PutFile(doc_->ModelFilePath(), Encode(spec));
+        const Bytes bytes = Encode(spec);
+        sys::MemoryStream stream(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        sys::ModelImage image;
+        ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image),
+                  sys::ModelReadResult::kRead);
+        EXPECT_EQ(image.failedRecords, 1);
+        EXPECT_TRUE(image.unreadClasses.empty());
+
+        PutFile(doc_->ModelFilePath(), bytes);
         doc_->shown.clear();
         ASSERT_TRUE(doc_->Load());
-        EXPECT_TRUE(doc_->shown.empty());
+        ASSERT_EQ(doc_->shown.size(), 1u);
+        EXPECT_EQ(doc_->shown[0].text, L"读取对象 类型编号 " + std::to_wstring(index) + L" 时出错！");
         EXPECT_EQ(doc_->database->Lookup(Handle(1, 5, 1)), nullptr);
         EXPECT_NE(doc_->database->GetObject(Handle(1, 4, 1)), nullptr);
         EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
@@ -250,8 +269,7 @@ TEST_F(HostileTest, RecordsOfIndexesOutsideTheTableAreSkipped) {
 }
 
 // Every listed entity knows the floor that lists it, the last one where several do; an entry
-// naming the slot of a record under another tag names nothing, and a record that no list
-// names is read without a floor.
+// naming the slot of a record under another tag names nothing.
 TEST_F(HostileTest, EntitiesKnowTheLastFloorThatListsThem) {
     ImageSpec spec = SmallModel();
     // The line of the second floor is listed first on the first floor too, out of the
@@ -259,9 +277,6 @@ TEST_F(HostileTest, EntitiesKnowTheLastFloorThatListsThem) {
     spec.defaultFloors[0].entities.insert(spec.defaultFloors[0].entities.begin(), Handle(1, 6, 1));
     spec.buildings[0].floors[0].entities = {Handle(1, 4, 1)};
     spec.defaultFloors[1].entities.push_back(Handle(1, 5, 2)); // the circle's slot, another tag
-    spec.classes.push_back({3, "TESTMOD:TestSetting"});
-    spec.records.push_back({Handle(1, 9, 1), 3, {}});
-    spec.records.push_back({Handle(1, 10, 1), 1, LineBody(5, 5, 6, 6)});
     PutFile(doc_->ModelFilePath(), Encode(spec));
     ASSERT_TRUE(doc_->Load());
     EXPECT_TRUE(doc_->shown.empty());
@@ -269,9 +284,53 @@ TEST_F(HostileTest, EntitiesKnowTheLastFloorThatListsThem) {
     EXPECT_EQ(entity(Handle(1, 4, 1))->BlockId(), Handle(1, 8, 3)); // the annex's floor, read last
     EXPECT_EQ(entity(Handle(1, 5, 1))->BlockId(), Handle(1, 2, 9));
     EXPECT_EQ(entity(Handle(1, 6, 1))->BlockId(), Handle(1, 3, 9));
-    EXPECT_EQ(entity(Handle(1, 10, 1))->BlockId(), 0u);
     EXPECT_EQ(doc_->database->Lookup(Handle(1, 5, 2)), nullptr);
-    EXPECT_NE(doc_->database->GetObject(Handle(1, 9, 1)), nullptr);
+}
+
+// The writer stores only what the floors list: a record that no list names (a handle changed
+// in the record or in the list) is a failed record, an entity and an object that is no
+// entity alike, and what it owns goes with it; what the lists name reads as ever.
+TEST_F(HostileTest, ObjectsThatNoFloorListsAreFailedRecords) {
+    ImageSpec spec = SmallModel();
+    spec.classes.push_back({3, "TESTMOD:TestSetting"});
+    spec.classes.push_back({4, "TESTMOD:TestBeam"});
+    spec.classes.push_back({5, "TESTMOD:TestBar"});
+    spec.records.push_back({Handle(1, 9, 1), 3, {}});
+    spec.records.push_back({Handle(1, 10, 1), 1, LineBody(5, 5, 6, 6)});
+    // An unlisted member with its listed bar, and a record of an unknown class on no floor.
+    Encoder beam;
+    beam.U8(0).I32(0).Text(L"KL9").F64(100.0);
+    spec.records.push_back({Handle(1, 11, 1), 4, beam.data});
+    Encoder bar;
+    bar.U8(0).U64(Handle(1, 11, 1)).I32(2);
+    spec.defaultFloors[1].entities.push_back(Handle(1, 12, 1));
+    spec.records.push_back({Handle(1, 12, 1), 5, bar.data});
+    spec.classes.push_back({6, "ABSENT:Thing"});
+    spec.records.push_back({Handle(1, 13, 1), 6, Bytes(7, 0x5A)});
+    const Bytes bytes = Encode(spec);
+
+    sys::MemoryStream stream(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    sys::ModelImage image;
+    ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image),
+              sys::ModelReadResult::kRead);
+    EXPECT_EQ(image.failedRecords, 5);
+    EXPECT_TRUE(image.unreadClasses.empty()) << "the only one kept was on no floor";
+
+    PutFile(doc_->ModelFilePath(), bytes);
+    ASSERT_TRUE(doc_->Load());
+    std::vector<std::wstring> texts;
+    for (const Shown& shown : doc_->shown)
+        texts.push_back(shown.text);
+    std::sort(texts.begin(), texts.end());
+    std::vector<std::wstring> expected = {L"读取对象 ABSENT:Thing 时出错！", L"读取对象 TestBar 时出错！",
+                                          L"读取对象 TestBeam 时出错！", L"读取对象 TestSetting 时出错！",
+                                          L"读取对象 ZrLine2d 时出错！"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts, expected);
+    for (std::uint32_t slot : {9u, 10u, 11u, 12u, 13u})
+        EXPECT_EQ(doc_->database->Lookup(Handle(1, slot, 1)), nullptr) << slot;
+    for (std::uint32_t slot : {4u, 5u, 6u})
+        EXPECT_NE(doc_->database->GetObject(Handle(1, slot, 1)), nullptr) << slot;
 }
 
 // A record's handle that the database refuses is that record's error; the rest is read.

@@ -64,6 +64,50 @@ TEST_F(KeptCopyTest, AModelThatReadWholeKeepsNoCopy) {
         EXPECT_EQ(entry.path().string().find("未读对象"), std::string::npos) << entry.path();
 }
 
+// One damaged byte of a saved model: a record's class index that the table does not hold, or
+// a record's handle that no floor lists. That record is not read and the user is told; the
+// first save keeps the file as it was aside and holds every other record.
+TEST_F(KeptCopyTest, ARecordDamagedInItsIndexOrHandleIsKeptAsideWithItsFile) {
+    struct Case {
+        const char* name;
+        std::size_t offset; // in the record, from its length word
+        std::uint8_t value;
+        std::wstring told;
+    };
+    // After its length word a record holds its handle (page low byte, slot in two bytes, tag)
+    // and its index: the index's high byte made 0x77, or the slot's high byte 0xEE (slots
+    // this model does not use).
+    const Case cases[] = {
+        {"class index", 13, 0x77, L"读取对象 类型编号 30469 时出错！"},
+        {"handle", 6, 0xEE, L"读取对象 ZrCircle 时出错！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDocument doc(dir_ / c.name);
+        BuildRichModel(doc);
+        ASSERT_TRUE(doc.model.SaveModel());
+        Bytes damaged = FileBytes(doc.ModelFilePath());
+        const std::vector<StoredRecord> records = StoredRecords(damaged);
+        const auto circle = std::find_if(records.begin(), records.end(),
+                                         [](const StoredRecord& r) { return r.classText == "ZrCircle"; });
+        ASSERT_NE(circle, records.end());
+        ASSERT_EQ(circle->index, 5) << "0x7705 = 30469 after the change";
+        damaged[circle->at + c.offset] = c.value;
+        PutFile(doc.ModelFilePath(), damaged);
+
+        ASSERT_TRUE(doc.Load());
+        ASSERT_EQ(doc.shown.size(), 1u);
+        EXPECT_EQ(doc.shown[0].text, c.told);
+        EXPECT_EQ(doc.database->Lookup(circle->handle), nullptr);
+
+        ASSERT_TRUE(doc.model.SaveModel());
+        EXPECT_EQ(FileBytes(Kept(doc, "(未读对象)")), damaged);
+        std::vector<StoredRecord> others = records;
+        others.erase(others.begin() + (circle - records.begin()));
+        EXPECT_EQ(StoredRecords(FileBytes(doc.ModelFilePath())), others);
+    }
+}
+
 // A copy that cannot be made fails the save before anything is written over: the model
 // stays as it was, and the next save tries the copy again.
 TEST_F(KeptCopyTest, ACopyThatCannotBeMadeFailsTheSaveAndLeavesTheModel) {

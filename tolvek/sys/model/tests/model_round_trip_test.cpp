@@ -225,7 +225,8 @@ Bytes RenameFirst(Bytes image, std::uint64_t from, std::uint64_t to) {
 // A bar is written while its member exists. A damaged file can hold the bar without its
 // member: the member's record missing (here: a member of a class no module maps, listed but
 // not written), or the record there but listed on no floor (its floor entry renamed), so that
-// no save writes it. The read drops that bar, and the saved model saves again to the same bytes.
+// no save writes it. The read drops that bar (and the unlisted member) as failed records, so
+// that the first save keeps the file aside, and the saved model saves again to the same bytes.
 TEST_F(WriterTest, ABarReadWithoutItsMemberIsDroppedAndTheModelSavesAgainToTheSameBytes) {
     for (const bool memberRecordThere : {false, true}) {
         SCOPED_TRACE(memberRecordThere ? "the member on no floor" : "no record of the member");
@@ -248,13 +249,22 @@ TEST_F(WriterTest, ABarReadWithoutItsMemberIsDroppedAndTheModelSavesAgainToTheSa
         if (memberRecordThere)
             PutFile(doc.ModelFilePath(), RenameFirst(FileBytes(doc.ModelFilePath()), goneHandle, goneHandle + 0x10000));
 
+        const Bytes original = FileBytes(doc.ModelFilePath());
         ASSERT_TRUE(doc.Load());
-        EXPECT_EQ(doc.database->GetObject(goneHandle) != nullptr, memberRecordThere);
+        EXPECT_EQ(doc.database->GetObject(goneHandle), nullptr);
         EXPECT_EQ(doc.database->GetObject(orphanHandle), nullptr);
         EXPECT_NE(doc.database->GetObject(keptHandle), nullptr);
         EXPECT_NE(doc.database->GetObject(beamHandle), nullptr);
-        EXPECT_TRUE(doc.shown.empty()) << "dropped silently, as the writer drops it";
+        std::vector<std::wstring> told;
+        for (const Shown& shown : doc.shown)
+            told.push_back(shown.text);
+        std::vector<std::wstring> expected{L"读取对象 TestBar 时出错！"};
+        if (memberRecordThere) expected.insert(expected.begin(), L"读取对象 TestBeam 时出错！");
+        EXPECT_EQ(told, expected);
         ASSERT_TRUE(doc.model.SaveModel());
+        const fs::path aside =
+            doc.ModelFilePath().parent_path() / (doc.ModelFilePath().stem().string() + "(未读对象).raro");
+        EXPECT_EQ(FileBytes(aside), original);
         const Bytes first = WithoutTime(FileBytes(doc.ModelFilePath()));
         ASSERT_TRUE(doc.Load());
         ASSERT_TRUE(doc.model.SaveModel());
@@ -362,7 +372,7 @@ TEST_F(WriterTest, ObjectListedTwiceIsWrittenOnce) {
     EXPECT_NE(read.database->GetObject(line->Handle()), nullptr);
 }
 
-TEST_F(ModelTest, RecordsOfUnknownClassesAreSkippedAndFailedOnesReported) {
+TEST_F(ModelTest, RecordsOfUnknownClassesAreKeptAndFailedOnesReported) {
     ImageSpec spec;
     spec.defaultFloors.push_back(
         Floor(Handle(1, 2, 5), L"1层", {Handle(1, 3, 1), Handle(1, 4, 1), Handle(1, 5, 1), Handle(1, 6, 1)}));
@@ -374,11 +384,16 @@ TEST_F(ModelTest, RecordsOfUnknownClassesAreSkippedAndFailedOnesReported) {
     TestDocument doc(dir_ / "p");
     PutFile(doc.ModelFilePath(), Encode(spec));
     ASSERT_TRUE(doc.Load());
-    ASSERT_EQ(doc.shown.size(), 1u);
+    ASSERT_EQ(doc.shown.size(), 2u);
     EXPECT_EQ(doc.shown[0].text, L"读取对象 UnreadableEntity 时出错！");
     EXPECT_EQ(doc.shown[0].caption, L"打开文件");
+    // After the read, once.
+    EXPECT_EQ(doc.shown[1].text, L"工程中有 1 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：\n"
+                                 L"NOSUCH:Thing 1 个（未加载程序模块 NOSUCH）");
+    EXPECT_EQ(doc.shown[1].caption, L"打开文件");
+    EXPECT_EQ(doc.shown[1].kind, sys::ModelMessageKind::kWarning);
     sys::InDatabase& db = *doc.database;
-    EXPECT_EQ(db.Lookup(Handle(1, 3, 1)), nullptr);
+    EXPECT_TRUE(sys::IsUnreadObject(db.Lookup(Handle(1, 3, 1))));
     EXPECT_EQ(db.Lookup(Handle(1, 5, 1)), nullptr);
     ASSERT_NE(db.GetObject(Handle(1, 4, 1)), nullptr);
     auto* circle = static_cast<sys::ZrCircle*>(db.GetObject(Handle(1, 6, 1)));

@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 #include "tolvek/sys/model/model_file.h"
+#include "tolvek/sys/model/zr_unread_object.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -208,6 +211,23 @@ inline Bytes WithBuildingHandlesOf(Bytes image, const sys::InDatabase& from, con
                               to.AddedBuildings()[i]->Handle());
     return image;
 }
+
+// One object record of an image as stored: where it begins (its length word), its handle,
+// class index, the class text of that index (empty when the table has none) and the bytes
+// after the index. Two records are the same when handle, class text and bytes are.
+struct StoredRecord {
+    std::size_t at = 0;
+    std::uint64_t handle = 0;
+    std::uint16_t index = 0;
+    std::string classText;
+    Bytes body;
+    bool operator==(const StoredRecord& other) const {
+        return handle == other.handle && classText == other.classText && body == other.body;
+    }
+};
+
+// The object records of a whole image, in file order (empty when its class table is not found).
+inline std::vector<StoredRecord> StoredRecords(const Bytes& image);
 
 // ---------------------------------------------------------------------------------------
 // A document's model-file fields, in a fresh project folder.
@@ -579,6 +599,52 @@ inline Bytes Encode(const ImageSpec& spec) {
         e.I32(static_cast<std::int32_t>(10 + r.body.size())).U64(r.handle).U16(r.index).Append(r.body);
     }
     return e.data;
+}
+
+inline std::vector<StoredRecord> StoredRecords(const Bytes& image) {
+    std::vector<StoredRecord> out;
+    const auto first = std::search(image.begin(), image.end(), kMarker, kMarker + 16);
+    if (first == image.end()) return out;
+    std::size_t p = static_cast<std::size_t>(first - image.begin()) + 16;
+    const auto take = [&](void* to, std::size_t n) {
+        if (p + n > image.size()) throw std::out_of_range("image");
+        std::memcpy(to, image.data() + p, n);
+        p += n;
+    };
+    std::int32_t length = 0, count = 0;
+    take(&length, 4);
+    take(&count, 4);
+    std::map<std::uint16_t, std::string> texts;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::uint16_t index = 0;
+        take(&index, 2);
+        std::uint32_t n = 0;
+        for (int shift = 0;; shift += 7) {
+            std::uint8_t b = 0;
+            take(&b, 1);
+            n |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        std::string text(n, '\0');
+        take(text.data(), n);
+        texts[index] = text;
+    }
+    p += 16; // the second marker
+    take(&count, 4);
+    for (std::int32_t i = 0; i < count; ++i) {
+        StoredRecord r;
+        r.at = p;
+        std::int32_t size = 0;
+        take(&size, 4);
+        if (size < 10) throw std::out_of_range("record");
+        take(&r.handle, 8);
+        take(&r.index, 2);
+        r.body.resize(static_cast<std::size_t>(size) - 10);
+        take(r.body.data(), r.body.size());
+        if (const auto it = texts.find(r.index); it != texts.end()) r.classText = it->second;
+        out.push_back(std::move(r));
+    }
+    return out;
 }
 
 // Record bodies of two library classes.

@@ -1,25 +1,26 @@
-"""The missing module's road: a project of all eight modules opened and saved by a program
-that lacks one of them keeps that module's members, and the user is told at the open.
+"""The missing module's road: a project of all eight modules, opened and saved by the program
+while one module's plug-in file is absent, keeps that module's members as they were saved, and
+the user is told so at the open.
 
-A new project: on 1层 an axis grid, the node library's template "矩形" and a shaped node
-along it (Pellimor), the beam KL1 on axis C (Zelmont), an isolated footing (Korvath) and a
-slab (Gravik); on 2层 an axis grid of its own, a column-wall (Durvane), a double stair
-(Mirvale), a raft (Nostrel) and a ramp (Haldric). The members stand in cells of the grid that
-leave every axis line clear in one of its two bays: the view and its axes are found by their
-pixels, and a line covered in both bays is not seen (2层 holds the half that 1层 has no room
-for). Saved and the program closed: the model file holds records of all eight modules, and
-the saved project is kept as it is.
+A new project: on 1层 an axis grid, the node library's template "矩形" and a shaped node along
+it (Pellimor), the beam KL1 on axis C (Zelmont), an isolated footing (Korvath) and a slab
+(Gravik); on 2层 an axis grid of its own, a column-wall (Durvane), a double stair (Mirvale), a
+raft (Nostrel) and a ramp (Haldric). The members stand in cells that leave each axis line clear
+in one of its two bays: the steps find the view and its axes by their pixels, and a line covered
+in both bays is not seen, so 2层 takes the members 1层 has no room for. Saved, the program
+closed: the model file holds records of all eight modules; the saved project is kept aside.
 
-Then for each module in turn the program is started from a folder of its own that holds
-everything beside the program but that module's file (the program loads the plug-ins found
-beside itself); the project opened (开始 ▸ 打开工程) brings the message box "打开文件" that
-names the module, once; it is answered, the project saved and the program closed. After each
-save the model file holds every record of the first save, byte for byte.
+Then, for each module in turn, the program is started from a folder of the road's own that holds
+everything beside the program (hard links) but that module's file: the program loads the
+plug-ins it finds beside itself. The project opened (开始 ▸ 打开工程) brings the message box
+"打开文件", once, naming the module (and no other); it is answered, the project saved and the
+program closed. The model file then holds every record of the first save, byte for byte, and
+the project's other files all they held.
 
-Last the program with every module opens the project without that message and is closed:
-the model file holds the first save's records, each under its handle with its class text and
-its bytes, and no other; every other file of the first save (the modules' settings and
-tables) is there with its bytes.
+Last the program with every module opens the project without that message and is closed. The
+model file, read field by field, holds each record of the first save under its handle with its
+class text and its bytes (the class indexes are numbered anew by each save, the time of writing
+changes), and no other record; every other file of the first save is there and has lost nothing.
 """
 
 import collections
@@ -40,7 +41,8 @@ import steps
 PROJECT = "新工程"
 MODULES = ("KORVATH", "PELLIMOR", "DURVANE", "NOSTREL", "GRAVIK", "MIRVALE", "HALDRIC", "ZELMONT")
 MESSAGE = "打开文件"
-# How long the program is watched, once it shows the project, for a message box still to come.
+# How long the program is watched, once its window shows the project, for a message box still
+# to come: that no box comes can only be seen by looking a while.
 LATE_MESSAGE_SECONDS = 3
 
 
@@ -142,9 +144,10 @@ def record_faults(first, now, what):
     if gone:
         faults.append("%s: records gone: %s" % (what, ", ".join("%d %s" % (h, first[h][0]) for h in gone)))
     for h in sorted(h for h in first if h in now and now[h] != first[h]):
-        faults.append("%s: the record %d of %s is now %s, %d bytes (was %d)%s" % (
-            what, h, first[h][0], now[h][0], len(now[h][1]), len(first[h][1]),
-            "" if now[h][0] != first[h][0] else ", its bytes differ"))
+        (was, was_bytes), (text, data) = first[h], now[h]
+        change = "is of %s now" % text if text != was else "has other bytes"
+        faults.append("%s: the record %d of %s %s, %d bytes (was %d)" % (what, h, was, change, len(data),
+                                                                       len(was_bytes)))
     added = sorted(h for h in now if h not in first)
     if added:
         faults.append("%s: records added: %s" % (what, ", ".join("%d %s" % (h, now[h][0]) for h in added)))
@@ -262,8 +265,8 @@ def open_project_told(u, header, module):
             u.wait_text(module, timeout=10, region=region)
         except steps.ScenarioError:
             faults.append("the message box %r does not name %s" % (MESSAGE, module))
-        u.shot(keep_as="message-" + module.lower())
-        others = [m for m in MODULES if m != module and u.find_text(m, region=region)]
+        screen = u.shot(keep_as="message-" + module.lower())
+        others = [m for m in MODULES if m != module and u.find_text(m, screen=screen, region=region)]
         if others:
             faults.append("the message box %r names %s besides %s" % (MESSAGE, others, module))
         steps.answer_message(u, MESSAGE, "确定")

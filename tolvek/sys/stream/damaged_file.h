@@ -36,6 +36,7 @@ inline constexpr wchar_t kDamageCountPastEnd[] = L"记录数超出文件长度";
 inline constexpr wchar_t kDamageUnknownRecord[] = L"其中有无法识别的记录"; // a record refused itself
 inline constexpr wchar_t kDamageTrailingBytes[] = L"文件末尾有多余的数据"; // bytes after the last record
 inline constexpr wchar_t kDamageBrokenMarkup[] = L"XML格式不对";         // markup that breaks off inside
+inline constexpr wchar_t kDamageBrokenText[] = L"文件格式不对";          // another text that does not parse
 
 // What a reader throws for a file it refuses.
 struct FileDamage {

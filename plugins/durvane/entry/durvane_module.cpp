@@ -15,6 +15,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/plugin/plugin_message.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace durvane {
@@ -50,7 +51,7 @@ void OnProjectOpened() {
         LoadSectionTable();
     } catch (...) {
         ClearSectionTable();
-        Report(L"墙剖面.f无法读取，其中的内容未载入。");
+        sys::KeepDamagedFile(WallFilePath(nullptr, L"墙剖面.f").c_str(), sys::kDamageUnknownRecord);
     }
     ClearWallTable();
     ModuleWallFloorRecords().clear();
@@ -58,14 +59,15 @@ void OnProjectOpened() {
     try {
         LoadWallSettingsXml(nullptr, true);
     } catch (...) {
+        // The save writes the defaults: what the file held goes aside first.
         ModuleWallSettings() = MakeDefaultWallSettings();
-        Report(L"墙设置文件无法读取；墙设置取默认值。");
+        sys::SetDamagedFileAside(WallFilePath(nullptr, L"墙设置.xml").c_str(), sys::kDamageUnknownRecord);
     }
     try {
         LoadWallTable();
     } catch (...) {
         ClearWallTable();
-        Report(L"墙表.f无法读取，其中的内容未载入。");
+        sys::KeepDamagedFile(WallFilePath(nullptr, L"墙表.f").c_str(), sys::kDamageUnknownRecord);
     }
     ModuleForms& forms = ModuleWallForms();
     forms.sectionForm.reset();

@@ -80,6 +80,17 @@ void WriteBuildingLists(const std::map<std::uint64_t, std::vector<Row>>& table, 
     }
 }
 
+// The table's bytes without its empty lists, for telling an edit from what the program was
+// left with: a building's list is made, empty, where the building is only looked at.
+template <typename Row>
+void WriteListsWithRows(const std::map<std::uint64_t, std::vector<Row>>& table, sys::WriteStream& s,
+                        const BuildingListsFrame& frame) {
+    std::map<std::uint64_t, std::vector<Row>> withRows;
+    for (const auto& [id, rows] : table)
+        if (!rows.empty()) withRows.emplace(id, rows);
+    WriteBuildingLists(withRows, s, frame);
+}
+
 // False, with the stream back at its start, for a file that does not begin with the magic
 // (an older form, which each file reads its own way).
 template <typename Row>

@@ -25,7 +25,7 @@ namespace durvane {
 
 // read(stream) reads the file's bytes whole into the table, or throws. A file that is not read
 // (there but unreadable, or refused) leaves the table empty, and that empty table is what the
-// program holds in the file's place: a save that would write anything else asks first.
+// program holds in the file's place: a save whose table holds any row asks first.
 template <typename Row, typename Read>
 TableLoad LoadBuildingListsFile(std::map<std::uint64_t, std::vector<Row>>& table, const wchar_t* fileName,
                                 const BuildingListsFrame& frame, Read read) {
@@ -63,9 +63,11 @@ SaveOutcome SaveBuildingListsFile(std::map<std::uint64_t, std::vector<Row>>& tab
     const std::wstring path = WallFilePath(nullptr, fileName);
     if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
     KeepListsOfHeldBuildings(table, *database);
+    sys::FileStream compared;
+    WriteListsWithRows(table, compared, frame);
+    if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return SaveOutcome::kKeptUnread;
     sys::FileStream s;
     WriteBuildingLists(table, s, frame);
-    if (!sys::MayReplaceKeptFile(path.c_str(), s)) return SaveOutcome::kKeptUnread;
     return SaveAndVerify(s, path.c_str());
 }
 

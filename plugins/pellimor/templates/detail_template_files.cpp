@@ -79,10 +79,16 @@ void WriteEntries(sys::MemoryStream& stream, const DataListEx& list) {
         list.At(i)->Write(stream);
 }
 
-void WriteBuildings(sys::MemoryStream& stream, const Dong_DataListEx& map) {
-    if (map.lists.size() > 0xFFFF) throw "err";
-    stream.WriteInt16(static_cast<int>(map.lists.size()));
+// Without `emptyListsToo` the lists without entries are left out: the bytes then tell an edit
+// from what the program was left with, since a building's list is made, empty, where the
+// building is only looked at.
+void WriteBuildings(sys::MemoryStream& stream, const Dong_DataListEx& map, bool emptyListsToo = true) {
+    int written = 0;
+    for (const auto& entry : map.lists) written += emptyListsToo || entry.second->Count() > 0 ? 1 : 0;
+    if (written > 0xFFFF) throw "err";
+    stream.WriteInt16(written);
     for (const auto& [id, list] : map.lists) {
+        if (!emptyListsToo && list->Count() == 0) continue;
         stream.WriteInt64(static_cast<std::int64_t>(id));
         WriteEntries(stream, *list);
     }
@@ -110,19 +116,19 @@ bool WriteAndVerify(const sys::MemoryStream& stream, const std::wstring& path, c
 }
 
 // The bytes of each file for a library.
-void WriteColumnFile(sys::MemoryStream& stream, const Dong_DataListEx& map) {
+void WriteColumnFile(sys::MemoryStream& stream, const Dong_DataListEx& map, bool emptyListsToo = true) {
     WriteDetailDbHeader(stream);
-    WriteBuildings(stream, map);
+    WriteBuildings(stream, map, emptyListsToo);
 }
 
 void WriteRenFangFile(sys::MemoryStream& stream, const DataListEx& list) {
     WriteEntries(stream, list);
 }
 
-void WriteNodeFile(sys::MemoryStream& stream, const Dong_DataListEx& map) {
+void WriteNodeFile(sys::MemoryStream& stream, const Dong_DataListEx& map, bool emptyListsToo = true) {
     stream.Write(kNodeMagic, 4);
     stream.WriteByte(kNodeVersion);
-    WriteBuildings(stream, map);
+    WriteBuildings(stream, map, emptyListsToo);
 }
 
 // Reads a library's file whole with `read`. The details are the user's own: a damaged file
@@ -212,7 +218,11 @@ bool SaveColumnDetailDb(Dong_DataListEx& map, bool backup) {
         return false;
     }
     // A file not read when the project opened is written only when the user chooses so.
-    if (!backup && !sys::MayReplaceKeptFile(path.c_str(), stream)) return true;
+    if (!backup) {
+        sys::MemoryStream compared;
+        WriteColumnFile(compared, map, false);
+        if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return true;
+    }
     return WriteAndVerify(stream, path, backup ? L"柱大样.bak" : L"柱大样.f");
 }
 
@@ -285,7 +295,9 @@ bool SaveNodeDetailDb(Dong_DataListEx& map) {
         ShowWarning(L"保存文件失败!\n线条造型大样.f", kProductTitle);
         return false;
     }
-    if (!sys::MayReplaceKeptFile(path.c_str(), stream)) return true;
+    sys::MemoryStream compared;
+    WriteNodeFile(compared, map, false);
+    if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return true;
     return WriteAndVerify(stream, path, L"线条造型大样.f");
 }
 

@@ -333,6 +333,10 @@ TEST_F(ProjectCodes, AnEditedKeptTableIsReplacedOnlyWhenTheUserSaysYes) {
     OnPluginMessage(4, nullptr);
     ASSERT_EQ(host.app.messages.size(), 1u);
     EXPECT_TRUE(ModuleWallTable().empty());
+    // Looking at a building makes its list, empty: no edit.
+    WallTableOfCurrentBuilding();
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(host.app.messages.size(), 1u) << "nothing edited, nothing asked";
 
     WallTableRow row;
     row.name = L"Q9";

@@ -309,6 +309,10 @@ TEST_F(DetailTemplateFiles, AnAddedDetailReplacesAKeptFileWhenTheUserSaysYes) {
     Put(ColumnFile(), cut);
     Libraries().OpenColumnLibrary();
     EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 0) << "nothing of a damaged file is read";
+    // Looking at a building makes its list, empty: no edit.
+    Libraries().ColumnDetailDb.ListFor(kFirstBuilding);
+    EXPECT_TRUE(Libraries().Save());
+    EXPECT_EQ(Messages().size(), 1u) << "nothing added, nothing asked";
     Libraries().ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"C"));
     project_->app.messageAnswer = 6; // IDYES
     EXPECT_TRUE(Libraries().Save());

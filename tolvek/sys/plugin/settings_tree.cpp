@@ -87,10 +87,6 @@ SettingsFileRead ReadProjectSettingsFile(const std::wstring& path, XmlNode& root
     return SetDamagedFileAside(path.c_str(), reason) ? SettingsFileRead::kDamaged : SettingsFileRead::kUnreadable;
 }
 
-bool KeepDamagedCopy(const std::wstring& path) {
-    return CopyDamagedFile(path.c_str());
-}
-
 SettingsSaveStart BeginSettingsSave(const std::wstring& path, XmlNode& stored, const wchar_t* rootName) {
     const wchar_t* reason = nullptr;
     switch (ReadSettingsFile(path, stored, rootName, &reason)) {

@@ -1,6 +1,6 @@
-// ReadSettingsTree, ReadSettingsFile, ReadProjectSettingsFile, KeepDamagedCopy and
-// BeginSettingsSave: what every module's settings-file reader does before it reads its own
-// elements, and what its save does first with the file it is about to replace.
+// ReadSettingsTree, ReadSettingsFile, ReadProjectSettingsFile and BeginSettingsSave: what every
+// module's settings-file reader does before it reads its own elements, and what its save does
+// first with the file it is about to replace.
 // The modules differ in what they tell the user and whether a save goes on, so each maps the
 // answer to its own outcome; the files' forms stay each module's own.
 #pragma once
@@ -47,10 +47,6 @@ SettingsFileRead ReadSettingsFile(const std::wstring& path, XmlNode& root, const
 // and the saves may write the file. Where the copy cannot be made the file is kept instead
 // (told so), and the answer is kUnreadable.
 SettingsFileRead ReadProjectSettingsFile(const std::wstring& path, XmlNode& root, const wchar_t* rootName = nullptr);
-
-// CopyDamagedFile (damaged_file.h) for a path of a string: the file's bytes whole in
-// `path` + ".damaged"; false where the copy could not be made.
-bool KeepDamagedCopy(const std::wstring& path);
 
 enum class SettingsSaveStart {
     kWrite,                 // nothing there that the save would lose

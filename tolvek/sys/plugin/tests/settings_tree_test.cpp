@@ -208,7 +208,7 @@ TEST_F(SettingsTreeTest, ADamagedFileThatCannotBeCopiedAsideStopsTheSave) {
     PlatformSetFileFault(0, 0, 0);
     EXPECT_FALSE(Exists("设置.xml.damaged"));
     EXPECT_FALSE(Bytes("设置.xml").empty());
-    EXPECT_FALSE(sys::KeepDamagedCopy(L"")) << "no path, no copy";
+    EXPECT_FALSE(sys::CopyDamagedFile(L"")) << "no path, no copy";
 }
 
 TEST_F(SettingsTreeTest, NoPathIsNoFile) {

@@ -137,7 +137,8 @@ void DxfStreamAdapter::TextShape(const DL_TextData& data) {
     s.horizontal = static_cast<std::uint8_t>(data.hJustification >= 0 && data.hJustification <= 5 ? data.hJustification : 0);
     s.vertical = static_cast<std::uint8_t>(data.vJustification >= 0 && data.vJustification <= 3 ? data.vJustification : 0);
     s.a = {data.ipx, data.ipy};
-    s.b = {data.apx, data.apy};
+    // dxflib gives an alignment point the file leaves out as not a number.
+    s.b = std::isfinite(data.apx) && std::isfinite(data.apy) ? Point{data.apx, data.apy} : s.a;
     s.height = data.height;
     s.rotation = data.angle;
     s.widthFactor = data.xScaleFactor;
@@ -167,6 +168,7 @@ void DxfStreamAdapter::addMText(const DL_MTextData& data) {
     mtextChunks_.clear();
     if (!Drawn()) return;
     Shape s = Head(Shape::kMText);
+    s.mirrored = false; // its point is in drawing coordinates
     s.text = codePage_.Utf8(text);
     s.horizontal = static_cast<std::uint8_t>(data.attachmentPoint >= 1 && data.attachmentPoint <= 9 ? data.attachmentPoint : 1);
     s.a = {data.ipx, data.ipy};

@@ -92,12 +92,14 @@ function layerColour(l) {
   return { method: 2, value: 7 };
 }
 
+// Lines and multi-line texts have their points in drawing coordinates; the other kinds in
+// their plane's, which is mirrored when seen from below.
 function head(out, e, kind) {
   out.u8('E'.charCodeAt(0));
   out.u8(kind);
   out.text(e.layer || '0');
   out.colour(entityColour(e));
-  out.u8(mirrored(e));
+  out.u8(kind === 1 || kind === 4 ? 0 : mirrored(e));
 }
 
 function text(out, e, t) {
@@ -134,7 +136,9 @@ function shape(out, e, inBlock) {
     case 'POLYLINE2D': {
       const vertices = Array.isArray(e.vertices) ? e.vertices : [];
       head(out, e, 2);
-      out.u8(num(e.flag) & 1);
+      // LibreDWG keeps a light polyline's flags as the DWG file holds them (512: closed),
+      // an old-style polyline's as DXF does (1: closed).
+      out.u8(e.type === 'LWPOLYLINE' ? (num(e.flag) & 512 ? 1 : 0) : num(e.flag) & 1);
       out.f64(num(e.constantWidth, num(e.startWidth)));
       out.u32(vertices.length);
       for (const v of vertices) {

@@ -58,6 +58,8 @@ std::vector<FixtureCase> Cases() {
     // The DXF twins count what LibreDWG's converter leaves out of its list (a light, two
     // regions, an arc dimension, a face mesh).
     cases[6].seen = cases[7].seen = 68;
+    // The 2000 and 2004 formats name the lights' layer without its star.
+    for (const int i : {0, 1, 6}) cases[static_cast<std::size_t>(i)].layers.back() = "ADSK_SYSTEM_LIGHTS";
     cases.push_back({"example_r14.dwg", 67, {"0", "TAVOLO_2", "TAVOLO_3", "DEFPOINTS", "ADSK_SYSTEM_LIGHTS"}, 74,
                      kExampleKinds, ExampleProbes("TAVOLO_3", "TAVOLO_2")});
     for (const char* file : {"sample_2000.dwg", "sample_2018.dwg"}) {

@@ -14,14 +14,14 @@
 #include <dxflib/dl_dxf.h>
 
 #include "dwgexchange/colour_number.h"
-#include "dwgexchange/unicode_escapes.h"
+#include "dwgexchange/gbk_text.h"
 
 namespace exchange {
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
-std::string LayerName(const std::string& layer) { return layer.empty() ? "0" : EncodeUnicodeEscapes(layer); }
+std::string LayerName(const std::string& layer) { return layer.empty() ? "0" : GbkWithEscapes(layer); }
 
 DL_Attributes Attributes(const std::string& layer, std::uint32_t rgb) {
     return DL_Attributes(LayerName(layer), static_cast<int>(NearestColourNumber(rgb)), static_cast<int>(rgb & 0xffffff),
@@ -56,7 +56,7 @@ void WriteShape(DL_Dxf& dxf, DL_WriterA& dw, const Shape& s, const std::string& 
     case Shape::kText:
         dxf.writeText(dw,
                       DL_TextData(s.a.x, s.a.y, 0.0, s.b.x, s.b.y, 0.0, s.height, s.widthFactor, 0, s.horizontal,
-                                  s.vertical, EncodeUnicodeEscapes(s.text), style, s.rotation),
+                                  s.vertical, GbkWithEscapes(s.text), style, s.rotation),
                       a);
         break;
     case Shape::kCircle:
@@ -77,7 +77,7 @@ void WriteDimension(DL_Dxf& dxf, DL_WriterA& dw, const Dimension& d, const std::
     const double mx = d.line.x + (d.second.x - d.first.x) / 2.0;
     const double my = d.line.y + (d.second.y - d.first.y) / 2.0;
     const DL_DimensionData data(d.line.x, d.line.y, 0.0, mx, my, 0.0, d.rotated ? 0 : 1, 5, 1, 1.0,
-                                EncodeUnicodeEscapes(d.text), style, 0.0, d.scale, 1.0);
+                                GbkWithEscapes(d.text), style, 0.0, d.scale, 1.0);
     if (d.rotated)
         dxf.writeDimLinear(dw, data,
                            DL_DimLinearData(d.first.x, d.first.y, 0.0, d.second.x, d.second.y, 0.0, d.angle * kDegrees, 0.0),
@@ -107,7 +107,7 @@ bool WriteDxfFile(const std::string& path, const std::vector<ExportRecord>& reco
         if (r.kind == ExportRecord::kShape) layers.insert(LayerName(r.shape.layer));
         if (r.kind == ExportRecord::kDimension) layers.insert(LayerName(r.dimension.layer));
     }
-    const std::string styleName = EncodeUnicodeEscapes(style.name);
+    const std::string styleName = GbkWithEscapes(style.name);
 
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> dw(dxf.out(temporary.c_str(), DL_Codes::AC1015));
@@ -117,6 +117,8 @@ bool WriteDxfFile(const std::string& path, const std::vector<ExportRecord>& reco
         return false;
     }
     dxf.writeHeader(*dw);
+    dw->dxfString(9, "$DWGCODEPAGE");
+    dw->dxfString(3, kDxfCodePage);
     dw->dxfString(9, "$INSUNITS");
     dw->dxfInt(70, 4); // millimetres
     dw->sectionEnd();
@@ -134,8 +136,8 @@ bool WriteDxfFile(const std::string& path, const std::vector<ExportRecord>& reco
     dw->tableStyle(2);
     dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
     if (styleName != "Standard")
-        dxf.writeStyle(*dw, DL_StyleData(styleName, 0, 0.0, 1.0, 0.0, 0, 2.5, EncodeUnicodeEscapes(style.font),
-                                         EncodeUnicodeEscapes(style.bigFont)));
+        dxf.writeStyle(*dw, DL_StyleData(styleName, 0, 0.0, 1.0, 0.0, 0, 2.5, GbkWithEscapes(style.font),
+                                         GbkWithEscapes(style.bigFont)));
     dw->tableEnd();
     dxf.writeView(*dw);
     dxf.writeUcs(*dw);

@@ -1,4 +1,4 @@
-// Writes the host's records as a DXF file (format 2000) through dxflib. The file is written
+// Writes the host's records as a DXF file (format 2000, texts in GBK) through dxflib. The file is written
 // beside its final place under a temporary name, checked to end whole, and only then renamed
 // over the target, so that a write that fails halfway leaves the old file as it was.
 #pragma once

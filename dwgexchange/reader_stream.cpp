@@ -1,5 +1,6 @@
 #include "dwgexchange/reader_stream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -206,8 +207,11 @@ StreamResult ParseReaderStream(const void* data, std::size_t size) {
 }
 
 void ReaderStreamWriter::Text(const std::string& text) {
-    out_.U32(static_cast<std::uint32_t>(text.size()));
-    out_.Bytes(text);
+    // Cut to what the parser takes, where a UTF-8 character begins.
+    std::size_t n = std::min<std::size_t>(text.size(), kMaxStreamText);
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xc0) == 0x80) --n;
+    out_.U32(static_cast<std::uint32_t>(n));
+    out_.Bytes(std::string_view(text).substr(0, n));
 }
 
 void ReaderStreamWriter::Colour(const exchange::Colour& colour) {

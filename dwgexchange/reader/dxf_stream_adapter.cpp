@@ -58,6 +58,8 @@ void DxfStreamAdapter::addLayer(const DL_LayerData& data) {
 
 void DxfStreamAdapter::addBlock(const DL_BlockData& data) {
     Flush();
+    // A block the file never ended ends where the next begins.
+    if (inBlock_) out_.EndBlock();
     const std::string name = Upper(data.name);
     // Paper space is not drawn, and model space's own block holds nothing of its entities.
     ignoredBlock_ = name.rfind("*PAPER_SPACE", 0) == 0 || name == "*MODEL_SPACE";

@@ -153,10 +153,14 @@ TEST_F(DwgHelperTest, WithoutTheLibraryNothingIsReadOrWritten) {
     const fs::path file = root_ / "plan.dwg";
     WriteRecords(file, {{1, Head(1, "A")}});
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // The program's folder holds the exchange library in this build, so a missing library
+        // cannot be arranged: a library without CreateHelper, and the program's own library
+        // refusing a data block that is not its own, leave no instance either.
         if (attempt == 0)
-            LoadDwgHelper(); // the program's folder holds no library
+            LoadDwgHelperFrom(L"/lib/x86_64-linux-gnu/libz.so.1", resource_.data(),
+                              static_cast<std::uint32_t>(resource_.size()));
         else
-            LoadDwgHelperFrom(L"/no/such/folder/Ravazudo.dll", resource_.data(),
+            LoadDwgHelperFrom(fs::path(HOST_PROJECT_DWG_LIBRARY).wstring().c_str(), resource_.data(),
                               static_cast<std::uint32_t>(resource_.size()));
         EXPECT_FALSE(DwgHelperReady());
         sys::CadEntityList entities;

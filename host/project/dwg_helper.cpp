@@ -11,7 +11,7 @@
 #include "host/project/archive_reader.h"
 #include "host/project/dwg_cache_path.h"
 #include "host/project/dwg_library.h"
-#include "platform/afx/win_app.h"
+#include "platform/shell/profile_store.h"
 #include "platform/windows.h"
 #include "tolvek/sys/cad/cad_arc.h"
 #include "tolvek/sys/cad/cad_circle.h"
@@ -193,16 +193,15 @@ bool IsTag(const sys::CadEntity& entity, const char* tag) {
 
 std::string DwgDataPassword() {
     // The setting replaces the build's default only when it holds a password at all.
-    if (CWinApp* app = AfxGetApp()) {
-        const std::wstring set = app->GetProfileString(kDwgSettingsSection, kDwgPasswordEntry, L"");
-        std::string password;
-        for (const wchar_t c : set) {
-            if (c < 0x21 || c > 0x7e) return kDwgDataPassword;
-            password.push_back(static_cast<char>(c));
-        }
-        if (!password.empty()) return password;
+    wchar_t set[64] = {};
+    const DWORD length = PlatformProfileGetString(kDwgSettingsSection, kDwgPasswordEntry, L"", set, 64);
+    if (length >= 64) return kDwgDataPassword;
+    std::string password;
+    for (DWORD i = 0; i < length && i < 63; ++i) {
+        if (set[i] < 0x21 || set[i] > 0x7e) return kDwgDataPassword;
+        password.push_back(static_cast<char>(set[i]));
     }
-    return kDwgDataPassword;
+    return password.empty() ? std::string(kDwgDataPassword) : password;
 }
 
 void LoadDwgHelperFrom(const wchar_t* library, const void* resource, std::uint32_t size) {

@@ -56,8 +56,10 @@ exchange::Shape Entity(int i) {
 
 std::string Stream(int count) {
     exchange::ReaderStreamWriter w;
-    for (int i = 0; i < 7; ++i) w.Layer({"Layer" + std::to_string(i), {exchange::Colour::kIndex, 7}});
-    for (int i = 0; i < count; ++i) w.Shape(Entity(i));
+    for (int i = 0; i < 7; ++i)
+        w.Layer({"Layer" + std::to_string(i), {exchange::Colour::kIndex, 7}});
+    for (int i = 0; i < count; ++i)
+        w.Shape(Entity(i));
     w.Seen(static_cast<std::uint32_t>(count));
     w.End();
     return w.Data();
@@ -85,7 +87,8 @@ exchange::ReaderSetup Readers() {
 }
 
 void BM_DxfFileRead(benchmark::State& state) {
-    const std::string path = std::filesystem::temp_directory_path() / ("drawing_read_bench_" + std::to_string(::getpid()) + ".dxf");
+    const std::string path = std::filesystem::temp_directory_path() /
+                             ("drawing_read_bench_" + std::to_string(::getpid()) + ".dxf");
     std::vector<exchange::ExportRecord> records;
     for (int i = 0; i < state.range(0); ++i) {
         exchange::ExportRecord r;

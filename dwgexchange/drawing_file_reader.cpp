@@ -18,7 +18,9 @@ namespace {
 constexpr const char* kOldestDwg = "AC1012";
 constexpr const char* kNewestDwg = "AC1032";
 
-std::string Megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+std::string Megabytes(std::size_t bytes) {
+    return std::to_string(bytes >> 20) + " MB";
+}
 
 bool ReadWhole(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -58,12 +60,14 @@ bool ReadWhole(const std::string& path, std::size_t limit, std::string& bytes, s
 
 DrawingFormat SniffDrawingFormat(const std::string& head, std::string& version) {
     version.clear();
-    if (head.size() >= 6 && head.compare(0, 4, "AC10") == 0 && std::isdigit(static_cast<unsigned char>(head[4])) &&
+    if (head.size() >= 6 && head.compare(0, 4, "AC10") == 0 &&
+        std::isdigit(static_cast<unsigned char>(head[4])) &&
         std::isdigit(static_cast<unsigned char>(head[5]))) {
         version = head.substr(0, 6);
         return version >= kOldestDwg && version <= kNewestDwg ? DrawingFormat::kDwg : DrawingFormat::kOldDwg;
     }
-    if (head.compare(0, 4, "MC0.") == 0 || head.compare(0, 4, "AC1.") == 0 || head.compare(0, 4, "AC2.") == 0) {
+    if (head.compare(0, 4, "MC0.") == 0 || head.compare(0, 4, "AC1.") == 0 ||
+        head.compare(0, 4, "AC2.") == 0) {
         version = head.substr(0, 6);
         return DrawingFormat::kOldDwg;
     }
@@ -71,15 +75,19 @@ DrawingFormat SniffDrawingFormat(const std::string& head, std::string& version) 
     // A text DXF: a byte-order mark, blanks, then a group code line "0" (SECTION) or a
     // comment "999".
     std::size_t i = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n')) ++i;
+    while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n'))
+        ++i;
     std::size_t j = i;
-    while (j < head.size() && std::isdigit(static_cast<unsigned char>(head[j]))) ++j;
+    while (j < head.size() && std::isdigit(static_cast<unsigned char>(head[j])))
+        ++j;
     const std::string code = head.substr(i, j - i);
-    while (j < head.size() && (head[j] == ' ' || head[j] == '\t' || head[j] == '\r')) ++j;
+    while (j < head.size() && (head[j] == ' ' || head[j] == '\t' || head[j] == '\r'))
+        ++j;
     if ((code == "0" || code == "999") && j < head.size() && head[j] == '\n') {
         if (code == "999") return DrawingFormat::kDxf;
         std::size_t k = j + 1;
-        while (k < head.size() && (head[k] == ' ' || head[k] == '\t')) ++k;
+        while (k < head.size() && (head[k] == ' ' || head[k] == '\t'))
+            ++k;
         if (head.compare(k, 7, "SECTION") == 0) return DrawingFormat::kDxf;
     }
     return DrawingFormat::kUnknown;
@@ -120,7 +128,8 @@ FileRead ReadDrawingFile(const std::string& path, const ReaderSetup& setup) {
         result.error = "读取程序不能启动（" + argv[0] + "）";
         return result;
     case ProcessOutcome::kTimedOut:
-        result.error = "读取超时（超过 " + std::to_string(setup.process.time.count() / 1000) + " 秒），文件可能已损坏";
+        result.error =
+            "读取超时（超过 " + std::to_string(setup.process.time.count() / 1000) + " 秒），文件可能已损坏";
         return result;
     case ProcessOutcome::kOutputTooLarge:
         result.error = "读取结果太大（超过 " + Megabytes(setup.process.maxOutput) + "）";

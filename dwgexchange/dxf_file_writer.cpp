@@ -21,11 +21,13 @@ namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
-std::string LayerName(const std::string& layer) { return layer.empty() ? "0" : GbkWithEscapes(layer); }
+std::string LayerName(const std::string& layer) {
+    return layer.empty() ? "0" : GbkWithEscapes(layer);
+}
 
 DL_Attributes Attributes(const std::string& layer, std::uint32_t rgb) {
-    return DL_Attributes(LayerName(layer), static_cast<int>(NearestColourNumber(rgb)), static_cast<int>(rgb & 0xffffff),
-                         -1, "BYLAYER");
+    return DL_Attributes(LayerName(layer), static_cast<int>(NearestColourNumber(rgb)),
+                         static_cast<int>(rgb & 0xffffff), -1, "BYLAYER");
 }
 
 // The file ends with the end-of-file group, so nothing was cut off on the way.
@@ -48,22 +50,25 @@ void WriteShape(DL_Dxf& dxf, DL_WriterA& dw, const Shape& s, const std::string& 
         dxf.writeLine(dw, DL_LineData(s.a.x, s.a.y, 0.0, s.b.x, s.b.y, 0.0), a);
         break;
     case Shape::kPolyline:
-        dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(s.vertices.size()), 0, 0, s.closed ? 1 : 0), a);
+        dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(s.vertices.size()), 0, 0, s.closed ? 1 : 0),
+                          a);
         if (s.width != 0.0) dw.dxfReal(43, s.width);
-        for (const Vertex& v : s.vertices) dxf.writeVertex(dw, DL_VertexData(v.x, v.y, 0.0, v.bulge));
+        for (const Vertex& v : s.vertices)
+            dxf.writeVertex(dw, DL_VertexData(v.x, v.y, 0.0, v.bulge));
         dxf.writePolylineEnd(dw);
         break;
     case Shape::kText:
         dxf.writeText(dw,
-                      DL_TextData(s.a.x, s.a.y, 0.0, s.b.x, s.b.y, 0.0, s.height, s.widthFactor, 0, s.horizontal,
-                                  s.vertical, GbkWithEscapes(s.text), style, s.rotation),
+                      DL_TextData(s.a.x, s.a.y, 0.0, s.b.x, s.b.y, 0.0, s.height, s.widthFactor, 0,
+                                  s.horizontal, s.vertical, GbkWithEscapes(s.text), style, s.rotation),
                       a);
         break;
     case Shape::kCircle:
         dxf.writeCircle(dw, DL_CircleData(s.a.x, s.a.y, 0.0, s.radius), a);
         break;
     case Shape::kArc:
-        dxf.writeArc(dw, DL_ArcData(s.a.x, s.a.y, 0.0, s.radius, s.startAngle * kDegrees, s.endAngle * kDegrees), a);
+        dxf.writeArc(
+            dw, DL_ArcData(s.a.x, s.a.y, 0.0, s.radius, s.startAngle * kDegrees, s.endAngle * kDegrees), a);
         break;
     case Shape::kMText:
     case Shape::kInsert:
@@ -79,11 +84,13 @@ void WriteDimension(DL_Dxf& dxf, DL_WriterA& dw, const Dimension& d, const std::
     const DL_DimensionData data(d.line.x, d.line.y, 0.0, mx, my, 0.0, d.rotated ? 0 : 1, 5, 1, 1.0,
                                 GbkWithEscapes(d.text), style, 0.0, d.scale, 1.0);
     if (d.rotated)
-        dxf.writeDimLinear(dw, data,
-                           DL_DimLinearData(d.first.x, d.first.y, 0.0, d.second.x, d.second.y, 0.0, d.angle * kDegrees, 0.0),
-                           a);
+        dxf.writeDimLinear(
+            dw, data,
+            DL_DimLinearData(d.first.x, d.first.y, 0.0, d.second.x, d.second.y, 0.0, d.angle * kDegrees, 0.0),
+            a);
     else
-        dxf.writeDimAligned(dw, data, DL_DimAlignedData(d.first.x, d.first.y, 0.0, d.second.x, d.second.y, 0.0), a);
+        dxf.writeDimAligned(dw, data,
+                            DL_DimAlignedData(d.first.x, d.first.y, 0.0, d.second.x, d.second.y, 0.0), a);
 }
 
 } // namespace

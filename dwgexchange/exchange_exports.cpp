@@ -53,7 +53,8 @@ void CopyUtf16(const std::string& text, char16_t* buffer, std::int32_t capacity)
         int more = b >= 0xf0 ? 3 : b >= 0xe0 ? 2 : b >= 0xc0 ? 1 : 0;
         if (more) c = b & (0x3f >> more);
         ++i;
-        for (; more > 0 && i < text.size(); --more, ++i) c = c << 6 | (static_cast<unsigned char>(text[i]) & 0x3f);
+        for (; more > 0 && i < text.size(); --more, ++i)
+            c = c << 6 | (static_cast<unsigned char>(text[i]) & 0x3f);
         if (c > 0xffff) {
             out += static_cast<char16_t>(0xd800 + ((c - 0x10000) >> 10));
             out += static_cast<char16_t>(0xdc00 + ((c - 0x10000) & 0x3ff));
@@ -74,7 +75,9 @@ std::string LibraryFolder() {
     return cut == std::string::npos ? "." : file.substr(0, cut);
 }
 
-exchange::ExchangeInstance* Instance(void* instance) { return static_cast<exchange::ExchangeInstance*>(instance); }
+exchange::ExchangeInstance* Instance(void* instance) {
+    return static_cast<exchange::ExchangeInstance*>(instance);
+}
 
 } // namespace
 
@@ -89,7 +92,9 @@ EXCHANGE_EXPORT void* CreateHelper(const void* data, std::uint32_t size) {
     return exchange::ExchangeInstance::Create(data, size, std::move(setup)).release();
 }
 
-EXCHANGE_EXPORT void DeleteHelper(void* instance) { std::unique_ptr<exchange::ExchangeInstance> owned(Instance(instance)); }
+EXCHANGE_EXPORT void DeleteHelper(void* instance) {
+    std::unique_ptr<exchange::ExchangeInstance> owned(Instance(instance));
+}
 
 EXCHANGE_EXPORT void OpenFile(void* instance, const char16_t* path, void* context, Callback callback) {
     if (!instance || !path || !callback) return;

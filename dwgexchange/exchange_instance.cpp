@@ -20,7 +20,8 @@ bool EndsWith(const std::string& path, const char* end) {
 
 } // namespace
 
-std::unique_ptr<ExchangeInstance> ExchangeInstance::Create(const void* data, std::uint32_t size, ReaderSetup setup) {
+std::unique_ptr<ExchangeInstance> ExchangeInstance::Create(const void* data, std::uint32_t size,
+                                                           ReaderSetup setup) {
     const std::size_t head = sizeof kDataBlockHead - 1;
     if (!data || size < head || std::memcmp(data, kDataBlockHead, head) != 0) return nullptr;
     return std::unique_ptr<ExchangeInstance>(new ExchangeInstance(std::move(setup)));
@@ -62,7 +63,8 @@ void ExchangeInstance::BeginWrite() {
 }
 
 void ExchangeInstance::Write(std::int32_t kind, const void* record, std::int32_t size) {
-    if (std::optional<ExportRecord> r = ReadExportRecord(kind, record, size)) pending_.push_back(std::move(*r));
+    if (std::optional<ExportRecord> r = ReadExportRecord(kind, record, size))
+        pending_.push_back(std::move(*r));
 }
 
 void ExchangeInstance::EndWrite(const std::string& path) {

@@ -20,9 +20,9 @@ namespace exchange {
 inline constexpr char kDataBlockHead[] = "Quarnel3D DWG exchange data\n";
 
 enum class Outcome : std::int32_t {
-    kWhole = 0,   // read (or written) whole
-    kPartly = 1,  // read, with kinds left out (the report lists them)
-    kFailed = 2,  // nothing read or written (the report says why)
+    kWhole = 0,  // read (or written) whole
+    kPartly = 1, // read, with kinds left out (the report lists them)
+    kFailed = 2, // nothing read or written (the report says why)
 };
 
 class ExchangeInstance {

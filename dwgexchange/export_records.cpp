@@ -40,7 +40,8 @@ bool Finite(const ExportRecord& r) {
     for (const Vertex& v : s.vertices)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.bulge)) return false;
     const Dimension& d = r.dimension;
-    for (double v : {d.first.x, d.first.y, d.second.x, d.second.y, d.line.x, d.line.y, d.scale, d.textHeight, d.angle})
+    for (double v :
+         {d.first.x, d.first.y, d.second.x, d.second.y, d.line.x, d.line.y, d.scale, d.textHeight, d.angle})
         if (!std::isfinite(v)) return false;
     return true;
 }
@@ -76,7 +77,8 @@ std::optional<ExportRecord> ReadExportRecord(std::int32_t kind, const void* data
         s.closed = in.U8() != 0;
         s.width = in.F64();
         const std::int16_t count = in.I16();
-        if (!in.Ok() || count < 0 || static_cast<std::size_t>(count) > in.Remaining() / 24) return std::nullopt;
+        if (!in.Ok() || count < 0 || static_cast<std::size_t>(count) > in.Remaining() / 24)
+            return std::nullopt;
         s.vertices.resize(static_cast<std::size_t>(count));
         for (Vertex& v : s.vertices) {
             v.x = in.F64();

@@ -8,7 +8,8 @@ namespace exchange {
 
 std::string GbkWithEscapes(std::string_view utf8) {
     bool ascii = true;
-    for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (char c : utf8)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(utf8);
     const iconv_t cd = iconv_open("GBK", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) return EncodeUnicodeEscapes(utf8);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <initializer_list>
@@ -78,29 +79,34 @@ ProcessOutcome RunReaderProcess(const std::vector<std::string>& argv, const std:
     sigset_t none, defaults;
     sigemptyset(&none);
     sigemptyset(&defaults);
-    for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGXCPU, SIGXFSZ}) sigaddset(&defaults, signal);
+    for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGXCPU, SIGXFSZ})
+        sigaddset(&defaults, signal);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     // A group of its own, so that the kill reaches whatever the reader started.
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     std::vector<std::string> args = argv;
     std::vector<char*> arguments;
-    for (std::string& a : args) arguments.push_back(a.data());
+    for (std::string& a : args)
+        arguments.push_back(a.data());
     arguments.push_back(nullptr);
     std::string path = "PATH=/usr/local/bin:/usr/bin:/bin";
     std::string lang = "LANG=C.UTF-8";
     char* environment[] = {path.data(), lang.data(), nullptr};
     pid_t child = 0;
-    const int failed = ::posix_spawn(&child, args[0].c_str(), &actions, &attributes, arguments.data(), environment);
+    const int failed =
+        ::posix_spawn(&child, args[0].c_str(), &actions, &attributes, arguments.data(), environment);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) return outcome;
     inputTheirs.Close();
     outputTheirs.Close();
 
-    const auto cpuSeconds = static_cast<rlim_t>(std::chrono::ceil<std::chrono::seconds>(limits.time).count() + 1);
+    const auto cpuSeconds =
+        static_cast<rlim_t>(std::chrono::ceil<std::chrono::seconds>(limits.time).count() + 1);
     SetLimit(child, RLIMIT_CPU, cpuSeconds);
     SetLimit(child, RLIMIT_FSIZE, 0);
     SetLimit(child, RLIMIT_CORE, 0);
@@ -122,7 +128,8 @@ ProcessOutcome RunReaderProcess(const std::vector<std::string>& argv, const std:
             return outcome;
         }
         pollfd watched[2] = {{outputOurs.Get(), POLLIN, 0}, {inputOurs.Get(), POLLOUT, 0}};
-        const int ready = ::poll(watched, inputOpen ? 2 : 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+        const int ready =
+            ::poll(watched, inputOpen ? 2 : 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
         if (ready < 0 && errno != EINTR) break;
         if (inputOpen && (watched[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
             const ssize_t n = ::send(inputOurs.Get(), input.data() + sent, input.size() - sent, MSG_NOSIGNAL);
@@ -194,7 +201,8 @@ std::string FindProgramOnPath(const std::vector<std::string>& names) {
         for (const std::string& folder : list) {
             const std::string candidate = folder + "/" + name;
             struct stat s {};
-            if (::stat(candidate.c_str(), &s) == 0 && S_ISREG(s.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            if (::stat(candidate.c_str(), &s) == 0 && S_ISREG(s.st_mode) &&
+                ::access(candidate.c_str(), X_OK) == 0)
                 return candidate;
         }
     }

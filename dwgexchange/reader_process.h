@@ -19,11 +19,11 @@ struct ProcessLimits {
 
 struct ProcessOutcome {
     enum Status {
-        kFinished,      // ended by itself; exitCode holds its code
-        kCannotStart,   // the program could not be started
-        kTimedOut,      // killed at the time limit
+        kFinished,       // ended by itself; exitCode holds its code
+        kCannotStart,    // the program could not be started
+        kTimedOut,       // killed at the time limit
         kOutputTooLarge, // killed when its output passed the limit
-        kKilled,        // ended by a signal of its own (a crash)
+        kKilled,         // ended by a signal of its own (a crash)
     };
     Status status = kCannotStart;
     int exitCode = -1;

@@ -50,7 +50,8 @@ public:
             case 'E': {
                 Shape shape;
                 const int read = ReadShape(shape);
-                if (read < 0) return Refused(result, in_.Ok() ? "读取程序的输出有误" : "读取程序的输出不完整");
+                if (read < 0)
+                    return Refused(result, in_.Ok() ? "读取程序的输出有误" : "读取程序的输出不完整");
                 if (read == 0)
                     ++result.drawing.skipped[std::string(kSkippedInvalid)];
                 else
@@ -143,7 +144,8 @@ private:
             if (!in_.Ok() || count > in_.Remaining() / kVertexBytes) return -1;
             s.vertices.resize(count);
             for (Vertex& v : s.vertices) {
-                for (double* d : {&v.x, &v.y, &v.bulge}) number(*d);
+                for (double* d : {&v.x, &v.y, &v.bulge})
+                    number(*d);
             }
             break;
         }
@@ -209,7 +211,8 @@ StreamResult ParseReaderStream(const void* data, std::size_t size) {
 void ReaderStreamWriter::Text(const std::string& text) {
     // Cut to what the parser takes, where a UTF-8 character begins.
     std::size_t n = std::min<std::size_t>(text.size(), kMaxStreamText);
-    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xc0) == 0x80) --n;
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xc0) == 0x80)
+        --n;
     out_.U32(static_cast<std::uint32_t>(n));
     out_.Bytes(std::string_view(text).substr(0, n));
 }
@@ -232,7 +235,9 @@ void ReaderStreamWriter::BeginBlock(const std::string& name, Point base) {
     out_.F64(base.y);
 }
 
-void ReaderStreamWriter::EndBlock() { out_.U8('b'); }
+void ReaderStreamWriter::EndBlock() {
+    out_.U8('b');
+}
 
 void ReaderStreamWriter::Shape(const exchange::Shape& s) {
     out_.U8('E');
@@ -242,7 +247,8 @@ void ReaderStreamWriter::Shape(const exchange::Shape& s) {
     out_.U8(s.mirrored ? 1 : 0);
     switch (s.kind) {
     case Shape::kLine:
-        for (double v : {s.a.x, s.a.y, s.b.x, s.b.y}) out_.F64(v);
+        for (double v : {s.a.x, s.a.y, s.b.x, s.b.y})
+            out_.F64(v);
         break;
     case Shape::kPolyline:
         out_.U8(s.closed ? 1 : 0);
@@ -258,22 +264,27 @@ void ReaderStreamWriter::Shape(const exchange::Shape& s) {
         Text(s.text);
         out_.U8(s.horizontal);
         out_.U8(s.vertical);
-        for (double v : {s.a.x, s.a.y, s.b.x, s.b.y, s.height, s.rotation, s.widthFactor}) out_.F64(v);
+        for (double v : {s.a.x, s.a.y, s.b.x, s.b.y, s.height, s.rotation, s.widthFactor})
+            out_.F64(v);
         break;
     case Shape::kMText:
         Text(s.text);
         out_.U8(s.horizontal);
-        for (double v : {s.a.x, s.a.y, s.height, s.rotation}) out_.F64(v);
+        for (double v : {s.a.x, s.a.y, s.height, s.rotation})
+            out_.F64(v);
         break;
     case Shape::kCircle:
-        for (double v : {s.a.x, s.a.y, s.radius}) out_.F64(v);
+        for (double v : {s.a.x, s.a.y, s.radius})
+            out_.F64(v);
         break;
     case Shape::kArc:
-        for (double v : {s.a.x, s.a.y, s.radius, s.startAngle, s.endAngle}) out_.F64(v);
+        for (double v : {s.a.x, s.a.y, s.radius, s.startAngle, s.endAngle})
+            out_.F64(v);
         break;
     case Shape::kInsert:
         Text(s.text);
-        for (double v : {s.a.x, s.a.y, s.scaleX, s.scaleY, s.rotation}) out_.F64(v);
+        for (double v : {s.a.x, s.a.y, s.scaleX, s.scaleY, s.rotation})
+            out_.F64(v);
         out_.U16(s.columns);
         out_.U16(s.rows);
         out_.F64(s.columnSpacing);
@@ -298,6 +309,8 @@ void ReaderStreamWriter::Failure(const std::string& reason) {
     Text(reason);
 }
 
-void ReaderStreamWriter::End() { out_.U8('Z'); }
+void ReaderStreamWriter::End() {
+    out_.U8('Z');
+}
 
 } // namespace exchange

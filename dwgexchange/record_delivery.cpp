@@ -57,7 +57,8 @@ struct Affine {
 
 std::string Folded(const std::string& name) {
     std::string out = name;
-    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : out)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -65,7 +66,8 @@ std::string Folded(const std::string& name) {
 std::string LayerField(const std::string& name) {
     if (name.size() <= 255) return name;
     std::size_t n = 255;
-    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xc0) == 0x80) --n;
+    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xc0) == 0x80)
+        --n;
     return name.substr(0, n);
 }
 
@@ -105,16 +107,27 @@ std::uint8_t TextAlignment(const Shape& s, bool& atAlignmentPoint) {
     int h = 0;
     int v = s.vertical == 2 ? 1 : s.vertical == 3 ? 2 : 0;
     switch (s.horizontal) {
-    case 1: h = 1; break;
-    case 2: h = 2; break;
-    case 4: h = 1; v = 1; break;
-    default: break; // left, and the two that span between the points: from the first
+    case 1:
+        h = 1;
+        break;
+    case 2:
+        h = 2;
+        break;
+    case 4:
+        h = 1;
+        v = 1;
+        break;
+    default:
+        break; // left, and the two that span between the points: from the first
     }
-    atAlignmentPoint = (s.horizontal == 1 || s.horizontal == 2 || s.horizontal == 4) || (s.horizontal == 0 && v != 0);
+    atAlignmentPoint =
+        (s.horizontal == 1 || s.horizontal == 2 || s.horizontal == 4) || (s.horizontal == 0 && v != 0);
     return static_cast<std::uint8_t>(h | v << 2);
 }
 
-double Angle(Point v) { return std::atan2(v.y, v.x); }
+double Angle(Point v) {
+    return std::atan2(v.y, v.x);
+}
 
 struct Context {
     Affine transform;
@@ -128,8 +141,10 @@ class Deliverer {
 public:
     Deliverer(const Drawing& drawing, const RecordSink& sink, const DeliveryLimits& limits)
         : drawing_(drawing), sink_(sink), limits_(limits) {
-        for (const Block& block : drawing.blocks) blocks_.emplace(Folded(block.name), &block);
-        for (const Layer& layer : drawing.layers) layers_.emplace(Folded(layer.name), layer.colour);
+        for (const Block& block : drawing.blocks)
+            blocks_.emplace(Folded(block.name), &block);
+        for (const Layer& layer : drawing.layers)
+            layers_.emplace(Folded(layer.name), layer.colour);
     }
 
     Delivery Run() {
@@ -141,7 +156,8 @@ public:
         emit_ = true;
         work_ = 0;
         Walk(drawing_.model, Context{}, result);
-        for (const auto& [kind, count] : drawing_.skipped) result.skipped[kind] += count;
+        for (const auto& [kind, count] : drawing_.skipped)
+            result.skipped[kind] += count;
         result.ok = true;
         return result;
     }
@@ -153,8 +169,7 @@ private:
                 result.error = "图元过多（块展开后超过 " + std::to_string(limits_.maxRecords) + " 个）";
                 return false;
             }
-            const std::string& layer =
-                context.layer && shape.layer == "0" ? *context.layer : shape.layer;
+            const std::string& layer = context.layer && shape.layer == "0" ? *context.layer : shape.layer;
             const std::uint32_t rgb = Rgb(shape.colour, layer, context);
             Affine transform = context.transform;
             if (shape.mirrored) transform = Affine::MirrorX().Then(transform);
@@ -186,14 +201,16 @@ private:
         open_.push_back(block);
         const Affine place = Affine::Translation(-block->base.x, -block->base.y)
                                  .Then(Affine::Scaling(insert.scaleX, insert.scaleY));
-        const Affine turn = Affine::Rotation(insert.rotation).Then(Affine::Translation(insert.a.x, insert.a.y));
+        const Affine turn =
+            Affine::Rotation(insert.rotation).Then(Affine::Translation(insert.a.x, insert.a.y));
         bool ok = true;
         for (std::uint32_t row = 0; row < insert.rows && ok; ++row) {
             for (std::uint32_t column = 0; column < insert.columns && ok; ++column) {
                 Context inner;
-                inner.transform = place.Then(Affine::Translation(column * insert.columnSpacing, row * insert.rowSpacing))
-                                      .Then(turn)
-                                      .Then(transform);
+                inner.transform =
+                    place.Then(Affine::Translation(column * insert.columnSpacing, row * insert.rowSpacing))
+                        .Then(turn)
+                        .Then(transform);
                 inner.layer = &layer;
                 inner.blockRgb = rgb;
                 inner.depth = context.depth + 1;
@@ -206,14 +223,19 @@ private:
 
     std::uint32_t Rgb(const Colour& colour, const std::string& layer, const Context& context) const {
         switch (colour.method) {
-        case Colour::kByBlock: return context.blockRgb;
-        case Colour::kIndex: return ColourNumberRgb(colour.value);
-        case Colour::kRgb: return colour.value;
-        case Colour::kByLayer: break;
+        case Colour::kByBlock:
+            return context.blockRgb;
+        case Colour::kIndex:
+            return ColourNumberRgb(colour.value);
+        case Colour::kRgb:
+            return colour.value;
+        case Colour::kByLayer:
+            break;
         }
         const auto found = layers_.find(Folded(layer));
         if (found == layers_.end()) return 0xffffff;
-        return found->second.method == Colour::kRgb ? found->second.value : ColourNumberRgb(found->second.value);
+        return found->second.method == Colour::kRgb ? found->second.value
+                                                    : ColourNumberRgb(found->second.value);
     }
 
     void Head(ByteWriter& out, std::uint32_t rgb, const std::string& layer) {
@@ -228,13 +250,15 @@ private:
         ++result.records;
     }
 
-    void Emit(const Shape& s, const Affine& t, const std::string& layer, std::uint32_t rgb, Delivery& result) {
+    void Emit(const Shape& s, const Affine& t, const std::string& layer, std::uint32_t rgb,
+              Delivery& result) {
         ByteWriter out;
         Head(out, rgb, layer);
         switch (s.kind) {
         case Shape::kLine: {
             const Point p = t.Apply(s.a), q = t.Apply(s.b);
-            for (double v : {p.x, p.y, q.x, q.y}) out.F64(v);
+            for (double v : {p.x, p.y, q.x, q.y})
+                out.F64(v);
             Send(kRecordLine, out, result);
             break;
         }
@@ -270,7 +294,8 @@ private:
             out.F64(p.y);
             out.F64(s.height * std::hypot(up.x, up.y));
             out.F64(Angle(along));
-            const double stretch = std::hypot(up.x, up.y) > 0 ? std::hypot(along.x, along.y) / std::hypot(up.x, up.y) : 1.0;
+            const double stretch =
+                std::hypot(up.x, up.y) > 0 ? std::hypot(along.x, along.y) / std::hypot(up.x, up.y) : 1.0;
             out.F64(s.kind == Shape::kMText ? 1.0 : s.widthFactor * stretch);
             Send(s.kind == Shape::kMText ? kRecordMText : kRecordText, out, result);
             break;
@@ -298,7 +323,8 @@ private:
             Send(kRecordArc, out, result);
             break;
         }
-        case Shape::kInsert: break;
+        case Shape::kInsert:
+            break;
         }
     }
 
@@ -306,8 +332,10 @@ private:
                            Delivery& result) {
         const bool full = s.kind == Shape::kCircle;
         double sweep = full ? 2.0 * std::numbers::pi : s.endAngle - s.startAngle;
-        while (!full && sweep <= 0.0) sweep += 2.0 * std::numbers::pi;
-        const int segments = std::max(2, static_cast<int>(std::ceil(kCircleSegments * sweep / (2.0 * std::numbers::pi))));
+        while (!full && sweep <= 0.0)
+            sweep += 2.0 * std::numbers::pi;
+        const int segments =
+            std::max(2, static_cast<int>(std::ceil(kCircleSegments * sweep / (2.0 * std::numbers::pi))));
         ByteWriter out;
         Head(out, rgb, layer);
         out.U8(full ? 1 : 0);

@@ -20,7 +20,9 @@ bool HoldsItsLayout(std::int32_t kind, const std::string& record) {
     in.U32();
     in.Bytes(in.U8());
     switch (kind) {
-    case 1: in.Bytes(32); break;
+    case 1:
+        in.Bytes(32);
+        break;
     case 2: {
         in.U8();
         in.F64();
@@ -37,9 +39,14 @@ bool HoldsItsLayout(std::int32_t kind, const std::string& record) {
         in.Bytes(41);
         break;
     }
-    case 5: in.Bytes(24); break;
-    case 6: in.Bytes(40); break;
-    default: return false;
+    case 5:
+        in.Bytes(24);
+        break;
+    case 6:
+        in.Bytes(40);
+        break;
+    default:
+        return false;
     }
     return in.AtEnd();
 }
@@ -57,9 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const exchange::Delivery delivery = exchange::DeliverRecords(
         parsed.drawing,
         [](std::int32_t kind, const std::string& record) {
-            if (!HoldsItsLayout(kind, record)) fuzz::Fail("dwg_reader_stream_fuzz", "a record that breaks its layout");
+            if (!HoldsItsLayout(kind, record))
+                fuzz::Fail("dwg_reader_stream_fuzz", "a record that breaks its layout");
         },
         limits);
-    if (!delivery.ok && delivery.records != 0) fuzz::Fail("dwg_reader_stream_fuzz", "records sent by a failed read");
+    if (!delivery.ok && delivery.records != 0)
+        fuzz::Fail("dwg_reader_stream_fuzz", "records sent by a failed read");
     return 0;
 }

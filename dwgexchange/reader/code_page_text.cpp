@@ -18,14 +18,21 @@ void CodePageText::SetVersion(std::string_view version) {
 
 void CodePageText::SetCodePage(std::string_view codePage) {
     std::string upper(codePage);
-    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    for (char& c : upper)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
     std::string charset = "CP1252";
-    if (upper == "ANSI_936" || upper == "GB2312") charset = "GBK";
-    else if (upper == "ANSI_950" || upper == "BIG5") charset = "BIG5";
-    else if (upper == "ANSI_932") charset = "SHIFT_JIS";
-    else if (upper == "ANSI_949") charset = "CP949";
-    else if (upper.size() == 9 && upper.rfind("ANSI_125", 0) == 0) charset = "CP" + upper.substr(5);
-    else if (upper == "UTF8" || upper == "UTF-8") charset = "UTF-8";
+    if (upper == "ANSI_936" || upper == "GB2312")
+        charset = "GBK";
+    else if (upper == "ANSI_950" || upper == "BIG5")
+        charset = "BIG5";
+    else if (upper == "ANSI_932")
+        charset = "SHIFT_JIS";
+    else if (upper == "ANSI_949")
+        charset = "CP949";
+    else if (upper.size() == 9 && upper.rfind("ANSI_125", 0) == 0)
+        charset = "CP" + upper.substr(5);
+    else if (upper == "UTF8" || upper == "UTF-8")
+        charset = "UTF-8";
     if (charset == charset_ && opened_) return;
     charset_ = charset;
     if (converter_) iconv_close(static_cast<iconv_t>(converter_));
@@ -41,7 +48,8 @@ void CodePageText::Open() {
 
 std::string CodePageText::Utf8(std::string_view text) {
     bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii || utf8_ || charset_ == "UTF-8") return std::string(text);
     if (!opened_) Open();
     if (!converter_) return std::string(text);

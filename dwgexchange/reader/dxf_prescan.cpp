@@ -7,13 +7,15 @@ namespace {
 
 // Kinds the reader draws or that belong to another entity. An attribute template is drawn
 // only outside a block, where it is counted apart.
-constexpr std::array<std::string_view, 13> kDrawn = {"LINE",  "LWPOLYLINE", "POLYLINE", "ARC",    "CIRCLE",
-                                                     "TEXT",  "MTEXT",      "INSERT",   "ATTRIB", "DIMENSION",
-                                                     "VERTEX", "SEQEND",    "ATTDEF"};
+constexpr std::array<std::string_view, 13> kDrawn = {
+    "LINE",   "LWPOLYLINE", "POLYLINE",  "ARC",    "CIRCLE", "TEXT",  "MTEXT",
+    "INSERT", "ATTRIB",     "DIMENSION", "VERTEX", "SEQEND", "ATTDEF"};
 
 std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -94,7 +96,8 @@ DxfPrescan PrescanDxf(std::string_view text) {
             } else if (blockName) {
                 // Paper space is not drawn: what its blocks hold is not counted either.
                 std::string upper(value);
-                for (char& ch : upper) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+                for (char& ch : upper)
+                    ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
                 paperBlock = upper.rfind("*PAPER_SPACE", 0) == 0;
                 blockName = false;
             } else if (dimension) {

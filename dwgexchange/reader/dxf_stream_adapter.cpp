@@ -8,10 +8,13 @@
 namespace exchange {
 namespace {
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
 
 std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    for (char& c : s)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
     return s;
 }
 
@@ -22,7 +25,9 @@ void DxfStreamAdapter::setVariableString(const std::string& key, const std::stri
     if (key == "$DWGCODEPAGE") codePage_.SetCodePage(value);
 }
 
-bool DxfStreamAdapter::Drawn() const { return !ignoredBlock_ && !attributes.isInPaperSpace(); }
+bool DxfStreamAdapter::Drawn() const {
+    return !ignoredBlock_ && !attributes.isInPaperSpace();
+}
 
 Shape DxfStreamAdapter::Head(Shape::Kind kind) {
     Shape s;
@@ -30,14 +35,19 @@ Shape DxfStreamAdapter::Head(Shape::Kind kind) {
     s.layer = codePage_.Utf8(attributes.getLayer());
     const int rgb = attributes.getColor24();
     const int number = attributes.getColor();
-    if (rgb >= 0) s.colour = {Colour::kRgb, static_cast<std::uint32_t>(rgb) & 0xffffff};
-    else if (number == 0) s.colour = {Colour::kByBlock, 0};
-    else if (number >= 1 && number <= 255) s.colour = {Colour::kIndex, static_cast<std::uint32_t>(number)};
+    if (rgb >= 0)
+        s.colour = {Colour::kRgb, static_cast<std::uint32_t>(rgb) & 0xffffff};
+    else if (number == 0)
+        s.colour = {Colour::kByBlock, 0};
+    else if (number >= 1 && number <= 255)
+        s.colour = {Colour::kIndex, static_cast<std::uint32_t>(number)};
     if (const DL_Extrusion* extrusion = getExtrusion()) s.mirrored = extrusion->getDirection()[2] < 0;
     return s;
 }
 
-void DxfStreamAdapter::Put(const Shape& shape) { out_.Shape(shape); }
+void DxfStreamAdapter::Put(const Shape& shape) {
+    out_.Shape(shape);
+}
 
 void DxfStreamAdapter::Flush() {
     if (polyline_) Put(*polyline_);
@@ -51,8 +61,11 @@ void DxfStreamAdapter::addLayer(const DL_LayerData& data) {
     layer.name = codePage_.Utf8(data.name);
     const int rgb = attributes.getColor24();
     const int number = std::abs(attributes.getColor());
-    if (rgb >= 0) layer.colour = {Colour::kRgb, static_cast<std::uint32_t>(rgb) & 0xffffff};
-    else layer.colour = {Colour::kIndex, static_cast<std::uint32_t>(number >= 1 && number <= 255 ? number : 7)};
+    if (rgb >= 0)
+        layer.colour = {Colour::kRgb, static_cast<std::uint32_t>(rgb) & 0xffffff};
+    else
+        layer.colour = {Colour::kIndex,
+                        static_cast<std::uint32_t>(number >= 1 && number <= 255 ? number : 7)};
     out_.Layer(layer);
 }
 
@@ -74,8 +87,12 @@ void DxfStreamAdapter::endBlock() {
     ignoredBlock_ = false;
 }
 
-void DxfStreamAdapter::endSection() { Flush(); }
-void DxfStreamAdapter::endSequence() { Flush(); }
+void DxfStreamAdapter::endSection() {
+    Flush();
+}
+void DxfStreamAdapter::endSequence() {
+    Flush();
+}
 
 void DxfStreamAdapter::addLine(const DL_LineData& data) {
     Flush();
@@ -136,8 +153,10 @@ void DxfStreamAdapter::addVertex(const DL_VertexData& data) {
 void DxfStreamAdapter::TextShape(const DL_TextData& data) {
     Shape s = Head(Shape::kText);
     s.text = codePage_.Utf8(data.text);
-    s.horizontal = static_cast<std::uint8_t>(data.hJustification >= 0 && data.hJustification <= 5 ? data.hJustification : 0);
-    s.vertical = static_cast<std::uint8_t>(data.vJustification >= 0 && data.vJustification <= 3 ? data.vJustification : 0);
+    s.horizontal = static_cast<std::uint8_t>(
+        data.hJustification >= 0 && data.hJustification <= 5 ? data.hJustification : 0);
+    s.vertical = static_cast<std::uint8_t>(
+        data.vJustification >= 0 && data.vJustification <= 3 ? data.vJustification : 0);
     s.a = {data.ipx, data.ipy};
     // dxflib gives an alignment point the file leaves out as not a number.
     s.b = std::isfinite(data.apx) && std::isfinite(data.apy) ? Point{data.apx, data.apy} : s.a;
@@ -172,7 +191,8 @@ void DxfStreamAdapter::addMText(const DL_MTextData& data) {
     Shape s = Head(Shape::kMText);
     s.mirrored = false; // its point is in drawing coordinates
     s.text = codePage_.Utf8(text);
-    s.horizontal = static_cast<std::uint8_t>(data.attachmentPoint >= 1 && data.attachmentPoint <= 9 ? data.attachmentPoint : 1);
+    s.horizontal = static_cast<std::uint8_t>(
+        data.attachmentPoint >= 1 && data.attachmentPoint <= 9 ? data.attachmentPoint : 1);
     s.a = {data.ipx, data.ipy};
     s.height = data.height;
     s.rotation = data.dirx != 0.0 || data.diry != 0.0 ? std::atan2(data.diry, data.dirx) : data.angle;
@@ -210,21 +230,37 @@ void DxfStreamAdapter::Dimension() {
     Put(s);
 }
 
-void DxfStreamAdapter::addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) { Dimension(); }
-void DxfStreamAdapter::addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) { Dimension(); }
-void DxfStreamAdapter::addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) { Dimension(); }
-void DxfStreamAdapter::addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) { Dimension(); }
-void DxfStreamAdapter::addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) { Dimension(); }
-void DxfStreamAdapter::addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) { Dimension(); }
-void DxfStreamAdapter::addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) { Dimension(); }
+void DxfStreamAdapter::addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) {
+    Dimension();
+}
+void DxfStreamAdapter::addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) {
+    Dimension();
+}
+void DxfStreamAdapter::addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) {
+    Dimension();
+}
+void DxfStreamAdapter::addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) {
+    Dimension();
+}
+void DxfStreamAdapter::addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) {
+    Dimension();
+}
+void DxfStreamAdapter::addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) {
+    Dimension();
+}
+void DxfStreamAdapter::addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) {
+    Dimension();
+}
 
 void DxfStreamAdapter::Finish() {
     Flush();
     if (inBlock_) out_.EndBlock();
     inBlock_ = false;
     std::map<std::string, std::uint32_t> skipped = prescan_.skipped;
-    for (const auto& [kind, count] : skipped_) skipped[kind] += count;
-    for (const auto& [kind, count] : skipped) out_.Skipped(codePage_.Utf8(kind), count);
+    for (const auto& [kind, count] : skipped_)
+        skipped[kind] += count;
+    for (const auto& [kind, count] : skipped)
+        out_.Skipped(codePage_.Utf8(kind), count);
     out_.Seen(prescan_.modelEntities);
     out_.End();
 }

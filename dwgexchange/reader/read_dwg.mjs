@@ -113,7 +113,7 @@ function text(out, e, t) {
   out.f64(num(t.textHeight)); out.f64(num(t.rotation)); out.f64(num(t.xScale, 1) || 1);
 }
 
-function insert(out, e, name, skipped) {
+function insert(out, e, name) {
   head(out, e, 7);
   out.text(name);
   const p = pt(e.insertionPoint);

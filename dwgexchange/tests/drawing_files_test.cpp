@@ -25,14 +25,15 @@ struct Probe {
 
 struct FixtureCase {
     const char* file;
-    std::uint32_t seen;                 // entities the fixture list counts
-    std::vector<std::string> layers;    // the file's layers
-    std::size_t records;                // records delivered, inserts drawn out
+    std::uint32_t seen;              // entities the fixture list counts
+    std::vector<std::string> layers; // the file's layers
+    std::size_t records;             // records delivered, inserts drawn out
     std::map<std::int32_t, std::size_t> byKind;
     std::vector<Probe> probes;
 };
 
-const std::vector<std::string> kExampleLayers = {"0", "Tavolo 2", "Tavolo 3", "Defpoints", "*ADSK_SYSTEM_LIGHTS"};
+const std::vector<std::string> kExampleLayers = {"0", "Tavolo 2", "Tavolo 3", "Defpoints",
+                                                 "*ADSK_SYSTEM_LIGHTS"};
 const std::map<std::int32_t, std::size_t> kExampleKinds = {{1, 38}, {2, 11}, {3, 4}, {4, 10}, {5, 8}, {6, 3}};
 
 std::vector<Probe> ExampleProbes(const std::string& layer3, const std::string& layer2) {
@@ -51,37 +52,52 @@ std::vector<Probe> ExampleProbes(const std::string& layer3, const std::string& l
 
 std::vector<FixtureCase> Cases() {
     std::vector<FixtureCase> cases;
-    for (const char* file : {"example_2000.dwg", "example_2004.dwg", "example_2007.dwg", "example_2010.dwg",
-                             "example_2013.dwg", "example_2018.dwg", "example_2000.dxf", "example_2018.dxf"}) {
+    for (const char* file :
+         {"example_2000.dwg", "example_2004.dwg", "example_2007.dwg", "example_2010.dwg", "example_2013.dwg",
+          "example_2018.dwg", "example_2000.dxf", "example_2018.dxf"}) {
         cases.push_back({file, 67, kExampleLayers, 74, kExampleKinds, ExampleProbes("Tavolo 3", "Tavolo 2")});
     }
     // The DXF twins count what LibreDWG's converter leaves out of its list (a light, two
     // regions, an arc dimension, a face mesh).
     cases[6].seen = cases[7].seen = 68;
     // The 2000 and 2004 formats name the lights' layer without its star.
-    for (const int i : {0, 1, 6}) cases[static_cast<std::size_t>(i)].layers.back() = "ADSK_SYSTEM_LIGHTS";
-    cases.push_back({"example_r14.dwg", 67, {"0", "TAVOLO_2", "TAVOLO_3", "DEFPOINTS", "ADSK_SYSTEM_LIGHTS"}, 74,
-                     kExampleKinds, ExampleProbes("TAVOLO_3", "TAVOLO_2")});
+    for (const int i : {0, 1, 6})
+        cases[static_cast<std::size_t>(i)].layers.back() = "ADSK_SYSTEM_LIGHTS";
+    cases.push_back({"example_r14.dwg",
+                     67,
+                     {"0", "TAVOLO_2", "TAVOLO_3", "DEFPOINTS", "ADSK_SYSTEM_LIGHTS"},
+                     74,
+                     kExampleKinds,
+                     ExampleProbes("TAVOLO_3", "TAVOLO_2")});
     for (const char* file : {"sample_2000.dwg", "sample_2018.dwg"}) {
-        cases.push_back({file, 6, {"0", "Tavolo 1"}, 6, {{1, 3}, {2, 1}, {3, 1}, {5, 1}},
+        cases.push_back({file,
+                         6,
+                         {"0", "Tavolo 1"},
+                         6,
+                         {{1, 3}, {2, 1}, {3, 1}, {5, 1}},
                          {{5, "Tavolo 1", "", {199.6813, 24.6958, 20.0}},
                           // Middle-aligned: at its alignment point, centre and middle.
                           {3, "Tavolo 1", "Jen teksto simpla, cxu ne?", {9.2646, 136.3624, 5.0}},
                           {2, "Tavolo 1", "", {0.0, -50.3187, -85.3042, 0.0, 49.6813, -85.3042}},
                           {1, "0", "", {199.6813, 194.6958, 199.6813, 94.6958}}}});
     }
-    cases.push_back({"2018_Line.dwg", 1, {"0"}, 1, {{1, 1}}, {{1, "0", "", {21.6078, 2.8119, 11.0307, 16.6375}}}});
-    cases.push_back({"2018_Arc.dwg", 1, {"0"}, 1, {{6, 1}}, {{6, "0", "", {-18.1933, 6.6865, 8.2931, 2.0024, 1.5188}}}});
+    cases.push_back(
+        {"2018_Line.dwg", 1, {"0"}, 1, {{1, 1}}, {{1, "0", "", {21.6078, 2.8119, 11.0307, 16.6375}}}});
+    cases.push_back(
+        {"2018_Arc.dwg", 1, {"0"}, 1, {{6, 1}}, {{6, "0", "", {-18.1933, 6.6865, 8.2931, 2.0024, 1.5188}}}});
     cases.push_back({"2018_circle.dwg", 1, {"0"}, 1, {{5, 1}}, {{5, "0", "", {23.4493, -1.0924, 13.5304}}}});
-    cases.push_back({"2018_Polyline.dwg", 1, {"0"}, 1, {{2, 1}}, {{2, "0", "", {0.0, 9.0053, 12.2913, 0.0}}}});
+    cases.push_back(
+        {"2018_Polyline.dwg", 1, {"0"}, 1, {{2, 1}}, {{2, "0", "", {0.0, 9.0053, 12.2913, 0.0}}}});
     cases.push_back({"2018_Polygon.dwg", 1, {"0"}, 1, {{2, 1}}, {{2, "0", "", {0.0, 28.9217, 8.8817, 0.0}}}});
     return cases;
 }
 
 bool Matches(const Record& r, const Probe& p) {
-    if (r.kind != p.kind || r.layer != p.layer || r.text != p.text || r.numbers.size() < p.numbers.size()) return false;
+    if (r.kind != p.kind || r.layer != p.layer || r.text != p.text || r.numbers.size() < p.numbers.size())
+        return false;
     for (std::size_t i = 0; i < p.numbers.size(); ++i)
-        if (std::fabs(r.numbers[i] - p.numbers[i]) > 1e-4 * std::max(1.0, std::fabs(p.numbers[i]))) return false;
+        if (std::fabs(r.numbers[i] - p.numbers[i]) > 1e-4 * std::max(1.0, std::fabs(p.numbers[i])))
+            return false;
     return true;
 }
 
@@ -95,7 +111,8 @@ TEST(DrawingFiles, EachFileGivesTheCountsLayersCoordinatesAndTextsOfItsList) {
         ASSERT_TRUE(read.ok) << read.error;
         EXPECT_EQ(read.drawing.seen, c.seen);
         std::vector<std::string> layers;
-        for (const Layer& l : read.drawing.layers) layers.push_back(l.name);
+        for (const Layer& l : read.drawing.layers)
+            layers.push_back(l.name);
         EXPECT_EQ(layers, c.layers);
 
         const Read delivered = library.ReadFile(FixturePath(c.file));
@@ -111,7 +128,8 @@ TEST(DrawingFiles, EachFileGivesTheCountsLayersCoordinatesAndTextsOfItsList) {
                                     [&](const Record& r) { return Matches(r, p); }))
                 << "no record of kind " << p.kind << " on " << p.layer << " \"" << p.text << "\"";
         }
-        EXPECT_EQ(delivered.report.rfind("已读入 " + std::to_string(c.records) + " 个图元", 0), 0u) << delivered.report;
+        EXPECT_EQ(delivered.report.rfind("已读入 " + std::to_string(c.records) + " 个图元", 0), 0u)
+            << delivered.report;
     }
 }
 
@@ -123,10 +141,15 @@ TEST(DrawingFiles, LayerColoursAndTheInsertsLayerZeroAndByBlockReachTheRecords) 
     // The circle takes its layer's colour 2 (yellow), one line its own 3 (green), the lines on
     // layer "0" its colour 7 (white): each as 0x00BBGGRR.
     std::multiset<std::tuple<std::int32_t, std::string, std::uint32_t>> colours;
-    for (const Record& r : read.records) colours.insert({r.kind, r.layer, r.colour});
-    EXPECT_EQ(colours, (std::multiset<std::tuple<std::int32_t, std::string, std::uint32_t>>{
-                           {5, "Tavolo 1", 0x00ffff}, {3, "Tavolo 1", 0x00ffff}, {2, "Tavolo 1", 0x00ffff},
-                           {1, "Tavolo 1", 0x00ff00}, {1, "0", 0xffffff}, {1, "0", 0xffffff}}));
+    for (const Record& r : read.records)
+        colours.insert({r.kind, r.layer, r.colour});
+    EXPECT_EQ(colours,
+              (std::multiset<std::tuple<std::int32_t, std::string, std::uint32_t>>{{5, "Tavolo 1", 0x00ffff},
+                                                                                   {3, "Tavolo 1", 0x00ffff},
+                                                                                   {2, "Tavolo 1", 0x00ffff},
+                                                                                   {1, "Tavolo 1", 0x00ff00},
+                                                                                   {1, "0", 0xffffff},
+                                                                                   {1, "0", 0xffffff}}));
     EXPECT_EQ(read.outcome, 0);
 }
 
@@ -145,8 +168,10 @@ TEST(DrawingFiles, EachDwgGivesTheRecordsOfItsDxfTwin) {
     ExchangeLibrary library;
     for (const char* stem : {"example_2000", "example_2018"}) {
         SCOPED_TRACE(stem);
-        const std::vector<Record> dwg = Sorted(library.ReadFile(FixturePath(std::string(stem) + ".dwg")).records);
-        const std::vector<Record> dxf = Sorted(library.ReadFile(FixturePath(std::string(stem) + ".dxf")).records);
+        const std::vector<Record> dwg =
+            Sorted(library.ReadFile(FixturePath(std::string(stem) + ".dwg")).records);
+        const std::vector<Record> dxf =
+            Sorted(library.ReadFile(FixturePath(std::string(stem) + ".dxf")).records);
         ASSERT_EQ(dwg.size(), dxf.size());
         ASSERT_EQ(dwg.size(), 74u);
         for (std::size_t i = 0; i < dwg.size(); ++i) {
@@ -158,7 +183,8 @@ TEST(DrawingFiles, EachDwgGivesTheRecordsOfItsDxfTwin) {
             EXPECT_EQ(dwg[i].flag, dxf[i].flag);
             ASSERT_EQ(dwg[i].numbers.size(), dxf[i].numbers.size());
             for (std::size_t k = 0; k < dwg[i].numbers.size(); ++k)
-                EXPECT_NEAR(dwg[i].numbers[k], dxf[i].numbers[k], 1e-9 * std::max(1.0, std::fabs(dwg[i].numbers[k])));
+                EXPECT_NEAR(dwg[i].numbers[k], dxf[i].numbers[k],
+                            1e-9 * std::max(1.0, std::fabs(dwg[i].numbers[k])));
         }
     }
 }

@@ -47,24 +47,29 @@ Records HostRecords() {
     Counted(style, "hztxt.shx");
     r.push_back({256, style.Take()});
     ByteWriter line = Head(0x0000ff, "梁");
-    for (double v : {0.0, 0.0, 6000.0, 0.0}) line.F64(v);
+    for (double v : {0.0, 0.0, 6000.0, 0.0})
+        line.F64(v);
     r.push_back({1, line.Take()});
     ByteWriter poly = Head(0x00ff00, "柱");
     poly.U8(1);
     poly.F64(0.0);
     poly.U16(3);
-    for (double v : {0.0, 0.0, 0.0, 500.0, 0.0, 1.0, 500.0, 500.0, 0.0}) poly.F64(v);
+    for (double v : {0.0, 0.0, 0.0, 500.0, 0.0, 1.0, 500.0, 500.0, 0.0})
+        poly.F64(v);
     r.push_back({2, poly.Take()});
     ByteWriter text = Head(0xffffff, "标注");
     Counted(text, "KL1 300x600 框架梁");
     text.U8(1); // centred
-    for (double v : {3000.0, 100.0, 250.0, 0.0, 0.8}) text.F64(v);
+    for (double v : {3000.0, 100.0, 250.0, 0.0, 0.8})
+        text.F64(v);
     r.push_back({3, text.Take()});
     ByteWriter circle = Head(0xff0000, "柱");
-    for (double v : {100.0, 200.0, 50.0}) circle.F64(v);
+    for (double v : {100.0, 200.0, 50.0})
+        circle.F64(v);
     r.push_back({5, circle.Take()});
     ByteWriter arc = Head(0x00ffff, "0");
-    for (double v : {0.0, 0.0, 1000.0, 0.0, std::numbers::pi / 2}) arc.F64(v);
+    for (double v : {0.0, 0.0, 1000.0, 0.0, std::numbers::pi / 2})
+        arc.F64(v);
     r.push_back({6, arc.Take()});
     return r;
 }
@@ -114,24 +119,29 @@ TEST_F(DxfWriting, EzdxfReadsTheSameEntities) {
     std::string report;
     ASSERT_EQ(library.WriteFile(HostRecords(), path, report), 0) << report;
     const std::string script = (folder_ / "read.py").string();
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "doc = ezdxf.readfile(sys.argv[1])\n"
-                             "for e in doc.modelspace():\n"
-                             "    t = e.dxftype()\n"
-                             "    c = e.rgb if e.rgb else None\n"
-                             "    if t == 'LINE': v = (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)\n"
-                             "    elif t == 'LWPOLYLINE': v = (e.closed, *[round(x, 6) for p in e.get_points('xyb') for x in p])\n"
-                             "    elif t == 'TEXT': v = (e.dxf.text, e.dxf.height, e.dxf.halign, e.dxf.align_point.x, e.dxf.align_point.y)\n"
-                             "    elif t == 'CIRCLE': v = (e.dxf.center.x, e.dxf.center.y, e.dxf.radius)\n"
-                             "    elif t == 'ARC': v = (e.dxf.center.x, e.dxf.center.y, e.dxf.radius, e.dxf.start_angle, e.dxf.end_angle)\n"
-                             "    else: v = ()\n"
-                             "    print(t, e.dxf.layer, c, *v)\n";
+    std::ofstream(script)
+        << "import sys, ezdxf\n"
+           "doc = ezdxf.readfile(sys.argv[1])\n"
+           "for e in doc.modelspace():\n"
+           "    t = e.dxftype()\n"
+           "    c = e.rgb if e.rgb else None\n"
+           "    if t == 'LINE': v = (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)\n"
+           "    elif t == 'LWPOLYLINE': v = (e.closed, *[round(x, 6) for p in e.get_points('xyb') for x in "
+           "p])\n"
+           "    elif t == 'TEXT': v = (e.dxf.text, e.dxf.height, e.dxf.halign, e.dxf.align_point.x, "
+           "e.dxf.align_point.y)\n"
+           "    elif t == 'CIRCLE': v = (e.dxf.center.x, e.dxf.center.y, e.dxf.radius)\n"
+           "    elif t == 'ARC': v = (e.dxf.center.x, e.dxf.center.y, e.dxf.radius, e.dxf.start_angle, "
+           "e.dxf.end_angle)\n"
+           "    else: v = ()\n"
+           "    print(t, e.dxf.layer, c, *v)\n";
     const std::string command = "/usr/bin/python3 " + script + " " + path + " 2>&1";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
     std::string out;
     char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
     EXPECT_EQ(::pclose(pipe), 0) << out;
     EXPECT_EQ(out, "LINE 梁 (255, 0, 0) 0.0 0.0 6000.0 0.0\n"
                    "LWPOLYLINE 柱 (0, 255, 0) True 0.0 0.0 0.0 500.0 0.0 1.0 500.0 500.0 0.0\n"
@@ -158,7 +168,8 @@ TEST_F(DxfWriting, ADwgIsNotWrittenAndAFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(library.WriteFile(HostRecords(), (folder_ / "taken.dxf").string(), report), 2);
     EXPECT_TRUE(fs::is_directory(folder_ / "taken.dxf" / "inside"));
     std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(folder_)) files += entry.is_regular_file() ? 1 : 0;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u); // plan.dwg
 }
 

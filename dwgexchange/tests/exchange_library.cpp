@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-
 #include "dwgexchange/byte_reader.h"
 
 namespace exchange::test {
@@ -25,7 +24,8 @@ std::u16string Utf16(const std::string& s) {
         int more = b >= 0xf0 ? 3 : b >= 0xe0 ? 2 : b >= 0xc0 ? 1 : 0;
         if (more) c = b & (0x3f >> more);
         ++i;
-        for (; more > 0 && i < s.size(); --more, ++i) c = c << 6 | (static_cast<unsigned char>(s[i]) & 0x3f);
+        for (; more > 0 && i < s.size(); --more, ++i)
+            c = c << 6 | (static_cast<unsigned char>(s[i]) & 0x3f);
         out += static_cast<char16_t>(c);
     }
     return out;
@@ -62,10 +62,13 @@ Record DecodeRecord(std::int32_t kind, const void* data, std::int32_t size) {
     r.colour = in.U32();
     r.layer = in.Bytes(in.U8());
     const auto numbers = [&](int n) {
-        for (int i = 0; i < n; ++i) r.numbers.push_back(in.F64());
+        for (int i = 0; i < n; ++i)
+            r.numbers.push_back(in.F64());
     };
     switch (kind) {
-    case 1: numbers(4); break;
+    case 1:
+        numbers(4);
+        break;
     case 2: {
         r.flag = in.U8();
         numbers(1);
@@ -83,9 +86,14 @@ Record DecodeRecord(std::int32_t kind, const void* data, std::int32_t size) {
         numbers(5);
         break;
     }
-    case 5: numbers(3); break;
-    case 6: numbers(5); break;
-    default: return r;
+    case 5:
+        numbers(3);
+        break;
+    case 6:
+        numbers(5);
+        break;
+    default:
+        return r;
     }
     r.decoded = in.AtEnd();
     return r;
@@ -95,7 +103,8 @@ ExchangeLibrary::ExchangeLibrary() {
     module_ = ::dlopen(DWGEXCHANGE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!module_) return;
     // The program's data block as the host hands it over (the entry of its resource).
-    const std::string block = "Quarnel3D DWG exchange data\nformat 1\ntext style Default vodaduv.shx hztxt.shx\n";
+    const std::string block =
+        "Quarnel3D DWG exchange data\nformat 1\ntext style Default vodaduv.shx hztxt.shx\n";
     if (auto create = reinterpret_cast<Create>(::dlsym(module_, "CreateHelper")))
         instance_ = create(block.data(), static_cast<std::uint32_t>(block.size()));
 }
@@ -126,7 +135,8 @@ std::int32_t ExchangeLibrary::WriteFile(const std::vector<std::pair<std::int32_t
     const std::u16string wide = Utf16(path);
     reinterpret_cast<End>(::dlsym(module_, "EndWrite"))(instance_, wide.c_str());
     char16_t text[1024];
-    const std::int32_t outcome = reinterpret_cast<Report>(::dlsym(module_, "WriteReport"))(instance_, text, 1024);
+    const std::int32_t outcome =
+        reinterpret_cast<Report>(::dlsym(module_, "WriteReport"))(instance_, text, 1024);
     report = Utf8(text);
     return outcome;
 }

@@ -35,8 +35,8 @@ public:
     bool Ready() const { return instance_ != nullptr; }
     Read ReadFile(const std::string& path);
     // Begin, the records (kind, bytes), end; the write report's outcome and text.
-    std::int32_t WriteFile(const std::vector<std::pair<std::int32_t, std::string>>& records, const std::string& path,
-                           std::string& report);
+    std::int32_t WriteFile(const std::vector<std::pair<std::int32_t, std::string>>& records,
+                           const std::string& path, std::string& report);
 
 private:
     void* module_ = nullptr;

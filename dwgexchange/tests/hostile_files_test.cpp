@@ -43,7 +43,8 @@ TEST_F(HostileFiles, EachGivesItsReasonAndNoRecords) {
     const std::string dwg = Bytes(FixturePath("example_2018.dwg"));
     const std::string dxf = Bytes(FixturePath("example_2018.dxf"));
     std::string noise(5000, '\0');
-    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) & 0xff);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919 + 13) & 0xff);
     const struct {
         const char* name;
         std::string bytes;
@@ -68,7 +69,8 @@ TEST_F(HostileFiles, EachGivesItsReasonAndNoRecords) {
         EXPECT_NE(read.report.find(c.reason), std::string::npos) << read.report;
         EXPECT_EQ(Bytes(path), c.bytes);
     }
-    EXPECT_NE(library.ReadFile((folder_ / "missing.dwg").string()).report.find("文件不存在"), std::string::npos);
+    EXPECT_NE(library.ReadFile((folder_ / "missing.dwg").string()).report.find("文件不存在"),
+              std::string::npos);
     EXPECT_NE(library.ReadFile(folder_.string()).report.find("不是一个文件"), std::string::npos);
     // A DXF cut off or changed half way still reads no further than it holds, without a crash.
     for (const std::size_t cut : {dxf.size() / 3, dxf.size() / 2, dxf.size() - 100}) {
@@ -84,7 +86,8 @@ TEST_F(HostileFiles, TheSizeAndTimeLimitsEndTheRead) {
     REQUIRE_DRAWING_FIXTURES();
     ReaderSetup setup = BuiltReaders();
     setup.maxFile = 100000;
-    EXPECT_NE(ReadDrawingFile(FixturePath("example_2018.dwg"), setup).error.find("文件太大"), std::string::npos);
+    EXPECT_NE(ReadDrawingFile(FixturePath("example_2018.dwg"), setup).error.find("文件太大"),
+              std::string::npos);
 
     // A reader that never answers.
     const std::string stuck = Make("stuck", "#!/bin/sh\nsleep 30\n");
@@ -99,9 +102,11 @@ TEST_F(HostileFiles, TheSizeAndTimeLimitsEndTheRead) {
     const std::string crashing = Make("crashing", "#!/bin/sh\nkill -ABRT $$\n");
     fs::permissions(crashing, fs::perms::owner_all);
     setup.node = crashing;
-    EXPECT_NE(ReadDrawingFile(FixturePath("sample_2018.dwg"), setup).error.find("读取程序异常终止"), std::string::npos);
+    EXPECT_NE(ReadDrawingFile(FixturePath("sample_2018.dwg"), setup).error.find("读取程序异常终止"),
+              std::string::npos);
     setup.node = "/no/such/node";
-    EXPECT_NE(ReadDrawingFile(FixturePath("sample_2018.dwg"), setup).error.find("读取程序不能启动"), std::string::npos);
+    EXPECT_NE(ReadDrawingFile(FixturePath("sample_2018.dwg"), setup).error.find("读取程序不能启动"),
+              std::string::npos);
 }
 
 } // namespace

@@ -62,7 +62,9 @@ TEST(ReaderStream, EveryCutOfAValidStreamIsRefused) {
     }
 }
 
-std::string WithTail(const std::string& items) { return std::string(kStreamMagic) + items; }
+std::string WithTail(const std::string& items) {
+    return std::string(kStreamMagic) + items;
+}
 
 TEST(ReaderStream, MalformedStreamsAreRefusedWithAReason) {
     std::string polyline = "E";
@@ -78,12 +80,15 @@ TEST(ReaderStream, MalformedStreamsAreRefusedWithAReason) {
         {"no end", WithTail("N\1\0\0\0"), "读取程序的输出不完整"},
         {"unknown item", WithTail("Q"), "读取程序的输出有误"},
         {"bytes after the end", WithTail("ZZ"), "读取程序的输出有误"},
-        {"block inside a block", WithTail(std::string("B\0\0\0\0", 5) + std::string(16, '\0') +
-                                          std::string("B\0\0\0\0", 5) + std::string(16, '\0') + "bbZ"),
+        {"block inside a block",
+         WithTail(std::string("B\0\0\0\0", 5) + std::string(16, '\0') + std::string("B\0\0\0\0", 5) +
+                  std::string(16, '\0') + "bbZ"),
          "读取程序的输出有误"},
         {"block end without a block", WithTail("bZ"), "读取程序的输出有误"},
-        {"block left open", WithTail(std::string("B\0\0\0\0", 5) + std::string(16, '\0') + "Z"), "读取程序的输出有误"},
-        {"a text longer than the stream", WithTail(std::string("Y\xff\xff\x00\x00", 5)), "读取程序的输出不完整"},
+        {"block left open", WithTail(std::string("B\0\0\0\0", 5) + std::string(16, '\0') + "Z"),
+         "读取程序的输出有误"},
+        {"a text longer than the stream", WithTail(std::string("Y\xff\xff\x00\x00", 5)),
+         "读取程序的输出不完整"},
         {"a text over the limit", WithTail(std::string("Y\x01\x00\x10\x00", 5) + std::string(0x100001, 'a')),
          "读取程序的输出不完整"},
         {"a vertex count beyond the stream", WithTail(polyline), "读取程序的输出有误"},

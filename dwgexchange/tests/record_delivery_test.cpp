@@ -18,7 +18,8 @@ using test::Record;
 std::vector<Record> Deliver(const Drawing& d, Delivery* out = nullptr, DeliveryLimits limits = {}) {
     std::vector<Record> records;
     const Delivery result = DeliverRecords(
-        d, [&](std::int32_t kind, const std::string& r) {
+        d,
+        [&](std::int32_t kind, const std::string& r) {
             records.push_back(DecodeRecord(kind, r.data(), static_cast<std::int32_t>(r.size())));
         },
         limits);
@@ -49,7 +50,8 @@ Shape Insert(std::string block, Point at, double sx = 1, double sy = 1, double r
 
 void ExpectNumbers(const Record& r, std::vector<double> expected) {
     ASSERT_GE(r.numbers.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(r.numbers[i], expected[i], 1e-9) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(r.numbers[i], expected[i], 1e-9) << i;
 }
 
 TEST(RecordDelivery, AnInsertPlacesItsBlockByBasePointScaleAndRotation) {
@@ -80,7 +82,8 @@ TEST(RecordDelivery, LayerZeroAndByBlockTakeTheInsertsLayerAndColour) {
     d.layers = {{"0", {Colour::kIndex, 7}}, {"Beams", {Colour::kIndex, 1}}, {"Own", {Colour::kIndex, 5}}};
     d.blocks.push_back({"B",
                         {0, 0},
-                        {Line({0, 0}, {1, 0}, "0", {Colour::kByLayer, 0}), Line({0, 0}, {1, 0}, "Own", {Colour::kByBlock, 0}),
+                        {Line({0, 0}, {1, 0}, "0", {Colour::kByLayer, 0}),
+                         Line({0, 0}, {1, 0}, "Own", {Colour::kByBlock, 0}),
                          Line({0, 0}, {1, 0}, "Own", {Colour::kByLayer, 0})}});
     Shape insert = Insert("B", {0, 0});
     insert.layer = "Beams";
@@ -166,7 +169,8 @@ TEST(RecordDelivery, BlocksThatDrawOutToTooMuchSendNothing) {
     Drawing d;
     for (int i = 0; i < 20; ++i) {
         Block b{"B" + std::to_string(i), {0, 0}, {}};
-        for (int k = 0; k < 10; ++k) b.shapes.push_back(Insert("B" + std::to_string(i + 1), {0, 0}));
+        for (int k = 0; k < 10; ++k)
+            b.shapes.push_back(Insert("B" + std::to_string(i + 1), {0, 0}));
         d.blocks.push_back(b);
     }
     d.blocks.push_back({"B20", {0, 0}, {Line({0, 0}, {1, 0})}});

@@ -30,9 +30,6 @@ namespace {
 constexpr std::uint32_t kMaxDataBlock = 256u << 20;
 constexpr std::int32_t kTextStyleRecord = 256;
 
-// A library's report on its last read or write: 0 whole, 1 read with kinds left out, 2 nothing
-// read or written; the text (the summary or the reason) into the buffer.
-using DwgReport = std::int32_t (*)(void* instance, char16_t* text, std::int32_t capacity);
 constexpr std::int32_t kReportFailed = 2;
 constexpr std::int32_t kReportCapacity = 1024;
 

@@ -8,7 +8,8 @@
 bool IsDwgPath(const std::wstring& path) {
     if (path.size() < 4) return false;
     std::wstring end = path.substr(path.size() - 4);
-    for (wchar_t& c : end) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    for (wchar_t& c : end)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     return end == L".dwg";
 }
 
@@ -26,7 +27,8 @@ DxfOffer OfferDxfInstead(HWND owner, const std::wstring& dwgPath, const wchar_t*
     const std::wstring name = cut == std::wstring::npos ? dxf : dxf.substr(cut + 1);
     std::wstring text = refusal + L"。\n是否改存为DXF文件“" + name + L"”？";
     if (GetFileAttributesW(dxf.c_str()) != INVALID_FILE_ATTRIBUTES) text += L"\n（将替换已有的同名文件）";
-    if (::MessageBoxW(owner, text.c_str(), caption, MB_YESNO | MB_ICONQUESTION) != IDYES) return DxfOffer::kDeclined;
+    if (::MessageBoxW(owner, text.c_str(), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return DxfOffer::kDeclined;
     if (!write(dxf.c_str())) return DxfOffer::kFailed;
     if (written) *written = dxf;
     return DxfOffer::kWritten;

@@ -36,7 +36,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("quarnel_dwg_exchange_" + std::to_string(::getpid()));
         fs::create_directories(folder_);
         std::ifstream in(HOST_PROJECT_DWG_DATA, std::ios::binary);
-        const std::vector<std::uint8_t> resource((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> resource((std::istreambuf_iterator<char>(in)),
+                                                 std::istreambuf_iterator<char>());
         LoadDwgHelperFrom(fs::path(HOST_PROJECT_DWG_LIBRARY).wstring().c_str(), resource.data(),
                           static_cast<std::uint32_t>(resource.size()));
         PlatformSetMessageBoxHook(&RecordBox, &boxes_);
@@ -60,7 +61,8 @@ protected:
                                  "doc.layers.add('梁', color=1)\n"
                                  "msp = doc.modelspace()\n"
                                  "msp.add_line((0, 0), (6000, 0), dxfattribs={'layer': '梁'})\n"
-                                 "msp.add_text('KL1 300x600', dxfattribs={'layer': '梁', 'height': 300, 'insert': (100, 200)})\n"
+                                 "msp.add_text('KL1 300x600', dxfattribs={'layer': '梁', 'height': 300, "
+                                 "'insert': (100, 200)})\n"
                                  "doc.saveas(sys.argv[1])\n";
         const std::string command = "/usr/bin/python3 " + script.string() + " " + drawing.string();
         EXPECT_EQ(std::system(command.c_str()), 0);
@@ -105,7 +107,8 @@ TEST_F(DwgExchangeTest, ADwgIsRefusedWithItsReasonAndADxfIsWritten) {
     sys::CadEntityList read;
     ReadDwgFile(EzdxfDrawing().c_str(), read, nullptr);
     std::vector<sys::CadEntity*> entities;
-    for (const sys::CadEntry& entry : read) entities.push_back(entry.entity.get());
+    for (const sys::CadEntry& entry : read)
+        entities.push_back(entry.entity.get());
     const fs::path dwg = folder_ / "out.dwg";
     EXPECT_FALSE(WriteDwgFile(entities, dwg.wstring().c_str()));
     EXPECT_FALSE(fs::exists(dwg));

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -129,6 +130,21 @@ double Angle(Point v) {
     return std::atan2(v.y, v.x);
 }
 
+// A record's bytes, and whether every number in it is finite: a shape drawn out with numbers
+// that overflow (a hostile scale) is left out rather than sent.
+struct RecordBytes {
+    ByteWriter bytes;
+    bool finite = true;
+
+    void U8(std::uint8_t v) { bytes.U8(v); }
+    void I32(std::int32_t v) { bytes.I32(v); }
+    void Bytes(std::string_view v) { bytes.Bytes(v); }
+    void F64(double v) {
+        finite = finite && std::isfinite(v);
+        bytes.F64(v);
+    }
+};
+
 struct Context {
     Affine transform;
     // What a shape on layer "0" and a shape coloured by block take from the insert.
@@ -238,21 +254,25 @@ private:
                                                     : ColourNumberRgb(found->second.value);
     }
 
-    void Head(ByteWriter& out, std::uint32_t rgb, const std::string& layer) {
+    void Head(RecordBytes& out, std::uint32_t rgb, const std::string& layer) {
         out.I32(ColourWord(rgb));
         const std::string field = LayerField(DecodeUnicodeEscapes(layer));
         out.U8(static_cast<std::uint8_t>(field.size()));
         out.Bytes(field);
     }
 
-    void Send(std::int32_t kind, ByteWriter& out, Delivery& result) {
-        sink_(kind, out.Data());
+    void Send(std::int32_t kind, RecordBytes& out, Delivery& result) {
+        if (!out.finite) {
+            ++result.skipped[std::string(kSkippedOverflow)];
+            return;
+        }
+        sink_(kind, out.bytes.Data());
         ++result.records;
     }
 
     void Emit(const Shape& s, const Affine& t, const std::string& layer, std::uint32_t rgb,
               Delivery& result) {
-        ByteWriter out;
+        RecordBytes out;
         Head(out, rgb, layer);
         switch (s.kind) {
         case Shape::kLine: {
@@ -331,12 +351,14 @@ private:
     void EmitArcAsPolyline(const Shape& s, const Affine& t, const std::string& layer, std::uint32_t rgb,
                            Delivery& result) {
         const bool full = s.kind == Shape::kCircle;
-        double sweep = full ? 2.0 * std::numbers::pi : s.endAngle - s.startAngle;
-        while (!full && sweep <= 0.0)
-            sweep += 2.0 * std::numbers::pi;
+        // The sweep counter-clockwise from start to end, within one turn whatever the angles.
+        constexpr double kTurn = 2.0 * std::numbers::pi;
+        double sweep = full ? kTurn : std::fmod(s.endAngle - s.startAngle, kTurn);
+        if (!std::isfinite(sweep)) sweep = kTurn;
+        if (sweep <= 0.0) sweep += kTurn;
         const int segments =
             std::max(2, static_cast<int>(std::ceil(kCircleSegments * sweep / (2.0 * std::numbers::pi))));
-        ByteWriter out;
+        RecordBytes out;
         Head(out, rgb, layer);
         out.U8(full ? 1 : 0);
         out.F64(0.0);

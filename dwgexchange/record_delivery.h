@@ -37,6 +37,8 @@ struct Delivery {
 // The kind names under which inserts that draw nothing are counted.
 inline constexpr char kSkippedMissingBlock[] = "INSERT (missing block)";
 inline constexpr char kSkippedRecursiveBlock[] = "INSERT (block inside itself)";
+// And shapes whose numbers, drawn out, are no longer finite.
+inline constexpr char kSkippedOverflow[] = "OUT OF RANGE";
 
 Delivery DeliverRecords(const Drawing& drawing, const RecordSink& sink, const DeliveryLimits& limits = {});
 

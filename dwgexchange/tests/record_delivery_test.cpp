@@ -128,6 +128,30 @@ TEST(RecordDelivery, ACircleUnderUnequalScalesBecomesAClosedPolyline) {
     ExpectNumbers(r[0], {0, 2, 0, 0}); // width, then the first vertex at (2, 0)
 }
 
+TEST(RecordDelivery, HostileAnglesAndScalesGiveBoundedFiniteRecordsOrNone) {
+    // An arc whose angles lie far apart, under unequal scales: one turn at most, in at most
+    // 72 segments (the sweep of -1e304 once took a loop that never ended).
+    Drawing d;
+    Shape arc;
+    arc.kind = Shape::kArc;
+    arc.radius = 1;
+    arc.startAngle = 1e304;
+    arc.endAngle = -1e304;
+    d.blocks.push_back({"B", {0, 0}, {arc}});
+    d.model.push_back(Insert("B", {0, 0}, 2, 1));
+    // Scales that overflow once inserted into each other: left out, counted.
+    d.blocks.push_back({"Huge", {0, 0}, {Line({1, 1}, {2, 2})}});
+    d.blocks.push_back({"Outer", {0, 0}, {Insert("Huge", {0, 0}, 1e300, 1e300)}});
+    d.model.push_back(Insert("Outer", {0, 0}, 1e300, 1e300));
+    Delivery result;
+    const std::vector<Record> r = Deliver(d, &result);
+    ASSERT_TRUE(result.ok);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].kind, 2);
+    EXPECT_LE(r[0].numbers.size(), 1u + 3u * 73u);
+    EXPECT_EQ(result.skipped.at(kSkippedOverflow), 1u);
+}
+
 TEST(RecordDelivery, TextsKeepTheirAlignmentPointAndMultiLineBreaks) {
     Drawing d;
     Shape text;

@@ -13,6 +13,7 @@
 #include "host/project/dock_form_pane.h"
 #include "host/project/floor_pane.h"
 #include "host/project/dwg_helper.h"
+#include "host/project/dxf_offer.h"
 #include "host/project/property_pane.h"
 #include "host/quantity/formwork/mold_table.h"
 #include "host/quantity/formwork/run_mold_calculation.h"
@@ -376,9 +377,17 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HOST_DRAWING: {
         // The sender learns whether the file was written, so that a module can tell its
         // user when it was not (no DWG library, or the file could not be written).
-        const bool written = wParam && lParam &&
-                             WriteDwgFile(*reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam),
-                                          reinterpret_cast<const wchar_t*>(lParam));
+        bool written = false;
+        if (wParam && lParam) {
+            const auto& entities = *reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam);
+            const auto* path = reinterpret_cast<const wchar_t*>(lParam);
+            written = WriteDwgFile(entities, path);
+            // A DWG the library cannot write: the user may take the same drawing as DXF.
+            if (!written)
+                written = OfferDxfInstead(GetSafeHwnd(), path, L"DWG文件", [&](const wchar_t* dxf) {
+                              return WriteDwgFile(entities, dxf);
+                          }) == DxfOffer::kWritten;
+        }
         CFrameWndEx::WindowProc(message, wParam, lParam);
         return written ? 1 : 0;
     }

@@ -11,6 +11,7 @@
 #include "host/print/printer_list.h"
 #include "host/print/toolbar_label.h"
 #include "host/project/dwg_helper.h"
+#include "host/project/dxf_offer.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/afx/tool_bar_edit_box_button.h"
 #include "platform/afx/win_app.h"
@@ -452,7 +453,7 @@ void PrintDrawingForm::ExportDwg() {
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = GetSafeHwnd();
-    dialog.lpstrFilter = L"DWG文件 (*.dwg)\0*.dwg\0\0";
+    dialog.lpstrFilter = L"DWG文件 (*.dwg)\0*.dwg\0DXF文件 (*.dxf)\0*.dxf\0\0";
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrDefExt = L"dwg";
@@ -460,14 +461,33 @@ void PrintDrawingForm::ExportDwg() {
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     if (!::GetSaveFileNameW(&dialog)) return;
     std::wstring path = file.data();
-    if (path.size() < 4 || path.compare(path.size() - 4, 4, L".dwg") != 0) path += L".dwg";
+    const auto endsWith = [&](const wchar_t* end) { return path.size() >= 4 && path.compare(path.size() - 4, 4, end) == 0; };
+    // The type chosen in the dialog gives a name without one its extension.
+    if (!endsWith(L".dwg") && !endsWith(L".dxf")) path += dialog.nFilterIndex == 2 ? L".dxf" : L".dwg";
     if (HeldByAnotherProgram(path)) {
         ::MessageBoxW(GetSafeHwnd(), L"文件被其它程序占用！", kDwgCaption, MB_OK | MB_ICONERROR);
         return;
     }
     sys::CadContext sink;
     DrawFloorIntoSink(*db, sink, &options_);
-    const bool written = writeDwg ? writeDwg(sink, path.c_str()) : WriteCadRecordsAsDwg(sink, path.c_str());
+    const auto write = [&](const wchar_t* target) {
+        return writeDwg ? writeDwg(sink, target) : WriteCadRecordsAsDwg(sink, target);
+    };
+    ClearDwgWriteRefusal();
+    bool written = write(path.c_str());
+    if (!written) {
+        // The library writes DXF alone: the user is offered the DXF file instead.
+        std::wstring dxf;
+        switch (OfferDxfInstead(GetSafeHwnd(), path, kDwgCaption, write, &dxf)) {
+        case DxfOffer::kDeclined: return;
+        case DxfOffer::kWritten:
+            written = true;
+            path = dxf;
+            break;
+        case DxfOffer::kNotOffered:
+        case DxfOffer::kFailed: break;
+        }
+    }
     if (!written) {
         // Without the DWG library (or a network copy the store did not take) no file exists:
         // saying so rather than "输出成功！".

@@ -11,6 +11,7 @@
 #include "host/project/archive_reader.h"
 #include "host/project/dwg_cache_path.h"
 #include "host/project/dwg_library.h"
+#include "platform/shell/profile_store.h"
 #include "platform/windows.h"
 #include "tolvek/sys/cad/cad_arc.h"
 #include "tolvek/sys/cad/cad_circle.h"
@@ -20,6 +21,7 @@
 #include "tolvek/sys/cad/cad_records.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/net/network_file_time.h"
+#include "host/shell/app_f.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -28,12 +30,16 @@ namespace {
 constexpr std::uint32_t kMaxDataBlock = 256u << 20;
 constexpr std::int32_t kTextStyleRecord = 256;
 
+constexpr std::int32_t kReportFailed = 2;
+constexpr std::int32_t kReportCapacity = 1024;
+
 struct Binding {
     HMODULE module = nullptr;
     void* instance = nullptr;
     DwgBeginWrite beginWrite = nullptr;
     DwgWrite write = nullptr;
     DwgEndWrite endWrite = nullptr;
+    std::wstring refusal;
 };
 
 Binding& State() {
@@ -43,6 +49,37 @@ Binding& State() {
 
 template <typename F> F Export(const char* name) {
     return reinterpret_cast<F>(GetProcAddress(State().module, name));
+}
+
+std::wstring Wide(const char16_t* text) {
+    std::wstring out;
+    for (const char16_t* p = text; *p; ++p) {
+        std::uint32_t c = *p;
+        if (c >= 0xd800 && c < 0xdc00 && p[1] >= 0xdc00 && p[1] < 0xe000) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (static_cast<std::uint32_t>(p[1]) - 0xdc00);
+            ++p;
+        }
+        out.push_back(static_cast<wchar_t>(c));
+    }
+    return out;
+}
+
+// The library's report when it gives one: its outcome (-1 without) and text.
+std::int32_t Report(const char* name, std::wstring& text) {
+    text.clear();
+    const auto report = Export<DwgReport>(name);
+    if (!report || !State().instance) return -1;
+    char16_t buffer[kReportCapacity] = {};
+    const std::int32_t outcome = report(State().instance, buffer, kReportCapacity);
+    buffer[kReportCapacity - 1] = u'\0';
+    text = Wide(buffer);
+    return outcome;
+}
+
+std::wstring FileNameOf(const wchar_t* path) {
+    const std::wstring whole = path;
+    const std::size_t cut = whole.find_last_of(L"\\/");
+    return cut == std::wstring::npos ? whole : whole.substr(cut + 1);
 }
 
 std::u16string Utf16(const std::wstring& text) {
@@ -67,8 +104,8 @@ bool ExtractDataBlock(const void* resource, std::uint32_t size, std::vector<std:
     archive[0] = 'P';
     archive[1] = 'K';
     std::memcpy(archive.data() + 2, resource, size);
-    auto handle =
-        OpenArchiveFromMemory(archive.data(), static_cast<std::uint32_t>(archive.size()), kDwgDataPassword);
+    const std::string password = DwgDataPassword();
+    auto handle = OpenArchiveFromMemory(archive.data(), static_cast<std::uint32_t>(archive.size()), password.c_str());
     if (!handle) return false;
     int index = -1;
     ArchiveEntry entry;
@@ -151,6 +188,19 @@ bool IsTag(const sys::CadEntity& entity, const char* tag) {
 
 } // namespace
 
+std::string DwgDataPassword() {
+    // The setting replaces the build's default only when it holds a password at all.
+    wchar_t set[64] = {};
+    const DWORD length = PlatformProfileGetString(kDwgSettingsSection, kDwgPasswordEntry, L"", set, 64);
+    if (length >= 64) return kDwgDataPassword;
+    std::string password;
+    for (DWORD i = 0; i < length && i < 63; ++i) {
+        if (set[i] < 0x21 || set[i] > 0x7e) return kDwgDataPassword;
+        password.push_back(static_cast<char>(set[i]));
+    }
+    return password.empty() ? std::string(kDwgDataPassword) : password;
+}
+
 void LoadDwgHelperFrom(const wchar_t* library, const void* resource, std::uint32_t size) {
     Binding& b = State();
     if (b.module) return;
@@ -200,11 +250,43 @@ void ReadDwgFile(const wchar_t* path, sys::CadEntityList& entities, DwgProgress 
     if (local.empty()) return;
     ReadContext context{&entities, progress};
     open(b.instance, Utf16(local).c_str(), &context, &OnRecord);
+    std::wstring said;
+    const std::int32_t outcome = Report("ReadReport", said);
+    if (outcome < 0) return;
+    const std::wstring name = FileNameOf(path);
+    if (outcome == kReportFailed) {
+        // The user asked for this drawing: it is named with the reason it shows nothing.
+        const std::wstring text = L"图纸“" + name + L"”不能读取：" + said;
+        ::MessageBoxW(::GetActiveWindow(), text.c_str(), L"图纸", MB_OK | MB_ICONWARNING);
+    } else if (!said.empty()) {
+        theAppF.ShowPrompt((L"图纸“" + name + L"”" + said).c_str());
+    }
 }
+
+const std::wstring& DwgWriteRefusal() { return State().refusal; }
+void ClearDwgWriteRefusal() { State().refusal.clear(); }
+
+namespace {
+
+// Whether the library's EndWrite made the file: its report when it gives one, else whether
+// the file is there.
+bool EndWriteMade(const std::wstring& local) {
+    std::wstring said;
+    const std::int32_t outcome = Report("WriteReport", said);
+    if (outcome == kReportFailed) {
+        State().refusal = said.empty() ? L"文件没有写成" : said;
+        return false;
+    }
+    if (outcome < 0 && GetFileAttributesW(local.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+    return true;
+}
+
+} // namespace
 
 void BeginDwgWrite() {
     LoadDwgHelper();
     Binding& b = State();
+    b.refusal.clear();
     if (!b.module || !b.instance) return;
     if (!b.beginWrite) b.beginWrite = Export<DwgBeginWrite>("BeginWrite");
     if (!b.write) b.write = Export<DwgWrite>("Write");
@@ -226,10 +308,11 @@ bool EndDwgWrite(const wchar_t* path) {
     const int k = NetworkDwgCachePath(path, address, port, cache);
     if (k == 0) {
         b.endWrite(b.instance, Utf16(path).c_str());
-        return true;
+        return EndWriteMade(path);
     }
     if (cache.empty()) return false;
     b.endWrite(b.instance, Utf16(cache).c_str());
+    if (!EndWriteMade(cache)) return false;
     const std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(cache.c_str());
     if (!file) return false;
     // A drawing the store did not take is not saved.
@@ -277,8 +360,21 @@ bool WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* p
 }
 
 bool WriteCadRecordsAsDwg(const sys::CadRecordList& records, const wchar_t* path) {
+    // A drawing sink keeps its colour words as 0x00RRGGBB; every other CAD entity, and so the
+    // library, reads them as 0x00BBGGRR. The records go out as copies in the entities' order
+    // of the bytes, so that red stays red in the file.
+    std::vector<std::unique_ptr<sys::CadEntity>> copies;
     std::vector<sys::CadEntity*> entities;
+    copies.reserve(records.size());
     entities.reserve(records.size());
-    for (const std::unique_ptr<sys::CadEntity>& record : records) entities.push_back(record.get());
+    for (const std::unique_ptr<sys::CadEntity>& record : records) {
+        if (!record) continue;
+        std::unique_ptr<sys::CadEntity> copy(record->Clone(nullptr));
+        if (!copy) continue;
+        const auto word = static_cast<std::uint32_t>(record->Color());
+        copy->SetColor(static_cast<std::int32_t>((word & 0xff) << 16 | (word & 0xff00) | (word >> 16 & 0xff)));
+        entities.push_back(copy.get());
+        copies.push_back(std::move(copy));
+    }
     return WriteDwgFile(entities, path);
 }

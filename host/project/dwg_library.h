@@ -17,4 +17,8 @@ using DwgBeginWrite = void (*)(void* instance);
 using DwgWrite = void (*)(void* instance, std::int32_t kind, const void* record, std::int32_t size);
 // The file exists when it returns.
 using DwgEndWrite = void (*)(void* instance, const char16_t* path);
+// Looked up as "ReadReport" and "WriteReport", where a library has them: what the last
+// OpenFile or EndWrite came to (0 whole, 1 read with kinds left out, 2 nothing read or
+// written) and its text (the summary or the reason, NUL-terminated UTF-16 cut to capacity).
+using DwgReport = std::int32_t (*)(void* instance, char16_t* text, std::int32_t capacity);
 }

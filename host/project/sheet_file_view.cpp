@@ -144,7 +144,7 @@ BOOL CFileView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 }
 
 void CFileView::OnOpenDwgFile() {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, L"DWG文件 (*.dwg)|*.dwg||", this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, L"图纸文件 (*.dwg;*.dxf)|*.dwg;*.dxf|DWG文件 (*.dwg)|*.dwg|DXF文件 (*.dxf)|*.dxf||", this);
     if (dialog.DoModal() == IDOK) tree_.AddSheet(dialog.GetPathName().c_str(), true, nullptr);
 }
 

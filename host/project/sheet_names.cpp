@@ -1,6 +1,7 @@
 #include "host/project/sheet_names.h"
 
 #include <cwctype>
+#include <functional>
 
 #include "host/shell/app_f.h"
 #include "host/project/network_store.h"
@@ -12,9 +13,19 @@ namespace {
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-std::wstring Candidate(const std::wstring& name, unsigned suffix) {
-    if (suffix == 0) return name + L".dwg";
-    return name + L"(" + std::to_wstring(suffix) + L").dwg";
+// The sheet's name without its extension: "name" or "name(2)".
+std::wstring Stem(const std::wstring& name, unsigned suffix) {
+    if (suffix == 0) return name;
+    return name + L"(" + std::to_wstring(suffix) + L")";
+}
+
+std::wstring Candidate(const std::wstring& name, unsigned suffix) { return Stem(name, suffix) + kSheetExtension; }
+
+// A sheet is known by its name without extension (its order record, its tree item), so a
+// stem is free only when neither a DWG nor a DXF sheet has it.
+bool StemFree(const std::wstring& name, unsigned suffix, const std::function<bool(const std::wstring&)>& taken) {
+    const std::wstring stem = Stem(name, suffix);
+    return !taken(stem + L".dwg") && !taken(stem + L".dxf");
 }
 
 // Replaces the characters a file name may not hold by look-alikes; false when the buffer
@@ -89,10 +100,14 @@ bool MakeUniqueSheetPathIn(const std::wstring& sheetFolder, wchar_t* buffer) {
     if (const int head = sys::ParseNetworkPath(sheetFolder.c_str(), address, port); head > 0) {
         std::vector<std::wstring> listed;
         result = sheetFolder + Candidate(name, 0);
-        const std::wstring pattern = sheetFolder.substr(static_cast<std::size_t>(head)) + L"*.dwg";
-        if (NetStoreListFiles(address, port, pattern.c_str(), listed)) {
+        const std::wstring remote = sheetFolder.substr(static_cast<std::size_t>(head));
+        std::vector<std::wstring> dxf;
+        if (NetStoreListFiles(address, port, (remote + L"*.dwg").c_str(), listed) &&
+            NetStoreListFiles(address, port, (remote + L"*.dxf").c_str(), dxf)) {
+            listed.insert(listed.end(), dxf.begin(), dxf.end());
+            const auto taken = [&](const std::wstring& file) { return ContainsFileName(listed, file); };
             for (unsigned suffix = 0;; ++suffix) {
-                if (!ContainsFileName(listed, Candidate(name, suffix))) {
+                if (StemFree(name, suffix, taken)) {
                     result = sheetFolder + Candidate(name, suffix);
                     break;
                 }
@@ -102,8 +117,9 @@ bool MakeUniqueSheetPathIn(const std::wstring& sheetFolder, wchar_t* buffer) {
         CreateDirectoryW(sheetFolder.c_str(), nullptr);
         result = sheetFolder + Candidate(name, 0);
     } else {
+        const auto taken = [&](const std::wstring& file) { return FileExists(sheetFolder + file); };
         for (unsigned suffix = 0;; ++suffix) {
-            if (!FileExists(sheetFolder + Candidate(name, suffix))) {
+            if (StemFree(name, suffix, taken)) {
                 result = sheetFolder + Candidate(name, suffix);
                 break;
             }

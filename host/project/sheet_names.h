@@ -8,6 +8,10 @@
 // The open project's folder followed by "\图纸\"; empty without an open project.
 std::wstring OpenProjectSheetFolder();
 
+// New sheets are DXF files, the format the exchange library writes; sheets of either kind
+// are listed and read.
+inline constexpr wchar_t kSheetExtension[] = L".dxf";
+
 // Cleans the name in the buffer (kSheetNameBuffer characters with its NUL) and
 // replaces it by the full path of a sheet of that name that does not exist yet in the open
 // project's sheet folder. True (the buffer only cleaned) when the cleaned name is empty or

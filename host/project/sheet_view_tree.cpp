@@ -153,6 +153,8 @@ void CViewTree::RenameSelectedSheet(DwgViewControl* control, const wchar_t* prop
     const std::wstring oldName = dot == std::wstring::npos || dot < begin ? path.substr(begin)
                                                                          : path.substr(begin, dot - begin);
     const std::wstring folder = path.substr(0, begin);
+    // A sheet keeps its kind (".dwg" or ".dxf") under its new name.
+    const std::wstring extension = dot == std::wstring::npos || dot < begin ? std::wstring(L".dwg") : path.substr(dot);
 
     InPutFileNameDialog dialog(GetSafeHwnd(), proposal ? proposal : oldName.c_str());
     const int answer = dialog.DoModal();
@@ -170,18 +172,18 @@ void CViewTree::RenameSelectedSheet(DwgViewControl* control, const wchar_t* prop
         AfxMessageBox(message, MB_OK);
         return;
     }
-    const std::wstring newPath = folder + newName + L".dwg";
+    const std::wstring newPath = folder + newName + extension;
     if (newPath.size() >= kPathCapacity) return; // it would not fit the item: nothing changes
     std::uint32_t address = 0;
     std::uint16_t port = 0;
     if (const int head = sys::ParseNetworkPath(item->path, address, port); head > 0) {
         auto rename = SheetServiceLinks().netStoreRenameFile;
-        if (!rename || !rename(address, port, item->path + head, (newName + L".dwg").c_str())) return;
+        if (!rename || !rename(address, port, item->path + head, (newName + extension).c_str())) return;
         std::wstring cache;
         SheetCachePath(path.c_str(), address, port, cache);
         const std::size_t backslash = path.find_last_of(L'\\');
         CopyPath(item->path, (backslash == std::wstring::npos ? std::wstring() : path.substr(0, backslash + 1)) +
-                                 newName + L".dwg");
+                                 newName + extension);
         SetItemText(selected, newName.c_str());
         ++changeCount;
         if (!cache.empty()) DeleteFileW(cache.c_str());

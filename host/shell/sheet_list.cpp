@@ -37,20 +37,27 @@ std::vector<std::wstring> ListedNames(const std::wstring& sheetFolder) {
     std::vector<std::wstring> names;
     std::uint32_t address = 0;
     std::uint16_t port = 0;
+    // Sheets are DWG files, or DXF files (what the exchange library writes).
     if (const int head = sys::ParseNetworkPath(sheetFolder.c_str(), address, port); head > 0) {
-        NetStoreListFiles(address, port, (sheetFolder.substr(static_cast<std::size_t>(head)) + L"*.dwg").c_str(),
-                          names);
+        for (const wchar_t* pattern : {L"*.dwg", L"*.dxf"}) {
+            std::vector<std::wstring> listed;
+            NetStoreListFiles(address, port, (sheetFolder.substr(static_cast<std::size_t>(head)) + pattern).c_str(),
+                              listed);
+            names.insert(names.end(), listed.begin(), listed.end());
+        }
         return names;
     }
     const DWORD attributes = GetFileAttributesW(sheetFolder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((sheetFolder + L"*.dwg").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        names.emplace_back(found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    for (const wchar_t* pattern : {L"*.dwg", L"*.dxf"}) {
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW((sheetFolder + pattern).c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        do {
+            names.emplace_back(found.cFileName);
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
     return names;
 }
 
@@ -63,7 +70,7 @@ void ListDrawingFilesOf(const std::wstring& projectFolder, std::vector<std::wstr
 
     std::vector<SheetEntry> entries;
     for (std::wstring& name : ListedNames(sheetFolder)) {
-        // A record names a sheet without its last four characters (".dwg").
+        // A record names a sheet without its last four characters (".dwg", ".dxf").
         int order = -1;
         if (name.size() >= 4) {
             const std::size_t stem = name.size() - 4;

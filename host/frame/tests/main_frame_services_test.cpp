@@ -85,20 +85,32 @@ TEST_F(MainFrameServicesTest, HostServicesAnswerByCode) {
 }
 
 // The drawing message answers whether the file was written, so that the module that sent it
-// can report a failed write: here no DWG library is loaded, so nothing is written and the
-// answer is 0; a message without entities or path is not written either.
-TEST_F(MainFrameServicesTest, TheDrawingMessageAnswersZeroWhenNoFileWasWritten) {
+// can report a failed write. The exchange library beside the program writes no DWG: the user
+// is told and offered the DXF file of the same name; declined, nothing is written and the
+// answer is 0, taken, the DXF is written and the answer is 1. A message without entities or
+// path writes nothing.
+TEST_F(MainFrameServicesTest, TheDrawingMessageAnswersWhetherAFileWasWritten) {
     Start();
     CMainFrame* frame = Frame();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "frame_drawing_not_written.dwg";
-    std::filesystem::remove(file);
+    const std::filesystem::path folder = root_;
+    const std::filesystem::path file = folder / "frame_drawing.dwg";
+    const std::filesystem::path dxf = folder / "frame_drawing.dxf";
     sys::CadLine line(sys::Point2d(0, 0), sys::Point2d(10, 10));
     std::vector<sys::CadEntity*> entities{&line};
     const std::wstring path = file.wstring();
+    boxes_.answer = IDNO;
     EXPECT_EQ(Send(frame, WM_HOST_DRAWING, reinterpret_cast<WPARAM>(&entities), reinterpret_cast<LPARAM>(path.c_str())), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(dxf));
+    ASSERT_EQ(boxes_.texts.size(), 1u);
+    EXPECT_EQ(boxes_.texts[0], L"不能写DWG文件，只能写DXF文件。\n是否改存为DXF文件“frame_drawing.dxf”？");
+    boxes_.answer = IDYES;
+    EXPECT_EQ(Send(frame, WM_HOST_DRAWING, reinterpret_cast<WPARAM>(&entities), reinterpret_cast<LPARAM>(path.c_str())), 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(dxf));
     EXPECT_EQ(Send(frame, WM_HOST_DRAWING, 0, reinterpret_cast<LPARAM>(path.c_str())), 0);
     EXPECT_EQ(Send(frame, WM_HOST_DRAWING, reinterpret_cast<WPARAM>(&entities), 0), 0);
+    EXPECT_EQ(boxes_.texts.size(), 2u);
 }
 
 TEST_F(MainFrameServicesTest, InvokeMessageIsRegisteredAtStart) {

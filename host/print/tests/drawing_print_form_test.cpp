@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "host/print/components_form.h"
 #include "host/print/drawing_print_form.h"
 #include "host/print/printer_list.h"
+#include "host/project/dwg_helper.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_box.h"
@@ -529,6 +532,55 @@ TEST_F(DwgExportTest, WithoutTheDwgLibraryNoFileIsWrittenAndTheExportSaysSo) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, L"输出失败，未能写入DWG文件！");
     EXPECT_EQ(boxes[0].type & MB_ICONMASK, UINT{MB_ICONERROR});
+}
+
+// The program's own writer with the exchange library beside it: no DWG can be written, the
+// user is told and takes the DXF instead, and ezdxf (a reader that is not ours) reads the
+// floor back from it: the red cross on no layer (layer "0") and the two partition outlines,
+// yellow, each point where the floor has it.
+TEST_F(DwgExportTest, WithTheExchangeLibraryTheFloorGoesOutAsDxfThatEzdxfReadsBack) {
+    std::ifstream in(HOST_PRINT_DWG_DATA, std::ios::binary);
+    const std::vector<std::uint8_t> resource((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ReleaseDwgHelper(); // loaded without its data by an export before, perhaps
+    LoadDwgHelperFrom(fs::path(HOST_PRINT_DWG_LIBRARY).wstring().c_str(), resource.data(),
+                      static_cast<std::uint32_t>(resource.size()));
+    ASSERT_TRUE(DwgHelperReady());
+    sys::InDatabase& db = *document->GetInDatabase();
+    auto* floor = static_cast<sys::InBlockTable*>(db.GetObject(db.CurrentFloorId()));
+    floor->Partitions().AddPath({{0, 0}, {15000, 0}, {15000, 12000}, {0, 12000}}, L"");
+    floor->Partitions().AddPath({{15000, 0}, {30000, 0}, {30000, 12000}, {15000, 12000}}, L"");
+    form->writeDwg = nullptr;
+    answer = dir / "plan";
+    answers = {IDYES, IDCANCEL};
+    form->OnPrint();
+    ReleaseDwgHelper();
+    EXPECT_FALSE(fs::exists(dir / "plan.dwg"));
+    ASSERT_TRUE(fs::exists(dir / "plan.dxf"));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, L"不能写DWG文件，只能写DXF文件。\n是否改存为DXF文件“plan.dxf”？");
+    EXPECT_EQ(boxes[0].type, UINT{MB_YESNO | MB_ICONQUESTION});
+    EXPECT_EQ(boxes[1].text, L"输出成功！");
+
+    const fs::path script = dir / "read.py";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "rows = []\n"
+                             "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                             "    if e.dxftype() == 'LINE': v = [e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y]\n"
+                             "    elif e.dxftype() == 'LWPOLYLINE': v = [e.closed] + [c for p in e.get_points('xy') for c in p]\n"
+                             "    else: v = []\n"
+                             "    rows.append(' '.join(str(x) for x in [e.dxftype(), e.dxf.layer, e.rgb] + v))\n"
+                             "print('\\n'.join(sorted(rows)))\n";
+    const std::string command = "/usr/bin/python3 " + script.string() + " " + (dir / "plan.dxf").string() + " 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << out;
+    EXPECT_EQ(out, "LINE 0 (255, 0, 0) 0.0 6000.0 30000.0 6000.0\n"
+                   "LINE 0 (255, 0, 0) 15000.0 0.0 15000.0 12000.0\n"
+                   "LWPOLYLINE 分区线 (255, 255, 0) True 0.0 0.0 15000.0 0.0 15000.0 12000.0 0.0 12000.0\n"
+                   "LWPOLYLINE 分区线 (255, 255, 0) True 15000.0 0.0 30000.0 0.0 30000.0 12000.0 15000.0 12000.0\n");
 }
 
 // The success box itself, shown: while it is up its buttons read "打开文件夹" and "确定";

@@ -13,6 +13,7 @@
 #include "host/project/dwg_helper.h"
 #include "host/project/tests/archive_test_zip.h"
 #include "host/project/tests/loopback_project_store.h"
+#include "platform/shell/profile_store.h"
 #include "platform/windows.h"
 #include "platform/winsock/winsock2.h"
 #include "tolvek/sys/app/host_hooks.h"
@@ -153,10 +154,14 @@ TEST_F(DwgHelperTest, WithoutTheLibraryNothingIsReadOrWritten) {
     const fs::path file = root_ / "plan.dwg";
     WriteRecords(file, {{1, Head(1, "A")}});
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // The program's folder holds the exchange library in this build, so a missing library
+        // cannot be arranged: a library without CreateHelper, and the program's own library
+        // refusing a data block that is not its own, leave no instance either.
         if (attempt == 0)
-            LoadDwgHelper(); // the program's folder holds no library
+            LoadDwgHelperFrom(L"/lib/x86_64-linux-gnu/libz.so.1", resource_.data(),
+                              static_cast<std::uint32_t>(resource_.size()));
         else
-            LoadDwgHelperFrom(L"/no/such/folder/Ravazudo.dll", resource_.data(),
+            LoadDwgHelperFrom(fs::path(HOST_PROJECT_DWG_LIBRARY).wstring().c_str(), resource_.data(),
                               static_cast<std::uint32_t>(resource_.size()));
         EXPECT_FALSE(DwgHelperReady());
         sys::CadEntityList entities;
@@ -359,6 +364,42 @@ TEST_F(DwgHelperTest, TheProgramsDataResourceMakesTheInstance) {
     LoadDwgHelperFrom(fs::path(HOST_PROJECT_DWG_STAND_IN).wstring().c_str(), resource.data(),
                       static_cast<std::uint32_t>(resource.size()));
     EXPECT_TRUE(DwgHelperReady());
+}
+
+} // namespace
+
+namespace {
+
+// The archive's password is the program's setting when it holds one, the build's default
+// otherwise: an archive made with the set password opens, one with the default then does not.
+TEST_F(DwgHelperTest, TheDataPasswordIsASettingWithTheBuildsDefault) {
+    const std::string savedConfig = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    std::string entry;
+    for (const wchar_t* p = kDwgDataEntry; *p; ++p)
+        entry += static_cast<char>(*p);
+    const auto archive = [&](const char* password) {
+        Bytes zip = test::MakeZip({test::ZipItem(entry, block_, password)});
+        zip.erase(zip.begin(), zip.begin() + 2);
+        return zip;
+    };
+    EXPECT_EQ(DwgDataPassword(), kDwgDataPassword);
+    ASSERT_TRUE(PlatformProfileWriteString(kDwgSettingsSection, kDwgPasswordEntry, L"qzvkmnop"));
+    EXPECT_EQ(DwgDataPassword(), "qzvkmnop");
+    for (const auto& [password, ready] : {std::pair{"qzvkmnop", true}, std::pair{kDwgDataPassword, false}}) {
+        const Bytes zip = archive(password);
+        LoadDwgHelperFrom(fs::path(HOST_PROJECT_DWG_STAND_IN).wstring().c_str(), zip.data(),
+                          static_cast<std::uint32_t>(zip.size()));
+        EXPECT_EQ(DwgHelperReady(), ready) << password;
+        ReleaseDwgHelper();
+    }
+    // A setting that holds no password leaves the default.
+    PlatformProfileWriteString(kDwgSettingsSection, kDwgPasswordEntry, L"");
+    EXPECT_EQ(DwgDataPassword(), kDwgDataPassword);
+    if (savedConfig.empty())
+        unsetenv("XDG_CONFIG_HOME");
+    else
+        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }
 
 } // namespace

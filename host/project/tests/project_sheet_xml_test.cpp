@@ -203,7 +203,8 @@ struct ReadCase {
 
 TEST_F(SheetXmlTest, TheReaderAttachesTheCurrentFloorsSheetOnce) {
     const ReadCase cases[] = {
-        {"present", L"一层.dwg", true, true, nullptr},
+        // Attached, and the user told that the exchange library finds no drawing in it.
+        {"present", L"一层.dwg", true, true, L"图纸“一层.dwg”不能读取：不是DWG或DXF文件"},
         {"missing", L"丢失.dwg", false, false, L"图纸文件丢失！"},
         {"climbs out of the folder", L"../外面.dwg", true, false, nullptr},
         {"absolute", L"/etc/passwd", false, false, nullptr},

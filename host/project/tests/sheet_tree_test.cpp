@@ -132,8 +132,8 @@ TEST_F(SheetTreeTest, CutSheetNamesAreCleanedAndMadeUnique) {
         const wchar_t* typed;
         const wchar_t* file;
     } cases[] = {
-        {L"a/b:c", L"a_b_c.dwg"},       {L"a/b:c", L"a_b_c(1).dwg"}, {L"  a/b:c ", L"a_b_c(2).dwg"},
-        {L"<x*y>", L"(xxy).dwg"},       {L"q?\"|\\", L"q____.dwg"},
+        {L"a/b:c", L"a_b_c.dxf"},       {L"a/b:c", L"a_b_c(1).dxf"}, {L"  a/b:c ", L"a_b_c(2).dxf"},
+        {L"<x*y>", L"(xxy).dxf"},       {L"q?\"|\\", L"q____.dxf"},
     };
     for (const auto& c : cases) {
         wchar_t buffer[kSheetNameBuffer] = {};
@@ -142,6 +142,11 @@ TEST_F(SheetTreeTest, CutSheetNamesAreCleanedAndMadeUnique) {
         EXPECT_EQ(std::wstring(buffer), sheets_ + c.file);
         std::ofstream(P(buffer)) << "dwg";
     }
+    // A DWG sheet of the same name takes the name as well.
+    std::ofstream(P(sheets_ + L"一层.dwg")) << "dwg";
+    wchar_t taken[kSheetNameBuffer] = L"一层";
+    ASSERT_FALSE(MakeUniqueSheetPathIn(sheets_, taken));
+    EXPECT_EQ(std::wstring(taken), sheets_ + L"一层(1).dxf");
     wchar_t blank[kSheetNameBuffer] = L"   ";
     EXPECT_TRUE(MakeUniqueSheetPathIn(sheets_, blank));
     // A buffer without its NUL is no name, and nothing is read past it.

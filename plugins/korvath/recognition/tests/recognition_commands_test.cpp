@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -193,6 +194,28 @@ TEST_F(RecognitionCommands, ABoxOfAPlanBecomesItsBeamsInOneTransaction) {
         EXPECT_NEAR(span.centreLine.front().point.x, faces[i][0], 1) << i;
         EXPECT_NEAR(span.centreLine.back().point.x, faces[i][1], 1) << i;
     }
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The imported drawing's road: two beams drawn by their side lines between column outlines
+// (no column in the model), each with its notation 250 above its upper side.
+TEST_F(RecognitionCommands, TwoBeamsOfAFrameWithoutColumnsBecomeTwoBeams) {
+    ModuleBeamSettings().AddBeamLineLayer(L"BEAM");
+    for (double y : {-150.0, 150.0, 5875.0, 6125.0}) Line(300, y, 5700, y, L"BEAM");
+    Text(L"KL1 300x600", 1500, 400, L"BEAM_TEXT");
+    Text(L"KL2 250x500", 1500, 6400, L"BEAM_TEXT");
+    RecognizeBeams(true);
+    const std::vector<ZrdFoucs*> beams = database.Stored<ZrdFoucs>();
+    ASSERT_EQ(beams.size(), 2u);
+    std::vector<std::wstring> names;
+    for (const ZrdFoucs* beam : beams) names.push_back(beam->notation.Name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"KL1", L"KL2"}));
 }
 
 } // namespace

@@ -1,0 +1,284 @@
+"""The imported drawing's road: a structural drawing of a small frame, written in the road
+by ezdxf (a writer that is not the program's): two axes each way, four 600 x 600 column
+outlines, and two beams drawn as their side lines with their notations "KL1 300x600" and
+"KL2 250x500". In "图纸管理" the drawing is opened, shown, cut out whole into a sheet of the
+project (written as DXF, what the exchange library writes), and then attached to the
+floor 1层 from the floor list's "打开图纸"; the main view shows it. "梁边线" takes the beams'
+layer by a click on one of their lines, "自动识别" makes the beams of a box round the plan,
+and "计算模板" measures them.
+
+The drawing, in mm: axes 1 and 2 at x 0 and 6000, A and B at y 0 and 6000; columns centred
+on the crossings; KL1 between the columns on A (sides y -150 and 150, x 300 to 5700), KL2 on
+B (sides 5875 and 6125). No column is drawn in the model, so each beam stands alone with
+its two ends free. Their formwork (GB 50854: both sides and the bottom over the length, and
+the two end faces), in m²:
+  KL1 0.6*(0.3+0.3+5.4+5.4)+0.3*5.4 = 6.84 + 1.62 = 8.46
+  KL2 0.5*(0.25+0.25+5.4+5.4)+0.25*5.4 = 5.65 + 1.35 = 7.00
+15.46 in all.
+"""
+
+import os
+import subprocess
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+SHEET = "frame"
+FORMULAS = {
+    "KL1": ("0.6*(0.3+0.3+5.4+5.4)+0.3*5.4", 8.46),
+    "KL2": ("0.5*(0.25+0.25+5.4+5.4)+0.25*5.4", 7.0),
+}
+TOTAL = 15.46
+
+# The beams' layer draws in magenta, which nothing else on the screen is drawn in.
+DRAWING = r'''
+import sys
+import ezdxf
+doc = ezdxf.new("R2013")
+doc.layers.add("AXIS", color=1)
+doc.layers.add("COLU", color=4)
+doc.layers.add("BEAM", color=6)
+doc.layers.add("BEAM_TEXT", color=3)
+msp = doc.modelspace()
+for x in (0, 6000):
+    msp.add_line((x, -1500), (x, 7500), dxfattribs={"layer": "AXIS"})
+for y in (0, 6000):
+    msp.add_line((-1500, y), (7500, y), dxfattribs={"layer": "AXIS"})
+for x in (0, 6000):
+    for y in (0, 6000):
+        msp.add_lwpolyline([(x - 300, y - 300), (x + 300, y - 300), (x + 300, y + 300), (x - 300, y + 300)],
+                           close=True, dxfattribs={"layer": "COLU"})
+for y, half in ((0, 150), (6000, 125)):
+    for side in (y - half, y + half):
+        msp.add_line((300, side), (5700, side), dxfattribs={"layer": "BEAM"})
+msp.add_text("KL1 300x600", dxfattribs={"layer": "BEAM_TEXT", "height": 250, "insert": (1500, 400)})
+msp.add_text("KL2 250x500", dxfattribs={"layer": "BEAM_TEXT", "height": 250, "insert": (1500, 6400)})
+doc.saveas(sys.argv[1])
+'''
+
+
+def run(road):
+    u, program = road.user, road.program
+    drawing = road.path("frame.dxf")
+    subprocess.run(["/usr/bin/python3", "-c", DRAWING, drawing], check=True)
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    form = road.step("sheet-form", open_sheet_form, u)
+    road.step("drawing-opened", open_drawing, u, form, drawing)
+    road.step("sheet-cut", cut_sheet, u, form, SHEET)
+    sheet = os.path.join(road.path("projects"), PROJECT, "图纸", SHEET + ".dxf")
+    steps.expect(os.path.isfile(sheet), "no sheet %s in the project" % sheet)
+    road.step("sheet-form-closed", close_window, u, form, "图纸管理", road.window_manager)
+    road.step("sheet-attached", attach_floor_sheet, u, window, FLOOR, SHEET + ".dxf")
+    # The view, as it is with the beam panel beside it: once beams are drawn across it, its
+    # black area is no longer whole.
+    view = road.step("beam-panel", open_beam_panel, u, window)
+    road.step("beam-layer", pick_beam_layer, u, view)
+    road.step("recognised", recognise_beams, u, view)
+    road.step("formwork", compute_formwork, u, view)
+    report = road.step("report", steps.open_report, u)
+    road.step("report-floor", steps.report_floor, u, report, FLOOR)
+    path = road.path("out", "imported.xlsx")
+    road.step("export", steps.export_report, u, report, path)
+    rows = steps.read_report_workbook(path)
+    for label, (formula, value) in FORMULAS.items():
+        steps.expect_report_row(rows, label, formula, value, "the formwork of %s" % label, total=False)
+    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
+                 "the report's total: %r, not %r (rows %r)" % (rows.get("总计"), TOTAL, rows))
+    road.step("report-closed", steps.close_report, u, report)
+    steps.quit_without_saving(road, window)
+
+
+def magenta(p):
+    r, g, b = p
+    return r > 200 and b > 200 and g < 80
+
+
+def magenta_box(u, region):
+    """The screen box (x0, y0, x1, y1) of the region's magenta pixels, or None. The beam lines
+    are one pixel thin and run across: every row is looked at, every fourth column."""
+    screen = u.shot()
+    x0, y0, w, h = region
+    xs, ys = [], []
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w, 4):
+            if magenta(screen.pixel(x, y)):
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def open_sheet_form(u):
+    """"图纸管理" on the ribbon's 开始: its window."""
+    steps.ribbon_button(u, "图纸管理", tab="开始")
+    window = u.wait_window("图纸管理")
+    u.wait_placed(window)
+    return window
+
+
+def form_viewer(u, form, timeout=30):
+    """The sheet form's viewer: its black area, once two shots in a row agree on it (a window
+    manager's frame puts the form's own top at its client area, which the viewer starts
+    right under)."""
+    last = None
+
+    def probe(screen):
+        nonlocal last
+        try:
+            region, _ = steps._black_area(u, form)
+        except steps.ScenarioError:
+            region = None
+        same = region is not None and region == last
+        last = region
+        return region if same else None
+
+    return u.wait_for("the sheet form's viewer at rest", probe, timeout)
+
+
+def open_drawing(u, form, path):
+    """The form's "打开", the drawing's path typed into the file dialog: the drawing shows in
+    the viewer (the form's black area), its beam lines in their magenta."""
+    u.click_text("打开", region=u.geometry(form))
+    steps.answer_file_dialog(u, path)
+    viewer = form_viewer(u, form)
+    return u.wait_for("the drawing's beam lines in the viewer", lambda s: magenta_box(u, viewer))
+
+
+def cut_sheet(u, form, name):
+    """"剪切", a box round the whole drawing from its upper left, a right click, the sheet's
+    name in "文件名称"; the new sheet joins the project's list."""
+    region = u.geometry(form)
+    viewer = form_viewer(u, form)
+    u.click_text("剪切", region=region)
+    vx, vy, vw, vh = viewer
+    u.click(vx + 10, vy + 10)
+    u.click(vx + vw - 10, vy + vh - 10)
+    u.click(vx + vw // 2, vy + vh // 2, button=3)
+    dialog = u.wait_placed(u.wait_window("文件名称"))
+    dx, dy, dw, dh = dialog
+    field = u.wait_text("文件名称", region=dialog)
+    u.click(field.x + field.width + 80, field.centre[1])
+    u.type(name)
+    u.click_text("确定", region=dialog)
+    u.wait_window_gone("文件名称")
+    u.wait_for("the sheet %s under 工程图纸" % name,
+               lambda s: len(u.find_text(name, screen=s, region=region, every=True) or []) >= 2)
+
+
+def close_window(u, window, title, window_manager):
+    """Closes a window as its user does: Alt+F4 under a window manager, else the close box the
+    program draws at the right end of its caption."""
+    if window_manager:
+        u.activate(window)
+        u.key("alt+F4")
+    else:
+        x, y, w, _ = u.geometry(window)
+        u.click(x + w - 12, y + 11)
+    u.wait_window_gone(title)
+
+
+def attach_floor_sheet(u, window, floor, sheet):
+    """The floor list's context menu on the floor, "打开图纸", the sheet chosen in its list:
+    the main view shows the drawing. Answers the screen box of the beams' magenta lines."""
+    row = u.wait_text(floor, size=steps.GRID_SIZE, threshold=steps.GRID_THRESHOLD, region=(0, 120, 420, 700))
+    u.click(*row.centre, button=3)
+    u.click_text("打开图纸")
+    dialog = u.wait_placed(u.wait_window("打开图纸"))
+    u.click_text(sheet, region=dialog)
+    u.click_text("确定", region=dialog)
+    u.wait_window_gone("打开图纸")
+    view = steps.view_region(u, window)
+    u.wait_for("the sheet's beam lines in the view", lambda s: magenta_box(u, view))
+
+
+def beam_line_point(u, box):
+    """A point on the lowest beam line: its magenta pixel in the middle column of the box."""
+    x0, y0, x1, y1 = box
+    screen = u.shot()
+    x = (x0 + x1) // 2
+    for y in range(y1 + 2, y0 - 3, -1):
+        if magenta(screen.pixel(x, y)):
+            return x, y
+    raise steps.ScenarioError("no beam line at x %d between %d and %d" % (x, y0, y1))
+
+
+def open_beam_panel(u, window):
+    """The beam family's "绘制梁": its panel, with the recognition's buttons. Answers the view
+    beside it."""
+    steps.member_family(u, "梁")
+    steps.ribbon_button(u, "绘制梁")
+    u.wait_text("梁边线", size=11)
+    return steps.view_region(u, window)
+
+
+def beams_in_view(u, view):
+    """The whole floor shown (the view may have changed its size), then the screen box of the
+    beams' magenta lines once the view is at rest."""
+    steps.zoom_extents(u, view)
+    steps.region_at_rest(u, view)
+    box = magenta_box(u, view)
+    steps.expect(box is not None, "no beam lines in the view %r" % (view,))
+    return view, box
+
+
+def pick_beam_layer(u, view):
+    """"梁边线": a click on a beam line gives its layer; a right click ends each pick loop
+    (the beam lines', then the leaders', which this drawing has none of)."""
+    view, beams = beams_in_view(u, view)
+    away = (view[0] + view[2] // 2, view[1] + 20)
+    u.click_text("梁边线", size=11)
+    steps.wait_prompt(u, "拾取梁线", away)
+    u.click(*beam_line_point(u, beams))
+    steps.wait_prompt(u, "拾取梁线", away)
+    u.click(*away, button=3)
+    steps.wait_prompt(u, "拾取集中标注引线", away)
+    u.click(*away, button=3)
+    # Every layer shows again once the loops end.
+    u.wait_for("the beam lines shown again", lambda s: magenta_box(u, view))
+
+
+def plan_box(beams, margin=80):
+    """Screen corners round the two beams and their notations above them."""
+    x0, y0, x1, y1 = beams
+    return (x0 - margin, y0 - margin), (x1 + margin, y1 + margin)
+
+
+def recognise_beams(u, view):
+    """"自动识别", a box round the plan, a right click: both beams drawn, grey between their
+    side lines."""
+    view, beams = beams_in_view(u, view)
+    away = (view[0] + view[2] // 2, view[1] + 20)
+    u.click_text("自动识别", size=11)
+    steps.wait_prompt(u, "框选识别范围", away)
+    (x0, y0), (x1, y1) = plan_box(beams)
+    u.drag(x0, y0, x1, y1)
+    u.click(x1, y1, button=3)
+    x0, y0, x1, y1 = beams
+
+    def both_grey(screen):
+        # Each beam's body lies just inside its two magenta side lines, at the top and the
+        # bottom of the box; left of its notation's mark in the middle.
+        column = x0 + (x1 - x0) // 4
+        return (all(steps._beam_grey(screen.pixel(column, y0 + d)) for d in (3, 5)) and
+                all(steps._beam_grey(screen.pixel(column, y1 - d)) for d in (3, 5)))
+
+    u.wait_for("both beams recognised", both_grey, timeout=60)
+
+
+def compute_formwork(u, view):
+    """"计算模板" over a box round the plan, its dialog confirmed."""
+    view, beams = beams_in_view(u, view)
+    steps.ribbon_button(u, "计算模板")
+    steps.wait_prompt(u, "选择要计算的构件", (view[0] + 20, view[1] + 20))
+    (x0, y0), (x1, y1) = plan_box(beams)
+    u.drag(x0, y0, x1, y1)
+    u.click(x1, y1, button=3)
+    u.wait_window("模板计算")
+    u.click_text("确定")
+    u.wait_window_gone("模板计算")
+    steps.wait_status(u, "模板计算完成")

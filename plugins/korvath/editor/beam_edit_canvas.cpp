@@ -271,14 +271,15 @@ void BeamEditCanvas::MakeBarShapes(const sys::Entity& entity) {
             return;
         }
     }
-    // The ring sets are shown per span; like the leg groups, hangers, spacers, diagonal and
-    // bent bars, the stored ring groups go back unchanged. Other classes are not the editor's.
-    if (std::strcmp(entity.ClassName(), "ZrdGroupRing") == 0)
+    // The ring sets are shown per span and go back from the stirrup shapes, as do the leg
+    // groups' bars once OfferKeptGroupBars handed them to the shapes; hangers, spacers,
+    // diagonal and bent bars go back unchanged. Other classes are not the editor's.
+    if (std::strcmp(entity.ClassName(), "ZrdGroupRing") == 0) {
         for (const StirrupSet& set : static_cast<const ZrdGroupRing&>(entity).Sets()) OfferRingSet(set);
-    const char* name = entity.ClassName();
-    if (std::strcmp(name, "ZrdGroupRebar") != 0 && std::strcmp(name, "ZrdGroupRing") != 0 &&
-        std::strcmp(name, "ZrdDiaoJin") != 0)
         return;
+    }
+    const char* name = entity.ClassName();
+    if (std::strcmp(name, "ZrdGroupRebar") != 0 && std::strcmp(name, "ZrdDiaoJin") != 0) return;
     auto* copy = dynamic_cast<sys::Entity*>(entity.Clone(nullptr));
     if (copy == nullptr) return;
     keptIsHanger.push_back(std::strcmp(entity.ClassName(), "ZrdDiaoJin") == 0);

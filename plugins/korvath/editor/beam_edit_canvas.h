@@ -61,7 +61,8 @@ public:
     int jointKind = 0; // 0..7, the joint menu's entry
     int endKind = -1;  // the end drop-down's row, -1 none
     // Stored entities that the canvas shows no shapes for, written back as they came: hanger
-    // bars, spacer, diagonal and bent-bar groups, stirrup rings and their leg groups.
+    // bars, spacer, diagonal and bent-bar groups; and the stirrup-leg and kind-10 groups,
+    // whose bars the stirrup shapes take (OfferKeptGroupBars) and write back.
     std::vector<std::unique_ptr<sys::Entity>> keptEntities;
     // Whether a kept entity is a hanger bar (written with kind 2).
     std::vector<bool> keptIsHanger;

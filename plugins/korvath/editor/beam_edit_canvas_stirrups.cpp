@@ -100,7 +100,6 @@ void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
     if (outer.empty() && inner.empty()) return;
     shape.kind1Rings = std::move(outer);
     shape.kind0Rings = std::move(inner);
-    shape.ringsRegenerated = true;
 }
 
 std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherRingGroups(std::uint64_t owner) const {

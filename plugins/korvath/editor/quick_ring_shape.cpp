@@ -389,7 +389,6 @@ bool QuickRingShape::ApplyChange(bool whole, int zone, int flag, const RebarSpec
             else SplitRingsByOrdinal(*list, n, before, sort, change, &StirrupSet::positions);
             changed = changed || *list != was;
         }
-        ringsRegenerated = ringsRegenerated || changed;
         return changed;
     }
     if (flag != kLegBarLabel && flag != kKind10Label) return false;
@@ -423,7 +422,6 @@ bool QuickRingShape::ApplyChange(bool whole, int zone, int flag, const RebarSpec
             SetLengthBothEnds(list[i], pair.first);
         }
     }
-    barsEdited = barsEdited || !affected.empty();
     return !affected.empty();
 }
 

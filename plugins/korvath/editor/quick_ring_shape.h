@@ -2,8 +2,8 @@
 // sets and its zones laid one after the other along the span's base line, with short ticks
 // at the hoops, the zone ends and the labels of every zone (count and spec, spacing and legs,
 // ring sizes, leg-bar and kind-10 bar lengths), each typed over to edit the zone, its span or
-// every span. The sets and bar records are copies: the stored groups go back unchanged on
-// 确定保存 unless an edit changed the copies.
+// every span. The sets and bar records are copies; on 确定保存 the beam's ring groups and
+// stirrup-leg groups are made from them.
 #pragma once
 
 #include <string>
@@ -95,8 +95,7 @@ public:
 
     std::vector<StirrupSet> kind0Rings;
     std::vector<StirrupSet> kind1Rings;
-    // Copies of the span's stirrup-leg bars (箍肢) and kind-10 bars; the stored groups go back
-    // as they were unless a typed length or spec changed these (barsEdited).
+    // Copies of the span's stirrup-leg bars (箍肢) and kind-10 bars.
     std::vector<RebarShapeEdit> legBars;
     std::vector<RebarShapeEdit> kind10Bars;
     std::vector<Polyline2d> zoneLines;
@@ -121,13 +120,6 @@ public:
     int viewMode = 0;
     // The zones were changed here and go back into the span model on 确定保存.
     bool zonesEdited = false;
-    // The ring sets were made again from the edited zones: the canvas writes the beam's ring
-    // groups from the shapes instead of the stored ones.
-    // Also set when a typed spec or ring size changed the copies.
-    bool ringsRegenerated = false;
-    // A typed length or spec changed the leg-bar or kind-10 records: their groups are written
-    // from the shapes.
-    bool barsEdited = false;
 
 private:
     const Polyline2d* FirstZoneLine() const;

@@ -5,10 +5,12 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
@@ -17,16 +19,19 @@
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/yc_table.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
 namespace {
 
 using sys::Point2d;
+using testing::HoopsOf;
 using testing::Row;
 
 class BeamEditCommandsTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -39,12 +44,14 @@ protected:
         return out;
     }
     static std::size_t Records(BeamEditForm& form) { return form.helpDraw.undoStack.Size(); }
+    // As a click picks the shape: the user's selection, which a command started next takes.
     static void Select(BeamEditForm& form, sys::QuickDraw::IShape* shape) {
         for (auto& entry : form.helpDraw.shapes) {
             if (entry->shape != shape) continue;
             entry->flags |= sys::QuickDraw::kSelected;
             form.helpDraw.selection.push_back(entry.get());
         }
+        form.helpDraw.userSelection = true;
     }
 };
 
@@ -183,6 +190,70 @@ TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASele
     EXPECT_TRUE(form->helpDraw.selection.empty());
     ASSERT_TRUE(form->helpDraw.Undo());
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
+}
+
+// Two stirrup-leg bars across the beam from x0, 100 apart, of span `span`.
+RebarShapeEdit LegsOf(int span, double x0) {
+    RebarShapeEdit record;
+    record.Init(RebarSpec{3, 10}, sys::Point3d(0, 0, 1), 1);
+    record.tag = span;
+    for (int i = 0; i < 2; ++i) record.AddLineFromPoints({{x0 + 100.0 * i, -100, 300}, {x0 + 100.0 * i, 100, 300}}, nullptr);
+    return record;
+}
+
+// The saved object read back from its record, as a model file gives it.
+template <class T>
+std::unique_ptr<T> ReadBack(const T& saved) {
+    sys::FileStream s;
+    saved.Write(&s);
+    s.Seek(0);
+    auto back = std::make_unique<T>();
+    back->Read(&s);
+    return back;
+}
+
+// 删除 on the second span's stirrup drawing, then 确定保存: the saved beam's ring groups and
+// stirrup-leg groups hold the first span's stirrups alone, one ring set and one leg record;
+// the second span's set and its leg bars are gone with the drawing.
+TEST_F(BeamEditCommandsTest, AStirrupDrawingDeletedInTheEditorIsGoneFromTheSavedBeam) {
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    rings.Sets().push_back(HoopsOf(1));
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(LegsOf(0, 1000));
+    legs.records.push_back(LegsOf(1, 7000));
+    stored.GetSpan(0)->stirrupZones = {{0, 6000, 100, 0, 2}};
+    stored.GetSpan(1)->stirrupZones = {{0, 6000, 100, 0, 2}};
+    stored.rebarIds.push_back(host.database.AddObject(&legs));
+    stored.rebarIds.push_back(host.database.AddObject(&rings));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[1]->spanIndex, 1);
+    ASSERT_EQ(shapes[1]->legBars.size(), 1u);
+    Select(*form, shapes[1]);
+    form->OnDeleteTool(nullptr, nullptr);
+    while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+    form->helpDraw.StopCommand();
+    ASSERT_EQ(form->helpDraw.RingShapes().size(), 1u);
+    form->OnSaveAndClose();
+
+    const std::unique_ptr<ZrdFoucs> beam = ReadBack(stored);
+    std::vector<int> setSpans;
+    std::vector<int> legSpans;
+    for (std::uint64_t id : beam->rebarIds) {
+        sys::HandledObject* saved = host.database.GetObject(id);
+        if (const auto* group = dynamic_cast<const ZrdGroupRing*>(saved)) {
+            const std::unique_ptr<ZrdGroupRing> back = ReadBack(*group);
+            for (const StirrupSet& set : back->Sets()) setSpans.push_back(set.spanIndex);
+        }
+        if (const auto* group = dynamic_cast<const ZrdGroupRebar*>(saved)) {
+            const std::unique_ptr<ZrdGroupRebar> back = ReadBack(*group);
+            if ((back->kind & 15) == ZrdGroupRebar::kStirrupLegs)
+                for (const RebarShapeEdit& record : back->records) legSpans.push_back(record.tag);
+        }
+    }
+    EXPECT_EQ(setSpans, (std::vector<int>{0}));
+    EXPECT_EQ(legSpans, (std::vector<int>{0}));
 }
 
 TEST_F(BeamEditCommandsTest, TheTwoBottomRowsConnectIntoOneRowOverBothSpansInOneUndoStep) {

@@ -31,6 +31,7 @@ sys::Point2d OnRow(const QuickRebarRowShape& row, double x) {
     return sys::Point2d(x, row.outline.at(static_cast<std::size_t>(row.StartHookPoints())).y);
 }
 
+using testing::HoopsOf;
 using testing::Row;
 
 class BeamEditToolsTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -528,19 +529,6 @@ TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeE
     QuickRebarRowShape* row = Rows(*form, 2)[0];
     ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 700, L""));
     EXPECT_DOUBLE_EQ(StartX(*row), spans.front()->Left() + 25);
-}
-
-StirrupSet HoopsOf(int span) {
-    StirrupSet set;
-    set.kind = 1;
-    set.spanIndex = span;
-    set.spec = RebarSpec{3, 8};
-    set.width = 250;
-    set.height = 550;
-    set.positions = {50, 150};
-    set.locations = {{100.0 + 6000.0 * span, 0, 0}};
-    set.direction = sys::Point3d(1, 0, 0);
-    return set;
 }
 
 TEST_F(BeamEditToolsTest, AClickOnAStirrupZoneSplitsItThereInOneUndoStepAndSavingWritesTheZones) {

@@ -429,7 +429,7 @@ protected:
     }
 };
 
-TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndTheGroupGoesBackUnchanged) {
+TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndGoBackFromTheShapes) {
     AddRings();
     auto form = Open();
     std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
@@ -451,14 +451,16 @@ TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndTheGroupGo
     EXPECT_EQ(shapes[1]->kind1Rings.size(), 1u);
     EXPECT_DOUBLE_EQ(shapes[1]->zoneLines.front().front().x, 6000);
 
+    // Saved from the shapes: the outer sets of both spans in one group, the inner set in
+    // one of its own.
     form->OnSaveAndClose();
-    int groups = 0;
+    std::vector<std::vector<int>> groups;
     for (std::uint64_t id : stored.rebarIds)
         if (auto* group = dynamic_cast<ZrdGroupRing*>(host.database.GetObject(id))) {
-            ++groups;
-            EXPECT_EQ(group->Sets().size(), 3u);
+            groups.emplace_back();
+            for (const StirrupSet& set : group->Sets()) groups.back().push_back(set.kind * 10 + set.spanIndex);
         }
-    EXPECT_EQ(groups, 1);
+    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{10, 11}, {1}}));
 }
 
 TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComesBackThere) {
@@ -718,7 +720,6 @@ TEST_F(QuickRingShapeTest, ATypedSpecChangesTheZonesRingsTheSpansOrEverySpansInO
     Type(*first, 1, QuickRingShape::kCountLabel, L"C10", canvas);
     EXPECT_EQ(specs(*first), (Sets{{15, L"C8"}, {24, L"C10"}, {15, L"C8"}}));
     EXPECT_EQ(first->ringCountLabels.at(1), L"24" + Glyph(L"C10"));
-    EXPECT_TRUE(first->ringsRegenerated) << "the shapes' sets now go back as the beam's groups";
     EXPECT_EQ(specs(*second), (Sets{{54, L"C8"}}));
     ASSERT_TRUE(canvas.Undo());
     EXPECT_EQ(specs(*first), (Sets{{54, L"C8"}}));
@@ -817,7 +818,6 @@ TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
         EXPECT_EQ(shape.legBars.at(0).spec, (RebarSpec{3, 10})) << "the grade and diameter stay";
         shape.UpdateLabels();
         EXPECT_EQ(shape.legBarLabels.at(0), c.side == 0 ? L"L-600" : L"L-600/700");
-        EXPECT_TRUE(shape.barsEdited);
         EXPECT_FALSE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-0", c.side));
     }
 }
@@ -1103,7 +1103,6 @@ TEST_F(RingShapesOnTheCanvas, SideBarsChangedInTheEditorRekeyTheSavedRingGroups)
         auto form = Open();
         ASSERT_EQ(context->calculators[1]->sideBarsTorsion, 0);
         copy->GetSpan(1)->bottomNote.SideBars.SetCount(3, 12, 4, c.torsion);
-        for (QuickRingShape* shape : form->helpDraw.RingShapes()) shape->ringsRegenerated = true;
         form->OnSaveAndClose();
         int outer = 0;
         for (std::uint64_t id : stored.rebarIds)

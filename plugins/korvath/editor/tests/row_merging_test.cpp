@@ -26,6 +26,7 @@
 namespace korvath {
 namespace {
 
+using testing::HoopsOf;
 using testing::Row;
 
 class RowMergingTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -48,19 +49,6 @@ protected:
         return out;
     }
 };
-
-StirrupSet HoopsOf(int span) {
-    StirrupSet set;
-    set.kind = 1;
-    set.spanIndex = span;
-    set.spec = RebarSpec{3, 8};
-    set.width = 250;
-    set.height = 550;
-    set.positions = {50, 150};
-    set.locations = {{100.0 + 6000.0 * span, 0, 0}};
-    set.direction = sys::Point3d(1, 0, 0);
-    return set;
-}
 
 // Off, the four top bars (4C25 in a 300 wide section) are four items, one column each: the
 // columns lie as far apart as the bars across the beam (40) scaled by a lane step (700) per

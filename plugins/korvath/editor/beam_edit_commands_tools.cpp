@@ -12,6 +12,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/editor/anchorage_end_case.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
@@ -505,9 +506,12 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
     if (!BarExtent(row, s, e)) return false;
     const double px = atStart ? s : e;
     const RebarSpec spec = EndSpec(row.barRecord, atStart);
-    const int c = ConcreteGradeOf(canvas);
     std::optional<int> dx;
     if (!typed.empty()) {
+        // An end standing in a support anchors in the floor's column concrete, any other in
+        // the beam's.
+        const bool inSupport = SupportHolding(SupportExtents(canvas), px, nullptr) != nullptr;
+        const int c = inSupport ? FloorConcreteGrade(0, kFamilyColumn) : ConcreteGradeOf(canvas);
         const BeamSettings& rules = ModuleBeamSettings();
         dx = ExtensionFromText(typed, spec.DiameterMm(), rules.AnchorageFactorLength(c, spec, true),
                                rules.AnchorageFactorLength(c, spec, false));
@@ -525,11 +529,8 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
             in.spans.push_back(span);
         }
         in.lap = BarLapLength(canvas, row, spec);
-        // Kept from a cantilever's free end: the calculation's cover at the beam's end.
-        const BeamCalcContext* context = CurrentEditorContext();
-        in.cover = context != nullptr && !context->calculators.empty() && context->calculators.front() != nullptr
-                       ? context->calculators.front()->sideCover
-                       : 0;
+        // Kept from a cantilever's free end: the cover the calculation keeps there (悬挑梁保护层).
+        in.cover = ModuleBeamSettings().cantileverCover;
         dx = ExtensionByRules(in, px, atStart);
     }
     return dx && BeamEditExtendRow(canvas, row, atStart, *dx, view);

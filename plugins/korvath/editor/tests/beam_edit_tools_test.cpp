@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
@@ -517,7 +518,12 @@ TEST_F(BeamEditToolsTest, ATopEndExtendedPastTheThirdPointLapsByTheBeamKind) {
     }
 }
 
-TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeEnd) {
+// The free end of a cantilever keeps its bars the cantilever cover (悬挑梁保护层, here 40)
+// from the tip, as the calculator cuts them there; the stirrups' side cover (25) has no say.
+TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCantileverCoverFromItsFreeEnd) {
+    BeamSettings& settings = ModuleBeamSettings();
+    const std::uint16_t savedCover = settings.cantileverCover;
+    settings.cantileverCover = 40;
     bottom.records[0] = Row(1, 1, 3, 500, 6200, 40);
     auto form = Open(false);
     context->calculators[0]->sideCover = 25;
@@ -527,8 +533,30 @@ TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeE
     ASSERT_FALSE(SpanEndHeld(*spans.front(), true));
     EXPECT_TRUE(SpanEndHeld(*spans.front(), false));
     QuickRebarRowShape* row = Rows(*form, 2)[0];
-    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 700, L""));
-    EXPECT_DOUBLE_EQ(StartX(*row), spans.front()->Left() + 25);
+    const bool extended = BeamEditExtendAt(form->helpDraw, *row, 700, L"");
+    settings.cantileverCover = savedCover;
+    ASSERT_TRUE(extended);
+    EXPECT_DOUBLE_EQ(StartX(*row), spans.front()->Left() + 40);
+}
+
+// A typed length at an end standing in a support anchors in the support's concrete, the
+// floor's column grade (C40), not the beam's (C30). 22G101-1: HRB400 (C), d = 25, seismic
+// grade 2: laE = 1.15 x la, la = 29d at C40, 35d at C30, so laE = 33d = 825 at C40 (40d =
+// 1000 at C30). The top row's finish end at 12200, in the end column (11750 .. 12250), goes
+// out by 825 to 13025. An end in a span's middle keeps the beam's grade: 1000.
+TEST_F(BeamEditToolsTest, ATypedLengthAtAnEndInASupportTakesTheColumnsConcrete) {
+    host.floor.concreteGrades[kFamilyColumn] = 40;
+    host.document.factorsByGrade[40] = {29, 33};
+    host.document.factorsByGrade[30] = {35, 40};
+    top.records[0] = Row(1, 1, 4, -200, 12200, 560);
+    bottom.records[0] = Row(1, 1, 3, 1000, 3000, 40);
+    auto form = Open();
+    QuickRebarRowShape* topRow = Rows(*form, 1)[0];
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *topRow, 12000, L"lae"));
+    EXPECT_DOUBLE_EQ(EndX(*topRow), 12200 + 825);
+    QuickRebarRowShape* bottomRow = Rows(*form, 2)[0];
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *bottomRow, 2900, L"lae"));
+    EXPECT_DOUBLE_EQ(EndX(*bottomRow), 3000 + 1000);
 }
 
 TEST_F(BeamEditToolsTest, AClickOnAStirrupZoneSplitsItThereInOneUndoStepAndSavingWritesTheZones) {

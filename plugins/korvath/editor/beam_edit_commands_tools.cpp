@@ -97,8 +97,9 @@ std::vector<QuickKuaShape*> SpansInOrder(const BeamEditCanvas& canvas) {
     return spans;
 }
 
-// The anchorage of a straight bar of the row at one end of a span, by the beam rules: the
-// end case is 1 at the beam's ends, 3 beside a free end, 2 between spans, 0 without support.
+// The anchorage of a straight bar of the row at one end of a span, by the beam rules and the
+// support list at that end: the end case is 1 at the beam's ends, 3 beside a free end, 2
+// between spans, 0 without support.
 int SpanEndAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, const std::vector<QuickKuaShape*>& spans,
                      std::size_t i, bool atStart, double supportWidth) {
     const QuickKuaShape& span = *spans[i];
@@ -107,12 +108,11 @@ int SpanEndAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row
     const bool otherFree = !SpanEndHeld(span, !atStart);
     const bool beamEnd = atStart ? i == 0 : i + 1 == spans.size();
     const int endCase = otherFree ? 3 : beamEnd ? 1 : 2;
-    int out = 0;
-    const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
-    ModuleBeamSettings().AnchorageLength(row.rowKind, ConcreteGradeOf(canvas), kind, EndSpec(row.barRecord, atStart),
-                                         endCase, true, 0, static_cast<int>(supportWidth), false,
-                                         static_cast<int>(std::fabs(span.Right() - span.Left())), &out);
-    return out;
+    const BeamRebarCalculator* calculator = CalculatorOfSpan(span);
+    const SpanEnd* list = calculator != nullptr ? &(atStart ? calculator->leftEnd : calculator->rightEnd) : nullptr;
+    return SupportAnchorage(canvas.beam, row.rowKind, EndSpec(row.barRecord, atStart), endCase, list,
+                            SpanTorsionBars(canvas.beam, span), static_cast<int>(supportWidth),
+                            static_cast<int>(std::fabs(span.Right() - span.Left())));
 }
 
 // The lap of a top bar: a through bar's (kind code 1) by its own rule, others by the lap

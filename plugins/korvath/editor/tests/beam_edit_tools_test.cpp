@@ -518,6 +518,26 @@ TEST_F(BeamEditToolsTest, ATopEndExtendedPastTheThirdPointLapsByTheBeamKind) {
     }
 }
 
+// A bottom end extended to the end of its span anchors by the support there, measured from
+// the span's end at 6000 as the rules lay it: in a column a KL bar goes laE = 40d = 1000
+// (C25, HRB400, C30, seismic grade 2); in a supporting beam it anchors as a non-frame beam's
+// bottom bar, 12d = 300 (22G101-1).
+TEST_F(BeamEditToolsTest, ABottomEndExtendedIntoTheSupportAnchorsByTheSupportsClass) {
+    stored.notation.Kind = kBeamKindKL;
+    bottom.records[0] = Row(1, 1, 3, -200, 3000, 40);
+    for (const auto& [kind, end] : {std::pair{kSupportColumn, 6000.0 + 1000}, std::pair{kSupportBeam, 6000.0 + 300}}) {
+        BeamSupport support;
+        support.kind = kind;
+        columns[1].support = &support;
+        auto form = Open();
+        QuickRebarRowShape* row = Rows(*form, 2)[0];
+        const bool extended = BeamEditExtendAt(form->helpDraw, *row, 2900, L"");
+        columns[1].support = nullptr;
+        ASSERT_TRUE(extended) << kind;
+        EXPECT_DOUBLE_EQ(EndX(*row), end) << kind;
+    }
+}
+
 // The free end of a cantilever keeps its bars the cantilever cover (悬挑梁保护层, here 40)
 // from the tip, as the calculator cuts them there; the stirrups' side cover (25) has no say.
 TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCantileverCoverFromItsFreeEnd) {

@@ -680,14 +680,27 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     } else {
         const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
         const int lae = rules.AnchorageFactorLength(c, spec, false);
-        rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, true, supportClass, depth, false,
-                              static_cast<int>(std::fabs(v->Right() - v->Left())), &anchorage);
+        // The wall-like flag of the list the class comes from (V's own at a finish end).
+        const SpanEnd* flagList = atStart ? lists.classList : lists.gradeList;
+        const bool wallLike = flagList != nullptr && flagList->endClass == kEndWallLike;
+        rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, wallLike, supportClass, depth,
+                              SpanTorsionBars(canvas.beam, *v), static_cast<int>(std::fabs(v->Right() - v->Left())),
+                              &anchorage);
         const int step = hook && row.rowKind == QuickRebarRowShape::kTop && supportClass != kSupportFoundation
                              ? LowerNeighbourStep(spans, *v, atStart)
                              : 0;
+        // The top rule tells the first row (index 0) from the others, as the calculation does.
+        const int rowIndex = std::max(row.barRecord.Kind() - 1, 0);
+        // A secondary beam's bottom bars on a supporting beam take the 135° hook formula
+        // where the settings ask for it, unless the span's side bars are torsion bars.
+        const bool hookByFormula = row.rowKind == QuickRebarRowShape::kBottom && rules.BottomHookByFormula() &&
+                                   vCalculator != nullptr && vCalculator->sideBarsTorsion == 0 &&
+                                   supportClass == kSupportBeam && canvas.beam != nullptr && !canvas.beam->IsFoundationBeam();
         if (hook && row.rowKind == QuickRebarRowShape::kTop)
-            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, 0, height, step, depth, bendOffset,
-                                &hookLength);
+            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, rowIndex, height, step, depth,
+                                bendOffset, &hookLength);
+        else if (hook && hookByFormula)
+            rules.L135HookLength(c, spec, &hookLength);
         else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
             rules.BottomHookLength(kind, spec, lae, place->endCase, supportClass, depth, bendOffset, &hookLength);
         else if (hook)

@@ -395,9 +395,10 @@ TEST_F(BeamEditToolsTest, AnEndBesideACantileverAnchoresByTheFreeEndsRulesNotThe
     const RebarSpec spec = row->barRecord.spec;
     const BeamKind kind = form->helpDraw.beam->Kind();
     const int c = form->helpDraw.beam->ConcreteGrade();
+    // A column is no wall-like support: the rules' flag stays off.
     int besideFree = 0, beamEnd = 0;
-    rules.AnchorageLength(2, c, kind, spec, 3, true, 2, 500, false, 6000, &besideFree);
-    rules.AnchorageLength(2, c, kind, spec, 1, true, 2, 500, false, 6000, &beamEnd);
+    rules.AnchorageLength(2, c, kind, spec, 3, false, 2, 500, false, 6000, &besideFree);
+    rules.AnchorageLength(2, c, kind, spec, 1, false, 2, 500, false, 6000, &beamEnd);
     ASSERT_NE(besideFree, beamEnd);
     // Hooked first (the end was straight), then straight again by the free end's anchorage.
     ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
@@ -431,6 +432,67 @@ TEST_F(BeamEditToolsTest, AnEndTakesTheClassOfTheSupportItAnchorsIn) {
     ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
     EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + inBeam);
     columns[1].support = nullptr;
+}
+
+// What 锚固 asks of the beam rules (22G101-1, C30, HRB400, seismic grade 2, laE = 40d):
+// - a bottom end of KL1 hooked on a supporting beam, with the 135° formula on (标签 bit 2)
+//   and construction side bars: 5d = 125 for C25; with torsion side bars the bottom-bar
+//   rule's 15d = 375;
+// - a top end of the frame support beam KZL1 hooked in its end column: the first row bends
+//   down past the beam's bottom by laE, h + laE = 600 + 1000 = 1600; the second row 15d = 375;
+// - a side-bar start made straight in the end column: torsion bars (N) anchor laE = 480 for
+//   C12, construction bars (G) 15d = 180, from the column's face at 250.
+TEST_F(BeamEditToolsTest, TheAnchorageResetAsksTheRulesByRowAndSpan) {
+    BeamSettings& settings = ModuleBeamSettings();
+    const std::uint8_t savedLabel = settings.label;
+    settings.label = static_cast<std::uint8_t>(settings.label | 0x04);
+    struct Case {
+        const char* what;
+        BeamKind kind;
+        int category;
+        int row;
+        bool torsion;
+        bool beamSupport;
+        double pick;
+        int hook;      // the hook's length after one pick; -1: picked twice, to a straight end
+        double start;  // with hook -1: the straight end's x
+    };
+    const Case cases[] = {
+        {"bottom on a beam, construction side bars", kBeamKindKL, 2, 1, false, true, 6000, 125, 0},
+        {"bottom on a beam, torsion side bars", kBeamKindKL, 2, 1, true, true, 6000, 375, 0},
+        {"KZL top row 1", kBeamKindKZL, 1, 1, false, false, 600, 1600, 0},
+        {"KZL top row 2", kBeamKindKZL, 1, 2, false, false, 600, 375, 0},
+        {"torsion side bars", kBeamKindKL, 3, 1, true, false, 600, -1, 250 - 480},
+        {"construction side bars", kBeamKindKL, 3, 1, false, false, 600, -1, 250 - 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stored.notation.Kind = c.kind;
+        top.records[0] = Row(c.row, 1, 4, -200, 12200, 560);
+        BeamSupport carrier;
+        carrier.kind = kSupportBeam;
+        columns[1].support = c.beamSupport ? &carrier : nullptr;
+        auto form = Open();
+        context->calculators[0]->sideBarsTorsion = c.torsion ? 1 : 0;
+        if (c.torsion) copy->GetSpan(0)->bottomNote.SideBars.SetCount(3, 12, 4, true);
+        QuickRebarRowShape* row = Rows(*form, c.category)[0];
+        const bool atStart = c.pick < 3000;
+        bool done = BeamEditResetAnchorageAt(form->helpDraw, *row, c.pick, std::nullopt);
+        if (c.hook < 0) done = done && BeamEditResetAnchorageAt(form->helpDraw, *row, c.pick, std::nullopt);
+        columns[1].support = nullptr;
+        ASSERT_TRUE(done);
+        const RebarShapeCode& end = atStart ? row->barRecord.startShape : row->barRecord.endShape;
+        if (c.hook < 0) {
+            EXPECT_EQ(end.SegmentCount(), 0);
+            EXPECT_DOUBLE_EQ(StartX(*row), c.start);
+            continue;
+        }
+        ASSERT_EQ(end.SegmentCount(), 1);
+        int hook = 0;
+        end.SegmentLength(0, &hook);
+        EXPECT_EQ(hook, c.hook);
+    }
+    settings.label = savedLabel;
 }
 
 TEST_F(BeamEditToolsTest, AHookedTopEndIsRuledByTheGreaterHeightOfTheSpanItAnchorsFrom) {

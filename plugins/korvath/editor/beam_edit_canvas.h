@@ -30,10 +30,19 @@ class QuickRebarRowShape;
 class QuickRingShape;
 class StirrupSet;
 class ZrdFoucs;
+class ZrdGroupRing;
+struct StirrupZone;
 
 // The legs of a span's stirrups in its notation, 2 when it gives none; an index beyond the
 // span shapes (by span index) stands for the last span.
 int SpanStirrupLegs(const std::vector<QuickKuaShape*>& spans, int spanIndex, ZrdFoucs* beam);
+
+// A span's recomputed rings (the ring groups the calculator made) and the counts of its
+// span model's zones into its stirrup shape, only when the rings make exactly one stirrup
+// shape, one of the shape's own span; otherwise the shape stays as edited. Whether it took
+// them.
+bool TakeRecomputedRings(QuickRingShape& shape, const std::vector<std::unique_ptr<ZrdGroupRing>>& groups,
+                         const std::vector<StirrupZone>& spanZones);
 
 class BeamEditCanvas final : public sys::QuickDraw {
 public:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -701,6 +702,38 @@ TEST_F(QuickRingShapeTest, ASingleZonesLegBarsShowTheirTwoLengthsAndLongLabelsSt
     EXPECT_LE(label.size(), 249u);
     EXPECT_GT(label.size(), 200u);
     EXPECT_TRUE(label.starts_with(L"L-1200/L-1201/")) << ::testing::PrintToString(label);
+}
+
+// A span's stirrups recomputed after an edit go into its stirrup shape, with the counts of
+// the span's zones, only when they make one stirrup shape, the shape's own; rings of two
+// spans (two shapes) or of another span leave it as edited.
+TEST_F(QuickRingShapeTest, RecomputedRingsReplaceTheShapesOnlyWhenTheyMakeThatOneShape) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::uint8_t>> sets; // span and kind of each computed set
+        bool taken;
+    };
+    const Case cases[] = {
+        {"outer and inner rings of its span", {{0, 1}, {0, 0}}, true},
+        {"rings of its span and of the next", {{0, 1}, {1, 1}}, false},
+        {"rings of another span", {{1, 1}}, false},
+        {"no rings", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuickRingShape shape(OuterSet(0, {50, 150}, {{100, 0, 0}}), {{0, 5400, 200, 0, 2}}, 0);
+        std::vector<std::unique_ptr<ZrdGroupRing>> groups;
+        for (const auto& [span, kind] : c.sets) {
+            StirrupSet set = OuterSet(span, {50, 250, 450}, {{100.0 + 6000.0 * span, 0, 0}}, kind);
+            if (groups.empty() || !groups.back()->TryAddSet(set)) groups.push_back(std::make_unique<ZrdGroupRing>(0, set));
+        }
+        const std::vector<StirrupZone> spanZones{{0, 5400, 200, 27, 2}};
+        EXPECT_EQ(TakeRecomputedRings(shape, groups, spanZones), c.taken);
+        ASSERT_EQ(shape.kind1Rings.size(), 1u);
+        EXPECT_EQ(shape.kind1Rings.front().positions.size(), c.taken ? 3u : 2u);
+        EXPECT_EQ(shape.kind0Rings.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(shape.zones.front().count, c.taken ? 27 : 0);
+    }
 }
 
 TEST_F(QuickRingShapeTest, ATypedSpecChangesTheZonesRingsTheSpansOrEverySpansInOneUndoStep) {

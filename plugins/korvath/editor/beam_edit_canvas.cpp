@@ -454,6 +454,12 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
             }
             return true;
         }
+        // Added and free-drawn bars are white; a free-drawn bar holds its own points and is
+        // drawn afresh, hooks and all, before its drawn length counts.
+        for (QuickRebarRowShape* bar : bars) {
+            if (bar->barRecord.positionCode > 4) bar->colour = kCodeWhite;
+            if (bar->barRecord.positionCode == QuickRebarRowShape::kOwnPointsRole) bar->Rebuild(true);
+        }
         // Groups by row number in order of first appearance; the drawing mirrors the section,
         // so bottom rows run from the highest number down.
         std::vector<std::vector<QuickRebarRowShape*>> groups;

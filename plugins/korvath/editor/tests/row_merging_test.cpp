@@ -100,6 +100,22 @@ TEST_F(RowMergingTest, OffOnABentBeamChainsEachBottomBarWithTheOneThatGoesOnFrom
     }
 }
 
+// Before the lanes are chosen a free-drawn bar (code 6) is drawn afresh, its hook counted
+// in where its straight part starts: A (0 .. 4000, a start hook) and B (3700 .. 8000) of the
+// merged top row overlap by 300 between plain ends, within a lane's gap of 700, and share a
+// lane, A at its y and B 60 below.
+TEST_F(RowMergingTest, FreeDrawnBarsAreDrawnAfreshBeforeTheirLanesAreChosen) {
+    RebarShapeEdit a = Row(1, 6, 1, 0, 4000, 0);
+    a.startShape.SetSingleSegment(375, 90);
+    top.records = {a, Row(1, 6, 1, 3700, 8000, 0)};
+    auto form = Open();
+    const std::vector<QuickRebarRowShape*> rows = Rows(*form, 1);
+    ASSERT_EQ(rows.size(), 2u);
+    const QuickRebarRowShape* hooked = rows[0]->barRecord.startShape.SegmentCount() == 1 ? rows[0] : rows[1];
+    const QuickRebarRowShape* plain = hooked == rows[0] ? rows[1] : rows[0];
+    EXPECT_EQ(hooked->barRecord.y - plain->barRecord.y, 60);
+}
+
 // Stored unmerged, the rows open one bar an item.
 TEST_F(RowMergingTest, ABeamStoredUnmergedOpensWithEachBarOnItsOwn) {
     stored.ToggleMerge(1);

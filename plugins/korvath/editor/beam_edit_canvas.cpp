@@ -412,11 +412,15 @@ void BeamEditCanvas::OnSelectionChanged(int count) {
 void BeamEditCanvas::OnShapePicked(IShape* shape, const sys::Point2d&) {
     QuickEditShape* item = AsEditShape(shape);
     if (item == nullptr) return;
-    // A picked row highlights its plan views; a picked plan view highlights itself alone.
+    // A picked row highlights its plan views; a picked plan view highlights itself alone and
+    // marks its row as picked in plan.
     if (auto* row = dynamic_cast<QuickRebarRowShape*>(item)) MarkPlanShapes(row, 1);
     else {
         ClearPlanMarks(2);
-        if (auto* view = dynamic_cast<QuickPlanViewShape*>(item)) view->viewState |= 1;
+        if (auto* view = dynamic_cast<QuickPlanViewShape*>(item)) {
+            view->viewState |= 1;
+            if (QuickRebarRowShape* owner = view->OwnerRow()) owner->pickedInPlan = true;
+        }
     }
     item->OnSelected(this);
     std::wstring title;

@@ -170,10 +170,10 @@ public:
     void ShowPlanViewRow(int index);
     // The index last shown, so that a deletion can show it again.
     int ShownPlanViewRow() const { return shownPlanViewRow_; }
-    // Every plan view's state ANDed with mask.
+    // Every plan view's state ANDed with mask; no row stays picked in plan.
     void ClearPlanMarks(int mask);
     // Value 2 switches the row's views on (bit 1), any other highlights them (bit 0); the
-    // other rows' views lose their highlight.
+    // other rows' views lose their highlight, and no row stays picked in plan.
     void MarkPlanShapes(const QuickRebarRowShape* row, int value);
     // 面筋, 腰筋, 底筋, 加腋筋 and 箍筋 at the top of their rows.
     std::vector<RowTip> RowTips() const;
@@ -199,6 +199,7 @@ public:
 private:
     // Switches on the views of the row the 俯视 box shows, without a redraw.
     void MarkShownPlanViewRow();
+    void ClearPickedInPlan();
 
     std::vector<std::unique_ptr<sys::Entity>> written_;
     // The kept stirrup-leg and kind-10 records (group kind, record) that no stirrup shape took.

@@ -258,7 +258,6 @@ void BeamEditCanvas::OfferRingSet(const StirrupSet& set) {
     const BeamSpanModel* span = beam != nullptr ? beam->GetSpan(set.spanIndex) : nullptr;
     auto shape = span != nullptr ? std::make_unique<QuickRingShape>(set, span->stirrupZones, span->stirrupZoneStart)
                                  : std::make_unique<QuickRingShape>(set, std::vector<StirrupZone>{}, 0);
-    if (span != nullptr) shape->sketchOffset = span->stirrupSketchY;
     AddShape(shape.release());
 }
 
@@ -545,7 +544,9 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
             cursor -= maxRise;
         }
     }
-    // The stirrups of every span on one level below the rows, each moved by its own drag.
+    // The stirrups of every span on one level below the rows; kept, at the y its span stored
+    // when that lies below the band, as a laid or dragged drawing does (a span that stored
+    // none, or a drawing offset of an older save, is laid with the others).
     std::vector<QuickKuaShape*> spans;
     SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
     if (keep) {
@@ -564,7 +565,10 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                 StirrupSpec notation;
                 if (BeamSpanModel* model = beam != nullptr ? beam->GetSpan(rings->spanIndex) : nullptr)
                     if (QueryBeamSpan(*model, kSpanStirrups, beam, &notation)) rings->FillMissingLegs(notation);
-                rings->Rebuild(cursor - 200.0 + rings->sketchOffset, *span, state.mode);
+                int stored = 0;
+                beam->GetSpanSketchY(rings->spanIndex, &stored);
+                const bool atStored = keep && stored < state.bandBottom;
+                rings->Rebuild(atStored ? stored : cursor - 200.0, *span, state.mode);
                 anyRings = true;
                 break;
             }

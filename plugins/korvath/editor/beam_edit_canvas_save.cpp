@@ -1,5 +1,6 @@
 // BeamEditCanvas::SaveBars: the canvas's rows written back into the stored beam.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <string>
@@ -195,17 +196,14 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     stored.AddEditorRebar(0, bars, &transaction, floor);
     stored.AddEditorRebar(2, hangers, &transaction, floor);
 
-    // Where the user dragged a span's stirrup drawing is the span's to remember.
-    // So are its zones: the shape holds them as grips, typed spacings, 改箍 and their undoing
-    // left them, whatever the working copy's span was last given.
+    // Where the span's stirrup drawing lies (laid or dragged) is the span's to remember, as
+    // its y. So are its zones: the shape holds them as grips, typed spacings, 改箍 and their
+    // undoing left them, whatever the working copy's span was last given.
     // The spans' in-situ items as the shapes show them: pasted, and pastes undone.
     SyncSpanAnnotations(&stored);
-    for (QuickRingShape* rings : ringShapes) {
-        BeamSpanModel* span = stored.GetSpan(rings->spanIndex);
-        if (span == nullptr) continue;
-        span->stirrupSketchY = rings->sketchOffset;
-        StoreStirrupZones(*rings, *span);
-    }
+    for (QuickRingShape* rings : ringShapes)
+        stored.SetSpanStirrupZones(rings->spanIndex, static_cast<float>(std::round(rings->TopY())), rings->SpanZones(),
+                                   rings->startOffset);
 
     // Hanger bars alone leave the beam's colour as it was.
     stored.SetColor(WriteBackSetsColour(kinds) ? sys::Color(2u) : colour);

@@ -379,11 +379,6 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& picke
     return true;
 }
 
-void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span) {
-    span.stirrupZones = rings.SpanZones();
-    span.stirrupZoneStart = rings.startOffset;
-}
-
 bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
     QuickRingShape* rings = nullptr;
     for (QuickRingShape* shape : canvas.RingShapes())

@@ -38,8 +38,8 @@ public:
 
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
-    // Moves every point; a real drag (canvas given) also moves yOffset and the stirrup
-    // drawing offset by the change of the first zone point's y.
+    // Moves every point; a real drag (canvas given) also moves yOffset by the change of the
+    // first zone point's y, and the working copy's span takes the new y.
     void TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) override;
     bool IsDraggable() override { return true; }
     // Vertically only, never above the band's bottom.
@@ -74,6 +74,9 @@ public:
     void RebuildInPlace();
     // The zones as the span model stores them.
     std::vector<StirrupZone> SpanZones() const;
+    // The shape's y, which its span stores: the highest point of its base line as laid and
+    // dragged (yOffset before it was laid).
+    double TopY() const;
     // The typed spacing and legs of one zone; whether the zone changed (no undo, no rebuild).
     bool ApplySpacingText(int zone, std::wstring_view typed);
     // One label's typed text on this shape (no undo, no rebuild); side is the span's
@@ -111,8 +114,6 @@ public:
     int startOffset = 0;
     std::vector<ShapeStirrupZone> zones;
     double yOffset = 0.0;
-    // The span model's stirrup drawing offset as the drags left it.
-    int sketchOffset = 0;
     // The span's axis and width as the last Rebuild had them, for rebuilding in place and for
     // the outline the zone grips move along.
     Polyline2d spanAxis;

@@ -148,7 +148,7 @@ TEST_F(QuickRingShapeTest, ASpanTakesOnlyItsOwnSetsEachIntoTheListOfItsKind) {
     EXPECT_EQ(shape.spanIndex, 1);
 }
 
-TEST_F(QuickRingShapeTest, DragsAreVerticalNeverAboveTheBeamAndRememberTheirOffset) {
+TEST_F(QuickRingShapeTest, DragsAreVerticalNeverAboveTheBeamAndMoveTheShapesY) {
     QuickRingShape shape = Zoned({1500}, 0);
     shape.Rebuild(-550, StraightSpan(0, 5400), 0); // 400 below the band's bottom
     sys::Point2d delta(200, -300);
@@ -162,12 +162,13 @@ TEST_F(QuickRingShapeTest, DragsAreVerticalNeverAboveTheBeamAndRememberTheirOffs
     shape.TransformBy(sys::Matrix44::Translation(0, -300, 0), &canvas);
     EXPECT_DOUBLE_EQ(shape.zoneLines[0].front().y, -850);
     EXPECT_DOUBLE_EQ(shape.yOffset, -850);
-    EXPECT_EQ(shape.sketchOffset, -300);
+    EXPECT_DOUBLE_EQ(shape.TopY(), -850);
     // A clone (the canvas's undo copy) moves without touching the original.
     std::unique_ptr<sys::QuickDraw::IShape> copy(shape.Clone(nullptr));
     copy->TransformBy(sys::Matrix44::Translation(0, -100, 0), nullptr);
     EXPECT_DOUBLE_EQ(shape.zoneLines[0].front().y, -850);
-    EXPECT_EQ(static_cast<QuickRingShape&>(*copy).sketchOffset, -300);
+    EXPECT_DOUBLE_EQ(shape.TopY(), -850);
+    EXPECT_DOUBLE_EQ(static_cast<QuickRingShape&>(*copy).TopY(), -950);
 
     std::wstring title = L"x", prompt = L"y";
     shape.Describe(title, prompt);
@@ -469,10 +470,13 @@ TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComes
     // The first editor stays open: the database double holds the entities it wrote.
     auto form = Open();
     QuickRingShape* shape = form->helpDraw.RingShapes().at(1);
+    const double laid = shape->TopY();
+    ASSERT_DOUBLE_EQ(form->helpDraw.RingShapes().at(0)->TopY(), laid) << "laid on one level";
     shape->TransformBy(sys::Matrix44::Translation(0, -300, 0), &form->helpDraw);
     form->OnSaveAndClose();
-    EXPECT_EQ(stored.GetSpan(1)->stirrupSketchY, -300);
-    EXPECT_EQ(stored.GetSpan(0)->stirrupSketchY, 0);
+    // Each span stores its drawing's y.
+    EXPECT_EQ(stored.GetSpan(1)->stirrupSketchY, std::lround(laid - 300));
+    EXPECT_EQ(stored.GetSpan(0)->stirrupSketchY, std::lround(laid));
     auto first = std::move(context);
     auto again = Open();
     std::vector<QuickRingShape*> shapes = again->helpDraw.RingShapes();
@@ -486,6 +490,28 @@ TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComes
                 for (const sys::Point2d& p : piece) lowestRow = std::min(lowestRow, p.y);
     EXPECT_LT(shapes[0]->zoneLines.front().front().y, lowestRow);
     EXPECT_DOUBLE_EQ(shapes[1]->zoneLines.front().front().y - shapes[0]->zoneLines.front().front().y, -300);
+}
+
+// A kept layout lays each span's stirrups at the y its span stored, wherever the rows end;
+// a stored y at or above the band's bottom (no drawing is laid there: a span that never
+// stored one, or a drag offset of an older save) lays them below the rows with the others.
+TEST_F(RingShapesOnTheCanvas, AKeptLayoutLaysEachSpansStirrupsAtTheirStoredY) {
+    AddRings();
+    stored.SetHandEdited(true);
+    stored.GetSpan(0)->stirrupSketchY = -9000;
+    stored.GetSpan(1)->stirrupSketchY = -300;
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_GE(-300, EditorState().bandBottom) << "-300 lies in the band";
+    EXPECT_DOUBLE_EQ(shapes[0]->TopY(), -9000);
+    double lowestRow = 0;
+    for (int category : {1, 2, 3})
+        for (QuickRebarRowShape* bar : Rows(*form, category))
+            for (const auto& piece : bar->pieces)
+                for (const sys::Point2d& p : piece) lowestRow = std::min(lowestRow, p.y);
+    EXPECT_LT(shapes[1]->TopY(), lowestRow);
+    EXPECT_GT(shapes[1]->TopY(), -9000);
 }
 
 TEST_F(RingShapesOnTheCanvas, ClosingWithoutSavingLeavesTheSpansDrawingOffsetAlone) {

@@ -115,30 +115,37 @@ private:
     int gap_ = 700;
 };
 
-// The first two and the last two points of a row's first bar in plan, without its end
-// shapes: the bars that go on from each other lie on one line there, wherever an earlier
-// layout drew them.
-bool StraightEnds(const QuickRebarRowShape& bar, sys::Point2d* first, sys::Point2d* second, sys::Point2d* beforeLast,
-                  sys::Point2d* last) {
+// The first two and the last two points of a row's first bar as the bent layout draws them
+// (x along the beam, y across it), without its end shapes and before a lane moved it: the
+// bars that go on from each other lie on one line there, wherever an earlier layout put them
+// (lanes 700 apart, neighbours 60 below each other).
+bool DrawnEnds(const QuickRebarRowShape& bar, sys::Point2d* first, sys::Point2d* second, sys::Point2d* beforeLast,
+               sys::Point2d* last) {
     if (bar.barRecord.lines.empty()) return false;
     const BarPolyline& path = bar.barRecord.lines.front().path;
     if (path.size() < 2) return false;
-    const auto plan = [](const sys::Point3d& p) { return sys::Point2d(p.x, p.y); };
-    *first = plan(path[0]);
-    *second = plan(path[1]);
-    *beforeLast = plan(path[path.size() - 2]);
-    *last = plan(path.back());
+    const BeamEditorState& state = EditorState();
+    const sys::Point2d axis = state.direction.LengthSquared() > 0 ? state.direction.Normalized() : sys::Point2d(1, 0);
+    const sys::Point2d across = axis.Perpendicular();
+    const auto drawn = [&](const sys::Point3d& p) {
+        const sys::Point2d d = sys::Point2d(p.x, p.y).Subtract(state.origin);
+        return sys::Point2d(d.Dot(axis), d.Dot(across));
+    };
+    *first = drawn(path[0]);
+    *second = drawn(path[1]);
+    *beforeLast = drawn(path[path.size() - 2]);
+    *last = drawn(path.back());
     return true;
 }
 
-// An unmerged row of a bent beam: its bars chained end to end, each lane one chain of bars
-// that go on along one line in plan. A chain takes the nearest bar along the line that starts on it,
-// runs parallel and neither covers the last bar nor lies inside it.
+// An unmerged row of a bent beam: its bars chained end to end as they are drawn, each lane
+// one chain of bars that go on along one line. A chain takes the nearest bar along the line
+// that starts on it, runs parallel and neither covers the last bar nor lies inside it.
 std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int category, int grade) {
     std::vector<BarLane> lanes;
     const auto firstPoint = [](const QuickRebarRowShape* bar) {
         sys::Point2d a, b, c, d;
-        return StraightEnds(*bar, &a, &b, &c, &d) ? a : sys::Point2d();
+        return DrawnEnds(*bar, &a, &b, &c, &d) ? a : sys::Point2d();
     };
     while (!group.empty()) {
         std::stable_sort(group.begin(), group.end(), [&](const QuickRebarRowShape* l, const QuickRebarRowShape* r) {
@@ -152,7 +159,7 @@ std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int cate
         BarLane& lane = lanes.emplace_back(current, category, grade, false);
         for (;;) {
             sys::Point2d cs, c2, cp, ce;
-            if (!StraightEnds(*current, &cs, &c2, &cp, &ce)) break;
+            if (!DrawnEnds(*current, &cs, &c2, &cp, &ce)) break;
             const sys::Point2d m = ce.Subtract(cp);
             const double mLength = m.Length();
             if (mLength <= 0.0) break;
@@ -161,7 +168,7 @@ std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int cate
             double bestAlong = 0.0;
             for (std::size_t i = 0; i < group.size(); ++i) {
                 sys::Point2d s, s2, p, e;
-                if (!StraightEnds(*group[i], &s, &s2, &p, &e)) continue;
+                if (!DrawnEnds(*group[i], &s, &s2, &p, &e)) continue;
                 const sys::Point2d n = s2.Subtract(s);
                 const double nLength = n.Length();
                 if (nLength <= 0.0 || u.Dot(n.Divide(nLength)) < 0.9997) continue;

@@ -116,6 +116,47 @@ TEST_F(RowMergingTest, FreeDrawnBarsAreDrawnAfreshBeforeTheirLanesAreChosen) {
     EXPECT_EQ(hooked->barRecord.y - plain->barRecord.y, 60);
 }
 
+// The same beam turned a quarter round, running along plan y: its bars are chained as they
+// are drawn along the beam, so the unmerged bottom row lies as on the beam along x, each bar
+// of span 1 going on with one of span 2 60 below it, in three lanes 700 apart.
+TEST_F(RowMergingTest, OffOnABentBeamAlongPlanYChainsItsBarsAsAlongX) {
+    const auto turn = [](sys::Point2d p) { return sys::Point2d(-p.y, p.x); };
+    const auto turnRecords = [&](ZrdGroupRebar& group) {
+        for (RebarShapeEdit& record : group.records)
+            for (RebarShapeLine& line : record.lines)
+                for (BarPolyline* list : {&line.path, &line.drawn})
+                    for (sys::Point3d& p : *list) {
+                        const sys::Point2d q = turn({p.x, p.y});
+                        p = sys::Point3d(q.x, q.y, p.z);
+                    }
+    };
+    stored.spans.clear();
+    stored.AppendSpan(BeamSpanModel(sys::Point2d(0, 0), sys::Point2d(0, 6000)));
+    stored.AppendSpan(BeamSpanModel(sys::Point2d(0, 6000), sys::Point2d(0, 12000)));
+    for (ZrdGroupRebar* group : {&top, &side, &bottom}) turnRecords(*group);
+    OpenContext();
+    for (SupportPart& column : columns)
+        for (sys::Point2d& v : column.vertices) v = turn(v);
+    auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+    EditorState().mode = 1;
+    copy->ToggleMerge(2);
+    form->helpDraw.RebuildRows();
+    const std::vector<QuickRebarRowShape*> bottom = Rows(*form, 2);
+    ASSERT_EQ(LineCounts(bottom), (std::vector<std::size_t>(6, 1)));
+    const auto along = [](const QuickRebarRowShape& row) { return row.barRecord.lines.front().path.front().y; };
+    std::set<int> lanes;
+    for (const QuickRebarRowShape* row : bottom) lanes.insert(along(*row) < 0 ? row->barRecord.y : row->barRecord.y + 60);
+    ASSERT_EQ(lanes.size(), 3u);
+    EXPECT_EQ(*std::next(lanes.begin()) - *lanes.begin(), 700);
+    for (const QuickRebarRowShape* first : bottom) {
+        if (along(*first) >= 0) continue;
+        const auto next = std::count_if(bottom.begin(), bottom.end(), [&](const QuickRebarRowShape* r) {
+            return along(*r) == 5800 && r->barRecord.y == first->barRecord.y - 60;
+        });
+        EXPECT_EQ(next, 1) << "each bar of span 1 goes on with one of span 2";
+    }
+}
+
 // Stored unmerged, the rows open one bar an item.
 TEST_F(RowMergingTest, ABeamStoredUnmergedOpensWithEachBarOnItsOwn) {
     stored.ToggleMerge(1);

@@ -234,6 +234,56 @@ TEST_F(RowMergingTest, ADoubleClickOnASupportSwitchesTheStirrupsInsideItOnAndOff
     EXPECT_EQ(titles, (std::vector<std::wstring>{L"面筋", L"腰筋", L"底筋", L"箍筋"}));
 }
 
+// At the beam's end support (spacing 150) the nearest stirrup drawing left of it, span 2's
+// and not span 1's, gains a last zone inside it, as wide as the support (500), at the
+// spacing and with the legs of span 2's stirrup notation (4), and is laid again at its y;
+// nothing lies right of it. At the start support span 1's drawing gains a first zone and
+// starts 500 before its span. Without stirrup drawings a double click changes nothing.
+TEST_F(RowMergingTest, ADoubleClickOnAnEndSupportChangesTheNearestStirrupsBesideItOnly) {
+    ModuleBeamSettings().topFloorLLStirrupSpacing = 150;
+    stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 4);
+    {
+        auto bare = Open();
+        ASSERT_TRUE(bare->helpDraw.RingShapes().empty());
+        EXPECT_EQ(bare->helpDraw.ToggleSupportStirrups(*bare->helpDraw.SupportShapes().at(2)), 0);
+        EXPECT_EQ(bare->helpDraw.undoStack.Size(), 0u);
+    }
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    rings.Sets().push_back(HoopsOf(1));
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 4}, {0, 4200, 200, 0, 4}, {1, 900, 100, 0, 4}};
+    stored.GetSpan(1)->stirrupZones = {{1, 900, 100, 0, 4}, {0, 4200, 200, 0, 4}, {1, 900, 100, 0, 4}};
+    stored.rebarIds.push_back(host.database.AddObject(&rings));
+    auto form = Open();
+    const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
+    ASSERT_EQ(supports.size(), 3u);
+    ASSERT_EQ(supports[2]->endKind, QuickPillarShape::kEndSupport);
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[1]->spanIndex, 1);
+    const double level = shapes[1]->TopY();
+
+    EXPECT_EQ(form->helpDraw.ToggleSupportStirrups(*supports[2]), 1);
+    shapes = form->helpDraw.RingShapes();
+    EXPECT_EQ(shapes[0]->zones.size(), 3u);
+    ASSERT_EQ(shapes[1]->zones.size(), 4u);
+    const ShapeStirrupZone& last = shapes[1]->zones.back();
+    EXPECT_EQ(last.zoneKind, 8);
+    EXPECT_EQ(last.length, 500);
+    EXPECT_EQ(last.spacing, 150);
+    EXPECT_EQ(last.legs, 4);
+    EXPECT_EQ(shapes[1]->startOffset, 0);
+    EXPECT_DOUBLE_EQ(shapes[1]->TopY(), level);
+
+    EXPECT_EQ(form->helpDraw.ToggleSupportStirrups(*supports[0]), 1);
+    shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes[0]->zones.size(), 4u);
+    EXPECT_EQ(shapes[0]->zones.front().zoneKind, 8);
+    EXPECT_EQ(shapes[0]->zones.front().length, 500);
+    EXPECT_EQ(shapes[0]->startOffset, -500);
+    EXPECT_EQ(shapes[1]->zones.size(), 4u);
+    EXPECT_EQ(form->helpDraw.undoStack.Size(), 2u);
+}
+
 // A top bar of C25 ends at 4000 in span 1: picked, its end snaps to the span's right end
 // when dropped within 37 x 25 = 925 of it; a drop farther away moves it as dragged.
 TEST_F(RowMergingTest, ABarEndDroppedWithin37DiametersOfTheSpanEndSnapsToIt) {

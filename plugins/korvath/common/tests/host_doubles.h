@@ -202,9 +202,8 @@ public:
             const int count = code == 2 ? 3 : 4;
             for (int i = 0; i < count; ++i) lastAnchorageArgs.push_back(va_arg(args, int));
             const auto byGrade = factorsByGrade.find(lastAnchorageArgs.front());
-            const int factor = byGrade != factorsByGrade.end() ? (code == 2 ? byGrade->second.first : byGrade->second.second)
-                               : code == 2                      ? laFactor
-                                                                : laeFactor;
+            int factor = code == 2 ? laFactor : laeFactor;
+            if (byGrade != factorsByGrade.end()) factor = code == 2 ? byGrade->second.first : byGrade->second.second;
             std::memcpy(out, &factor, sizeof factor);
         } else if (code == 8 || code == 9) {
             const int index = va_arg(args, int);

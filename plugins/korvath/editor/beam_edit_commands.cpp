@@ -102,7 +102,7 @@ BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickReba
     const QuickKuaShape* after = nullptr;
     if (spot.location == BreakLocation::LastSupport) {
         const bool freeEnd = !SpanEndHeld(*spans.back(), false);
-        before = spans[static_cast<std::size_t>(freeEnd && n >= 2 ? n - 2 : n - 1)];
+        before = !freeEnd ? spans.back() : n >= 2 ? spans[static_cast<std::size_t>(n - 2)] : nullptr;
         after = spans.back();
     } else {
         before = spot.location == BreakLocation::FirstSupport ? spans.front() : at(i - 1 + c);

@@ -169,6 +169,10 @@ public:
     void SetNumber(const std::wstring& text);
     // The number text (编号) the numbering commands give the beam.
     void SetNumberText(const std::wstring& text) { SetNumber(text); }
+    // The lead text of the concentrated annotation, its first and larger line: the beam's
+    // number, as the plan drawing shows it above the notation.
+    void GetLeadText(std::wstring* out) const { GetNumber(out); }
+    void SetLeadText(const std::wstring& text) { SetNumber(text); }
     int RebarCount() const { return static_cast<int>(rebarIds.size()); }
 
     // Property list and edits.

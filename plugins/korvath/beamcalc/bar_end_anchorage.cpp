@@ -446,7 +446,7 @@ void EndAnchorage::ApplyBendRule(EndWork& w, RebarSpec spec, int grade, int row)
     w.bendLength = 0;
     const BeamKind k = static_cast<BeamKind>(w.effectiveKind);
     if (kind_ == 2 && w.supportClass == kSupportBeam && c_.sideBarsTorsion == 0 && w.effectiveKind == kBeamKindL &&
-        (settings_.label & 0x04) != 0) {
+        settings_.BottomHookByFormula()) {
         settings_.L135HookLength(grade, spec, &w.bendLength);
         w.bendKind = 6;
         return;

@@ -115,30 +115,37 @@ private:
     int gap_ = 700;
 };
 
-// The first two and the last two points of a row's first bar in plan, without its end
-// shapes: the bars that go on from each other lie on one line there, wherever an earlier
-// layout drew them.
-bool StraightEnds(const QuickRebarRowShape& bar, sys::Point2d* first, sys::Point2d* second, sys::Point2d* beforeLast,
-                  sys::Point2d* last) {
+// The first two and the last two points of a row's first bar as the bent layout draws them
+// (x along the beam, y across it), without its end shapes and before a lane moved it: the
+// bars that go on from each other lie on one line there, wherever an earlier layout put them
+// (lanes 700 apart, neighbours 60 below each other).
+bool DrawnEnds(const QuickRebarRowShape& bar, sys::Point2d* first, sys::Point2d* second, sys::Point2d* beforeLast,
+               sys::Point2d* last) {
     if (bar.barRecord.lines.empty()) return false;
     const BarPolyline& path = bar.barRecord.lines.front().path;
     if (path.size() < 2) return false;
-    const auto plan = [](const sys::Point3d& p) { return sys::Point2d(p.x, p.y); };
-    *first = plan(path[0]);
-    *second = plan(path[1]);
-    *beforeLast = plan(path[path.size() - 2]);
-    *last = plan(path.back());
+    const BeamEditorState& state = EditorState();
+    const sys::Point2d axis = state.direction.LengthSquared() > 0 ? state.direction.Normalized() : sys::Point2d(1, 0);
+    const sys::Point2d across = axis.Perpendicular();
+    const auto drawn = [&](const sys::Point3d& p) {
+        const sys::Point2d d = sys::Point2d(p.x, p.y).Subtract(state.origin);
+        return sys::Point2d(d.Dot(axis), d.Dot(across));
+    };
+    *first = drawn(path[0]);
+    *second = drawn(path[1]);
+    *beforeLast = drawn(path[path.size() - 2]);
+    *last = drawn(path.back());
     return true;
 }
 
-// An unmerged row of a bent beam: its bars chained end to end, each lane one chain of bars
-// that go on along one line in plan. A chain takes the nearest bar along the line that starts on it,
-// runs parallel and neither covers the last bar nor lies inside it.
+// An unmerged row of a bent beam: its bars chained end to end as they are drawn, each lane
+// one chain of bars that go on along one line. A chain takes the nearest bar along the line
+// that starts on it, runs parallel and neither covers the last bar nor lies inside it.
 std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int category, int grade) {
     std::vector<BarLane> lanes;
     const auto firstPoint = [](const QuickRebarRowShape* bar) {
         sys::Point2d a, b, c, d;
-        return StraightEnds(*bar, &a, &b, &c, &d) ? a : sys::Point2d();
+        return DrawnEnds(*bar, &a, &b, &c, &d) ? a : sys::Point2d();
     };
     while (!group.empty()) {
         std::stable_sort(group.begin(), group.end(), [&](const QuickRebarRowShape* l, const QuickRebarRowShape* r) {
@@ -152,7 +159,7 @@ std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int cate
         BarLane& lane = lanes.emplace_back(current, category, grade, false);
         for (;;) {
             sys::Point2d cs, c2, cp, ce;
-            if (!StraightEnds(*current, &cs, &c2, &cp, &ce)) break;
+            if (!DrawnEnds(*current, &cs, &c2, &cp, &ce)) break;
             const sys::Point2d m = ce.Subtract(cp);
             const double mLength = m.Length();
             if (mLength <= 0.0) break;
@@ -161,7 +168,7 @@ std::vector<BarLane> ChainLanes(std::vector<QuickRebarRowShape*> group, int cate
             double bestAlong = 0.0;
             for (std::size_t i = 0; i < group.size(); ++i) {
                 sys::Point2d s, s2, p, e;
-                if (!StraightEnds(*group[i], &s, &s2, &p, &e)) continue;
+                if (!DrawnEnds(*group[i], &s, &s2, &p, &e)) continue;
                 const sys::Point2d n = s2.Subtract(s);
                 const double nLength = n.Length();
                 if (nLength <= 0.0 || u.Dot(n.Divide(nLength)) < 0.9997) continue;
@@ -258,7 +265,6 @@ void BeamEditCanvas::OfferRingSet(const StirrupSet& set) {
     const BeamSpanModel* span = beam != nullptr ? beam->GetSpan(set.spanIndex) : nullptr;
     auto shape = span != nullptr ? std::make_unique<QuickRingShape>(set, span->stirrupZones, span->stirrupZoneStart)
                                  : std::make_unique<QuickRingShape>(set, std::vector<StirrupZone>{}, 0);
-    if (span != nullptr) shape->sketchOffset = span->stirrupSketchY;
     AddShape(shape.release());
 }
 
@@ -271,14 +277,15 @@ void BeamEditCanvas::MakeBarShapes(const sys::Entity& entity) {
             return;
         }
     }
-    // The ring sets are shown per span; like the leg groups, hangers, spacers, diagonal and
-    // bent bars, the stored ring groups go back unchanged. Other classes are not the editor's.
-    if (std::strcmp(entity.ClassName(), "ZrdGroupRing") == 0)
+    // The ring sets are shown per span and go back from the stirrup shapes, as do the leg
+    // groups' bars once OfferKeptGroupBars handed them to the shapes; hangers, spacers,
+    // diagonal and bent bars go back unchanged. Other classes are not the editor's.
+    if (std::strcmp(entity.ClassName(), "ZrdGroupRing") == 0) {
         for (const StirrupSet& set : static_cast<const ZrdGroupRing&>(entity).Sets()) OfferRingSet(set);
-    const char* name = entity.ClassName();
-    if (std::strcmp(name, "ZrdGroupRebar") != 0 && std::strcmp(name, "ZrdGroupRing") != 0 &&
-        std::strcmp(name, "ZrdDiaoJin") != 0)
         return;
+    }
+    const char* name = entity.ClassName();
+    if (std::strcmp(name, "ZrdGroupRebar") != 0 && std::strcmp(name, "ZrdDiaoJin") != 0) return;
     auto* copy = dynamic_cast<sys::Entity*>(entity.Clone(nullptr));
     if (copy == nullptr) return;
     keptIsHanger.push_back(std::strcmp(entity.ClassName(), "ZrdDiaoJin") == 0);
@@ -411,11 +418,15 @@ void BeamEditCanvas::OnSelectionChanged(int count) {
 void BeamEditCanvas::OnShapePicked(IShape* shape, const sys::Point2d&) {
     QuickEditShape* item = AsEditShape(shape);
     if (item == nullptr) return;
-    // A picked row highlights its plan views; a picked plan view highlights itself alone.
+    // A picked row highlights its plan views; a picked plan view highlights itself alone and
+    // marks its row as picked in plan.
     if (auto* row = dynamic_cast<QuickRebarRowShape*>(item)) MarkPlanShapes(row, 1);
     else {
         ClearPlanMarks(2);
-        if (auto* view = dynamic_cast<QuickPlanViewShape*>(item)) view->viewState |= 1;
+        if (auto* view = dynamic_cast<QuickPlanViewShape*>(item)) {
+            view->viewState |= 1;
+            if (QuickRebarRowShape* owner = view->OwnerRow()) owner->pickedInPlan = true;
+        }
     }
     item->OnSelected(this);
     std::wstring title;
@@ -452,6 +463,12 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                 ForceCodeColour(*bar);
             }
             return true;
+        }
+        // Added and free-drawn bars are white; a free-drawn bar holds its own points and is
+        // drawn afresh, hooks and all, before its drawn length counts.
+        for (QuickRebarRowShape* bar : bars) {
+            if (bar->barRecord.positionCode > 4) bar->colour = kCodeWhite;
+            if (bar->barRecord.positionCode == QuickRebarRowShape::kOwnPointsRole) bar->Rebuild(true);
         }
         // Groups by row number in order of first appearance; the drawing mirrors the section,
         // so bottom rows run from the highest number down.
@@ -534,7 +551,9 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
             cursor -= maxRise;
         }
     }
-    // The stirrups of every span on one level below the rows, each moved by its own drag.
+    // The stirrups of every span on one level below the rows; kept, at the y its span stored
+    // when that lies below the band, as a laid or dragged drawing does (a span that stored
+    // none, or a drawing offset of an older save, is laid with the others).
     std::vector<QuickKuaShape*> spans;
     SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
     if (keep) {
@@ -553,7 +572,10 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                 StirrupSpec notation;
                 if (BeamSpanModel* model = beam != nullptr ? beam->GetSpan(rings->spanIndex) : nullptr)
                     if (QueryBeamSpan(*model, kSpanStirrups, beam, &notation)) rings->FillMissingLegs(notation);
-                rings->Rebuild(cursor - 200.0 + rings->sketchOffset, *span, state.mode);
+                int stored = 0;
+                beam->GetSpanSketchY(rings->spanIndex, &stored);
+                const bool atStored = keep && stored < state.bandBottom;
+                rings->Rebuild(atStored ? stored : cursor - 200.0, *span, state.mode);
                 anyRings = true;
                 break;
             }

@@ -30,10 +30,19 @@ class QuickRebarRowShape;
 class QuickRingShape;
 class StirrupSet;
 class ZrdFoucs;
+class ZrdGroupRing;
+struct StirrupZone;
 
 // The legs of a span's stirrups in its notation, 2 when it gives none; an index beyond the
 // span shapes (by span index) stands for the last span.
 int SpanStirrupLegs(const std::vector<QuickKuaShape*>& spans, int spanIndex, ZrdFoucs* beam);
+
+// A span's recomputed rings (the ring groups the calculator made) and the counts of its
+// span model's zones into its stirrup shape, only when the rings make exactly one stirrup
+// shape, one of the shape's own span; otherwise the shape stays as edited. Whether it took
+// them.
+bool TakeRecomputedRings(QuickRingShape& shape, const std::vector<std::unique_ptr<ZrdGroupRing>>& groups,
+                         const std::vector<StirrupZone>& spanZones);
 
 class BeamEditCanvas final : public sys::QuickDraw {
 public:
@@ -61,7 +70,8 @@ public:
     int jointKind = 0; // 0..7, the joint menu's entry
     int endKind = -1;  // the end drop-down's row, -1 none
     // Stored entities that the canvas shows no shapes for, written back as they came: hanger
-    // bars, spacer, diagonal and bent-bar groups, stirrup rings and their leg groups.
+    // bars, spacer, diagonal and bent-bar groups; and the stirrup-leg and kind-10 groups,
+    // whose bars the stirrup shapes take (OfferKeptGroupBars) and write back.
     std::vector<std::unique_ptr<sys::Entity>> keptEntities;
     // Whether a kept entity is a hanger bar (written with kind 2).
     std::vector<bool> keptIsHanger;
@@ -160,10 +170,10 @@ public:
     void ShowPlanViewRow(int index);
     // The index last shown, so that a deletion can show it again.
     int ShownPlanViewRow() const { return shownPlanViewRow_; }
-    // Every plan view's state ANDed with mask.
+    // Every plan view's state ANDed with mask; no row stays picked in plan.
     void ClearPlanMarks(int mask);
     // Value 2 switches the row's views on (bit 1), any other highlights them (bit 0); the
-    // other rows' views lose their highlight.
+    // other rows' views lose their highlight, and no row stays picked in plan.
     void MarkPlanShapes(const QuickRebarRowShape* row, int value);
     // 面筋, 腰筋, 底筋, 加腋筋 and 箍筋 at the top of their rows.
     std::vector<RowTip> RowTips() const;
@@ -189,6 +199,7 @@ public:
 private:
     // Switches on the views of the row the 俯视 box shows, without a redraw.
     void MarkShownPlanViewRow();
+    void ClearPickedInPlan();
 
     std::vector<std::unique_ptr<sys::Entity>> written_;
     // The kept stirrup-leg and kind-10 records (group kind, record) that no stirrup shape took.

@@ -122,11 +122,20 @@ const std::vector<BeamEditCanvas::PlanViewRow>& BeamEditCanvas::BuildPlanViewRow
     return planViewRows_;
 }
 
+void BeamEditCanvas::ClearPickedInPlan() {
+    std::vector<QuickRebarRowShape*> top, bottom, side, haunch;
+    SortShapesByRow(&top, &bottom, &side, &haunch, nullptr);
+    for (auto* list : {&top, &bottom, &side, &haunch})
+        for (QuickRebarRowShape* row : *list) row->pickedInPlan = false;
+}
+
 void BeamEditCanvas::ClearPlanMarks(int mask) {
     for (QuickPlanViewShape* view : PlanViewsOf(nullptr)) view->viewState &= mask;
+    ClearPickedInPlan();
 }
 
 void BeamEditCanvas::MarkPlanShapes(const QuickRebarRowShape* row, int value) {
+    ClearPickedInPlan();
     for (QuickPlanViewShape* view : PlanViewsOf(nullptr)) {
         if (view->OwnerRow() != row) {
             view->viewState &= ~1;

@@ -1,5 +1,6 @@
 // BeamEditCanvas::SaveBars: the canvas's rows written back into the stored beam.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <string>
@@ -161,36 +162,24 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     kinds.side = !side.empty();
     std::vector<sys::Entity*> bars;
     std::vector<sys::Entity*> hangers;
-    // Once a span's rings were made again from edited zones, the shapes hold every ring set
-    // of the beam and the stored ring groups give way to groups gathered from them.
+    // The stirrup shapes hold every ring set and leg bar of the beam that the editor shows: the
+    // beam's ring groups and its stirrup-leg and kind-10 groups are gathered from them, so
+    // that a shape deleted in the editor takes its stirrups with it.
     const std::vector<QuickRingShape*> ringShapes = RingShapes();
     // Side bars pasted or typed in the editor change a span's side-bar kind, which keys the
     // stirrup groups below.
     if (BeamCalcContext* context = CurrentEditorContext()) context->RefreshSpanFlags();
-    const bool ringsFromShapes = std::any_of(ringShapes.begin(), ringShapes.end(),
-                                             [](const QuickRingShape* shape) { return shape->ringsRegenerated; });
-    if (ringsFromShapes)
-        for (auto& group : GatherRingGroups(owner)) {
-            bars.push_back(group.get());
-            kinds.stirrups = true;
-            written_.push_back(std::move(group));
-        }
-    // Typed leg-bar or kind-10 lengths and specs changed the shapes' copies: those groups
-    // come from the shapes too.
-    const bool barsFromShapes = std::any_of(ringShapes.begin(), ringShapes.end(),
-                                            [](const QuickRingShape* shape) { return shape->barsEdited; });
-    if (barsFromShapes)
-        for (auto& group : GatherLegBarGroups(owner)) {
-            bars.push_back(group.get());
-            kinds.stirrups = true;
-            written_.push_back(std::move(group));
-        }
+    std::vector<std::unique_ptr<sys::Entity>> stirrups = GatherRingGroups(owner);
+    for (auto& group : GatherLegBarGroups(owner)) stirrups.push_back(std::move(group));
+    for (auto& group : stirrups) {
+        bars.push_back(group.get());
+        kinds.stirrups = true;
+        written_.push_back(std::move(group));
+    }
     for (std::size_t i = 0; i < keptEntities.size(); ++i) {
-        if (ringsFromShapes && std::string(keptEntities[i]->ClassName()) == "ZrdGroupRing") continue;
-        if (barsFromShapes)
-            if (const auto* kept = dynamic_cast<const ZrdGroupRebar*>(keptEntities[i].get()))
-                if ((kept->kind & 15) == ZrdGroupRebar::kStirrupLegs || (kept->kind & 15) == ZrdGroupRebar::kStirrupGroupBars)
-                    continue;
+        if (const auto* kept = dynamic_cast<const ZrdGroupRebar*>(keptEntities[i].get()))
+            if ((kept->kind & 15) == ZrdGroupRebar::kStirrupLegs || (kept->kind & 15) == ZrdGroupRebar::kStirrupGroupBars)
+                continue;
         auto* copy = dynamic_cast<sys::Entity*>(keptEntities[i]->Clone(nullptr));
         if (copy == nullptr) continue;
         written_.emplace_back(copy);
@@ -203,23 +192,18 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
         const auto* group = dynamic_cast<const ZrdGroupRebar*>(copy);
         const int type = group != nullptr ? (group->kind & 15) : 0;
         if (type == ZrdGroupRebar::kDiagonalBars || type == ZrdGroupRebar::kBentLineBars) kinds.keptDiagonalOrBent = true;
-        else if (group == nullptr || type == ZrdGroupRebar::kStirrupLegs || type == ZrdGroupRebar::kStirrupGroupBars)
-            kinds.stirrups = kinds.stirrups || group != nullptr || std::string(copy->ClassName()) == "ZrdGroupRing";
     }
     stored.AddEditorRebar(0, bars, &transaction, floor);
     stored.AddEditorRebar(2, hangers, &transaction, floor);
 
-    // Where the user dragged a span's stirrup drawing is the span's to remember.
-    // So are its zones: the shape holds them as grips, typed spacings, 改箍 and their undoing
-    // left them, whatever the working copy's span was last given.
+    // Where the span's stirrup drawing lies (laid or dragged) is the span's to remember, as
+    // its y. So are its zones: the shape holds them as grips, typed spacings, 改箍 and their
+    // undoing left them, whatever the working copy's span was last given.
     // The spans' in-situ items as the shapes show them: pasted, and pastes undone.
     SyncSpanAnnotations(&stored);
-    for (QuickRingShape* rings : ringShapes) {
-        BeamSpanModel* span = stored.GetSpan(rings->spanIndex);
-        if (span == nullptr) continue;
-        span->stirrupSketchY = rings->sketchOffset;
-        StoreStirrupZones(*rings, *span);
-    }
+    for (QuickRingShape* rings : ringShapes)
+        stored.SetSpanStirrupZones(rings->spanIndex, static_cast<float>(std::round(rings->TopY())), rings->SpanZones(),
+                                   rings->startOffset);
 
     // Hanger bars alone leave the beam's colour as it was.
     stored.SetColor(WriteBackSetsColour(kinds) ? sys::Color(2u) : colour);

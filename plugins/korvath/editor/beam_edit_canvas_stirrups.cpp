@@ -88,19 +88,27 @@ void BeamEditCanvas::RegenerateStirrups(QuickRingShape& shape) {
     const StirrupCoverage coverage = CollectTopBottomCoverage();
     if (RecomputeGroup(*context, shape.spanIndex, 0, coverage.empty() ? nullptr : &coverage, &groups) == nullptr)
         return;
-    // The calculator counts the stirrups of the zones it kept: the shape's copies take the
-    // counts, so that what is saved describes the new rings.
-    if (span->stirrupZones.size() == shape.zones.size())
-        for (std::size_t i = 0; i < shape.zones.size(); ++i) shape.zones[i].count = span->stirrupZones[i].stirrupCount;
+    TakeRecomputedRings(shape, groups, span->stirrupZones);
+}
+
+bool TakeRecomputedRings(QuickRingShape& shape, const std::vector<std::unique_ptr<ZrdGroupRing>>& groups,
+                         const std::vector<StirrupZone>& spanZones) {
+    // The canvas shows one stirrup shape per span: rings of more than one span, or of none,
+    // or of another span are not what the edited shape can show, and it keeps what it had.
     std::vector<StirrupSet> outer, inner;
     for (const auto& group : groups)
-        for (const StirrupSet& set : group->Sets())
-            if (set.spanIndex == shape.spanIndex) (set.kind == 1 ? outer : inner).push_back(set);
-    // A span the calculator makes no rings for keeps what it showed rather than losing them.
-    if (outer.empty() && inner.empty()) return;
+        for (const StirrupSet& set : group->Sets()) {
+            if (set.spanIndex != shape.spanIndex) return false;
+            (set.kind == 1 ? outer : inner).push_back(set);
+        }
+    if (outer.empty() && inner.empty()) return false;
     shape.kind1Rings = std::move(outer);
     shape.kind0Rings = std::move(inner);
-    shape.ringsRegenerated = true;
+    // The calculator counts the stirrups of the zones it kept: the shape's copies take the
+    // counts, so that what is saved describes the new rings.
+    if (spanZones.size() == shape.zones.size())
+        for (std::size_t i = 0; i < shape.zones.size(); ++i) shape.zones[i].count = spanZones[i].stirrupCount;
+    return true;
 }
 
 std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherRingGroups(std::uint64_t owner) const {

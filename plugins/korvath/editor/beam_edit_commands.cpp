@@ -57,12 +57,11 @@ struct BreakAnchorages {
     int nextStart = 0;
 };
 
-int BreakAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, RebarSpec spec, int endCase,
-                   int supportClass, const std::wstring& text) {
-    const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
-    int l0 = 0;
-    ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kind,
-                                         spec, endCase, true, supportClass, 0, false, 0, &l0);
+// The anchorage of a new end at a support list by the beam rules, or the extension text
+// evaluated with la = lae = that anchorage when it gives a length.
+int BreakAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, const QuickKuaShape& span, RebarSpec spec,
+                   int endCase, const SpanEnd* list, const std::wstring& text) {
+    const int l0 = SupportAnchorage(canvas.beam, row.rowKind, spec, endCase, list, SpanTorsionBars(canvas.beam, span));
     if (text.empty()) return l0;
     const int typed = ExtensionFromText(text, spec.DiameterMm(), l0, l0);
     return typed != 0 ? typed : l0;
@@ -74,44 +73,61 @@ BreakAnchorages BreakAnchoragesFor(const BeamEditCanvas& canvas, const QuickReba
     BreakAnchorages out;
     const RebarShapeEdit& record = row.barRecord;
     if (spot.location == BreakLocation::InSpan || spot.location == BreakLocation::MiddleThird) {
-        if (text.empty()) return out;
-        const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
+        if (text.empty() || spans.empty()) return out;
+        // As a bar beside a supporting beam's face: class 4, no support list, the torsion bit of
+        // the span of the middle third or else of the first span.
+        const bool third = spot.location == BreakLocation::MiddleThird && spot.index >= 0 &&
+                           static_cast<std::size_t>(spot.index) < spans.size();
+        const QuickKuaShape& span = *spans[third ? static_cast<std::size_t>(spot.index) : 0];
+        const BeamKind kind = canvas.beam != nullptr ? static_cast<BeamKind>(canvas.beam->Kind()) : BeamKind{0};
         int l0 = 0;
-        ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0,
-                                             kind, record.spec, 4, true, 4, 0, false, 0, &l0);
+        ModuleBeamSettings().AnchorageLength(row.rowKind, canvas.beam != nullptr ? canvas.beam->ConcreteGrade() : 0, kind,
+                                             record.spec, 4, false, 4, 0, SpanTorsionBars(canvas.beam, span), 0, &l0);
         out.extension = SplitExtension(text, ExtensionFromText(text, record.spec.DiameterMm(), l0, l0));
         return out;
     }
     if (spans.empty() || spot.index < 0) return out;
     const long long n = static_cast<long long>(spans.size());
-    const auto at = [&](long long i) { return i >= 0 && i < n ? spans[static_cast<std::size_t>(i)] : nullptr; };
     const long long i = spot.index;
     const long long c = !SpanEndHeld(*spans.front(), true) ? 1 : 0;
+    // Joined spans have no support between them: the supports count the chains, each named
+    // by the span that heads it.
+    std::vector<QuickKuaShape*> heads;
+    const bool joined = CollectUnlinkedSpans(spans, heads);
+    const std::vector<QuickKuaShape*>& counted = joined ? heads : spans;
+    const auto at = [&](long long k) {
+        return k >= 0 && k < static_cast<long long>(counted.size()) ? counted[static_cast<std::size_t>(k)] : nullptr;
+    };
     const QuickKuaShape* before = nullptr;
     const QuickKuaShape* after = nullptr;
     if (spot.location == BreakLocation::LastSupport) {
         const bool freeEnd = !SpanEndHeld(*spans.back(), false);
-        before = at(freeEnd ? n - 2 : n - 1);
-        after = at(n - 1);
+        before = !freeEnd ? spans.back() : n >= 2 ? spans[static_cast<std::size_t>(n - 2)] : nullptr;
+        after = spans.back();
     } else {
         before = spot.location == BreakLocation::FirstSupport ? spans.front() : at(i - 1 + c);
         after = at(i + c);
     }
     const bool lastSupport = i + 1 == static_cast<long long>(supportCount);
-    if (before != nullptr && SpanEndHeld(*before, false)) {
-        const int endCase = !SpanEndHeld(*before, true) ? 3 : lastSupport && SpanEndHeld(*spans.back(), false) ? 1 : 2;
-        // The class of the support where the calculator holding the span's finish stands.
-        BeamRebarCalculator* c = CalculatorOfSpan(*before);
-        const int cls = c != nullptr ? SupportClassOf(c->GroupLast()->rightEnd) : 2;
-        out.rowEnd = BreakAnchorage(canvas, row, record.spec, endCase, cls, text);
+    if (before != nullptr) {
+        // The row's end anchors in the support at the finish of the chain the span heads.
+        BeamRebarCalculator* calculator = CalculatorOfSpan(*before);
+        BeamRebarCalculator* owner = calculator != nullptr ? calculator->Owner() : nullptr;
+        const SpanEnd* finish = owner != nullptr ? &owner->GroupLast()->rightEnd : nullptr;
+        const bool held = finish != nullptr ? !finish->parts.empty() : SpanEndHeld(*before, false);
+        if (held) {
+            const bool startFree = owner != nullptr ? owner->leftEnd.parts.empty() : !SpanEndHeld(*before, true);
+            const int endCase = startFree ? 3 : lastSupport && SpanEndHeld(*spans.back(), false) ? 1 : 2;
+            out.rowEnd = BreakAnchorage(canvas, row, *before, record.spec, endCase, finish, text);
+        }
     }
     if (after != nullptr && SpanEndHeld(*after, true)) {
         const RebarSpec spec =
             !record.joints.empty() && record.joints.front().spec.diameter != 0 ? record.joints.front().spec : record.spec;
         const int endCase = after == spans.front() ? 3 : i == 0 && SpanEndHeld(*spans.front(), true) ? 1 : 2;
-        const BeamRebarCalculator* c = CalculatorOfSpan(*after);
-        const int cls = c != nullptr ? SupportClassOf(c->leftEnd) : 2;
-        out.nextStart = BreakAnchorage(canvas, row, spec, endCase, cls, text);
+        const BeamRebarCalculator* calculator = CalculatorOfSpan(*after);
+        out.nextStart = BreakAnchorage(canvas, row, *after, spec, endCase, calculator != nullptr ? &calculator->leftEnd : nullptr,
+                                       text);
     }
     return out;
 }

@@ -180,8 +180,6 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& row, 
 // is split there (StirrupZoneSplit's rules) and the shape laid out again where it was; one
 // undo record, none when no zone splits. The shape's zones go to its span on 确定保存.
 bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point);
-// The shape's zones and zone start into its span (written on 确定保存).
-void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span);
 
 // One pick of 延伸 at x on the row: the end it names (none in the middle third) moves by the
 // typed formula, or by the beam rules without one; false when nothing moved. A plan view

@@ -12,6 +12,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/editor/anchorage_end_case.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
@@ -96,8 +97,9 @@ std::vector<QuickKuaShape*> SpansInOrder(const BeamEditCanvas& canvas) {
     return spans;
 }
 
-// The anchorage of a straight bar of the row at one end of a span, by the beam rules: the
-// end case is 1 at the beam's ends, 3 beside a free end, 2 between spans, 0 without support.
+// The anchorage of a straight bar of the row at one end of a span, by the beam rules and the
+// support list at that end: the end case is 1 at the beam's ends, 3 beside a free end, 2
+// between spans, 0 without support.
 int SpanEndAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row, const std::vector<QuickKuaShape*>& spans,
                      std::size_t i, bool atStart, double supportWidth) {
     const QuickKuaShape& span = *spans[i];
@@ -106,12 +108,11 @@ int SpanEndAnchorage(const BeamEditCanvas& canvas, const QuickRebarRowShape& row
     const bool otherFree = !SpanEndHeld(span, !atStart);
     const bool beamEnd = atStart ? i == 0 : i + 1 == spans.size();
     const int endCase = otherFree ? 3 : beamEnd ? 1 : 2;
-    int out = 0;
-    const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
-    ModuleBeamSettings().AnchorageLength(row.rowKind, ConcreteGradeOf(canvas), kind, EndSpec(row.barRecord, atStart),
-                                         endCase, true, 0, static_cast<int>(supportWidth), false,
-                                         static_cast<int>(std::fabs(span.Right() - span.Left())), &out);
-    return out;
+    const BeamRebarCalculator* calculator = CalculatorOfSpan(span);
+    const SpanEnd* list = calculator != nullptr ? &(atStart ? calculator->leftEnd : calculator->rightEnd) : nullptr;
+    return SupportAnchorage(canvas.beam, row.rowKind, EndSpec(row.barRecord, atStart), endCase, list,
+                            SpanTorsionBars(canvas.beam, span), static_cast<int>(supportWidth),
+                            static_cast<int>(std::fabs(span.Right() - span.Left())));
 }
 
 // The lap of a top bar: a through bar's (kind code 1) by its own rule, others by the lap
@@ -378,11 +379,6 @@ bool BeamEditResetAnchorageEnd(BeamEditCanvas& canvas, QuickRebarRowShape& picke
     return true;
 }
 
-void StoreStirrupZones(const QuickRingShape& rings, BeamSpanModel& span) {
-    span.stirrupZones = rings.SpanZones();
-    span.stirrupZoneStart = rings.startOffset;
-}
-
 bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
     QuickRingShape* rings = nullptr;
     for (QuickRingShape* shape : canvas.RingShapes())
@@ -505,9 +501,12 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
     if (!BarExtent(row, s, e)) return false;
     const double px = atStart ? s : e;
     const RebarSpec spec = EndSpec(row.barRecord, atStart);
-    const int c = ConcreteGradeOf(canvas);
     std::optional<int> dx;
     if (!typed.empty()) {
+        // An end standing in a support anchors in the floor's column concrete, any other in
+        // the beam's.
+        const bool inSupport = SupportHolding(SupportExtents(canvas), px, nullptr) != nullptr;
+        const int c = inSupport ? FloorConcreteGrade(0, kFamilyColumn) : ConcreteGradeOf(canvas);
         const BeamSettings& rules = ModuleBeamSettings();
         dx = ExtensionFromText(typed, spec.DiameterMm(), rules.AnchorageFactorLength(c, spec, true),
                                rules.AnchorageFactorLength(c, spec, false));
@@ -525,11 +524,8 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
             in.spans.push_back(span);
         }
         in.lap = BarLapLength(canvas, row, spec);
-        // Kept from a cantilever's free end: the calculation's cover at the beam's end.
-        const BeamCalcContext* context = CurrentEditorContext();
-        in.cover = context != nullptr && !context->calculators.empty() && context->calculators.front() != nullptr
-                       ? context->calculators.front()->sideCover
-                       : 0;
+        // Kept from a cantilever's free end: the cover the calculation keeps there (悬挑梁保护层).
+        in.cover = ModuleBeamSettings().cantileverCover;
         dx = ExtensionByRules(in, px, atStart);
     }
     return dx && BeamEditExtendRow(canvas, row, atStart, *dx, view);
@@ -679,14 +675,27 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     } else {
         const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
         const int lae = rules.AnchorageFactorLength(c, spec, false);
-        rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, true, supportClass, depth, false,
-                              static_cast<int>(std::fabs(v->Right() - v->Left())), &anchorage);
+        // The wall-like flag of the list the class comes from (V's own at a finish end).
+        const SpanEnd* flagList = atStart ? lists.classList : lists.gradeList;
+        const bool wallLike = flagList != nullptr && flagList->endClass == kEndWallLike;
+        rules.AnchorageLength(row.rowKind, c, kind, spec, place->endCase, wallLike, supportClass, depth,
+                              SpanTorsionBars(canvas.beam, *v), static_cast<int>(std::fabs(v->Right() - v->Left())),
+                              &anchorage);
         const int step = hook && row.rowKind == QuickRebarRowShape::kTop && supportClass != kSupportFoundation
                              ? LowerNeighbourStep(spans, *v, atStart)
                              : 0;
+        // The top rule tells the first row (index 0) from the others, as the calculation does.
+        const int rowIndex = std::max(row.barRecord.Kind() - 1, 0);
+        // A secondary beam's bottom bars on a supporting beam take the 135° hook formula
+        // where the settings ask for it, unless the span's side bars are torsion bars.
+        const bool hookByFormula = row.rowKind == QuickRebarRowShape::kBottom && rules.BottomHookByFormula() &&
+                                   vCalculator != nullptr && vCalculator->sideBarsTorsion == 0 &&
+                                   supportClass == kSupportBeam && canvas.beam != nullptr && !canvas.beam->IsFoundationBeam();
         if (hook && row.rowKind == QuickRebarRowShape::kTop)
-            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, 0, height, step, depth, bendOffset,
-                                &hookLength);
+            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, rowIndex, height, step, depth,
+                                bendOffset, &hookLength);
+        else if (hook && hookByFormula)
+            rules.L135HookLength(c, spec, &hookLength);
         else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
             rules.BottomHookLength(kind, spec, lae, place->endCase, supportClass, depth, bendOffset, &hookLength);
         else if (hook)

@@ -1,7 +1,6 @@
 // BeamEditForm::OnRecalculate (计算): the chosen bar kinds computed again through the editor's
 // context, the hand edits of the other kinds kept. Nothing is written to the database.
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -20,7 +19,6 @@ namespace {
 
 // Kept entities that a recalculation of the stirrups replaces.
 bool IsStirrupEntity(const sys::Entity& entity) {
-    if (std::strcmp(entity.ClassName(), "ZrdGroupRing") == 0) return true;
     const auto* group = dynamic_cast<const ZrdGroupRebar*>(&entity);
     const int type = group != nullptr ? (group->kind & 15) : 0;
     return type == ZrdGroupRebar::kStirrupLegs || type == ZrdGroupRebar::kStirrupGroupBars;

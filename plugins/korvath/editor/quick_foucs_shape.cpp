@@ -13,8 +13,12 @@ namespace korvath {
 
 namespace {
 
-// This build's beam keeps no lead text, so the notation starts at the lead text's place.
-constexpr double kNotationStart = 1400.0;
+// Above the band's top: the lead text's line, and where the notation starts below a lead
+// text (without one it starts on the lead text's line).
+constexpr double kLeadLine = 1400.0;
+constexpr double kNotationBelowLead = 1130.0;
+constexpr std::intptr_t kNotationTag = 1;
+constexpr std::intptr_t kLeadTag = 2;
 
 } // namespace
 
@@ -26,6 +30,12 @@ std::wstring QuickFoucsShape::Notation() const {
     return beam != nullptr ? beam->notation.Format(true) : std::wstring();
 }
 
+std::wstring QuickFoucsShape::LeadText() const {
+    std::wstring text;
+    if (beam != nullptr) beam->GetLeadText(&text);
+    return text;
+}
+
 void QuickFoucsShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
     if (renderer == nullptr) return;
     const double base = EditorState().bandTop;
@@ -33,16 +43,26 @@ void QuickFoucsShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
     const sys::Point2d a(270, base - 200);
     const sys::Point2d b(270, base + 1400);
     renderer->DrawLine(&a, &b);
+    const std::wstring lead = LeadText();
+    if (!lead.empty()) {
+        const sys::Point2d at(300, base + kLeadLine);
+        renderer->SetTextTag(kLeadTag);
+        renderer->DrawText(lead.c_str(), static_cast<unsigned>(lead.size()), &at, 250.0, 0.0, 8, 0.7);
+    }
     const std::wstring text = Notation();
-    const sys::Point2d at(300, base + kNotationStart);
-    renderer->SetTextTag(1);
+    const sys::Point2d at(300, base + (lead.empty() ? kLeadLine : kNotationBelowLead));
+    renderer->SetTextTag(kNotationTag);
     renderer->DrawMText(text.c_str(), static_cast<unsigned>(text.size()), &at, 180.0, 0.0, 8, 0.7, 190.0);
     renderer->SetTextTag(0);
 }
 
-void QuickFoucsShape::SetText(std::uint64_t, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
+void QuickFoucsShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
     if (beam == nullptr || text == nullptr) return;
     EditorState().WithShapes([&] {
+        if (textTag == static_cast<std::uint64_t>(kLeadTag)) {
+            beam->SetLeadText(std::wstring(text, length));
+            return;
+        }
         const int before = beam->notation.Section.width;
         beam->SetNotationText(std::wstring(text, length));
         const int after = beam->notation.Section.width;
@@ -67,6 +87,9 @@ bool QuickFoucsShape::ExportImage(sys::VectorImage& image) {
     image.SetLineWidth(1.0f);
     image.SetLayer(L"集中标注");
     image.AddLine(270.0f, base - 200.0f, 270.0f, base + 1400.0f);
+    const std::wstring lead = LeadText();
+    if (!lead.empty()) image.AddText(300.0f, base + static_cast<float>(kLeadLine), lead.c_str(), 250.0f, 0.0f, 8, 0.7f);
+    const float start = static_cast<float>(lead.empty() ? kLeadLine : kNotationBelowLead);
     const std::wstring text = Notation();
     std::size_t from = 0;
     for (int i = 0; from <= text.size(); ++i) {
@@ -75,7 +98,7 @@ bool QuickFoucsShape::ExportImage(sys::VectorImage& image) {
         std::wstring line = text.substr(from, to - from);
         if (!line.empty() && line.back() == L'\r') line.pop_back();
         if (!line.empty())
-            image.AddText(300.0f, base + static_cast<float>(kNotationStart) - 200.0f * static_cast<float>(i),
+            image.AddText(300.0f, base + start - 200.0f * static_cast<float>(i),
                           line.c_str(), 180.0f, 0.0f, 8, 0.7f);
         from = to + 1;
     }

@@ -17,20 +17,23 @@ public:
     explicit QuickFoucsShape(ZrdFoucs* b) : beam(b) {}
 
     IShape* Clone(IShape* target) override;
-    // A yellow leader line at x 270 and the notation's lines at x 300 above the band's top.
+    // A yellow leader line at x 270 and at x 300 above the band's top the beam's lead text
+    // (its number, text tag 2) and the notation's lines below it (tag 1).
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
-    // The typed text is read as the beam's notation; a changed section width outlines every
-    // span of that width again. Not an undo step: the beam's model changes directly.
+    // Text tag 2 becomes the beam's lead text. Any other typed text is read as the beam's
+    // notation; a changed section width outlines every span of that width again. Not an undo
+    // step: the beam's model changes directly.
     void SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
     int Kind() override { return kAnnotation; }
     void Describe(std::wstring& title, std::wstring& prompt) override;
-    // Layer "集中标注": the line and the notation one text per line.
+    // Layer "集中标注": the line, the lead text and the notation one text per line.
     bool ExportImage(sys::VectorImage& image) override;
 
     ZrdFoucs* beam = nullptr; // not owned
 
 private:
     std::wstring Notation() const;
+    std::wstring LeadText() const;
 };
 
 } // namespace korvath

@@ -65,6 +65,7 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
         copy.jointZones = jointZones;
         copy.modified = modified;
         copy.needsName = needsName;
+        copy.pickedInPlan = pickedInPlan;
         copy.barLength = 0;
         copy.highlighted = false;
     });

@@ -110,6 +110,8 @@ public:
     bool modified = false;
     // Set when an edit made or cut the bar: its name is built again on write-back.
     bool needsName = false;
+    // The row was picked through one of its plan views; cleared with the plan views' marks.
+    bool pickedInPlan = false;
     const QuickKuaShape* startSpan = nullptr;
     const QuickKuaShape* endSpan = nullptr;
     int startPlace = 0;

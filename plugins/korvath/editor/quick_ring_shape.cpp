@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
@@ -168,6 +169,13 @@ void QuickRingShape::RebuildAtOffset(double offset) {
     }
 }
 
+double QuickRingShape::TopY() const {
+    if (baseLine.empty()) return yOffset;
+    double top = baseLine.front().y;
+    for (const sys::Point2d& p : baseLine) top = std::max(top, p.y);
+    return top;
+}
+
 const Polyline2d* QuickRingShape::FirstZoneLine() const {
     for (const Polyline2d& line : zoneLines)
         if (!line.empty()) return &line;
@@ -183,8 +191,10 @@ void QuickRingShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas)
     for (sys::Point2d& p : baseLine) p = m.TransformPoint2d(p);
     if (canvas == nullptr || first == nullptr) return;
     const double dy = first->front().y - before;
-    sketchOffset = static_cast<int>(sketchOffset + dy);
     yOffset += dy;
+    if (auto* edit = dynamic_cast<BeamEditCanvas*>(canvas); edit != nullptr && edit->beam != nullptr)
+        if (BeamSpanModel* span = edit->beam->GetSpan(spanIndex))
+            span->stirrupSketchY = static_cast<std::int32_t>(std::lround(TopY()));
 }
 
 void QuickRingShape::ConstrainDrag(sys::Point2d& delta, const sys::Point2d&) {
@@ -389,7 +399,6 @@ bool QuickRingShape::ApplyChange(bool whole, int zone, int flag, const RebarSpec
             else SplitRingsByOrdinal(*list, n, before, sort, change, &StirrupSet::positions);
             changed = changed || *list != was;
         }
-        ringsRegenerated = ringsRegenerated || changed;
         return changed;
     }
     if (flag != kLegBarLabel && flag != kKind10Label) return false;
@@ -423,7 +432,6 @@ bool QuickRingShape::ApplyChange(bool whole, int zone, int flag, const RebarSpec
             SetLengthBothEnds(list[i], pair.first);
         }
     }
-    barsEdited = barsEdited || !affected.empty();
     return !affected.empty();
 }
 

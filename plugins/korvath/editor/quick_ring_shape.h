@@ -2,8 +2,8 @@
 // sets and its zones laid one after the other along the span's base line, with short ticks
 // at the hoops, the zone ends and the labels of every zone (count and spec, spacing and legs,
 // ring sizes, leg-bar and kind-10 bar lengths), each typed over to edit the zone, its span or
-// every span. The sets and bar records are copies: the stored groups go back unchanged on
-// 确定保存 unless an edit changed the copies.
+// every span. The sets and bar records are copies; on 确定保存 the beam's ring groups and
+// stirrup-leg groups are made from them.
 #pragma once
 
 #include <string>
@@ -38,8 +38,8 @@ public:
 
     IShape* Clone(IShape* target) override;
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
-    // Moves every point; a real drag (canvas given) also moves yOffset and the stirrup
-    // drawing offset by the change of the first zone point's y.
+    // Moves every point; a real drag (canvas given) also moves yOffset by the change of the
+    // first zone point's y, and the working copy's span takes the new y.
     void TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas) override;
     bool IsDraggable() override { return true; }
     // Vertically only, never above the band's bottom.
@@ -74,6 +74,9 @@ public:
     void RebuildInPlace();
     // The zones as the span model stores them.
     std::vector<StirrupZone> SpanZones() const;
+    // The shape's y, which its span stores: the highest point of its base line as laid and
+    // dragged (yOffset before it was laid).
+    double TopY() const;
     // The typed spacing and legs of one zone; whether the zone changed (no undo, no rebuild).
     bool ApplySpacingText(int zone, std::wstring_view typed);
     // One label's typed text on this shape (no undo, no rebuild); side is the span's
@@ -95,8 +98,7 @@ public:
 
     std::vector<StirrupSet> kind0Rings;
     std::vector<StirrupSet> kind1Rings;
-    // Copies of the span's stirrup-leg bars (箍肢) and kind-10 bars; the stored groups go back
-    // as they were unless a typed length or spec changed these (barsEdited).
+    // Copies of the span's stirrup-leg bars (箍肢) and kind-10 bars.
     std::vector<RebarShapeEdit> legBars;
     std::vector<RebarShapeEdit> kind10Bars;
     std::vector<Polyline2d> zoneLines;
@@ -112,8 +114,6 @@ public:
     int startOffset = 0;
     std::vector<ShapeStirrupZone> zones;
     double yOffset = 0.0;
-    // The span model's stirrup drawing offset as the drags left it.
-    int sketchOffset = 0;
     // The span's axis and width as the last Rebuild had them, for rebuilding in place and for
     // the outline the zone grips move along.
     Polyline2d spanAxis;
@@ -121,13 +121,6 @@ public:
     int viewMode = 0;
     // The zones were changed here and go back into the span model on 确定保存.
     bool zonesEdited = false;
-    // The ring sets were made again from the edited zones: the canvas writes the beam's ring
-    // groups from the shapes instead of the stored ones.
-    // Also set when a typed spec or ring size changed the copies.
-    bool ringsRegenerated = false;
-    // A typed length or spec changed the leg-bar or kind-10 records: their groups are written
-    // from the shapes.
-    bool barsEdited = false;
 
 private:
     const Polyline2d* FirstZoneLine() const;

@@ -182,8 +182,13 @@ void CountRingsInZone(const StirrupSet& set, std::vector<RingTallyEntry>& tally,
         const sys::Point3d* countedAt = nullptr;
         for (const sys::Point3d& location : set.locations) {
             int here = 0;
+            // Along the profile the hoops stand where the set's own direction takes them; the
+            // straight and bent layouts unroll the positions along the editor's axis.
+            const double locationX = ToBeam(location, frame.yOffset).x;
             for (std::uint32_t position : set.positions) {
-                const double x = ToBeam(Along(location, set.direction, position), frame.yOffset).x + shift;
+                const double station = frame.viewMode == 2 ? ToBeam(Along(location, set.direction, position), frame.yOffset).x
+                                                           : locationX + position;
+                const double x = station + shift;
                 if (inPiece(x)) ++here;
                 if (x > last + (endZone ? 1 : 0)) break;
             }

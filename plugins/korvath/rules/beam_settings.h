@@ -281,6 +281,9 @@ public:
     bool HasTiePattern() const { return label > 15 && (label & 0x08) != 0; }
     // Bit 0 of the label byte: stirrups are added over the laps of the longitudinal bars.
     bool AddedStirrupsAtLaps() const { return (label & 0x01) != 0; }
+    // Bit 2: the bottom bars of secondary beams on supporting beams hook by the 135° formula
+    // (L135弯钩).
+    bool BottomHookByFormula() const { return (label & 0x04) != 0; }
     void SelectBeamMouthHangerBars(const FloorBeamSettings& floor, int sectionHeight, int value,
                                    JunctionHangerSettings* out) const;
     void PickTieBarEntry(int value, RebarSpec* out) const;

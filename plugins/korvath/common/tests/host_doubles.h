@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/common/tests/null_application.h"
@@ -172,6 +173,8 @@ public:
     // Anchorage factors (codes 2 and 4), covers by family (9), the rounding byte (10).
     int laFactor = 35;
     int laeFactor = 40;
+    // The la and laE factors of a concrete grade, where they differ from the two above.
+    std::map<int, std::pair<int, int>> factorsByGrade;
     std::uint8_t covers[7] = {40, 40, 25, 15, 20, 15, 20};
     // The project's concrete grades by family (8).
     std::uint8_t projectConcreteGrades[7] = {30, 30, 30, 30, 30, 30, 30};
@@ -198,7 +201,9 @@ public:
             lastAnchorageArgs.clear();
             const int count = code == 2 ? 3 : 4;
             for (int i = 0; i < count; ++i) lastAnchorageArgs.push_back(va_arg(args, int));
-            const int factor = code == 2 ? laFactor : laeFactor;
+            const auto byGrade = factorsByGrade.find(lastAnchorageArgs.front());
+            int factor = code == 2 ? laFactor : laeFactor;
+            if (byGrade != factorsByGrade.end()) factor = code == 2 ? byGrade->second.first : byGrade->second.second;
             std::memcpy(out, &factor, sizeof factor);
         } else if (code == 8 || code == 9) {
             const int index = va_arg(args, int);

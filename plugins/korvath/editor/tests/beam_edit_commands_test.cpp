@@ -5,10 +5,12 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
@@ -17,16 +19,19 @@
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/yc_table.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
 namespace {
 
 using sys::Point2d;
+using testing::HoopsOf;
 using testing::Row;
 
 class BeamEditCommandsTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -39,12 +44,14 @@ protected:
         return out;
     }
     static std::size_t Records(BeamEditForm& form) { return form.helpDraw.undoStack.Size(); }
+    // As a click picks the shape: the user's selection, which a command started next takes.
     static void Select(BeamEditForm& form, sys::QuickDraw::IShape* shape) {
         for (auto& entry : form.helpDraw.shapes) {
             if (entry->shape != shape) continue;
             entry->flags |= sys::QuickDraw::kSelected;
             form.helpDraw.selection.push_back(entry.get());
         }
+        form.helpDraw.userSelection = true;
     }
 };
 
@@ -185,6 +192,70 @@ TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASele
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
 }
 
+// Two stirrup-leg bars across the beam from x0, 100 apart, of span `span`.
+RebarShapeEdit LegsOf(int span, double x0) {
+    RebarShapeEdit record;
+    record.Init(RebarSpec{3, 10}, sys::Point3d(0, 0, 1), 1);
+    record.tag = span;
+    for (int i = 0; i < 2; ++i) record.AddLineFromPoints({{x0 + 100.0 * i, -100, 300}, {x0 + 100.0 * i, 100, 300}}, nullptr);
+    return record;
+}
+
+// The saved object read back from its record, as a model file gives it.
+template <class T>
+std::unique_ptr<T> ReadBack(const T& saved) {
+    sys::FileStream s;
+    saved.Write(&s);
+    s.Seek(0);
+    auto back = std::make_unique<T>();
+    back->Read(&s);
+    return back;
+}
+
+// 删除 on the second span's stirrup drawing, then 确定保存: the saved beam's ring groups and
+// stirrup-leg groups hold the first span's stirrups alone, one ring set and one leg record;
+// the second span's set and its leg bars are gone with the drawing.
+TEST_F(BeamEditCommandsTest, AStirrupDrawingDeletedInTheEditorIsGoneFromTheSavedBeam) {
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    rings.Sets().push_back(HoopsOf(1));
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(LegsOf(0, 1000));
+    legs.records.push_back(LegsOf(1, 7000));
+    stored.GetSpan(0)->stirrupZones = {{0, 6000, 100, 0, 2}};
+    stored.GetSpan(1)->stirrupZones = {{0, 6000, 100, 0, 2}};
+    stored.rebarIds.push_back(host.database.AddObject(&legs));
+    stored.rebarIds.push_back(host.database.AddObject(&rings));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[1]->spanIndex, 1);
+    ASSERT_EQ(shapes[1]->legBars.size(), 1u);
+    Select(*form, shapes[1]);
+    form->OnDeleteTool(nullptr, nullptr);
+    while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+    form->helpDraw.StopCommand();
+    ASSERT_EQ(form->helpDraw.RingShapes().size(), 1u);
+    form->OnSaveAndClose();
+
+    const std::unique_ptr<ZrdFoucs> beam = ReadBack(stored);
+    std::vector<int> setSpans;
+    std::vector<int> legSpans;
+    for (std::uint64_t id : beam->rebarIds) {
+        sys::HandledObject* saved = host.database.GetObject(id);
+        if (const auto* group = dynamic_cast<const ZrdGroupRing*>(saved)) {
+            const std::unique_ptr<ZrdGroupRing> back = ReadBack(*group);
+            for (const StirrupSet& set : back->Sets()) setSpans.push_back(set.spanIndex);
+        }
+        if (const auto* group = dynamic_cast<const ZrdGroupRebar*>(saved)) {
+            const std::unique_ptr<ZrdGroupRebar> back = ReadBack(*group);
+            if ((back->kind & 15) == ZrdGroupRebar::kStirrupLegs)
+                for (const RebarShapeEdit& record : back->records) legSpans.push_back(record.tag);
+        }
+    }
+    EXPECT_EQ(setSpans, (std::vector<int>{0}));
+    EXPECT_EQ(legSpans, (std::vector<int>{0}));
+}
+
 TEST_F(BeamEditCommandsTest, TheTwoBottomRowsConnectIntoOneRowOverBothSpansInOneUndoStep) {
     auto form = Open();
     std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
@@ -274,6 +345,84 @@ TEST_F(BeamEditCommandsTest, ABreakAtASupportingBeamAnchorsByItsClass) {
     EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + 875.0);
     EXPECT_DOUBLE_EQ(StartX(*made[0]), 6250.0 - 875.0);
     columns[1].support = nullptr;
+}
+
+// A cut in the middle support of the frame beam KL1 anchors each new end by the support it
+// stands in and by the span it comes from (22G101-1, HRB400, seismic grade 2; laE = 1.15 la):
+// - the column's own concrete, C40 in a C30 beam: laE = 33d, 825 for C25 (40d = 1000 in C30);
+// - the torsion side bars (N) of span 1 anchor by laE, 40d = 480 for C12; the construction
+//   side bars (G) of span 2 by 15d = 180;
+// - top bars C12 in a column: laE = 40d = 480; at a wall-like support laE and at least 600.
+// The faces of the middle column are 5750 and 6250.
+TEST_F(BeamEditCommandsTest, ABreakAtASupportAnchorsByTheSupportsConcreteAndKindAndTheSpansSideBars) {
+    host.document.factorsByGrade[40] = {29, 33};
+    host.document.factorsByGrade[30] = {35, 40};
+    struct Case {
+        const char* what;
+        int category;
+        int diameter;
+        int columnGrade;  // 0: the column's grade is not known
+        bool torsionBefore;
+        bool wallLikeBefore;
+        double rowEnd, nextStart;
+    };
+    const Case cases[] = {
+        {"a C40 column", 1, 25, 40, false, false, 5750 + 825, 6250 - 825},
+        {"torsion side bars before, construction after", 3, 12, 0, true, false, 5750 + 480, 6250 - 180},
+        {"a wall-like end before", 1, 12, 0, false, true, 5750 + 600, 6250 - 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stored.notation.Kind = kBeamKindKL;
+        top.records[0] = Row(1, 1, 4, -200, 12200, 560, c.category == 1 ? c.diameter : 25);
+        side.records[0] = Row(1, 3, 2, 0, 12000, 300, c.category == 3 ? c.diameter : 12);
+        BeamSupport column;
+        column.kind = kSupportColumn;
+        column.concreteGrade = static_cast<unsigned>(c.columnGrade);
+        columns[1].support = c.columnGrade != 0 ? &column : nullptr;
+        auto form = Open();
+        if (c.torsionBefore) copy->GetSpan(0)->bottomNote.SideBars.SetCount(3, 12, 4, true);
+        if (c.wallLikeBefore) context->calculators[0]->rightEnd.endClass = kEndWallLike;
+        QuickRebarRowShape* row = Rows(*form, c.category)[0];
+        const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 6100, -1, false);
+        columns[1].support = nullptr;
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_DOUBLE_EQ(EndX(*row), c.rowEnd);
+        EXPECT_DOUBLE_EQ(StartX(*made[0]), c.nextStart);
+    }
+}
+
+// Spans 1 and 2 joined (no support between them) and span 3 after the column at 12000: a cut
+// in that column ends the chain of spans 1-2 and starts span 3, and both new ends anchor
+// into it. 22G101-1: KL bottom bars at an inner support go laE into it, 40d = 1000 for C25
+// (HRB400, C30, seismic grade 2); the column's faces are 11750 and 12250.
+TEST_F(BeamEditCommandsTest, ABreakAtTheSupportAfterJoinedSpansAnchorsTheChainBeforeAndTheSpanAfter) {
+    stored.notation.Kind = kBeamKindKL;
+    stored.AppendSpan(BeamSpanModel(sys::Point2d(12000, 0), sys::Point2d(18000, 0)));
+    bottom.records = {Row(1, 1, 3, -200, 18200, 40)};
+    std::vector<SupportPart> parts{testing::Column(0, 500), testing::Column(12000, 500), testing::Column(18000, 500)};
+    copy.reset(static_cast<ZrdFoucs*>(stored.Clone(nullptr)));
+    context = std::make_unique<BeamCalcContext>();
+    context->beam = copy.get();
+    for (int i = 0; i < 3; ++i)
+        context->calculators.push_back(std::make_unique<BeamRebarCalculator>(context.get(), copy.get(), i));
+    BeamRebarCalculator& first = *context->calculators[0];
+    BeamRebarCalculator& joined = *context->calculators[1];
+    BeamRebarCalculator& third = *context->calculators[2];
+    joined.owner = &first;
+    first.members = {&joined};
+    first.leftEnd.parts = {&parts[0]};
+    joined.rightEnd.parts = {&parts[1]};
+    third.leftEnd.parts = {&parts[1]};
+    third.rightEnd.parts = {&parts[2]};
+    auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+    ASSERT_EQ(form->helpDraw.SupportShapes().size(), 3u);
+    QuickRebarRowShape* row = Rows(*form, 2)[0];
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 12100, -1, false);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_DOUBLE_EQ(EndX(*row), 11750 + 1000);
+    EXPECT_DOUBLE_EQ(StartX(*made[0]), 12250 - 1000);
+    EXPECT_DOUBLE_EQ(EndX(*made[0]), 18200);
 }
 
 TEST_F(BeamEditCommandsTest, ATopBarBrokenInTheMiddleThirdLeavesTheThirdOrKeepsItAsARow20Below) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/editor/bar_edit_keywords.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
@@ -31,6 +32,7 @@ sys::Point2d OnRow(const QuickRebarRowShape& row, double x) {
     return sys::Point2d(x, row.outline.at(static_cast<std::size_t>(row.StartHookPoints())).y);
 }
 
+using testing::HoopsOf;
 using testing::Row;
 
 class BeamEditToolsTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -393,9 +395,10 @@ TEST_F(BeamEditToolsTest, AnEndBesideACantileverAnchoresByTheFreeEndsRulesNotThe
     const RebarSpec spec = row->barRecord.spec;
     const BeamKind kind = form->helpDraw.beam->Kind();
     const int c = form->helpDraw.beam->ConcreteGrade();
+    // A column is no wall-like support: the rules' flag stays off.
     int besideFree = 0, beamEnd = 0;
-    rules.AnchorageLength(2, c, kind, spec, 3, true, 2, 500, false, 6000, &besideFree);
-    rules.AnchorageLength(2, c, kind, spec, 1, true, 2, 500, false, 6000, &beamEnd);
+    rules.AnchorageLength(2, c, kind, spec, 3, false, 2, 500, false, 6000, &besideFree);
+    rules.AnchorageLength(2, c, kind, spec, 1, false, 2, 500, false, 6000, &beamEnd);
     ASSERT_NE(besideFree, beamEnd);
     // Hooked first (the end was straight), then straight again by the free end's anchorage.
     ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
@@ -429,6 +432,67 @@ TEST_F(BeamEditToolsTest, AnEndTakesTheClassOfTheSupportItAnchorsIn) {
     ASSERT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 6000, std::nullopt));
     EXPECT_DOUBLE_EQ(EndX(*row), 5750.0 + inBeam);
     columns[1].support = nullptr;
+}
+
+// What 锚固 asks of the beam rules (22G101-1, C30, HRB400, seismic grade 2, laE = 40d):
+// - a bottom end of KL1 hooked on a supporting beam, with the 135° formula on (标签 bit 2)
+//   and construction side bars: 5d = 125 for C25; with torsion side bars the bottom-bar
+//   rule's 15d = 375;
+// - a top end of the frame support beam KZL1 hooked in its end column: the first row bends
+//   down past the beam's bottom by laE, h + laE = 600 + 1000 = 1600; the second row 15d = 375;
+// - a side-bar start made straight in the end column: torsion bars (N) anchor laE = 480 for
+//   C12, construction bars (G) 15d = 180, from the column's face at 250.
+TEST_F(BeamEditToolsTest, TheAnchorageResetAsksTheRulesByRowAndSpan) {
+    BeamSettings& settings = ModuleBeamSettings();
+    const std::uint8_t savedLabel = settings.label;
+    settings.label = static_cast<std::uint8_t>(settings.label | 0x04);
+    struct Case {
+        const char* what;
+        BeamKind kind;
+        int category;
+        int row;
+        bool torsion;
+        bool beamSupport;
+        double pick;
+        int hook;      // the hook's length after one pick; -1: picked twice, to a straight end
+        double start;  // with hook -1: the straight end's x
+    };
+    const Case cases[] = {
+        {"bottom on a beam, construction side bars", kBeamKindKL, 2, 1, false, true, 6000, 125, 0},
+        {"bottom on a beam, torsion side bars", kBeamKindKL, 2, 1, true, true, 6000, 375, 0},
+        {"KZL top row 1", kBeamKindKZL, 1, 1, false, false, 600, 1600, 0},
+        {"KZL top row 2", kBeamKindKZL, 1, 2, false, false, 600, 375, 0},
+        {"torsion side bars", kBeamKindKL, 3, 1, true, false, 600, -1, 250 - 480},
+        {"construction side bars", kBeamKindKL, 3, 1, false, false, 600, -1, 250 - 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stored.notation.Kind = c.kind;
+        top.records[0] = Row(c.row, 1, 4, -200, 12200, 560);
+        BeamSupport carrier;
+        carrier.kind = kSupportBeam;
+        columns[1].support = c.beamSupport ? &carrier : nullptr;
+        auto form = Open();
+        context->calculators[0]->sideBarsTorsion = c.torsion ? 1 : 0;
+        if (c.torsion) copy->GetSpan(0)->bottomNote.SideBars.SetCount(3, 12, 4, true);
+        QuickRebarRowShape* row = Rows(*form, c.category)[0];
+        const bool atStart = c.pick < 3000;
+        bool done = BeamEditResetAnchorageAt(form->helpDraw, *row, c.pick, std::nullopt);
+        if (c.hook < 0) done = done && BeamEditResetAnchorageAt(form->helpDraw, *row, c.pick, std::nullopt);
+        columns[1].support = nullptr;
+        ASSERT_TRUE(done);
+        const RebarShapeCode& end = atStart ? row->barRecord.startShape : row->barRecord.endShape;
+        if (c.hook < 0) {
+            EXPECT_EQ(end.SegmentCount(), 0);
+            EXPECT_DOUBLE_EQ(StartX(*row), c.start);
+            continue;
+        }
+        ASSERT_EQ(end.SegmentCount(), 1);
+        int hook = 0;
+        end.SegmentLength(0, &hook);
+        EXPECT_EQ(hook, c.hook);
+    }
+    settings.label = savedLabel;
 }
 
 TEST_F(BeamEditToolsTest, AHookedTopEndIsRuledByTheGreaterHeightOfTheSpanItAnchorsFrom) {
@@ -516,7 +580,32 @@ TEST_F(BeamEditToolsTest, ATopEndExtendedPastTheThirdPointLapsByTheBeamKind) {
     }
 }
 
-TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeEnd) {
+// A bottom end extended to the end of its span anchors by the support there, measured from
+// the span's end at 6000 as the rules lay it: in a column a KL bar goes laE = 40d = 1000
+// (C25, HRB400, C30, seismic grade 2); in a supporting beam it anchors as a non-frame beam's
+// bottom bar, 12d = 300 (22G101-1).
+TEST_F(BeamEditToolsTest, ABottomEndExtendedIntoTheSupportAnchorsByTheSupportsClass) {
+    stored.notation.Kind = kBeamKindKL;
+    bottom.records[0] = Row(1, 1, 3, -200, 3000, 40);
+    for (const auto& [kind, end] : {std::pair{kSupportColumn, 6000.0 + 1000}, std::pair{kSupportBeam, 6000.0 + 300}}) {
+        BeamSupport support;
+        support.kind = kind;
+        columns[1].support = &support;
+        auto form = Open();
+        QuickRebarRowShape* row = Rows(*form, 2)[0];
+        const bool extended = BeamEditExtendAt(form->helpDraw, *row, 2900, L"");
+        columns[1].support = nullptr;
+        ASSERT_TRUE(extended) << kind;
+        EXPECT_DOUBLE_EQ(EndX(*row), end) << kind;
+    }
+}
+
+// The free end of a cantilever keeps its bars the cantilever cover (悬挑梁保护层, here 40)
+// from the tip, as the calculator cuts them there; the stirrups' side cover (25) has no say.
+TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCantileverCoverFromItsFreeEnd) {
+    BeamSettings& settings = ModuleBeamSettings();
+    const std::uint16_t savedCover = settings.cantileverCover;
+    settings.cantileverCover = 40;
     bottom.records[0] = Row(1, 1, 3, 500, 6200, 40);
     auto form = Open(false);
     context->calculators[0]->sideCover = 25;
@@ -526,21 +615,30 @@ TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCoverFromItsFreeE
     ASSERT_FALSE(SpanEndHeld(*spans.front(), true));
     EXPECT_TRUE(SpanEndHeld(*spans.front(), false));
     QuickRebarRowShape* row = Rows(*form, 2)[0];
-    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 700, L""));
-    EXPECT_DOUBLE_EQ(StartX(*row), spans.front()->Left() + 25);
+    const bool extended = BeamEditExtendAt(form->helpDraw, *row, 700, L"");
+    settings.cantileverCover = savedCover;
+    ASSERT_TRUE(extended);
+    EXPECT_DOUBLE_EQ(StartX(*row), spans.front()->Left() + 40);
 }
 
-StirrupSet HoopsOf(int span) {
-    StirrupSet set;
-    set.kind = 1;
-    set.spanIndex = span;
-    set.spec = RebarSpec{3, 8};
-    set.width = 250;
-    set.height = 550;
-    set.positions = {50, 150};
-    set.locations = {{100.0 + 6000.0 * span, 0, 0}};
-    set.direction = sys::Point3d(1, 0, 0);
-    return set;
+// A typed length at an end standing in a support anchors in the support's concrete, the
+// floor's column grade (C40), not the beam's (C30). 22G101-1: HRB400 (C), d = 25, seismic
+// grade 2: laE = 1.15 x la, la = 29d at C40, 35d at C30, so laE = 33d = 825 at C40 (40d =
+// 1000 at C30). The top row's finish end at 12200, in the end column (11750 .. 12250), goes
+// out by 825 to 13025. An end in a span's middle keeps the beam's grade: 1000.
+TEST_F(BeamEditToolsTest, ATypedLengthAtAnEndInASupportTakesTheColumnsConcrete) {
+    host.floor.concreteGrades[kFamilyColumn] = 40;
+    host.document.factorsByGrade[40] = {29, 33};
+    host.document.factorsByGrade[30] = {35, 40};
+    top.records[0] = Row(1, 1, 4, -200, 12200, 560);
+    bottom.records[0] = Row(1, 1, 3, 1000, 3000, 40);
+    auto form = Open();
+    QuickRebarRowShape* topRow = Rows(*form, 1)[0];
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *topRow, 12000, L"lae"));
+    EXPECT_DOUBLE_EQ(EndX(*topRow), 12200 + 825);
+    QuickRebarRowShape* bottomRow = Rows(*form, 2)[0];
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *bottomRow, 2900, L"lae"));
+    EXPECT_DOUBLE_EQ(EndX(*bottomRow), 3000 + 1000);
 }
 
 TEST_F(BeamEditToolsTest, AClickOnAStirrupZoneSplitsItThereInOneUndoStepAndSavingWritesTheZones) {

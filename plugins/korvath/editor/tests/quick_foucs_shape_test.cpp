@@ -2,11 +2,13 @@
 // typed notation changing the working copy (the span outlines only for a new width), which
 // 确定保存 writes into the stored beam.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/editor/editor_state.h"
+#include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_foucs_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
@@ -67,6 +69,55 @@ TEST_F(AnnotationOnTheCanvas, TheNotationIsExportedOneLineATimeAboveTheBand) {
     }
     ASSERT_GE(ys.size(), 3u) << "name, stirrups, bars";
     for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i], top + 1400.0f - 200.0f * static_cast<float>(i));
+}
+
+// The beam's number is the lead text of its concentrated annotation, as the plan drawing
+// shows it: drawn and exported first, 250 high, on the lead line 1400 above the band's top,
+// the notation's lines then from 1130 down. Typed over (text 2) it becomes the working copy's
+// number and leads the window's title; 确定保存 keeps it.
+TEST_F(AnnotationOnTheCanvas, TheBeamsNumberLeadsTheAnnotationAndIsTypedOverAsItsOwnText) {
+    ASSERT_TRUE(stored.SetNotationText(L"KL1(2) 300x600\nC8@100/200(2)\n2C25;4C25"));
+    stored.SetNumber(L"3F-01");
+    auto form = Open();
+    QuickFoucsShape* annotation = Annotation(*form);
+    ASSERT_NE(annotation, nullptr);
+    const float top = static_cast<float>(EditorState().bandTop);
+    const auto texts = [](const sys::VectorImage& image) {
+        std::vector<std::pair<std::wstring, std::pair<float, float>>> out;
+        for (const sys::VectorImage::Item& item : image.items)
+            if (item.kind == sys::VectorImage::kText) out.push_back({item.text, {item.values[1], item.textHeight}});
+        return out;
+    };
+    sys::VectorImage exported;
+    ASSERT_TRUE(annotation->ExportImage(exported));
+    sys::VectorImage drawn;
+    LayoutImageRender renderer(drawn);
+    annotation->Draw(&renderer, false);
+    // The drawing writes the notation as one text of several lines, the export line by line.
+    for (const sys::VectorImage* image : {&exported, &drawn}) {
+        const auto found = texts(*image);
+        ASSERT_GE(found.size(), image == &exported ? 4u : 2u) << "number, name, stirrups, bars";
+        EXPECT_EQ(found[0].first, L"3F-01");
+        EXPECT_FLOAT_EQ(found[0].second.first, top + 1400.0f);
+        EXPECT_FLOAT_EQ(found[0].second.second, 250.0f);
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            EXPECT_FLOAT_EQ(found[i].second.first, top + 1130.0f - 200.0f * static_cast<float>(i - 1)) << i;
+            EXPECT_FLOAT_EQ(found[i].second.second, 180.0f);
+        }
+    }
+
+    const std::wstring typed = L"3F-02";
+    annotation->SetText(2, typed.c_str(), static_cast<unsigned>(typed.size()), &form->helpDraw);
+    std::wstring number;
+    copy->GetNumber(&number);
+    EXPECT_EQ(number, L"3F-02");
+    EXPECT_EQ(copy->notation.TopBars, L"2C25") << "the notation stays";
+    wchar_t title[300] = {};
+    form->GetText(title, 300);
+    EXPECT_TRUE(std::wstring(title).starts_with(L"3F-02 KL1")) << ::testing::PrintToString(std::wstring(title));
+    form->OnSaveAndClose();
+    stored.GetNumber(&number);
+    EXPECT_EQ(number, L"3F-02");
 }
 
 TEST_F(AnnotationOnTheCanvas, ATypedNotationChangesTheBeamAndANewWidthItsSpans) {

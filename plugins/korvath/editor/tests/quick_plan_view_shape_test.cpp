@@ -80,6 +80,32 @@ TEST_F(PlanViewsOnTheCanvas, TheBoxSwitchesOneRowOnAndAPickHighlightsIt) {
     EXPECT_EQ(States(*form, firstBottom), std::vector<int>(3, 0));
 }
 
+// A row picked through one of its plan views is marked as picked in plan until the next pick
+// or the next change of marks.
+TEST_F(PlanViewsOnTheCanvas, APickThroughAPlanViewMarksItsRowAsPickedInPlan) {
+    auto form = Open();
+    form->helpDraw.BuildPlanViewRows();
+    QuickRebarRowShape* topRow = Rows(*form, 1).at(0);
+    QuickRebarRowShape* bottomRow = Rows(*form, 2).at(0);
+    const auto picked = [&] {
+        std::vector<bool> out;
+        for (int category : {1, 2, 3})
+            for (const QuickRebarRowShape* row : Rows(*form, category)) out.push_back(row->pickedInPlan);
+        return out;
+    };
+    const std::vector<bool> none(picked().size(), false);
+    EXPECT_EQ(picked(), none);
+    form->helpDraw.OnShapePicked(form->helpDraw.PlanViewsOf(bottomRow).at(1), {});
+    EXPECT_TRUE(bottomRow->pickedInPlan);
+    EXPECT_EQ(States(*form, bottomRow), (std::vector<int>{0, 1, 0}));
+    form->helpDraw.OnShapePicked(topRow, {});
+    EXPECT_EQ(picked(), none) << "a pick of the row itself";
+    form->helpDraw.OnShapePicked(form->helpDraw.PlanViewsOf(topRow).at(0), {});
+    EXPECT_TRUE(topRow->pickedInPlan);
+    form->helpDraw.ShowPlanViewRow(0);
+    EXPECT_EQ(picked(), none) << "隐藏";
+}
+
 TEST_F(PlanViewsOnTheCanvas, TheStateDecidesTheStrokeAndTheTitleIsTheRowsUnderPlanView) {
     bottom.records[0] = testing::Row(1, 1, 3, -200, 6200, 40, 20);
     auto form = Open();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST_F(QuickRingShapeTest, ASpanTakesOnlyItsOwnSetsEachIntoTheListOfItsKind) {
     EXPECT_EQ(shape.spanIndex, 1);
 }
 
-TEST_F(QuickRingShapeTest, DragsAreVerticalNeverAboveTheBeamAndRememberTheirOffset) {
+TEST_F(QuickRingShapeTest, DragsAreVerticalNeverAboveTheBeamAndMoveTheShapesY) {
     QuickRingShape shape = Zoned({1500}, 0);
     shape.Rebuild(-550, StraightSpan(0, 5400), 0); // 400 below the band's bottom
     sys::Point2d delta(200, -300);
@@ -161,12 +162,13 @@ TEST_F(QuickRingShapeTest, DragsAreVerticalNeverAboveTheBeamAndRememberTheirOffs
     shape.TransformBy(sys::Matrix44::Translation(0, -300, 0), &canvas);
     EXPECT_DOUBLE_EQ(shape.zoneLines[0].front().y, -850);
     EXPECT_DOUBLE_EQ(shape.yOffset, -850);
-    EXPECT_EQ(shape.sketchOffset, -300);
+    EXPECT_DOUBLE_EQ(shape.TopY(), -850);
     // A clone (the canvas's undo copy) moves without touching the original.
     std::unique_ptr<sys::QuickDraw::IShape> copy(shape.Clone(nullptr));
     copy->TransformBy(sys::Matrix44::Translation(0, -100, 0), nullptr);
     EXPECT_DOUBLE_EQ(shape.zoneLines[0].front().y, -850);
-    EXPECT_EQ(static_cast<QuickRingShape&>(*copy).sketchOffset, -300);
+    EXPECT_DOUBLE_EQ(shape.TopY(), -850);
+    EXPECT_DOUBLE_EQ(static_cast<QuickRingShape&>(*copy).TopY(), -950);
 
     std::wstring title = L"x", prompt = L"y";
     shape.Describe(title, prompt);
@@ -429,7 +431,7 @@ protected:
     }
 };
 
-TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndTheGroupGoesBackUnchanged) {
+TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndGoBackFromTheShapes) {
     AddRings();
     auto form = Open();
     std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
@@ -451,14 +453,16 @@ TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndTheGroupGo
     EXPECT_EQ(shapes[1]->kind1Rings.size(), 1u);
     EXPECT_DOUBLE_EQ(shapes[1]->zoneLines.front().front().x, 6000);
 
+    // Saved from the shapes: the outer sets of both spans in one group, the inner set in
+    // one of its own.
     form->OnSaveAndClose();
-    int groups = 0;
+    std::vector<std::vector<int>> groups;
     for (std::uint64_t id : stored.rebarIds)
         if (auto* group = dynamic_cast<ZrdGroupRing*>(host.database.GetObject(id))) {
-            ++groups;
-            EXPECT_EQ(group->Sets().size(), 3u);
+            groups.emplace_back();
+            for (const StirrupSet& set : group->Sets()) groups.back().push_back(set.kind * 10 + set.spanIndex);
         }
-    EXPECT_EQ(groups, 1);
+    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{10, 11}, {1}}));
 }
 
 TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComesBackThere) {
@@ -466,10 +470,13 @@ TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComes
     // The first editor stays open: the database double holds the entities it wrote.
     auto form = Open();
     QuickRingShape* shape = form->helpDraw.RingShapes().at(1);
+    const double laid = shape->TopY();
+    ASSERT_DOUBLE_EQ(form->helpDraw.RingShapes().at(0)->TopY(), laid) << "laid on one level";
     shape->TransformBy(sys::Matrix44::Translation(0, -300, 0), &form->helpDraw);
     form->OnSaveAndClose();
-    EXPECT_EQ(stored.GetSpan(1)->stirrupSketchY, -300);
-    EXPECT_EQ(stored.GetSpan(0)->stirrupSketchY, 0);
+    // Each span stores its drawing's y.
+    EXPECT_EQ(stored.GetSpan(1)->stirrupSketchY, std::lround(laid - 300));
+    EXPECT_EQ(stored.GetSpan(0)->stirrupSketchY, std::lround(laid));
     auto first = std::move(context);
     auto again = Open();
     std::vector<QuickRingShape*> shapes = again->helpDraw.RingShapes();
@@ -483,6 +490,28 @@ TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComes
                 for (const sys::Point2d& p : piece) lowestRow = std::min(lowestRow, p.y);
     EXPECT_LT(shapes[0]->zoneLines.front().front().y, lowestRow);
     EXPECT_DOUBLE_EQ(shapes[1]->zoneLines.front().front().y - shapes[0]->zoneLines.front().front().y, -300);
+}
+
+// A kept layout lays each span's stirrups at the y its span stored, wherever the rows end;
+// a stored y at or above the band's bottom (no drawing is laid there: a span that never
+// stored one, or a drag offset of an older save) lays them below the rows with the others.
+TEST_F(RingShapesOnTheCanvas, AKeptLayoutLaysEachSpansStirrupsAtTheirStoredY) {
+    AddRings();
+    stored.SetHandEdited(true);
+    stored.GetSpan(0)->stirrupSketchY = -9000;
+    stored.GetSpan(1)->stirrupSketchY = -300;
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_GE(-300, EditorState().bandBottom) << "-300 lies in the band";
+    EXPECT_DOUBLE_EQ(shapes[0]->TopY(), -9000);
+    double lowestRow = 0;
+    for (int category : {1, 2, 3})
+        for (QuickRebarRowShape* bar : Rows(*form, category))
+            for (const auto& piece : bar->pieces)
+                for (const sys::Point2d& p : piece) lowestRow = std::min(lowestRow, p.y);
+    EXPECT_LT(shapes[1]->TopY(), lowestRow);
+    EXPECT_GT(shapes[1]->TopY(), -9000);
 }
 
 TEST_F(RingShapesOnTheCanvas, ClosingWithoutSavingLeavesTheSpansDrawingOffsetAlone) {
@@ -701,6 +730,38 @@ TEST_F(QuickRingShapeTest, ASingleZonesLegBarsShowTheirTwoLengthsAndLongLabelsSt
     EXPECT_TRUE(label.starts_with(L"L-1200/L-1201/")) << ::testing::PrintToString(label);
 }
 
+// A span's stirrups recomputed after an edit go into its stirrup shape, with the counts of
+// the span's zones, only when they make one stirrup shape, the shape's own; rings of two
+// spans (two shapes) or of another span leave it as edited.
+TEST_F(QuickRingShapeTest, RecomputedRingsReplaceTheShapesOnlyWhenTheyMakeThatOneShape) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::uint8_t>> sets; // span and kind of each computed set
+        bool taken;
+    };
+    const Case cases[] = {
+        {"outer and inner rings of its span", {{0, 1}, {0, 0}}, true},
+        {"rings of its span and of the next", {{0, 1}, {1, 1}}, false},
+        {"rings of another span", {{1, 1}}, false},
+        {"no rings", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuickRingShape shape(OuterSet(0, {50, 150}, {{100, 0, 0}}), {{0, 5400, 200, 0, 2}}, 0);
+        std::vector<std::unique_ptr<ZrdGroupRing>> groups;
+        for (const auto& [span, kind] : c.sets) {
+            StirrupSet set = OuterSet(span, {50, 250, 450}, {{100.0 + 6000.0 * span, 0, 0}}, kind);
+            if (groups.empty() || !groups.back()->TryAddSet(set)) groups.push_back(std::make_unique<ZrdGroupRing>(0, set));
+        }
+        const std::vector<StirrupZone> spanZones{{0, 5400, 200, 27, 2}};
+        EXPECT_EQ(TakeRecomputedRings(shape, groups, spanZones), c.taken);
+        ASSERT_EQ(shape.kind1Rings.size(), 1u);
+        EXPECT_EQ(shape.kind1Rings.front().positions.size(), c.taken ? 3u : 2u);
+        EXPECT_EQ(shape.kind0Rings.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(shape.zones.front().count, c.taken ? 27 : 0);
+    }
+}
+
 TEST_F(QuickRingShapeTest, ATypedSpecChangesTheZonesRingsTheSpansOrEverySpansInOneUndoStep) {
     BeamEditCanvas canvas;
     StirrupSet outer = RingsAlong(50, 5400, 100);
@@ -718,7 +779,6 @@ TEST_F(QuickRingShapeTest, ATypedSpecChangesTheZonesRingsTheSpansOrEverySpansInO
     Type(*first, 1, QuickRingShape::kCountLabel, L"C10", canvas);
     EXPECT_EQ(specs(*first), (Sets{{15, L"C8"}, {24, L"C10"}, {15, L"C8"}}));
     EXPECT_EQ(first->ringCountLabels.at(1), L"24" + Glyph(L"C10"));
-    EXPECT_TRUE(first->ringsRegenerated) << "the shapes' sets now go back as the beam's groups";
     EXPECT_EQ(specs(*second), (Sets{{54, L"C8"}}));
     ASSERT_TRUE(canvas.Undo());
     EXPECT_EQ(specs(*first), (Sets{{54, L"C8"}}));
@@ -817,7 +877,6 @@ TEST_F(QuickRingShapeTest, TypedLegBarLengthsFollowTheFreeEndOfTheSpan) {
         EXPECT_EQ(shape.legBars.at(0).spec, (RebarSpec{3, 10})) << "the grade and diameter stay";
         shape.UpdateLabels();
         EXPECT_EQ(shape.legBarLabels.at(0), c.side == 0 ? L"L-600" : L"L-600/700");
-        EXPECT_TRUE(shape.barsEdited);
         EXPECT_FALSE(shape.ApplyText(0, QuickRingShape::kLegBarLabel, L"L-0", c.side));
     }
 }
@@ -1103,7 +1162,6 @@ TEST_F(RingShapesOnTheCanvas, SideBarsChangedInTheEditorRekeyTheSavedRingGroups)
         auto form = Open();
         ASSERT_EQ(context->calculators[1]->sideBarsTorsion, 0);
         copy->GetSpan(1)->bottomNote.SideBars.SetCount(3, 12, 4, c.torsion);
-        for (QuickRingShape* shape : form->helpDraw.RingShapes()) shape->ringsRegenerated = true;
         form->OnSaveAndClose();
         int outer = 0;
         for (std::uint64_t id : stored.rebarIds)

@@ -26,6 +26,7 @@
 namespace korvath {
 namespace {
 
+using testing::HoopsOf;
 using testing::Row;
 
 class RowMergingTest : public ::testing::Test, public testing::TwoSpanBeam {
@@ -48,19 +49,6 @@ protected:
         return out;
     }
 };
-
-StirrupSet HoopsOf(int span) {
-    StirrupSet set;
-    set.kind = 1;
-    set.spanIndex = span;
-    set.spec = RebarSpec{3, 8};
-    set.width = 250;
-    set.height = 550;
-    set.positions = {50, 150};
-    set.locations = {{100.0 + 6000.0 * span, 0, 0}};
-    set.direction = sys::Point3d(1, 0, 0);
-    return set;
-}
 
 // Off, the four top bars (4C25 in a 300 wide section) are four items, one column each: the
 // columns lie as far apart as the bars across the beam (40) scaled by a lane step (700) per
@@ -107,6 +95,63 @@ TEST_F(RowMergingTest, OffOnABentBeamChainsEachBottomBarWithTheOneThatGoesOnFrom
         if (StartX(*first) >= 0) continue;
         const auto next = std::count_if(bottom.begin(), bottom.end(), [&](const QuickRebarRowShape* r) {
             return StartX(*r) == 5800 && r->barRecord.y == first->barRecord.y - 60;
+        });
+        EXPECT_EQ(next, 1) << "each bar of span 1 goes on with one of span 2";
+    }
+}
+
+// Before the lanes are chosen a free-drawn bar (code 6) is drawn afresh, its hook counted
+// in where its straight part starts: A (0 .. 4000, a start hook) and B (3700 .. 8000) of the
+// merged top row overlap by 300 between plain ends, within a lane's gap of 700, and share a
+// lane, A at its y and B 60 below.
+TEST_F(RowMergingTest, FreeDrawnBarsAreDrawnAfreshBeforeTheirLanesAreChosen) {
+    RebarShapeEdit a = Row(1, 6, 1, 0, 4000, 0);
+    a.startShape.SetSingleSegment(375, 90);
+    top.records = {a, Row(1, 6, 1, 3700, 8000, 0)};
+    auto form = Open();
+    const std::vector<QuickRebarRowShape*> rows = Rows(*form, 1);
+    ASSERT_EQ(rows.size(), 2u);
+    const QuickRebarRowShape* hooked = rows[0]->barRecord.startShape.SegmentCount() == 1 ? rows[0] : rows[1];
+    const QuickRebarRowShape* plain = hooked == rows[0] ? rows[1] : rows[0];
+    EXPECT_EQ(hooked->barRecord.y - plain->barRecord.y, 60);
+}
+
+// The same beam turned a quarter round, running along plan y: its bars are chained as they
+// are drawn along the beam, so the unmerged bottom row lies as on the beam along x, each bar
+// of span 1 going on with one of span 2 60 below it, in three lanes 700 apart.
+TEST_F(RowMergingTest, OffOnABentBeamAlongPlanYChainsItsBarsAsAlongX) {
+    const auto turn = [](sys::Point2d p) { return sys::Point2d(-p.y, p.x); };
+    const auto turnRecords = [&](ZrdGroupRebar& group) {
+        for (RebarShapeEdit& record : group.records)
+            for (RebarShapeLine& line : record.lines)
+                for (BarPolyline* list : {&line.path, &line.drawn})
+                    for (sys::Point3d& p : *list) {
+                        const sys::Point2d q = turn({p.x, p.y});
+                        p = sys::Point3d(q.x, q.y, p.z);
+                    }
+    };
+    stored.spans.clear();
+    stored.AppendSpan(BeamSpanModel(sys::Point2d(0, 0), sys::Point2d(0, 6000)));
+    stored.AppendSpan(BeamSpanModel(sys::Point2d(0, 6000), sys::Point2d(0, 12000)));
+    for (ZrdGroupRebar* group : {&top, &side, &bottom}) turnRecords(*group);
+    OpenContext();
+    for (SupportPart& column : columns)
+        for (sys::Point2d& v : column.vertices) v = turn(v);
+    auto form = std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
+    EditorState().mode = 1;
+    copy->ToggleMerge(2);
+    form->helpDraw.RebuildRows();
+    const std::vector<QuickRebarRowShape*> bottom = Rows(*form, 2);
+    ASSERT_EQ(LineCounts(bottom), (std::vector<std::size_t>(6, 1)));
+    const auto along = [](const QuickRebarRowShape& row) { return row.barRecord.lines.front().path.front().y; };
+    std::set<int> lanes;
+    for (const QuickRebarRowShape* row : bottom) lanes.insert(along(*row) < 0 ? row->barRecord.y : row->barRecord.y + 60);
+    ASSERT_EQ(lanes.size(), 3u);
+    EXPECT_EQ(*std::next(lanes.begin()) - *lanes.begin(), 700);
+    for (const QuickRebarRowShape* first : bottom) {
+        if (along(*first) >= 0) continue;
+        const auto next = std::count_if(bottom.begin(), bottom.end(), [&](const QuickRebarRowShape* r) {
+            return along(*r) == 5800 && r->barRecord.y == first->barRecord.y - 60;
         });
         EXPECT_EQ(next, 1) << "each bar of span 1 goes on with one of span 2";
     }
@@ -187,6 +232,56 @@ TEST_F(RowMergingTest, ADoubleClickOnASupportSwitchesTheStirrupsInsideItOnAndOff
     std::vector<std::wstring> titles;
     for (const BeamEditCanvas::RowTip& tip : form->helpDraw.RowTips()) titles.push_back(tip.title);
     EXPECT_EQ(titles, (std::vector<std::wstring>{L"面筋", L"腰筋", L"底筋", L"箍筋"}));
+}
+
+// At the beam's end support (spacing 150) the nearest stirrup drawing left of it, span 2's
+// and not span 1's, gains a last zone inside it, as wide as the support (500), at the
+// spacing and with the legs of span 2's stirrup notation (4), and is laid again at its y;
+// nothing lies right of it. At the start support span 1's drawing gains a first zone and
+// starts 500 before its span. Without stirrup drawings a double click changes nothing.
+TEST_F(RowMergingTest, ADoubleClickOnAnEndSupportChangesTheNearestStirrupsBesideItOnly) {
+    ModuleBeamSettings().topFloorLLStirrupSpacing = 150;
+    stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 4);
+    {
+        auto bare = Open();
+        ASSERT_TRUE(bare->helpDraw.RingShapes().empty());
+        EXPECT_EQ(bare->helpDraw.ToggleSupportStirrups(*bare->helpDraw.SupportShapes().at(2)), 0);
+        EXPECT_EQ(bare->helpDraw.undoStack.Size(), 0u);
+    }
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    rings.Sets().push_back(HoopsOf(1));
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 4}, {0, 4200, 200, 0, 4}, {1, 900, 100, 0, 4}};
+    stored.GetSpan(1)->stirrupZones = {{1, 900, 100, 0, 4}, {0, 4200, 200, 0, 4}, {1, 900, 100, 0, 4}};
+    stored.rebarIds.push_back(host.database.AddObject(&rings));
+    auto form = Open();
+    const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
+    ASSERT_EQ(supports.size(), 3u);
+    ASSERT_EQ(supports[2]->endKind, QuickPillarShape::kEndSupport);
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[1]->spanIndex, 1);
+    const double level = shapes[1]->TopY();
+
+    EXPECT_EQ(form->helpDraw.ToggleSupportStirrups(*supports[2]), 1);
+    shapes = form->helpDraw.RingShapes();
+    EXPECT_EQ(shapes[0]->zones.size(), 3u);
+    ASSERT_EQ(shapes[1]->zones.size(), 4u);
+    const ShapeStirrupZone& last = shapes[1]->zones.back();
+    EXPECT_EQ(last.zoneKind, 8);
+    EXPECT_EQ(last.length, 500);
+    EXPECT_EQ(last.spacing, 150);
+    EXPECT_EQ(last.legs, 4);
+    EXPECT_EQ(shapes[1]->startOffset, 0);
+    EXPECT_DOUBLE_EQ(shapes[1]->TopY(), level);
+
+    EXPECT_EQ(form->helpDraw.ToggleSupportStirrups(*supports[0]), 1);
+    shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes[0]->zones.size(), 4u);
+    EXPECT_EQ(shapes[0]->zones.front().zoneKind, 8);
+    EXPECT_EQ(shapes[0]->zones.front().length, 500);
+    EXPECT_EQ(shapes[0]->startOffset, -500);
+    EXPECT_EQ(shapes[1]->zones.size(), 4u);
+    EXPECT_EQ(form->helpDraw.undoStack.Size(), 2u);
 }
 
 // A top bar of C25 ends at 4000 in span 1: picked, its end snaps to the span's right end

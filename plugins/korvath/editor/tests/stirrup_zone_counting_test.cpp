@@ -2,6 +2,7 @@
 // path (view mode 1) hoops side by side at one station count once with the side-by-side
 // number in the size text; a zone that takes everything counts one location's hoops.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,29 @@ TEST_F(StirrupZoneCountingTest, AlongAPathHoopsSideBySideCountOnceWithTheirNumbe
     CountRingsInZone(SideBySide(), tally, size, false, frame);
     ASSERT_EQ(tally.size(), 1u);
     EXPECT_EQ(tally[0].count, 2);
+}
+
+// A zone range from 1100 to 1300 and a set at x 1000 whose run turns off the editor's axis
+// (direction (0.6, 0.8)), hoops at 0, 100, 200, 300: in the straight layout the positions
+// are unrolled along the axis, stations 1000, 1100, 1200, 1300, and only 1200 lies inside the
+// open range; along the profile (mode 2) the set's direction takes them to 1000, 1060, 1120,
+// 1180, and 1120 and 1180 lie inside.
+TEST_F(StirrupZoneCountingTest, InARangeOnlyTheProfileLayoutMeasuresAlongTheSetsDirection) {
+    StirrupSet set = SideBySide();
+    set.positions = {0, 100, 200, 300};
+    set.direction = sys::Point3d(0.6, 0.8, 0);
+    set.locations = {{1000, 0, 0}};
+    const Polyline2d piece{{1100, 0}, {1300, 0}};
+    for (const auto& [mode, count] : {std::pair{0, 1}, std::pair{2, 2}}) {
+        ZonePieceFrame frame;
+        frame.piece = &piece;
+        frame.viewMode = mode;
+        std::vector<RingTallyEntry> tally;
+        std::wstring size;
+        CountRingsInZone(set, tally, size, false, frame);
+        ASSERT_EQ(tally.size(), 1u) << mode;
+        EXPECT_EQ(tally[0].count, count) << mode;
+    }
 }
 
 // A zone that takes everything counts the positions of one location and no side by side.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/bars/stirrup_set.h"
 #include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
@@ -27,6 +28,20 @@ inline RebarShapeEdit Row(int row, int position, int bars, double x0, double x1,
     record.SetKind(row);
     for (int i = 0; i < bars; ++i) record.AddLineFromPoints({{x0, 40.0 * i, z}, {x1, 40.0 * i, z}}, nullptr);
     return record;
+}
+
+// Two outer C8 hoops of a 250 x 550 ring near the start of span `span`.
+inline StirrupSet HoopsOf(int span) {
+    StirrupSet set;
+    set.kind = 1;
+    set.spanIndex = span;
+    set.spec = RebarSpec{3, 8};
+    set.width = 250;
+    set.height = 550;
+    set.positions = {50, 150};
+    set.locations = {{100.0 + 6000.0 * span, 0, 0}};
+    set.direction = sys::Point3d(1, 0, 0);
+    return set;
 }
 
 inline SupportPart Column(double x, double width) {

@@ -182,6 +182,7 @@ TEST(BarCalculation, HiddenBeams) {
         const SlabBarRun& run = beam.runs[0];
         EXPECT_EQ(run.description, L"暗梁");
         EXPECT_EQ(run.spec.Spec().DiameterInt(), 25);
+        EXPECT_EQ(run.spacing, 300 - 40) << "the width inside the side covers, taken whole";
         std::uint16_t multiplier = 0;
         EXPECT_EQ(run.GetCount(&multiplier, 0), count);
         EXPECT_EQ(run.level, 2977);

@@ -175,15 +175,11 @@ void ZSteel::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::
                 if (kind == kStrengtheningBars) {
                     notation.SetSpacing(50);
                 } else {
-                    // Two or three bars leave no spacing between pairs: the beam gets its
-                    // stirrups but no longitudinal run.
-                    const int pairs = beamBars.count / 2 - 1;
-                    if (pairs <= 0) {
-                        ZSteelEndList left, right;
-                        barLevel = ComputeLevels(db, floor, notation, left, right, bottomLevel);
-                        break;
-                    }
-                    notation.SetSpacing((beamWidth - 40) / pairs);
+                    // The bars of a layer share the width inside 20 mm from each side. Two or
+                    // three bars put one bar in each layer, with no gap between bars to divide
+                    // the width by: it is then taken whole.
+                    const int gaps = beamBars.count / 2 - 1;
+                    notation.SetSpacing((beamWidth - 40) / (gaps == 0 ? 1 : gaps));
                 }
                 region.count = beamBars.count;
             }

@@ -31,6 +31,10 @@ int PileCap::FloorTop() const {
     return FloorStoreyHeight(BlockId()) + topOffset;
 }
 
+int PileCap::ConcreteGrade() const {
+    return FloorFoundationGrade(BlockId());
+}
+
 void PileCap::GetLabel(std::wstring* out) const {
     if (out != nullptr) *out = number;
 }

@@ -26,6 +26,10 @@ public:
     int TopElevation() const;
     // S + topOffset: the cap's top in the frame of the floor that holds it.
     int FloorTop() const;
+    // The name of the foundation family the rebar list and the calculation order go by.
+    const wchar_t* DisplayName() const override { return L"承台基础"; }
+    // The concrete grade of the foundation family on the cap's floor.
+    int ConcreteGrade() const override;
     int SupportedEdits() const override { return kEditNumber; }
     int Layer() const override { return 0; }
     void GetLabel(std::wstring* out) const override;

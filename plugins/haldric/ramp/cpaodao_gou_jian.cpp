@@ -189,6 +189,10 @@ void CPaoDao_GouJian::Read(sys::ReadStream* s) {
     SetColor(color);
 }
 
+int CPaoDao_GouJian::ConcreteGrade() const {
+    return FloorFoundationGrade(BlockId());
+}
+
 bool CPaoDao_GouJian::GetProperty(int key, void* out) const {
     if (out == nullptr) return false;
     switch (key) {

@@ -34,6 +34,8 @@ public:
     // it; false outside every piece or on a degenerate stretch).
     bool GetProperty(int key, void* out) const override;
     const wchar_t* DisplayName() const override { return L"坡道板"; }
+    // The concrete grade of the foundation family on the ramp's floor, as a pile cap's.
+    int ConcreteGrade() const override;
     // Field k (1-based) is the elevation text of track point k − 1: metres of the slab top,
     // and on every point but the last "B:" and "T:" with the stretch's bar overrides.
     void SetTextField(int field, const wchar_t* text, int option) override;

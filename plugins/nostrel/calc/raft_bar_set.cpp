@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/partition/partition_task.h"
@@ -33,17 +34,40 @@ struct JointSlot {
     }
 };
 
-void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
+// The first two runs set the joints of the group's odd and even bars; a later run whose bar
+// would need another number of pieces from its parity's first cut leaves the group with the
+// runs after it. Those runs, empty when none.
+std::vector<RaftBarRun> CutWherePieceCountsChange(std::vector<RaftBarRun>& group, int c1, int c2) {
+    int reference[2] = {-1, -1};
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        const int parity = static_cast<int>(k % 2);
+        const int count = group[k].CountPieces(parity == 0 ? c1 : c2);
+        if (reference[parity] == -1) {
+            reference[parity] = count;
+        } else if (count != reference[parity]) {
+            std::vector<RaftBarRun> rest(std::make_move_iterator(group.begin() + static_cast<std::ptrdiff_t>(k)),
+                                         std::make_move_iterator(group.end()));
+            group.resize(k);
+            return rest;
+        }
+    }
+    return {};
+}
+
+// Splices the group's first two runs; the runs cut off the group where their piece counts
+// change, to be spliced as a group of their own.
+std::vector<RaftBarRun> SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
+    std::vector<RaftBarRun> rest;
     RaftBarRun& F = group.front();
     if (!F.pieces.empty()) {
         F.MarkReverseThreadJoints();
         if (group.size() > 1) group[1].MarkReverseThreadJoints();
-        return;
+        return rest;
     }
     if (group.size() == 1) {
         F.SplitFromStart(0);
         F.MarkReverseThreadJoints();
-        return;
+        return rest;
     }
     RaftBarRun& S = group[1];
     const bool differ = std::abs(group.back().straightLength - F.straightLength) > 5;
@@ -69,11 +93,15 @@ void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
             if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length,
                                StaggerDistance(F.jointTemplate), 2 * F.stockLength, F.stockLength, &c1,
                                &last)) {
-                F.SplitFromStart(c1);
                 if (FindStaggerCut(S.straightLength, sbF, sbF, S.jointTemplate.length,
                                    StaggerDistance(S.jointTemplate), c1, S.stockLength, &c2, &last)) {
+                    // Bars of graded lengths: the group's later bars take the first two bars'
+                    // joints, so it ends where one would need another number of them.
+                    if (differ && group.size() > 2) rest = CutWherePieceCountsChange(group, c1, c2);
+                    F.SplitFromStart(c1);
                     S.SplitFromStart(c2);
                 } else {
+                    F.SplitFromStart(c1);
                     S.SplitFromEnd();
                 }
             } else {
@@ -104,6 +132,7 @@ void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
     }
     F.MarkReverseThreadJoints();
     if (markS) S.MarkReverseThreadJoints();
+    return rest;
 }
 
 void CountJoints(RaftBarRun& run) {
@@ -223,8 +252,11 @@ void RaftBarSet::GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs) {
     for (std::size_t g = first; g < groups.size(); ++g)
         if (groups[g].runs.front().crossings.size() < 2)
             g += static_cast<std::size_t>(RaftBarGroup::SplitByJointCount(g, pairs, groups));
-    for (std::size_t g = first; g < groups.size(); ++g)
-        SpliceGroup(groups[g].runs, pairs);
+    // Groups cut off while splicing are appended and spliced in their turn.
+    for (std::size_t g = first; g < groups.size(); ++g) {
+        std::vector<RaftBarRun> rest = SpliceGroup(groups[g].runs, pairs);
+        if (!rest.empty()) groups.push_back({std::move(rest)});
+    }
     runs.clear();
 }
 

@@ -39,7 +39,9 @@ public:
                         const BarHit& end, const sys::Point3d& cutNormal, int posIndex, int layerCode,
                         sys::GradeDiameter gradeDiameter);
     // Groups the runs (appended to groups), splices each group's first two runs at the stock
-    // length with staggered joints and empties the runs.
+    // length with staggered joints and empties the runs. A group of bars of graded lengths
+    // ends before the first bar that would need another number of pieces than the bar of its
+    // parity at the group's start; the rest becomes a group of its own, appended.
     void GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs);
     // One raft rebar object per group, appended to out.
     void EmitGroups(RaftRebarList& out, const sys::Point3d& distribution, int spacing, bool pairs);

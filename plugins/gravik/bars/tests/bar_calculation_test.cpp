@@ -1,6 +1,9 @@
 // The calculation of slab rebar groups: runs per region and layer over the slab found under
 // the bars, their levels and end lists, the split at a partition edge, hidden beams, and what
 // the runs then tell the rebar list.
+#include <cmath>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "plugins/gravik/bars/tests/bar_test_support.h"
@@ -165,11 +168,35 @@ TEST(BarCalculation, HiddenBeams) {
     EXPECT_EQ(beam.runs[0].description, L"暗梁");
     ASSERT_EQ(beam.stirrups.size(), 1u);
     EXPECT_EQ(beam.stirrups[0].base, sys::Point2d(50, 0));
-    // Two bars leave no spacing between pairs: stirrups only, no division by zero.
-    beam.beamBars = sys::RebarCountSpec::FromText(L"2C25");
-    floor.Compute(beam);
-    EXPECT_TRUE(beam.runs.empty());
-    EXPECT_EQ(beam.stirrups.size(), 1u);
+    // Two bars, one in each layer: (2 / 2 − 1) pairs leave no gap to divide the width by, and
+    // the bars are laid all the same, at 20 in from the beam's side, over the 5000 of the beam.
+    // In a slab 120 thick under a 3000 floor: the top bar at 3000 − 15 − 8 = 2977, the bottom
+    // bar at the bottom-bar level 3000 − 120 + 15 = 2895 plus d + 8 = 2928. The list counts
+    // both bars of C25, straight (ends "0"), 5000 long: 2 × 5.000 m × 0.00617 × 25² kg/m = 38.56 kg.
+    // Three bars lay the same way and list 3.
+    beam.leftEnd = beam.rightEnd = L"0";
+    for (const auto& [text, count] : {std::pair{L"2C25", 2}, std::pair{L"3C25", 3}}) {
+        beam.beamBars = sys::RebarCountSpec::FromText(text);
+        floor.Compute(beam);
+        ASSERT_EQ(beam.runs.size(), 1u) << count;
+        const SlabBarRun& run = beam.runs[0];
+        EXPECT_EQ(run.description, L"暗梁");
+        EXPECT_EQ(run.spec.Spec().DiameterInt(), 25);
+        EXPECT_EQ(run.spacing, 300 - 40) << "the width inside the side covers, taken whole";
+        std::uint16_t multiplier = 0;
+        EXPECT_EQ(run.GetCount(&multiplier, 0), count);
+        EXPECT_EQ(run.level, 2977);
+        EXPECT_EQ(run.lowerLevel, 2928);
+        const std::vector<SlabBarRun::BarLine> lines = run.BarLines();
+        ASSERT_EQ(lines.size(), 1u) << "one bar a layer";
+        EXPECT_NEAR(std::fabs(lines[0].start.y), 20, 1e-9);
+        EXPECT_NEAR((lines[0].end - lines[0].start).Length(), 5000, 1e-9);
+        Nodes n;
+        run.DescribeShape(&n, 0, 0);
+        ASSERT_EQ(n.nodes.size(), 2u);
+        EXPECT_EQ(Length(n.nodes[0]), 5000);
+        EXPECT_EQ(beam.stirrups.size(), 1u);
+    }
     // Narrower than 40: the spacing comes out negative and the member fails.
     beam.beamBars = sys::RebarCountSpec::FromText(L"4C25");
     beam.beamWidth = 30;

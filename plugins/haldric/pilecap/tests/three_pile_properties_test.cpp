@@ -282,3 +282,34 @@ TEST(CapQueries, BoxesAndOutlinesOfTheOtherCaps) {
 
 } // namespace
 } // namespace haldric
+
+namespace haldric {
+namespace {
+
+// The three cap classes are foundation members: the rebar list heads them "承台基础", the
+// calculation orders them with the foundations, and their bars take the concrete grade of
+// the foundation family (byte 1 of the floor's grades; the project's when the floor is gone),
+// never that of the cushion (byte 0) or of the "other" family (byte 6).
+TEST(CapClasses, AreFoundationMembersWithTheFoundationsConcreteGrade) {
+    korvath::testing::HostFixture host;
+    host.floor.concreteGrades[0] = 15;
+    host.floor.concreteGrades[1] = 35;
+    host.floor.concreteGrades[6] = 20;
+    host.document.projectConcreteGrades[1] = 40;
+    CCTSZ_GouJian threePile{CT_SZ_Data()};
+    CCTLBX_GouJian hexagon{CT_LBX_Data()};
+    CCTYX_GouJian irregular;
+    for (sys::ZrRebarOwner* cap : {static_cast<sys::ZrRebarOwner*>(&threePile),
+                                   static_cast<sys::ZrRebarOwner*>(&hexagon),
+                                   static_cast<sys::ZrRebarOwner*>(&irregular)}) {
+        ASSERT_NE(cap->DisplayName(), nullptr) << cap->ClassName();
+        EXPECT_STREQ(cap->DisplayName(), L"承台基础") << cap->ClassName();
+        cap->SetBlockHandle(10);
+        EXPECT_EQ(cap->ConcreteGrade(), 35) << cap->ClassName();
+        cap->SetBlockHandle(77); // a floor the database no longer holds
+        EXPECT_EQ(cap->ConcreteGrade(), 40) << cap->ClassName();
+    }
+}
+
+} // namespace
+} // namespace haldric

@@ -162,6 +162,10 @@ TEST_F(RampMember, ANewRampListsItsDefaultsAndTheFormworkEditionOnlyTheFirstRows
     ramp.SetBlockHandle(10);
     EXPECT_EQ(ramp.GetColor().Value(), sys::Color::FromRgb(128, 255, 255).Value());
     EXPECT_STREQ(ramp.DisplayName(), L"坡道板");
+    // Its bars take the foundation family's concrete grade, as a pile cap's do.
+    host.floor.concreteGrades[1] = 35;
+    host.floor.concreteGrades[6] = 20;
+    EXPECT_EQ(ramp.ConcreteGrade(), 35);
     const Rows full = List();
     EXPECT_EQ(full.values.at(L"构件/板厚"), L"500");
     EXPECT_EQ(full.values.at(L"面筋/主筋1"), L"C8@200");

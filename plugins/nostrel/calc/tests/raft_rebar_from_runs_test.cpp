@@ -7,6 +7,7 @@
 #include "plugins/nostrel/calc/raft_bar_run.h"
 #include "plugins/nostrel/calc/raft_bar_set.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
+#include "plugins/nostrel/calc/tests/storing_database.h"
 #include "tolvek/sys/partition/partition_task.h"
 
 namespace nostrel {
@@ -168,6 +169,79 @@ TEST(RaftBarRunShape, UBarsOfOneGroupHaveLegsWithinAMillimetre) {
     RaftBarRun other = a;
     other.partitionIndex = 1;
     EXPECT_FALSE(a.SameShape(other)) << "another partition";
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+// The project of a graded raft: stock bars of 9000 and lap joints of 1.2 la (22G101: the lap
+// of a non-seismic member with a quarter of its bars joined at one section), la = 35d.
+class GradedSplice : public ::testing::Test {
+protected:
+    testing::StoringHost host;
+    sys::Variant lap = sys::Variant::FromString(L"1.2*la");
+
+    void SetUp() override {
+        host.document.stockLength = 9000;
+        host.document.jointType = 0; // lap joints
+        host.app.data["rebarjtdjlen"] = &lap;
+        ReadKorvathVariables(&host.app);
+    }
+    void TearDown() override { ForgetKorvathVariables(); }
+};
+
+std::vector<int> Positions(const RaftBarRun& run) {
+    std::vector<int> out;
+    for (const RaftJoint& joint : run.pieces)
+        out.push_back(joint.position);
+    return out;
+}
+
+// Four straight C16 bars at consecutive positions, 20700, 21000, 21300 and 21600 long.
+// Lap t = 1.2 × 35 × 16 = 672; a stock bar carries 9000 − 672 = 8328 of bar beyond a lap;
+// the stagger asked of neighbouring joints is 1.5t = 1008 (above 22G101's 1.3 ll).
+// Every bar needs (L − 672) / 8328 = 2 joints, so the group is not cut by its joint counts.
+// The first bar's cut: the whole stock bar, 9000 (its rest 20700 − 9000 − 8328 = 3372 is
+// above 300). The second bar's: 9000 would meet the first bar's joint, so half the stock,
+// 4500. Pieces from those cuts (the first 4500 − 672 = 3828 or 9000 − 672 = 8328 of bar,
+// then 8328 a stock bar):
+//   20700 from 9000: 8328, 8328, rest 4044            → 2 joints
+//   21000 from 4500: 3828, 8328, rest 8844 − 672     → 2 joints
+//   21300 from 9000: 8328, 8328, rest 4644 − 672     → 2 joints
+//   21600 from 4500: 3828, 8328, 8328, rest 1116     → 3 joints
+// The fourth bar would take the second bar's two joints, which leaves it a last piece of
+// 21600 + 2 × 672 − 4500 − 9000 = 9444, longer than a stock bar: the group keeps its first
+// three bars and the fourth is spliced as a group of its own, from a whole stock bar:
+// joints at 8328 and, a stock bar less two laps further, 9000 − 2 × 672 = 7656; its last
+// piece 21600 + 2 × 672 − 2 × 9000 = 4944.
+TEST_F(GradedSplice, AGroupIsCutWhereTheStaggeredPieceCountsChange) {
+    RaftBarSet set(nullptr, nullptr);
+    for (int i = 0; i < 4; ++i)
+        set.runs.push_back(BarRun(200.0 * i, i, kC16, 20700 + 300.0 * i));
+    std::vector<RaftBarGroup> groups;
+    set.GroupAndSplice(groups, false);
+    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups[0].runs.size(), 3u);
+    EXPECT_EQ(groups[0].runs[0].jointTemplate.length, 672);
+    EXPECT_EQ(Positions(groups[0].runs[0]), (std::vector<int>{8328, 7656}));
+    EXPECT_EQ(Positions(groups[0].runs[1]), (std::vector<int>{3828, 7656}));
+    EXPECT_TRUE(groups[0].runs[2].pieces.empty()) << "the third bar follows the first";
+    ASSERT_EQ(groups[1].runs.size(), 1u);
+    EXPECT_EQ(groups[1].runs[0].straightLength, 21600);
+    EXPECT_EQ(Positions(groups[1].runs[0]), (std::vector<int>{8328, 7656}));
+    EXPECT_TRUE(set.runs.empty());
+
+    // Of equal pieces throughout the group stays whole: 20700, 21000, 21300, 21000.
+    RaftBarSet even(nullptr, nullptr);
+    for (int i = 0; i < 4; ++i)
+        even.runs.push_back(BarRun(200.0 * i, i, kC16, i == 3 ? 21000 : 20700 + 300.0 * i));
+    groups.clear();
+    even.GroupAndSplice(groups, false);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].runs.size(), 4u);
 }
 
 } // namespace

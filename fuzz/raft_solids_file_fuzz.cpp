@@ -11,6 +11,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "plugins/nostrel/raft/raft_solids_file.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nostrel::RaftModelStore store;
     try {
         nostrel::ReadRaftSolids(data, size, store);
-    } catch (const char*) {
+    } catch (const sys::FileDamage&) {
         if (!store.empty()) fuzz::Fail(kTarget, "a file that does not read left entries");
         return 0;
     }
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nostrel::RaftModelStore again;
     try {
         nostrel::ReadRaftSolids(first.data(), first.size(), again);
-    } catch (const char*) {
+    } catch (const sys::FileDamage&) {
         fuzz::Fail(kTarget, "a saved file does not read back");
     }
     if (Saved(again) != first) fuzz::Fail(kTarget, "a saved file is saved back differently");

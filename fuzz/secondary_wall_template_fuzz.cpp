@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     durvane::ErCiCGGQiangGj wall;
     Place(wall);
-    std::wstring error;
+    const wchar_t* reason = nullptr;
     const durvane::TemplateLoad loaded =
-        durvane::LoadSecondaryWallTemplate(wall, fuzz::ScratchFolder::Wide(input), &error);
+        durvane::LoadSecondaryWallTemplate(wall, fuzz::ScratchFolder::Wide(input), &reason);
     if (loaded != durvane::TemplateLoad::kLoaded) {
         if (wall.barItems.size() != 1) fuzz::Fail("secondary_wall_template_fuzz", "a refused template changed the wall");
         return 0;

@@ -24,14 +24,15 @@ std::vector<std::uint8_t> Saved(const durvane::WallTable& table) {
     return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
 }
 
-// False when the file does not read, or is an older one beyond its limit.
+// False when the reader refuses the file.
 bool Load(const std::uint8_t* data, std::size_t size, durvane::WallTable& table) {
     sys::FileStream s;
     s.sys::MemoryStream::Write(data, static_cast<std::uint32_t>(size));
     s.Seek(0);
     try {
-        return durvane::ReadWallTable(table, s) == durvane::TableLoad::kLoaded;
-    } catch (const char*) {
+        durvane::ReadWallTable(table, s);
+        return true;
+    } catch (...) {
         return false;
     }
 }

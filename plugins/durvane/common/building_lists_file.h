@@ -6,7 +6,10 @@
 //   N  x {uint64 building id, byte list version, uint16 count M, M records}
 //
 // in ascending building id; each file names its own magic and versions, and its records read
-// and write themselves. A version above the file's own throws "err", as the records do.
+// and write themselves. The reader takes a file whole or not at all: a version above the
+// file's own, a count its bytes cannot hold and bytes after the last list throw
+// sys::FileDamage with the reason; data that ends early throws the stream's "err", as a
+// record that refuses itself does.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
@@ -27,6 +31,12 @@ struct BuildingListsFrame {
     int fileVersion;
     int listVersion;
 };
+
+// A count is past the file's bytes when it names more entries than bytes are left: every
+// entry takes one at least. A file cut inside an entry is only cut short.
+inline void CheckCountOfFile(const sys::FileStream& s, int count) {
+    sys::CheckCountFits(s, static_cast<std::uint64_t>(count), 1);
+}
 
 // Reads `count` records over the list: a longer list is cut to them, a shorter one grows, and
 // the records already there are read over (they keep what their version lacks).
@@ -49,6 +59,15 @@ template <typename Row> void ReadBuildingList(std::vector<Row>& rows, sys::ReadS
     ReadListRows(rows, s, s.ReadUInt16());
 }
 
+// A list of the file, its counts checked against the bytes left.
+template <typename Row>
+void ReadBuildingListOfFile(std::vector<Row>& rows, sys::FileStream& s, const BuildingListsFrame& frame) {
+    if (s.ReadByte() > frame.listVersion) throw sys::FileDamage{sys::kDamageNewerVersion};
+    const int count = s.ReadUInt16();
+    CheckCountOfFile(s, count);
+    ReadListRows(rows, s, count);
+}
+
 template <typename Row>
 void WriteBuildingLists(const std::map<std::uint64_t, std::vector<Row>>& table, sys::WriteStream& s,
                         const BuildingListsFrame& frame) {
@@ -59,6 +78,17 @@ void WriteBuildingLists(const std::map<std::uint64_t, std::vector<Row>>& table, 
         s.WriteUInt64(id);
         WriteBuildingList(rows, s, frame.listVersion);
     }
+}
+
+// The table's bytes without its empty lists, for telling an edit from what the program was
+// left with: a building's list is made, empty, where the building is only looked at.
+template <typename Row>
+void WriteListsWithRows(const std::map<std::uint64_t, std::vector<Row>>& table, sys::WriteStream& s,
+                        const BuildingListsFrame& frame) {
+    std::map<std::uint64_t, std::vector<Row>> withRows;
+    for (const auto& [id, rows] : table)
+        if (!rows.empty()) withRows.emplace(id, rows);
+    WriteBuildingLists(withRows, s, frame);
 }
 
 // False, with the stream back at its start, for a file that does not begin with the magic
@@ -72,13 +102,22 @@ bool ReadBuildingLists(std::map<std::uint64_t, std::vector<Row>>& table, sys::Fi
         s.Seek(0);
         return false;
     }
-    if (s.ReadByte() > frame.fileVersion) throw "err";
+    if (s.ReadByte() > frame.fileVersion) throw sys::FileDamage{sys::kDamageNewerVersion};
     const int buildings = s.ReadUInt16();
+    CheckCountOfFile(s, buildings);
     for (int b = 0; b < buildings; ++b) {
         const std::uint64_t id = s.ReadUInt64();
-        ReadBuildingList(table[id], s, frame.listVersion);
+        ReadBuildingListOfFile(table[id], s, frame);
     }
+    sys::CheckAtEnd(s);
     return true;
+}
+
+// Why a file without the magic that the older form does not read whole was refused: a file
+// cut inside the magic is cut short, any other holds neither form.
+inline const wchar_t* OlderFormDamage(const sys::FileStream& s, const BuildingListsFrame& frame) {
+    const bool cutMagic = s.Size() < 4 && std::memcmp(s.Data(), frame.magic, s.Size()) == 0;
+    return cutMagic ? sys::kDamageCutShort : sys::kDamageWrongHeader;
 }
 
 // Drops the lists of buildings the database no longer holds, before a save writes the table.

@@ -6,8 +6,7 @@ namespace durvane {
 enum class TableLoad {
     kLoaded,
     kMissing, // no document, no file or an empty one
-    kIgnored, // an older file with a count beyond its limit
-    kDamaged, // newer or damaged: nothing kept, the file left alone
+    kDamaged, // refused (newer, cut, not this file): nothing read, the user told, the file kept
     kKept,    // there but not readable: the user was told, the file is left alone
 };
 

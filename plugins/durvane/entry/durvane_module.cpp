@@ -15,6 +15,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/plugin/plugin_message.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace durvane {
@@ -31,17 +32,6 @@ void Report(const std::wstring& text) {
     ShowModuleMessage(text, kCaption, MB_OK | MB_ICONWARNING);
 }
 
-void ReportTableLoad(TableLoad load, const wchar_t* file) {
-    if (load != TableLoad::kDamaged) return;
-    Report(std::wstring(file) + L"无法读取，其中的内容未载入；保存工程时不改写该文件。\n" +
-           WallFilePath(nullptr, file));
-}
-
-void ReportSettingsLoad(WallSettingsLoad load) {
-    if (load == WallSettingsLoad::kDamaged)
-        Report(L"墙设置文件无法读取；墙设置取默认值。\n" + WallFilePath(nullptr, L"墙设置.xml"));
-}
-
 void DeleteForms(bool placementToo) {
     ModuleForms& forms = ModuleWallForms();
     forms.wallTableForm.reset();
@@ -55,27 +45,29 @@ void OnProjectOpened() {
     // The files of the project before are no longer kept; these are read anew.
     sys::ForgetKeptFiles();
     // An error of a reader ends up here as a report, never thrown back to the host.
+    // A file that does not read or is refused is told of by the library, with the reason.
     try {
         ClearSectionTable();
-        ReportTableLoad(LoadSectionTable(), L"墙剖面.f");
+        LoadSectionTable();
     } catch (...) {
         ClearSectionTable();
-        Report(L"墙剖面.f无法读取，其中的内容未载入。");
+        sys::KeepDamagedFile(WallFilePath(nullptr, L"墙剖面.f").c_str(), sys::kDamageUnknownRecord);
     }
     ClearWallTable();
     ModuleWallFloorRecords().clear();
     ModuleWallSettings() = MakeDefaultWallSettings();
     try {
-        ReportSettingsLoad(LoadWallSettingsXml(nullptr, true));
+        LoadWallSettingsXml(nullptr, true);
     } catch (...) {
+        // The save writes the defaults: what the file held goes aside first.
         ModuleWallSettings() = MakeDefaultWallSettings();
-        Report(L"墙设置文件无法读取；墙设置取默认值。");
+        sys::SetDamagedFileAside(WallFilePath(nullptr, L"墙设置.xml").c_str(), sys::kDamageUnknownRecord);
     }
     try {
-        ReportTableLoad(LoadWallTable(), L"墙表.f");
+        LoadWallTable();
     } catch (...) {
         ClearWallTable();
-        Report(L"墙表.f无法读取，其中的内容未载入。");
+        sys::KeepDamagedFile(WallFilePath(nullptr, L"墙表.f").c_str(), sys::kDamageUnknownRecord);
     }
     ModuleForms& forms = ModuleWallForms();
     forms.sectionForm.reset();
@@ -86,9 +78,7 @@ void OnProjectSaved() {
     switch (SaveWallSettingsXml()) {
     case WallSettingsSave::kSaved:
     case WallSettingsSave::kUnreadable:
-        break;
-    case WallSettingsSave::kSavedDamagedKeptAside:
-        Report(L"墙设置文件无法读取，已另存为“墙设置.xml.damaged”；墙设置已重新保存。");
+    case WallSettingsSave::kSavedDamagedKeptAside: // told once, where the damage was met
         break;
     case WallSettingsSave::kNoProject:
     case WallSettingsSave::kFailed:

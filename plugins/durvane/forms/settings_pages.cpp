@@ -31,7 +31,7 @@ void QiangSettingPage::LoadPage(ui::Form* page) {
 void QiangSettingPage::ApplyPage(ui::Form* page) {
     if (page != &form) return;
     ModuleWallSettings() = form.working;
-    KeptSettingsReplaced();
+    KeptSettingsEdited();
 }
 
 void QiangSettingPage::BuildForm(bool formworkEdition) {
@@ -189,7 +189,7 @@ void QiangLCSettingPage::LoadPage(ui::Form* page) {
 void QiangLCSettingPage::ApplyPage(ui::Form* page) {
     if (page != &form) return;
     SetWallFloorRecord(form.floorId, form.working);
-    KeptSettingsReplaced();
+    KeptSettingsEdited();
 }
 
 void QiangLCSettingPage::BuildForm(bool formworkEdition) {

@@ -8,6 +8,7 @@
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "platform/windows.h"
+#include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/plugin/stored_spec_text.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
@@ -94,23 +95,17 @@ bool SaveSecondaryWallTemplate(const std::vector<const ErCiXYJ*>& items, const s
     return root.SaveFile(path.c_str());
 }
 
-TemplateLoad LoadSecondaryWallTemplate(ErCiCGGQiangGj& wall, const std::wstring& path, std::wstring* error) {
+TemplateLoad LoadSecondaryWallTemplate(ErCiCGGQiangGj& wall, const std::wstring& path, const wchar_t** reason) {
+    // A template is read when the user picks it and written only when the user saves one under
+    // its name: a damaged one is refused and left as it is, the kept road (damaged_file.h).
     sys::XmlNode root;
-    try {
-        if (!sys::XmlNode::LoadFile(path.c_str(), &root))
-            return IsExistingEmptyFile(path) ? TemplateLoad::kLoaded : TemplateLoad::kUnreadable;
-    } catch (const char* text) {
-        if (error != nullptr && text != nullptr) {
-            // The parser's texts are UTF-8.
-            const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-            std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 1), L'\0');
-            if (n > 0) MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), n);
-            wide.resize(wide.size() - 1);
-            *error = wide;
-        }
-        return TemplateLoad::kSyntaxError;
+    switch (sys::ReadSettingsFile(path, root, L"ZQMB", reason)) {
+    case sys::SettingsFileRead::kMissing:
+        return IsExistingEmptyFile(path) ? TemplateLoad::kLoaded : TemplateLoad::kUnreadable;
+    case sys::SettingsFileRead::kUnreadable: return TemplateLoad::kUnreadable;
+    case sys::SettingsFileRead::kDamaged: return TemplateLoad::kDamaged;
+    case sys::SettingsFileRead::kLoaded: break;
     }
-    if (!root.NameIs(L"ZQMB", true)) return TemplateLoad::kForeignRoot;
     for (int i = 0; i < root.ChildCount(); ++i) {
         ErCiXYJ item;
         item.owner = &wall;

@@ -26,15 +26,15 @@ void ReadTemplateItem(ErCiXYJ& item, const sys::XmlNode& element);
 bool SaveSecondaryWallTemplate(const std::vector<const ErCiXYJ*>& items, const std::wstring& path);
 
 enum class TemplateLoad {
-    kLoaded,      // also an empty file: the template of a wall without bar rows
-    kUnreadable,  // missing or locked
-    kSyntaxError, // the parser's error; `error` holds its text
-    kForeignRoot, // a root other than ZQMB: no items
+    kLoaded,     // also an empty file: the template of a wall without bar rows
+    kUnreadable, // missing, locked or unreadable (the library told the user of the last)
+    kDamaged,    // markup that breaks off, or a root other than ZQMB: `reason` says which
 };
 
 // Appends the template's items to the wall's bar items, each pointing at the wall; a template
-// that does not read leaves the wall as it was.
-TemplateLoad LoadSecondaryWallTemplate(ErCiCGGQiangGj& wall, const std::wstring& path, std::wstring* error);
+// that does not read leaves the wall as it was. `reason` (when given) gets what was wrong with
+// a damaged one (damaged_file.h).
+TemplateLoad LoadSecondaryWallTemplate(ErCiCGGQiangGj& wall, const std::wstring& path, const wchar_t** reason);
 
 // The templates of the open project's folder "墙\ErCi", full paths, in the order listed; none
 // without a project or the folder.

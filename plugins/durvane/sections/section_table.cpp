@@ -8,6 +8,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -57,22 +58,28 @@ void WriteSectionTable(const SectionTable& table, sys::WriteStream& s) {
     WriteBuildingLists(table, s, kFrame);
 }
 
-TableLoad ReadSectionTable(SectionTable& table, sys::FileStream& s, std::uint64_t defaultBuilding) {
-    if (ReadBuildingLists(table, s, kFrame)) return TableLoad::kLoaded;
-    const int count = s.ReadUInt16();
-    if (count > kLegacyLimit) return TableLoad::kIgnored;
-    SectionList& list = table[defaultBuilding];
-    list.resize(static_cast<std::size_t>(count));
-    for (WallSectionRecord& record : list) record.Read(s);
-    return TableLoad::kLoaded;
+void ReadSectionTable(SectionTable& table, sys::FileStream& s, std::uint64_t defaultBuilding) {
+    if (ReadBuildingLists(table, s, kFrame)) return;
+    // Only a file read to its end is one of the older form: random bytes would read as some
+    // records.
+    try {
+        const int count = s.ReadUInt16();
+        if (count > kLegacyLimit) throw "err";
+        CheckCountOfFile(s, count);
+        SectionList& list = table[defaultBuilding];
+        ReadListRows(list, s, count);
+        sys::CheckAtEnd(s);
+    } catch (...) {
+        throw sys::FileDamage{OlderFormDamage(s, kFrame)};
+    }
 }
 
 TableLoad LoadSectionTable() {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return TableLoad::kMissing;
     SectionTable& table = ModuleSectionTable();
-    return LoadBuildingListsFile(table, kFileName, [&](sys::FileStream& s) {
-        return ReadSectionTable(table, s, BuildingIdOf(*database, 0));
+    return LoadBuildingListsFile(table, kFileName, kFrame, [&](sys::FileStream& s) {
+        ReadSectionTable(table, s, BuildingIdOf(*database, 0));
     });
 }
 

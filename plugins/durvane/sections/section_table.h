@@ -10,8 +10,11 @@
 // are not "PMDO" is the older form: uint16 count M (at most 1000) and M records, all of the
 // project's default building.
 //
-// A file that cannot be read whole (newer, cut short, damaged) is reported when the project
-// opens, what was read of it is dropped, and the file is left as it is at the next save.
+// A file is read whole or not at all (newer, cut short, a count past its bytes, bytes after
+// the last list, a file without the magic that the older form does not read to its end): the
+// user is told once when the project opens, the table stays empty, and the file is left as it
+// is until the user, asked at a save after the table was edited, chooses to replace it
+// (building_lists_project_file.h).
 #pragma once
 
 #include <cstdint>
@@ -41,15 +44,15 @@ SectionList& CurrentSectionList();
 
 // Reads the open project's file into the (emptied) table.
 TableLoad LoadSectionTable();
-// Drops the lists of buildings that are gone and writes the table, verified; a table whose
-// file failed to load is not written (kKeptUnread).
+// Drops the lists of buildings that are gone and writes the table, verified; the file of a
+// failed load is not written unless the user chooses so (kKeptUnread).
 SaveOutcome SaveSectionTable();
 
-// The table's bytes as the file holds them, and the table read from such bytes, either form
-// (the older one into the default building's list). Throws "err" for a damaged or newer
-// file, leaving what was read in the table; kIgnored for an older file beyond its limit.
+// The table's bytes as the file holds them, and the table read from such bytes whole, either
+// form (the older one into the default building's list). Throws sys::FileDamage or the
+// stream's "err" for a file it refuses, leaving what was read in the table.
 void WriteSectionTable(const SectionTable& table, sys::WriteStream& s);
-TableLoad ReadSectionTable(SectionTable& table, sys::FileStream& s, std::uint64_t defaultBuilding);
+void ReadSectionTable(SectionTable& table, sys::FileStream& s, std::uint64_t defaultBuilding);
 
 void WriteSectionList(const SectionList& list, sys::WriteStream& s);
 void ReadSectionList(SectionList& list, sys::ReadStream& s);

@@ -126,16 +126,20 @@ WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecord
     const std::wstring path = WallFilePath(folder, kFileName);
     if (path.empty()) return WallSettingsLoad::kMissing;
     sys::XmlNode root;
-    const WallSettingsLoad read = sys::ReadSettingsFile(path, root, kRoot);
+    // Settings take the copied road of damaged files (damaged_file.h): the project's own file
+    // goes aside as "墙设置.xml.damaged" and the defaults stand; another project's file
+    // (settings imported from it) is only not read.
+    const WallSettingsLoad read = folder == nullptr ? sys::ReadProjectSettingsFile(path, root, kRoot)
+                                                    : sys::ReadSettingsFile(path, root, kRoot);
     if (read != WallSettingsLoad::kLoaded) return read;
     ReadWallProjectSettings(ModuleWallSettings(), root);
     if (withFloorRecords) ReadFloorRecords(root);
     return WallSettingsLoad::kLoaded;
 }
 
-void KeptSettingsReplaced() {
+void KeptSettingsEdited() {
     const std::wstring path = WallFilePath(nullptr, kFileName);
-    if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
+    if (!path.empty()) sys::KeptContentEdited(path.c_str());
 }
 
 WallSettingsSave SaveWallSettingsXml() {

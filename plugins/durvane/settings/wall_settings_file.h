@@ -26,8 +26,9 @@ class XmlNode;
 namespace durvane {
 
 // Loaded, missing (also without a project), damaged (does not parse, or its root is not
-// 墙设置), or unreadable (the user was told; saves leave the file alone until the user
-// replaces it).
+// 墙设置: the project's own file went aside as "墙设置.xml.damaged", the user was told), or
+// unreadable (the user was told; saves leave the file alone until the user, asked at a save
+// after a settings page was applied, replaces it).
 using WallSettingsLoad = sys::SettingsFileRead;
 // Without a project the save counts as failed.
 using WallSettingsSave = sys::SettingsFileSave;
@@ -40,9 +41,9 @@ void WriteWallProjectSettings(const QiangSetting& settings, sys::XmlNode& root);
 // Reads "%s\墙\墙设置.xml" of the folder (null: the open project's) into the module's record
 // and, with the flag, into its floor records.
 WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecords);
-// The user applied a settings page: the settings in memory now replace a file that could
-// not be read when the project opened.
-void KeptSettingsReplaced();
+// The user applied a settings page: a file that could not be read when the project opened is
+// asked about at the next save (kept_file_replace.h).
+void KeptSettingsEdited();
 // Writes the module's record and its floor records to the open project's file.
 WallSettingsSave SaveWallSettingsXml();
 

@@ -10,6 +10,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/ui/text/natural_key.h"
@@ -22,15 +23,19 @@ constexpr BuildingListsFrame kFrame{{'Q', 'B', 'D', 'O'}, 2, 2};
 constexpr int kLegacyLimit = 1000;
 constexpr const wchar_t* kFileName = L"墙表.f";
 
-// The rows of the older form, per floor id, go to the buildings that list the floor.
-TableLoad ReadLegacy(WallTable& table, sys::ReadStream& s) {
+// The rows of the older form, per floor id, go to the buildings that list the floor. Only a
+// file read to its end is one of the older form: random bytes would read as some floors.
+void ReadLegacy(WallTable& table, sys::FileStream& s) {
     const int floors = s.ReadUInt16();
-    if (floors > kLegacyLimit) return TableLoad::kIgnored;
+    if (floors > kLegacyLimit) throw "err";
+    CheckCountOfFile(s, floors);
     std::map<std::uint64_t, WallTableRows> byFloor;
     for (int f = 0; f < floors; ++f) {
         const std::uint64_t floorId = s.ReadUInt64();
         WallTableRows rows;
-        ReadListRows(rows, s, s.ReadUInt16());
+        const int count = s.ReadUInt16();
+        CheckCountOfFile(s, count);
+        ReadListRows(rows, s, count);
         int height = 0, bottom = 0;
         const bool exists = GetFloorInfo(floorId, nullptr, &height, &bottom);
         for (WallTableRow& row : rows) {
@@ -40,8 +45,9 @@ TableLoad ReadLegacy(WallTable& table, sys::ReadStream& s) {
         WallTableRows& kept = byFloor[floorId];
         kept.insert(kept.end(), rows.begin(), rows.end());
     }
+    sys::CheckAtEnd(s);
     sys::Database* database = OpenDatabase();
-    if (database == nullptr) return TableLoad::kLoaded;
+    if (database == nullptr) return;
     for (const auto& [floorId, rows] : byFloor) {
         for (std::int32_t b = 0; b < database->BuildingCount(); ++b) {
             sys::BuildingTable* building = database->GetBuilding(b);
@@ -53,7 +59,6 @@ TableLoad ReadLegacy(WallTable& table, sys::ReadStream& s) {
             list.insert(list.end(), rows.begin(), rows.end());
         }
     }
-    return TableLoad::kLoaded;
 }
 
 bool NameLess(const WallTableRow& a, const WallTableRow& b) {
@@ -95,15 +100,19 @@ void WriteWallTable(const WallTable& table, sys::WriteStream& s) {
     WriteBuildingLists(table, s, kFrame);
 }
 
-TableLoad ReadWallTable(WallTable& table, sys::FileStream& s) {
-    if (ReadBuildingLists(table, s, kFrame)) return TableLoad::kLoaded;
-    return ReadLegacy(table, s);
+void ReadWallTable(WallTable& table, sys::FileStream& s) {
+    if (ReadBuildingLists(table, s, kFrame)) return;
+    try {
+        ReadLegacy(table, s);
+    } catch (...) {
+        throw sys::FileDamage{OlderFormDamage(s, kFrame)};
+    }
 }
 
 TableLoad LoadWallTable() {
     if (OpenDocument() == nullptr) return TableLoad::kMissing;
     WallTable& table = ModuleWallTable();
-    return LoadBuildingListsFile(table, kFileName, [&](sys::FileStream& s) { return ReadWallTable(table, s); });
+    return LoadBuildingListsFile(table, kFileName, kFrame, [&](sys::FileStream& s) { ReadWallTable(table, s); });
 }
 
 SaveOutcome SaveWallTable() { return SaveBuildingListsFile(ModuleWallTable(), kFileName, kFrame); }

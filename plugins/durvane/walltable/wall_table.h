@@ -10,8 +10,11 @@
 // uint64 floor id, uint16 rows and the rows, each taking its floor's range; the rows go to
 // every building that lists the floor, floors in ascending id.
 //
-// A file that cannot be read whole (newer, cut short) is reported when the project opens,
-// what was read of it is dropped, and the file is left as it is at the next save.
+// A file is read whole or not at all: a newer version, data that end early, a count its bytes
+// cannot hold, bytes after the last list, or a file without the magic that the older form
+// does not read to its end (random bytes) are refused. The user is told once when the project
+// opens, the table stays empty, and the file is left as it is until the user, asked at a save
+// after the table was edited, chooses to replace it (building_lists_project_file.h).
 #pragma once
 
 #include <cstdint>
@@ -45,7 +48,7 @@ SaveOutcome SaveWallTable();
 
 void WriteWallTable(const WallTable& table, sys::WriteStream& s);
 // Either form; throws "err" for a newer version or data that end early.
-TableLoad ReadWallTable(WallTable& table, sys::FileStream& s);
+void ReadWallTable(WallTable& table, sys::FileStream& s);
 
 // Row sorts of the form and the placement form: by the natural order of the names (Q2 before
 // Q10); by from, then to, then name.

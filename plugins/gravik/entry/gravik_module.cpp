@@ -9,6 +9,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/plugin/host_edition.h"
 #include "tolvek/sys/plugin/plugin_message.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace gravik {
@@ -19,25 +20,14 @@ void Report(const std::wstring& text) {
     ShowModuleMessage(text, MB_OK | MB_ICONWARNING);
 }
 
-void ReportLoad(SlabSettingsLoad load, const std::wstring& path) {
-    switch (load) {
-    case SlabSettingsLoad::kLoaded:
-    case SlabSettingsLoad::kMissing:
-    case SlabSettingsLoad::kUnreadable: // the library told the user, with the system's reason
-        return;
-    case SlabSettingsLoad::kDamaged:
-    case SlabSettingsLoad::kNotUnderstood:
-        Report(L"板设置文件无法读取，其中的设置未载入；保存工程时不改写该文件。\n" + path);
-        return;
-    }
-}
-
 void Load(const wchar_t* path, const std::wstring& shown) {
-    // A reader's error ends here as a report, never thrown back to the host.
+    // A file that does not read or is damaged is told of by the library, with the reason. A
+    // reader's error ends here, never thrown back to the host: what the file held goes aside
+    // before the save writes the values in memory over it.
     try {
-        ReportLoad(LoadSlabSettingsFile(path), shown);
+        LoadSlabSettingsFile(path);
     } catch (...) {
-        Report(L"板设置文件无法读取，其中的设置未全部载入。\n" + shown);
+        sys::SetDamagedFileAside(shown.c_str(), sys::kDamageUnknownRecord);
     }
 }
 

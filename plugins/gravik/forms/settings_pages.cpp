@@ -134,7 +134,7 @@ void BanSetting::LoadPage(ui::Form* page) {
 void BanSetting::ApplyPage(ui::Form* page) {
     if (page != &form) return;
     ModuleSlabProjectSettings() = form.working;
-    KeptSlabSettingsReplaced();
+    KeptSlabSettingsEdited();
 }
 
 BanLCSetting::SettingLCForm::SettingLCForm() {
@@ -178,7 +178,7 @@ void BanLCSetting::LoadPage(ui::Form* page) {
 void BanLCSetting::ApplyPage(ui::Form* page) {
     if (page != &form) return;
     ModuleSlabFloorSettings()[form.floorId] = form.thickness.working;
-    KeptSlabSettingsReplaced();
+    KeptSlabSettingsEdited();
 }
 
 BanSetting& ModuleBanSetting() {

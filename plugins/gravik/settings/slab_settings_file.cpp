@@ -8,6 +8,7 @@
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace gravik {
@@ -36,33 +37,29 @@ SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path) {
     const std::wstring file = path != nullptr ? std::wstring(path) : SlabSettingsPath(nullptr);
     if (file.empty()) return SlabSettingsLoad::kMissing;
     sys::XmlNode root;
-    SlabSettingsLoad result = SlabSettingsLoad::kLoaded;
-    switch (sys::ReadSettingsTree(file, root)) {
-    case sys::SettingsTreeRead::kMissing:
+    // Settings take the copied road of damaged files (damaged_file.h): a file that does not
+    // parse, or holds another file's tree, goes aside as "板设置.xml.damaged" at once, told
+    // with the reason, and no value changes.
+    switch (sys::ReadProjectSettingsFile(file, root, kSlabSettingsFileRoot)) {
+    case sys::SettingsFileRead::kMissing:
         return SlabSettingsLoad::kMissing;
-    case sys::SettingsTreeRead::kBroken:
-        sys::KeepProjectFile(file.c_str());
+    case sys::SettingsFileRead::kDamaged:
         return SlabSettingsLoad::kDamaged;
-    case sys::SettingsTreeRead::kKept:
+    case sys::SettingsFileRead::kUnreadable:
         return SlabSettingsLoad::kUnreadable;
-    case sys::SettingsTreeRead::kNoElement:
-        // The readers meet an empty tree and read nothing but their seeds.
-        sys::KeepProjectFile(file.c_str());
-        result = SlabSettingsLoad::kNotUnderstood;
-        break;
-    case sys::SettingsTreeRead::kRead:
+    case sys::SettingsFileRead::kLoaded:
         break;
     }
     ReadProjectSettings(ModuleSlabProjectSettings(), root);
     ReadFloorSettings(ModuleSlabFloorSettings(), root);
     ReadSlabLayoutSettings(ModuleSlabLayoutSettings(), root);
     ReadPageData(ModuleSlabRebarPageData(), root);
-    return result;
+    return SlabSettingsLoad::kLoaded;
 }
 
-void KeptSlabSettingsReplaced() {
+void KeptSlabSettingsEdited() {
     const std::wstring file = SlabSettingsPath(nullptr);
-    if (!file.empty()) sys::ReplaceKeptFile(file.c_str());
+    if (!file.empty()) sys::KeptContentEdited(file.c_str());
 }
 
 SlabSettingsSave SaveSlabSettingsFile() {
@@ -71,8 +68,9 @@ SlabSettingsSave SaveSlabSettingsFile() {
     const std::wstring folder = project + kFolder;
     const std::wstring file = folder + kFile;
     // Marked when the project opened; a read now that works would not make up for what the
-    // settings in memory lack.
-    if (sys::IsKeptFile(file.c_str())) return SlabSettingsSave::kKeptUnread;
+    // settings in memory lack. Only the user, asked once a settings page was applied, replaces
+    // the file.
+    if (!sys::MayReplaceKeptFile(file.c_str(), nullptr, 0)) return SlabSettingsSave::kKeptUnread;
     if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
         return SlabSettingsSave::kFailed;
     sys::XmlNode root(kSlabSettingsFileRoot);

@@ -21,8 +21,8 @@ void Beam_Project_Setting_Form::ApplyPage(ui::Form* form)
 {
     if (form == &projectPage || form == &floorPage) {
         static_cast<Beam_Form*>(form)->ApplyPage();
-        // The user chose these settings over a file that could not be read at opening.
-        sys::ReplaceKeptFile(SettingsXmlPath(L"梁设置", nullptr).c_str());
+        // An edit of settings whose file could not be read at opening: the save asks.
+        sys::KeptContentEdited(SettingsXmlPath(L"梁设置", nullptr).c_str());
     }
 }
 

@@ -27,6 +27,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 
 namespace korvath {
 
@@ -111,17 +112,16 @@ void ReloadSettings(const std::wstring* folder)
     ModuleRoofSlabSettings() = RoofSlabSettings();
 
     const wchar_t* folderText = folder != nullptr ? folder->c_str() : nullptr;
+    // A file that does not read or is damaged is told of by the library, with the reason.
     LoadBeamSettings(folderText);
-    if (LoadRoofSlabSettings(folderText) == RoofSlabSettingsLoad::kDamaged)
-        ReportRoofSlab(L"屋面板设置文件无法读取，已另存为“屋面板设置.xml.damaged”；屋面板设置取默认值。");
+    LoadRoofSlabSettings(folderText);
 
     FoundationOptions loaded;
     const std::wstring foundationPath = SettingsXmlPath(kFoundationFile, folderText);
     // This load decides anew whether the file is kept from the saves; the library tells the
     // user of one that could not be read.
     if (!foundationPath.empty()) sys::ReplaceKeptFile(foundationPath.c_str());
-    const FoundationFileLoad load = LoadFoundationOptionsFile(foundationPath, &loaded);
-    if (load == FoundationFileLoad::kDamaged) ReportFoundation(L"基础设置文件无法读取；基础设置取默认值。");
+    LoadFoundationOptionsFile(foundationPath, &loaded);
     // Assigned in place: the published variables keep their addresses.
     FoundationOptionsOfModule().Assign(loaded);
 }
@@ -134,12 +134,12 @@ void SaveSettings()
 
     const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
     if (path.empty()) return;
-    if (sys::IsKeptFile(path.c_str())) return; // told when the project opened
+    // A file not read when the project opened (told then) is replaced only where the user
+    // applied a settings page and, asked now, chose so.
+    if (!sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return;
     switch (SaveFoundationOptionsFile(path, FoundationOptionsOfModule())) {
     case FoundationFileSave::kSaved:
-        break;
-    case FoundationFileSave::kSavedDamagedKeptAside:
-        ReportFoundation(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
+    case FoundationFileSave::kSavedDamagedKeptAside: // told once, where the damage was met
         break;
     case FoundationFileSave::kFailed:
         ReportFoundation(L"基础设置保存失败，原文件未改动。");

@@ -1,6 +1,6 @@
 // A page of the project-settings dialog that serves the project only (a floor gets none). Once
-// the user applies it, the settings file it writes replaces one that could not be read at
-// opening.
+// the user applies it, the save asks before the settings file it writes replaces one that
+// could not be read at opening.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,8 @@ public:
     {
         if (form != &page) return;
         page.ApplyPage();
-        // The user chose these settings over a file that could not be read at opening.
-        sys::ReplaceKeptFile(SettingsXmlPath(fileName_, nullptr).c_str());
+        // An edit of settings whose file could not be read at opening: the save asks.
+        sys::KeptContentEdited(SettingsXmlPath(fileName_, nullptr).c_str());
     }
 
     Page page;

@@ -33,6 +33,7 @@
 #include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -544,19 +545,15 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
 {
     if (path.empty()) return SettingsLoad::kMissing;
     XmlNode root;
-    switch (sys::ReadSettingsFile(path, root)) {
+    // Settings take the copied road of damaged files (damaged_file.h): the next save writes the
+    // settings in memory over the file, so a damaged one goes aside as "梁设置.xml.damaged" at
+    // once, told with the reason; where that cannot be done it is kept from the saves.
+    switch (sys::ReadProjectSettingsFile(path, root)) {
     case sys::SettingsFileRead::kMissing:
         return SettingsLoad::kMissing;
     case sys::SettingsFileRead::kUnreadable:
         return SettingsLoad::kUnreadable;
     case sys::SettingsFileRead::kDamaged:
-        // The next save writes the settings in memory over the file: keep what it held, and
-        // where that cannot be done, the file must not be written over at all.
-        if (!sys::KeepDamagedCopy(path)) {
-            sys::KeepProjectFile(path.c_str());
-            Report(L"梁设置文件无法读取；梁设置取默认值，保存工程时不会覆盖此文件。");
-            return SettingsLoad::kUnreadable;
-        }
         return SettingsLoad::kDamaged;
     case sys::SettingsFileRead::kLoaded:
         break;
@@ -568,8 +565,9 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
 bool SaveBeamSettings()
 {
     const std::wstring path = SettingsXmlPath(L"梁设置", nullptr);
-    // Told when the project opened; the settings in memory are the defaults.
-    if (!path.empty() && sys::IsKeptFile(path.c_str())) return false;
+    // A file not read when the project opened (told then) is replaced only where the user
+    // applied a settings page and, asked now, chose so.
+    if (!path.empty() && !sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return false;
     const bool saved = SaveBeamSettingsFile(path, ModuleBeamSettings(), FloorBeamSettingsOfModule(), RuleHost());
     if (!saved) Report(L"梁设置保存失败，请检查工程文件夹是否可写。");
     return saved;
@@ -582,10 +580,7 @@ SettingsLoad LoadBeamSettings(const wchar_t* projectFolder)
     // none: this load decides anew, and until the next one an unreadable file is kept from
     // the saves.
     if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
-    const SettingsLoad result = LoadBeamSettingsFile(path, &ModuleBeamSettings(), &FloorBeamSettingsOfModule());
-    if (result == SettingsLoad::kDamaged)
-        Report(L"梁设置文件无法读取，已另存为“梁设置.xml.damaged”；梁设置取默认值。");
-    return result;
+    return LoadBeamSettingsFile(path, &ModuleBeamSettings(), &FloorBeamSettingsOfModule());
 }
 
 } // namespace korvath

@@ -28,8 +28,7 @@ FoundationFileSave SaveFoundationSections(const std::function<void(FoundationSet
     edit(settings);
     const FoundationFileSave saved = SaveFoundationSettings(settings);
     switch (saved) {
-    case FoundationFileSave::kSavedDamagedKeptAside:
-        ReportSave(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
+    case FoundationFileSave::kSavedDamagedKeptAside: // told once, where the damage was met
         break;
     case FoundationFileSave::kUnreadable:
         ReportSave(kNotSaved);

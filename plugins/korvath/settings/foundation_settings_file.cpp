@@ -90,11 +90,13 @@ std::unique_ptr<XmlNode> CopyOf(const XmlNode& element)
 }
 
 // The file's tree in `root`, true; or false with the load's answer when there is none. Both
-// loads answer alike for a file they cannot read at all.
+// loads answer alike for a file they cannot read at all. Settings take the copied road of
+// damaged files (damaged_file.h): a damaged file goes aside as "基础设置.xml.damaged" when
+// it is read, told once with the reason, and the defaults stand.
 template <class Load>
 bool ReadFoundationFile(const std::wstring& path, XmlNode& root, Load* answer)
 {
-    switch (sys::ReadSettingsFile(path, root)) {
+    switch (sys::ReadProjectSettingsFile(path, root)) {
     case sys::SettingsFileRead::kMissing:
         *answer = Load::kMissing;
         return false;

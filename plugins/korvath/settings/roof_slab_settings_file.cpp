@@ -5,6 +5,7 @@
 #include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -18,18 +19,15 @@ constexpr const wchar_t* kFileName = L"屋面板设置";
 RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlabSettings* settings) {
     if (path.empty() || settings == nullptr) return RoofSlabSettingsLoad::kMissing;
     sys::XmlNode root;
-    switch (sys::ReadSettingsFile(path, root)) {
+    // Settings take the copied road of damaged files (damaged_file.h): a save would write the
+    // defaults over what the file held, so it goes aside at once, told with the reason, or
+    // where that cannot be done it is kept from the saves.
+    switch (sys::ReadProjectSettingsFile(path, root)) {
     case sys::SettingsFileRead::kMissing:
         return RoofSlabSettingsLoad::kMissing;
     case sys::SettingsFileRead::kUnreadable:
         return RoofSlabSettingsLoad::kUnreadable;
     case sys::SettingsFileRead::kDamaged:
-        // A save would write the defaults over what the file held: it goes aside first, or
-        // the file is kept from the saves.
-        if (!sys::KeepDamagedCopy(path)) {
-            sys::KeepProjectFile(path.c_str());
-            return RoofSlabSettingsLoad::kUnreadable;
-        }
         return RoofSlabSettingsLoad::kDamaged;
     case sys::SettingsFileRead::kLoaded:
         break;
@@ -63,7 +61,11 @@ RoofSlabSettingsLoad LoadRoofSlabSettings(const wchar_t* projectFolder) {
 }
 
 bool SaveRoofSlabSettings() {
-    return SaveRoofSlabSettingsFile(SettingsXmlPath(kFileName, nullptr), ModuleRoofSlabSettings());
+    const std::wstring path = SettingsXmlPath(kFileName, nullptr);
+    // A file not read when the project opened is replaced only where the user applied a
+    // settings page and, asked now, chose so; leaving it is no failed save.
+    if (!path.empty() && !sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return true;
+    return SaveRoofSlabSettingsFile(path, ModuleRoofSlabSettings());
 }
 
 } // namespace korvath

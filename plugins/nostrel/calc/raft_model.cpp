@@ -180,7 +180,6 @@ void RebuildFloorModel(std::wstring* errors, int stamp, std::uint64_t floorId) {
     std::vector<FoundationShape> shapes;
     if (!CollectFloorShapes(floorId, shapes, stamp)) return;
     BuildRaftModel(shapes, errors);
-    ForgetUnreadRaftSolids();
 }
 
 } // namespace nostrel

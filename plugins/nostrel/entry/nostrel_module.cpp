@@ -22,6 +22,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/plugin/calculation_batch_record.h"
 #include "tolvek/sys/plugin/plugin_message.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace nostrel {
@@ -44,13 +45,14 @@ ZrdBase* OpenMember(std::uint64_t handle) {
 }
 
 void LoadModels(const wchar_t* folder) {
-    const std::wstring path = RaftSolidsPath(folder);
-    // A damaged file is reported here and kept; nothing is thrown back to the host.
+    // A file that does not read or is refused is told of by the library, with the reason, and
+    // kept; nothing is thrown back to the host.
     try {
-        if (LoadRaftSolids(folder, OpenMember) != RaftSolidsLoad::kDamaged) return;
+        LoadRaftSolids(folder, OpenMember);
     } catch (...) {
+        ModuleRaftModelStore().clear();
+        sys::KeepDamagedFile(RaftSolidsPath(folder).c_str(), sys::kDamageUnknownRecord);
     }
-    Report(L"基础模型文件无法读取，其中的模型未载入；保存工程时不改写该文件。\n" + path);
 }
 
 void SaveModels(const wchar_t* folder) {

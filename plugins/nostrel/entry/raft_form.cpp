@@ -299,9 +299,9 @@ void RaftForm::LoadSettings() {
     loadedFor_ = Hwnd();
     SetText(kCaption);
     settings = RaftPanelSettings{};
-    keepFile_ = false;
     const std::wstring path = RaftSettingsPath(ProjectFolder());
-    if (!path.empty()) keepFile_ = LoadRaftSettingsFile(path, settings) == RaftSettingsLoad::kDamaged;
+    // A file that does not read or is damaged is told of by the library, with the reason.
+    if (!path.empty()) LoadRaftSettingsFile(path, settings);
     ShowSettings();
     if (Hwnd() == nullptr) return;
     if (tabs.GetTabCount() == 0)
@@ -383,7 +383,7 @@ void RaftForm::SaveSettings() {
     TakeBoxes();
     const std::wstring path = RaftSettingsPath(ProjectFolder());
     // Without an open project there is no file to write.
-    if (path.empty() || keepFile_) return;
+    if (path.empty()) return;
     if (SaveRaftSettingsFile(path, settings) == RaftSettingsSave::kFailed)
         if (sys::Application* app = Host())
             app->ShowMessage(L"基础筏板设置保存失败，原文件未改动。", kCaption, MB_OK | MB_ICONWARNING);

@@ -153,8 +153,6 @@ private:
 
     std::array<PageControls, kPageCount> pages_;
     bool formworkEdition_;
-    // The file could not be read: it is not written over when the window goes.
-    bool keepFile_ = false;
     HWND loadedFor_ = nullptr;
     // The "》" button that started the last text pick.
     ui::Button* pickTarget_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <vector>
 
+#include "platform/kernel/codepage.h"
 #include "plugins/nostrel/forms/raft_panel_edit_check.h"
 #include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "plugins/nostrel/raft/spec_pair.h"
@@ -10,6 +12,8 @@
 #include "tolvek/sys/plugin/settings_children.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/plugin/stored_spec_text.h"
+#include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/control/attribute_readers.h"
 
@@ -133,10 +137,13 @@ void SetPierBars(sys::XmlNode& e, const wchar_t* name, const ZrdZD& pier, int pa
     e.SetAttribute(name, sys::StoredSpecTextOfFile(spec).c_str());
 }
 
-// A file there that gives no tree: unreadable (the library told the user), not parsing, or a
-// text that is not this file's form. A save would lose what it holds.
-bool Damaged(sys::SettingsFileRead read) {
-    return read == sys::SettingsFileRead::kDamaged || read == sys::SettingsFileRead::kUnreadable;
+// The file's bytes for the settings, as its save writes them.
+std::vector<char> FileBytes(const RaftPanelSettings& settings) {
+    sys::XmlNode root;
+    WriteRaftSettings(settings, root);
+    std::vector<char> bytes;
+    root.Serialize(bytes, 0, CP_GBK);
+    return bytes;
 }
 
 } // namespace
@@ -207,18 +214,41 @@ void WriteRaftSettings(const RaftPanelSettings& s, sys::XmlNode& root) {
 RaftSettingsLoad LoadRaftSettingsFile(const std::wstring& path, RaftPanelSettings& settings) {
     if (path.empty()) return RaftSettingsLoad::kMissing;
     sys::XmlNode root;
-    const sys::SettingsFileRead read = sys::ReadSettingsFile(path, root);
-    if (Damaged(read)) return RaftSettingsLoad::kDamaged;
-    if (read == sys::SettingsFileRead::kMissing) return RaftSettingsLoad::kMissing;
+    // Settings take the copied road of damaged files (damaged_file.h): a damaged file goes
+    // aside as "基础筏板设置.xml.damaged" at once, told with the reason, and the values stay
+    // as they were. One that cannot be read is kept; what the panel holds in its place is
+    // what the save would write unedited.
+    switch (sys::ReadProjectSettingsFile(path, root)) {
+    case sys::SettingsFileRead::kMissing:
+        return RaftSettingsLoad::kMissing;
+    case sys::SettingsFileRead::kDamaged:
+        return RaftSettingsLoad::kDamaged;
+    case sys::SettingsFileRead::kUnreadable: {
+        const std::vector<char> held = FileBytes(settings);
+        sys::HoldKeptContent(path.c_str(), held.data(), held.size());
+        return RaftSettingsLoad::kUnreadable;
+    }
+    case sys::SettingsFileRead::kLoaded:
+        break;
+    }
     ReadRaftSettings(root, settings);
     return RaftSettingsLoad::kLoaded;
 }
 
 RaftSettingsSave SaveRaftSettingsFile(const std::wstring& path, const RaftPanelSettings& settings) {
     if (path.empty()) return RaftSettingsSave::kFailed;
+    // A file not read when the panel loaded is replaced only when its values were edited and
+    // the user, asked now, chooses so.
+    const std::vector<char> bytes = FileBytes(settings);
+    if (!sys::MayReplaceKeptFile(path.c_str(), bytes.data(), bytes.size())) return RaftSettingsSave::kKeptUnread;
     {
         sys::XmlNode stored;
-        if (Damaged(sys::ReadSettingsFile(path, stored))) return RaftSettingsSave::kKeptUnread;
+        switch (sys::BeginSettingsSave(path, stored)) {
+        case sys::SettingsSaveStart::kUnreadable: return RaftSettingsSave::kKeptUnread;
+        case sys::SettingsSaveStart::kFailed: return RaftSettingsSave::kFailed;
+        case sys::SettingsSaveStart::kWrite:
+        case sys::SettingsSaveStart::kWriteDamagedKeptAside: break;
+        }
     }
     sys::XmlNode root;
     WriteRaftSettings(settings, root);

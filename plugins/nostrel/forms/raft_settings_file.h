@@ -10,8 +10,10 @@
 //   </设置>
 //
 // The root's name is not compared, element and attribute names are matched ignoring case,
-// and an absent attribute takes its default. A file that is there but does not parse or
-// cannot be read changes no value and is never replaced by a save, which says so instead.
+// and an absent attribute takes its default. A file that does not parse changes no value: it
+// goes aside as "基础筏板设置.xml.damaged" when read, told with the reason, and the save
+// writes the panel's values. One that cannot be read changes no value either and is replaced
+// only when the user, asked at a save after the values were edited, chooses so.
 #pragma once
 
 #include <string>
@@ -27,13 +29,14 @@ struct RaftPanelSettings;
 enum class RaftSettingsLoad {
     kLoaded,
     kMissing,    // no project folder, no file or an empty one: nothing read
-    kDamaged,    // a syntax error or a file that cannot be read: no value changed
+    kDamaged,    // does not parse: no value changed, the file went aside (the user was told)
+    kUnreadable, // there but cannot be read (told), or a damaged one that could not go aside
 };
 
 enum class RaftSettingsSave {
     kSaved,
     kFailed,     // no project folder, or the file could not be written whole
-    kKeptUnread, // not written: the file there does not parse or cannot be read
+    kKeptUnread, // not written: the file there cannot be read, and the user did not replace it
 };
 
 // folder + "\楼层\基础筏板设置.xml"; empty for an empty folder.

@@ -4,8 +4,10 @@
 
 #include "plugins/nostrel/raft/face_loop_stream.h"
 #include "plugins/nostrel/raft/zrd_base.h"
-#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
+#include "tolvek/sys/stream/memory_stream.h"
 
 namespace nostrel {
 
@@ -13,12 +15,6 @@ namespace {
 
 constexpr char kMagic[] = "ZrdBaseMSolid";
 constexpr std::size_t kMagicLength = 13;
-
-// Set when the file of the open project could not be read: the save leaves it alone.
-bool& KeptUnread() {
-    static bool kept = false;
-    return kept;
-}
 
 void WriteFace(sys::MemoryStream& s, const RaftModelFace& face) {
     s.WriteDouble(face.plane.normal.x);
@@ -37,6 +33,7 @@ RaftModelFace ReadFace(sys::MemoryStream& s) {
     normal.y = s.ReadDouble();
     normal.z = s.ReadDouble();
     const std::uint32_t loops = s.ReadVarUInt();
+    sys::CheckCountFits(s, loops, 1);
     for (std::uint32_t i = 0; i < loops; ++i) face.loops.push_back(ReadFaceLoop(s));
     // The plane's d is not stored; a face without points keeps d 0.
     if (!face.loops.empty() && !face.loops.front().empty())
@@ -46,16 +43,17 @@ RaftModelFace ReadFace(sys::MemoryStream& s) {
     return face;
 }
 
+// A head cut short is a file cut short; any other that is not the file's own holds no model.
 void ReadHead(sys::MemoryStream& s) {
     char head[kMagicLength];
     if (s.Read(head, kMagicLength) != kMagicLength) throw "err";
     if (head[0] == kMagic[0]) {
-        if (std::memcmp(head, kMagic, kMagicLength) != 0) throw "err";
+        if (std::memcmp(head, kMagic, kMagicLength) != 0) throw sys::FileDamage{sys::kDamageWrongHeader};
         return;
     }
     // The counted-string form: a length byte, then the characters.
-    if (std::memcmp(head + 1, kMagic, kMagicLength - 1) != 0) throw "err";
-    if (s.ReadByte() != static_cast<std::uint8_t>(kMagic[kMagicLength - 1])) throw "err";
+    if (std::memcmp(head + 1, kMagic, kMagicLength - 1) != 0) throw sys::FileDamage{sys::kDamageWrongHeader};
+    if (s.ReadByte() != static_cast<std::uint8_t>(kMagic[kMagicLength - 1])) throw sys::FileDamage{sys::kDamageWrongHeader};
 }
 
 } // namespace
@@ -94,68 +92,72 @@ void ReadRaftSolids(const std::uint8_t* bytes, std::size_t size, RaftModelStore&
     try {
         ReadHead(s);
         // A newer file may hold what this reader would misread; it is refused and kept.
-        if (s.ReadByte() > kRaftSolidsVersion) throw "err";
+        if (s.ReadByte() > kRaftSolidsVersion) throw sys::FileDamage{sys::kDamageNewerVersion};
         const std::int32_t count = s.ReadInt32();
-        if (count < 0) throw "err";
+        if (count < 0) throw sys::FileDamage{sys::kDamageCountPastEnd};
+        sys::CheckCountFits(s, static_cast<std::uint64_t>(count), 1);
         for (std::int32_t i = 0; i < count; ++i) {
             const auto handle = static_cast<std::uint64_t>(s.ReadInt64());
             auto faces = std::make_unique<RaftModelFaces>();
             const std::uint32_t faceCount = s.ReadVarUInt();
+            sys::CheckCountFits(s, faceCount, 1);
             for (std::uint32_t k = 0; k < faceCount; ++k) faces->push_back(ReadFace(s));
             store[handle] = std::move(faces);
         }
+        sys::CheckAtEnd(s);
     } catch (...) {
         store.clear();
-        throw "err";
+        throw sys::FileDamage{sys::CaughtDamageReason(s)};
     }
 }
 
 RaftSolidsLoad LoadRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup) {
     RaftModelStore& store = ModuleRaftModelStore();
     store.clear();
-    KeptUnread() = false;
     if (projectFolder == nullptr || projectFolder[0] == 0) return RaftSolidsLoad::kNoFile;
     const std::wstring path = RaftSolidsPath(projectFolder);
     auto file = std::make_unique<sys::MemoryStream>();
+    RaftSolidsLoad load = RaftSolidsLoad::kKept;
     switch (sys::ReadProjectFile(path.c_str(), file.get())) {
     case sys::ProjectFileRead::kMissing:
         return RaftSolidsLoad::kNoFile;
     case sys::ProjectFileRead::kKept: // the library told the user
-        KeptUnread() = true;
-        return RaftSolidsLoad::kKept;
-    case sys::ProjectFileRead::kRead:
         break;
+    case sys::ProjectFileRead::kRead: {
+        RaftModelStore read;
+        try {
+            ReadRaftSolids(file->Data(), file->Size(), read);
+        } catch (const sys::FileDamage& damage) {
+            sys::KeepDamagedFile(path.c_str(), damage.reason);
+            load = RaftSolidsLoad::kDamaged;
+            break;
+        }
+        for (auto& [handle, faces] : read) {
+            ZrdBase* member = lookup ? lookup(handle) : nullptr;
+            if (member == nullptr) continue;
+            // The member's outdated flag stays as its own record restored it.
+            member->model = faces.get();
+            store[handle] = std::move(faces);
+        }
+        return RaftSolidsLoad::kLoaded;
     }
-    RaftModelStore read;
-    try {
-        ReadRaftSolids(file->Data(), file->Size(), read);
-    } catch (...) {
-        KeptUnread() = true;
-        return RaftSolidsLoad::kDamaged;
     }
-    for (auto& [handle, faces] : read) {
-        ZrdBase* member = lookup ? lookup(handle) : nullptr;
-        if (member == nullptr) continue;
-        // The member's outdated flag stays as its own record restored it.
-        member->model = faces.get();
-        store[handle] = std::move(faces);
-    }
-    return RaftSolidsLoad::kLoaded;
-}
-
-void ForgetUnreadRaftSolids() {
-    KeptUnread() = false;
+    // What the program holds in the file's place: no model at all.
+    sys::MemoryStream held;
+    RaftModelStore none;
+    WriteRaftSolids(held, none, lookup);
+    sys::HoldKeptContent(path.c_str(), held.Data(), held.Size());
+    return load;
 }
 
 RaftSolidsSave SaveRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup) {
-    if (KeptUnread()) return RaftSolidsSave::kKeptUnread;
     if (projectFolder == nullptr || projectFolder[0] == 0) return RaftSolidsSave::kNotWritten;
     sys::MemoryStream s;
     WriteRaftSolids(s, ModuleRaftModelStore(), lookup);
     const std::wstring path = RaftSolidsPath(projectFolder);
-    // The mark of a file that did not read is lifted only by building the model again, the
-    // user's own choice to replace it; the library still holds its own mark until told.
-    sys::ReplaceKeptFile(path.c_str());
+    // A file not read when the project opened is written only when the user, asked once the
+    // model was built again, chooses to replace it.
+    if (!sys::MayReplaceKeptFile(path.c_str(), s)) return RaftSolidsSave::kKeptUnread;
     return s.SaveFile(path.c_str()) ? RaftSolidsSave::kSaved : RaftSolidsSave::kNotWritten;
 }
 

@@ -5,9 +5,11 @@
 // entry the member's handle (u64) and its faces (var-uint count; each face its normal, then
 // its loops of points).
 //
-// A file that is there but cannot be read (newer version, cut short, counts past its data,
-// not a foundation model file) is reported and kept: the next save does not write over it,
-// until the model is built again ("计算模型" or a calculation), which replaces what it held.
+// The models are the user's work: a damaged file takes the kept road (damaged_file.h). A file
+// that is there but cannot be read, or is refused (newer version, cut short, counts past its
+// data, bytes after its last entry, not a foundation model file), is told once with the
+// reason and kept: no save writes over it while the store holds nothing, and once the model
+// is built again ("计算模型" or a calculation) the save asks before it replaces the file.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +33,7 @@ using RaftMemberLookup = std::function<ZrdBase*(std::uint64_t handle)>;
 enum class RaftSolidsLoad {
     kNoFile,  // missing or empty: an empty store
     kLoaded,
-    kDamaged, // the file is kept as it is; the store stays empty
+    kDamaged, // refused: told with the reason, kept as it is; the store stays empty
     kKept,    // there but not readable: told by the library, kept as it is; the store stays empty
 };
 
@@ -48,15 +50,14 @@ std::wstring RaftSolidsPath(const wchar_t* projectFolder);
 
 // The file's bytes for the store; entries whose member is gone are dropped from the store.
 void WriteRaftSolids(sys::MemoryStream& s, RaftModelStore& store, const RaftMemberLookup& lookup);
-// Fills store from the file's bytes; throws "err" for a head that is not the file's, a newer
-// version, or data that ends before its counts say. store is left empty then.
+// Fills store from the file's bytes whole; throws sys::FileDamage with the reason for a head
+// that is not the file's, a newer version, data that ends before its counts say or bytes
+// after its last entry. store is left empty then.
 void ReadRaftSolids(const std::uint8_t* bytes, std::size_t size, RaftModelStore& store);
 
 // Empties the module's store and reads the file when it exists; each entry whose member
-// exists becomes that member's model, the others are dropped.
+// exists becomes that member's model, the others are dropped. Nothing is thrown.
 RaftSolidsLoad LoadRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup);
 RaftSolidsSave SaveRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup);
-// The model was built again after a file that could not be read: the next save writes it.
-void ForgetUnreadRaftSolids();
 
 } // namespace nostrel

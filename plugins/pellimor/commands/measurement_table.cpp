@@ -5,8 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "tolvek/sys/stream/damaged_file.h"
+#include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/text/natural_key.h"
 
@@ -63,17 +66,35 @@ MeasurementTable MeasurementTable::ReadTree(const sys::XmlNode& root) {
     return table;
 }
 
+namespace {
+
+// A text that does not open an object holds no table; one whose last mark does not close one
+// was cut inside it.
+const wchar_t* SyntaxErrorReason(const wchar_t* path) {
+    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path);
+    if (bytes == nullptr) return sys::kDamageBrokenText;
+    const auto blank = [](std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::uint32_t first = 0, end = bytes->Size();
+    while (first < end && blank(bytes->Data()[first])) ++first;
+    while (end > first && blank(bytes->Data()[end - 1])) --end;
+    if (first == end || bytes->Data()[first] != '{') return sys::kDamageWrongHeader;
+    return bytes->Data()[end - 1] == '}' ? sys::kDamageBrokenText : sys::kDamageCutShort;
+}
+
+} // namespace
+
 bool MeasurementTable::Save(const wchar_t* path) const {
     sys::XmlNode root;
     WriteTree(root);
     return root.SaveJsonFile(path);
 }
 
-MeasurementTable::LoadResult MeasurementTable::Load(const wchar_t* path) {
+MeasurementTable::LoadResult MeasurementTable::Load(const wchar_t* path, const wchar_t** reason) {
     sys::XmlNode root;
     try {
         if (!sys::XmlNode::LoadJsonFile(path, &root)) return LoadResult::kNoFile;
     } catch (const char*) {
+        if (reason != nullptr) *reason = SyntaxErrorReason(path);
         return LoadResult::kSyntaxError;
     }
     *this = ReadTree(root);

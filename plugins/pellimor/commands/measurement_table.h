@@ -50,9 +50,10 @@ public:
 
     // False when the file was not written whole.
     bool Save(const wchar_t* path) const;
-    // Replaces this table only when the file reads; a missing file or a text that does not
-    // parse leaves it as it was.
-    LoadResult Load(const wchar_t* path);
+    // Replaces this table only when the file reads; a missing or empty file or a text that does
+    // not parse leaves it as it was. For a text that does not parse, `reason` (when given) gets
+    // what was wrong (damaged_file.h).
+    LoadResult Load(const wchar_t* path, const wchar_t** reason = nullptr);
 
     // The whole millimetres at the start of text ("1250.7" reads as 1250); 0 when none.
     static int LeadingInteger(const wchar_t* text);

@@ -104,8 +104,19 @@ void ImportMeasurementTable() {
 void ImportMeasurementFile(const std::wstring& path) {
     if (OpenDatabase() == nullptr) return;
     MeasurementTable table;
-    if (table.Load(path.c_str()) != MeasurementTable::LoadResult::kRead) {
-        Tell(L"错误", L"导入测量表", MB_OK | MB_ICONWARNING);
+    const wchar_t* reason = nullptr;
+    const std::size_t slash = path.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    switch (table.Load(path.c_str(), &reason)) {
+    case MeasurementTable::LoadResult::kRead:
+        break;
+    case MeasurementTable::LoadResult::kNoFile:
+        Tell(name + L"为空或无法读取，未导入。\n" + path, L"导入测量表", MB_OK | MB_ICONWARNING);
+        return;
+    case MeasurementTable::LoadResult::kSyntaxError:
+        // The file is the user's: it is only read here, and left as it is.
+        Tell(name + L"无法读取：" + reason + L"。\n未导入，该文件保持原样。\n" + path, L"导入测量表",
+             MB_OK | MB_ICONWARNING);
         return;
     }
     const MeasurementMatch match = MatchMeasurementTable(table);

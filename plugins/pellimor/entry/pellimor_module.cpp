@@ -30,31 +30,14 @@ void ResetSettings() {
     InitRenFangDefaults(CurrentRenFangSettings());
 }
 
-void ReportSettingsLoad(ColumnSettingsLoad load) {
-    switch (load) {
-    case ColumnSettingsLoad::kLoaded:
-    case ColumnSettingsLoad::kMissing:
-        return;
-    case ColumnSettingsLoad::kDamaged:
-        ShowWarning(L"柱设置文件已损坏，柱设置取默认值；保存工程时原文件另存为“柱设置.xml.damaged”。\n" +
-                        ColumnSettingsPath(nullptr),
-                    kProductTitle);
-        return;
-    case ColumnSettingsLoad::kUnreadable: // the library told the user, with the system's reason
-        return;
-    }
-}
-
 void ReportSettingsSave(ColumnSettingsSave save) {
     const std::wstring path = ColumnSettingsPath(nullptr);
     switch (save) {
     case ColumnSettingsSave::kSaved:
     case ColumnSettingsSave::kNoProject:
         return;
-    case ColumnSettingsSave::kSavedDamagedKeptAside:
-        ShowWarning(L"柱设置文件已损坏，已另存为“柱设置.xml.damaged”；柱设置已重新保存。\n" + path, kProductTitle);
-        return;
-    case ColumnSettingsSave::kUnreadable: // told when the project opened
+    case ColumnSettingsSave::kSavedDamagedKeptAside: // told once, where the damage was met
+    case ColumnSettingsSave::kUnreadable:            // told when the project opened
         return;
     case ColumnSettingsSave::kFailed:
         ShowWarning(L"保存文件失败!\n" + path, kProductTitle);
@@ -68,7 +51,8 @@ void ProjectOpened() {
     ModuleState& state = Module();
     CurrentFloorSettingsTable().clear();
     ResetSettings();
-    ReportSettingsLoad(ReadColumnSettingsXml(nullptr, true));
+    // A damaged or unreadable file is told of by the library, with the reason.
+    ReadColumnSettingsXml(nullptr, true);
 
     DetailLibraries& libraries = Libraries();
     libraries.ProjectOpened();

@@ -44,8 +44,9 @@ void ZhuLCSetting::ApplyPage(ui::Form* page) {
     if (page != &form) return;
     NormalizeStirrupCountList(form.working.stirrupCounts);
     SetFloorSettings(form.floor, form.working);
-    // The user chose these settings over a file that could not be read at opening.
-    sys::ReplaceKeptFile(ColumnSettingsPath(nullptr).c_str());
+    // An edit of settings whose file could not be read at opening: the save asks before it
+    // replaces that file.
+    sys::KeptContentEdited(ColumnSettingsPath(nullptr).c_str());
 }
 
 ZhuLCSetting::SettingLCForm::SettingLCForm() {

@@ -90,8 +90,9 @@ void ZhuSetting::ApplyPage(ui::Form* page) {
     NormalizeStirrupCountList(form.working.stirrupCounts);
     CurrentColumnSettings() = form.working;
     CurrentRenFangSettings() = form.covers;
-    // The user chose these settings over a file that could not be read at opening.
-    sys::ReplaceKeptFile(ColumnSettingsPath(nullptr).c_str());
+    // An edit of settings whose file could not be read at opening: the save asks before it
+    // replaces that file.
+    sys::KeptContentEdited(ColumnSettingsPath(nullptr).c_str());
 }
 
 ZhuForm::SettingForm() {

@@ -1,6 +1,7 @@
 #include "plugins/pellimor/schematics/connection_schematic.h"
 
 #include "platform/kernel/codepage.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -34,6 +35,7 @@ void ReadConnectionSchematic(ConnectionSchematic& schematic, sys::MemoryStream& 
     schematic.gradeLetter = stream.ReadByte();
     schematic.minDiameter = stream.ReadByte();
     const int count = stream.ReadUInt16();
+    sys::CheckCountFits(stream, static_cast<std::uint64_t>(count), 1);
     for (int i = 0; i < count; ++i) {
         ConnectionFloorItem item;
         item.lowHeight = stream.ReadInt32();
@@ -72,7 +74,9 @@ void ReadBuildingSchematicList(BuildingSchematics& building, int count, sys::Mem
 void ReadBuildingSchematics(BuildingSchematics& building, sys::MemoryStream& stream) {
     const int version = stream.ReadByte();
     if (version > BuildingSchematics::kRecordVersion) throw "err";
-    ReadBuildingSchematicList(building, stream.ReadUInt16(), stream);
+    const int count = stream.ReadUInt16();
+    sys::CheckCountFits(stream, static_cast<std::uint64_t>(count), 1);
+    ReadBuildingSchematicList(building, count, stream);
     if (version == BuildingSchematics::kRecordVersion) building.foundationTop = stream.ReadVarInt();
 }
 

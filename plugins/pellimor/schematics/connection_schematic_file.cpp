@@ -10,7 +10,9 @@
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -21,12 +23,6 @@ constexpr char kMagic[4] = {'L', 'S', 'D', 'O'};
 constexpr int kFileVersion = 2;
 constexpr int kLegacyMostSchematics = 1000;
 constexpr int kWriteTries = 3;
-
-// Set while the open project's file failed to read: it must survive the next saves.
-bool& FileKept() {
-    static bool kept = false;
-    return kept;
-}
 
 std::uint64_t FirstBuildingId() {
     sys::Database* database = OpenDatabase();
@@ -40,17 +36,28 @@ void ReadConnectionSchematicFile(sys::MemoryStream& stream, BuildingSchematicsMa
                                  std::uint64_t olderFormBuilding) {
     if (stream.Size() >= 4 && std::memcmp(stream.Data(), kMagic, 4) == 0) {
         stream.Seek(4);
-        if (stream.ReadByte() > kFileVersion) throw "err";
+        if (stream.ReadByte() > kFileVersion) throw sys::FileDamage{sys::kDamageNewerVersion};
         const int buildings = stream.ReadUInt16();
+        sys::CheckCountFits(stream, static_cast<std::uint64_t>(buildings), 1);
         for (int b = 0; b < buildings; ++b) {
             const std::uint64_t id = stream.ReadUInt64();
             ReadBuildingSchematics(map[id], stream);
         }
+        sys::CheckAtEnd(stream);
         return;
     }
-    const int count = stream.ReadUInt16();
-    if (count > kLegacyMostSchematics) return;
-    ReadBuildingSchematicList(map[olderFormBuilding], count, stream);
+    // Only a file read to its end is one of the older form: random bytes would read as some
+    // schematics. A file cut inside the magic is cut short; any other holds neither form.
+    try {
+        const int count = stream.ReadUInt16();
+        if (count > kLegacyMostSchematics) throw "err";
+        sys::CheckCountFits(stream, static_cast<std::uint64_t>(count), 1);
+        ReadBuildingSchematicList(map[olderFormBuilding], count, stream);
+        sys::CheckAtEnd(stream);
+    } catch (...) {
+        const bool cutMagic = stream.Size() < 4 && std::memcmp(stream.Data(), kMagic, stream.Size()) == 0;
+        throw sys::FileDamage{cutMagic ? sys::kDamageCutShort : sys::kDamageWrongHeader};
+    }
 }
 
 void WriteConnectionSchematicFile(const BuildingSchematicsMap& map, sys::MemoryStream& stream) {
@@ -72,35 +79,38 @@ std::wstring ConnectionSchematicPath() {
 
 void ClearConnectionSchematics() {
     ConnectionSchematics().clear();
-    FileKept() = false;
 }
 
 void LoadConnectionSchematics() {
     if (OpenDocument() == nullptr) return;
     const std::wstring path = ConnectionSchematicPath();
     if (path.empty()) return;
-    // A file that could not be read is kept by the library, which told the user.
     sys::MemoryStream stream;
-    if (sys::ReadProjectFile(path.c_str(), &stream) != sys::ProjectFileRead::kRead) return;
-    try {
-        ReadConnectionSchematicFile(stream, ConnectionSchematics(), FirstBuildingId());
-    } catch (...) {
-        // A damaged file must not stop the project from opening, nor be replaced by what
-        // could be read of it.
-        FileKept() = true;
-        ShowWarning(L"连接示意图文件无法读取（已损坏或需要新版程序），保存时不会改写该文件。\n" + path, kProductTitle);
+    switch (sys::ReadProjectFile(path.c_str(), &stream)) {
+    case sys::ProjectFileRead::kMissing: return;
+    case sys::ProjectFileRead::kKept: break; // the library told the user
+    case sys::ProjectFileRead::kRead:
+        try {
+            ReadConnectionSchematicFile(stream, ConnectionSchematics(), FirstBuildingId());
+            return;
+        } catch (...) {
+            // Nothing thrown stops the project from opening.
+            sys::KeepDamagedFile(path.c_str(), sys::CaughtDamageReason(stream));
+        }
+        break;
     }
+    // What the program holds in the file's place is no schematic at all.
+    BuildingSchematicsMap& map = ConnectionSchematics();
+    map.clear();
+    sys::MemoryStream held;
+    WriteConnectionSchematicFile(map, held);
+    sys::HoldKeptContent(path.c_str(), held.Data(), held.Size());
 }
 
 bool SaveConnectionSchematics() {
     if (OpenDocument() == nullptr) return true;
     const std::wstring path = ConnectionSchematicPath();
     if (path.empty()) return true;
-    if (sys::IsKeptFile(path.c_str())) return true; // told when the project opened
-    if (FileKept()) {
-        ShowWarning(L"连接示意图文件未能完整读取，为保护其中的内容，本次未写入该文件。\n" + path, kProductTitle);
-        return false;
-    }
     BuildingSchematicsMap& map = ConnectionSchematics();
     const std::vector<std::uint64_t> ids = BuildingIds();
     for (auto it = map.begin(); it != map.end();)
@@ -112,6 +122,8 @@ bool SaveConnectionSchematics() {
         ShowWarning(L"保存文件失败!\n" + path, kProductTitle);
         return false;
     }
+    // A file not read when the project opened is written only when the user chooses so.
+    if (!sys::MayReplaceKeptFile(path.c_str(), stream)) return true;
     bool saved = false;
     for (int attempt = 0; attempt < kWriteTries && !saved; ++attempt)
         saved = stream.SaveFile(path.c_str()) && stream.MatchesFile(path.c_str());

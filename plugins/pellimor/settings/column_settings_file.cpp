@@ -216,9 +216,12 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
     const std::wstring path = ColumnSettingsPath(folder);
     if (path.empty()) return ColumnSettingsLoad::kMissing;
     sys::XmlNode root;
-    // A file that does not parse or has another root is damaged. A file that could not be read
-    // when the project opened is not read again.
-    const ColumnSettingsLoad read = sys::ReadSettingsFile(path, root, kRoot);
+    // A file that does not parse or has another root is damaged. Settings take the copied road
+    // (damaged_file.h): the project's own file goes aside as "柱设置.xml.damaged" at once, told
+    // with the reason, and the defaults stand; another folder's file (an import) is only not
+    // read. A file that could not be read when the project opened is not read again.
+    const ColumnSettingsLoad read = folder == nullptr ? sys::ReadProjectSettingsFile(path, root, kRoot)
+                                                      : sys::ReadSettingsFile(path, root, kRoot);
     if (read != ColumnSettingsLoad::kLoaded) return read;
     ReadProjectColumnSettings(CurrentColumnSettings(), root);
     ReadRenFangSettings(CurrentRenFangSettings(), root);

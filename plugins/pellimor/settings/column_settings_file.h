@@ -14,8 +14,9 @@
 // exist; Name is for people and never read.
 //
 // The whole file is one save: a file that does not parse (or has another root) is kept
-// beside itself as "柱设置.xml.damaged" before it is replaced, and one that is there but
-// cannot be read is never replaced.
+// beside itself as "柱设置.xml.damaged" when it is read (or at the latest before it is
+// replaced), and one that is there but cannot be read is replaced only when the user, asked at
+// a save after a settings page was applied, chooses so.
 #pragma once
 
 #include <cstdint>

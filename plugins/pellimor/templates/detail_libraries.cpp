@@ -7,15 +7,6 @@
 
 namespace pellimor {
 
-namespace {
-
-void ReportDamaged(const wchar_t* fileName) {
-    ShowWarning(std::wstring(fileName) + L" 已损坏，只读出了其中一部分大样；保存工程时不会覆盖该文件。",
-                kProductTitle);
-}
-
-} // namespace
-
 DetailLibraries& Libraries() {
     static DetailLibraries libraries;
     return libraries;
@@ -27,7 +18,6 @@ void DetailLibraries::ProjectOpened() {
     RenFangDetailDb.reset();
     ColumnDetailDbLoaded = NodeDetailDbLoaded = RenFangDetailDbLoaded = false;
     ReadDetailDbVersion = 0;
-    ColumnDetailDbKept = NodeDetailDbKept = RenFangDetailDbKept = false;
 }
 
 void DetailLibraries::Detach() {
@@ -47,33 +37,21 @@ void DetailLibraries::OpenColumnLibrary() {
     if (ColumnDetailDbLoaded) return;
     ColumnDetailDbLoaded = true;
     ColumnDetailDb.Clear();
-    try {
-        LoadColumnDetailDb(ColumnDetailDb);
-    } catch (const char*) {
-        ReportDamaged(L"柱大样.f");
-    }
+    LoadColumnDetailDb(ColumnDetailDb);
 }
 
 void DetailLibraries::OpenNodeLibrary() {
     if (NodeDetailDbLoaded) return;
     NodeDetailDbLoaded = true;
     NodeDetailDb.Clear();
-    try {
-        LoadNodeDetailDb(NodeDetailDb);
-    } catch (const char*) {
-        ReportDamaged(L"线条造型大样.f");
-    }
+    LoadNodeDetailDb(NodeDetailDb);
 }
 
 DataListEx& DetailLibraries::OpenRenFangLibrary() {
     if (!RenFangDetailDbLoaded || RenFangDetailDb == nullptr) {
         RenFangDetailDbLoaded = true;
         RenFangDetailDb = std::make_unique<DataListEx>();
-        try {
-            LoadRenFangDetailDb(*RenFangDetailDb);
-        } catch (const char*) {
-            ReportDamaged(L"人防大样.f");
-        }
+        LoadRenFangDetailDb(*RenFangDetailDb);
     }
     return *RenFangDetailDb;
 }

@@ -3,8 +3,9 @@
 // library needs it, and written when the project is saved.
 //
 // A file that could not be read whole (damaged, or written by a newer program) is kept:
-// its library stays as far as it was read, and saving the project leaves the file alone
-// rather than writing the partial library over it.
+// its library stays empty, the user is told once with the reason, and saving the project
+// leaves the file alone until the user, asked at a save after details were added, chooses to
+// replace it (detail_template_files.h).
 #pragma once
 
 #include <memory>
@@ -26,10 +27,6 @@ struct DetailLibraries {
     bool RenFangDetailDbLoaded = false;
     // The version the last header check of 柱大样.f found since the project was opened.
     int ReadDetailDbVersion = 0;
-    // The file of the library could not be read whole: saving leaves it alone.
-    bool ColumnDetailDbKept = false;
-    bool NodeDetailDbKept = false;
-    bool RenFangDetailDbKept = false;
 
     // A project was opened: everything of the previous one goes; nothing is read yet.
     void ProjectOpened();
@@ -40,7 +37,7 @@ struct DetailLibraries {
     bool Save();
 
     // The first use of a library in the opened project: loads it from its file once. A
-    // damaged file is reported and kept; what was read before the damage stays.
+    // damaged file is reported and kept, the library left empty.
     void OpenColumnLibrary();
     void OpenNodeLibrary();
     DataListEx& OpenRenFangLibrary();

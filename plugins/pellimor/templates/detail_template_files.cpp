@@ -13,7 +13,9 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -52,6 +54,7 @@ std::uint64_t FirstBuildingId() {
 // count entries of the library's drawing class; an entry whose drawing has no outline is
 // dropped.
 void ReadEntries(sys::MemoryStream& stream, int count, DataListEx& list, const DrawingFactory& make) {
+    sys::CheckCountFits(stream, static_cast<std::uint64_t>(count), 1);
     for (int i = 0; i < count; ++i) {
         auto entry = std::make_unique<DataBase_DaYang>(make());
         entry->Read(stream);
@@ -61,6 +64,7 @@ void ReadEntries(sys::MemoryStream& stream, int count, DataListEx& list, const D
 
 void ReadBuildings(sys::MemoryStream& stream, Dong_DataListEx& map, const DrawingFactory& make) {
     const int buildings = stream.ReadUInt16();
+    sys::CheckCountFits(stream, static_cast<std::uint64_t>(buildings), 1);
     for (int b = 0; b < buildings; ++b) {
         const std::uint64_t id = stream.ReadUInt64();
         DataListEx& list = map.ReplaceList(id);
@@ -75,10 +79,16 @@ void WriteEntries(sys::MemoryStream& stream, const DataListEx& list) {
         list.At(i)->Write(stream);
 }
 
-void WriteBuildings(sys::MemoryStream& stream, const Dong_DataListEx& map) {
-    if (map.lists.size() > 0xFFFF) throw "err";
-    stream.WriteInt16(static_cast<int>(map.lists.size()));
+// Without `emptyListsToo` the lists without entries are left out: the bytes then tell an edit
+// from what the program was left with, since a building's list is made, empty, where the
+// building is only looked at.
+void WriteBuildings(sys::MemoryStream& stream, const Dong_DataListEx& map, bool emptyListsToo = true) {
+    int written = 0;
+    for (const auto& entry : map.lists) written += emptyListsToo || entry.second->Count() > 0 ? 1 : 0;
+    if (written > 0xFFFF) throw "err";
+    stream.WriteInt16(written);
     for (const auto& [id, list] : map.lists) {
+        if (!emptyListsToo && list->Count() == 0) continue;
         stream.WriteInt64(static_cast<std::int64_t>(id));
         WriteEntries(stream, *list);
     }
@@ -105,33 +115,46 @@ bool WriteAndVerify(const sys::MemoryStream& stream, const std::wstring& path, c
     return saved;
 }
 
-// A file kept after a failed read is not written over; details added meanwhile cannot be
-// saved into it, which is told.
-bool RefuseKeptFile(bool kept, int entries, const wchar_t* fileName) {
-    if (!kept) return false;
-    if (entries > 0)
-        ShowWarning(std::wstring(fileName) +
-                        L" 未能完整读取（已损坏或需要新版程序），为保护其中的大样，本次未写入该文件。",
-                    kProductTitle);
-    return true;
+// The bytes of each file for a library.
+void WriteColumnFile(sys::MemoryStream& stream, const Dong_DataListEx& map, bool emptyListsToo = true) {
+    WriteDetailDbHeader(stream);
+    WriteBuildings(stream, map, emptyListsToo);
 }
 
-// The file's bytes; null for a missing file and for one that could not be read, which the
-// library then keeps from the saves (and tells the user of once).
-std::unique_ptr<sys::MemoryStream> ReadKeptOrNot(const std::wstring& path) {
-    auto stream = std::make_unique<sys::MemoryStream>();
-    if (path.empty() || sys::ReadProjectFile(path.c_str(), stream.get()) != sys::ProjectFileRead::kRead) return nullptr;
-    return stream;
+void WriteRenFangFile(sys::MemoryStream& stream, const DataListEx& list) {
+    WriteEntries(stream, list);
 }
 
-// Runs a read, marking the library's file kept when it throws.
-template <typename Read> void ReadKeepingOnFailure(bool& kept, Read read) {
-    try {
-        read();
-    } catch (...) {
-        kept = true;
-        throw;
+void WriteNodeFile(sys::MemoryStream& stream, const Dong_DataListEx& map, bool emptyListsToo = true) {
+    stream.Write(kNodeMagic, 4);
+    stream.WriteByte(kNodeVersion);
+    WriteBuildings(stream, map, emptyListsToo);
+}
+
+// Reads a library's file whole with `read`. The details are the user's own: a damaged file
+// takes the kept road (damaged_file.h). A file that is there but does not read, or that `read`
+// refuses, is told of once with the reason and leaves the library empty (`clear`); `held`, the
+// file of an empty library, is what the program holds in its place, so that a save asks before
+// it writes anything else over the file.
+template <typename Read, typename Clear>
+void LoadLibraryFile(const std::wstring& path, Read read, Clear clear, const sys::MemoryStream& held) {
+    if (path.empty()) return;
+    sys::MemoryStream stream;
+    switch (sys::ReadProjectFile(path.c_str(), &stream)) {
+    case sys::ProjectFileRead::kMissing: return;
+    case sys::ProjectFileRead::kKept: break; // the library told the user
+    case sys::ProjectFileRead::kRead:
+        try {
+            read(stream);
+            sys::CheckAtEnd(stream);
+            return;
+        } catch (...) {
+            sys::KeepDamagedFile(path.c_str(), sys::CaughtDamageReason(stream));
+        }
+        break;
     }
+    clear();
+    sys::HoldKeptContent(path.c_str(), held.Data(), held.Size());
 }
 
 } // namespace
@@ -141,7 +164,7 @@ void WriteDetailDbHeader(sys::MemoryStream& stream) {
     stream.WriteWString(std::to_wstring(DetailDbVersion).c_str(), CP_UTF8);
 }
 
-bool CheckDetailDbHeader(sys::MemoryStream& stream) {
+void CheckDetailDbHeader(sys::MemoryStream& stream) {
     std::wstring header;
     stream.ReadWString(header, CP_UTF8);
     std::wstring expected(kHeaderText);
@@ -150,123 +173,131 @@ bool CheckDetailDbHeader(sys::MemoryStream& stream) {
             c = static_cast<wchar_t>(std::towlower(c));
         return text;
     };
-    if (lower(header) != lower(expected)) return false;
+    if (lower(header) != lower(expected)) throw sys::FileDamage{sys::kDamageWrongHeader};
     std::wstring versionText;
     stream.ReadWString(versionText, CP_UTF8);
     int version = 0;
     for (std::size_t i = 0; i < versionText.size() && std::iswdigit(versionText[i]) && version < 100000; ++i)
         version = version * 10 + (versionText[i] - L'0');
     Libraries().ReadDetailDbVersion = version;
-    if (version > DetailDbVersion) {
-        ShowWarning(L"正要打开的文件需要新版程序打开", L"警告(柱大样)");
-        return false;
-    }
-    return version > 0;
+    if (version > DetailDbVersion) throw sys::FileDamage{sys::kDamageNewerVersion};
+    if (version <= 0) throw sys::FileDamage{sys::kDamageWrongHeader};
 }
 
 void LoadColumnDetailDb(Dong_DataListEx& map) {
     if (OpenDocument() == nullptr) return;
-    const std::unique_ptr<sys::MemoryStream> stream = ReadKeptOrNot(ColumnPath(false));
-    if (stream == nullptr) return;
-    DetailLibraries& libraries = Libraries();
     const DrawingFactory make = [] { return std::make_unique<ZhuDaYang>(); };
-    ReadKeepingOnFailure(libraries.ColumnDetailDbKept, [&] {
-        if (!CheckDetailDbHeader(*stream)) {
-            // A newer file must survive the next save untouched.
-            if (libraries.ReadDetailDbVersion > DetailDbVersion) libraries.ColumnDetailDbKept = true;
-            return;
-        }
-        if (libraries.ReadDetailDbVersion == 1) {
-            DataListEx& list = map.ReplaceList(FirstBuildingId());
-            ReadEntries(*stream, stream->ReadUInt16(), list, make);
-        } else if (libraries.ReadDetailDbVersion == 2) {
-            ReadBuildings(*stream, map, make);
-        }
-    });
+    sys::MemoryStream held;
+    WriteColumnFile(held, Dong_DataListEx());
+    LoadLibraryFile(
+        ColumnPath(false),
+        [&](sys::MemoryStream& stream) {
+            CheckDetailDbHeader(stream);
+            if (Libraries().ReadDetailDbVersion == 1) {
+                DataListEx& list = map.ReplaceList(FirstBuildingId());
+                ReadEntries(stream, stream.ReadUInt16(), list, make);
+            } else {
+                ReadBuildings(stream, map, make);
+            }
+        },
+        [&] { map.Clear(); }, held);
 }
 
 bool SaveColumnDetailDb(Dong_DataListEx& map, bool backup) {
     DetailLibraries& libraries = Libraries();
     const int entries = map.EntryCount();
     if (entries == 0 && libraries.ReadDetailDbVersion == 0) return true;
-    if (!backup &&
-        RefuseKeptFile(libraries.ColumnDetailDbKept || sys::IsKeptFile(ColumnPath(false).c_str()), entries, L"柱大样.f"))
-        return entries == 0;
     const std::wstring path = ColumnPath(backup);
     if (path.empty()) return false;
     DropRemovedBuildings(map);
     sys::MemoryStream stream(kFileCapacity);
     try {
-        WriteDetailDbHeader(stream);
-        WriteBuildings(stream, map);
+        WriteColumnFile(stream, map);
     } catch (const char*) {
         ShowWarning(L"保存文件失败!\n柱大样.f", kProductTitle);
         return false;
+    }
+    // A file not read when the project opened is written only when the user chooses so.
+    if (!backup) {
+        sys::MemoryStream compared;
+        WriteColumnFile(compared, map, false);
+        if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return true;
     }
     return WriteAndVerify(stream, path, backup ? L"柱大样.bak" : L"柱大样.f");
 }
 
 void LoadRenFangDetailDb(DataListEx& list) {
     if (OpenDocument() == nullptr) return;
-    const std::unique_ptr<sys::MemoryStream> stream = ReadKeptOrNot(RenFangPath());
-    if (stream == nullptr) return;
-    ReadKeepingOnFailure(Libraries().RenFangDetailDbKept, [&] {
-        ReadEntries(*stream, stream->ReadUInt16(), list, [] { return std::make_unique<RenFangDaYang>(); });
-    });
+    sys::MemoryStream held;
+    WriteRenFangFile(held, DataListEx());
+    LoadLibraryFile(
+        RenFangPath(),
+        [&](sys::MemoryStream& stream) {
+            ReadEntries(stream, stream.ReadUInt16(), list, [] { return std::make_unique<RenFangDaYang>(); });
+        },
+        [&] { list.Clear(); }, held);
 }
 
 bool SaveRenFangDetailDb(DataListEx& list) {
-    if (RefuseKeptFile(Libraries().RenFangDetailDbKept || sys::IsKeptFile(RenFangPath().c_str()), list.Count(),
-                       L"人防大样.f"))
-        return list.Count() == 0;
     const std::wstring path = RenFangPath();
     if (path.empty()) return false;
     sys::MemoryStream stream(kFileCapacity);
     try {
-        WriteEntries(stream, list);
+        WriteRenFangFile(stream, list);
     } catch (const char*) {
         ShowWarning(L"保存文件失败!\n人防大样.f", kProductTitle);
         return false;
     }
+    if (!sys::MayReplaceKeptFile(path.c_str(), stream)) return true;
     return WriteAndVerify(stream, path, L"人防大样.f");
 }
 
 void LoadNodeDetailDb(Dong_DataListEx& map) {
     if (OpenDocument() == nullptr) return;
-    const std::unique_ptr<sys::MemoryStream> stream = ReadKeptOrNot(NodePath());
-    if (stream == nullptr) return;
     const DrawingFactory make = [] { return std::make_unique<ZaoXingDaYang>(); };
-    ReadKeepingOnFailure(Libraries().NodeDetailDbKept, [&] {
-        char magic[4] = {};
-        if (stream->Read(magic, 4) == 4 && std::memcmp(magic, kNodeMagic, 4) == 0) {
-            if (stream->ReadByte() > kNodeVersion) throw "err";
-            ReadBuildings(*stream, map, make);
-            return;
-        }
-        stream->Seek(0);
-        DataListEx& list = map.ReplaceList(FirstBuildingId());
-        ReadEntries(*stream, stream->ReadUInt16(), list, make);
-    });
+    sys::MemoryStream held;
+    WriteNodeFile(held, Dong_DataListEx());
+    LoadLibraryFile(
+        NodePath(),
+        [&](sys::MemoryStream& stream) {
+            char magic[4] = {};
+            if (stream.Read(magic, 4) == 4 && std::memcmp(magic, kNodeMagic, 4) == 0) {
+                if (stream.ReadByte() > kNodeVersion) throw sys::FileDamage{sys::kDamageNewerVersion};
+                ReadBuildings(stream, map, make);
+                return;
+            }
+            // Only a file read to its end is one of the older form: random bytes would read as
+            // some details. A file cut inside the magic is cut short; any other holds neither form.
+            stream.Seek(0);
+            try {
+                DataListEx& list = map.ReplaceList(FirstBuildingId());
+                ReadEntries(stream, stream.ReadUInt16(), list, make);
+                sys::CheckAtEnd(stream);
+            } catch (...) {
+                const bool cutMagic = stream.Size() < 4 && std::memcmp(stream.Data(), kNodeMagic, stream.Size()) == 0;
+                throw sys::FileDamage{cutMagic ? sys::kDamageCutShort : sys::kDamageWrongHeader};
+            }
+        },
+        [&] { map.Clear(); }, held);
 }
 
 bool SaveNodeDetailDb(Dong_DataListEx& map) {
     DetailLibraries& libraries = Libraries();
     const int entries = map.EntryCount();
     if (entries == 0 && !libraries.NodeDetailDbLoaded) return true;
-    if (RefuseKeptFile(libraries.NodeDetailDbKept || sys::IsKeptFile(NodePath().c_str()), entries, L"线条造型大样.f"))
-        return entries == 0;
     const std::wstring path = NodePath();
     if (path.empty()) return false;
     DropRemovedBuildings(map);
     sys::MemoryStream stream(kFileCapacity);
     try {
-        stream.Write(kNodeMagic, 4);
-        stream.WriteByte(kNodeVersion);
-        WriteBuildings(stream, map);
+        WriteNodeFile(stream, map);
     } catch (const char*) {
         ShowWarning(L"保存文件失败!\n线条造型大样.f", kProductTitle);
         return false;
     }
+    sys::MemoryStream compared;
+    WriteNodeFile(compared, map, false);
+    if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return true;
     return WriteAndVerify(stream, path, L"线条造型大样.f");
 }
 

@@ -15,9 +15,14 @@
 //                             read only): a u16 entry count and the entries, all of the
 //                             first building.
 //
-// Entries whose drawing has no outline are dropped when read. Every save is written beside
-// the old file and renamed over it, then read back and compared, up to three times; a save
-// that does not succeed is reported to the user and answered false.
+// Entries whose drawing has no outline are dropped when read. A file is read whole or not at
+// all: another header, a version of 0 or a newer one, data that end early, a count past its
+// bytes, bytes after the last entry, or a file without the magic that the older form does not
+// read to its end. Such a file is kept (damaged_file.h): told once with the reason, the
+// library left empty, and the file not written over until the user, asked at a save after
+// details were added, chooses to replace it. Every save is written beside the old file and
+// renamed over it, then read back and compared, up to three times; a save that does not
+// succeed is reported to the user and answered false.
 #pragma once
 
 #include "plugins/pellimor/detail/data_list_ex.h"
@@ -30,23 +35,22 @@ class MemoryStream;
 namespace pellimor {
 
 // Reads 柱大样.f of the open project into the map (added to what it holds). Nothing without
-// a project or a file. A newer version is told and kept; a damaged file throws "err" and is
-// kept, with what was read before.
+// a project or a file; a file refused (as above) empties the map. Nothing is thrown.
 void LoadColumnDetailDb(Dong_DataListEx& map);
 // Writes the map to 柱大样.f, or to 柱大样.bak for a backup, when it holds entries or the file
 // was read in this project. Lists of buildings the project no longer has are dropped first.
+// A kept file the user chose not to replace is left, and the answer is true.
 bool SaveColumnDetailDb(Dong_DataListEx& map, bool backup);
 // The two texts at the head of 柱大样.f.
 void WriteDetailDbHeader(sys::MemoryStream& stream);
-// Reads the two texts: false for another header text (any letter case is accepted) or a
-// version of 0 or below, and for a newer version, which is told to the user. The version
-// read is kept in the module's libraries.
-bool CheckDetailDbHeader(sys::MemoryStream& stream);
+// Reads the two texts: another header text (any letter case is accepted), a version of 0 or
+// below and a newer version throw sys::FileDamage. The version read is kept in the module's
+// libraries.
+void CheckDetailDbHeader(sys::MemoryStream& stream);
 
 void LoadRenFangDetailDb(DataListEx& list);
 bool SaveRenFangDetailDb(DataListEx& list);
 
-// "err" for the magic with a version above 2, or a damaged file (kept, as above).
 void LoadNodeDetailDb(Dong_DataListEx& map);
 // Writes when the map holds entries or the library was loaded in this project.
 bool SaveNodeDetailDb(Dong_DataListEx& map);

@@ -18,7 +18,9 @@ enum class SettingsFileSave {
 };
 
 // BeginSettingsSave for `path` under `rootName`, then a tree of that root that `write` fills
-// goes over the file. The old file stays as it was on every outcome but the two saved ones.
+// goes over the file. A kept file is first asked about where its settings were edited
+// (MayReplaceKeptFile), and is kUnreadable unless the user chose to replace it. The old file
+// stays as it was on every outcome but the two saved ones.
 SettingsFileSave SaveSettingsFile(const std::wstring& path, const wchar_t* rootName,
                                   const std::function<void(XmlNode& root)>& write);
 

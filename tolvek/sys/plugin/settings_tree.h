@@ -1,4 +1,4 @@
-// ReadSettingsTree, ReadSettingsFile, KeepDamagedCopy and BeginSettingsSave: what every
+// ReadSettingsTree, ReadSettingsFile, ReadProjectSettingsFile and BeginSettingsSave: what every
 // module's settings-file reader does before it reads its own elements, and what its save does
 // first with the file it is about to replace.
 // The modules differ in what they tell the user and whether a save goes on, so each maps the
@@ -22,8 +22,11 @@ enum class SettingsTreeRead {
 // Reads the project file at `path` into `root` under the rule of kept files. A file that reads
 // as an empty tree is looked at again as bytes, to tell an empty file from one whose text is
 // not a tree (white space alone, a declaration line); when even the bytes cannot be read now, the file counts
-// as not read (kKept with the user told, or kMissing where it has gone).
-SettingsTreeRead ReadSettingsTree(const std::wstring& path, XmlNode& root);
+// as not read (kKept with the user told, or kMissing where it has gone). For kBroken and
+// kNoElement, `reason` (when given) gets what was wrong (damaged_file.h): a text that ends
+// before its root element closes is cut short, other broken markup is broken, a text that is
+// no tree has the wrong header.
+SettingsTreeRead ReadSettingsTree(const std::wstring& path, XmlNode& root, const wchar_t** reason = nullptr);
 
 // The four outcomes most readers act on.
 enum class SettingsFileRead {
@@ -34,12 +37,16 @@ enum class SettingsFileRead {
 };
 
 // ReadSettingsTree folded into those four; with `rootName`, a tree under another root is
-// damaged (and `root` holds it still).
-SettingsFileRead ReadSettingsFile(const std::wstring& path, XmlNode& root, const wchar_t* rootName = nullptr);
+// damaged (and `root` holds it still), its header wrong. `reason` as ReadSettingsTree's.
+SettingsFileRead ReadSettingsFile(const std::wstring& path, XmlNode& root, const wchar_t* rootName = nullptr,
+                                  const wchar_t** reason = nullptr);
 
-// Copies the file's bytes whole to `path` + ".damaged", for a person to recover what a save
-// is about to write over; false where the copy could not be made.
-bool KeepDamagedCopy(const std::wstring& path);
+// ReadSettingsFile for a settings file of the open project. Settings take the copied road of
+// damaged files: their defaults stand for them. A damaged file is copied to "<name>.damaged"
+// and the user told once with the reason (SetDamagedFileAside); kDamaged then, `root` empty,
+// and the saves may write the file. Where the copy cannot be made the file is kept instead
+// (told so), and the answer is kUnreadable.
+SettingsFileRead ReadProjectSettingsFile(const std::wstring& path, XmlNode& root, const wchar_t* rootName = nullptr);
 
 enum class SettingsSaveStart {
     kWrite,                 // nothing there that the save would lose
@@ -50,7 +57,9 @@ enum class SettingsSaveStart {
 
 // What a whole-file save of `path` must do first: the file there is read into `stored` (as
 // ReadSettingsFile does, so `stored` holds its tree only where it loaded), and a damaged one
-// is copied aside whole, since only a person can recover what no longer parses.
+// is copied aside whole, since only a person can recover what no longer parses. The user is
+// told of that copy once, with the reason (SetDamagedFileAside): a file told of when the
+// project opened is not told again.
 SettingsSaveStart BeginSettingsSave(const std::wstring& path, XmlNode& stored,
                                     const wchar_t* rootName = nullptr);
 

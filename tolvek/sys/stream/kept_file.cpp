@@ -1,8 +1,12 @@
 // The marks of kept project files, and the one message that tells the user of each.
 #include "tolvek/sys/stream/kept_file.h"
 
+#include <cstring>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/dialogs/message_box.h"
 #include "platform/kernel/error.h"
@@ -18,9 +22,15 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"Quarnel3D";
 
+struct KeptMark {
+    std::optional<std::vector<std::uint8_t>> held; // what the program holds in the file's place
+    bool edited = false;                          // an edit the save cannot compare was made
+};
+
 struct KeptFiles {
     std::mutex lock;
-    std::set<std::wstring> paths;
+    std::map<std::wstring, KeptMark> paths;
+    std::set<std::wstring> told;
 };
 
 KeptFiles& Kept() {
@@ -39,23 +49,17 @@ std::wstring KeyOf(const wchar_t* path) {
     return key;
 }
 
-std::wstring FileName(const std::wstring& path) {
-    const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
 void TellUser(const wchar_t* path, DWORD error) {
-    const std::wstring full(path);
-    const std::wstring text = FileName(full) + L"无法读取：" + FileErrorText(error) +
-                              L"\n其中的内容未载入；保存工程时不改写该文件。\n" + full;
+    const std::wstring text = ProjectFileName(path) + L"无法读取：" + FileErrorText(error) +
+                              L"\n其中的内容未载入；保存工程时不改写该文件。\n" + path;
     if (Application* app = AppInstance()) app->ShowMessage(text.c_str(), kCaption, MB_OK | MB_ICONWARNING);
 }
 
-// Marks the file; true when it was not marked before.
-bool Mark(const wchar_t* path) {
+// Marks the file; a mark already there keeps what it holds.
+void Mark(const wchar_t* path) {
     KeptFiles& kept = Kept();
     std::lock_guard<std::mutex> guard(kept.lock);
-    return kept.paths.insert(KeyOf(path)).second;
+    kept.paths.try_emplace(KeyOf(path));
 }
 
 } // namespace
@@ -84,7 +88,8 @@ std::wstring FileErrorText(unsigned long error) {
 ProjectFileRead ProjectFileNotRead(const wchar_t* path) {
     const DWORD error = GetLastError();
     if (path == nullptr || WhyUnread(path) == UnreadFile::kMissing) return ProjectFileRead::kMissing;
-    if (Mark(path)) TellUser(path, error);
+    Mark(path);
+    if (FirstTellingOf(path)) TellUser(path, error);
     return ProjectFileRead::kKept;
 }
 
@@ -99,6 +104,52 @@ ProjectFileRead ReadProjectFile(const wchar_t* path, MemoryStream* into) {
 
 void KeepProjectFile(const wchar_t* path) {
     if (path != nullptr) Mark(path);
+}
+
+void HoldKeptContent(const wchar_t* path, const void* bytes, std::size_t size) {
+    if (path == nullptr) return;
+    KeptFiles& kept = Kept();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    const auto mark = kept.paths.find(KeyOf(path));
+    if (mark == kept.paths.end()) return;
+    const auto* first = static_cast<const std::uint8_t*>(bytes);
+    mark->second.held.emplace(first, first + (bytes != nullptr ? size : 0));
+    mark->second.edited = false;
+}
+
+void KeptContentEdited(const wchar_t* path) {
+    if (path == nullptr) return;
+    KeptFiles& kept = Kept();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    const auto mark = kept.paths.find(KeyOf(path));
+    if (mark != kept.paths.end()) mark->second.edited = true;
+}
+
+KeptContent CompareKeptContent(const wchar_t* path, const void* bytes, std::size_t size) {
+    if (path == nullptr) return KeptContent::kNotKept;
+    KeptFiles& kept = Kept();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    const auto mark = kept.paths.find(KeyOf(path));
+    if (mark == kept.paths.end()) return KeptContent::kNotKept;
+    if (mark->second.edited) return KeptContent::kEdited;
+    const std::optional<std::vector<std::uint8_t>>& held = mark->second.held;
+    if (!held.has_value() || bytes == nullptr) return KeptContent::kUnedited;
+    const bool same = held->size() == size && (size == 0 || std::memcmp(held->data(), bytes, size) == 0);
+    return same ? KeptContent::kUnedited : KeptContent::kEdited;
+}
+
+bool FirstTellingOf(const wchar_t* path) {
+    if (path == nullptr) return false;
+    KeptFiles& kept = Kept();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    return kept.told.insert(KeyOf(path)).second;
+}
+
+std::wstring ProjectFileName(const wchar_t* path) {
+    if (path == nullptr) return {};
+    const std::wstring full(path);
+    const std::size_t slash = full.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? full : full.substr(slash + 1);
 }
 
 bool IsKeptFile(const wchar_t* path) {
@@ -119,6 +170,7 @@ void ForgetKeptFiles() {
     KeptFiles& kept = Kept();
     std::lock_guard<std::mutex> guard(kept.lock);
     kept.paths.clear();
+    kept.told.clear();
 }
 
 bool RemoveProjectFile(const wchar_t* path) {

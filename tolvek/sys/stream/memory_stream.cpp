@@ -439,8 +439,14 @@ void MemoryStream::WriteWString(const wchar_t* text, UINT codePage) {
 
 std::uint32_t MemoryStream::ReadBlockCount() {
     const std::uint32_t count = ReadVarUInt();
-    // Compared with what remains, never as position + count, which could wrap.
-    if (count > size_ - position_ || count > static_cast<std::uint32_t>(INT_MAX)) throw "err";
+    // Compared with what remains, never as position + count, which could wrap. A block that
+    // the data ends inside leaves the reads at the end, as a short fixed-width read does: a
+    // reader's handler then tells a file cut short from a record that refused itself.
+    if (count > size_ - position_) {
+        position_ = size_;
+        throw "err";
+    }
+    if (count > static_cast<std::uint32_t>(INT_MAX)) throw "err";
     return count;
 }
 

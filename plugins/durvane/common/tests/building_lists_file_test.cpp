@@ -52,26 +52,47 @@ TEST(BuildingListsFile, TheFrameHoldsMagicVersionsAndEachBuildingsRowsInAscendin
     EXPECT_EQ(back[9][0].value, 7);
 }
 
+// A file is read whole or refused with its reason.
 TEST(BuildingListsFile, ANewerFileOrListThrowsAndAnotherMagicIsHandedBackAtTheStart) {
     struct Case {
-        std::size_t at;
+        const char* what;
+        std::size_t at; // the byte changed, or the size kept for a cut, or past the end to add bytes
         std::uint8_t value;
-        bool throws;
+        const wchar_t* reason; // null: read
     };
-    // File version at byte 4, the first list's version at byte 15.
-    const Case cases[] = {{4, 3, true}, {15, 4, true}, {4, 1, false}, {15, 0, false}};
+    // File version at byte 4, the building count at 5, the first list's version at byte 15 and
+    // its row count at 16: 22 bytes.
+    const Case cases[] = {
+        {"a newer file", 4, 3, sys::kDamageNewerVersion},
+        {"a newer list", 15, 4, sys::kDamageNewerVersion},
+        {"an older file", 4, 1, nullptr},
+        {"an older list", 15, 0, nullptr},
+        {"more buildings than bytes", 6, 1, sys::kDamageCountPastEnd},
+        {"more rows than bytes", 16, 7, sys::kDamageCountPastEnd},
+        {"cut inside its row", 20, 0, sys::kDamageCutShort},
+        {"bytes after its last list", 22, 0, sys::kDamageTrailingBytes},
+    };
     sys::FileStream s;
     WriteBuildingLists(Table{{5, {Row{4}}}}, s, kFrame);
+    ASSERT_EQ(s.Size(), 22u);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::vector<std::uint8_t> bytes = Bytes(s);
-        bytes[c.at] = c.value;
+        if (c.what[0] == 'c') bytes.resize(c.at);
+        else if (c.at >= bytes.size()) bytes.push_back(c.value);
+        else bytes[c.at] = c.value;
         sys::FileStream in;
         Load(in, bytes);
         Table t;
-        if (c.throws)
-            EXPECT_THROW(ReadBuildingLists(t, in, kFrame), const char*) << c.at;
-        else
-            EXPECT_TRUE(ReadBuildingLists(t, in, kFrame)) << c.at;
+        const wchar_t* reason = nullptr;
+        bool read = false;
+        try {
+            read = ReadBuildingLists(t, in, kFrame);
+        } catch (...) {
+            reason = sys::CaughtDamageReason(in);
+        }
+        EXPECT_EQ(read, c.reason == nullptr);
+        if (c.reason != nullptr) EXPECT_STREQ(reason, c.reason);
     }
     std::vector<std::uint8_t> other = Bytes(s);
     other[0] = 'X';

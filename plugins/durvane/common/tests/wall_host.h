@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/korvath/common/tests/null_document.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -288,9 +289,11 @@ public:
     // The main window a test gives; none by default.
     HWND mainWindow = nullptr;
     HWND GetMainWindow() override { return mainWindow; }
-    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
+    // The answer to a question with Yes and No; any other box answers 1.
+    std::int32_t answer = 1;
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t type) override {
         messages.emplace_back(text != nullptr ? text : L"");
-        return 1;
+        return (type & MB_TYPEMASK) == MB_YESNO ? answer : 1;
     }
     LRESULT ShowPrompt(const wchar_t* text) override {
         prompts.emplace_back(text != nullptr ? text : L"");

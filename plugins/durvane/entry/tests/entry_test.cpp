@@ -5,15 +5,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/file_fault.h"
 #include "plugins/durvane/common/display_toggles.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/durvane_module.h"
 #include "plugins/durvane/forms/member_window_openers.h"
@@ -222,23 +227,141 @@ TEST_F(ProjectCodes, ImportResetsTheProjectSettingsBeforeReadingTheOthers) {
     EXPECT_EQ(ModuleWallTable().size(), 1u) << "the wall table stays";
 }
 
-TEST_F(ProjectCodes, UnreadableFilesAreReportedAtOpeningAndKeptAtSaving) {
-    Write(u8"墙表.f", std::string("QBDO\x03\x00\x00", 7));
-    Write(u8"墙剖面.f", std::string("PMDO\x02\x01", 6));
-    Write(u8"墙设置.xml", "<");
-    OnPluginMessage(4, nullptr);
-    ASSERT_EQ(host.app.messages.size(), 3u);
-    EXPECT_NE(host.app.messages[0].find(L"墙剖面.f无法读取"), std::wstring::npos);
-    EXPECT_NE(host.app.messages[1].find(L"墙设置文件无法读取"), std::wstring::npos);
-    EXPECT_NE(host.app.messages[2].find(L"墙表.f无法读取"), std::wstring::npos);
-    host.app.messages.clear();
+// A file cut, filled with random bytes, under another header, newer, with a count past its
+// bytes or bytes after its end is refused whole and told of once with the file and the reason.
+// The wall tables are the user's own and are kept unwritten; the settings go aside as
+// "墙设置.xml.damaged" and their defaults are saved. The other files read and save as ever.
+TEST_F(ProjectCodes, ADamagedFileIsToldOnceWithItsReasonAndItsBytesAreKept) {
+    ModuleWallSettings().JointSpacing = 700;
+    WallTableFor(1)[0].thickness = 350;
+    CurrentSectionList().push_back(WallSectionRecord());
     OnPluginMessage(5, nullptr);
-    EXPECT_EQ(Read(u8"墙表.f"), std::string("QBDO\x03\x00\x00", 7)) << "not overwritten";
-    EXPECT_EQ(Read(u8"墙剖面.f"), std::string("PMDO\x02\x01", 6));
-    EXPECT_EQ(Read(u8"墙设置.xml.damaged"), "<");
-    // The kept tables were told of at opening: the user hears of each once.
+    ASSERT_TRUE(host.app.messages.empty());
+    const std::map<std::u8string, std::string> good = {
+        {u8"墙表.f", Read(u8"墙表.f")}, {u8"墙剖面.f", Read(u8"墙剖面.f")}, {u8"墙设置.xml", Read(u8"墙设置.xml")}};
+    // 墙表.f is 7 bytes of head, 11 of its building, and the row "默认Q1" of 38 bytes: half of
+    // it ends inside the row.
+    ASSERT_EQ(good.at(u8"墙表.f").size(), 56u);
+
+    struct Damage {
+        const char* what;
+        std::string (*make)(const std::string& good);
+        const wchar_t* reason;
+    };
+    const auto random = [](const std::string& bytes) {
+        std::mt19937 draw(124);
+        std::string out(bytes.size(), '\0');
+        for (char& c : out) c = static_cast<char>(draw() & 0xFF);
+        return out;
+    };
+    const Damage tables[] = {
+        {"cut to half", [](const std::string& b) { return b.substr(0, b.size() / 2); }, L"文件不完整"},
+        {"cut to 3 bytes", [](const std::string& b) { return b.substr(0, 3); }, L"文件不完整"},
+        {"random bytes of its length", random, L"文件头不对"},
+        {"another magic", [](const std::string& b) { return "XXXX" + b.substr(4); }, L"文件头不对"},
+        {"a newer version", [](const std::string& b) { return b.substr(0, 4) + '\x03' + b.substr(5); },
+         L"需要新版程序打开"},
+        {"a building count past its bytes",
+         [](const std::string& b) { return b.substr(0, 5) + std::string("\xff\xff", 2) + b.substr(7); },
+         L"记录数超出文件长度"},
+        {"bytes after its end", [](const std::string& b) { return b + "\x01\x02"; }, L"文件末尾有多余的数据"},
+    };
+    const Damage settings[] = {
+        {"cut to half", [](const std::string& b) { return b.substr(0, b.size() / 2); }, L"文件不完整"},
+        {"cut to 3 bytes", [](const std::string& b) { return b.substr(0, 3); }, L"文件不完整"},
+        {"random bytes of its length", random, L"文件头不对"},
+        {"another file's root", [](const std::string&) { return std::string("<Directory/>"); }, L"文件头不对"},
+    };
+    struct Kind {
+        const char8_t* file;
+        const wchar_t* name;
+        const Damage* damages;
+        std::size_t count;
+        bool copied;
+    };
+    const Kind kinds[] = {
+        {u8"墙表.f", L"墙表.f", tables, std::size(tables), false},
+        {u8"墙剖面.f", L"墙剖面.f", tables, std::size(tables), false},
+        {u8"墙设置.xml", L"墙设置.xml", settings, std::size(settings), true},
+    };
+    for (const Kind& kind : kinds) {
+        for (std::size_t i = 0; i < kind.count; ++i) {
+            const Damage& damage = kind.damages[i];
+            SCOPED_TRACE(std::string(reinterpret_cast<const char*>(kind.file)) + ": " + damage.what);
+            for (const auto& [file, bytes] : good) Write(file.c_str(), bytes);
+            fs::remove(File(u8"墙设置.xml.damaged"));
+            const std::string bad = damage.make(good.at(kind.file));
+            Write(kind.file, bad);
+            host.app.messages.clear();
+
+            OnPluginMessage(4, nullptr);
+            const std::wstring path = WallFilePath(nullptr, kind.name);
+            const std::wstring road = kind.copied ? L"其中的内容未载入；原文件已另存为“墙设置.xml.damaged”。\n"
+                                                  : L"其中的内容未载入；保存工程时不改写该文件。\n";
+            ASSERT_EQ(host.app.messages.size(), 1u);
+            EXPECT_EQ(host.app.messages[0], std::wstring(kind.name) + L"无法读取：" + damage.reason + L"。\n" + road + path);
+            // Nothing of the damaged file is taken in; the others are.
+            const bool table = kind.file == std::u8string(u8"墙表.f");
+            const bool sections = kind.file == std::u8string(u8"墙剖面.f");
+            EXPECT_EQ(ModuleWallTable().count(1) != 0 && ModuleWallTable()[1].at(0).thickness == 350, !table);
+            EXPECT_EQ(ModuleSectionTable().count(1) != 0 && ModuleSectionTable()[1].size() == 1, !sections);
+            EXPECT_EQ(ModuleWallSettings().JointSpacing == 700, !kind.copied);
+
+            OnPluginMessage(5, nullptr);
+            EXPECT_EQ(host.app.messages.size(), 1u) << "told once; nothing edited, nothing asked";
+            if (kind.copied) {
+                EXPECT_EQ(Read(u8"墙设置.xml.damaged"), bad);
+                EXPECT_NE(Read(u8"墙设置.xml"), bad) << "the defaults are saved";
+            } else {
+                EXPECT_EQ(Read(kind.file), bad) << "not written over";
+                EXPECT_FALSE(fs::exists(File(u8"墙设置.xml.damaged")));
+            }
+            for (const auto& [file, bytes] : good)
+                if (file != kind.file) EXPECT_EQ(Read(file.c_str()), bytes) << "saved as it was read";
+        }
+    }
+}
+
+// A kept table edited in the program: the save asks once before it replaces the file. No
+// leaves the file, and the same table is not asked about again; Yes keeps the damaged bytes
+// as "墙表.f.damaged" and writes the table.
+TEST_F(ProjectCodes, AnEditedKeptTableIsReplacedOnlyWhenTheUserSaysYes) {
+    WallTableFor(1)[0].thickness = 350;
+    OnPluginMessage(5, nullptr);
+    const std::string damaged = Read(u8"墙表.f").substr(0, 20);
+    Write(u8"墙表.f", damaged);
+    OnPluginMessage(4, nullptr);
     ASSERT_EQ(host.app.messages.size(), 1u);
-    EXPECT_NE(host.app.messages[0].find(L"墙设置.xml.damaged"), std::wstring::npos);
+    EXPECT_TRUE(ModuleWallTable().empty());
+    // Looking at a building makes its list, empty: no edit.
+    WallTableOfCurrentBuilding();
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(host.app.messages.size(), 1u) << "nothing edited, nothing asked";
+
+    WallTableRow row;
+    row.name = L"Q9";
+    WallTableFor(1).push_back(row);
+    host.app.answer = IDNO;
+    OnPluginMessage(5, nullptr);
+    ASSERT_EQ(host.app.messages.size(), 2u);
+    const std::wstring& question = host.app.messages[1];
+    EXPECT_NE(question.find(L"墙表.f在打开工程时未能读取"), std::wstring::npos);
+    EXPECT_NE(question.find(L"“墙表.f.damaged”"), std::wstring::npos);
+    EXPECT_NE(question.find(WallFilePath(nullptr, L"墙表.f")), std::wstring::npos);
+    EXPECT_EQ(Read(u8"墙表.f"), damaged);
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(host.app.messages.size(), 2u) << "the same table is not asked about again";
+
+    WallTableFor(1)[1].thickness = 400;
+    host.app.answer = IDYES;
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(host.app.messages.size(), 3u);
+    EXPECT_EQ(Read(u8"墙表.f.damaged"), damaged);
+    ClearWallTable();
+    ASSERT_EQ(LoadWallTable(), TableLoad::kLoaded);
+    ASSERT_EQ(ModuleWallTable()[1].size(), 2u);
+    EXPECT_EQ(ModuleWallTable()[1][1].name, L"Q9");
+    EXPECT_EQ(ModuleWallTable()[1][1].thickness, 400);
 }
 
 TEST_F(ProjectCodes, AFailedSaveIsReported) {
@@ -271,9 +394,10 @@ TEST_F(ProjectCodes, SettingsPagesEditWorkingCopies) {
     EXPECT_EQ(FindWallFloorRecord(555).TieHook, 1);
 }
 
-// A file that did not read at opening is told of once and kept through every save, until
-// the user applies a settings page of the file: the settings then replace it.
-TEST_F(ProjectCodes, AnUnreadSettingsFileIsKeptUntilItsPageIsApplied) {
+// A file that did not read at opening is told of once and kept through every save; once the
+// user applies a settings page of the file, the save asks, and Yes replaces it, the bytes the
+// device reads again kept aside.
+TEST_F(ProjectCodes, AnUnreadSettingsFileIsAskedAboutOnceItsPageIsApplied) {
     const std::string user = "<\xc7\xbd\xc9\xe8\xd6\xc3><\xb9\xa4\xb3\xcc\xc9\xe8\xd6\xc3 JointSpacing=\"1\"/></\xc7\xbd\xc9\xe8\xd6\xc3>";
     Write(u8"墙设置.xml", user);
     PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
@@ -290,9 +414,18 @@ TEST_F(ProjectCodes, AnUnreadSettingsFileIsKeptUntilItsPageIsApplied) {
     ui::Form* form = page.GetPage(0, 0);
     page.LoadPage(form);
     page.ApplyPage(form);
+    host.app.answer = IDNO;
     OnPluginMessage(5, nullptr);
+    ASSERT_EQ(host.app.messages.size(), 2u);
+    EXPECT_NE(host.app.messages[1].find(L"墙设置.xml在打开工程时未能读取"), std::wstring::npos);
+    EXPECT_EQ(Read(u8"墙设置.xml"), user);
+
+    page.ApplyPage(form);
+    host.app.answer = IDYES;
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(host.app.messages.size(), 3u);
+    EXPECT_EQ(Read(u8"墙设置.xml.damaged"), user);
     EXPECT_NE(Read(u8"墙设置.xml"), user) << "the user's settings replace it";
-    EXPECT_EQ(host.app.messages.size(), 1u);
 }
 
 } // namespace

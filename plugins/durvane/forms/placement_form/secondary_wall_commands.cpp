@@ -101,16 +101,17 @@ std::wstring OpeningPrompt(const wchar_t* lead, std::int32_t sill, std::int32_t 
 }
 
 // The chosen 配筋 template's bar items into the new wall; false when it cannot be read, so that no
-// wall is made (a syntax error is shown first). A root of another name gives no bars.
+// wall is made (a damaged template is told of first, with what was wrong).
 bool LoadChosenTemplate(ErCiCGGQiangGj& wall, const std::wstring& name) {
     std::wstring folder;
     if (!ProjectFolder(&folder)) return false;
-    std::wstring error;
-    switch (LoadSecondaryWallTemplate(wall, SecondaryWallTemplatePath(folder, name), &error)) {
-    case TemplateLoad::kLoaded:
-    case TemplateLoad::kForeignRoot: return true;
-    case TemplateLoad::kSyntaxError:
-        if (sys::Application* app = Host()) app->ShowMessage((name + L".zqmb: " + error).c_str(), L"配筋", 0);
+    const wchar_t* reason = nullptr;
+    switch (LoadSecondaryWallTemplate(wall, SecondaryWallTemplatePath(folder, name), &reason)) {
+    case TemplateLoad::kLoaded: return true;
+    case TemplateLoad::kDamaged:
+        if (sys::Application* app = Host())
+            app->ShowMessage((name + L".zqmb无法读取：" + (reason != nullptr ? reason : L"") + L"。\n未放置墙。").c_str(),
+                             L"配筋", MB_OK | MB_ICONWARNING);
         return false;
     case TemplateLoad::kUnreadable: return false;
     }

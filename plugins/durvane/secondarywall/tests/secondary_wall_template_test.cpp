@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -163,13 +164,13 @@ TEST_F(SecondaryWallTemplate, AnEmptyTemplateAndOptionalAttributes) {
     EXPECT_EQ(root.Child(0)->GetAttribute(L"Wgs", nullptr), nullptr);
     EXPECT_EQ(root.Child(0)->GetAttribute(L"Not", nullptr), nullptr);
 
-    // Another element is left out of the item; a root of another name loads nothing.
+    // Another element is left out of the item; a root of another name is refused.
     ErCiXYJ untouched;
     sys::XmlNode other(L"XYZ");
     ReadTemplateItem(untouched, other);
     EXPECT_EQ(untouched.layers, 3);
     std::ofstream(File("foreign.zqmb")) << "<Root><ZPJ Loc=\"1\"/></Root>";
-    EXPECT_EQ(LoadSecondaryWallTemplate(wall, PathOf("foreign.zqmb"), nullptr), TemplateLoad::kForeignRoot);
+    EXPECT_EQ(LoadSecondaryWallTemplate(wall, PathOf("foreign.zqmb"), nullptr), TemplateLoad::kDamaged);
     EXPECT_TRUE(wall.barItems.empty());
     std::ofstream(File("case.zqmb")) << "<zqmb><zpj Loc=\"1\"/></zqmb>";
     EXPECT_EQ(LoadSecondaryWallTemplate(wall, PathOf("case.zqmb"), nullptr), TemplateLoad::kLoaded);
@@ -177,17 +178,38 @@ TEST_F(SecondaryWallTemplate, AnEmptyTemplateAndOptionalAttributes) {
     EXPECT_EQ(wall.barItems[0].layers, 1) << "names in any case";
 }
 
+// A damaged template is refused with what was wrong and left as it is; the wall keeps its items.
 TEST_F(SecondaryWallTemplate, ATemplateThatDoesNotReadLeavesTheWall) {
     ErCiCGGQiangGj wall;
     Place(wall, 3000);
     wall.barItems = {Row(wall)};
-    std::ofstream(File("bad.zqmb")) << "<ZQMB><ZPJ Loc=\"1\"></ZQMB>";
-    std::wstring error;
-    EXPECT_EQ(LoadSecondaryWallTemplate(wall, PathOf("bad.zqmb"), &error), TemplateLoad::kSyntaxError);
-    EXPECT_FALSE(error.empty()) << "the parser's text, for the form to show";
-    EXPECT_EQ(wall.barItems.size(), 1u);
+    std::ofstream(File("good.zqmb")) << "<ZQMB><ZPJ Loc=\"1\"/></ZQMB>";
+    struct Case {
+        const char* what;
+        std::string text;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"an unclosed element", "<ZQMB><ZPJ Loc=\"1\"></ZQMB>", L"XML格式不对"},
+        {"cut to half", "<ZQMB><ZPJ Lo", L"文件不完整"},
+        {"cut to 3 bytes", "<ZQ", L"文件不完整"},
+        {"random bytes", std::string("\x9c\x01\xf3\x7f\x00\x41\xe2\x10", 8), L"文件头不对"},
+        {"another root", "<Root><ZPJ Loc=\"1\"/></Root>", L"文件头不对"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(File("bad.zqmb"), std::ios::binary) << c.text;
+        const wchar_t* reason = nullptr;
+        EXPECT_EQ(LoadSecondaryWallTemplate(wall, PathOf("bad.zqmb"), &reason), TemplateLoad::kDamaged);
+        EXPECT_STREQ(reason, c.reason);
+        EXPECT_EQ(wall.barItems.size(), 1u);
+        std::ifstream in(File("bad.zqmb"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.text);
+    }
     EXPECT_EQ(LoadSecondaryWallTemplate(wall, PathOf("missing.zqmb"), nullptr), TemplateLoad::kUnreadable);
     EXPECT_EQ(wall.barItems.size(), 1u);
+    EXPECT_EQ(LoadSecondaryWallTemplate(wall, PathOf("good.zqmb"), nullptr), TemplateLoad::kLoaded);
+    EXPECT_EQ(wall.barItems.size(), 2u);
 }
 
 TEST_F(SecondaryWallTemplate, AFailedSaveIsReported) {

@@ -221,13 +221,14 @@ TEST_F(SectionTableFile, ListsOfEveryBuildingReadBackInAscendingIds) {
     EXPECT_TRUE(ModuleSectionTable()[1].empty());
 }
 
+// An older file beyond its limit holds no older form: it is refused, not read as empty.
 TEST_F(SectionTableFile, OlderFilesGoToTheDefaultBuildingUpToTheirLimit) {
     struct Case {
         std::uint16_t count;
         TableLoad load;
         std::size_t records;
     };
-    for (const Case c : {Case{0, TableLoad::kLoaded, 0}, Case{1, TableLoad::kLoaded, 1}, Case{1001, TableLoad::kIgnored, 0}}) {
+    for (const Case c : {Case{0, TableLoad::kLoaded, 0}, Case{1, TableLoad::kLoaded, 1}, Case{1001, TableLoad::kDamaged, 0}}) {
         sys::FileStream s;
         s.WriteUInt16(c.count);
         if (c.count == 1) Sample().Write(s);

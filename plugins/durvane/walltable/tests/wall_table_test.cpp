@@ -132,11 +132,12 @@ TEST_F(WallTableFile, AnOlderFileGivesEachBuildingTheRowsOfItsFloors) {
     EXPECT_EQ(second[0].from, 10000);
     EXPECT_EQ(second[0].to, 13300);
 
+    // Beyond its limit a file holds no older form: it is refused, not read as an empty table.
     sys::FileStream tooMany;
     tooMany.WriteUInt16(1001);
     WriteFile(tooMany);
     ClearWallTable();
-    EXPECT_EQ(LoadWallTable(), TableLoad::kIgnored);
+    EXPECT_EQ(LoadWallTable(), TableLoad::kDamaged);
     EXPECT_TRUE(ModuleWallTable().empty());
 }
 

@@ -151,19 +151,21 @@ TEST_F(ProjectCodes, ImportingFromAFolderWithoutTheFileChangesNothing) {
     EXPECT_TRUE(host.app.messages.empty());
 }
 
-// Told once, at opening: the saves leave the file as it is without a word more.
-TEST_F(ProjectCodes, ADamagedFileIsReportedAtOpeningAndKeptAtSaving) {
+// Told once, at opening, with the reason: the file goes aside as "板设置.xml.damaged" and the
+// saves write the values in memory without a word more.
+TEST_F(ProjectCodes, ADamagedFileIsReportedAtOpeningAndKeptAside) {
     fs::create_directories(File("open").parent_path());
     std::ofstream(File("open")) << "<broken";
     OnPluginMessage(4, nullptr);
     ASSERT_EQ(host.app.messages.size(), 1u);
-    EXPECT_NE(host.app.messages[0].find(L"板设置文件无法读取"), std::wstring::npos);
-    EXPECT_NE(host.app.messages[0].find(L"保存工程时不改写该文件"), std::wstring::npos);
+    EXPECT_EQ(host.app.messages[0].rfind(L"板设置.xml无法读取：文件不完整。", 0), 0u);
+    EXPECT_NE(host.app.messages[0].find(L"原文件已另存为“板设置.xml.damaged”"), std::wstring::npos);
     OnPluginMessage(5, nullptr);
     OnPluginMessage(5, nullptr);
     EXPECT_EQ(host.app.messages.size(), 1u);
-    std::ifstream in(File("open"));
+    std::ifstream in(fs::path(File("open")).concat(".damaged"));
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "<broken");
+    EXPECT_TRUE(fs::exists(File("open")));
 }
 
 TEST_F(ProjectCodes, AFailedSaveIsReported) {

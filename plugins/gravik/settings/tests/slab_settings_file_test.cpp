@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -229,27 +230,52 @@ TEST_F(SlabSettingsFile, HistoriesReadUpToTheirLimitsOnceEach) {
     EXPECT_EQ(ModuleSlabRebarPageData().Strengthening, L"2C14");
 }
 
-TEST_F(SlabSettingsFile, AFileThatCannotBeReadChangesNothingAndIsNeverWrittenOver) {
+// Settings take the copied road: a damaged file changes nothing, goes aside as
+// "板设置.xml.damaged" when it is read and is told once with the reason; the save then
+// writes the values in memory.
+TEST_F(SlabSettingsFile, ADamagedFileChangesNothingAndGoesAside) {
+    const std::string good = Gbk(L"<板设置><工程设置 字高=\"250\"/></板设置>");
+    std::string random(good.size(), '\0');
+    std::uint32_t state = 124;
+    for (char& c : random) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
     struct Case {
-        const wchar_t* text;
-        SlabSettingsLoad load;
-        bool seeded; // the empty strengthening history seeded, as for an empty tree
+        const char* what;
+        std::string bytes;
+        const wchar_t* reason;
     };
     const Case cases[] = {
-        {L"<板设置><工程设置 字高=\"250\"></板设置x>", SlabSettingsLoad::kDamaged, false},
-        {L"<板设置><工程设置 字高=\"250\"/></其它>", SlabSettingsLoad::kDamaged, false},
-        {L"<?xml version=\"1.0\"?>\n<板设置><工程设置 字高=\"250\"/></板设置>", SlabSettingsLoad::kNotUnderstood, true},
+        {"cut to half", good.substr(0, good.size() / 2), L"文件不完整"},
+        {"cut to 3 bytes", good.substr(0, 3), L"文件不完整"},
+        {"random bytes of its length", random, L"文件头不对"},
+        {"a closing tag of another name", Gbk(L"<板设置><工程设置 字高=\"250\"></板设置x>"), L"XML格式不对"},
+        {"a declaration line first", Gbk(L"<?xml version=\"1.0\"?>\n<板设置><工程设置 字高=\"250\"/></板设置>"),
+         L"文件头不对"},
+        {"another file's root", Gbk(L"<柱设置><工程设置 字高=\"250\"/></柱设置>"), L"文件头不对"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Reset();
-        Write(c.text);
-        const std::string before = Read();
-        EXPECT_EQ(LoadSlabSettingsFile(nullptr), c.load) << Gbk(c.text);
-        EXPECT_EQ(ModuleSlabProjectSettings().TextHeight, 200) << Gbk(c.text);
-        EXPECT_EQ(ModuleSlabRebarPageData().StrengtheningHistory.empty(), !c.seeded) << Gbk(c.text);
+        host.app.messages.clear();
+        fs::create_directories(Folder());
+        std::ofstream(File(), std::ios::binary) << c.bytes;
+        EXPECT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kDamaged);
+        EXPECT_EQ(ModuleSlabProjectSettings().TextHeight, 200);
+        EXPECT_TRUE(ModuleSlabRebarPageData().StrengtheningHistory.empty()) << "no reader ran";
+        ASSERT_EQ(host.app.messages.size(), 1u);
+        EXPECT_EQ(host.app.messages[0], std::wstring(L"板设置.xml无法读取：") + c.reason +
+                                            L"。\n其中的内容未载入；原文件已另存为“板设置.xml.damaged”。\n" +
+                                            SlabSettingsPath(nullptr));
+        std::ifstream aside(fs::path(File()).concat(".damaged"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.bytes);
         ModuleSlabProjectSettings().TextHeight = 333;
-        EXPECT_EQ(SaveSlabSettingsFile(), SlabSettingsSave::kKeptUnread) << Gbk(c.text);
-        EXPECT_EQ(Read(), before) << "left as it was";
+        EXPECT_EQ(SaveSlabSettingsFile(), SlabSettingsSave::kSaved);
+        EXPECT_EQ(host.app.messages.size(), 1u) << "told once";
+        ModuleSlabProjectSettings().TextHeight = 200;
+        EXPECT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kLoaded);
+        EXPECT_EQ(ModuleSlabProjectSettings().TextHeight, 333);
     }
 }
 

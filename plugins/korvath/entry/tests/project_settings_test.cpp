@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/codepage.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/file_fault.h"
 #include "plugins/korvath/entry/tests/recording_host.h"
@@ -22,6 +24,14 @@ namespace korvath::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::wstring FromUtf8(const std::string& utf8)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
 
 class ProjectSettingsTest : public ::testing::Test {
 protected:
@@ -138,31 +148,81 @@ TEST_F(ProjectSettingsTest, SavingKeepsTheOtherFoundationSectionsAndWritesTheBea
     EXPECT_TRUE(app_.messages.empty());
 }
 
-// A 基础设置 that does not parse, or stops part-way: the open tells the user; the save keeps
-// the whole file aside before it writes the options, and tells the user again.
-TEST_F(ProjectSettingsTest, SavingOverAFoundationFileThatDoesNotParseKeepsItAside)
+// Each of the three settings files damaged every way: the open sends it aside as
+// "<name>.damaged" and tells the user once, naming the file and what was wrong; the defaults
+// stand, the save writes them and tells nothing more, and the other two files read and save
+// as ever.
+TEST_F(ProjectSettingsTest, ADamagedSettingsFileGoesAsideAndIsToldOnceWithItsReason)
 {
     LoadedModule korvath(KORVATH_MODULE_PATH, app_, "KORVATH");
     ASSERT_TRUE(korvath.Loaded());
-    for (const std::string& original :
-         {std::string("not a settings file"),
-          std::string("<设置 version=\"1\">\n  <集水坑 底筋=\"C12@200\"/>\n  <筏板 厚度=\"5")}) {
-        const fs::path project = Project(original.size() < 30 ? "plain" : "cut");
-        std::ofstream(project / "楼层" / "基础设置.xml", std::ios::binary) << original;
-        Open(project);
-        std::wstring folder = document_.folder;
-        app_.messages.clear();
+    const fs::path made = Project("made", PileColorFile(111));
+    Open(made);
+    std::wstring madeFolder = document_.folder;
+    korvath.Send(4, madeFolder.data());
+    korvath.Send(5, madeFolder.data());
+    ASSERT_TRUE(app_.messages.empty());
+    const char* const files[] = {"梁设置.xml", "屋面板设置.xml", "基础设置.xml"};
+    std::map<std::string, std::string> good;
+    for (const char* file : files) good[file] = Bytes(made / "楼层" / file);
 
-        korvath.Send(4, folder.data());
-        EXPECT_EQ(app_.messages.size(), 1u) << "told at open";
-        korvath.Send(5, folder.data());
-        EXPECT_EQ(app_.messages.size(), 2u) << "told at save";
+    struct Damage {
+        const char* what;
+        std::string (*make)(const std::string& good);
+        const wchar_t* reason;
+    };
+    const Damage damages[] = {
+        {"cut to half", [](const std::string& g) { return g.substr(0, g.size() / 2); }, L"文件不完整"},
+        {"cut to 3 bytes", [](const std::string& g) { return g.substr(0, 3); }, L"文件不完整"},
+        {"random bytes of its length",
+         [](const std::string& g) {
+             std::string out(g.size(), '\0');
+             std::uint32_t state = 124;
+             for (char& c : out) {
+                 state = state * 1664525u + 1013904223u;
+                 c = static_cast<char>(state >> 24);
+             }
+             return out;
+         },
+         L"文件头不对"},
+        {"plain text", [](const std::string&) { return std::string("not a settings file"); }, L"文件头不对"},
+    };
+    int n = 0;
+    for (const char* file : files) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(std::string(file) + ": " + damage.what);
+            const fs::path project = Project("case" + std::to_string(n++));
+            for (const auto& [name, bytes] : good) std::ofstream(project / "楼层" / name, std::ios::binary) << bytes;
+            const std::string bad = damage.make(good[file]);
+            // The cut files end inside their trees.
+            ASSERT_NE(bad.back(), '>');
+            std::ofstream(project / "楼层" / file, std::ios::binary) << bad;
+            Open(project);
+            std::wstring folder = document_.folder;
+            app_.messages.clear();
 
-        EXPECT_EQ(Bytes(project / "楼层" / "基础设置.xml.damaged"), original);
-        sys::XmlNode saved;
-        ASSERT_TRUE(sys::XmlNode::LoadFile((folder + L"/楼层/基础设置.xml").c_str(), &saved));
-        ASSERT_GE(saved.ChildCount(), 1);
-        EXPECT_STREQ(saved.Child(0)->Name(), L"基础工程设置");
+            korvath.Send(4, folder.data());
+            ASSERT_EQ(app_.messages.size(), 1u) << "told at open";
+            const std::wstring name = FromUtf8(file);
+            EXPECT_EQ(app_.messages[0].rfind(name + L"无法读取：" + damage.reason + L"。\n其中的内容未载入；原文件已另存为“" +
+                                                 name + L".damaged”。\n",
+                                             0),
+                      0u);
+            EXPECT_NE(app_.messages[0].find(name), std::wstring::npos);
+            EXPECT_EQ(Bytes(project / "楼层" / (std::string(file) + ".damaged")), bad) << "aside at once";
+            const auto* colour = static_cast<const sys::Variant*>(app_.FindModuleData("korvath", "pilecolor"));
+            ASSERT_NE(colour, nullptr);
+            EXPECT_EQ(colour->ToInt() == 111, std::string(file) != "基础设置.xml") << "the other files are read";
+
+            korvath.Send(5, folder.data());
+            EXPECT_EQ(app_.messages.size(), 1u) << "told once";
+            EXPECT_EQ(Bytes(project / "楼层" / (std::string(file) + ".damaged")), bad);
+            sys::XmlNode saved;
+            EXPECT_TRUE(sys::XmlNode::LoadFile((folder + L"/楼层/" + name).c_str(), &saved));
+            EXPECT_NE(saved.Name()[0], L'\0') << "the defaults are saved";
+            for (const auto& [other, bytes] : good)
+                if (other != file) EXPECT_EQ(Bytes(project / "楼层" / other), bytes) << other << " saved as it was";
+        }
     }
 }
 

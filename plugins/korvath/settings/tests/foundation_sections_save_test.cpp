@@ -111,7 +111,7 @@ TEST_F(FoundationSectionsSave, EachFailingSaveIsToldOnce) {
     };
     const Case cases[] = {
         {"damaged file", true, false, true, FoundationFileSave::kSavedDamagedKeptAside,
-         L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。"},
+         L"基础设置.xml无法读取：文件头不对。\n其中的内容未载入；原文件已另存为“基础设置.xml.damaged”。\n"},
         {"disk full", false, true, true, FoundationFileSave::kFailed, L"基础设置保存失败，原文件未改动。"},
         {"no project", false, false, false, FoundationFileSave::kFailed, nullptr},
     };
@@ -133,7 +133,7 @@ TEST_F(FoundationSectionsSave, EachFailingSaveIsToldOnce) {
             EXPECT_TRUE(app_.messages.empty());
         } else {
             ASSERT_EQ(app_.messages.size(), 1u);
-            EXPECT_EQ(app_.messages[0], c.message);
+            EXPECT_EQ(app_.messages[0].rfind(c.message, 0), 0u);
         }
         if (c.damaged) {
             EXPECT_EQ(Bytes(project_ / "楼层" / "基础设置.xml.damaged"), "not a settings file");

@@ -99,7 +99,8 @@ TEST_F(StripFootingRecordSave, ADamagedFileIsKeptAsideAndTheUserTold) {
     std::ofstream(File(), std::ios::binary) << "not a settings file";
     EXPECT_EQ(SaveStripFootingRecord(record_), FoundationFileSave::kSavedDamagedKeptAside);
     ASSERT_EQ(app_.messages.size(), 1u);
-    EXPECT_EQ(app_.messages[0], L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
+    EXPECT_EQ(app_.messages[0].rfind(L"基础设置.xml无法读取：文件头不对。\n其中的内容未载入；原文件已另存为“基础设置.xml.damaged”。\n", 0),
+              0u);
     EXPECT_EQ(Bytes(project_ / "楼层" / "基础设置.xml.damaged"), "not a settings file");
     EXPECT_EQ(ReadBack().name, L"TJ7");
 }

@@ -275,7 +275,7 @@ public:
         std::filesystem::create_directories(root);
     }
     ~ProjectFolder() {
-        LoadRaftSolids(nullptr, nullptr); // forget a kept file
+        sys::ForgetKeptFiles();
         std::filesystem::remove_all(root);
     }
     std::filesystem::path File() const { return root / std::filesystem::path(u8"楼层") / "basemsolid.data"; }
@@ -313,6 +313,7 @@ TEST_F(RaftModel, TheModelIsSavedWithTheProjectAndBackAfterReopening) {
     EXPECT_NEAR(q[1].volume, 11.333, 0.001);
 }
 
+// Until the model is built again and the user, asked at the save, chooses to replace it.
 TEST_F(RaftModel, AFileThatCouldNotBeReadIsKeptUntilTheModelIsBuiltAgain) {
     OnFloor(MakeRaft(Rectangle(0, 0, 4000, 4000), 500));
     ProjectFolder folder;
@@ -330,21 +331,20 @@ TEST_F(RaftModel, AFileThatCouldNotBeReadIsKeptUntilTheModelIsBuiltAgain) {
     EXPECT_TRUE(ModuleRaftModelStore().empty());
     EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kKeptUnread);
     EXPECT_EQ(folder.Bytes(), bytes) << "not written over";
-    // "计算模型" builds it again: the next save writes the new model.
+    // "计算模型" builds it again: the save asks before it replaces the file, and this host
+    // answers No (Yes: raft_solids_file_test).
     ASSERT_EQ(Build(), L"");
-    EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
-    EXPECT_GT(folder.Bytes().size(), bytes.size());
+    EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kKeptUnread);
+    EXPECT_EQ(folder.Bytes(), bytes);
 
-    // A file the system could not read at all is kept by the library as well: building the
-    // model again replaces it all the same.
+    // A file the system could not read at all is kept by the library as well.
+    sys::ForgetKeptFiles();
+    ASSERT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
     const std::vector<char> whole = folder.Bytes();
     sys::KeepProjectFile(RaftSolidsPath(path.c_str()).c_str());
     EXPECT_EQ(LoadRaftSolids(path.c_str(), lookup), RaftSolidsLoad::kKept);
     EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kKeptUnread);
-    ASSERT_EQ(Build(), L"");
-    std::ofstream(folder.File(), std::ios::binary | std::ios::trunc).write("x", 1);
-    EXPECT_EQ(SaveRaftSolids(path.c_str(), lookup), RaftSolidsSave::kSaved);
-    EXPECT_EQ(folder.Bytes(), whole) << "the model built again is written";
+    EXPECT_EQ(folder.Bytes(), whole);
     sys::ForgetKeptFiles();
 }
 

@@ -1,14 +1,23 @@
 // 基础筏板设置.xml: what it holds, written and read back; the defaults and limits of the
-// reader; and files that cannot be read, which change no value and are never written over.
+// reader; damaged files, which change no value and go aside; and files that cannot be read,
+// which are written over only when the user chooses so.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "platform/kernel/codepage.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "plugins/nostrel/forms/raft_settings_file.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -26,9 +35,21 @@ std::string Gbk(const std::wstring& text) {
     return bytes;
 }
 
+class TellingApplication : public test::FakeApplication {
+public:
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t type) override {
+        told.emplace_back(text);
+        return (type & MB_TYPEMASK) == MB_YESNO ? answer : IDOK;
+    }
+    std::vector<std::wstring> told;
+    int answer = IDNO;
+};
+
 class RaftSettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        sys::SetAppInstance(&app_);
+        sys::ForgetKeptFiles();
         root_ = fs::path(::testing::TempDir()) / ("nostrel_settings_" + std::to_string(getpid()));
         fs::remove_all(root_);
         fs::create_directories(Folder());
@@ -36,6 +57,9 @@ protected:
         path_ = RaftSettingsPath(std::wstring(folder.begin(), folder.end()));
     }
     void TearDown() override {
+        PlatformSetFileFault(0, 0, 0);
+        sys::ForgetKeptFiles();
+        sys::SetAppInstance(nullptr);
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
@@ -52,6 +76,7 @@ protected:
     RaftSettingsLoad Load(RaftPanelSettings& s) const { return LoadRaftSettingsFile(path_, s); }
     fs::path root_;
     std::wstring path_;
+    TellingApplication app_;
 };
 
 TEST_F(RaftSettingsFile, WhatThePanelHoldsComesBackAndAnEmptyStartDistanceIsNotWritten) {
@@ -190,18 +215,63 @@ TEST_F(RaftSettingsFile, APiersGradeTenBarsComeBack) {
     EXPECT_EQ(r.pierTemplate.LayerSpec(17).diameterByte, s.pierTemplate.LayerSpec(17).diameterByte);
 }
 
-TEST_F(RaftSettingsFile, AFileThatDoesNotParseChangesNothingAndIsNotWrittenOver) {
-    const std::wstring broken = L"<设置><基础筏板 板厚=\"900\"/><集水坑 坑深=";
-    Write(broken);
-    RaftPanelSettings r;
-    EXPECT_EQ(Load(r), RaftSettingsLoad::kDamaged);
-    EXPECT_EQ(r.raftThickness, L"700");
-    EXPECT_EQ(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kKeptUnread);
-    EXPECT_EQ(Read(), Gbk(broken));
+// Settings take the copied road: a damaged file changes no value, goes aside as
+// "基础筏板设置.xml.damaged" when read and is told once with the reason; the save writes the
+// panel's values.
+TEST_F(RaftSettingsFile, AFileThatDoesNotParseChangesNothingAndGoesAside) {
+    struct Case {
+        std::wstring text;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {L"<设置><基础筏板 板厚=\"900\"/><集水坑 坑深=", L"文件不完整"},
+        {L"<设置><基础筏板 板厚=\"900\"></设置>", L"XML格式不对"},
+        {L"not a settings file", L"文件头不对"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        sys::ForgetKeptFiles();
+        app_.told.clear();
+        Write(c.text);
+        RaftPanelSettings r;
+        EXPECT_EQ(Load(r), RaftSettingsLoad::kDamaged);
+        EXPECT_EQ(r.raftThickness, L"700");
+        ASSERT_EQ(app_.told.size(), 1u);
+        EXPECT_EQ(app_.told[0], std::wstring(L"基础筏板设置.xml无法读取：") + c.reason +
+                                    L"。\n其中的内容未载入；原文件已另存为“基础筏板设置.xml.damaged”。\n" + path_);
+        std::ifstream aside(fs::path(File()).concat(".damaged"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), Gbk(c.text));
+        EXPECT_EQ(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kSaved);
+        EXPECT_EQ(app_.told.size(), 1u) << "told once";
+        EXPECT_EQ(Load(r), RaftSettingsLoad::kLoaded);
+    }
+}
 
-    Write(L"not a settings file");
-    EXPECT_EQ(Load(r), RaftSettingsLoad::kDamaged);
+// A file that cannot be read is kept; its values edited, the save asks before replacing it.
+TEST_F(RaftSettingsFile, AnUnreadFileIsReplacedOnlyAfterAnEditAndAYes) {
+    Write(L"<设置><基础筏板 板厚=\"900\"/></设置>");
+    const std::string user = Read();
+    RaftPanelSettings r;
+    PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
+    EXPECT_EQ(Load(r), RaftSettingsLoad::kUnreadable);
+    PlatformSetFileFault(0, 0, 0);
+    ASSERT_EQ(app_.told.size(), 1u);
+    EXPECT_EQ(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kKeptUnread) << "nothing edited, nothing asked";
+    EXPECT_EQ(app_.told.size(), 1u);
+    r.raftThickness = L"800";
+    app_.answer = IDNO;
     EXPECT_EQ(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kKeptUnread);
+    ASSERT_EQ(app_.told.size(), 2u);
+    EXPECT_EQ(app_.told[1].rfind(L"基础筏板设置.xml在打开工程时未能读取", 0), 0u);
+    EXPECT_EQ(Read(), user);
+    app_.answer = IDYES;
+    r.raftThickness = L"850";
+    EXPECT_EQ(SaveRaftSettingsFile(path_, r), RaftSettingsSave::kSaved);
+    std::ifstream aside(fs::path(File()).concat(".damaged"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), user);
+    RaftPanelSettings back;
+    EXPECT_EQ(Load(back), RaftSettingsLoad::kLoaded);
+    EXPECT_EQ(back.raftThickness, L"850");
 }
 
 TEST_F(RaftSettingsFile, NoFileKeepsTheDefaultsAndAFailedSaveIsReported) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 
 #include "plugins/nostrel/raft/raft_solids_file.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "platform/dialogs/message_box.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace nostrel {
@@ -141,9 +146,22 @@ TEST(RaftSolidsBytes, DamagedBytesAreRefused) {
     }
 }
 
+class TellingApplication : public test::FakeApplication {
+public:
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t type) override {
+        told.emplace_back(text);
+        return Answer(type);
+    }
+    std::vector<std::wstring> told;
+    int answer = 1;
+    std::int32_t Answer(std::int32_t type) const { return (type & MB_TYPEMASK) == MB_YESNO ? answer : 1; }
+};
+
 class RaftSolidsFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        sys::SetAppInstance(&app_);
+        sys::ForgetKeptFiles();
         root_ = fs::path(::testing::TempDir()) / ("nostrel_solids_" + std::to_string(getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / fs::path(u8"楼层"));
@@ -152,7 +170,8 @@ protected:
     }
     void TearDown() override {
         ModuleRaftModelStore().clear();
-        LoadRaftSolids(nullptr, nullptr); // forget a kept file
+        sys::ForgetKeptFiles();
+        sys::SetAppInstance(nullptr);
         fs::remove_all(root_);
     }
     void Put(const std::vector<std::uint8_t>& bytes) {
@@ -164,6 +183,7 @@ protected:
     }
     fs::path root_, file_;
     std::wstring folder_;
+    TellingApplication app_;
 };
 
 TEST_F(RaftSolidsFile, ModelsAttachToTheirMembersAndSkipTheMissingOnes) {
@@ -191,20 +211,81 @@ TEST_F(RaftSolidsFile, AMissingFileLeavesAnEmptyStoreAndTheSaveWritesIt) {
     EXPECT_EQ(Get().size(), 18u);
 }
 
+// Each damage is refused whole and told once with the file and the reason; the store stays
+// empty and the save leaves the file as it is.
 TEST_F(RaftSolidsFile, AFileThatCannotBeReadIsKeptAtTheNextSave) {
-    std::vector<std::uint8_t> newer = {'Z', 'r', 'd', 'B', 'a', 's', 'e', 'M', 'S', 'o', 'l', 'i', 'd', 2, 0, 0, 0, 0};
-    const std::vector<std::vector<std::uint8_t>> files = {
-        newer,
-        {'Z', 'r', 'd', 'B', 'a', 's', 'e', 'M', 'S', 'o', 'l', 'i', 'd', 1, 5, 0, 0, 0}, // count past the data
-        {'Z', 'r', 'd', 'B', 'a', 's', 'e', 'M', 'S', 'o', 'l', 'i', 'd', 1, 0},          // truncated
+    RaftModelStore& store = ModuleRaftModelStore();
+    store[7] = std::make_unique<RaftModelFaces>(Box(100));
+    Members members;
+    members.live[7];
+    ASSERT_EQ(SaveRaftSolids(folder_.c_str(), members.Lookup()), RaftSolidsSave::kSaved);
+    const std::vector<std::uint8_t> good = Get();
+    const auto with = [&good](std::size_t at, std::uint8_t value) {
+        std::vector<std::uint8_t> bytes = good;
+        bytes[at] = value;
+        return bytes;
     };
-    for (const auto& bytes : files) {
-        Put(bytes);
-        EXPECT_EQ(LoadRaftSolids(folder_.c_str(), nullptr), RaftSolidsLoad::kDamaged);
-        ModuleRaftModelStore()[9] = std::make_unique<RaftModelFaces>(Box(1));
-        EXPECT_EQ(SaveRaftSolids(folder_.c_str(), nullptr), RaftSolidsSave::kKeptUnread);
-        EXPECT_EQ(Get(), bytes) << "not written over";
+    std::vector<std::uint8_t> random(good.size());
+    std::uint32_t state = 124;
+    for (std::uint8_t& b : random) {
+        state = state * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(state >> 24);
     }
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"cut to half", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+         L"文件不完整"},
+        {"cut to 3 bytes", std::vector<std::uint8_t>(good.begin(), good.begin() + 3), L"文件不完整"},
+        {"random bytes of its length", random, L"文件头不对"},
+        {"another head", with(3, 'x'), L"文件头不对"},
+        {"a newer version", with(13, 2), L"需要新版程序打开"},
+        {"an entry count past its bytes", with(16, 0x7F), L"记录数超出文件长度"},
+        {"bytes after its last entry", longer, L"文件末尾有多余的数据"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys::ForgetKeptFiles();
+        app_.told.clear();
+        Put(c.bytes);
+        EXPECT_EQ(LoadRaftSolids(folder_.c_str(), members.Lookup()), RaftSolidsLoad::kDamaged);
+        EXPECT_TRUE(store.empty());
+        EXPECT_EQ(members.live[7].model, nullptr);
+        ASSERT_EQ(app_.told.size(), 1u);
+        EXPECT_EQ(app_.told[0], std::wstring(L"basemsolid.data无法读取：") + c.reason +
+                                    L"。\n其中的内容未载入；保存工程时不改写该文件。\n" + RaftSolidsPath(folder_.c_str()));
+        EXPECT_EQ(SaveRaftSolids(folder_.c_str(), members.Lookup()), RaftSolidsSave::kKeptUnread);
+        EXPECT_EQ(Get(), c.bytes) << "not written over";
+        EXPECT_EQ(app_.told.size(), 1u) << "nothing built: nothing asked";
+    }
+}
+
+// The model built again over a kept file: the save asks; Yes keeps the damaged bytes as
+// "basemsolid.data.damaged" and writes the new model.
+TEST_F(RaftSolidsFile, AModelBuiltAgainReplacesAKeptFileWhenTheUserSaysYes) {
+    const std::vector<std::uint8_t> cut = {'Z', 'r', 'd', 'B', 'a', 's', 'e', 'M', 'S', 'o', 'l', 'i', 'd', 1, 0};
+    Put(cut);
+    Members members;
+    members.live[7];
+    EXPECT_EQ(LoadRaftSolids(folder_.c_str(), members.Lookup()), RaftSolidsLoad::kDamaged);
+    ModuleRaftModelStore()[7] = std::make_unique<RaftModelFaces>(Box(100)); // built again
+    app_.answer = IDNO;
+    EXPECT_EQ(SaveRaftSolids(folder_.c_str(), members.Lookup()), RaftSolidsSave::kKeptUnread);
+    ASSERT_EQ(app_.told.size(), 2u);
+    EXPECT_EQ(app_.told[1].rfind(L"basemsolid.data在打开工程时未能读取", 0), 0u);
+    EXPECT_EQ(Get(), cut);
+    app_.answer = IDYES;
+    ModuleRaftModelStore()[7] = std::make_unique<RaftModelFaces>(Box(200)); // and again
+    EXPECT_EQ(SaveRaftSolids(folder_.c_str(), members.Lookup()), RaftSolidsSave::kSaved);
+    std::ifstream aside(fs::path(file_).concat(".damaged"), std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(aside), {}), cut);
+    EXPECT_EQ(LoadRaftSolids(folder_.c_str(), members.Lookup()), RaftSolidsLoad::kLoaded);
+    EXPECT_EQ(ModuleRaftModelStore().size(), 1u);
 }
 
 TEST_F(RaftSolidsFile, AFailedSaveIsReportedAsSuch) {

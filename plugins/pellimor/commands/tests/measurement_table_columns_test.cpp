@@ -267,16 +267,30 @@ protected:
     std::filesystem::path path_ = std::filesystem::temp_directory_path() / "quarnel-col79e-import.mt";
 };
 
+// Told with the file's name and what was wrong; an empty file is empty, not missing.
 TEST_F(MeasurementImport, AFileThatDoesNotReadIsReportedAndChangesNothing) {
-    const char* const texts[] = {
-        "{\"Name\":\"2F\",\"Pillars\":[{\"Number\":\"2\",\"Name\":\"KZ1\",\"Rebars\":[{\"Diam\":\"C25\",\"Measure\":900",
-        "{\"x\":[]}", "{\"x\":-1}", "[]", "{\"Name\":\"2F", ""};
-    for (const char* text : texts) {
+    struct Case {
+        const char* text;
+        const wchar_t* lead;
+    };
+    const Case cases[] = {
+        {"{\"Name\":\"2F\",\"Pillars\":[{\"Number\":\"2\",\"Name\":\"KZ1\",\"Rebars\":[{\"Diam\":\"C25\",\"Measure\":900",
+         L"quarnel-col79e-import.mt无法读取：文件不完整。"},
+        {"{\"x\":[]}", L"quarnel-col79e-import.mt无法读取：文件格式不对。"},
+        {"{\"x\":-1}", L"quarnel-col79e-import.mt无法读取：文件格式不对。"},
+        {"[]", L"quarnel-col79e-import.mt无法读取：文件头不对。"},
+        {"{\"Name\":\"2F", L"quarnel-col79e-import.mt无法读取：文件不完整。"},
+        {"", L"quarnel-col79e-import.mt为空或无法读取，未导入。"},
+    };
+    for (const Case& c : cases) {
+        const char* text = c.text;
         SCOPED_TRACE(text);
         project.app.messages.clear();
-        ImportMeasurementFile(WriteFile(text));
+        const std::wstring path = WriteFile(text);
+        ImportMeasurementFile(path);
         ASSERT_EQ(project.app.messages.size(), 1u);
-        EXPECT_EQ(project.app.messages[0].text, L"错误");
+        EXPECT_EQ(project.app.messages[0].text.rfind(c.lead, 0), 0u);
+        EXPECT_NE(project.app.messages[0].text.find(path), std::wstring::npos);
         EXPECT_EQ(project.app.messages[0].caption, L"导入测量表");
         EXPECT_EQ(transaction.commits, 0);
         EXPECT_EQ(column.barRebarIds, (std::vector<std::uint64_t>{kBody}));

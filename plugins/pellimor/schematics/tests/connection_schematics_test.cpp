@@ -17,6 +17,8 @@
 #include "plugins/pellimor/schematics/connection_schematic.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
+#include "tolvek/sys/stream/damaged_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -86,6 +88,7 @@ TEST(ConnectionSchematicRecords, ABuildingRoundTripsAndItsFoundationTopIsAVarInt
     EXPECT_EQ(tail, (std::vector<std::uint8_t>{0xC0, 0, 0, 0, 0x08})) << "not set";
 }
 
+// A record cut anywhere is refused: cut short, or with a count its bytes cannot hold.
 TEST(ConnectionSchematicRecords, CutShortOrNewerIsAStreamFailure) {
     sys::MemoryStream stream;
     WriteBuildingSchematics(SampleBuilding(), stream);
@@ -93,7 +96,15 @@ TEST(ConnectionSchematicRecords, CutShortOrNewerIsAStreamFailure) {
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         sys::MemoryStream cut(bytes.data(), static_cast<std::uint32_t>(n));
         BuildingSchematics read;
-        EXPECT_THROW(ReadBuildingSchematics(read, cut), const char*) << "cut at " << n;
+        const wchar_t* reason = nullptr;
+        try {
+            ReadBuildingSchematics(read, cut);
+        } catch (...) {
+            reason = sys::CaughtDamageReason(cut);
+        }
+        ASSERT_NE(reason, nullptr) << "cut at " << n;
+        EXPECT_TRUE(std::wstring(reason) == sys::kDamageCutShort || std::wstring(reason) == sys::kDamageCountPastEnd)
+            << "cut at " << n;
     }
     for (std::size_t at : {std::size_t{0}, std::size_t{3}}) {
         std::vector<std::uint8_t> newer = bytes;
@@ -147,8 +158,8 @@ TEST(ConnectionSchematicRecords, ADefaultRecordAnywhereReplacesTheDefault) {
 }
 
 // What the fuzz target checks, over mutations of a sample file: a file that reads is written
-// again, and that reads back and is written to the same bytes; nothing else than the
-// stream failure comes out of a damaged one.
+// again, and that reads back and is written to the same bytes; a damaged one is refused with
+// the stream's failure or a reason of its own.
 TEST(ConnectionSchematicRecords, MutatedFilesReadOrFailAndWhatReadsRoundTrips) {
     BuildingSchematicsMap sample;
     sample[0x100] = SampleBuilding();
@@ -184,6 +195,8 @@ TEST(ConnectionSchematicRecords, MutatedFilesReadOrFailAndWhatReadsRoundTrips) {
         try {
             ReadConnectionSchematicFile(view, first, 0x100);
         } catch (const char*) {
+            continue;
+        } catch (const sys::FileDamage&) {
             continue;
         }
         ++reads;
@@ -368,30 +381,97 @@ TEST_F(SchematicFile, TheOlderForm) {
     EXPECT_EQ(first.defaultSchematic.items.size(), 1u);
     EXPECT_EQ(first.foundationTop, kFoundationTopNotSet);
 
+    EXPECT_TRUE(project_->app.messages.empty());
+
+    // Beyond its limit a file holds no older form: it is refused and told, not read as empty.
     ClearConnectionSchematics();
     Put({0xE9, 0x03, 2}); // 1001 schematics
     LoadConnectionSchematics();
-    EXPECT_TRUE(ConnectionSchematics().empty()) << "ignored";
-    EXPECT_TRUE(project_->app.messages.empty());
+    EXPECT_TRUE(ConnectionSchematics().empty());
+    ASSERT_EQ(project_->app.messages.size(), 1u);
+    EXPECT_EQ(project_->app.messages[0].text.rfind(L"连接示意图.f无法读取：文件头不对。", 0), 0u);
 }
 
+// Each damage is refused whole and told once with the file and the reason; the schematics stay
+// empty and the save leaves the file as it is, asking nothing while nothing was edited.
 TEST_F(SchematicFile, ADamagedOrNewerFileIsToldAndNeverWrittenOver) {
-    const std::vector<std::vector<std::uint8_t>> damaged = {
-        {7},                                   // a single byte
-        {'L', 'S', 'D', 'O', 3, 0, 0},         // a newer file
-        {'L', 'S', 'D', 'O', 2, 1, 0, 0x00},   // cut in a building id
+    ConnectionSchematics()[0x100] = SampleBuilding();
+    ASSERT_TRUE(SaveConnectionSchematics());
+    const std::vector<std::uint8_t> good = Get();
+    ClearConnectionSchematics();
+    const auto part = [&good](std::size_t from, std::size_t to) {
+        return std::vector<std::uint8_t>(good.begin() + static_cast<std::ptrdiff_t>(from),
+                                         good.begin() + static_cast<std::ptrdiff_t>(to));
     };
-    for (const auto& bytes : damaged) {
+    const auto join = [](std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    std::vector<std::uint8_t> random(good.size());
+    std::uint32_t state = 124;
+    for (std::uint8_t& b : random) {
+        state = state * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(state >> 24);
+    }
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"cut to half", part(0, good.size() / 2), L"文件不完整"},
+        {"cut to 3 bytes", part(0, 3), L"文件不完整"},
+        {"random bytes of its length", random, L"文件头不对"},
+        {"another magic", join({'X', 'S', 'D', 'O'}, part(4, good.size())), L"文件头不对"},
+        {"a newer file", join(join(part(0, 4), {3}), part(5, good.size())), L"需要新版程序打开"},
+        {"a building count past its bytes", join(join(part(0, 5), {0xFF, 0xFF}), part(7, good.size())),
+         L"记录数超出文件长度"},
+        {"bytes after its end", join(good, {1, 2}), L"文件末尾有多余的数据"},
+        {"a single byte", {7}, L"文件头不对"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys::ForgetKeptFiles(); // each case a project of its own
         ClearConnectionSchematics();
         project_->app.messages.clear();
-        Put(bytes);
+        Put(c.bytes);
         EXPECT_NO_THROW(LoadConnectionSchematics());
-        EXPECT_EQ(project_->app.messages.size(), 1u) << "told at project open";
-        GetCurrentBuildingSchematics().userSchematics.push_back(Schematic('C', 16));
-        EXPECT_FALSE(SaveConnectionSchematics());
-        EXPECT_EQ(Get(), bytes) << "the file is left as it was";
-        EXPECT_EQ(project_->app.messages.size(), 2u) << "and the save says so";
+        EXPECT_TRUE(ConnectionSchematics().empty()) << "nothing of it is taken in";
+        ASSERT_EQ(project_->app.messages.size(), 1u) << "told at project open";
+        const std::wstring path = ConnectionSchematicPath();
+        EXPECT_EQ(project_->app.messages[0].text, std::wstring(L"连接示意图.f无法读取：") + c.reason +
+                                                      L"。\n其中的内容未载入；保存工程时不改写该文件。\n" + path);
+        EXPECT_TRUE(SaveConnectionSchematics());
+        EXPECT_EQ(Get(), c.bytes) << "the file is left as it was";
+        EXPECT_EQ(project_->app.messages.size(), 1u) << "nothing edited: nothing asked";
     }
+}
+
+// Schematics edited over a kept file: the save asks once; No leaves the file, Yes keeps the
+// damaged bytes as "连接示意图.f.damaged" and writes the schematics.
+TEST_F(SchematicFile, AnEditedKeptFileIsReplacedOnlyWhenTheUserSaysYes) {
+    const std::vector<std::uint8_t> damaged = {'L', 'S', 'D', 'O', 2, 1, 0, 0x00};
+    Put(damaged);
+    LoadConnectionSchematics();
+    ASSERT_EQ(project_->app.messages.size(), 1u);
+    GetCurrentBuildingSchematics().userSchematics.push_back(Schematic('C', 16));
+    project_->app.messageAnswer = 7; // IDNO
+    EXPECT_TRUE(SaveConnectionSchematics());
+    ASSERT_EQ(project_->app.messages.size(), 2u);
+    EXPECT_EQ(project_->app.messages[1].text.rfind(L"连接示意图.f在打开工程时未能读取", 0), 0u);
+    EXPECT_EQ(Get(), damaged);
+    EXPECT_TRUE(SaveConnectionSchematics());
+    EXPECT_EQ(project_->app.messages.size(), 2u) << "asked once for one edit";
+
+    GetCurrentBuildingSchematics().userSchematics.push_back(Schematic('C', 20));
+    project_->app.messageAnswer = 6; // IDYES
+    EXPECT_TRUE(SaveConnectionSchematics());
+    EXPECT_EQ(project_->app.messages.size(), 3u);
+    std::ifstream in(fs::path(File()).concat(".damaged"), std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), damaged);
+    ClearConnectionSchematics();
+    LoadConnectionSchematics();
+    EXPECT_EQ(GetCurrentBuildingSchematics().userSchematics.size(), 2u) << "the schematics were written";
 }
 
 TEST_F(SchematicFile, AFailedSaveIsTold) {

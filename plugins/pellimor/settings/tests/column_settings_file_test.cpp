@@ -259,20 +259,48 @@ TEST_F(ColumnSettingsFile, FloorsOnlyOfTheProjectAreWrittenAndLookupsMakeNoEntry
     EXPECT_EQ(CurrentFloorSettingsTable().size(), 2u) << "the entry stays in the table";
 }
 
+// Settings take the copied road: a damaged file goes aside as "柱设置.xml.damaged" when it is
+// read, the user is told once with the reason, the defaults stand and the save writes them.
 TEST_F(ColumnSettingsFile, AMalformedFileLeavesTheDefaultsAndIsKeptAsideBeforeTheSave) {
     testing::OpenProject project(Folder());
-    const std::wstring damaged = L"<柱设置><工程设置 柱弯钩=\"20d\"></柱设";
-    WriteFile(damaged);
-    EXPECT_EQ(ReadColumnSettingsXml(nullptr, true), ColumnSettingsLoad::kDamaged);
-    EXPECT_EQ(CurrentColumnSettings().columnHook, L"max(6d,150)");
-    EXPECT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kSavedDamagedKeptAside);
-    std::ifstream kept(File().string() + ".damaged", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), Gbk(damaged));
-    EXPECT_EQ(ReadColumnSettingsXml(nullptr, true), ColumnSettingsLoad::kLoaded);
-
-    WriteFile(L"<墙设置><工程设置 柱弯钩=\"20d\"/></墙设置>");
-    EXPECT_EQ(ReadColumnSettingsXml(nullptr, true), ColumnSettingsLoad::kDamaged) << "another root";
-    EXPECT_EQ(CurrentColumnSettings().columnHook, L"max(6d,150)");
+    const std::string good = Gbk(L"<柱设置><工程设置 柱弯钩=\"20d\"/></柱设置>");
+    std::string random(good.size(), '\0');
+    std::uint32_t state = 124;
+    for (char& c : random) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"cut to half", good.substr(0, good.size() / 2), L"文件不完整"},
+        {"cut to 3 bytes", good.substr(0, 3), L"文件不完整"},
+        {"random bytes of its length", random, L"文件头不对"},
+        {"another file's root", Gbk(L"<墙设置><工程设置 柱弯钩=\"20d\"/></墙设置>"), L"文件头不对"},
+        {"an element left open", Gbk(L"<柱设置><工程设置 柱弯钩=\"20d\"></柱设置>"), L"XML格式不对"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAll();
+        project.app.messages.clear();
+        fs::remove(File().string() + ".damaged");
+        fs::create_directories(File().parent_path());
+        std::ofstream(File(), std::ios::binary) << c.bytes;
+        EXPECT_EQ(ReadColumnSettingsXml(nullptr, true), ColumnSettingsLoad::kDamaged);
+        EXPECT_EQ(CurrentColumnSettings().columnHook, L"max(6d,150)");
+        ASSERT_EQ(project.app.messages.size(), 1u);
+        EXPECT_EQ(project.app.messages[0].text, std::wstring(L"柱设置.xml无法读取：") + c.reason +
+                                                    L"。\n其中的内容未载入；原文件已另存为“柱设置.xml.damaged”。\n" +
+                                                    ColumnSettingsPath(nullptr));
+        std::ifstream kept(File().string() + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes) << "aside when read";
+        EXPECT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kSavedDamagedKeptAside);
+        EXPECT_EQ(project.app.messages.size(), 1u) << "told once";
+        EXPECT_EQ(ReadColumnSettingsXml(nullptr, true), ColumnSettingsLoad::kLoaded) << "the defaults were saved";
+    }
 }
 
 TEST_F(ColumnSettingsFile, AnUnreadableFileIsNeverReplaced) {

@@ -17,6 +17,8 @@
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/detail_template_files.h"
 #include "plugins/pellimor/templates/library_drawings.h"
+#include "platform/kernel/codepage.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace pellimor {
@@ -81,6 +83,13 @@ std::string NodeEntryBytes(const std::wstring& name) {
     sys::MemoryStream stream;
     DataBase_DaYang(std::move(drawing)).Write(stream);
     return StreamBytes(stream);
+}
+
+std::wstring Wide(const std::string& utf8) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
 }
 
 std::string Counted(const std::string& utf8) {
@@ -178,17 +187,26 @@ TEST_F(DetailTemplateFiles, HeaderTextInAnyCaseAndTheFirstVersion) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(DetailTemplateFiles, OtherHeadersAndVersionZeroLoadNothingSilently) {
+// Another header, a version of 0 or one that is no number: the file holds no library of ours.
+TEST_F(DetailTemplateFiles, OtherHeadersAndVersionZeroAreRefusedAndKept) {
     for (const std::string& head : {Counted("DaYang") + Counted("2"), Counted("ZhuDaYang") + Counted("0"),
                                     Counted("ZhuDaYang") + Counted("x")}) {
-        Put(ColumnFile(), head + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"A"));
+        sys::ForgetKeptFiles();
+        project_->app.messages.clear();
+        const std::string bytes = head + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"A");
+        Put(ColumnFile(), bytes);
         Libraries().ProjectOpened();
         Libraries().OpenColumnLibrary();
         EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 0);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text.rfind(L"柱大样.f无法读取：文件头不对。", 0), 0u);
+        EXPECT_TRUE(Libraries().Save());
+        EXPECT_EQ(Bytes(ColumnFile()), bytes);
     }
-    EXPECT_TRUE(Messages().empty());
 }
 
+// A newer file is told once, with the file and the reason, and no save writes over it while
+// nothing was added; a detail added meanwhile is asked about at the save (No here).
 TEST_F(DetailTemplateFiles, ANewerFileIsToldAndLeftUntouchedBySaves) {
     const std::string newer = Counted("ZhuDaYang") + Counted("3") + "whatever a newer program writes";
     Put(ColumnFile(), newer);
@@ -196,30 +214,112 @@ TEST_F(DetailTemplateFiles, ANewerFileIsToldAndLeftUntouchedBySaves) {
     libraries.OpenColumnLibrary();
     EXPECT_EQ(libraries.ColumnDetailDb.EntryCount(), 0);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, L"正要打开的文件需要新版程序打开");
-    EXPECT_EQ(Messages()[0].caption, L"警告(柱大样)");
+    EXPECT_EQ(Messages()[0].text, L"柱大样.f无法读取：需要新版程序打开。\n其中的内容未载入；保存工程时不改写该文件。\n" +
+                                      folder_.wstring() + L"\\柱\\柱大样\\柱大样.f");
 
     EXPECT_TRUE(libraries.Save()) << "nothing was added: nothing lost";
     EXPECT_EQ(Bytes(ColumnFile()), newer);
-    // A detail added meanwhile is not written over the newer file; that is told.
+    EXPECT_EQ(Messages().size(), 1u);
     libraries.ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"KZ9"));
-    EXPECT_FALSE(libraries.Save());
+    EXPECT_TRUE(libraries.Save()) << "the user chose to keep the file";
     EXPECT_EQ(Bytes(ColumnFile()), newer);
-    EXPECT_EQ(Messages().size(), 2u);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1].text.rfind(L"柱大样.f在打开工程时未能读取", 0), 0u);
 }
 
-TEST_F(DetailTemplateFiles, ADamagedFileKeepsWhatWasReadAndIsNotOverwritten) {
+// The three files, each damaged every way: refused whole, told once with the reason, and left
+// as they are by the project's saves while nothing was added.
+TEST_F(DetailTemplateFiles, EachDamageOfEachFileIsRefusedToldOnceAndKept) {
+    struct Kind {
+        const char* what;
+        fs::path file;
+        std::string good;
+        std::size_t countAt; // the first count of the file
+        void (*open)();
+        // 人防大样.f has no header: random bytes begin with a count of thousands.
+        const wchar_t* randomReason;
+    };
+    const std::string column =
+        Counted("ZhuDaYang") + Counted("2") + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"KZ1");
+    const std::string node = std::string("ZXDO\x02", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + NodeEntryBytes(L"N1");
+    const std::string renfang = U16(1) + RenFangEntryBytes(L"RF1");
+    const Kind kinds[] = {
+        {"柱大样.f", ColumnFile(), column, 12, [] { Libraries().OpenColumnLibrary(); }, L"文件头不对"},
+        {"线条造型大样.f", NodeFile(), node, 5, [] { Libraries().OpenNodeLibrary(); }, L"文件头不对"},
+        {"人防大样.f", RenFangFile(), renfang, 0, [] { Libraries().OpenRenFangLibrary(); }, L"记录数超出文件长度"},
+    };
+    for (const Kind& kind : kinds) {
+        std::string random(kind.good.size(), '\0');
+        std::uint32_t state = 124;
+        for (char& c : random) {
+            state = state * 1664525u + 1013904223u;
+            c = static_cast<char>(state >> 24);
+        }
+        struct Damage {
+            const char* what;
+            std::string bytes;
+            const wchar_t* reason;
+        };
+        std::vector<Damage> damages = {
+            {"cut to half", kind.good.substr(0, kind.good.size() / 2), L"文件不完整"},
+            {"random bytes of its length", random, kind.randomReason},
+            {"a count past its bytes", kind.good.substr(0, kind.countAt) + U16(0xFFFF) + kind.good.substr(kind.countAt + 2),
+             L"记录数超出文件长度"},
+            {"bytes after its end", kind.good + "\x01", L"文件末尾有多余的数据"},
+        };
+        if (kind.countAt > 0) {
+            damages.push_back({"cut to 3 bytes", kind.good.substr(0, 3), L"文件不完整"});
+            damages.push_back({"another header", "Q" + kind.good.substr(1), L"文件头不对"});
+        }
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(std::string(kind.what) + ": " + damage.what);
+            sys::ForgetKeptFiles();
+            project_->app.messages.clear();
+            Libraries().ProjectOpened();
+            Put(kind.file, damage.bytes);
+            kind.open();
+            EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount() + Libraries().NodeDetailDb.EntryCount() +
+                          (Libraries().RenFangDetailDb ? Libraries().RenFangDetailDb->Count() : 0),
+                      0);
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0].text.rfind(Wide(kind.what) + L"无法读取：" + damage.reason + L"。\n", 0), 0u);
+            EXPECT_TRUE(Libraries().Save());
+            EXPECT_EQ(Bytes(kind.file), damage.bytes);
+            EXPECT_EQ(Messages().size(), 1u) << "told once; nothing added, nothing asked";
+        }
+        // The good file reads.
+        sys::ForgetKeptFiles();
+        project_->app.messages.clear();
+        Libraries().ProjectOpened();
+        Put(kind.file, kind.good);
+        kind.open();
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount() + Libraries().NodeDetailDb.EntryCount() +
+                      (Libraries().RenFangDetailDb ? Libraries().RenFangDetailDb->Count() : 0),
+                  1);
+        fs::remove(kind.file);
+    }
+}
+
+// A detail added over a kept file: Yes at the save keeps the damaged bytes aside and writes.
+TEST_F(DetailTemplateFiles, AnAddedDetailReplacesAKeptFileWhenTheUserSaysYes) {
     const std::string whole = Counted("ZhuDaYang") + Counted("2") + U16(1) + U64(kFirstBuilding) + U16(2) +
                               EntryBytes(L"A") + EntryBytes(L"B");
     const std::string cut = whole.substr(0, whole.size() - 10);
     Put(ColumnFile(), cut);
-    EXPECT_THROW(LoadColumnDetailDb(Libraries().ColumnDetailDb), const char*);
-    Libraries().ProjectOpened();
     Libraries().OpenColumnLibrary();
-    EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 1) << "the entry before the damage stays";
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_FALSE(Libraries().Save());
-    EXPECT_EQ(Bytes(ColumnFile()), cut);
+    EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 0) << "nothing of a damaged file is read";
+    // Looking at a building makes its list, empty: no edit.
+    Libraries().ColumnDetailDb.ListFor(kFirstBuilding);
+    EXPECT_TRUE(Libraries().Save());
+    EXPECT_EQ(Messages().size(), 1u) << "nothing added, nothing asked";
+    Libraries().ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"C"));
+    project_->app.messageAnswer = 6; // IDYES
+    EXPECT_TRUE(Libraries().Save());
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Bytes(fs::path(ColumnFile()).concat(".damaged")), cut);
+    EXPECT_EQ(Bytes(ColumnFile()), Counted("ZhuDaYang") + Counted("2") + U16(1) + U64(kFirstBuilding) + U16(1) +
+                                       EntryBytes(L"C"));
 }
 
 TEST_F(DetailTemplateFiles, SavingDropsTheListsOfRemovedBuildings) {
@@ -251,22 +351,18 @@ TEST_F(DetailTemplateFiles, NodeFileWithMagicOlderFormAndNewerVersion) {
     EXPECT_EQ(Bytes(NodeFile()),
               std::string("ZXDO\x02", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + NodeEntryBytes(L"N1"));
 
-    // Versions 0 and 1 after the magic read like 2; 3 fails with "err".
+    // Versions 0 and 1 after the magic read like 2; 3 is refused.
     Put(NodeFile(), std::string("ZXDO\x01", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + NodeEntryBytes(L"N2"));
     Dong_DataListEx map;
     LoadNodeDetailDb(map);
     EXPECT_EQ(map.EntryCount(), 1);
     const std::string newer = std::string("ZXDO\x03", 5) + U16(0);
     Put(NodeFile(), newer);
-    try {
-        LoadNodeDetailDb(map);
-        ADD_FAILURE() << "no err";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "err");
-    }
     libraries.ProjectOpened();
     libraries.OpenNodeLibrary();
-    EXPECT_EQ(Messages().size(), 1u) << "the library reports it";
+    EXPECT_EQ(libraries.NodeDetailDb.EntryCount(), 0);
+    ASSERT_EQ(Messages().size(), 1u) << "the library reports it";
+    EXPECT_EQ(Messages()[0].text.rfind(L"线条造型大样.f无法读取：需要新版程序打开。", 0), 0u);
     EXPECT_TRUE(libraries.Save());
     EXPECT_EQ(Bytes(NodeFile()), newer);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/kernel/codepage.h"
 #include "platform/kernel/error.h"
@@ -18,6 +19,7 @@
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/plugin/settings_file_save.h"
 #include "tolvek/sys/plugin/settings_tree.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -37,11 +39,13 @@ std::wstring Wide(const std::string& utf8) {
 
 class QuietApplication : public test::FakeApplication {
 public:
-    std::int32_t ShowMessage(const wchar_t*, const wchar_t*, std::int32_t) override {
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
         ++told;
+        texts.emplace_back(text);
         return 1;
     }
     int told = 0;
+    std::vector<std::wstring> texts;
 };
 
 class SettingsTreeTest : public testing::Test {
@@ -90,31 +94,34 @@ struct Case {
     SettingsTreeRead tree;
     SettingsFileRead file;       // under the root name 设置
     SettingsSaveStart saveStart; // under the root name 设置
+    const wchar_t* reason;       // what was wrong, for a damaged file
 };
 
 const Case kCases[] = {
-    {"no file", nullptr, SettingsTreeRead::kMissing, SettingsFileRead::kMissing, SettingsSaveStart::kWrite},
-    {"an empty file", "", SettingsTreeRead::kMissing, SettingsFileRead::kMissing, SettingsSaveStart::kWrite},
+    {"no file", nullptr, SettingsTreeRead::kMissing, SettingsFileRead::kMissing, SettingsSaveStart::kWrite, nullptr},
+    {"an empty file", "", SettingsTreeRead::kMissing, SettingsFileRead::kMissing, SettingsSaveStart::kWrite, nullptr},
     {"the file's own tree", "<设置 version=\"1\"><项目设置 字高=\"200\"/></设置>", SettingsTreeRead::kRead,
-     SettingsFileRead::kLoaded, SettingsSaveStart::kWrite},
+     SettingsFileRead::kLoaded, SettingsSaveStart::kWrite, nullptr},
     {"another file's tree", "<梁设置 version=\"1\"/>", SettingsTreeRead::kRead, SettingsFileRead::kDamaged,
-     SettingsSaveStart::kWriteDamagedKeptAside},
+     SettingsSaveStart::kWriteDamagedKeptAside, sys::kDamageWrongHeader},
     {"markup that breaks off", "<设置 version=\"1\"><项目设置 字高=\"200\"", SettingsTreeRead::kBroken,
-     SettingsFileRead::kDamaged, SettingsSaveStart::kWriteDamagedKeptAside},
+     SettingsFileRead::kDamaged, SettingsSaveStart::kWriteDamagedKeptAside, sys::kDamageCutShort},
     {"an unclosed element", "<设置><项目设置></设置>", SettingsTreeRead::kBroken, SettingsFileRead::kDamaged,
-     SettingsSaveStart::kWriteDamagedKeptAside},
+     SettingsSaveStart::kWriteDamagedKeptAside, sys::kDamageBrokenMarkup},
     {"a declaration line first", "<?xml version=\"1.0\"?>\n<设置/>", SettingsTreeRead::kNoElement,
-     SettingsFileRead::kDamaged, SettingsSaveStart::kWriteDamagedKeptAside},
+     SettingsFileRead::kDamaged, SettingsSaveStart::kWriteDamagedKeptAside, sys::kDamageWrongHeader},
     {"white space alone", " \r\n", SettingsTreeRead::kNoElement, SettingsFileRead::kDamaged,
-     SettingsSaveStart::kWriteDamagedKeptAside},
+     SettingsSaveStart::kWriteDamagedKeptAside, sys::kDamageWrongHeader},
     {"plain text", "user's notes", SettingsTreeRead::kNoElement, SettingsFileRead::kDamaged,
-     SettingsSaveStart::kWriteDamagedKeptAside},
+     SettingsSaveStart::kWriteDamagedKeptAside, sys::kDamageWrongHeader},
 };
 
 TEST_F(SettingsTreeTest, EachWayAFileStandsHasOneAnswer) {
+    int damaged = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         sys::ForgetKeptFiles();
+        app_.texts.clear();
         fs::remove(dir_ / "设置.xml");
         fs::remove(dir_ / "设置.xml.damaged");
         if (c.text != nullptr) Put("设置.xml", c.text);
@@ -124,7 +131,10 @@ TEST_F(SettingsTreeTest, EachWayAFileStandsHasOneAnswer) {
         sys::XmlNode root;
         EXPECT_EQ(sys::ReadSettingsTree(path, root), c.tree);
         EXPECT_EQ(root.Name()[0] != L'\0', c.tree == SettingsTreeRead::kRead) << "no tree but a read one";
-        EXPECT_EQ(sys::ReadSettingsFile(path, root, L"设置"), c.file);
+        const wchar_t* reason = nullptr;
+        EXPECT_EQ(sys::ReadSettingsFile(path, root, L"设置", &reason), c.file);
+        if (c.reason != nullptr) EXPECT_STREQ(reason, c.reason);
+        else EXPECT_EQ(reason, nullptr);
         // Without a root name, any read tree is the file's.
         EXPECT_EQ(sys::ReadSettingsFile(path, root),
                   c.tree == SettingsTreeRead::kRead ? SettingsFileRead::kLoaded : c.file);
@@ -133,13 +143,43 @@ TEST_F(SettingsTreeTest, EachWayAFileStandsHasOneAnswer) {
         EXPECT_EQ(sys::BeginSettingsSave(path, stored, L"设置"), c.saveStart);
         if (c.saveStart == SettingsSaveStart::kWriteDamagedKeptAside) {
             EXPECT_EQ(Bytes("设置.xml.damaged"), before) << "the copy is the file byte for byte";
+            // Told once, with the file and the reason, however often the save starts.
+            EXPECT_EQ(sys::BeginSettingsSave(path, stored, L"设置"), c.saveStart);
+            ++damaged;
+            ASSERT_EQ(app_.texts.size(), 1u);
+            EXPECT_EQ(app_.texts[0], std::wstring(L"设置.xml无法读取：") + c.reason +
+                                         L"。\n其中的内容未载入；原文件已另存为“设置.xml.damaged”。\n" + path);
         } else {
             EXPECT_FALSE(Exists("设置.xml.damaged"));
         }
         EXPECT_EQ(Bytes("设置.xml"), before) << "the save's start leaves the file";
         EXPECT_FALSE(sys::IsKeptFile(path.c_str()));
     }
-    EXPECT_EQ(app_.told, 0) << "none of these is an unreadable file";
+    EXPECT_EQ(app_.told, damaged) << "a message for each damaged file, none for the others";
+}
+
+// The reader of a project's settings file sends a damaged one aside at once, tells of it, and
+// leaves the defaults: the save then writes the file and tells nothing more.
+TEST_F(SettingsTreeTest, AProjectsDamagedSettingsFileGoesAsideWhenRead) {
+    Put("设置.xml", "<设置 version=\"1\"><项目设置 字");
+    const std::string before = Bytes("设置.xml");
+    const std::wstring path = W("设置.xml");
+    sys::XmlNode root;
+    EXPECT_EQ(sys::ReadProjectSettingsFile(path, root, L"设置"), SettingsFileRead::kDamaged);
+    EXPECT_EQ(root.Name()[0], L'\0');
+    EXPECT_EQ(Bytes("设置.xml.damaged"), before);
+    EXPECT_FALSE(sys::IsKeptFile(path.c_str()));
+    ASSERT_EQ(app_.told, 1);
+    EXPECT_NE(app_.texts[0].find(L"设置.xml无法读取：文件不完整。"), std::wstring::npos);
+    EXPECT_EQ(sys::SaveSettingsFile(path, L"设置", [](sys::XmlNode& r) { r.AddChild(L"项目设置")->SetAttribute(L"a", L"1"); }),
+              sys::SettingsFileSave::kSavedDamagedKeptAside);
+    EXPECT_EQ(Bytes("设置.xml.damaged"), before);
+    EXPECT_EQ(app_.told, 1);
+
+    // The file's own tree and no file read as they are.
+    EXPECT_EQ(sys::ReadProjectSettingsFile(path, root, L"设置"), SettingsFileRead::kLoaded);
+    EXPECT_EQ(sys::ReadProjectSettingsFile(W("none.xml"), root, L"设置"), SettingsFileRead::kMissing);
+    EXPECT_EQ(app_.told, 1);
 }
 
 TEST_F(SettingsTreeTest, AnUnreadableFileIsKeptAndNeverCopiedOrReplaced) {
@@ -168,7 +208,7 @@ TEST_F(SettingsTreeTest, ADamagedFileThatCannotBeCopiedAsideStopsTheSave) {
     PlatformSetFileFault(0, 0, 0);
     EXPECT_FALSE(Exists("设置.xml.damaged"));
     EXPECT_FALSE(Bytes("设置.xml").empty());
-    EXPECT_FALSE(sys::KeepDamagedCopy(L"")) << "no path, no copy";
+    EXPECT_FALSE(sys::CopyDamagedFile(L"")) << "no path, no copy";
 }
 
 TEST_F(SettingsTreeTest, NoPathIsNoFile) {

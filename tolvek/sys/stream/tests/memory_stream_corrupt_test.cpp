@@ -112,6 +112,7 @@ void ReadSampleRecord(MemoryStream& s) {
     s.ReadVarUInt();
 }
 
+// Also where the data ends inside a counted block.
 TEST(Truncated, EveryCutOfARecordThrowsErr) {
     const Bytes whole = SampleRecord();
     {
@@ -131,7 +132,7 @@ TEST(Truncated, EveryCutOfARecordThrowsErr) {
         }
         ASSERT_NE(thrown, nullptr) << "cut at " << cut;
         EXPECT_STREQ(thrown, "err") << "cut at " << cut;
-        EXPECT_LE(s.Tell(), s.Size());
+        EXPECT_EQ(s.Tell(), s.Size()) << "the reads stand at the end of what was cut: cut at " << cut;
     }
 }
 

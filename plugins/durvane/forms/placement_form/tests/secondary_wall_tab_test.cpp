@@ -342,7 +342,7 @@ TEST_F(SecondaryWallTab, AChosenTemplateGivesTheNewWallItsBars) {
     CmdDrawSecondaryWall();
     EXPECT_EQ(Made().size(), 1u) << "a template that does not read makes no wall";
     ASSERT_FALSE(host.app.messages.empty());
-    EXPECT_NE(host.app.messages.back().find(L"bad.zqmb"), std::wstring::npos);
+    EXPECT_EQ(host.app.messages.back(), L"bad.zqmb无法读取：XML格式不对。\n未放置墙。");
 
     choose(L"none");
     const std::size_t told = host.app.messages.size();

@@ -9,7 +9,7 @@
 // rebar row, a formwork formula and the cover page. Every message box is answered at once
 // (OK; No to a question, or Yes to one whose text holds the --yes-to text) and written to the
 // log, one record per box: "?" for a question or "!" for any other box, then its text, each
-// record ended by a line "\x1e". The answer code is 0 when the project was saved, 1 when it
+// record ended by a line "\x1e"; the record "#saved" stands where the project's save ended. The answer code is 0 when the project was saved, 1 when it
 // did not open or save, 2 for bad arguments.
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --create <folder> <name>
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --open <header .zaz>
@@ -231,6 +231,8 @@ int main(int argc, char** argv) {
             const bool windows = document != nullptr && OpenFileWindows();
             if (document != nullptr && a.edit) EditHostContent(*document);
             saved = open && view->SaveProject() && windows;
+            // What the boxes after this one say is no longer the save's.
+            std::fputs("#saved\n\x1e\n", log.file);
             if (saved && (made || a.edit)) saved = SaveCoverPage(*document, a.edit);
             plugintest::PumpFor(100);
         }

@@ -51,6 +51,8 @@ FRESH_FIELDS = {".raro": [(6, 8)]}
 # The cover page is saved by its designer, not by the project's save.
 COVER = os.path.join("楼层", "封面.fm")
 FEW_BYTES = 3
+# The files whose content the fault host edits with --edit (by the end of their names).
+EDITED = ["Sheet.xml", "Partition.data", "料表.lb", ".dt", "封面.fm"]
 MODES = {
     "read": ["always", "first"],
     "damage": ["half", "few", "random", "empty"],
@@ -90,11 +92,13 @@ def identities_of(folder, names):
 
 
 class Box:
-    """One message box the host showed: a question or another box, and its text."""
+    """One message box the host showed: a question or another box, and its text; after_save
+    for a box shown once the project's save had ended (at the close)."""
 
-    def __init__(self, record):
+    def __init__(self, record, after_save):
         self.question = record.startswith("?")
         self.text = record[1:] if record[:1] in ("?", "!") else record
+        self.after_save = after_save
 
     def __str__(self):
         return ("question: " if self.question else "message: ") + self.text.replace("\n", " | ")
@@ -115,7 +119,12 @@ def run_host(args, home, log, command, env_extra=None):
     boxes = []
     if os.path.exists(log):
         with open(log, encoding="utf-8", errors="replace") as f:
-            boxes = [Box(m) for m in f.read().split(RECORD_END) if m.strip()]
+            saved = False
+            for record in f.read().split(RECORD_END):
+                if record == "#saved":
+                    saved = True
+                elif record.strip():
+                    boxes.append(Box(record, saved))
     return code, boxes, output
 
 
@@ -224,9 +233,15 @@ def one_case(args, origin, original, baselines, rel, mode, index):
         problems.append("told of though never read")
     if len(asked) > 1:
         problems.append("asked %d times" % len(asked))
-    # Replaced only when the user said so; a settings file goes aside when it is read.
+    # Replaced only when the user said so; a settings file goes aside when it is read. An
+    # edited file that was kept is asked about: its edit is not dropped without a word.
     if replaced and args.test == "edit" and not (mode == "edit-yes" and asked):
         problems.append("replaced though the user did not say so")
+    if edit and read > 0 and any(rel.endswith(e) for e in EDITED):
+        if len(asked) != 1:
+            problems.append("its content was edited and the user was asked %d times" % len(asked))
+        elif mode == "edit-yes" and not replaced:
+            problems.append("the user said Yes and it was not replaced")
     opened = not unopened_by(rel) or (read == 0 and start)
     expected = baselines["edit" if edit else "plain"] if opened else original
     check_others(rel, after, expected, problems)
@@ -251,16 +266,18 @@ def disk_full_case(args, origin, original, written):
     faulted = os.path.getsize(counter) if os.path.exists(counter) else 0
     if faulted == 0:
         problems.append("no write failed: the save wrote nothing into the project folder")
-    told = [b for b in boxes if not b.question]
+    # The raft panel writes its settings when it goes with the main window: that write, after
+    # the save, tells of itself.
+    told = [b for b in boxes if not b.question and not b.after_save]
     if len(told) != 1:
-        problems.append("told %d times" % len(told))
-    else:
-        text = told[0].text
-        if DISK_FULL_REASON not in text:
-            problems.append("the message does not say the disk is full")
-        for rel in sorted(written):
-            if os.path.basename(rel) not in text:
-                problems.append("the message does not name %s" % rel)
+        problems.append("the save told %d times" % len(told))
+    elif DISK_FULL_REASON not in told[0].text:
+        problems.append("the save's message does not say the disk is full")
+    # Every file that a save writes is named, in the save's message or in the close's.
+    named = "\n".join(b.text for b in boxes if not b.question)
+    for rel in sorted(written):
+        if os.path.basename(rel) not in named:
+            problems.append("no message names %s" % rel)
     for rel, data in original.items():
         if after.get(rel) != data:
             problems.append("%s %s" % (rel, "changed" if rel in after else "was deleted"))

@@ -212,7 +212,9 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
 
     // Nothing of the old save is touched until both new files are whole beside it.
     if (withPartitions && !WritePartitions(*f_.database, partitionsNew.c_str())) {
+        // The model is not written without them: both stay as they were.
         failed(partitionsPath);
+        failure.path += L"\n" + path;
         DropUncommittedSave(files);
         return false;
     }

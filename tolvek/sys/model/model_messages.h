@@ -52,7 +52,7 @@ std::wstring RecoveryFailedText(const std::wstring& backup, const std::wstring& 
 // A file that a save could not write, and why: the system's reason (SaveErrorText), or the
 // read-back's.
 struct SaveFailure {
-    std::wstring path;
+    std::wstring path; // with the files the same failure left unwritten, one a line
     std::wstring reason;
 };
 

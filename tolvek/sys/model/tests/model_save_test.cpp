@@ -104,10 +104,10 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
 
     // The file that was not written, and the system's reason.
     ASSERT_EQ(doc.shown.size(), 1u);
-    const std::wstring failed = doc.folder + L"\\楼层\\" +
-                                (GetParam().afterPartitions
-                                     ? doc.name + L".raro"
-                                     : std::wstring(L"Partition.data"));
+    // Partitions that could not be written leave the model unwritten too.
+    const std::wstring modelPath = doc.folder + L"\\楼层\\" + doc.name + L".raro";
+    const std::wstring failed =
+        GetParam().afterPartitions ? modelPath : doc.folder + L"\\楼层\\Partition.data\n" + modelPath;
     EXPECT_EQ(doc.shown[0].text, sys::SaveFailedText({failed, sys::SaveErrorText(GetParam().error)}));
     EXPECT_EQ(doc.shown[0].caption, L"保存文件");
     EXPECT_EQ(doc.shown[0].kind, sys::ModelMessageKind::kWarning);

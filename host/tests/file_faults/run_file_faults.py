@@ -26,7 +26,7 @@ a line here.
 A file the open and save do not read is not told of; its bytes must still stay.
 
   run_file_faults.py --test read|damage|edit|disk-full --host H --shim S --work W --module M...
-                     [--project HEADER] [--jobs N]
+                     [--project HEADER] [--jobs N] [--verbose]
 """
 import argparse
 import concurrent.futures
@@ -322,6 +322,7 @@ def main():
     parser.add_argument("--module", action="append", default=[])
     parser.add_argument("--project", help="the header of a saved project to take instead of a new one")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--verbose", action="store_true", help="print every case's boxes, not only a failed one's")
     args = parser.parse_args()
 
     shutil.rmtree(args.work, ignore_errors=True)
@@ -373,6 +374,7 @@ def main():
                 print("         " + problem, flush=True)
             if problems:
                 failed += 1
+            if problems or args.verbose:
                 for b in boxes:
                     print("         " + str(b), flush=True)
     print("%d of %d cases failed" % (failed, len(cases)))

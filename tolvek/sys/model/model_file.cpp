@@ -374,7 +374,7 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     } giveBack{*this, loaded};
     ModelImage image;
     ModelUnread unread;
-    bool read = !recoveryFailure.empty() ? false : ReadWhole(readPath, settingsOnly, progress, *loaded, image, unread);
+    bool read = recoveryFailure.empty() && ReadWhole(readPath, settingsOnly, progress, *loaded, image, unread);
     if (!read && (recovering || !recoveryFailure.empty())) {
         // A backup that does not read is no reason to leave the project unopened: the model
         // beside it is read as it is, and the backup stays for the user to look at.

@@ -4,12 +4,16 @@
 // only the files that hold defaults): a manual rebar row, a partition, formwork formulas,
 // a drawing sheet's place, a cover page, and the module windows that keep a file of their
 // own opened. Those windows are opened after an open too, as a user at them would, so that
-// their files are read. Every message box is answered at once (OK, or No to a question)
-// and its text written to the log, one record per box, each ended by a line "\x1e". The
-// answer code is 0 when the project was saved, 1 when it did not open or save, 2 for bad
-// arguments.
+// their files are read. With --edit the content of each of the host's files is edited after
+// the open, as a user would edit it, before the save: a partition drawn, a sheet attached, a
+// rebar row, a formwork formula and the cover page. Every message box is answered at once
+// (OK; No to a question, or Yes to one whose text holds the --yes-to text) and written to the
+// log, one record per box: "?" for a question or "!" for any other box, then its text, each
+// record ended by a line "\x1e"; the record "#saved" stands where the project's save ended. The answer code is 0 when the project was saved, 1 when it
+// did not open or save, 2 for bad arguments.
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --create <folder> <name>
 //   file_fault_host --plugins <folder> --home <folder> --log <file> --open <header .zaz>
+//                   [--edit] [--yes-to <text>]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,13 +59,21 @@ std::string Utf8(const std::wstring& wide) {
     return out;
 }
 
+struct BoxLog {
+    std::FILE* file = nullptr;
+    std::wstring yesTo; // a question whose text holds this is answered Yes
+};
+
 int RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT type) {
-    std::FILE* log = static_cast<std::FILE*>(context);
-    const std::string record = Utf8(text ? text : L"");
-    std::fwrite(record.data(), 1, record.size(), log);
-    std::fputs("\n\x1e\n", log);
-    std::fflush(log);
-    return (type & 0xF) == MB_YESNO || (type & 0xF) == MB_YESNOCANCEL ? IDNO : IDOK;
+    const BoxLog& log = *static_cast<const BoxLog*>(context);
+    const bool question = (type & 0xF) == MB_YESNO || (type & 0xF) == MB_YESNOCANCEL;
+    const std::wstring shown = text ? text : L"";
+    const std::string record = (question ? "?" : "!") + Utf8(shown);
+    std::fwrite(record.data(), 1, record.size(), log.file);
+    std::fputs("\n\x1e\n", log.file);
+    std::fflush(log.file);
+    if (!question) return IDOK;
+    return !log.yesTo.empty() && shown.find(log.yesTo) != std::wstring::npos ? IDYES : IDNO;
 }
 
 CADView* View(Application& app) {
@@ -124,16 +136,51 @@ void GiveHostContent(sys::DocumentA& document) {
     database.Drawings().push_back(std::move(sheet));
 }
 
-// The cover page as the designer saves it (its folder "楼层" is there after the first save).
-bool SaveCoverPage(const sys::DocumentA& document) {
+// The cover page as the designer saves it (its folder "楼层" is there after the first save):
+// the default page, or after an edit the page the designer loaded with one line more.
+bool SaveCoverPage(const sys::DocumentA& document, bool edited) {
     host::print::CoverShapeList shapes;
-    host::print::AppendDefaultCoverPage(shapes);
+    if (!edited) {
+        host::print::AppendDefaultCoverPage(shapes);
+    } else {
+        host::print::LoadCoverFile(document.ProjectFolder(), shapes);
+        auto line = std::make_unique<host::print::CoverLine>();
+        line->startX = 60;
+        line->startY = 560;
+        line->endX = 360;
+        line->endY = 560;
+        shapes.push_back(std::move(line));
+    }
     host::print::coverModified = true;
     return host::print::SaveCoverFile(document.ProjectFolder(), shapes);
 }
 
+// What a user changes in each of the host's files of an open project, so that a save that
+// writes them holds something other than what the open read.
+void EditHostContent(sys::DocumentA& document) {
+    sys::InDatabase& database = *document.GetInDatabase();
+    const std::uint64_t floor = database.DefaultBuilding().FloorIdAt(0);
+    database.RebarRows().AddRebarRow(floor, L"*", sys::GradeDiameter::FromText(L"C25"), 4, nullptr);
+    if (sys::PartitionTask* partitions = sys::FloorPartitions(database, floor)) {
+        partitions->AddPath({{7000, 0}, {9000, 0}, {9000, 2000}, {7000, 2000}}, L"二区");
+        document.SetPartitionsChanged(true);
+    }
+    FloorMoldData& formulas = GetFloorMoldData(floor);
+    formulas.SetAreaFormula(floor, 1, L"2*2");
+    formulas.modified = true;
+    auto* first = static_cast<sys::InBlockTable*>(database.Lookup(floor));
+    if (first->Drawing() == nullptr) {
+        auto sheet = std::make_unique<sys::FloorDrawing>();
+        sheet->SetName(L"一层.dwg");
+        sheet->SetInsertionPoint(-40.0, 75.25);
+        first->SetDrawing(sheet.get());
+        database.Drawings().push_back(std::move(sheet));
+    }
+}
+
 struct Arguments {
-    std::string plugins, home, log, create, name, open;
+    std::string plugins, home, log, create, name, open, yesTo;
+    bool edit = false;
 };
 
 bool Parse(int argc, char** argv, Arguments* a) {
@@ -144,6 +191,8 @@ bool Parse(int argc, char** argv, Arguments* a) {
         else if (key == "--home" && more) a->home = argv[++i];
         else if (key == "--log" && more) a->log = argv[++i];
         else if (key == "--open" && more) a->open = argv[++i];
+        else if (key == "--yes-to" && more) a->yesTo = argv[++i];
+        else if (key == "--edit") a->edit = true;
         else if (key == "--create" && i + 2 < argc) {
             a->create = argv[++i];
             a->name = argv[++i];
@@ -160,12 +209,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: file_fault_host --plugins D --home D --log F (--create D NAME | --open F)\n");
         return 2;
     }
-    std::FILE* log = std::fopen(a.log.c_str(), "ab");
-    if (log == nullptr) return 2;
+    BoxLog log{std::fopen(a.log.c_str(), "ab"), Wide(a.yesTo)};
+    if (log.file == nullptr) return 2;
     setenv("XDG_CONFIG_HOME", (a.home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (a.home + "/data").c_str(), 1);
     setenv("HOME", a.home.c_str(), 1);
-    PlatformSetMessageBoxHook(&RecordBox, log);
+    PlatformSetMessageBoxHook(&RecordBox, &log);
     CMainFrame::SetPluginFolder(Wide(a.plugins));
 
     bool saved = false;
@@ -180,8 +229,11 @@ int main(int argc, char** argv) {
             sys::DocumentA* document = open ? view->Document() : nullptr;
             if (document != nullptr && made) GiveHostContent(*document);
             const bool windows = document != nullptr && OpenFileWindows();
+            if (document != nullptr && a.edit) EditHostContent(*document);
             saved = open && view->SaveProject() && windows;
-            if (saved && made) saved = SaveCoverPage(*document);
+            // What the boxes after this one say is no longer the save's.
+            std::fputs("#saved\n\x1e\n", log.file);
+            if (saved && (made || a.edit)) saved = SaveCoverPage(*document, a.edit);
             plugintest::PumpFor(100);
         }
         if (CWnd* main = app->m_pMainWnd; main && main->GetSafeHwnd()) main->SendMessage(WM_CLOSE);
@@ -192,6 +244,6 @@ int main(int argc, char** argv) {
         app->ExitInstance();
     }
     PlatformSetMessageBoxHook(nullptr, nullptr);
-    std::fclose(log);
+    std::fclose(log.file);
     return saved ? 0 : 1;
 }

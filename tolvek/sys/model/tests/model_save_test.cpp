@@ -102,8 +102,13 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFault(0, 0, 0);
 
+    // The file that was not written, and the system's reason.
     ASSERT_EQ(doc.shown.size(), 1u);
-    EXPECT_EQ(doc.shown[0].text, L"保存文件失败!\n校验不成功!");
+    // Partitions that could not be written leave the model unwritten too.
+    const std::wstring modelPath = doc.folder + L"\\楼层\\" + doc.name + L".raro";
+    const std::wstring failed =
+        GetParam().afterPartitions ? modelPath : doc.folder + L"\\楼层\\Partition.data\n" + modelPath;
+    EXPECT_EQ(doc.shown[0].text, sys::SaveFailedText({failed, sys::SaveErrorText(GetParam().error)}));
     EXPECT_EQ(doc.shown[0].caption, L"保存文件");
     EXPECT_EQ(doc.shown[0].kind, sys::ModelMessageKind::kWarning);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
@@ -162,7 +167,7 @@ TEST_F(ModelTest, SaveThatDoesNotReadBackIsRetriedAndFails) {
     PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFault(0, 0, 0);
-    EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
+    EXPECT_EQ(doc.Count(sys::SaveFailedText({doc.folder + L"\\楼层\\" + doc.name + L".raro", L"校验不成功!"})), 1);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
     EXPECT_EQ(SaveListing(doc.project / "楼层"), (std::vector<std::string>{"工程1.raro"}));
 }
@@ -171,7 +176,7 @@ TEST_F(ModelTest, SaveToAnUnreachableStoreFailsOnce) {
     TestDocument doc(dir_ / "x", L"远程");
     doc.folder = L"IP:/127.0.0.1:1\\工程";
     EXPECT_FALSE(doc.model.SaveModel());
-    EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
+    EXPECT_EQ(doc.CountSaveFailed(L"校验不成功!"), 1);
     EXPECT_EQ(doc.storeTimeStamp, 0u);
 }
 

@@ -128,6 +128,12 @@ bool InWorldDepth::OfferIntersection(const Point3d& onA, const DepthEdge& a, con
                                      const DepthEdge& b) {
     if (!InClipAndDepth(onA) || !InClipAndDepth(onB)) return false;
     const double da = DepthAlongRay(onA), db = DepthAlongRay(onB);
+    // A crossing replaces the best whatever its depth, but not a point clearly nearer the
+    // cursor: the edge of a member drawn beside an axis crossing crosses that axis a few
+    // pixels off, and took the click the user aimed at the crossing.
+    if (mode == kDepthSnap && bestEntity != 0 &&
+        bestDistance + kClearlyNearerPixels < CursorDistance(db < da ? onB : onA))
+        return false;
     if (db < da) {
         bestEntity = b.key;
         bestDepth = db;

@@ -152,7 +152,7 @@ public:
     bool Beats(double depth, std::uint64_t kind, double distance) const;
     double CursorDistance(const Point3d& world) const;
     // The crossing of two edges lifted onto each; the nearer lift replaces the best
-    // whatever its depth.
+    // whatever its depth, in mode 0 unless the best is clearly nearer the cursor.
     bool OfferIntersection(const Point3d& onA, const DepthEdge& a, const Point3d& onB, const DepthEdge& b);
     // Where the ray meets the plane through p with the current normal; false when parallel.
     bool RayPlane(const Point3d& p, Point3d& hit) const;

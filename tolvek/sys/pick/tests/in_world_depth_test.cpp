@@ -238,6 +238,26 @@ TEST(InWorldDepth, SnapsToExactPoints) {
          1,
          {102, 101, 0},
          3},
+        {"a member's edge crossing an axis nine pixels off does not take the axis crossing under the cursor",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point2d(0, 100), Point2d(250, 100));
+             Line(s, 2, Point2d(100, 0), Point2d(100, 250));
+             Line(s, 3, Point2d(109, 50), Point2d(109, 250)); // the member's side, drawn last
+         },
+         8,
+         {100, 100, 0},
+         2},
+        {"... while one about as near still takes it",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point2d(0, 100), Point2d(250, 100));
+             Line(s, 2, Point2d(100, 0), Point2d(100, 250));
+             Line(s, 3, Point2d(102, 50), Point2d(102, 250));
+         },
+         8,
+         {102, 100, 0},
+         3},
         {"a mid point under the cursor beats an end point drawn before it, eight pixels off",
          {100, 100},
          [](InWorldDepth& s) {

@@ -118,28 +118,29 @@ TEST_F(MoldReportTest, ConcreteReportSumsByMaterial) {
 }
 
 // Each figure is rounded half away from zero once, at the three decimals shown, from the
-// figure itself: 1.7775 is 1.778 and 0.6935 is 0.694 however its sum happens to come out in
-// binary (0.6935 as 0.69349999...; 0.5 + 0.1935 as 0.69350000...), so two equal members show
-// the same; the total of 1.7775 + 0.6935 + 0.6935 = 3.1645 is 3.165, and 33 is 33.000.
+// figure itself: 1.7775 is 1.778, and the 3.8435 of a beam's formula is 3.844 although its
+// sum comes out a hair below the half in binary (as it did for the L of an L corner,
+// 0.5 × (0.125 + 0.25 + 2.85 + 3.0) + 0.731); the beams' total 1.7775 + 0.6935 + 3.8435
+// = 6.3145 is 6.315, and 33 is 33.000.
 TEST_F(MoldReportTest, FiguresAreRoundedHalfAwayFromZeroOnceAtThreeDecimals) {
     data_ = &GetFloorMoldData(Database().CurrentFloorId());
     const std::uint64_t face = AddMember(Spec().Label(L"KL1"));
-    const std::uint64_t first = AddMember(Spec().Label(L"KL2"));
-    const std::uint64_t second = AddMember(Spec().Label(L"KL3"));
+    const std::uint64_t half = AddMember(Spec().Label(L"KL2"));
+    const std::uint64_t corner = AddMember(Spec().Label(L"L1"));
     const std::uint64_t whole = AddMember(Spec().Display(L"柱").Label(L"KZ1"));
     data_->SetAreaFormula(face, 0, L"1.7775");
-    data_->SetAreaFormula(first, 0, L"0.6935");
-    data_->SetAreaFormula(second, 0, L"0.5+0.1935");
+    data_->SetAreaFormula(half, 0, L"0.6935");
+    data_->SetAreaFormula(corner, 0, L"0.5*(0.125+0.25+2.85+3.0)+0.731");
     data_->SetAreaFormula(whole, 0, L"33");
     MoldTableForm form;
     form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
     MoldTableForm::MTable& table = form.Table();
     EXPECT_EQ(table.CellText(2, RowNamed(table, L"KL1")), L"1.778");
     EXPECT_EQ(table.CellText(2, RowNamed(table, L"KL2")), L"0.694");
-    EXPECT_EQ(table.CellText(2, RowNamed(table, L"KL3")), L"0.694");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"梁")), L"3.165");
+    EXPECT_EQ(table.CellText(2, RowNamed(table, L"L1")), L"3.844");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"梁")), L"6.315");
     EXPECT_EQ(table.CellText(1, RowNamed(table, L"柱")), L"33.000");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"36.165");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"39.315");
 }
 
 TEST_F(MoldReportTest, EditingAFormulaUpdatesSubtotalAndSummariesAndUndoGoesBackStepByStep) {

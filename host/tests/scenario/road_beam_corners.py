@@ -16,9 +16,21 @@ The L's soffit is written in thousandths (0.731), its concrete with three decima
 each figure within 0.0015 of the hand's. The click that ends KL2 comes to rest on axis point
 6/B with L2's corner 125 to the left of it: the KL ends on the axis point, not at that corner
 (which gave it 5.875 of length, 9.098 m², and lost the KL's corner to both members).
+
+Then 2层 made current, an axis grid placed there, and two L corners of equal beams 300x600
+drawn in the two orders: KLA along A from 1 to 3 and then KLB along 1 from A to B; KLD along 4
+from B to C and then KLC along B from 4 to 6. "计算模板" over them, both reports exported. Of two
+equal beams that both end at the corner the one whose middle lies further left keeps it
+(KLB, KLD); by hand, for each pair:
+  KLB 3.0 long whole: sides 2*3.0*0.6 = 3.6, ends 2*0.18 = 0.36, soffit 0.9, less KLA against
+      its side and its end (2*0.15*0.6 = 0.18): 4.68; 0.54
+  KLA without the 150 x 150 square: sides 6.0*0.6 + 5.85*0.6 = 7.11, far end 0.18, its start
+      beside KLB 0.15*0.6 = 0.09, soffit 1.8 - 0.0225 = 1.7775: 9.1575; 1.08 - 0.0135 = 1.0665
+The soffit of 1.7775 m² is written 1.778 and the concrete of 1.0665 m³ 1.067, both rounded
+half away from zero: KLA and KLC, drawn in the two orders, show the same formulas, 9.158 m² and
+1.067 m³; the floor's totals are those of its rows, 27.676 m² and 3.214 m³.
 """
 
-import road_raft_pit
 import steps
 
 PROJECT = "新工程"
@@ -33,6 +45,17 @@ BEAMS = [
 KL = (9.2225, 1.08)
 L = (3.84375, 0.365625)
 EXPECTED = {"KL1": KL, "L1": L, "KL2": KL, "L2": L}
+UPPER = "2层"
+EQUAL = [
+    ("KLA 300x600", [("1/A", "3/A")]),
+    ("KLB 300x600", [("1/A", "1/B")]),
+    ("KLD 300x600", [("4/B", "4/C")]),
+    ("KLC 300x600", [("4/B", "6/B")]),
+]
+# As the report writes them: (m², m³).
+GIVES = (9.158, 1.067)
+KEEPS = (4.68, 0.54)
+EQUAL_EXPECTED = {"KLA": GIVES, "KLB": KEEPS, "KLC": GIVES, "KLD": KEEPS}
 
 
 def run(road):
@@ -44,12 +67,42 @@ def run(road):
                           lambda rows: expect_rows(rows, 0, "formwork"), FLOOR)
     report = road.step("report-concrete", steps.open_report, u)
     road.step("report-floor-concrete", steps.report_floor, u, report, FLOOR)
-    road.step("concrete", road_raft_pit.show_concrete, u, report)
+    road.step("concrete", steps.show_concrete_report, u, report, FLOOR)
     path = road.path("out", "corners-concrete.xlsx")
     road.step("export-concrete", steps.export_report, u, report, path)
     expect_rows(steps.read_report_workbook(path), 1, "concrete")
     road.step("report-closed-concrete", steps.close_report, u, report)
+
+    road.step("upper-floor", steps.make_floor_current, u, UPPER)
+    road.step("upper-axis-grid", steps.place_axis_grid, u, window)
+    road.step("equal-beams", steps.draw_beams, u, window, EQUAL)
+    formulas = {}
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "6/C", margin=40), "equal.xlsx",
+                          lambda rows: expect_equal(rows, 0, "formwork", formulas), UPPER, "-upper")
+    report = road.step("report-upper-concrete", steps.open_report, u)
+    road.step("report-floor-upper-concrete", steps.report_floor, u, report, UPPER)
+    road.step("upper-concrete", steps.show_concrete_report, u, report, UPPER)
+    path = road.path("out", "equal-concrete.xlsx")
+    road.step("export-upper-concrete", steps.export_report, u, report, path)
+    expect_equal(steps.read_report_workbook(path), 1, "concrete", {})
+    road.step("report-closed-upper-concrete", steps.close_report, u, report)
     steps.quit_without_saving(road, window)
+
+
+def expect_equal(rows, which, what, formulas):
+    """Each row as the report writes it, to the thousandth; the two beams that give their
+    corner have one formula; the total is the sum of the rows."""
+    for label, shown in EQUAL_EXPECTED.items():
+        got = rows.get(label, (None, None))
+        steps.expect(got[1] is not None and abs(got[1] - shown[which]) < 1e-9,
+                     "the %s of %s: %r, not %r (all rows: %r)" % (what, label, got, shown[which], rows))
+    steps.expect(rows["KLA"][0] == rows["KLC"][0],
+                 "KLA and KLC, drawn in the two orders: %r and %r" % (rows["KLA"], rows["KLC"]))
+    if which == 0:
+        steps.expect("1.778" in rows["KLA"][0], "the soffit of 1.7775 m2 in %r" % (rows["KLA"],))
+    total = sum(shown[which] for shown in EQUAL_EXPECTED.values())
+    got = rows.get("总计", (None, None))
+    steps.expect(got[1] is not None and abs(got[1] - total) < 1e-9, "the %s total: %r, not %r" % (what, got, total))
 
 
 def expect_rows(rows, which, what):

@@ -13,7 +13,6 @@ over with "1800x900": two numbers are no size, so the row shows the kept size 30
 again and the cap keeps its sides (the report's 3.6 shows it).
 """
 
-import road_raft_pit
 import steps
 from road_raft_formwork import PROPERTY_PANE, type_in_row
 
@@ -43,7 +42,7 @@ def read_concrete(road, window):
     u = road.user
     report = steps.open_report(u)
     steps.report_floor(u, report, FLOOR)
-    road_raft_pit.show_concrete(u, report)
+    steps.show_concrete_report(u, report, FLOOR)
     path = road.path("out", "pile_cap_concrete.xlsx")
     steps.export_report(u, report, path)
     got = steps.read_report_workbook(path).get(CAP, (None, None))

@@ -550,16 +550,8 @@ def type_pit_depth(u, window, grid, text, shown):
 
 
 def show_concrete(u, window):
-    """The floor's "砼量", the row under its "模板量" in the report's tree, which the floor's
-    formwork left open (steps.report_floor looks only at the first row under the node and
-    would close it again)."""
-    x, y, w, h = u.geometry(window)
-    node = u.wait_text(FLOOR, region=(x, y, w // 4, h))
-    u.click_text("砼量", region=(x, node.y + node.height, w // 4, 60))
-    # Its title is drawn bold and large, which the finder does not read: the exported
-    # workbook's first row shows which report it was.
-    time.sleep(2)
-    return True
+    """The floor's "砼量" (steps.show_concrete_report)."""
+    return steps.show_concrete_report(u, window, FLOOR)
 
 
 def read_rows(path):

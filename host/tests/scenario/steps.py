@@ -714,6 +714,19 @@ def open_report(u):
     return window
 
 
+def show_concrete_report(u, window, floor):
+    """The floor's "砼量", the row under its "模板量" in the report's tree, which the floor's
+    formwork report left open (report_floor looks only at the first row under the node and
+    would close it again)."""
+    x, y, w, h = u.geometry(window)
+    node = u.wait_text(floor, region=(x, y, w // 4, h))
+    u.click_text("砼量", region=(x, node.y + node.height, w // 4, 60))
+    # Its title is drawn bold and large, which the finder does not read: the exported
+    # workbook's first row shows which report it was.
+    time.sleep(2)
+    return True
+
+
 def report_floor(u, window, floor, report="模板量"):
     """Shows a floor's report: its node in the report's tree opened, then the report."""
     x, y, w, h = u.geometry(window)

@@ -17,8 +17,8 @@ each figure within 0.0015 of the hand's. The click that ends KL2 comes to rest o
 6/B with L2's corner 125 to the left of it: the KL ends on the axis point, not at that corner
 (which gave it 5.875 of length, 9.098 m², and lost the KL's corner to both members).
 
-Then 2层 made current, an axis grid placed there, and two L corners of equal beams 300x600
-drawn in the two orders: KLA along A from 1 to 3 and then KLB along 1 from A to B; KLD along 4
+Then the program started again with a new project of its own, 1层 made current, an axis grid,
+and two L corners of equal beams 300x600 drawn in the two orders: KLA along A from 1 to 3 and then KLB along 1 from A to B; KLD along 4
 from B to C and then KLC along B from 4 to 6. "计算模板" over them, both reports exported. Of two
 equal beams that both end at the corner the one whose middle lies further left keeps it
 (KLB, KLD); by hand, for each pair:
@@ -30,6 +30,8 @@ The soffit of 1.7775 m² is written 1.778 and the concrete of 1.0665 m³ 1.067, 
 half away from zero: KLA and KLC, drawn in the two orders, show the same formulas, 9.158 m² and
 1.067 m³; the floor's totals are those of its rows, 27.676 m² and 3.214 m³.
 """
+
+import os
 
 import steps
 
@@ -45,7 +47,6 @@ BEAMS = [
 KL = (9.2225, 1.08)
 L = (3.84375, 0.365625)
 EXPECTED = {"KL1": KL, "L1": L, "KL2": KL, "L2": L}
-UPPER = "2层"
 EQUAL = [
     ("KLA 300x600", [("1/A", "3/A")]),
     ("KLB 300x600", [("1/A", "1/B")]),
@@ -72,24 +73,28 @@ def run(road):
     road.step("export-concrete", steps.export_report, u, report, path)
     expect_rows(steps.read_report_workbook(path), 1, "concrete")
     road.step("report-closed-concrete", steps.close_report, u, report)
-
-    road.step("upper-floor", steps.make_floor_current, u, UPPER)
-    road.step("upper-axis-grid", steps.place_axis_grid, u, window)
-    road.step("equal-beams", steps.draw_beams, u, window, EQUAL)
-    formulas = {}
-    steps.formwork_report(road, window, lambda g: g.box("1/A", "6/C", margin=40), "equal.xlsx",
-                          lambda rows: expect_equal(rows, 0, "formwork", formulas), UPPER, "-upper")
-    report = road.step("report-upper-concrete", steps.open_report, u)
-    road.step("report-floor-upper-concrete", steps.report_floor, u, report, UPPER)
-    road.step("upper-concrete", steps.show_concrete_report, u, report, UPPER)
-    path = road.path("out", "equal-concrete.xlsx")
-    road.step("export-upper-concrete", steps.export_report, u, report, path)
-    expect_equal(steps.read_report_workbook(path), 1, "concrete", {})
-    road.step("report-closed-upper-concrete", steps.close_report, u, report)
     steps.quit_without_saving(road, window)
 
+    os.makedirs(road.path("equal"), exist_ok=True)
+    road.program.start()
+    road.step("started-equal", steps.wait_main_window, u)
+    window = road.step("new-project-equal", steps.new_project, u, road.path("equal"), PROJECT)
+    road.step("floor-current-equal", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid-equal", steps.place_axis_grid, u, window)
+    road.step("equal-beams", steps.draw_beams, u, window, EQUAL)
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "6/C", margin=40), "equal.xlsx",
+                          lambda rows: expect_equal(rows, 0, "formwork"), FLOOR, "-equal")
+    report = road.step("report-equal-concrete", steps.open_report, u)
+    road.step("report-floor-equal-concrete", steps.report_floor, u, report, FLOOR)
+    road.step("equal-concrete", steps.show_concrete_report, u, report, FLOOR)
+    path = road.path("out", "equal-concrete.xlsx")
+    road.step("export-equal-concrete", steps.export_report, u, report, path)
+    expect_equal(steps.read_report_workbook(path), 1, "concrete")
+    road.step("report-closed-equal-concrete", steps.close_report, u, report)
+    steps.quit_without_saving(road, window, "quit-equal")
 
-def expect_equal(rows, which, what, formulas):
+
+def expect_equal(rows, which, what):
     """Each row as the report writes it, to the thousandth; the two beams that give their
     corner have one formula; the total is the sum of the rows."""
     for label, shown in EQUAL_EXPECTED.items():

@@ -97,43 +97,18 @@ bool InWorldDepth::Offer(const Point3d& world, std::uint64_t kind) {
     }
     if (!InClipAndDepth(world)) return false;
     const double depth = DepthAlongRay(world);
-    const double distance = CursorDistance(world);
-    if (bestEntity != 0 && !Beats(depth, kind, distance)) return false;
+    if (bestEntity != 0 && !(bestDepth > depth || (bestDepth == depth && bestKind > kind))) return false;
     bestEntity = candidate;
     bestDepth = depth;
     bestPoint = world;
     bestKind = kind;
-    bestDistance = distance;
     return true;
-}
-
-double InWorldDepth::CursorDistance(const Point3d& world) const {
-    const Point2d at = ScreenOf(world);
-    return std::hypot(at.x - static_cast<double>(cursor.x), at.y - static_cast<double>(cursor.y));
-}
-
-bool InWorldDepth::Beats(double depth, std::uint64_t kind, double distance) const {
-    if (depth != bestDepth) return depth < bestDepth;
-    // In a plan everything lies at one depth, and the corner of a member beside the point
-    // the user aims at (an axis crossing) would win by its kind alone: a snap clearly nearer
-    // the cursor wins whatever its kind, and the kind decides between points about as near.
-    if (mode == kDepthSnap) {
-        if (distance + kClearlyNearerPixels < bestDistance) return true;
-        if (bestDistance + kClearlyNearerPixels < distance) return false;
-    }
-    return kind < bestKind;
 }
 
 bool InWorldDepth::OfferIntersection(const Point3d& onA, const DepthEdge& a, const Point3d& onB,
                                      const DepthEdge& b) {
     if (!InClipAndDepth(onA) || !InClipAndDepth(onB)) return false;
     const double da = DepthAlongRay(onA), db = DepthAlongRay(onB);
-    // A crossing replaces the best whatever its depth, but not a point clearly nearer the
-    // cursor: the edge of a member drawn beside an axis crossing crosses that axis a few
-    // pixels off, and took the click the user aimed at the crossing.
-    if (mode == kDepthSnap && bestEntity != 0 &&
-        bestDistance + kClearlyNearerPixels < CursorDistance(db < da ? onB : onA))
-        return false;
     if (db < da) {
         bestEntity = b.key;
         bestDepth = db;
@@ -144,7 +119,6 @@ bool InWorldDepth::OfferIntersection(const Point3d& onA, const DepthEdge& a, con
         bestPoint = onA;
     }
     bestKind = kSnapIntersection;
-    bestDistance = CursorDistance(bestPoint);
     return true;
 }
 

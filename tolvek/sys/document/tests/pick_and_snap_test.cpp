@@ -431,18 +431,19 @@ TEST_F(Picks, AClickBeforeItsSearchAnsweredLandsOnTheSnapAtItsPixel) {
 }
 
 // A snap found on the way holds while the cursor moves a few pixels on: a click where the
-// cursor came to rest takes the snap at its own pixel. An axis crossing at (100, 0), the
-// vertical axis' middle on it, and the corner of a member six pixels left of it at (88, 0): a
-// search three pixels left finds the corner (as near as the crossing, and of a smaller kind);
-// the cursor moves on onto the crossing, the corner is held, and the click takes the crossing.
+// cursor came to rest takes the snap at its own pixel. The corner of a member at (90, 0), five
+// pixels left of an axis crossing at (100, 0), drawn before the axes: a search twelve pixels
+// left of the crossing finds the corner alone (the vertical axis lies outside its box); the
+// cursor moves on onto the crossing, the corner is held, and the click takes the crossing,
+// which the vertical axis, drawn after the corner, offers there.
 TEST_F(Picks, AClickWhereTheCursorCameToRestTakesTheSnapThere) {
+    AddLine<BeamLine>(Point3d(90, 0, 0), Point3d(90, 300, 0));
     AddLine<BeamLine>(Point3d(0, 0, 0), Point3d(400, 0, 0));
     AddLine<BeamLine>(Point3d(100, -200, 0), Point3d(100, 200, 0));
-    AddLine<BeamLine>(Point3d(88, 0, 0), Point3d(88, 300, 0));
     const POINT crossing = PixelOf(100, 0);
-    Doc().StartPickThread(nullptr, nullptr, crossing.x - 3, crossing.y);
+    Doc().StartPickThread(nullptr, nullptr, crossing.x - 12, crossing.y);
     ASSERT_TRUE(WaitForSnap(1));
-    EXPECT_EQ(Doc().Snap().point, Point3d(88, 0, 0));
+    EXPECT_EQ(Doc().Snap().point, Point3d(90, 0, 0));
     Doc().StartPickThread(nullptr, nullptr, crossing.x, crossing.y);
     EXPECT_EQ(Doc().Snap().kind, 1) << "held";
     const Point3d p = Doc().CursorPoint(nullptr, crossing.x, crossing.y, true);
@@ -450,9 +451,9 @@ TEST_F(Picks, AClickWhereTheCursorCameToRestTakesTheSnapThere) {
     EXPECT_EQ(Doc().Snap().kind, 0) << "the snap was used";
 
     // A click on the pixel the shown snap was found for takes it as it was shown.
-    Doc().StartPickThread(nullptr, nullptr, crossing.x - 3, crossing.y);
+    Doc().StartPickThread(nullptr, nullptr, crossing.x - 12, crossing.y);
     ASSERT_TRUE(WaitForSnap(1));
-    EXPECT_EQ(Doc().CursorPoint(nullptr, crossing.x - 3, crossing.y, true), Point3d(88, 0, 0));
+    EXPECT_EQ(Doc().CursorPoint(nullptr, crossing.x - 12, crossing.y, true), Point3d(90, 0, 0));
 }
 
 // No search reads the floor while a command commits to it, undo is refused while the command

@@ -592,9 +592,9 @@ def draw_beams(u, window, beams):
         u.key("Return")
         for start, end in spans:
             wait_prompt(u, "指定梁跨起点", away)
-            click_snapped(u, grid.point(start), on_point=True)
+            click_snapped(u, grid.point(start))
             wait_prompt(u, "指定梁跨终点", away)
-            click_snapped(u, grid.point(end), on_point=True)
+            click_snapped(u, grid.point(end))
         wait_prompt(u, "指定梁跨起点", away)
         u.click(*away, button=3)
     wait_prompt(u, "选择集中标注", away)
@@ -613,32 +613,30 @@ MOST_ZOOM_NOTCHES = 6
 SNAP_MARKER = (255, 127, 0)  # the snap's marker, 13 pixels across, centred on its point
 
 
-def click_snapped(u, point, on_point=False):
+def click_snapped(u, point):
     """A click on a grid point once the view shows that it snaps there: the label beside the
-    pointer names the snap instead of the prompt. The search runs beside the view and may
-    answer seconds after the pointer came; a click before that takes the point under the
-    pointer cut to the whole millimetre toward zero, and an axis point that the pixel gives
-    back as 2999.9999 mm becomes 2999: a beam drawn so comes out a millimetre off.
+    pointer names the snap instead of the prompt, and the snap's marker lies on the point.
+    The search runs beside the view and may answer seconds after the pointer came; a click
+    before that takes the point under the pointer cut to the whole millimetre toward zero,
+    and an axis point that the pixel gives back as 2999.9999 mm becomes 2999: a beam drawn so
+    comes out a millimetre off.
 
-    With `on_point`, the click also waits for the snap's marker on the point. At an axis
-    crossing the label may be any of SNAP_LABELS: "交点", "垂足" from a last point on one of
-    the axes, "中点" of a beam's end lying across the other, "端点" of a corner placed there.
-    A marker beside the point says that the view snaps elsewhere: at the floor's scale the
-    corner of a member drawn there lies a few pixels off, and an end point wins over a
-    crossing at one depth. The wheel then zooms in over the point, a notch at a time, until
-    the marker is on it; after each notch the pointer goes aside and back, so that the snap
-    shown lets go and the view searches again. After the click the wheel zooms out as many
-    notches over the same pixel: the point under the pointer stays where it is, and the view
-    is as it was."""
+    At an axis crossing the label may be any of SNAP_LABELS: "交点", "垂足" from a last point
+    on one of the axes, "中点" of a beam's end lying across the other, "端点" of a corner
+    placed there. A marker beside the point says that the view snaps elsewhere: at the
+    floor's scale the corner of a member drawn there lies a few pixels off, and an end point
+    wins over a crossing at one depth. The wheel then zooms in over the point, a notch at a
+    time, until the marker is on it; after each notch the pointer goes aside and back, so
+    that the snap shown lets go and the view searches again. After the click the wheel zooms
+    out as many notches over the same pixel: the point under the pointer stays where it is,
+    and the view is as it was."""
     notches = 0
     while True:
-        shown, screen = snap_label(u, point)
-        if not on_point:
-            break
         # The pixel of an axis point is the middle of its lines' pixels, within a pixel of the
         # point, which a notch moves away from the pointer 1.5 times as far as before.
-        centre = _snap_marker_centre(screen, point, 8 + 2 * 1.5 ** notches)
-        if centre and ((centre[0] - point[0]) ** 2 + (centre[1] - point[1]) ** 2) ** 0.5 <= 1.5 + 1.5 ** notches:
+        near = 1.5 + 1.5 ** notches
+        shown, centre = shown_snap(u, point, 16 + near)
+        if ((centre[0] - point[0]) ** 2 + (centre[1] - point[1]) ** 2) ** 0.5 <= near:
             break
         if notches == MOST_ZOOM_NOTCHES:
             raise ScenarioError("at %d,%d the view snaps to %s marked at %r, not on the point, even %d notches of "
@@ -653,25 +651,27 @@ def click_snapped(u, point, on_point=False):
         u.wheel(-notches)
 
 
-def snap_label(u, point):
-    """The label of the snap that the view shows with the pointer resting on `point`, one of
-    SNAP_LABELS (drawn 20 pixels right of the pointer and 50 below it), and the screen that
-    shows it."""
+def shown_snap(u, point, reach):
+    """The snap that the view shows with the pointer resting on `point`, once it shows: its
+    label, one of SNAP_LABELS (drawn 20 pixels right of the pointer and 50 below it), and the
+    middle of its marker, looked for within `reach` of the point. The label's place shows the
+    prompt until the search answers."""
     # The search gives up, without a word, while a command holds the model (the one that just
     # took the last click, on a busy machine): a pointer that brings no label comes again.
     x, y = point
     near = (x, y + 30, 220, 90)
 
-    def label(screen):
+    def snap(screen):
         found = [(box.score, text) for text in SNAP_LABELS
                  for box in u.find_text(text, screen=screen, region=near, size=PROMPT_SIZE)]
-        return (max(found)[1], screen) if found else None
+        centre = found and _snap_marker_centre(screen, point, reach)
+        return (max(found)[1], centre) if centre else None
 
     deadline = time.monotonic() + 30
     while True:
         u.move(*point)
         try:
-            return u.wait_for("a snap at %d,%d" % point, label, timeout=3)
+            return u.wait_for("a snap at %d,%d" % point, snap, timeout=3)
         except ScenarioError:
             if time.monotonic() > deadline:
                 raise ScenarioError("no snap at %d,%d within 30 s" % point)

@@ -13,8 +13,10 @@ KL's side there. By hand (GB 50854), in m² and m³, for each pair:
       0.25*0.5 = 0.125, at the axis beside the KL's end 0.125*0.5 = 0.0625, soffit
       0.125*2.85 + 0.125*3.0 = 0.73125: 3.84375; 3.0*0.25*0.5 - 0.125*0.15*0.5 = 0.365625
 The L's soffit is written in thousandths (0.731), its concrete with three decimals (0.366):
-each figure within 0.0015 of the hand's. The click that ends KL2 comes to rest on axis point
-6/B with L2's corner 125 to the left of it: the KL ends on the axis point, not at that corner
+each figure within 0.0015 of the hand's. The click that ends KL2 aims at axis point 6/B with
+L2's corners 125 either side of it, and the one that starts L1 at 3/A with KL1's corners 150
+beside it: at the floor's scale the view snaps to a corner there, and the user zooms in over
+the point until the snap's marker is on it. The KL ends on the axis point, not at that corner
 (which gave it 5.875 of length, 9.098 m², and lost the KL's corner to both members).
 
 Then the program started again with a new project of its own, 1层 made current, an axis grid,

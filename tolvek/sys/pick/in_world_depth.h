@@ -124,8 +124,8 @@ public:
     // nothing ranked; 0 and the point (0, 0, 0) when nothing was found.
     std::uint64_t TakeSnap(Point3d& out) const;
     int BestKind() const { return static_cast<int>(bestKind); }
-    // 1 once an end point in the pick box was taken: nothing can beat it at its depth, so the
-    // pick thread feeds no further polylines of the entity.
+    // 1 once an end point in the pick box was taken: no other kind beats it at its depth (only
+    // a crossing replaces it), so the pick thread feeds no further polylines of the entity.
     int HitState() const { return static_cast<int>(bestKind); }
     std::uint64_t BestEntity() const { return bestEntity; }
 

@@ -162,7 +162,12 @@ bool BringMember(sys::InDatabase& database, const std::string& className, const 
     sys::FileStream stream;
     stream.Write(record.data(), static_cast<int>(record.size()));
     stream.Seek(0);
-    entity->Read(&stream);
+    try {
+        entity->Read(&stream);
+    } catch (...) {
+        std::fprintf(stderr, "file_fault_host: %s does not read as %s\n", recordFile.c_str(), className.c_str());
+        return false;
+    }
     auto* floor = static_cast<sys::InBlockTable*>(database.Lookup(database.CurrentFloorId()));
     sys::Transaction* transaction = database.BeginTransaction();
     const std::uint64_t id = transaction->AddObject(entity);

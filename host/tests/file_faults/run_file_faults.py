@@ -14,19 +14,23 @@ a line here.
              the file's name and what was wrong, and the other files were saved. An empty file
              counts as missing (a save may write it, and nobody is told), but for the header
              and the model, which the project does not open without: they are told "empty".
-  edit       the read faults at the first read, with the content of each of the host's files
-             edited before the save: a kept file stays as it is when the user answers No to
-             the question before it is replaced ("edit-no"), and is replaced only after a Yes,
-             its bytes kept in "<name>.damaged" first ("edit-yes").
-  disk-full  every write into the project folder fails with ENOSPC during an open, an edit
-             of every host file and a save: one message says the disk is full and names the
+  edit       the read faults at the first read, with the content of each file that a user of
+             the formwork edition edits edited before the save (the host's, the shaped-node
+             library's, the raft model's, the settings pages' and the raft panel's): a kept
+             file stays byte for byte when the user answers No to the one question before it
+             is replaced ("edit-no"), and is replaced only after a Yes, its bytes kept in
+             "<name>.damaged" first and the file holding what the program holds
+             ("edit-yes").
+  disk-full  every write into the project folder fails with ENOSPC during an open, the edits
+             of the edit test and a save: one message says the disk is full and names the
              files that were not written, no file is cut, replaced or deleted, and no
              temporary is left.
 
-A file the open and save do not read is not told of; its bytes must still stay.
+A file the open and save do not read is not told of; its bytes must still stay. In every
+test a file whose content was not edited is never asked about.
 
   run_file_faults.py --test read|damage|edit|disk-full --host H --shim S --work W --module M...
-                     [--project HEADER] [--jobs N] [--verbose]
+                     [--member CLASS=RECORD]... [--project HEADER] [--jobs N] [--verbose]
 """
 import argparse
 import concurrent.futures
@@ -51,8 +55,30 @@ FRESH_FIELDS = {".raro": [(6, 8)]}
 # The cover page is saved by its designer, not by the project's save.
 COVER = os.path.join("楼层", "封面.fm")
 FEW_BYTES = 3
-# The files whose content the fault host edits with --edit (by the end of their names).
-EDITED = ["Sheet.xml", "Partition.data", "料表.lb", ".dt", "封面.fm"]
+# The files whose content the fault host edits with --edit (by the end of their names), and
+# whether the program then holds the file's whole content, so that the save writes the same
+# bytes whether or not the open read the file. The host's files hold what was read beside the
+# edit; the modules' hold a library that the made project left empty, a model built again and
+# settings, but for the slab settings, whose reader seeds the strengthening bars' history
+# that a program which did not read the file does not hold. Not here, as the formwork
+# edition has no way to edit them: the wall table and wall sections (their pages are the
+# full edition's), the column connection schematics and the column settings (their button
+# and pages are the full edition's).
+EDITED = {
+    "Sheet.xml": False,
+    "Partition.data": False,
+    "料表.lb": False,
+    ".dt": False,
+    "封面.fm": False,
+    "线条造型大样.f": True,
+    "basemsolid.data": True,
+    "梁设置.xml": True,
+    "基础设置.xml": True,
+    "屋面板设置.xml": True,
+    "墙设置.xml": True,
+    "板设置.xml": False,
+    "基础筏板设置.xml": True,
+}
 MODES = {
     "read": ["always", "first"],
     "damage": ["half", "few", "random", "empty"],
@@ -91,14 +117,25 @@ def identities_of(folder, names):
     return out
 
 
-class Box:
-    """One message box the host showed: a question or another box, and its text; after_save
-    for a box shown once the project's save had ended (at the close)."""
+def edited_kind(rel):
+    """Whether the fault host's --edit edits the file, and if so whether the program then holds
+    its whole content; None for a file not edited."""
+    for ending, whole in EDITED.items():
+        if rel.endswith(ending):
+            return whole
+    return None
 
-    def __init__(self, record, after_save):
+
+class Box:
+    """One message box the host showed: a question or another box, and its text; its phase,
+    "open" (the open and the windows), "edit" (the edits' own answers), "save" or "close"
+    (shown once the project's save had ended)."""
+
+    def __init__(self, record, phase):
         self.question = record.startswith("?")
         self.text = record[1:] if record[:1] in ("?", "!") else record
-        self.after_save = after_save
+        self.phase = phase
+        self.after_save = phase == "close"
 
     def __str__(self):
         return ("question: " if self.question else "message: ") + self.text.replace("\n", " | ")
@@ -119,12 +156,16 @@ def run_host(args, home, log, command, env_extra=None):
     boxes = []
     if os.path.exists(log):
         with open(log, encoding="utf-8", errors="replace") as f:
-            saved = False
+            phase = "open"
             for record in f.read().split(RECORD_END):
-                if record == "#saved":
-                    saved = True
+                if record == "#opened":
+                    phase = "edit"
+                elif record == "#edited":
+                    phase = "save"
+                elif record == "#saved":
+                    phase = "close"
                 elif record.strip():
-                    boxes.append(Box(record, saved))
+                    boxes.append(Box(record, phase))
     return code, boxes, output
 
 
@@ -233,17 +274,32 @@ def one_case(args, origin, original, baselines, rel, mode, index):
         problems.append("told of though never read")
     if len(asked) > 1:
         problems.append("asked %d times" % len(asked))
+    # Only an edit is asked about: what the program was left with in a kept file's place is
+    # no edit, nor is a window looked at.
+    whole = edited_kind(rel)
+    if asked and not (edit and whole is not None):
+        problems.append("asked though its content was not edited: %s" % asked[0])
     # Replaced only when the user said so; a settings file goes aside when it is read. An
     # edited file that was kept is asked about: its edit is not dropped without a word.
     if replaced and args.test == "edit" and not (mode == "edit-yes" and asked):
         problems.append("replaced though the user did not say so")
-    if edit and read > 0 and any(rel.endswith(e) for e in EDITED):
+    opened = not unopened_by(rel) or (read == 0 and start)
+    expected = baselines["edit" if edit else "plain"] if opened else original
+    if edit and read > 0 and whole is not None:
         if len(asked) != 1:
             problems.append("its content was edited and the user was asked %d times" % len(asked))
         elif mode == "edit-yes" and not replaced:
             problems.append("the user said Yes and it was not replaced")
-    opened = not unopened_by(rel) or (read == 0 and start)
-    expected = baselines["edit" if edit else "plain"] if opened else original
+        elif mode == "edit-yes":
+            # Written by the save with what the program holds: for a file it holds whole, what
+            # a save after an open that read the file writes.
+            now = os.stat(path) if rel in after else None
+            if now is None:
+                problems.append("the user said Yes and it was deleted")
+            elif (now.st_ino, now.st_mtime_ns) == (target.st_ino, target.st_mtime_ns):
+                problems.append("the user said Yes and it was not written")
+            elif whole and not same_save(rel, after[rel], expected.get(rel)):
+                problems.append("the user said Yes and it does not hold the program's content")
     check_others(rel, after, expected, problems)
     if code < 0 or (code not in (0, 1)):
         problems.append("the host ended with %d: %s" % (code, output[-2000:]))
@@ -267,8 +323,8 @@ def disk_full_case(args, origin, original, written):
     if faulted == 0:
         problems.append("no write failed: the save wrote nothing into the project folder")
     # The raft panel writes its settings when it goes with the main window: that write, after
-    # the save, tells of itself.
-    told = [b for b in boxes if not b.question and not b.after_save]
+    # the save, tells of itself. The edits' own answers (计算模型's) are not the save's.
+    told = [b for b in boxes if not b.question and b.phase in ("open", "save")]
     if len(told) != 1:
         problems.append("the save told %d times" % len(told))
     elif DISK_FULL_REASON not in told[0].text:
@@ -320,6 +376,8 @@ def main():
     parser.add_argument("--shim", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--module", action="append", default=[])
+    parser.add_argument("--member", action="append", default=[],
+                        help="CLASS=RECORD: a member the made project is given, read by its module's class")
     parser.add_argument("--project", help="the header of a saved project to take instead of a new one")
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--verbose", action="store_true", help="print every case's boxes, not only a failed one's")
@@ -338,8 +396,12 @@ def main():
     else:
         made = os.path.join(args.work, "made")
         os.makedirs(made)
+        command = ["--create", made, NAME]
+        for member in args.member:
+            class_name, _, record = member.partition("=")
+            command += ["--member", class_name, record]
         code, boxes, output = run_host(args, os.path.join(args.work, "home-made"),
-                                       os.path.join(args.work, "made.log"), ["--create", made, NAME])
+                                       os.path.join(args.work, "made.log"), command)
         if code != 0:
             raise SystemExit("the project was not made (%d): %s\n%s" %
                              (code, [str(b) for b in boxes], output[-3000:]))

@@ -51,13 +51,9 @@ bool ModelMessages::Show(const wchar_t* text, const wchar_t* caption, ModelMessa
 }
 
 std::wstring SaveErrorText(unsigned long error) {
-    switch (error) {
-    case ERROR_DISK_FULL: return L"磁盘空间不足。";
-    case ERROR_WRITE_FAULT: return L"系统无法写入指定的设备。";
     // A write the system did not fail (the network store's transfer): nothing more to say.
-    case ERROR_SUCCESS: return L"写入不成功。";
-    default: return FileErrorText(error);
-    }
+    if (error == ERROR_SUCCESS) return L"写入不成功。";
+    return FileErrorText(error);
 }
 
 std::wstring SaveFailedText(const SaveFailure& failure) {

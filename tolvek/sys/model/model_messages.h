@@ -56,7 +56,8 @@ struct SaveFailure {
     std::wstring reason;
 };
 
-// The system's reason for an error of a write, with the full disk said as such.
+// The system's reason for an error of a write (FileErrorText); a write the system did not
+// fail says only that it did not succeed.
 std::wstring SaveErrorText(unsigned long error);
 // "保存文件失败!\n<path>\n<reason>".
 std::wstring SaveFailedText(const SaveFailure& failure);

@@ -5,8 +5,10 @@
 #include "platform/kernel/error.h"
 #include "platform/kernel/file.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/model/model_messages.h"
 #include "tolvek/sys/model/tests/model_test_support.h"
 #include "tolvek/sys/partition/partition_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace {
 
@@ -224,6 +226,16 @@ TEST_F(ModelTest, AModelFileThatDoesNotReadSaysWhichFileAndWhy) {
     EXPECT_FALSE(none.Load());
     ASSERT_EQ(none.shown.size(), 1u);
     EXPECT_EQ(none.shown[0].text.rfind(L"文件不存在！", 0), 0u);
+}
+
+// A save names a file error as every reader does, in the system's words; a write that the
+// system did not fail (a transfer that did not arrive) says only that it did not succeed.
+TEST(SaveErrorText, TheFileLayersTextsAndAWriteWithoutAnError) {
+    for (const unsigned long error : {ERROR_DISK_FULL, ERROR_WRITE_FAULT, ERROR_ACCESS_DENIED, ERROR_READ_FAULT})
+        EXPECT_EQ(sys::SaveErrorText(error), sys::FileErrorText(error)) << error;
+    EXPECT_EQ(sys::SaveErrorText(ERROR_DISK_FULL), L"磁盘空间不足。");
+    EXPECT_EQ(sys::SaveErrorText(ERROR_WRITE_FAULT), L"系统无法写入指定的设备。");
+    EXPECT_EQ(sys::SaveErrorText(ERROR_SUCCESS), L"写入不成功。");
 }
 
 } // namespace

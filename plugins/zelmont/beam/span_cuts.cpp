@@ -291,8 +291,10 @@ void BeamFormSpan::CutByNeighbours(int index) {
         records.emplace_back(record.get(), true);
 
     std::vector<const std::vector<sys::Point2d>*> startGroup, endGroup, crossers;
-    for (const auto& [held, ownSpan] : records) {
-        const BeamFormNeighbour& record = *held;
+    for (const auto& entry : records) {
+        const BeamFormNeighbour& record = *entry.first;
+        // A plain local, not a structured binding: the lambda below captures it.
+        const bool ownSpan = entry.second;
         if (IsInfillUnderBeams(record) || !NeighbourOverlaps(record, bounds, top, bottom)) continue;
         // A junction of the member with itself is no batch's: each of the two spans decides.
         if (!ownSpan && !IsJunctionOpen(owner, index, record)) continue;

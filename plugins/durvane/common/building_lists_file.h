@@ -118,7 +118,8 @@ bool ReadBuildingLists(std::map<std::uint64_t, std::vector<Row>>& table, sys::Fi
 // Why a file without the magic that the older form does not read whole was refused: a file
 // cut inside the magic is cut short, any other holds neither form.
 inline const wchar_t* OlderFormDamage(const sys::FileStream& s, const BuildingListsFrame& frame) {
-    const bool cutMagic = s.Size() < 4 && std::memcmp(s.Data(), frame.magic, s.Size()) == 0;
+    // An empty view has no bytes (and may have no buffer) to compare.
+    const bool cutMagic = s.Size() < 4 && (s.Size() == 0 || std::memcmp(s.Data(), frame.magic, s.Size()) == 0);
     return cutMagic ? sys::kDamageCutShort : sys::kDamageWrongHeader;
 }
 

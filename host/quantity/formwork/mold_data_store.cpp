@@ -31,8 +31,8 @@ bool IsLocalFile(const std::wstring& path) {
 
 std::wstring FilePath(std::uint64_t floorId) { return MoldDataFolder() + L"\\" + MoldDataFileName(floorId); }
 
-std::wstring PaddedFilePath(std::uint64_t floorId) {
-    return MoldDataFolder() + L"\\" + PaddedMoldDataFileName(floorId);
+std::wstring UnpaddedFilePath(std::uint64_t floorId) {
+    return MoldDataFolder() + L"\\" + UnpaddedMoldDataFileName(floorId);
 }
 
 // The file's bytes for the record's members that still live in the database.
@@ -89,13 +89,13 @@ std::wstring MoldDataFolder() {
 
 std::wstring MoldDataFileName(std::uint64_t floorId) {
     wchar_t name[16] = {};
-    std::swprintf(name, 16, L"%X", static_cast<unsigned>(floorId & 0xFFFFFFFFu));
+    std::swprintf(name, 16, L"%10X", static_cast<unsigned>(floorId & 0xFFFFFFFFu));
     return std::wstring(name) + L".dt";
 }
 
-std::wstring PaddedMoldDataFileName(std::uint64_t floorId) {
+std::wstring UnpaddedMoldDataFileName(std::uint64_t floorId) {
     wchar_t name[16] = {};
-    std::swprintf(name, 16, L"%10X", static_cast<unsigned>(floorId & 0xFFFFFFFFu));
+    std::swprintf(name, 16, L"%X", static_cast<unsigned>(floorId & 0xFFFFFFFFu));
     return std::wstring(name) + L".dt";
 }
 
@@ -108,9 +108,9 @@ bool WriteMoldData(FloorMoldData& record) {
     sys::MemoryStream stream;
     FileImage(record, *database, stream);
     const std::wstring path = FilePath(record.floorId);
-    const std::wstring padded = PaddedFilePath(record.floorId);
-    // The file that was read is the one kept: the earlier name, when the floor had only that.
-    const std::wstring read = sys::IsKeptFile(padded.c_str()) ? padded : path;
+    const std::wstring unpadded = UnpaddedFilePath(record.floorId);
+    // The file that was read is the one kept: the unpadded name, when the floor had only that.
+    const std::wstring read = sys::IsKeptFile(unpadded.c_str()) ? unpadded : path;
     if (sys::IsKeptFile(read.c_str()) && !sys::MayReplaceKeptFile(read.c_str(), stream)) {
         record.modified = false;
         return true;
@@ -119,7 +119,7 @@ bool WriteMoldData(FloorMoldData& record) {
     if (!sys::IsNetworkPath(folder.c_str()) && !IsLocalFolder(folder)) CreateDirectoryW(folder.c_str(), nullptr);
     if (!stream.SaveFile(path.c_str())) return false;
     // The file of the earlier name would otherwise be read no more and keep old formulas.
-    if (!sys::IsNetworkPath(folder.c_str()) && IsLocalFile(padded)) sys::RemoveProjectFile(padded.c_str());
+    if (!sys::IsNetworkPath(folder.c_str()) && IsLocalFile(unpadded)) sys::RemoveProjectFile(unpadded.c_str());
     record.modified = false;
     return true;
 }
@@ -129,7 +129,7 @@ void ReadMoldData(FloorMoldData& record) {
     const std::wstring folder = MoldDataFolder();
     if (folder.empty() || !IsLocalFolder(folder)) return;
     std::wstring path = FilePath(record.floorId);
-    if (!IsLocalFile(path)) path = PaddedFilePath(record.floorId);
+    if (!IsLocalFile(path)) path = UnpaddedFilePath(record.floorId);
     if (!IsLocalFile(path)) return;
     // A file that is there but does not read or is damaged is kept from the saves (the user is
     // told): the formulas are the user's work.

@@ -40,9 +40,10 @@ void ReadMoldData(FloorMoldData& record);
 
 // The open project's formwork folder (its folder followed by "\模板"); empty without one.
 std::wstring MoldDataFolder();
-// The floor's file name: the low 32 bits of the id in upper-case hexadecimal, then ".dt".
+// The floor's file name: the low 32 bits of the id in upper-case hexadecimal, right-aligned
+// in 10 characters and padded on the left with blanks ("%10X"), then ".dt". The blanks are
+// part of the name.
 std::wstring MoldDataFileName(std::uint64_t floorId);
-// The name earlier versions wrote: the same digits padded on the left with blanks to 10
-// characters ("%10X"), which file managers and shells show as a name starting with blanks.
-// Read when the floor has no file of the new name; a save writes the new name and removes it.
-std::wstring PaddedMoldDataFileName(std::uint64_t floorId);
+// The name some versions wrote instead: the same digits without the blanks. Read when the
+// floor has no file of the padded name; a save writes the padded name and removes it.
+std::wstring UnpaddedMoldDataFileName(std::uint64_t floorId);

@@ -15,13 +15,13 @@ namespace {
 using moldtest::MoldTest;
 using moldtest::Spec;
 
-// The name holds no blanks: a name starting with blanks is one a user cannot tell from
-// another in a file manager, and shells need it quoted.
-TEST(MoldDataFileName, IsTheLow32BitsInUpperCaseHexDigits) {
+// The name is the low 32 bits in upper-case hexadecimal right-aligned in 10 characters: the
+// blanks are part of it, as other programs reading the project's folder expect.
+TEST(MoldDataFileName, IsTheLow32BitsInUpperCaseHexPaddedWithBlanksToTen) {
     struct Case {
         std::uint64_t id;
+        const wchar_t* unpadded; // what some versions wrote
         const wchar_t* name;
-        const wchar_t* padded; // what earlier versions wrote
     } cases[] = {
         {0x5A000301, L"5A000301.dt", L"  5A000301.dt"},
         {0x1F, L"1F.dt", L"        1F.dt"},
@@ -30,7 +30,7 @@ TEST(MoldDataFileName, IsTheLow32BitsInUpperCaseHexDigits) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MoldDataFileName(c.id), c.name) << std::hex << c.id;
-        EXPECT_EQ(PaddedMoldDataFileName(c.id), c.padded) << std::hex << c.id;
+        EXPECT_EQ(UnpaddedMoldDataFileName(c.id), c.unpadded) << std::hex << c.id;
     }
 }
 
@@ -81,28 +81,28 @@ TEST_F(MoldDataStoreTest, AnErasedMemberStaysInMemoryButNotInTheFile) {
     EXPECT_NE(back.Find(kept), nullptr);
 }
 
-// A project saved by an earlier version keeps its formulas in a file whose name starts with
-// blanks: it is read when there is no file of the new name, and the next save leaves only
-// the new one.
-TEST_F(MoldDataStoreTest, AFileOfTheEarlierPaddedNameIsReadAndReplacedBySaving) {
+// A project saved by a version that wrote the digits without blanks keeps its formulas under
+// that name: it is read when there is no file of the padded name, and the next save leaves
+// only the padded one.
+TEST_F(MoldDataStoreTest, AFileOfTheUnpaddedNameIsReadAndReplacedBySaving) {
     const std::uint64_t floor = Database().CurrentFloorId();
     const std::uint64_t a = AddMember(Spec().Label(L"KL1"));
     FloorMoldData& data = GetFloorMoldData(floor);
     data.SetAreaFormula(a, 0, L"1*2");
     ASSERT_TRUE(WriteMoldData(data));
     const std::filesystem::path current = MoldFolder() / std::filesystem::path(MoldDataFileName(floor));
-    const std::filesystem::path padded = MoldFolder() / std::filesystem::path(PaddedMoldDataFileName(floor));
-    std::filesystem::rename(current, padded); // as an earlier version left it
+    const std::filesystem::path unpadded = MoldFolder() / std::filesystem::path(UnpaddedMoldDataFileName(floor));
+    std::filesystem::rename(current, unpadded); // as such a version left it
 
     ClearMoldData();
     FloorMoldData& read = GetFloorMoldData(floor);
-    ASSERT_NE(read.Find(a), nullptr) << "read from the padded name";
+    ASSERT_NE(read.Find(a), nullptr) << "read from the unpadded name";
     EXPECT_EQ(read.Find(a)->front().areaFormula, L"1*2");
 
     read.SetAreaFormula(a, 0, L"3");
     ASSERT_TRUE(WriteMoldData(read));
     EXPECT_TRUE(std::filesystem::is_regular_file(current));
-    EXPECT_FALSE(std::filesystem::exists(padded)) << "no second file with older formulas";
+    EXPECT_FALSE(std::filesystem::exists(unpadded)) << "no second file with older formulas";
     ClearMoldData();
     EXPECT_EQ(GetFloorMoldData(floor).Find(a)->front().areaFormula, L"3");
 }

@@ -27,16 +27,6 @@ CountAndSets CountOf(const PrintRow& row, const sys::PartitionObj* partition) {
     return {static_cast<std::int16_t>(count), sets};
 }
 
-sys::GradeDiameter SpecOf(const PrintRow& row) {
-    sys::GradeDiameter value;
-    if (row.kind == PrintRowKind::StoredRow) {
-        if (row.storedRow) value = row.storedRow->gradeDiameter;
-    } else if (row.bar) {
-        row.bar->GetGradeDiameter(&value);
-    }
-    return value;
-}
-
 double DiameterMm(const sys::GradeDiameter& value) {
     const int whole = value.diameter & ~sys::GradeDiameter::kHalfBit;
     return whole + ((value.diameter & sys::GradeDiameter::kHalfBit) ? 0.5 : 0.0);
@@ -62,6 +52,16 @@ const wchar_t* PrintColumnHeader(int column) {
     return column >= 0 && column < kPrintColumnCount ? kHeaders[column] : L"";
 }
 
+sys::GradeDiameter PrintRowSpec(const PrintRow& row) {
+    sys::GradeDiameter value;
+    if (row.kind == PrintRowKind::StoredRow) {
+        if (row.storedRow) value = row.storedRow->gradeDiameter;
+    } else if (row.bar) {
+        row.bar->GetGradeDiameter(&value);
+    }
+    return value;
+}
+
 std::wstring PrintCellText(const PrintRow& row, int column, const sys::PartitionObj* partition) {
     if (row.kind == PrintRowKind::Layout) return {};
     if (row.kind == PrintRowKind::MemberHeader) return column == 0 ? HeaderText(row) : std::wstring();
@@ -69,7 +69,7 @@ std::wstring PrintCellText(const PrintRow& row, int column, const sys::Partition
     switch (column) {
     case 0: {
         wchar_t text[sys::GradeDiameter::kFormatCapacity] = {};
-        SpecOf(row).Format(text, true);
+        PrintRowSpec(row).Format(text, true);
         return text;
     }
     case 2:
@@ -110,7 +110,7 @@ void SetMeasuredLength(PrintRow& row, const std::wstring& lengthText, double len
     row.lengthText = lengthText;
     if (lengthMm == 0) return;
     const CountAndSets n = CountOf(row, partition);
-    row.weightText = RowWeightText(DiameterMm(SpecOf(row)), lengthMm, n.count, n.sets, row.pieceCount);
+    row.weightText = RowWeightText(DiameterMm(PrintRowSpec(row)), lengthMm, n.count, n.sets, row.pieceCount);
 }
 
 std::vector<ExchangeRow> MakeExchangeRows(const std::vector<PrintRow>& rows, const sys::PartitionObj* partition) {

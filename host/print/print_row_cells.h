@@ -8,6 +8,7 @@
 
 #include "host/print/print_rows.h"
 #include "host/print/xml_draw.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 
 namespace host::print {
 
@@ -15,6 +16,9 @@ inline constexpr int kPrintColumnCount = 7;
 
 // The column header texts.
 const wchar_t* PrintColumnHeader(int column);
+
+// A row's grade and diameter: the stored row's, or its bar's.
+sys::GradeDiameter PrintRowSpec(const PrintRow& row);
 
 // The text of cell (column, row) of a row; a member header's text is in column 0, layout
 // rows and the sketch column have none.

@@ -28,6 +28,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/ui/text/text_string.h"
 
 namespace host::print {
 namespace {
@@ -380,38 +381,43 @@ void PrintTableForm::UpdateTitle() {
 }
 
 void PrintTableForm::WeightTable(CoverService::Rows& out) {
-    // Weight per grade and diameter in order of first appearance, then ordered by the
-    // grade-and-diameter text (grade letter first, so by grade, then by diameter within it).
-    std::vector<std::pair<std::wstring, double>> entries;
+    // Weight per grade and diameter in order of first appearance, then ordered by the grade
+    // byte and, within a grade, by the diameter byte, as bar specifications are compared
+    // everywhere: a half millimetre (bit 7) comes after every whole diameter of its grade.
+    struct Entry {
+        sys::GradeDiameter spec;
+        double weight = 0;
+    };
+    std::vector<Entry> entries;
     double total = 0;
     for (const PrintRow& row : rows_.rows) {
         if (row.kind != PrintRowKind::Bar && row.kind != PrintRowKind::StoredRow) continue;
-        const std::wstring key = PrintCellText(row, 0, rows_.partition);
-        const double weight = std::wcstod(PrintCellText(row, 5, rows_.partition).c_str(), nullptr);
+        const sys::GradeDiameter spec = PrintRowSpec(row);
+        const double weight = std::wcstod(row.weightText.c_str(), nullptr);
         total += weight;
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
-        if (it == entries.end())
-            entries.emplace_back(key, weight);
-        else
-            it->second += weight;
-    }
-    auto diameter = [](const std::wstring& key) {
-        std::size_t i = 0;
-        while (i < key.size() && !std::iswdigit(static_cast<wint_t>(key[i]))) ++i;
-        return std::wcstol(key.c_str() + i, nullptr, 10);
-    };
-    if (entries.size() >= 2)
-        std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
-            const wchar_t ga = a.first.empty() ? 0 : a.first[0], gb = b.first.empty() ? 0 : b.first[0];
-            return ga != gb ? ga < gb : diameter(a.first) < diameter(b.first);
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.spec.grade == spec.grade && e.spec.diameter == spec.diameter;
         });
-    auto fixed2 = [](double v) {
-        wchar_t text[64];
-        std::swprintf(text, 64, L"%.2f", v);
-        return std::wstring(text);
+        if (it == entries.end())
+            entries.push_back({spec, weight});
+        else
+            it->weight += weight;
+    }
+    if (entries.size() >= 2)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.spec.grade != b.spec.grade ? a.spec.grade < b.spec.grade : a.spec.diameter < b.spec.diameter;
+        });
+    const auto twoDecimals = [](double value) {
+        ui::String text;
+        text.AppendDouble(value, 2);
+        return std::wstring(text.c_str());
     };
-    for (const auto& [key, weight] : entries) out.emplace_back(key, fixed2(weight));
-    if (total > 0) out.emplace_back(L"总计", fixed2(total));
+    for (const Entry& entry : entries) {
+        wchar_t name[sys::GradeDiameter::kFormatCapacity] = {};
+        entry.spec.Format(name, true);
+        out.emplace_back(name, twoDecimals(entry.weight));
+    }
+    if (total > 0) out.emplace_back(L"总计", twoDecimals(total));
 }
 
 void PrintTableForm::JointTable(CoverService::Rows& out) {

@@ -191,6 +191,24 @@ TEST_F(PrintTableFormTest, OpenFormIsTheCoversDataSource) {
     EXPECT_EQ(host::print::CoverService::current, nullptr);
 }
 
+// The cover's weight table orders by grade byte, then diameter byte (a half millimetre, bit 7,
+// after every whole diameter of its grade) and writes its weights with at most two decimals,
+// trailing zeros left off. Rows (0.00617 d^2 kg/m):
+//   A8.5 4 x 1000: 0.4457825 x 4 = 1.783;  C10 100 x 1000: 0.617 x 100 = 61.700;
+//   A8 10 x 1000: 0.39488 x 10 = 3.949;    A10 1 x 1000: 0.617;
+//   total 1.783 + 61.7 + 3.949 + 0.617 = 68.049.
+TEST_F(PrintTableFormTest, CoverWeightsGoByGradeThenDiameterWithTheirTrailingZerosLeftOff) {
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"A8.5", 4, 1000, L""), ListBar(0, L"C10", 100, 1000, L""),
+                                                    ListBar(0, L"A8", 10, 1000, L""), ListBar(0, L"A10", 1, 1000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::CoverService::Rows weights;
+    host::print::ShownRebarPrintForm()->WeightTable(weights);
+    const host::print::CoverService::Rows expected = {
+        {L"A8", L"3.95"}, {L"A10", L"0.62"}, {L"A8.5", L"1.78"}, {L"C10", L"61.7"}, {L"总计", L"68.05"}};
+    EXPECT_EQ(weights, expected);
+    host::print::CloseRebarPrintForm();
+}
+
 TEST_F(PrintTableFormTest, TitleAndCoverFieldsComeFromTheBuildingAndTheCategories) {
     using host::print::PrintTableForm;
     Db().CurrentBuilding().SetName(L"1#楼");

@@ -11,6 +11,7 @@
 
 class PrintTableForm_RebarList final : public sys::HandledTableOnlyAdd {
 public:
+    int Purpose() override { return 1; }
     void AddRebar(sys::ZrRebarBase* bar) override {
         if (bar) looseBars.push_back(bar);
     }

@@ -43,6 +43,13 @@ std::vector<ListBar> TwoBars() {
     return {ListBar(0, L"C25", 4, 6000, L""), ListBar(0, L"A8", 30, 1600, L"")};
 }
 
+// A member asked for its bars by the printed list is told that they are for printing.
+TEST_F(PrintRowsTest, MembersAreAskedForTheirBarsForPrinting) {
+    const std::uint64_t a = AddMember(L"KL1", TwoBars());
+    Build({a});
+    EXPECT_EQ(Member(a)->askedPurpose, 1);
+}
+
 TEST_F(PrintRowsTest, EqualBeamsMakeOneGroupOneBarMoreMakesTwo) {
     const std::uint64_t a = AddMember(L"KL1", TwoBars());
     const std::uint64_t b = AddMember(L"KL1", TwoBars());

@@ -174,6 +174,7 @@ public:
     }
     int CollectRebar(sys::HandledTableOnlyAdd* list, int) override {
         if (!list) return 0;
+        askedPurpose = list->Purpose();
         for (std::uint64_t id : bars)
             list->AddRebarId(id);
         for (const auto& bar : loose)
@@ -198,6 +199,8 @@ public:
     std::wstring label;
     std::wstring display;
     std::int32_t generation = 0;
+    // What the last collector said the bars were collected for (-1 before any).
+    int askedPurpose = -1;
     std::vector<std::uint64_t> bars;
     std::vector<std::unique_ptr<ListBar>> loose;
 };

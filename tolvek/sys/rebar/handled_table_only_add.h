@@ -11,8 +11,8 @@ class ZrRebarBase;
 
 class HandledTableOnlyAdd {
 public:
-    // 0: answers 0.
-    virtual int Reserved() { return 0; }
+    // 0: what the bars are collected for: 0 for the rebar list pane, 1 for printing.
+    virtual int Purpose() { return 0; }
     // 1: a bar object of the member that is not stored as an entity.
     virtual void AddRebar(ZrRebarBase* bar) = 0;
     // 2: the id of one of the member's rebar entities.

@@ -62,7 +62,7 @@ private:
 class Member final : public sys::ZrRebarOwner {
 public:
     const wchar_t* DisplayName() const override { return name.c_str(); }
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int) override {
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) override {
         for (auto& bar : bars)
             list->AddRebar(bar.get());
         return static_cast<int>(bars.size());

@@ -76,7 +76,7 @@ void ShowMemberRebar() {
         if (!member) continue;
         auto record = std::make_unique<RebarMember>();
         record->owner = member;
-        member->CollectRebar(record.get(), 0);
+        member->CollectRebar(record.get(), 0, nullptr);
         if (record->Empty()) continue;
         shown.push_back(id);
         for (std::uint64_t bar : record->ids)

@@ -166,7 +166,7 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
         int contents = 0;
         PrintCategory* category = nullptr;
         collection.Clear();
-        member->CollectRebar(&collection, 0);
+        member->CollectRebar(&collection, 0, partition);
         for (std::uint64_t barId : collection.barIds) {
             sys::ZrRebarBase* bar = LiveBar(*database, barId);
             if (!bar) continue;
@@ -301,7 +301,7 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
         const PrintCategory* category = PrintCategory::FindChecked(categories, member->DisplayName());
         if (!category) continue;
         collection.Clear();
-        member->CollectRebar(&collection, 0);
+        member->CollectRebar(&collection, 0, partition);
         std::wstring current = L"*";
         auto append = [&](sys::ZrRebarBase* bar, std::wstring text) {
             if (text.empty()) text = L"*";

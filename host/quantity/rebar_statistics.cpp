@@ -71,7 +71,7 @@ void RebarStatistics::CollectMemberBars(sys::ZrRebarOwner& member, int storeyCou
                                         const std::wstring* columnName) {
     const std::wstring column = columnName ? *columnName : MemberFamily(member.DisplayName());
     collector_.Clear();
-    member.CollectRebar(&collector_, 0);
+    member.CollectRebar(&collector_, 0, nullptr);
     for (std::uint64_t id : collector_.barIds) {
         sys::HandledObject* object = database_.Lookup(id);
         if (!object || object->IsErased()) continue;

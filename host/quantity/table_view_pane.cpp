@@ -157,7 +157,7 @@ sys::ZrRebarBase* TableViewPane::BarOf(const BarRef& ref) const {
     if (!member) return nullptr;
     // Bars the member does not store live as long as the member keeps them: ask it again.
     RebarMember collected;
-    member->CollectRebar(&collected, 0);
+    member->CollectRebar(&collected, 0, nullptr);
     if (static_cast<std::size_t>(ref.looseIndex) >= collected.objects.size()) return nullptr;
     return collected.objects[static_cast<std::size_t>(ref.looseIndex)];
 }
@@ -192,7 +192,7 @@ std::vector<TableViewPane::Entry> TableViewPane::Collect(const std::vector<std::
         sys::ZrRebarOwner* member = object && !object->IsErased() ? sys::AsRebarOwner(object) : nullptr;
         if (!member) continue;
         RebarMember collected;
-        member->CollectRebar(&collected, 0);
+        member->CollectRebar(&collected, 0, nullptr);
         entries.push_back(Entry{id, std::move(collected.ids), std::move(collected.objects)});
     }
     return entries;

@@ -76,7 +76,7 @@ protected:
             auto* member = static_cast<listtest::ListMember*>(Db().Lookup(id));
             auto entry = std::make_unique<RebarMember>();
             entry->owner = member;
-            member->CollectRebar(entry.get(), 0);
+            member->CollectRebar(entry.get(), 0, nullptr);
             list.push_back(std::move(entry));
         }
         SendMessageW(Frame()->GetSafeHwnd(), MainFrameIvokeMessage(), 1, reinterpret_cast<LPARAM>(&list));

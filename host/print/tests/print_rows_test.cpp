@@ -8,6 +8,7 @@
 
 #include "host/print/print_rows.h"
 #include "host/quantity/tests/list_fixture.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebarrows/rebar_row_map.h"
 
 namespace {
@@ -48,6 +49,30 @@ TEST_F(PrintRowsTest, MembersAreAskedForTheirBarsForPrinting) {
     const std::uint64_t a = AddMember(L"KL1", TwoBars());
     Build({a});
     EXPECT_EQ(Member(a)->askedPurpose, 1);
+}
+
+// The list of one partition asks each member for its bars in that partition: a member that
+// stands in another partition has none there and is not printed; the whole floor lists both.
+TEST_F(PrintRowsTest, APartitionsListHoldsOnlyTheBarsInIt) {
+    struct Chosen final : sys::PartitionObj {
+        std::int32_t selected = 2;
+        std::int32_t Selected() const override { return selected; }
+        std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+        std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 0; }
+    } chosen;
+    const std::uint64_t first = AddMember(L"KL1", TwoBars());
+    const std::uint64_t second = AddMember(L"KL2", TwoBars());
+    Member(first)->part = 1;
+    Member(second)->part = 2;
+    PrintRowSet set;
+    set.memberIds = {first, second};
+    set.partition = &chosen;
+    set.CollectMembers(&Db());
+    ASSERT_EQ(set.rows.size(), 3u); // KL2's header and its two bars
+    EXPECT_EQ(LabelOfRow(set.rows[0]), L"KL2");
+    chosen.selected = 0;
+    set.CollectMembers(&Db());
+    EXPECT_EQ(Count(set, PrintRowKind::MemberHeader), 2);
 }
 
 TEST_F(PrintRowsTest, EqualBeamsMakeOneGroupOneBarMoreMakesTwo) {

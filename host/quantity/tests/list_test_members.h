@@ -14,6 +14,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -172,9 +173,12 @@ public:
     void GetLabel(std::wstring* out) const override {
         if (out) *out = label;
     }
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int) override {
+    // Bars listed by partition: a member standing in partition `part` (0 in all) lists none
+    // for a list of another partition.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) override {
         if (!list) return 0;
         askedPurpose = list->Purpose();
+        if (partition && part != 0 && partition->Selected() != 0 && partition->Selected() != part) return 0;
         for (std::uint64_t id : bars)
             list->AddRebarId(id);
         for (const auto& bar : loose)
@@ -201,6 +205,7 @@ public:
     std::int32_t generation = 0;
     // What the last collector said the bars were collected for (-1 before any).
     int askedPurpose = -1;
+    int part = 0;
     std::vector<std::uint64_t> bars;
     std::vector<std::unique_ptr<ListBar>> loose;
 };

@@ -71,7 +71,7 @@ public:
 class Member final : public sys::ZrRebarOwner {
 public:
     const wchar_t* DisplayName() const override { return name.c_str(); }
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int) override {
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) override {
         for (std::uint64_t id : storedIds)
             list->AddRebarId(id);
         for (auto& bar : loose)

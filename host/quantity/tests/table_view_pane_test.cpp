@@ -52,7 +52,7 @@ protected:
         for (std::uint64_t id : members) {
             auto entry = std::make_unique<RebarMember>();
             entry->owner = Member(id);
-            Member(id)->CollectRebar(entry.get(), 0);
+            Member(id)->CollectRebar(entry.get(), 0, nullptr);
             list.push_back(std::move(entry));
         }
         return list;

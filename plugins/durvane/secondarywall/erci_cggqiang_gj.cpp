@@ -213,7 +213,7 @@ bool ErCiCGGQiangGj::EditRecord(const std::function<bool(ErCiCGGQiangGj&)>& edit
     return taken;
 }
 
-int ErCiCGGQiangGj::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+int ErCiCGGQiangGj::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) {
     if (list == nullptr) return 0;
     for (ErCiXYJ& item : barItems) list->AddRebar(&item);
     for (ErCiXYJ& item : derivedItems) list->AddRebar(&item);

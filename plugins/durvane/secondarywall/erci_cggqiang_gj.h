@@ -95,7 +95,7 @@ public:
 
     // ---- sys::ZrRebarOwner ----
     // The bar items, the derived items, and the tie item when its notation is valid.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The editing form, shown modally by the editor (erci_cggqiang_gj_editor.cpp).
     void OpenEditor() override;
     // The floor's wall-family grade; the project's when the floor is gone. Numbering (the

@@ -193,8 +193,8 @@ void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
     engine.PlaceHorizontalBarLabels(*this, true, false);
 }
 
-int CQiangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int option) {
-    return CollectRebarIn(list, nullptr, option);
+int CQiangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition, option);
 }
 
 int CQiangGouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions, int option) {

@@ -100,7 +100,7 @@ public:
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The bars of the partition the list shows (all without partitions).
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
     void ClearRebar(std::vector<std::uint64_t>* handles) override;

@@ -7,7 +7,7 @@
 
 namespace gravik {
 
-int ZSteel::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
+int ZSteel::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) { return CollectRebarIn(list, partition); }
 
 int ZSteel::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) {
     if (list == nullptr) return 0;

@@ -424,8 +424,8 @@ void ZMaDeng::TransformBy(const sys::Matrix44& matrix) {
     for (sys::Point2d& p : exclusion) p = matrix.TransformPoint2d(p);
 }
 
-int ZMaDeng::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    return CollectRebarIn(list, nullptr);
+int ZMaDeng::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 int ZMaDeng::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) {

@@ -54,7 +54,7 @@ public:
     void TransformBy(const sys::Matrix44& matrix) override;
 
     void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The group itself, with partitions only when its label (label point + offset) lies in
     // the partition the list shows.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);

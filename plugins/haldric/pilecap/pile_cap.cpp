@@ -110,8 +110,8 @@ bool PileCap::GetProperty(int key, void* out) const {
     return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
 }
 
-int PileCap::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    return CollectRebarIn(list, nullptr);
+int PileCap::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 bool PileCap::AddCapRows(sys::EntityPropertyList* list, const wchar_t* kind, int height) const {

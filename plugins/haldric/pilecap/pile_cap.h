@@ -41,7 +41,7 @@ public:
     // stop at the cap (int32 1) or run through it (0), 1009 the top with the outline.
     bool GetProperty(int key, void* out) const override;
     // The handles of the sets the database still holds.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The same for the partition filter of a list printed by partition (cap_bar_store.h).
     virtual int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const = 0;
     // The outline in the plan; empty without one.

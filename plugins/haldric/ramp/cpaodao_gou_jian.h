@@ -69,7 +69,7 @@ public:
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     // The bar entities the database still holds.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // The outline and the slope line follow the matrix (bulges as stored); the bars are
     // erased until the next calculation.

@@ -8,7 +8,7 @@
 
 namespace haldric {
 
-int CPaoDao_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectBarSets(rebarIds, list); }
+int CPaoDao_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) { return CollectBarSets(rebarIds, list); }
 
 void CPaoDao_GouJian::ClearRebar(std::vector<std::uint64_t>* handles) {
     if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());

@@ -318,8 +318,8 @@ void ZrdBasicModelClass::ComputeRebar(sys::Transaction* transaction, const std::
     calculation.Store(transaction, &rebarIds);
 }
 
-int ZrdBasicModelClass::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
-    return CollectRebarIn(list, nullptr);
+int ZrdBasicModelClass::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 int ZrdBasicModelClass::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {

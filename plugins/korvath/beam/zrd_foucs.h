@@ -230,7 +230,7 @@ public:
     void OpenEditor() override;
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The beam's rebar ids (those of the beam it cites when it has none) whose entity lies in
     // the partition shown; all of them without a partition or for partition 0. The number
     // of ids added.

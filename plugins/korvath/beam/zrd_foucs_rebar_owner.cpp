@@ -18,8 +18,8 @@
 
 namespace korvath {
 
-int ZrdFoucs::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
-    return CollectRebarIn(list, nullptr);
+int ZrdFoucs::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 const ZrdFoucs* ZrdFoucs::RebarSource() const {

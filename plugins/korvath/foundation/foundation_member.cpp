@@ -5,8 +5,8 @@
 
 namespace korvath {
 
-int FoundationMember::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
-    return CollectRebarIn(list, nullptr);
+int FoundationMember::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 void FoundationMember::ClearRebar(std::vector<std::uint64_t>* handles) {

@@ -34,7 +34,7 @@ public:
     sys::PatternFill lockHatch;
 
     // The library's listing passes an option number and no partition, so it lists every bar.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The bars the partition places in its own part, or every bar without a partition.
     virtual int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const = 0;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;

@@ -290,9 +290,9 @@ void ZrdAlone::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
     rebarId = AppendEntityToFloor(&rebar, transaction);
 }
 
-int ZrdAlone::CollectRebar(sys::HandledTableOnlyAdd* list, int)
+int ZrdAlone::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition)
 {
-    return CollectRebarIn(list, nullptr);
+    return CollectRebarIn(list, partition);
 }
 
 int ZrdAlone::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const

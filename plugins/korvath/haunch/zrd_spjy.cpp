@@ -240,8 +240,8 @@ bool ZrdSPJY::InCurrentPartition(const sys::PartitionObj* partition) const {
     return partition->IndexOfPoint(&reference) == partition->Selected();
 }
 
-int ZrdSPJY::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
-    return CollectRebarIn(list, nullptr);
+int ZrdSPJY::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 int ZrdSPJY::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) {

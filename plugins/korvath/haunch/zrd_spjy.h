@@ -125,7 +125,7 @@ public:
 
     // Every bar and then every ring, each labelled with the number; the bars stay owned by
     // the haunch. Answers how many were handed over.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // As CollectRebar, nothing when the partition places the haunch outside its current part.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition);
     void ClearRebar(std::vector<std::uint64_t>* handles) override;

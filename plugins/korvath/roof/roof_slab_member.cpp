@@ -68,7 +68,7 @@ std::wstring RoofBarsText(const AltBarSpec& spec) {
     return spec.IsEmpty() ? std::wstring() : spec.Format();
 }
 
-int RoofSlabMember::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+int RoofSlabMember::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) {
     if (list == nullptr) return 0;
     for (std::uint64_t id : rebarIds)
         list->AddRebarId(id);

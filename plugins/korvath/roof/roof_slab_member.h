@@ -28,7 +28,7 @@ public:
     RoofSlabBarSet barSettings;
     std::vector<std::uint64_t> rebarIds;
 
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // The layout drawing (排布图): the options record is a leading word, then the flags word.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;

@@ -508,7 +508,7 @@ void ZrdCover::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
     LayCoverBars(*this, transaction, &rebarIds);
 }
 
-int ZrdCover::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+int ZrdCover::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) {
     if (list == nullptr || (flags & kComputed) == 0) return 0;
     for (std::uint64_t id : rebarIds)
         list->AddRebarId(id);

@@ -265,9 +265,8 @@ void ZrdShapeBasic::TransformBy(const sys::Matrix44& matrix) {
     dirty = true;
 }
 
-int ZrdShapeBasic::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
-    // The library's listing passes no partition, so every bar entity is listed.
-    return CollectRebarIn(list, nullptr);
+int ZrdShapeBasic::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 int ZrdShapeBasic::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {

@@ -94,7 +94,7 @@ public:
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The bar entities that show in the list's partition (0 or none: all of them). A main-bar
     // row set lies in one partition, taken at its first row's centre; a distribution set is
     // listed in every partition that an end of its middle bar lies in, as one cut at a

@@ -49,7 +49,7 @@ void CMirvale::ClearRebar(std::vector<std::uint64_t>* handles) {
     rebarIds.clear();
 }
 
-int CMirvale::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+int CMirvale::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) {
     if (list == nullptr) return 0;
     int n = 0;
     for (const auto& group : rebarIds)

@@ -38,7 +38,7 @@ public:
     void OpenEditor() override;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // Every id of every group, in group order; answers how many.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // Moves, turns or mirrors the stair (a mirror inverts directionFlag); its bars are erased
     // and must be computed again.
     void TransformBy(const sys::Matrix44& matrix) override;

@@ -240,7 +240,7 @@ public:
     // 2 the plan box, 4 the outline as a polyline, 1001 the floor's seismic grade, 1002 its
     // foundation concrete grade.
     bool GetProperty(int key, void* out) const override;
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // With partitions, only what lies in the selected one.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
     bool IsXDirection() const { return (kindFlags & kYDirection) == 0; }

@@ -112,7 +112,7 @@ bool ZrdAddRebar::GetProperty(int key, void* out) const {
     }
 }
 
-int ZrdAddRebar::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
+int ZrdAddRebar::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) { return CollectRebarIn(list, partition); }
 
 int ZrdAddRebar::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) {
     if (list == nullptr) return 0;

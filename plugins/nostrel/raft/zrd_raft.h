@@ -80,7 +80,7 @@ public:
     // AddGrip and SetNumber.
     int SupportedEdits() const override { return kEditAddGrip | kEditNumber; }
     // Hands every tie-bar and chair group to the list; the count of the raft's groups.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The same, with partitions only the groups whose first bar lies in the selected one.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) const;
     void ClearRebar(std::vector<std::uint64_t>*) override { tieBars.clear(); }

@@ -125,8 +125,8 @@ void ZrdRaft::AppendModelError(std::wstring* text, int stage) const {
     ZrdBase::AppendModelError(text, stage);
 }
 
-int ZrdRaft::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    return CollectRebarIn(list, nullptr);
+int ZrdRaft::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 int ZrdRaft::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) const {

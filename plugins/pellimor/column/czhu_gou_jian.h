@@ -122,7 +122,7 @@ public:
                      sys::PartitionObj* partitions, int startTick);
     // Continuation bars with a joint, hoops then ties outside the foundation zone (core last),
     // dowels, the same in the foundation zone, the cap's bars.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The same restricted to the selected partition (by each bar's first point in plan).
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
     // The host's move, rotation and mirror: the placement (and the cap) follow the matrix,

@@ -85,9 +85,8 @@ void CZhuGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<
     sys::ComputeThroughHook(*this, transaction, edges, partitions, startTick);
 }
 
-int CZhuGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int option) {
-    (void)option;
-    return CollectRebarIn(list, nullptr);
+int CZhuGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
 int CZhuGouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {

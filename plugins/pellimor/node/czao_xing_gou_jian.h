@@ -96,7 +96,7 @@ public:
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     // The ids of the longitudinal bars, then of the stirrups, whose objects still exist.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // The same under a filter (none: every bar): only when some path piece (vertex i to i + 1)
     // classifies to the wanted code and no piece below it.
     int CollectRebar(sys::HandledTableOnlyAdd* list, const NodeRebarFilter* filter);

@@ -16,6 +16,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace pellimor {
@@ -64,8 +65,31 @@ void CZaoXingGouJian::ComputeBarCountRebar(sys::Transaction* transaction) {
     if (transaction != nullptr) StoreRebars(corbel, *transaction, fields.stirrupIds);
 }
 
-int CZaoXingGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
-    return CollectRebar(list, static_cast<const NodeRebarFilter*>(nullptr));
+namespace {
+
+// A list's partition as a node's filter: the partition the list shows, and that of a path
+// piece taken as straight, as the filter's pieces are.
+class PartitionNodeFilter final : public NodeRebarFilter {
+public:
+    explicit PartitionNodeFilter(const sys::PartitionObj& partition) : partition_(partition) {}
+    int WantedCode() const override { return partition_.Selected(); }
+    int SegmentCode(const sys::Point2d& a, const sys::Point2d& b) const override {
+        const sys::PolyVertex from(a);
+        return partition_.IndexOfEdge(&from, &b);
+    }
+
+private:
+    const sys::PartitionObj& partition_;
+};
+
+} // namespace
+
+int CZaoXingGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) {
+    // Partition 0 is the whole floor.
+    if (partition == nullptr || partition->Selected() == 0)
+        return CollectRebar(list, static_cast<const NodeRebarFilter*>(nullptr));
+    const PartitionNodeFilter filter(*partition);
+    return CollectRebar(list, &filter);
 }
 
 int CZaoXingGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, const NodeRebarFilter* filter) {

@@ -1,9 +1,7 @@
 // The filter a bar list may hand to a node's CollectRebar: the code it wants, and the code of
 // a plan segment. A node's bars are taken only when one of its path pieces classifies to the
 // wanted code and none below it.
-//
-// The host's collect call carries an int option only (0 wherever it is called), so no caller
-// hands a filter yet; the node takes one through its own overload.
+// A list made by partition hands its partition, which the node takes as such a filter.
 #pragma once
 
 #include "tolvek/sys/geometry/point2d.h"

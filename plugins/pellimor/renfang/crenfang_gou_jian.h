@@ -89,7 +89,7 @@ public:
     // Forgets the bars (their handles into the list when given) and turns white.
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // The ids of the bars that exist, straight bars first, into the list; how many.
-    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) override;
     // Marks the bars that the transaction opens erased (only forgets them without one),
     // empties both lists and turns white.
     void EraseRebar(sys::Transaction* transaction);

@@ -38,7 +38,7 @@ void CRenFangGouJian::EraseRebar(sys::Transaction* transaction) {
     SetColor(sys::Color(RenFangMemberRecord::kColourWithoutBars));
 }
 
-int CRenFangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+int CRenFangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) {
     if (list == nullptr) return 0;
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return 0;

@@ -75,7 +75,7 @@ bool ZrRebarOwner::SetProperty(const wchar_t* name, Variant* value) {
 
 void ZrRebarOwner::ComputeRebar(Transaction*, const std::vector<PartitionEdge>*, PartitionObj*, int) {}
 
-int ZrRebarOwner::CollectRebar(HandledTableOnlyAdd*, int) { return 0; }
+int ZrRebarOwner::CollectRebar(HandledTableOnlyAdd*, int, const PartitionObj*) { return 0; }
 
 void ZrRebarOwner::ClearRebar(std::vector<std::uint64_t>*) {}
 

@@ -59,8 +59,10 @@ public:
     // count at the start of the batch.
     virtual void ComputeRebar(Transaction* transaction, const std::vector<PartitionEdge>* edges,
                               PartitionObj* partitions, int startTick);
-    // 24: appends the handles of its bars to the list (rebar list, printing).
-    virtual int CollectRebar(HandledTableOnlyAdd* list, int option);
+    // 24: appends the handles of its bars to the list (rebar list, printing); with a
+    // partition, only the bars in its selected partition (a member that cannot tell lists
+    // them all). The option is 0 wherever it is called.
+    virtual int CollectRebar(HandledTableOnlyAdd* list, int option, const PartitionObj* partition);
     // 25: forgets its bars, handing their handles out when a list is given (used on copies).
     virtual void ClearRebar(std::vector<std::uint64_t>* handles);
     // 26: the member's label (number and notation); a commit compares it to flag members

@@ -268,12 +268,12 @@ TEST(SecondaryWallItems, TheRebarListGetsItemsDerivedItemsAndValidTies) {
     Straight(wall, 3000);
     wall.barItems = {Horizontal(wall, L"C8@200", 0, 1000), Horizontal(wall, L"C10@200", 0, 1000)};
     Collected list;
-    wall.CollectRebar(&list, 0);
+    wall.CollectRebar(&list, 0, nullptr);
     ASSERT_EQ(list.bars.size(), 2u) << "no tie notation, no tie item";
     EXPECT_EQ(list.bars[0], &wall.barItems[0]);
     wall.ties.tie = sys::RebarTieSpec::FromText(L"C6@600x600矩");
     list.bars.clear();
-    wall.CollectRebar(&list, 0);
+    wall.CollectRebar(&list, 0, nullptr);
     ASSERT_EQ(list.bars.size(), 3u);
     EXPECT_EQ(list.bars[2], &wall.ties);
 }
@@ -301,7 +301,7 @@ TEST(SecondaryWallItems, AnArcWallsTwoFaceRowsGetAFarFaceCopy) {
     ASSERT_EQ(read.derivedItems.size(), 1u);
     EXPECT_EQ(read.derivedItems[0].owner, &read);
     Collected list;
-    read.CollectRebar(&list, 0);
+    read.CollectRebar(&list, 0, nullptr);
     EXPECT_EQ(list.bars.size(), 3u);
 
     // A straight wall derives nothing.
@@ -352,7 +352,7 @@ TEST(SecondaryWallItems, AGradeEditOfAStoredWallsItemIsOneStepOnTheWallsRecord) 
         const std::uint64_t handle = host.database.Put(std::move(made), WallHost::kFloor);
         auto* stored = static_cast<ErCiCGGQiangGj*>(host.database.GetObject(handle));
         Collected list;
-        stored->CollectRebar(&list, 0);
+        stored->CollectRebar(&list, 0, nullptr);
         ASSERT_EQ(list.bars.size(), 3u);
 
         EXPECT_FALSE(list.bars[static_cast<std::size_t>(c.index)]->ApplyListEdit(0x400, L"xyz"));
@@ -365,7 +365,7 @@ TEST(SecondaryWallItems, AGradeEditOfAStoredWallsItemIsOneStepOnTheWallsRecord) 
         ASSERT_NE(now, stored) << "the record was changed through its copy";
         sys::GradeDiameter after, before;
         Collected changed;
-        now->CollectRebar(&changed, 0);
+        now->CollectRebar(&changed, 0, nullptr);
         ASSERT_EQ(changed.bars.size(), 3u);
         changed.bars[static_cast<std::size_t>(c.index)]->GetGradeDiameter(&after);
         list.bars[static_cast<std::size_t>(c.index)]->GetGradeDiameter(&before);

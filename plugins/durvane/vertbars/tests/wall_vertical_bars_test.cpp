@@ -117,7 +117,7 @@ TEST(WallVerticalBars, TwoStoreysOnARaftPairAcrossTheFloor) {
     EXPECT_EQ(XsOfRow(upperBars, -rowY), Expected());
 
     IdList list;
-    storeys.lower->CollectRebar(&list, 0);
+    storeys.lower->CollectRebar(&list, 0, nullptr);
     ASSERT_EQ(list.ids.size(), storeys.lower->verticalBars.size() + storeys.lower->horizontalBars.size() +
                                    storeys.lower->tieBars.size());
     bool seenDowel = false;

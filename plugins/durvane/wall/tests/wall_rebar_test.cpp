@@ -274,7 +274,7 @@ TEST_F(WallCalculation, TheRebarListGivesOrdinaryBarsBeforeDowels) {
     CQiangGouJian& wall = Wall();
     Compute(wall);
     IdList listed;
-    EXPECT_EQ(wall.CollectRebar(&listed, 0), 6);
+    EXPECT_EQ(wall.CollectRebar(&listed, 0, nullptr), 6);
     ASSERT_EQ(listed.ids.size(), 6u);
     // Horizontal ordinary, vertical, body ties, opening, then horizontal dowel and dowel ties.
     const CQiang_SPGangJin* first = Stored<CQiang_SPGangJin>(listed.ids[0]);
@@ -288,7 +288,7 @@ TEST_F(WallCalculation, TheRebarListGivesOrdinaryBarsBeforeDowels) {
 
     host.database.objects.at(wall.verticalBars[0])->SetErased();
     IdList fewer;
-    EXPECT_EQ(wall.CollectRebar(&fewer, 0), 5) << "ids that no longer resolve are passed over";
+    EXPECT_EQ(wall.CollectRebar(&fewer, 0, nullptr), 5) << "ids that no longer resolve are passed over";
 }
 
 // A floor split at x = 1500: partition 1 to the left, 2 to the right.

@@ -344,7 +344,7 @@ TEST(BarRunList, CountsCategoriesAndWhatTheGroupHandsOver) {
     EXPECT_EQ(description, L"@200");
     group.rebarIds = {999};
     Listed listed;
-    EXPECT_EQ(group.CollectRebar(&listed, 0), 0);
+    EXPECT_EQ(group.CollectRebar(&listed, 0, nullptr), 0);
     EXPECT_EQ(listed.ids, std::vector<std::uint64_t>{999});
     EXPECT_EQ(listed.bars.size(), 2u);
     group.ClearRebarIn(nullptr);

@@ -88,7 +88,7 @@ TEST(Chairs, TheGroupListsInThePartitionOfItsLabel) {
         EXPECT_EQ(chairs.CollectRebarIn(&list, &partitions), listed);
         EXPECT_EQ(list.rows.size(), static_cast<std::size_t>(listed));
         EXPECT_EQ(chairs.CollectRebarIn(&list, nullptr), 1) << "without partitions every group lists";
-        EXPECT_EQ(chairs.CollectRebar(&list, 0), 1);
+        EXPECT_EQ(chairs.CollectRebar(&list, 0, nullptr), 1);
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(CapRebar, AThreePileCapStoresItsStripsInTheFloor) {
     }
     EXPECT_EQ(bars, 18);
     Collected list;
-    EXPECT_EQ(cap.CollectRebar(&list, 0), static_cast<int>(all.size()));
+    EXPECT_EQ(cap.CollectRebar(&list, 0, nullptr), static_cast<int>(all.size()));
     EXPECT_EQ(list.ids, all);
 
     const std::vector<std::uint64_t> first = cap.bottomBarIds;
@@ -138,7 +138,7 @@ TEST_F(CapRebar, HexagonalAndIrregularCapsStoreTheirSets) {
     EXPECT_EQ(irregular.bottomCover, 100u);
     EXPECT_EQ(irregular.rebarIds.size(), 4u); // bottom and top, X and Y
     Collected list;
-    irregular.CollectRebar(&list, 0);
+    irregular.CollectRebar(&list, 0, nullptr);
     EXPECT_EQ(list.ids, irregular.rebarIds);
     irregular.locked = 1;
     const auto kept = irregular.rebarIds;

@@ -314,7 +314,7 @@ TEST(ZrdBasicModelClass, ThePartitionListsTheSetsInItsPart) {
     ZrdBasicModelClass model;
     model.rebarIds = {left.Handle(), 999, right.Handle()};
     Ids all;
-    EXPECT_EQ(model.CollectRebar(&all, 0), 3);
+    EXPECT_EQ(model.CollectRebar(&all, 0, nullptr), 3);
     Ids one;
     const LeftRight rightPart(2);
     EXPECT_EQ(model.CollectRebarIn(&one, &rightPart), 1) << "an id that opens nothing is skipped";

@@ -103,7 +103,7 @@ TEST(BeamRebarInPartition, EachEntityIsListedWhereItsBarsLie)
         EXPECT_EQ(out.ids, c.listed) << "partition " << c.shown;
     }
     Ids all;
-    EXPECT_EQ(beam.CollectRebar(&all, 0), 7);
+    EXPECT_EQ(beam.CollectRebar(&all, 0, nullptr), 7);
     EXPECT_EQ(all.ids, beam.rebarIds);
 }
 

@@ -272,7 +272,7 @@ TEST_F(BeamBatch, RecomputingErasesTheOldRebarAndClearingHandsItOut) {
     EXPECT_TRUE(beam.dimensionLines.empty());
 
     IdList listed;
-    EXPECT_EQ(beam.CollectRebar(&listed, 0), static_cast<int>(beam.rebarIds.size()));
+    EXPECT_EQ(beam.CollectRebar(&listed, 0, nullptr), static_cast<int>(beam.rebarIds.size()));
     EXPECT_EQ(listed.ids, beam.rebarIds);
 
     beam.shapeMode = ZrdFoucs::kShapeFolded;
@@ -289,7 +289,7 @@ TEST_F(BeamBatch, RecomputingErasesTheOldRebarAndClearingHandsItOut) {
     for (std::uint64_t id : ids)
         EXPECT_NE(Stored(id), nullptr) << "without a transaction the entities are only forgotten";
     IdList none;
-    EXPECT_EQ(beam.CollectRebar(&none, 0), 0);
+    EXPECT_EQ(beam.CollectRebar(&none, 0, nullptr), 0);
     EXPECT_TRUE(none.ids.empty());
 }
 
@@ -365,7 +365,7 @@ TEST_F(BeamBatch, AFailingMemberStopsTheBatchAndEarlierBeamsKeepTheirBars) {
     EXPECT_EQ(ColourOf(after), static_cast<std::uint32_t>(ModuleBeamSettings().colorReferenced));
 
     IdList listed;
-    after.CollectRebar(&listed, 0);
+    after.CollectRebar(&listed, 0, nullptr);
     EXPECT_EQ(listed.ids, before.rebarIds) << "a citing beam lists the cited beam's rebar";
 }
 
@@ -575,7 +575,7 @@ TEST_F(BeamBatch, ACitingBeamListsTheRebarAtTheEndOfItsCitations) {
         if (k.cHasRebar) c.rebarIds = {31, 32};
         if (k.citedByC == 0) c.citedBeamId = a.Handle();
         IdList listed;
-        EXPECT_EQ(a.CollectRebar(&listed, 0), static_cast<int>(k.listed.size()));
+        EXPECT_EQ(a.CollectRebar(&listed, 0, nullptr), static_cast<int>(k.listed.size()));
         EXPECT_EQ(listed.ids, k.listed);
     }
 }

@@ -452,7 +452,7 @@ TEST_F(HostBeamBatch, TheHostsBatchComputesBeamsAndTheTwinCites)
     EXPECT_TRUE(RebarIds(twin).empty());
     EXPECT_EQ(Beam(twin).GetColor().Value(), kColourCited);
     IdList listed;
-    Beam(twin).CollectRebar(&listed, 0);
+    Beam(twin).CollectRebar(&listed, 0, nullptr);
     EXPECT_EQ(listed.ids, ids2);
 
     // One batch is one undo record: undone, the beams have no bars and the twin cites none.
@@ -460,7 +460,7 @@ TEST_F(HostBeamBatch, TheHostsBatchComputesBeamsAndTheTwinCites)
     EXPECT_TRUE(RebarIds(kl1).empty());
     EXPECT_TRUE(RebarIds(kl2).empty());
     IdList none;
-    Beam(twin).CollectRebar(&none, 0);
+    Beam(twin).CollectRebar(&none, 0, nullptr);
     EXPECT_TRUE(none.ids.empty());
 }
 

@@ -252,7 +252,7 @@ TEST(ZrdFootCompute, ThePartitionOfTheListTakesTheSetsWhoseReferencePointItHolds
     ASSERT_EQ(sets[1]->ReferencePoint().x, 4000);
 
     IdList all;
-    EXPECT_EQ(foot.CollectRebar(&all, 0), 4) << "the library's listing has no partition";
+    EXPECT_EQ(foot.CollectRebar(&all, 0, nullptr), 4);
     EXPECT_EQ(all.ids, foot.rebarIds);
 
     const OnePointPartition ownPart(sets[1]->ReferencePoint(), 1), otherPart(sets[1]->ReferencePoint(), 2);

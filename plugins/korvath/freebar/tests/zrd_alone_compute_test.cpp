@@ -124,7 +124,7 @@ TEST(ZrdAloneCompute, SpacedBarsLieOneCoverInsideAndOneStartDistanceIntoThePlace
         EXPECT_EQ(list.ids.size(), c.taken) << c.selected;
     }
     IdList all;
-    EXPECT_EQ(member.CollectRebar(&all, 0), 1);
+    EXPECT_EQ(member.CollectRebar(&all, 0, nullptr), 1);
     EXPECT_EQ(all.ids, std::vector<std::uint64_t>{member.rebarId});
 
     // Computing again erases the bar entity of the last run.

@@ -102,7 +102,7 @@ TEST(HaunchRebarList, TheHaunchHandsOverEveryBarThenEveryRingWithItsNumber) {
     haunch.bars.push_back(DistributionBar(1000, 200));
     haunch.ringBars.push_back(Ring(100, 150, 0, 0, {1000}));
     ListSink sink;
-    EXPECT_EQ(haunch.CollectRebar(&sink, 0), 3);
+    EXPECT_EQ(haunch.CollectRebar(&sink, 0, nullptr), 3);
     ASSERT_EQ(sink.bars.size(), 3u);
     EXPECT_EQ(sink.bars[0], &haunch.bars[0]);
     EXPECT_EQ(sink.bars[1], &haunch.bars[1]);
@@ -114,7 +114,7 @@ TEST(HaunchRebarList, TheHaunchHandsOverEveryBarThenEveryRingWithItsNumber) {
     }
     EXPECT_EQ(sink.bars[0]->Kind(), 0);
     EXPECT_EQ(sink.bars[2]->Kind(), 1);
-    EXPECT_EQ(haunch.CollectRebar(nullptr, 0), 0);
+    EXPECT_EQ(haunch.CollectRebar(nullptr, 0, nullptr), 0);
 }
 
 TEST(HaunchRebarList, CountsPerPathAndRingsPerRunTimesRuns) {

@@ -94,7 +94,7 @@ TEST(FoundationMember, BarsAreListedHandedOverOnceAndTheLockKeepsTheGrade) {
         std::unique_ptr<FoundationMember> member = m.make();
         member->rebarIds = {11, 12};
         IdList list;
-        EXPECT_EQ(member->CollectRebar(&list, 3), 2) << m.kind;
+        EXPECT_EQ(member->CollectRebar(&list, 3, nullptr), 2) << m.kind;
         EXPECT_EQ(list.ids, (std::vector<std::uint64_t>{11, 12})) << m.kind;
 
         std::vector<std::uint64_t> handed{4};

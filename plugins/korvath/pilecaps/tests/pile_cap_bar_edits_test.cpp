@@ -69,7 +69,7 @@ TEST(PileCapBars, PartitionListEndEditAndGrips) {
     cap.ComputeRebar(&t, nullptr, nullptr, 0);
     ASSERT_EQ(cap.rebarIds.size(), 2u);
     IdList all;
-    EXPECT_EQ(cap.CollectRebar(&all, 0), 2);
+    EXPECT_EQ(cap.CollectRebar(&all, 0, nullptr), 2);
     EXPECT_EQ(all.ids, cap.rebarIds);
     HalfPartition half;
     IdList one;

@@ -400,7 +400,7 @@ TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
     ASSERT_FALSE(distribution.empty());
 
     IdList all;
-    EXPECT_EQ(footing.CollectRebar(&all, 0), static_cast<int>(footing.rebarIds.size()));
+    EXPECT_EQ(footing.CollectRebar(&all, 0, nullptr), static_cast<int>(footing.rebarIds.size()));
     IdList shownAll;
     const Halves every(0);
     footing.CollectRebarIn(&shownAll, &every);

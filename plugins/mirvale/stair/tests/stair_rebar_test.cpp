@@ -133,7 +133,7 @@ TEST_F(StairRebar, EachAssemblyFillsItsOwnGroupTakingItsLowSupportFromTheNext) {
             EXPECT_EQ(bar->OwnerId(), stair_->Handle());
         }
     IdList listed;
-    EXPECT_EQ(stair_->CollectRebar(&listed, 0), 40);
+    EXPECT_EQ(stair_->CollectRebar(&listed, 0, nullptr), 40);
     std::vector<std::uint64_t> all = stair_->rebarIds[0];
     all.insert(all.end(), stair_->rebarIds[1].begin(), stair_->rebarIds[1].end());
     EXPECT_EQ(listed.ids, all);

@@ -253,12 +253,12 @@ struct Halves final : sys::PartitionObj {
 TEST(ZrdAddRebarServices, TheRebarList) {
     ZrdAddRebar o;
     ListDouble all;
-    EXPECT_EQ(o.CollectRebar(&all, 0), 1);
+    EXPECT_EQ(o.CollectRebar(&all, 0, nullptr), 1);
     ASSERT_EQ(all.bars.size(), 1u);
     EXPECT_EQ(all.bars[0], &o.defaultGroup);
     o.groups.resize(3);
     ListDouble three;
-    o.CollectRebar(&three, 0);
+    o.CollectRebar(&three, 0, nullptr);
     ASSERT_EQ(three.bars.size(), 3u);
     EXPECT_EQ(three.bars[2], &o.groups[2]);
     ZrdAddRebar radial;

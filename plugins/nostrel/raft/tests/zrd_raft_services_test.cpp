@@ -176,7 +176,7 @@ TEST(ZrdRaftServices, TheGroupsGoToTheRebarList) {
         raft.tieBars.push_back(g);
     }
     ListDouble all;
-    EXPECT_EQ(raft.CollectRebar(&all, 0), 3);
+    EXPECT_EQ(raft.CollectRebar(&all, 0, nullptr), 3);
     ASSERT_EQ(all.bars.size(), 3u);
     EXPECT_EQ(all.bars[1], &raft.tieBars[1]);
     ListDouble left;

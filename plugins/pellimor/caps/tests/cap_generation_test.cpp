@@ -254,7 +254,7 @@ TEST_F(CapGeneration, ComputingTwiceLeavesOnlyTheSecondSetAndTheRebarListShowsIt
     for (std::uint64_t id : second) EXPECT_FALSE(project.document.database.GetObject(id)->IsErased());
 
     IdList list;
-    column.CollectRebar(&list, 0);
+    column.CollectRebar(&list, 0, nullptr);
     EXPECT_EQ(list.ids, second);
 }
 

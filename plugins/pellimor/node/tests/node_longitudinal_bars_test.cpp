@@ -166,7 +166,7 @@ TEST_F(NodeLongitudinalBars, ComputeRebarCommitsThroughTheTransaction) {
     ASSERT_EQ(node.fields.barIds.size(), 1u);
     EXPECT_EQ(node.GetColor().Rgb(), CZaoXingGouJian::kComputedColour.Rgb());
     IdList list;
-    EXPECT_EQ(node.CollectRebar(&list, 0), 1);
+    EXPECT_EQ(node.CollectRebar(&list, 0, nullptr), 1);
     EXPECT_EQ(list.ids, node.fields.barIds);
 
     // Computing again erases the old bar first.

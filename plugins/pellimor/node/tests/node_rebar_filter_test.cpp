@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
 #include "plugins/pellimor/node/node_rebar_filter.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace pellimor {
@@ -77,9 +79,28 @@ TEST_F(NodeRebarFiltering, APieceOfTheWantedCodeAndNoneBelowItTakesTheBars) {
     EXPECT_EQ(node.CollectRebar(&list, &wantsY), 2);
 }
 
+// A list made by partition hands the library's partition, which filters as the node's filter
+// does; partition 0 is the whole floor.
+TEST_F(NodeRebarFiltering, AListsPartitionFiltersTheBarsAsTheFilterDoes) {
+    struct ByDirectionPartition final : sys::PartitionObj {
+        std::int32_t selected = 0;
+        std::int32_t Selected() const override { return selected; }
+        std::int32_t IndexOfEdge(const sys::PolyVertex* vertex, const sys::Point2d* next) const override {
+            return std::fabs(next->x - vertex->point.x) >= std::fabs(next->y - vertex->point.y) ? 1 : 2;
+        }
+        std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 0; }
+    } partition;
+    for (const auto& [selected, count] : {std::pair{1, 2}, std::pair{2, 0}, std::pair{0, 2}}) {
+        partition.selected = selected;
+        IdList list;
+        sys::ZrRebarOwner& member = node;
+        EXPECT_EQ(member.CollectRebar(&list, 0, &partition), count) << selected;
+    }
+}
+
 TEST_F(NodeRebarFiltering, WithoutAFilterEveryBarThatStillExistsBarsFirst) {
     IdList list;
-    EXPECT_EQ(node.CollectRebar(&list, 0), 2);
+    EXPECT_EQ(node.CollectRebar(&list, 0, nullptr), 2);
     EXPECT_EQ(list.ids, (std::vector<std::uint64_t>{kBar, kStirrup})) << "the erased-from-the-database id skipped";
     IdList filtered;
     const ByDirection none(1);

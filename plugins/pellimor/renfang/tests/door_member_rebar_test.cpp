@@ -178,7 +178,7 @@ TEST_F(DoorMemberRebar, StirrupsStandAlongTheSillAlternatingBarsSplitAndAlikeHoo
     EXPECT_EQ(hoops.segmentLengths, (std::vector<std::int32_t>{300, 350}));
 
     IdList list;
-    EXPECT_EQ(sill.CollectRebar(&list, 0), 5);
+    EXPECT_EQ(sill.CollectRebar(&list, 0, nullptr), 5);
     // A recompute erases the stirrups as well.
     const std::vector<std::uint64_t> old = sill.fields.stirrupBarIds;
     sill.ComputeRebar(&tx, nullptr, nullptr, 0);
@@ -210,7 +210,7 @@ TEST_F(DoorMemberRebar, TheBarsAreListedAndAMoveDiscardsThemInItsOwnTransaction)
     testing::InPlaceTransaction tx(project.document.database);
     sill.ComputeRebar(&tx, nullptr, nullptr, 0);
     IdList list;
-    EXPECT_EQ(sill.CollectRebar(&list, 0), 2);
+    EXPECT_EQ(sill.CollectRebar(&list, 0, nullptr), 2);
     EXPECT_EQ(list.ids, sill.fields.straightBarIds);
 
     const std::vector<std::uint64_t> old = sill.fields.straightBarIds;

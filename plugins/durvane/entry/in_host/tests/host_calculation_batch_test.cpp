@@ -173,7 +173,7 @@ protected:
     sys::ZrRebarOwner& Wall(std::uint64_t id) { return *static_cast<sys::ZrRebarOwner*>(Database().Lookup(id)); }
     std::vector<std::uint64_t> Listed(std::uint64_t wall) {
         IdList list;
-        Wall(wall).CollectRebar(&list, 0);
+        Wall(wall).CollectRebar(&list, 0, nullptr);
         return list.ids;
     }
     // The listed bars of one class.
@@ -352,7 +352,7 @@ TEST_F(HostWallBatch, ASecondaryWallsBarRowAndTiesTakeATypedGradeAsOneUndoStep) 
     const std::uint64_t id = Add(*static_cast<sys::Entity*>(wall.get()));
     const auto diameterOf = [&](std::size_t index) {
         LooseBars list;
-        Wall(id).CollectRebar(&list, 0);
+        Wall(id).CollectRebar(&list, 0, nullptr);
         sys::GradeDiameter spec;
         if (index < list.bars.size()) list.bars[index]->GetGradeDiameter(&spec);
         return spec.DiameterInt();
@@ -365,7 +365,7 @@ TEST_F(HostWallBatch, ASecondaryWallsBarRowAndTiesTakeATypedGradeAsOneUndoStep) 
     for (const Case c : {Case{"bar row", 0, 8}, Case{"ties", 1, 6}}) {
         SCOPED_TRACE(c.what);
         LooseBars list;
-        Wall(id).CollectRebar(&list, 0);
+        Wall(id).CollectRebar(&list, 0, nullptr);
         ASSERT_EQ(list.bars.size(), 2u);
         const std::int32_t records = Database().UndoRecords().Count();
         EXPECT_FALSE(list.bars[c.index]->ApplyListEdit(0x400, L"xyz"));

@@ -224,7 +224,7 @@ protected:
     }
     std::vector<sys::ZrRebarBase*> Listed(std::uint64_t id) {
         Bars list;
-        static_cast<sys::ZrRebarOwner*>(Database().Lookup(id))->CollectRebar(&list, 0);
+        static_cast<sys::ZrRebarOwner*>(Database().Lookup(id))->CollectRebar(&list, 0, nullptr);
         return list.bars;
     }
 

@@ -92,7 +92,7 @@ protected:
     }
     std::vector<std::uint64_t> Listed(std::uint64_t id) {
         Ids list;
-        static_cast<sys::ZrRebarOwner*>(Database().Lookup(id))->CollectRebar(&list, 0);
+        static_cast<sys::ZrRebarOwner*>(Database().Lookup(id))->CollectRebar(&list, 0, nullptr);
         return list.ids;
     }
     bool Alive(std::uint64_t id) {
@@ -173,7 +173,7 @@ TEST_F(HostPileCapBatch, TheRebarListPaneListsTheComputedSetsOfEveryCap) {
         sys::ZrRebarOwner* cap = sys::AsRebarOwner(transaction->GetObject(id, false));
         ASSERT_NE(cap, nullptr);
         record->owner = cap;
-        cap->CollectRebar(record.get(), 0);
+        cap->CollectRebar(record.get(), 0, nullptr);
         ASSERT_FALSE(record->Empty());
         sets += static_cast<int>(record->ids.size());
         records.push_back(std::move(record));

@@ -168,7 +168,7 @@ protected:
     }
     std::vector<std::uint64_t> Listed(std::uint64_t stair) {
         IdList list;
-        static_cast<sys::ZrRebarOwner*>(Database().Lookup(stair))->CollectRebar(&list, 0);
+        static_cast<sys::ZrRebarOwner*>(Database().Lookup(stair))->CollectRebar(&list, 0, nullptr);
         return list.ids;
     }
     std::wstring Description(std::uint64_t bar) {

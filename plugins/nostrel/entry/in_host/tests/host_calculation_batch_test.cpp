@@ -191,7 +191,7 @@ TEST_F(HostRaftBatch, ARaftWithAPitAPierAndAnAddedBarFieldComputesInTheHostsBatc
             << "no " << ::testing::PrintToString(std::wstring(expected));
     auto* added = static_cast<sys::ZrRebarOwner*>(Database().Lookup(field));
     Groups list;
-    added->CollectRebar(&list, 0);
+    added->CollectRebar(&list, 0, nullptr);
     // One group over every bar of the field: its bars lie on the raft's top alone.
     EXPECT_EQ(list.categories.size(), 1u) << ::testing::PrintToString(list.categories);
 }
@@ -226,7 +226,7 @@ TEST_F(HostRaftBatch, AFieldThatFailsShowsItsMessageAndTheBarsBeforeItStay) {
     RunBatch({raft, field});
     EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
     Groups again;
-    static_cast<sys::ZrRebarOwner*>(Database().Lookup(field))->CollectRebar(&again, 0);
+    static_cast<sys::ZrRebarOwner*>(Database().Lookup(field))->CollectRebar(&again, 0, nullptr);
     EXPECT_EQ(again.categories.size(), 1u);
 }
 
@@ -252,7 +252,7 @@ TEST_F(HostRaftBatch, TheBarsDrawInTheLayerColoursExportOnTheirLayersAndListThei
         ASSERT_FALSE(records.empty());
         layers.push_back(records.front()->LayerName());
         Groups list;
-        owner->CollectRebar(&list, 0);
+        owner->CollectRebar(&list, 0, nullptr);
         categories.insert(categories.end(), list.categories.begin(), list.categories.end());
     }
     EXPECT_EQ(top, 2);

@@ -173,7 +173,7 @@ protected:
     sys::ZrRebarOwner& Column(std::uint64_t id) { return *static_cast<sys::ZrRebarOwner*>(Database().Lookup(id)); }
     std::vector<std::uint64_t> Listed(std::uint64_t column) {
         IdList list;
-        Column(column).CollectRebar(&list, 0);
+        Column(column).CollectRebar(&list, 0, nullptr);
         return list.ids;
     }
     // The column bars among the column's listed rebar, as the module stored them.

@@ -30,7 +30,7 @@
 
 #include "host/project/dwg_form.h"
 #include "host/project/network_history.h"
-#include "host/project/network_store.h"
+#include "host/project/network_project_steps.h"
 #include "host/project/new_dialog2.h"
 #include "host/project/progress_dialog.h"
 #include "host/project/project_header.h"
@@ -254,9 +254,15 @@ bool CADView::OpenProject(const wchar_t* path) {
         return false;
 
     const std::wstring headerPath = path;
+    if (sys::IsNetworkPath(path) && !HasStoreUserId(window, headerPath, L"打开工程失败！", kOpenCaption))
+        return false;
     SetLastError(ERROR_SUCCESS);
     std::unique_ptr<sys::MemoryStream> header = sys::MemoryStream::LoadFile(path);
     if (!header) {
+        if (sys::IsNetworkPath(path)) {
+            ShowNetworkOpenFailure(window, headerPath);
+            return false;
+        }
         // A header that is there but does not read is said with the system's reason.
         const DWORD error = GetLastError();
         if (sys::WhyUnread(path) == sys::UnreadFile::kMissing)
@@ -290,14 +296,21 @@ bool CADView::OpenProject(const wchar_t* path) {
         return true;
     // A header without its model would open as an empty project, which the next save would
     // make the project's model: said here, while the open project is still there.
-    if (network ? !ModelOnStore(modelPath) : !IsFile(modelPath)) {
+    if (network && !ModelOnStore(modelPath)) {
+        ShowNetworkOpenFailure(window, modelPath);
+        return false;
+    }
+    if (!network && !IsFile(modelPath)) {
         MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
         return false;
     }
     if (document_) {
+        // A save asked for and failed (a store that is gone) keeps the project open: going on
+        // would lose what it did not write.
         if (ask && document_->HasModel() &&
-            MessageBoxW(window, L"是否保存当前工程？", L"保存工程", MB_ICONQUESTION | MB_YESNO) == IDYES)
-            SaveProject();
+            MessageBoxW(window, L"是否保存当前工程？", L"保存工程", MB_ICONQUESTION | MB_YESNO) == IDYES &&
+            !SaveProject())
+            return false;
         DestroyDocument();
     }
 
@@ -390,15 +403,8 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     folder += name;
     const bool network = sys::IsNetworkPath(folder.c_str());
 
-    if (network) {
-        const int created = NetStoreCreateProject(folder.c_str());
-        if (created == 0)
-            MessageBoxW(window, L"服务器连接失败！", L"新建文件", MB_OK);
-        else if (created == 2)
-            MessageBoxW(window, L"工程已经存在！", L"新建文件", MB_OK);
-        if (created != 1)
-            return false;
-    }
+    if (network && !CreateProjectOnStore(window, folder))
+        return false;
 
     if (HostViewLinks().hideRebar)
         HostViewLinks().hideRebar();
@@ -408,8 +414,9 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
 
     if (document_) {
         if (document_->HasModel() &&
-            MessageBoxW(window, L"是否保存当前文件？", L"保存文件", MB_ICONQUESTION | MB_YESNO) == IDYES)
-            SaveProject();
+            MessageBoxW(window, L"是否保存当前文件？", L"保存文件", MB_ICONQUESTION | MB_YESNO) == IDYES &&
+            !SaveProject())
+            return false;
         DestroyDocument();
     }
     // As at an open: the previous project's formwork formulas, saved or not, are not the new
@@ -461,6 +468,8 @@ bool CADView::SaveProject() {
     const std::wstring folder = document_->ProjectFolder();
     const std::wstring name = document_->ProjectName();
     const bool network = sys::IsNetworkPath(folder.c_str());
+    if (network && !StoreTakesSave(GetSafeHwnd(), folder, ModelPath(folder, name)))
+        return false;
     std::vector<std::wstring> failed;
 
     if (rewriteHeader) {

@@ -48,6 +48,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/pick/display_mode.h"
@@ -471,6 +472,12 @@ bool CADView::SaveProject() {
     if (network && !StoreTakesSave(GetSafeHwnd(), folder, ModelPath(folder, name)))
         return false;
     std::vector<std::wstring> failed;
+    // A file the store did not take is named with the store's reason.
+    const auto failedWrite = [&](const std::wstring& path) {
+        const sys::NetworkFailure why = network ? sys::LastNetworkFailure() : sys::NetworkFailure::kNone;
+        failed.push_back(why == sys::NetworkFailure::kNone ? path
+                                                           : path + L"（" + sys::NetworkFailureText(why) + L"）");
+    };
 
     if (rewriteHeader) {
         const std::wstring headerPath = folder + L"\\" + name + L".zaz";
@@ -478,7 +485,7 @@ bool CADView::SaveProject() {
         if (WriteProjectHeader(headerPath.c_str()))
             rewriteHeader = false;
         else
-            failed.push_back(headerPath);
+            failedWrite(headerPath);
     }
 
     bool modified = document_->HasModel();
@@ -492,7 +499,7 @@ bool CADView::SaveProject() {
     if (sys::InDatabase* database = document_->GetInDatabase(); database && !rebarListDamaged_) {
         const std::wstring rebarListPath = floors + kRebarListFile;
         if (!sys::SaveRebarRows(database->RebarRows(), *database, rebarListPath.c_str()))
-            failed.push_back(rebarListPath);
+            failedWrite(rebarListPath);
     }
 
     bool modelWritten = true;
@@ -505,14 +512,14 @@ bool CADView::SaveProject() {
 
     // The floors whose formwork formulas were edited since their last file.
     if (!SaveModifiedMoldData())
-        failed.push_back(MoldDataFolder());
+        failedWrite(MoldDataFolder());
 
     const std::wstring sheets = folder + kSheetsFolder;
     if (!network && !IsFolder(sheets))
         CreateDirectoryW(sheets.c_str(), nullptr);
     const std::wstring sheetListPath = sheets + L"\\Sheet.xml";
     if (!WriteSheetXml(sheetListPath.c_str()))
-        failed.push_back(sheetListPath);
+        failedWrite(sheetListPath);
 
     if (!failed.empty()) {
         std::wstring text = L"保存文件失败!";

@@ -92,6 +92,8 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     EXPECT_FALSE(view_->SaveProject());
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, sys::kSaveFailedText);
+    // The host's own files the store refused are named with its word.
+    EXPECT_EQ(Boxes().back().text, L"保存文件失败!\n" + folder + L"\\图纸\\Sheet.xml（服务器拒绝了请求）");
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
 }
 

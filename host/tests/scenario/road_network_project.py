@@ -40,6 +40,7 @@ def run(road):
         road.step("beam", steps.draw_beams, u, window, BEAMS)
         steps.formwork_report(road, window, lambda g: g.box("1/A", "3/A", margin=40), "first.xlsx", expect_formwork)
         road.step("save", steps.save_project, u)
+        steps.expect(not u.windows("用户编号"), "the user id is asked for again once it was given")
         # The host's files and the modules' alike: the slab settings and the columns'
         # connection schematics are checked differently on the store than on a disk.
         for remote in ("楼层/%s.raro" % PROJECT, "楼层/板设置.xml", "柱/连接示意图.f"):

@@ -90,10 +90,13 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     store_.SetUploadAnswer("no");
     Boxes().clear();
     EXPECT_FALSE(view_->SaveProject());
-    ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(Boxes()[0].text, sys::kSaveFailedText);
-    // The host's own files the store refused are named with its word.
-    EXPECT_EQ(Boxes().back().text, L"保存文件失败!\n" + folder + L"\\图纸\\Sheet.xml（服务器拒绝了请求）");
+    // One box: every file the store refused, under the store's word for it, the model with
+    // the host's own files.
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text.rfind(L"保存文件失败!\n服务器拒绝了请求\n", 0), 0u) << Boxes()[0].text;
+    EXPECT_NE(Boxes()[0].text.find(L"\n" + folder + L"\\楼层\\远程.raro\n"), std::wstring::npos) << Boxes()[0].text;
+    EXPECT_NE(Boxes()[0].text.find(L"\n" + folder + L"\\图纸\\Sheet.xml"), std::wstring::npos) << Boxes()[0].text;
+    EXPECT_EQ(Boxes()[0].text.find(L"校验不成功"), std::wstring::npos) << Boxes()[0].text;
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
 }
 

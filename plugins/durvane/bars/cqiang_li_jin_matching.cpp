@@ -1,6 +1,7 @@
 // The vertical bar drawn in the model views, and the comparisons with which the wall's rebar
 // editing and drawings treat two vertical bar entities as the same bar.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -71,7 +72,9 @@ void CQiang_LiJin::DrawBars(sys::WorldDraw* draw) const {
         sys::Point3d top = p.top;
         if (!dowel) top.z += h;
         v.push_back(top);
-        const bool topBend = dowel ? std::abs(topLeg) >= 50 && std::abs(topLeg) < 3000 : IsBendLeg(topLeg);
+        // Widened before the sign goes: a leg read from a damaged record may be the lowest int.
+        const std::int64_t topReach = std::abs(static_cast<std::int64_t>(topLeg));
+        const bool topBend = dowel ? topReach >= 50 && topReach < 3000 : IsBendLeg(topLeg);
         if (topBend) {
             const double z = !dowel || jointKind == 0 ? p.top.z + h : p.top.z;
             v.emplace_back(p.top.x + topLeg * p.direction.x * QiangSideSign2(p),

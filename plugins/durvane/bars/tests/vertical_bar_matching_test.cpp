@@ -1,5 +1,6 @@
 // The vertical bar drawn in the model views (colours, bends, joint marks, the guide line where
 // no dowel stands under it) and the comparisons that treat two bar entities as one bar.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,20 @@ TEST(VerticalBarDrawing, ABarWhoseWallIsGoneDrawsNothingAndADowelsShortTopNoBend
     drawtest::RecordingSink none;
     owned.bar.WorldDraw(&none, 0);
     EXPECT_TRUE(none.CallsOf("DrawTube").empty());
+}
+
+// A leg read from a damaged record may be any 32-bit value: the lowest one is a long way
+// down, no bend, and is not negated into undefined behaviour.
+TEST(VerticalBarDrawing, ADowelsTopLegOfTheLowestValueIsNoBend) {
+    OwnedBar owned;
+    CQiang_LiJin dowel(owned.wall, 200, 500, 0);
+    dowel.dowelDepth = 500;
+    dowel.topLeg = INT32_MIN;
+    dowel.points = {At(0, -500, 500)};
+    drawtest::RecordingSink draw;
+    dowel.WorldDraw(&draw, 0);
+    ASSERT_EQ(draw.CallsOf("DrawTube").size(), 1u);
+    EXPECT_EQ(draw.CallsOf("DrawTube")[0].args[0], 3) << "its bottom bend, bottom and top, no top bend";
 }
 
 TEST(VerticalBarMatching, LengthsWithinNineMatchTenDoNot) {

@@ -1,8 +1,9 @@
 // Fuzz target: the network store's replies to a listing of files and to a time-stamp query,
 // from a store on 127.0.0.1 (fuzz/loopback_store.h) that answers with the input. A listing
-// gives the non-empty lines of the part of the reply its size word announces, each line one
-// name, or, when that part is no text of file names, is refused whole; a time stamp is the
-// reply's 8 bytes when it has exactly 8, and none otherwise.
+// gives the non-empty lines of the part of the reply its size word announces (of a reply cut
+// short, the lines that came whole), each line one name, or, when that part is no text of
+// file names, is refused whole; a time stamp is the reply's 8 bytes when it has exactly 8,
+// and none otherwise.
 // fuzz-link: host_project
 //
 // Input: one byte choosing the reply (even: a listing, odd: a time stamp), then the reply.
@@ -32,13 +33,17 @@ std::uint32_t Loopback() {
     return htonl(INADDR_LOOPBACK);
 }
 
-// The names the listing must give: the lines of the announced part that are not empty.
+// The names the listing must give: the lines of the announced part that are not empty; of
+// a reply shorter than it announced, only the lines that came whole.
 std::vector<std::string> ExpectedLines(const std::uint8_t* reply, std::size_t size) {
     std::uint32_t announced = 0;
     std::memcpy(&announced, reply, 4);
-    const std::string text(reinterpret_cast<const char*>(reply) + 4,
-                           std::min<std::size_t>(size - 4, std::min<std::uint32_t>(
-                                                               announced, sys::kNetworkLimits.maxListBytes)));
+    const std::size_t wanted = std::min<std::uint32_t>(announced, sys::kNetworkLimits.maxListBytes);
+    std::string text(reinterpret_cast<const char*>(reply) + 4, std::min<std::size_t>(size - 4, wanted));
+    if (text.size() < wanted) {
+        const std::size_t lastEnd = text.rfind('\n');
+        text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+    }
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);

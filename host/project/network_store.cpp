@@ -212,7 +212,13 @@ bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t*
     // Grown only as bytes come, never reserved from the announced size.
     while (text.size() < announced) {
         const int got = connection.Receive(piece.data(), kListPiece);
-        if (got <= 0) break; // a short reply: the names received so far
+        if (got <= 0) {
+            // A short reply: the names received so far, but not the one it cut, which is
+            // no name the store holds.
+            const std::size_t lastEnd = text.rfind('\n');
+            text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+            break;
+        }
         text.append(piece.data(), static_cast<std::size_t>(got));
     }
     if (text.size() > announced) text.resize(announced);

@@ -52,6 +52,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/model/model_messages.h"
 #include "tolvek/sys/model/model_paths.h"
 #include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_file_time.h"
@@ -97,6 +98,14 @@ bool ModelOnStore(const std::wstring& modelPath) {
     std::uint16_t port = 0;
     const int prefix = sys::ParseNetworkPath(modelPath.c_str(), address, port);
     return prefix > 0 && sys::QueryNetworkFileTime(address, port, modelPath.c_str() + prefix) != 0;
+}
+
+// Why the file just written was not: the store's reason for a network project's, the
+// system's for one on a disk.
+std::wstring SaveFailureReason(bool network) {
+    const sys::NetworkFailure why = network ? sys::LastNetworkFailure() : sys::NetworkFailure::kNone;
+    return why != sys::NetworkFailure::kNone ? std::wstring(sys::NetworkFailureText(why))
+                                             : sys::SaveErrorText(GetLastError());
 }
 
 void SetMainTitle(const std::wstring& text) {
@@ -438,6 +447,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
         CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring headerPath = folder + L"\\" + name + L".zaz";
     const bool headerWritten = WriteProjectHeader(headerPath.c_str());
+    const std::wstring headerFailure = headerWritten ? std::wstring() : SaveFailureReason(network);
 
     auto document = std::make_unique<sys::DocumentA>(window);
     document->SetProjectFolder(folder.c_str());
@@ -468,7 +478,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     if (HostViewLinks().setSyncTimer)
         HostViewLinks().setSyncTimer(false);
     if (!headerWritten)
-        MessageBoxW(window, (L"保存文件失败!\n" + headerPath).c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
+        MessageBoxW(window, sys::SaveFailedText({headerPath, headerFailure}).c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
     return headerWritten && modelWritten;
 }
 
@@ -481,13 +491,8 @@ bool CADView::SaveProject() {
     if (network && !StoreTakesSave(GetSafeHwnd(), folder, ModelPath(folder, name)))
         return false;
     ProjectSaveReport report;
-    // A file the store did not take is named with the store's reason, one of the disk with
-    // the system's.
     const auto failed = [&report, network](const std::wstring& path) {
-        const sys::NetworkFailure why = network ? sys::LastNetworkFailure() : sys::NetworkFailure::kNone;
-        report.Failed(sys::SaveFailure{path, why != sys::NetworkFailure::kNone
-                                                 ? std::wstring(sys::NetworkFailureText(why))
-                                                 : sys::SaveErrorText(GetLastError())});
+        report.Failed(sys::SaveFailure{path, SaveFailureReason(network)});
     };
 
     if (rewriteHeader) {

@@ -170,7 +170,9 @@ TEST_F(NetworkStoreTest, ListingReadsTheAnnouncedNamesFromAnyNumberOfPieces) {
          true,
          {L"a.dwg", L"c.dwg"}},
         {"nothing announced", {NetworkStoreInt32Text(0)}, true, {}},
-        {"ends early", {NetworkStoreInt32Text(100) + "a.dwg\n一层"}, true, {L"a.dwg", L"一层"}},
+        // The name the reply ends in may be cut ("一层.dwg"): only the names that came whole.
+        {"ends early", {NetworkStoreInt32Text(100) + "a.dwg\n一层"}, true, {L"a.dwg"}},
+        {"ends inside a character", {NetworkStoreInt32Text(100) + "a.dwg\nb.dwg\n一\xe5\xb1"}, true, {L"a.dwg", L"b.dwg"}},
         {"more than announced", {NetworkStoreInt32Text(5) + "a.dwg\nextra"}, true, {L"a.dwg"}},
         {"no reply", {""}, false, {}},
         {"no size word", {"ab"}, false, {}},
@@ -255,6 +257,9 @@ TEST_F(NetworkStoreTest, ADrippingListingIsCutAtItsDeadlineOrItsStall) {
         std::vector<std::wstring> names;
         EXPECT_TRUE(NetStoreListFiles(Loopback(), store_.Port(), L"p\\图纸\\*.dwg", names, limits));
         EXPECT_LT(names.size(), 4u);
+        // The name the cut fell in did not come whole: it is none of the store's.
+        for (const std::wstring& name : names)
+            EXPECT_EQ(name.size(), 5u) << "a part of a name listed";
     }
     // With the program's own limits, the same store gives every name.
     store_.SetScriptedReply(pieces);

@@ -179,6 +179,17 @@ TEST_F(ProjectNetworkTest, ASaveAskedForThatFailsKeepsTheOpenProject) {
     EXPECT_EQ(open->GetInDatabase()->BuildingCount(), 2);
 }
 
+// A new project whose folder the store made but whose files it refused: each file the
+// store did not take is named with the store's word for it.
+TEST_F(ProjectNetworkTest, ANewProjectsFilesTheStoreRefusesAreNamedWithItsReason) {
+    store_.SetUploadAnswer("no");
+    EXPECT_FALSE(view_->CreateProject(store_.Location(L""), L"拒"));
+    const std::wstring folder = store_.Location(L"拒");
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{
+                           sys::SaveFailedText({folder + L"\\楼层\\拒.raro", L"服务器拒绝了请求"}),
+                           sys::SaveFailedText({folder + L"\\拒.zaz", L"服务器拒绝了请求"})}));
+}
+
 // Without a user id nothing is asked of the store, and the user is told why.
 TEST_F(ProjectNetworkTest, NoUserIdIsSaidAndNothingIsSent) {
     store_.PutFile("甲\\甲.zaz", "BUILD002-2025.12.01");

@@ -131,6 +131,15 @@ bool ModelFile::ReadWhole(const std::wstring& readPath, bool settingsOnly, Model
     const bool network = IsNetworkPath(readPath.c_str());
     // A file that gave no bytes: nothing there, nothing in it, or what the system said.
     const auto noBytes = [&](DWORD error) {
+        // Only a store that answered can say the model is not there; one that is gone or
+        // failed is named with its own reason.
+        if (network) {
+            const NetworkFailure why = LastNetworkFailure();
+            unread.missing = why == NetworkFailure::kMissing;
+            unread.reason = why != NetworkFailure::kNone ? std::wstring(NetworkFailureText(why))
+                                                         : L"无法读取：" + FileErrorText(error);
+            return false;
+        }
         unread.missing = WhyUnread(readPath.c_str()) == UnreadFile::kMissing && !IsEmptyFile(readPath.c_str());
         unread.reason = IsEmptyFile(readPath.c_str()) ? std::wstring(L"文件为空。") : L"无法读取：" + FileErrorText(error);
         return false;

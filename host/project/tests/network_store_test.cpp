@@ -12,7 +12,9 @@
 #include "host/project/network_history.h"
 #include "host/project/network_open_file_dialog.h"
 #include "host/project/network_store.h"
+#include "host/project/sheet_names.h"
 #include "host/project/tests/loopback_project_store.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "platform/winsock/winsock2.h"
 #include "tolvek/sys/app/host_hooks.h"
@@ -236,6 +238,34 @@ TEST_F(NetworkStoreTest, AListingThatIsNoTextOfNamesIsRefused) {
         EXPECT_EQ(sys::LastNetworkFailure(), c.listed ? sys::NetworkFailure::kNone : sys::NetworkFailure::kBadReply)
             << c.what;
     }
+}
+
+// A sheet cut into a network project takes a name the store's listing shows free. Without
+// that listing any name may be one the store holds, which the sheet's upload would replace:
+// the sheet is not named, and the user is told why.
+TEST_F(NetworkStoreTest, ASheetIsNamedOnlyFromTheStoresListing) {
+    static std::vector<std::wstring> boxes;
+    boxes.clear();
+    PlatformSetMessageBoxHook(
+        [](void*, HWND, LPCWSTR text, LPCWSTR, UINT) {
+            boxes.emplace_back(text);
+            return IDOK;
+        },
+        nullptr);
+    store_.PutFile("p\\图纸\\一层.dxf", "dwg");
+    const std::wstring sheets = store_.Location(L"p\\图纸\\");
+    wchar_t free[kSheetNameBuffer] = L"一层";
+    EXPECT_FALSE(MakeUniqueSheetPathIn(sheets, free));
+    EXPECT_EQ(std::wstring(free), sheets + L"一层(1).dxf");
+    EXPECT_TRUE(boxes.empty());
+
+    store_.SetScriptedReply({NetworkStoreInt32Text(4) + "\xff\xfe\n\n"});
+    wchar_t refused[kSheetNameBuffer] = L"一层";
+    EXPECT_TRUE(MakeUniqueSheetPathIn(sheets, refused));
+    EXPECT_EQ(std::wstring(refused), L"一层");
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{L"保存图纸失败！\n服务器：127.0.0.1:" + std::to_wstring(store_.Port()) +
+                                               L"\n路径：p\\图纸\\\n原因：服务器的回复无效"});
 }
 
 // A listing that comes a byte at a time is cut at the deadline its announced size fixes

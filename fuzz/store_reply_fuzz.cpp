@@ -1,7 +1,9 @@
 // Fuzz target: the network store's replies to a listing of files and to a time-stamp query,
 // from a store on 127.0.0.1 (fuzz/loopback_store.h) that answers with the input. A listing
-// gives the non-empty lines of the part of the reply its size word announces, each line one
-// name; a time stamp is the reply's 8 bytes when it has exactly 8, and none otherwise.
+// gives the non-empty lines of the part of the reply its size word announces (of a reply cut
+// short, the lines that came whole), each line one name, or, when that part is no text of
+// file names, is refused whole; a time stamp is the reply's 8 bytes when it has exactly 8,
+// and none otherwise.
 // fuzz-link: host_project
 //
 // Input: one byte choosing the reply (even: a listing, odd: a time stamp), then the reply.
@@ -31,13 +33,17 @@ std::uint32_t Loopback() {
     return htonl(INADDR_LOOPBACK);
 }
 
-// The names the listing must give: the lines of the announced part that are not empty.
+// The names the listing must give: the lines of the announced part that are not empty; of
+// a reply shorter than it announced, only the lines that came whole.
 std::vector<std::string> ExpectedLines(const std::uint8_t* reply, std::size_t size) {
     std::uint32_t announced = 0;
     std::memcpy(&announced, reply, 4);
-    const std::string text(reinterpret_cast<const char*>(reply) + 4,
-                           std::min<std::size_t>(size - 4, std::min<std::uint32_t>(
-                                                               announced, sys::kNetworkLimits.maxListBytes)));
+    const std::size_t wanted = std::min<std::uint32_t>(announced, sys::kNetworkLimits.maxListBytes);
+    std::string text(reinterpret_cast<const char*>(reply) + 4, std::min<std::size_t>(size - 4, wanted));
+    if (text.size() < wanted) {
+        const std::size_t lastEnd = text.rfind('\n');
+        text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+    }
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
@@ -57,15 +63,20 @@ void CheckListing(const std::uint8_t* reply, std::size_t size) {
             fuzz::Fail("store_reply_fuzz", "a reply without its size word listed names");
         return;
     }
-    if (!listed) fuzz::Fail("store_reply_fuzz", "a reply with its size word was no listing");
     if (names.empty() || names.front() != L"kept")
         fuzz::Fail("store_reply_fuzz", "the names before were touched");
+    // A reply that is no text of names (a line not UTF-8, too long, no file name) gives none.
+    if (!listed) {
+        if (names.size() != 1) fuzz::Fail("store_reply_fuzz", "a refused listing gave names");
+        return;
+    }
     const std::vector<std::string> lines = ExpectedLines(reply, size);
-    // A line that is no UTF-8 at all gives no name; every other one gives its own.
-    if (names.size() - 1 > lines.size()) fuzz::Fail("store_reply_fuzz", "more names than lines");
+    // Every line is a name of its own.
+    if (names.size() - 1 != lines.size()) fuzz::Fail("store_reply_fuzz", "not one name for each line");
     for (std::size_t i = 1; i < names.size(); ++i) {
-        if (names[i].empty() || names[i].find(L'\n') != std::wstring::npos)
-            fuzz::Fail("store_reply_fuzz", "an empty name or one across lines");
+        if (names[i].empty() || names[i].find_first_of(L"\n\\/") != std::wstring::npos || names[i] == L"." ||
+            names[i] == L"..")
+            fuzz::Fail("store_reply_fuzz", "an empty name, one across lines or one that leaves the folder");
     }
 }
 

@@ -3,8 +3,10 @@
 #include <cwctype>
 #include <vector>
 
+#include "host/project/network_failure_message.h"
 #include "host/project/network_history.h"
 #include "platform/windows.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_path.h"
 
@@ -62,9 +64,18 @@ void NetworkOpenFileDialog::OpenTypedLocation() {
     const NetworkProjectPaths paths = NetworkProjectHeader(text, k);
     if (sys::QueryNetworkFileTime(address, port, paths.remoteHeader.c_str()) != 0) {
         if (open_) open_(paths.header.c_str());
-    } else {
-        ::MessageBoxW(m_hWnd, L"工程不存在！", L"错误", MB_OK);
+        return;
     }
+    // Only a store that answered can say that the project is not there.
+    const sys::NetworkFailure why = sys::LastNetworkFailure();
+    if (why == sys::NetworkFailure::kMissing)
+        ::MessageBoxW(m_hWnd, L"工程不存在！", L"错误", MB_OK);
+    else
+        ::MessageBoxW(m_hWnd,
+                      NetworkFailureMessage(IsConnectionFailure(why) ? L"服务器连接失败！" : L"打开工程失败！",
+                                            paths.header, why)
+                          .c_str(),
+                      L"错误", MB_OK);
 }
 
 BOOL NetworkOpenFileDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "host/project/sheet_names.h"
 #include "platform/kernel/codepage.h"
 #include "tolvek/sys/app/host_hooks.h"
-#include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/net/bounded_connection.h"
+#include "tolvek/sys/net/network_failure.h"
+#include "tolvek/sys/net/network_path.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ constexpr std::size_t kShortPathLimit = 224; // operations 1 and 4
 constexpr std::size_t kLongPathLimit = 255;  // operations 5 and 6
 constexpr int kShortReply = 100;
 constexpr int kListPiece = 10240;
+// No folder of sheets holds more files than a FAT folder can (65 534 entries), and no name
+// is longer than the longest path a request may carry: a listing beyond either is no
+// listing of a folder.
+constexpr std::size_t kMaxListedNames = 65534;
 
 void PutInt32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -61,7 +67,43 @@ bool ShortRequestAnswersOk(std::uint32_t address, std::uint16_t port,
                            const std::vector<std::uint8_t>& request) {
     if (request.empty()) return false;
     std::string reply;
-    return NetStoreRequest(address, port, request, reply) && reply == "ok";
+    if (!NetStoreRequest(address, port, request, reply)) return false;
+    if (reply == "ok") return true;
+    if (!reply.empty()) sys::SetNetworkFailure(sys::NetworkFailure::kRefused);
+    return false;
+}
+
+// The names of a listing's text: UTF-8, separated by "\n", empty pieces skipped. False, and
+// no names, for text that is not names of files in one folder: bytes that are not UTF-8, a
+// name longer than kLongPathLimit bytes or that could not stand in a folder ("." and "..",
+// a separator, a control or other character a file name may not hold), more names than a
+// folder holds.
+bool NamesOf(const std::string& text, std::vector<std::wstring>& names) {
+    std::vector<std::wstring> found;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            const std::size_t length = end - start;
+            if (length > kLongPathLimit || found.size() == kMaxListedNames) return false;
+            const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data() + start,
+                                              static_cast<int>(length), nullptr, 0);
+            if (n <= 0) return false;
+            std::wstring name(static_cast<std::size_t>(n), L'\0');
+            MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data() + start, static_cast<int>(length),
+                                name.data(), n);
+            // A zero character is one a file name may not hold, though the check's answer
+            // for it is its "none".
+            if (name == L"." || name == L".." || name.find(L'\0') != std::wstring::npos ||
+                IllegalFileNameCharacter(name) != 0)
+                return false;
+            found.push_back(std::move(name));
+        }
+        start = end + 1;
+    }
+    names.insert(names.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    return true;
 }
 
 } // namespace
@@ -72,12 +114,18 @@ std::vector<std::uint8_t> BuildNetStoreRequest(std::uint32_t operation, const st
     const std::size_t limit = shortPaths ? kShortPathLimit : kLongPathLimit;
     std::string firstUtf8;
     std::string secondUtf8;
-    if (!Utf8Of(first, limit, firstUtf8)) return {};
-    if (operation == kNetStoreRenameFile && !Utf8Of(second, limit, secondUtf8)) return {};
+    if (!Utf8Of(first, limit, firstUtf8) ||
+        (operation == kNetStoreRenameFile && !Utf8Of(second, limit, secondUtf8))) {
+        sys::SetNetworkFailure(sys::NetworkFailure::kBadPath);
+        return {};
+    }
 
     const auto userIdHook = sys::GetHostHooks().userId;
     const wchar_t* userId = userIdHook ? userIdHook() : nullptr;
-    if (userId == nullptr || std::wcslen(userId) != kUserIdLength) return {};
+    if (userId == nullptr || std::wcslen(userId) != kUserIdLength) {
+        sys::SetNetworkFailure(sys::NetworkFailure::kNoUserId);
+        return {};
+    }
 
     const std::size_t total =
         31 + firstUtf8.size() + (operation == kNetStoreRenameFile ? 4 + secondUtf8.size() : 0);
@@ -98,12 +146,15 @@ bool NetStoreRequest(std::uint32_t address, std::uint16_t port, const std::vecto
                      std::string& reply, const sys::NetworkLimits& limits) {
     sys::BoundedConnection connection(limits);
     connection.ExpectBytes(request.size() + kShortReply);
-    if (!connection.Connect(address, port)) return false;
-    if (connection.SendAll(request.data(), request.size())) {
-        char buffer[kShortReply];
-        const int got = connection.Receive(buffer, kShortReply);
-        if (got > 0) reply.append(buffer, static_cast<std::size_t>(got));
+    if (!connection.Connect(address, port)) {
+        sys::SetNetworkFailure(connection.Failure());
+        return false;
     }
+    int got = 0;
+    char buffer[kShortReply];
+    if (connection.SendAll(request.data(), request.size())) got = connection.Receive(buffer, kShortReply);
+    if (got > 0) reply.append(buffer, static_cast<std::size_t>(got));
+    sys::SetNetworkFailure(got > 0 ? sys::NetworkFailure::kNone : connection.Failure());
     return true;
 }
 
@@ -112,14 +163,22 @@ int NetStoreCreateProject(const wchar_t* folder) {
     std::uint16_t port = 0;
     if (folder == nullptr) return kNetStoreFailed;
     const int k = sys::ParseNetworkPath(folder, address, port);
-    if (k == 0) return kNetStoreFailed;
+    if (k == 0) {
+        sys::SetNetworkFailure(sys::NetworkFailure::kBadPath);
+        return kNetStoreFailed;
+    }
     const std::vector<std::uint8_t> request = BuildNetStoreRequest(kNetStoreCreateFolder, folder + k);
     if (request.empty()) return kNetStoreFailed;
     std::string reply;
     if (!NetStoreRequest(address, port, request, reply)) return kNetStoreFailed;
     if (reply == "exist") return kNetStoreExists;
     if (reply == "ok") return kNetStoreCreated;
-    if (reply == "no") return kNetStoreRefused;
+    if (reply == "no") {
+        sys::SetNetworkFailure(sys::NetworkFailure::kRefused);
+        return kNetStoreRefused;
+    }
+    // No reply says why already; any other is no answer of this request.
+    if (!reply.empty()) sys::SetNetworkFailure(sys::NetworkFailure::kBadReply);
     return kNetStoreFailed;
 }
 
@@ -130,14 +189,20 @@ bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t*
     if (request.empty()) return false;
     sys::BoundedConnection connection(limits);
     connection.ExpectBytes(request.size() + 4);
-    if (!connection.Connect(address, port) || !connection.SendAll(request.data(), request.size())) return false;
+    if (!connection.Connect(address, port) || !connection.SendAll(request.data(), request.size())) {
+        sys::SetNetworkFailure(connection.Failure());
+        return false;
+    }
 
     std::vector<char> piece(kListPiece);
     std::string received;
     // The size word may come split; without all four bytes there is no reply to read.
     while (received.size() < 4) {
         const int got = connection.Receive(piece.data(), kListPiece);
-        if (got <= 0) return false;
+        if (got <= 0) {
+            sys::SetNetworkFailure(connection.Failure());
+            return false;
+        }
         received.append(piece.data(), static_cast<std::size_t>(got));
     }
     // A listing larger than the limit is no listing of sheet files: the rest is not waited for.
@@ -147,26 +212,22 @@ bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t*
     // Grown only as bytes come, never reserved from the announced size.
     while (text.size() < announced) {
         const int got = connection.Receive(piece.data(), kListPiece);
-        if (got <= 0) break; // a short reply: the names received so far
+        if (got <= 0) {
+            // A short reply: the names received so far, but not the one it cut, which is
+            // no name the store holds.
+            const std::size_t lastEnd = text.rfind('\n');
+            text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+            break;
+        }
         text.append(piece.data(), static_cast<std::size_t>(got));
     }
     if (text.size() > announced) text.resize(announced);
 
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) {
-            const int length = static_cast<int>(end - start);
-            const int n = MultiByteToWideChar(CP_UTF8, 0, text.data() + start, length, nullptr, 0);
-            if (n > 0) {
-                std::wstring name(static_cast<std::size_t>(n), L'\0');
-                MultiByteToWideChar(CP_UTF8, 0, text.data() + start, length, name.data(), n);
-                names.push_back(std::move(name));
-            }
-        }
-        start = end + 1;
+    if (!NamesOf(text, names)) {
+        sys::SetNetworkFailure(sys::NetworkFailure::kBadReply);
+        return false;
     }
+    sys::SetNetworkFailure(sys::NetworkFailure::kNone);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The project's requests to the network project store over TCP: create a project folder,
 // list, rename and delete files. Single files are read and written by the library's file
-// functions (sys::MemoryStream::LoadFile and SaveFile).
+// functions (sys::MemoryStream::LoadFile and SaveFile). After each, sys::LastNetworkFailure
+// says why it failed.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,10 @@ bool NetStoreRequest(std::uint32_t address, std::uint16_t port, const std::vecto
 int NetStoreCreateProject(const wchar_t* folder);
 // Appends the names of the remote files matching the pattern; true when a reply arrived.
 // A listing that stops short (the store closed, or the limits' deadline or least rate cut
-// it) gives the names received so far; one announced beyond the limits' largest listing is
-// read only up to that size.
+// it) gives the names received whole so far; one announced beyond the limits' largest listing is
+// read only up to that size. A reply that is no text of file names (not UTF-8, a name of
+// more than 255 bytes or one no file in a folder can bear, more than 65 534 names) is
+// refused: false, and no name is appended.
 bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t* remotePattern,
                        std::vector<std::wstring>& names, const sys::NetworkLimits& limits = sys::kNetworkLimits);
 bool NetStoreRenameFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath,

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "host/shell/app_f.h"
+#include "host/project/network_failure_message.h"
 #include "host/project/network_store.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_path.h"
 
 namespace {
@@ -99,18 +101,23 @@ bool MakeUniqueSheetPathIn(const std::wstring& sheetFolder, wchar_t* buffer) {
     std::uint16_t port = 0;
     if (const int head = sys::ParseNetworkPath(sheetFolder.c_str(), address, port); head > 0) {
         std::vector<std::wstring> listed;
-        result = sheetFolder + Candidate(name, 0);
         const std::wstring remote = sheetFolder.substr(static_cast<std::size_t>(head));
         std::vector<std::wstring> dxf;
-        if (NetStoreListFiles(address, port, (remote + L"*.dwg").c_str(), listed) &&
-            NetStoreListFiles(address, port, (remote + L"*.dxf").c_str(), dxf)) {
-            listed.insert(listed.end(), dxf.begin(), dxf.end());
-            const auto taken = [&](const std::wstring& file) { return ContainsFileName(listed, file); };
-            for (unsigned suffix = 0;; ++suffix) {
-                if (StemFree(name, suffix, taken)) {
-                    result = sheetFolder + Candidate(name, suffix);
-                    break;
-                }
+        if (!NetStoreListFiles(address, port, (remote + L"*.dwg").c_str(), listed) ||
+            !NetStoreListFiles(address, port, (remote + L"*.dxf").c_str(), dxf)) {
+            // Without the store's names any name may be one it holds, which the sheet's
+            // upload would replace.
+            ::MessageBoxW(::GetActiveWindow(),
+                          NetworkFailureMessage(L"保存图纸失败！", sheetFolder, sys::LastNetworkFailure()).c_str(),
+                          L"图纸", MB_ICONWARNING | MB_OK);
+            return true;
+        }
+        listed.insert(listed.end(), dxf.begin(), dxf.end());
+        const auto taken = [&](const std::wstring& file) { return ContainsFileName(listed, file); };
+        for (unsigned suffix = 0;; ++suffix) {
+            if (StemFree(name, suffix, taken)) {
+                result = sheetFolder + Candidate(name, suffix);
+                break;
             }
         }
     } else if (!FileExists(sheetFolder)) {

@@ -14,8 +14,9 @@ inline constexpr wchar_t kSheetExtension[] = L".dxf";
 
 // Cleans the name in the buffer (kSheetNameBuffer characters with its NUL) and
 // replaces it by the full path of a sheet of that name that does not exist yet in the open
-// project's sheet folder. True (the buffer only cleaned) when the cleaned name is empty or
-// the path would not fit the buffer.
+// project's sheet folder. True (the buffer only cleaned) when the cleaned name is empty, the
+// path would not fit the buffer, or the network store did not list the folder's sheets
+// (said in a box naming the store and why).
 inline constexpr int kSheetNameBuffer = 256;
 bool MakeUniqueSheetPath(wchar_t* buffer);
 // The same for a given sheet folder.

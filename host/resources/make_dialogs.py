@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the DLGTEMPLATE files of the host's small dialogs (about box, settings, system
-settings, network open, progress, rebar statistics) and the report toolbars' button block
+settings, network open, user id, progress, rebar statistics) and the report toolbars' button block
 beside this script. Run it after changing a layout; the files are committed. The pictures
 are drawn by tools/ribbon_bitmaps.py from pictures.txt."""
 import pathlib
@@ -68,6 +68,14 @@ NETWORK_OPEN = template("从网络打开", (260, 190), [
     button(WS_TABSTOP | BS_PUSHBUTTON, (203, 168, 50, 14), 2, "取消"),
 ])
 
+# The user id, asked once when a network project is first used without one.
+USER_ID = template("用户编号", (220, 76), [
+    (CHILD | SS_LEFT, (10, 10, 200, 10), 0xFFFF, STATIC, "网络工程的请求须带用户编号（11个字符）："),
+    (CHILD | WS_TABSTOP | 0x80 | WS_BORDER, (10, 26, 200, 14), 1000, "Edit", ""),  # ES_AUTOHSCROLL
+    button(WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, (100, 54, 50, 14), 1, "确定"),
+    button(WS_TABSTOP | BS_PUSHBUTTON, (160, 54, 50, 14), 2, "取消"),
+])
+
 # The progress window of long batches: no caption, the text above the bar.
 PROGRESS = template("", (310, 64), [
     (CHILD | SS_LEFT, (10, 12, 290, 10), 1006, STATIC, "正在进行中，请稍侯！"),
@@ -83,6 +91,7 @@ if __name__ == "__main__":
     here = pathlib.Path(__file__).resolve().parent
     for name, data in [("about_box", ABOUT), ("settings_dialog", SETTINGS),
                        ("system_settings", SYSTEM_SETTINGS), ("network_open", NETWORK_OPEN),
+                       ("user_id", USER_ID),
                        ("progress_dialog", PROGRESS), ("query_form", QUERY_FORM)]:
         (here / f"{name}.dlg").write_bytes(data)
     # 325: the toolbar block that names the report toolbars' one resource button (version,

@@ -9,6 +9,7 @@
 #include "host/shell/library_hooks.h"
 #include "host/shell/plugin_loader.h"
 #include "host/shell/system_settings_form.h"
+#include "host/shell/user_id.h"
 #include "host/view/cad_view.h"
 #include "platform/afx/control_container.h"
 #include "platform/afx/message_box.h"
@@ -128,6 +129,8 @@ BOOL Application::InitInstance() {
     EnableTaskbarInteraction(FALSE);
     SetRegistryKey(L"应用程序向导生成的本地应用程序");
     LoadStdProfileSettings(4);
+    // Before any project is opened: one given on the command line may lie on the store.
+    LoadHostUserId();
 
     InitContextMenuManager();
     InitShellManager();

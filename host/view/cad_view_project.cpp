@@ -34,7 +34,7 @@
 
 #include "host/project/dwg_form.h"
 #include "host/project/network_history.h"
-#include "host/project/network_store.h"
+#include "host/project/network_project_steps.h"
 #include "host/project/new_dialog2.h"
 #include "host/project/progress_dialog.h"
 #include "host/project/project_header.h"
@@ -52,7 +52,9 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/model/model_messages.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/pick/display_mode.h"
@@ -96,6 +98,14 @@ bool ModelOnStore(const std::wstring& modelPath) {
     std::uint16_t port = 0;
     const int prefix = sys::ParseNetworkPath(modelPath.c_str(), address, port);
     return prefix > 0 && sys::QueryNetworkFileTime(address, port, modelPath.c_str() + prefix) != 0;
+}
+
+// Why the file just written was not: the store's reason for a network project's, the
+// system's for one on a disk.
+std::wstring SaveFailureReason(bool network) {
+    const sys::NetworkFailure why = network ? sys::LastNetworkFailure() : sys::NetworkFailure::kNone;
+    return why != sys::NetworkFailure::kNone ? std::wstring(sys::NetworkFailureText(why))
+                                             : sys::SaveErrorText(GetLastError());
 }
 
 void SetMainTitle(const std::wstring& text) {
@@ -259,9 +269,15 @@ bool CADView::OpenProject(const wchar_t* path) {
         return false;
 
     const std::wstring headerPath = path;
+    if (sys::IsNetworkPath(path) && !HasStoreUserId(window, headerPath, L"打开工程失败！", kOpenCaption))
+        return false;
     SetLastError(ERROR_SUCCESS);
     std::unique_ptr<sys::MemoryStream> header = sys::MemoryStream::LoadFile(path);
     if (!header) {
+        if (sys::IsNetworkPath(path)) {
+            ShowNetworkOpenFailure(window, headerPath);
+            return false;
+        }
         // A header that is there but does not read is said with the system's reason.
         const DWORD error = GetLastError();
         if (sys::IsEmptyFile(path))
@@ -300,14 +316,21 @@ bool CADView::OpenProject(const wchar_t* path) {
         return true;
     // A header without its model would open as an empty project, which the next save would
     // make the project's model: said here, while the open project is still there.
-    if (network ? !ModelOnStore(modelPath) : !IsFile(modelPath)) {
+    if (network && !ModelOnStore(modelPath)) {
+        ShowNetworkOpenFailure(window, modelPath);
+        return false;
+    }
+    if (!network && !IsFile(modelPath)) {
         MessageBoxW(window, (L"文件不存在！\n" + modelPath).c_str(), kOpenCaption, MB_ICONQUESTION | MB_OK);
         return false;
     }
     if (document_) {
+        // A save asked for and failed (a store that is gone) keeps the project open: going on
+        // would lose what it did not write.
         if (ask && document_->HasModel() &&
-            MessageBoxW(window, L"是否保存当前工程？", L"保存工程", MB_ICONQUESTION | MB_YESNO) == IDYES)
-            SaveProject();
+            MessageBoxW(window, L"是否保存当前工程？", L"保存工程", MB_ICONQUESTION | MB_YESNO) == IDYES &&
+            !SaveProject())
+            return false;
         DestroyDocument();
     }
 
@@ -400,15 +423,8 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     folder += name;
     const bool network = sys::IsNetworkPath(folder.c_str());
 
-    if (network) {
-        const int created = NetStoreCreateProject(folder.c_str());
-        if (created == 0)
-            MessageBoxW(window, L"服务器连接失败！", L"新建文件", MB_OK);
-        else if (created == 2)
-            MessageBoxW(window, L"工程已经存在！", L"新建文件", MB_OK);
-        if (created != 1)
-            return false;
-    }
+    if (network && !CreateProjectOnStore(window, folder))
+        return false;
 
     if (HostViewLinks().hideRebar)
         HostViewLinks().hideRebar();
@@ -418,8 +434,9 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
 
     if (document_) {
         if (document_->HasModel() &&
-            MessageBoxW(window, L"是否保存当前文件？", L"保存文件", MB_ICONQUESTION | MB_YESNO) == IDYES)
-            SaveProject();
+            MessageBoxW(window, L"是否保存当前文件？", L"保存文件", MB_ICONQUESTION | MB_YESNO) == IDYES &&
+            !SaveProject())
+            return false;
         DestroyDocument();
     }
     // As at an open: the previous project's formwork formulas, saved or not, are not the new
@@ -430,6 +447,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
         CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring headerPath = folder + L"\\" + name + L".zaz";
     const bool headerWritten = WriteProjectHeader(headerPath.c_str());
+    const std::wstring headerFailure = headerWritten ? std::wstring() : SaveFailureReason(network);
 
     auto document = std::make_unique<sys::DocumentA>(window);
     document->SetProjectFolder(folder.c_str());
@@ -460,7 +478,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     if (HostViewLinks().setSyncTimer)
         HostViewLinks().setSyncTimer(false);
     if (!headerWritten)
-        MessageBoxW(window, (L"保存文件失败!\n" + headerPath).c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
+        MessageBoxW(window, sys::SaveFailedText({headerPath, headerFailure}).c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
     return headerWritten && modelWritten;
 }
 
@@ -470,9 +488,11 @@ bool CADView::SaveProject() {
     const std::wstring folder = document_->ProjectFolder();
     const std::wstring name = document_->ProjectName();
     const bool network = sys::IsNetworkPath(folder.c_str());
+    if (network && !StoreTakesSave(GetSafeHwnd(), folder, ModelPath(folder, name)))
+        return false;
     ProjectSaveReport report;
-    const auto failed = [&report](const std::wstring& path) {
-        report.Failed(sys::SaveFailure{path, sys::SaveErrorText(GetLastError())});
+    const auto failed = [&report, network](const std::wstring& path) {
+        report.Failed(sys::SaveFailure{path, SaveFailureReason(network)});
     };
 
     if (rewriteHeader) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <unistd.h>
 
 #include "host/project/network_history.h"
@@ -158,6 +159,22 @@ TEST_F(NetworkOpenFileDialogTest, OkOpensOnlyAProjectTheStoreHas) {
         // The dialog closes in every case.
         EXPECT_FALSE(::IsWindowVisible(dialog_->GetSafeHwnd()));
     }
+}
+
+// Only a store that answers can say a project is not there: one that is gone is named, and
+// nothing is opened.
+TEST_F(NetworkOpenFileDialogTest, AStoreThatDoesNotAnswerIsNamedNotTakenForAMissingProject) {
+    auto gone = std::make_unique<test::LoopbackProjectStore>();
+    const std::wstring location = gone->Location(L"工程1");
+    const std::wstring server = L"127.0.0.1:" + std::to_wstring(gone->Port());
+    gone.reset();
+    Make();
+    Type(location);
+    PressOk();
+    EXPECT_EQ(boxes_.count, 1);
+    EXPECT_EQ(boxes_.text, L"服务器连接失败！\n服务器：" + server + L"\n路径：工程1\\工程1.zaz\n原因：无法连接服务器");
+    EXPECT_EQ(boxes_.caption, L"错误");
+    EXPECT_TRUE(opened_.empty());
 }
 
 TEST_F(NetworkOpenFileDialogTest, ADoubleClickOpensTheRecentProjectWithoutAsking) {

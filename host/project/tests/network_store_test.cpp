@@ -12,10 +12,13 @@
 #include "host/project/network_history.h"
 #include "host/project/network_open_file_dialog.h"
 #include "host/project/network_store.h"
+#include "host/project/sheet_names.h"
 #include "host/project/tests/loopback_project_store.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "platform/winsock/winsock2.h"
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_limits.h"
 #include "tolvek/sys/net/network_path.h"
@@ -94,24 +97,33 @@ TEST_F(NetworkStoreTest, CreatingAProjectFolderMapsTheStoresAnswers) {
     EXPECT_TRUE(store_.HasFolder("新工程"));
 
     EXPECT_EQ(NetStoreCreateProject(store_.Location(L"新工程").c_str()), kNetStoreExists);
+    using sys::NetworkFailure;
     const struct {
         const char* answer;
         int result;
-    } answers[] = {{"no", kNetStoreRefused},
-                   {"ok", kNetStoreCreated},
-                   {"exist", kNetStoreExists},
-                   {"maybe", kNetStoreFailed},
-                   {"ok ", kNetStoreFailed}};
+        NetworkFailure why;
+    } answers[] = {{"no", kNetStoreRefused, NetworkFailure::kRefused},
+                   {"ok", kNetStoreCreated, NetworkFailure::kNone},
+                   {"exist", kNetStoreExists, NetworkFailure::kNone},
+                   {"maybe", kNetStoreFailed, NetworkFailure::kBadReply},
+                   {"ok ", kNetStoreFailed, NetworkFailure::kBadReply}};
     for (const auto& a : answers) {
         store_.SetCreateAnswer(a.answer);
         EXPECT_EQ(NetStoreCreateProject(store_.Location(L"其他").c_str()), a.result) << a.answer;
+        EXPECT_EQ(sys::LastNetworkFailure(), a.why) << a.answer;
     }
     const int before = store_.Requests();
     EXPECT_EQ(NetStoreCreateProject(L"D:\\local\\project"), kNetStoreFailed);
+    EXPECT_EQ(sys::LastNetworkFailure(), NetworkFailure::kBadPath);
     EXPECT_EQ(NetStoreCreateProject(store_.Location(L"").c_str()), kNetStoreFailed);
+    EXPECT_EQ(sys::LastNetworkFailure(), NetworkFailure::kBadPath);
     EXPECT_EQ(store_.Requests(), before);
     EXPECT_EQ(NetStoreCreateProject((L"IP:\\127.0.0.1:" + std::to_wstring(1) + L"\\x").c_str()),
               kNetStoreFailed);
+    EXPECT_EQ(sys::LastNetworkFailure(), NetworkFailure::kNoConnection);
+    sys::GetHostHooks().userId = nullptr;
+    EXPECT_EQ(NetStoreCreateProject(store_.Location(L"其他").c_str()), kNetStoreFailed);
+    EXPECT_EQ(sys::LastNetworkFailure(), NetworkFailure::kNoUserId);
 }
 
 TEST_F(NetworkStoreTest, PathsBeyondTheirLimitAreNeverSent) {
@@ -160,7 +172,9 @@ TEST_F(NetworkStoreTest, ListingReadsTheAnnouncedNamesFromAnyNumberOfPieces) {
          true,
          {L"a.dwg", L"c.dwg"}},
         {"nothing announced", {NetworkStoreInt32Text(0)}, true, {}},
-        {"ends early", {NetworkStoreInt32Text(100) + "a.dwg\n一层"}, true, {L"a.dwg", L"一层"}},
+        // The name the reply ends in may be cut ("一层.dwg"): only the names that came whole.
+        {"ends early", {NetworkStoreInt32Text(100) + "a.dwg\n一层"}, true, {L"a.dwg"}},
+        {"ends inside a character", {NetworkStoreInt32Text(100) + "a.dwg\nb.dwg\n一\xe5\xb1"}, true, {L"a.dwg", L"b.dwg"}},
         {"more than announced", {NetworkStoreInt32Text(5) + "a.dwg\nextra"}, true, {L"a.dwg"}},
         {"no reply", {""}, false, {}},
         {"no size word", {"ab"}, false, {}},
@@ -175,6 +189,83 @@ TEST_F(NetworkStoreTest, ListingReadsTheAnnouncedNamesFromAnyNumberOfPieces) {
     }
     std::vector<std::wstring> names;
     EXPECT_FALSE(NetStoreListFiles(Loopback(), 1, L"p\\*.dwg", names));
+}
+
+// A reply that is no text of the names of files in one folder is refused whole: none of it
+// becomes a sheet file (a name with a separator or "..", once renamed or deleted, would
+// reach a file outside the sheet folder).
+TEST_F(NetworkStoreTest, AListingThatIsNoTextOfNamesIsRefused) {
+    const auto listing = [](const std::string& text) {
+        return std::vector<std::string>{NetworkStoreInt32Text(static_cast<std::int32_t>(text.size())) + text};
+    };
+    std::string manyNames;
+    for (int i = 0; i < 65534; ++i)
+        manyNames += "n\n";
+    // What a store that answers with anything at all may send: 16 KiB of noise.
+    std::string noise;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 16384; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.push_back(static_cast<char>(seed >> 16));
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> pieces;
+        bool listed;
+        std::size_t names;
+    } cases[] = {
+        {"names", listing("a.dwg\n一层.dwg\n"), true, 2},
+        {"not UTF-8", listing("a.dwg\n\xff\xfe.dwg\n"), false, 0},
+        {"a lone surrogate's bytes", listing("\xed\xa0\x80.dwg\n"), false, 0},
+        {"a name of 255 bytes", listing(std::string(251, 'x') + ".dwg\n"), true, 1},
+        {"a name of 256 bytes", listing(std::string(252, 'x') + ".dwg\n"), false, 0},
+        {"as many names as a folder holds", listing(manyNames), true, 65534},
+        {"one more", listing(manyNames + "n\n"), false, 0},
+        {"a parent folder", listing("a.dwg\n..\n"), false, 0},
+        {"a folder of its own", listing(".\n"), false, 0},
+        {"a backslash", listing("..\\楼层\\工程.raro\n"), false, 0},
+        {"a slash", listing("sub/a.dwg\n"), false, 0},
+        {"a control character", listing(std::string("a\x01.dwg\n")), false, 0},
+        {"a zero byte", listing(std::string("a\0b.dwg\n", 8)), false, 0},
+        {"noise", {NetworkStoreInt32Text(static_cast<std::int32_t>(noise.size())) + noise}, false, 0},
+    };
+    for (const auto& c : cases) {
+        store_.SetScriptedReply(c.pieces);
+        std::vector<std::wstring> names{L"kept"};
+        EXPECT_EQ(NetStoreListFiles(Loopback(), store_.Port(), L"p\\图纸\\*.dwg", names), c.listed) << c.what;
+        EXPECT_EQ(names.size(), 1 + c.names) << c.what;
+        EXPECT_EQ(names.front(), L"kept") << c.what;
+        EXPECT_EQ(sys::LastNetworkFailure(), c.listed ? sys::NetworkFailure::kNone : sys::NetworkFailure::kBadReply)
+            << c.what;
+    }
+}
+
+// A sheet cut into a network project takes a name the store's listing shows free. Without
+// that listing any name may be one the store holds, which the sheet's upload would replace:
+// the sheet is not named, and the user is told why.
+TEST_F(NetworkStoreTest, ASheetIsNamedOnlyFromTheStoresListing) {
+    static std::vector<std::wstring> boxes;
+    boxes.clear();
+    PlatformSetMessageBoxHook(
+        [](void*, HWND, LPCWSTR text, LPCWSTR, UINT) {
+            boxes.emplace_back(text);
+            return IDOK;
+        },
+        nullptr);
+    store_.PutFile("p\\图纸\\一层.dxf", "dwg");
+    const std::wstring sheets = store_.Location(L"p\\图纸\\");
+    wchar_t free[kSheetNameBuffer] = L"一层";
+    EXPECT_FALSE(MakeUniqueSheetPathIn(sheets, free));
+    EXPECT_EQ(std::wstring(free), sheets + L"一层(1).dxf");
+    EXPECT_TRUE(boxes.empty());
+
+    store_.SetScriptedReply({NetworkStoreInt32Text(4) + "\xff\xfe\n\n"});
+    wchar_t refused[kSheetNameBuffer] = L"一层";
+    EXPECT_TRUE(MakeUniqueSheetPathIn(sheets, refused));
+    EXPECT_EQ(std::wstring(refused), L"一层");
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{L"保存图纸失败！\n服务器：127.0.0.1:" + std::to_wstring(store_.Port()) +
+                                               L"\n路径：p\\图纸\\\n原因：服务器的回复无效"});
 }
 
 // A listing that comes a byte at a time is cut at the deadline its announced size fixes
@@ -196,6 +287,9 @@ TEST_F(NetworkStoreTest, ADrippingListingIsCutAtItsDeadlineOrItsStall) {
         std::vector<std::wstring> names;
         EXPECT_TRUE(NetStoreListFiles(Loopback(), store_.Port(), L"p\\图纸\\*.dwg", names, limits));
         EXPECT_LT(names.size(), 4u);
+        // The name the cut fell in did not come whole: it is none of the store's.
+        for (const std::wstring& name : names)
+            EXPECT_EQ(name.size(), 5u) << "a part of a name listed";
     }
     // With the program's own limits, the same store gives every name.
     store_.SetScriptedReply(pieces);

@@ -10,6 +10,7 @@
 #include "host/project/tests/project_fixture.h"
 #include "host/quantity/formwork/mold_data_store.h"
 #include "host/shell/app_f.h"
+#include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
@@ -286,9 +287,13 @@ TEST_F(ProjectTest, ARebarListReadOnlyInPartIsSaidAndNeverWrittenOver) {
 
 TEST_F(ProjectTest, AStoreThatCannotBeReachedMakesNoProject) {
     sys::DocumentA& open = Create(kName);
+    // With a user id, so that it is the store that cannot be reached.
+    const sys::HostHooks saved = sys::GetHostHooks();
+    sys::GetHostHooks().userId = [] { return L"U0000000007"; };
     EXPECT_FALSE(view_->CreateProject(L"IP:/127.0.0.1:1", L"远程"));
+    sys::GetHostHooks() = saved;
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, L"服务器连接失败！");
+    EXPECT_EQ(Boxes()[0].text, L"服务器连接失败！\n服务器：127.0.0.1:1\n路径：远程\n原因：无法连接服务器");
     EXPECT_EQ(Boxes()[0].caption, L"新建文件");
     EXPECT_EQ(view_->Document(), &open);
 }

@@ -90,11 +90,13 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     store_.SetUploadAnswer("no");
     Boxes().clear();
     EXPECT_FALSE(view_->SaveProject());
-    // One box: the model whose upload failed first, then the other files not written.
+    // One box: every file the store refused, under the store's word for it, the model with
+    // the host's own files.
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text.rfind(L"保存文件失败!\n校验不成功!\n" + folder + L"\\楼层\\远程.raro", 0), 0u)
-        << Boxes()[0].text;
-    EXPECT_NE(Boxes()[0].text.find(L"\\图纸\\Sheet.xml"), std::wstring::npos) << Boxes()[0].text;
+    EXPECT_EQ(Boxes()[0].text.rfind(L"保存文件失败!\n服务器拒绝了请求\n", 0), 0u) << Boxes()[0].text;
+    EXPECT_NE(Boxes()[0].text.find(L"\n" + folder + L"\\楼层\\远程.raro\n"), std::wstring::npos) << Boxes()[0].text;
+    EXPECT_NE(Boxes()[0].text.find(L"\n" + folder + L"\\图纸\\Sheet.xml"), std::wstring::npos) << Boxes()[0].text;
+    EXPECT_EQ(Boxes()[0].text.find(L"校验不成功"), std::wstring::npos) << Boxes()[0].text;
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
 }
 
@@ -116,9 +118,91 @@ TEST_F(ProjectNetworkTest, AHeaderWhoseModelTheStoreLacksLeavesTheOpenProject) {
     sys::DocumentA& open = Create(L"本地");
     store_.PutFile("缺\\缺.zaz", "BUILD002-2025.12.01");
     EXPECT_FALSE(view_->OpenProject((store_.Location(L"缺") + L"\\缺.zaz").c_str()));
-    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！\n" + store_.Location(L"缺") + L"\\楼层\\缺.raro"});
+    // The store answered that it has no model: the file is missing, and it is named.
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！\n服务器：127.0.0.1:" + std::to_wstring(store_.Port()) +
+                                                 L"\n路径：缺\\楼层\\缺.raro\n原因：服务器上没有此文件"});
     EXPECT_EQ(view_->Document(), &open);
 }
 
+// The store is gone: the open, the new project and the save say so and name it, and what
+// is open here stays open with everything drawn in it.
+TEST_F(ProjectNetworkTest, AStoreThatIsGoneIsNamedAndNothingOpenIsLost) {
+    auto gone = std::make_unique<test::LoopbackProjectStore>();
+    const std::wstring folder = gone->Location(L"远程");
+    const std::wstring server = L"127.0.0.1:" + std::to_wstring(gone->Port());
+    ASSERT_TRUE(view_->CreateProject(gone->Location(L""), L"远程"));
+    sys::DocumentA* open = view_->Document();
+    sys::InDatabase& database = *open->GetInDatabase();
+    ASSERT_NE(database.AddBuilding(L"二号楼", nullptr), nullptr);
+    gone.reset();
+    Boxes().clear();
+
+    EXPECT_FALSE(view_->OpenProject((folder + L"\\远程.zaz").c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"打开工程失败！\n服务器：" + server +
+                                                 L"\n路径：远程\\远程.zaz\n原因：无法连接服务器"});
+    EXPECT_EQ(view_->Document(), open);
+    Boxes().clear();
+
+    EXPECT_FALSE(view_->CreateProject(L"IP:\\127.0.0.1:" + server.substr(10) + L"\\", L"另一"));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"服务器连接失败！\n服务器：" + server +
+                                                 L"\n路径：另一\n原因：无法连接服务器"});
+    EXPECT_EQ(view_->Document(), open);
+    Boxes().clear();
+
+    // One word for the whole save, not one for each file after its time-out.
+    PretendPluginLoaded();
+    EXPECT_FALSE(view_->SaveProject());
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"保存文件失败!\n服务器：" + server +
+                                                 L"\n路径：远程\n原因：无法连接服务器"});
+    EXPECT_EQ(view_->Document(), open);
+    EXPECT_EQ(open->GetInDatabase()->BuildingCount(), 2);
+}
+
+// Another project opened or made while the store of the open one is gone, its save asked
+// for: the save fails, and the open project stays rather than go with what it did not write.
+TEST_F(ProjectNetworkTest, ASaveAskedForThatFailsKeepsTheOpenProject) {
+    Create(L"本地");
+    const std::wstring local = Wide(Folder(L"本地")) + L"\\本地.zaz";
+    auto gone = std::make_unique<test::LoopbackProjectStore>();
+    ASSERT_TRUE(view_->CreateProject(gone->Location(L""), L"远程"));
+    sys::DocumentA* open = view_->Document();
+    ASSERT_NE(open->GetInDatabase()->AddBuilding(L"二号楼", nullptr), nullptr);
+    gone.reset();
+    PretendPluginLoaded();
+
+    Answers() = {IDYES, IDOK};
+    EXPECT_FALSE(view_->OpenProject(local.c_str()));
+    EXPECT_EQ(view_->Document(), open);
+    Answers() = {IDYES, IDOK};
+    EXPECT_FALSE(view_->CreateProject(Wide(root_), L"另一"));
+    EXPECT_EQ(view_->Document(), open);
+    EXPECT_EQ(open->GetInDatabase()->BuildingCount(), 2);
+}
+
+// A new project whose folder the store made but whose files it refused: each file the
+// store did not take is named with the store's word for it.
+TEST_F(ProjectNetworkTest, ANewProjectsFilesTheStoreRefusesAreNamedWithItsReason) {
+    store_.SetUploadAnswer("no");
+    EXPECT_FALSE(view_->CreateProject(store_.Location(L""), L"拒"));
+    const std::wstring folder = store_.Location(L"拒");
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{
+                           sys::SaveFailedText({folder + L"\\楼层\\拒.raro", L"服务器拒绝了请求"}),
+                           sys::SaveFailedText({folder + L"\\拒.zaz", L"服务器拒绝了请求"})}));
+}
+
+// Without a user id nothing is asked of the store, and the user is told why.
+TEST_F(ProjectNetworkTest, NoUserIdIsSaidAndNothingIsSent) {
+    store_.PutFile("甲\\甲.zaz", "BUILD002-2025.12.01");
+    sys::GetHostHooks().userId = [] { return L"0123456789"; };
+    const int before = store_.Requests();
+    EXPECT_FALSE(view_->OpenProject((store_.Location(L"甲") + L"\\甲.zaz").c_str()));
+    EXPECT_FALSE(view_->CreateProject(store_.Location(L""), L"乙"));
+    EXPECT_EQ(store_.Requests(), before);
+    const std::wstring server = L"127.0.0.1:" + std::to_wstring(store_.Port());
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{
+                           L"打开工程失败！\n服务器：" + server + L"\n路径：甲\\甲.zaz\n原因：没有用户编号（须为11个字符）",
+                           L"新建工程失败！\n服务器：" + server + L"\n路径：乙\n原因：没有用户编号（须为11个字符）"}));
+}
+
 } // namespace
-} // namespace projecttest
+}

@@ -19,6 +19,7 @@
 #include "host/shell/user_id.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/module/module.h"
+#include "platform/shell/profile_store.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "tolvek/sys/app/entry_point.h"
@@ -119,6 +120,15 @@ TEST_F(LibraryHooksTest, StartUpSetsTheUserIdThatTheMainFrameAnswers) {
     EXPECT_EQ(userId(), UserIdOfMainFrame());
     EXPECT_EQ(userId(), HostUserId());
     EXPECT_EQ(std::wstring(userId()), L"");
+}
+
+// The id kept by a run before is the one the host answers from its start: a project given
+// on the command line may lie on the store.
+TEST_F(LibraryHooksTest, AnIdKeptInTheProfileIsAnsweredFromTheStart) {
+    ASSERT_TRUE(PlatformProfileWriteString(L"SYS", L"UserId", L"QN2026-0042"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_STREQ(UserIdOfMainFrame(), L"QN2026-0042");
+    EXPECT_EQ(sys::GetHostHooks().userId(), UserIdOfMainFrame());
 }
 
 TEST_F(LibraryHooksTest, StartUpSetsTheWarningAsABoxOverTheActiveWindowOrTheMainWindow) {

@@ -60,13 +60,15 @@ public:
         : about_(ReadBytes("about_box.dlg")),
           settings_(ReadBytes("settings_dialog.dlg")),
           system_(ReadBytes("system_settings.dlg")),
+          userId_(ReadBytes("user_id.dlg")),
           date_(StringBlock(101, ScriptString(101))) {
         entries_[0] = Entry(about_, 100);
         entries_[1] = Entry(settings_, 331);
         entries_[2] = Entry(system_, 368);
         entries_[3] = PlatformResourceEntry{nullptr, nullptr, date_.data(),
                                             static_cast<DWORD>(date_.size() * sizeof(wchar_t)), 6, 101 / 16 + 1, 0};
-        table_ = PlatformResourceTable{entries_, 4};
+        entries_[4] = Entry(userId_, 370);
+        table_ = PlatformResourceTable{entries_, 5};
         PlatformRegisterResources(&table_);
     }
     ~HostResources() { PlatformUnregisterResources(&table_); }
@@ -75,15 +77,17 @@ public:
     HostResources(const HostResources&) = delete;
     HostResources& operator=(const HostResources&) = delete;
 
-    bool Loaded() const { return !about_.empty() && !settings_.empty() && !system_.empty() && date_.size() > 16; }
+    bool Loaded() const {
+        return !about_.empty() && !settings_.empty() && !system_.empty() && !userId_.empty() && date_.size() > 16;
+    }
 
 private:
     static PlatformResourceEntry Entry(const std::vector<unsigned char>& bytes, WORD id) {
         return PlatformResourceEntry{nullptr, nullptr, bytes.data(), static_cast<DWORD>(bytes.size()), 5, id, 0};
     }
-    std::vector<unsigned char> about_, settings_, system_;
+    std::vector<unsigned char> about_, settings_, system_, userId_;
     std::vector<wchar_t> date_;
-    static inline PlatformResourceEntry entries_[4]{};
+    static inline PlatformResourceEntry entries_[5]{};
     static inline PlatformResourceTable table_{};
 };
 

@@ -997,3 +997,69 @@ def place_by_corners(u, window, button, first, second):
     u.click(*away, button=3)
     u.wait_no_text("指定起点", size=PROMPT_SIZE)
     return grid
+
+
+# ---- the network project store ----
+
+def start_project_store(road):
+    """The roads' own store on 127.0.0.1 (project_store.py), its files in the road's folder
+    "store", started; the road stops it."""
+    from project_store import ProjectStore
+
+    return ProjectStore(road.path("store")).start()
+
+
+def new_network_project(u, location, name):
+    """开始 ▸ 新建工程 with the project's name typed over the one proposed and a location on
+    the network store ("IP:\\<address>:<port>\\"). Whatever the program says next (the user id
+    asked for, a failure) is the road's to take: the main window is not waited for."""
+    application_menu(u, "新建工程")
+    u.wait_window("新建工程")
+    field = u.wait_text("工程名称:")
+    # The field takes no selection from the keyboard: the proposed name goes character by
+    # character from the end.
+    u.click(field.x + field.width + 300, field.centre[1])
+    for _ in range(8):
+        u.key("BackSpace")
+    u.type(name)
+    place = u.wait_text("位置:")
+    u.click(place.x + place.width + 150, place.centre[1])
+    u.type(location)
+    u.click_text("确定")
+    u.wait_window_gone("新建工程")
+
+
+def give_user_id(u, text):
+    """The dialog "用户编号": the text typed into its field, then "确定"."""
+    window = u.wait_window("用户编号")
+    x, y, w, h = u.wait_placed(window)
+    u.click(x + w // 2, y + h // 2 - 4)
+    u.key("ctrl+a", "BackSpace")
+    u.type(text)
+    u.click_text("确定", region=(x, y, w, h))
+
+
+def open_from_network(u, location):
+    """开始 ▸ the arrow of 打开工程 ▸ 从网络打开, the location typed over the example (which
+    comes selected) and "确定"."""
+    tab = u.wait_text("开始", size=RIBBON_SIZE, region=TAB_ROW)
+    u.click(18, tab.centre[1])
+    item = u.wait_text("打开工程", size=RIBBON_SIZE)
+    # The item's arrow at the right end of the menu's column opens its sub-items.
+    u.click(item.x + 158, item.centre[1])
+    u.click_text("从网络打开", size=RIBBON_SIZE)
+    window = u.wait_window("从网络打开")
+    region = u.wait_placed(window)
+    u.wait_text("工程路径", region=region)
+    u.type(location)
+    u.click_text("确定", region=region)
+
+
+def expect_message(u, title, texts, answer="确定", keep_as=None):
+    """A message box titled `title` that says each of `texts`; answered with `answer`."""
+    window = u.wait_window(title, timeout=60)
+    region = u.wait_placed(window)
+    screen = u.shot(keep_as=keep_as)
+    missing = [t for t in texts if not u.find_text(t, screen=screen, region=region)]
+    expect(not missing, "the message box %r does not say %r" % (title, missing))
+    answer_message(u, title, answer)

@@ -6,6 +6,7 @@
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
+#include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/plugin/settings_tree.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/kept_file_replace.h"
@@ -71,7 +72,11 @@ SlabSettingsSave SaveSlabSettingsFile() {
     // settings in memory lack. Only the user, asked once a settings page was applied, replaces
     // the file.
     if (!sys::MayReplaceKeptFile(file.c_str(), nullptr, 0)) return SlabSettingsSave::kKeptUnread;
-    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
+    // The network store keeps a project's files by path: it has no folders to make.
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    if (sys::ParseNetworkPath(folder.c_str(), address, port) == 0 &&
+        GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
         return SlabSettingsSave::kFailed;
     sys::XmlNode root(kSlabSettingsFileRoot);
     WriteProjectSettings(ModuleSlabProjectSettings(), root);

@@ -4,6 +4,7 @@
 #include "platform/kernel/error.h"
 #include "platform/kernel/file.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/ui/plugin/dwg_save_dialog.h"
 
 namespace pellimor {
@@ -18,6 +19,10 @@ bool IsNetworkFolder(const std::wstring& folder) {
 }
 
 } // namespace
+
+bool SaveFileChecked(const sys::MemoryStream& stream, const std::wstring& path) {
+    return stream.SaveFile(path.c_str()) && (IsNetworkFolder(path) || stream.MatchesFile(path.c_str()));
+}
 
 std::wstring DwgSaveInitialFolder(const std::wstring& subfolder) {
     std::wstring folder;

@@ -1,11 +1,15 @@
 // Small file operations of the column module's commands: whether another program holds a
-// file, and the save dialog for DWG layout drawings.
+// file, a save that is checked, and the save dialog for DWG layout drawings.
 #pragma once
 
 #include <string>
 
 #include "platform/types.h"
 #include "tolvek/sys/stream/file_lock.h"
+
+namespace sys {
+class MemoryStream;
+}
 
 namespace pellimor {
 
@@ -14,6 +18,11 @@ using sys::IsFileLocked;
 // cannot be tested.
 constexpr int kFileHeld = 1;
 constexpr int kFileUntestable = 2;
+
+// Writes the stream's bytes to the path, and reads a local file back: true only when it holds
+// exactly those bytes. A file on the network store cannot be read back without fetching it
+// whole; the store's "ok" to the upload is its word that it holds them.
+bool SaveFileChecked(const sys::MemoryStream& stream, const std::wstring& path);
 
 // The folder the DWG save dialog starts in: the project folder and the subfolder ("\柱",
 // "\人防"), made when it is missing (one level). Empty for a project on the network store

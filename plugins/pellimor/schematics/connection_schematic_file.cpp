@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/pellimor/common/file_utilities.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "tolvek/sys/db/building_table.h"
@@ -128,7 +129,7 @@ bool SaveConnectionSchematics() {
     if (!sys::MayReplaceKeptFile(path.c_str(), stream)) return true;
     bool saved = false;
     for (int attempt = 0; attempt < kWriteTries && !saved; ++attempt)
-        saved = stream.SaveFile(path.c_str()) && stream.MatchesFile(path.c_str());
+        saved = SaveFileChecked(stream, path);
     if (!saved) ShowWarning(L"保存文件失败!\n" + path, kProductTitle);
     return saved;
 }

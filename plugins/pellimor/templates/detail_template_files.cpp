@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/kernel/codepage.h"
+#include "plugins/pellimor/common/file_utilities.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/library_drawings.h"
@@ -110,7 +111,7 @@ void DropRemovedBuildings(Dong_DataListEx& map) {
 bool WriteAndVerify(const sys::MemoryStream& stream, const std::wstring& path, const wchar_t* fileName) {
     bool saved = false;
     for (int attempt = 0; attempt < kWriteTries && !saved; ++attempt)
-        saved = stream.SaveFile(path.c_str()) && stream.MatchesFile(path.c_str());
+        saved = SaveFileChecked(stream, path);
     if (!saved) ShowWarning(std::wstring(L"保存文件失败!\n") + fileName, kProductTitle);
     return saved;
 }

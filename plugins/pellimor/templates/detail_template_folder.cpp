@@ -1,6 +1,7 @@
 #include "plugins/pellimor/templates/detail_template_folder.h"
 
 #include "platform/windows.h"
+#include "plugins/pellimor/common/file_utilities.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -85,7 +86,7 @@ bool DetailTemplateFolder::SaveTemplate(const DaYang& detail, const std::wstring
     }
     const std::wstring path = folder_ + fileName;
     for (int attempt = 0; attempt < kDetailTemplateFolderWriteTries; ++attempt) {
-        if (stream.SaveFile(path.c_str()) && stream.MatchesFile(path.c_str()))
+        if (SaveFileChecked(stream, path))
             return true;
     }
     return false;

@@ -15,6 +15,7 @@
 #include "tolvek/sys/model/daily_backup.h"
 #include "tolvek/sys/model/model_paths.h"
 #include "tolvek/sys/model/save_commit.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/partition/partition_file.h"
@@ -107,6 +108,13 @@ std::uint64_t QueryStoreTimeStamp(const wchar_t* path) {
     return n > 0 ? QueryNetworkFileTime(address, port, path + n) : 0;
 }
 
+// Why the store did not take a file: its own word (no id, no connection, refused ...), the
+// read-back's only when it gave none.
+std::wstring StoreFailureReason() {
+    const NetworkFailure why = LastNetworkFailure();
+    return why != NetworkFailure::kNone ? std::wstring(NetworkFailureText(why)) : std::wstring(kNotVerifiedReason);
+}
+
 } // namespace
 
 std::wstring ModelBackupPath(const std::wstring& path) {
@@ -123,6 +131,15 @@ bool ModelFile::ReadWhole(const std::wstring& readPath, bool settingsOnly, Model
     const bool network = IsNetworkPath(readPath.c_str());
     // A file that gave no bytes: nothing there, nothing in it, or what the system said.
     const auto noBytes = [&](DWORD error) {
+        // Only a store that answered can say the model is not there; one that is gone or
+        // failed is named with its own reason.
+        if (network) {
+            const NetworkFailure why = LastNetworkFailure();
+            unread.missing = why == NetworkFailure::kMissing;
+            unread.reason = why != NetworkFailure::kNone ? std::wstring(NetworkFailureText(why))
+                                                         : L"无法读取：" + FileErrorText(error);
+            return false;
+        }
         unread.missing = WhyUnread(readPath.c_str()) == UnreadFile::kMissing && !IsEmptyFile(readPath.c_str());
         unread.reason = IsEmptyFile(readPath.c_str()) ? std::wstring(L"文件为空。") : L"无法读取：" + FileErrorText(error);
         return false;
@@ -255,12 +272,12 @@ bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partiti
     // that a failed upload of the large file leaves the old save on the store as it was;
     // the store's time stamp stands for the read-back check.
     if (!image.SaveFile(path.c_str())) {
-        failure = SaveFailure{path, kNotVerifiedReason};
+        failure = SaveFailure{path, StoreFailureReason()};
         return false;
     }
     if (const std::uint64_t stamp = QueryStoreTimeStamp(path.c_str()); stamp != 0) f_.storeTimeStamp = stamp;
     if (WriteChangedPartitions(*f_.database, partitionsPath.c_str(), f_.partitionsChanged)) return true;
-    failure = SaveFailure{partitionsPath, kNotVerifiedReason};
+    failure = SaveFailure{partitionsPath, StoreFailureReason()};
     return false;
 }
 

@@ -82,8 +82,8 @@ public:
     // old pair. On the network store the model is uploaded first, then the partitions. On
     // any failure the answer is false and partitionsChanged stays set, so that the next save
     // writes them again; the file that was not written and why (the system's reason, or
-    // "校验不成功!" for a file whose read-back differed three times, or an upload that failed)
-    // go to `failed` when one is given, else they are shown once:
+    // "校验不成功!" for a file whose read-back differed three times, the store's reason for an
+    // upload that failed) go to `failed` when one is given, else they are shown once:
     // "保存文件失败!\n<path>\n<reason>". The first save after a read that could not read
     // every object first keeps a copy of the local model file (KeepModelAside); a copy that
     // cannot be made fails the save the same way. A kept "Partition.data" (unreadable or

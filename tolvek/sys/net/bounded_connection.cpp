@@ -10,10 +10,12 @@ BoundedConnection::BoundedConnection(const NetworkLimits& limits)
 
 bool BoundedConnection::Connect(std::uint32_t address, std::uint16_t port) {
     const std::uint32_t left = LeftMs();
-    if (left == 0) return false;
     const std::uint32_t wait = std::min({limits_.connectMs, left, std::uint32_t{UINT16_MAX}});
-    if (!socket_.Connect(address, port, static_cast<std::uint16_t>(std::max<std::uint32_t>(wait, 1))))
+    if (left == 0 ||
+        !socket_.Connect(address, port, static_cast<std::uint16_t>(std::max<std::uint32_t>(wait, 1)))) {
+        failure_ = NetworkFailure::kNoConnection;
         return false;
+    }
     windowStart_ = Clock::now();
     return true;
 }
@@ -28,7 +30,10 @@ bool BoundedConnection::SendAll(const void* bytes, std::uint64_t n) {
         if (!BoundNextCall()) return false;
         const int piece = n > 0x40000000u ? 0x40000000 : static_cast<int>(n);
         const int sent = socket_.Send(at, piece);
-        if (sent <= 0) return false;
+        if (sent <= 0) {
+            NoteFailedCall(sent);
+            return false;
+        }
         Moved(static_cast<std::uint64_t>(sent));
         at += sent;
         n -= static_cast<std::uint64_t>(sent);
@@ -39,8 +44,17 @@ bool BoundedConnection::SendAll(const void* bytes, std::uint64_t n) {
 int BoundedConnection::Receive(void* buffer, int n) {
     if (!BoundNextCall()) return SOCKET_ERROR;
     const int got = socket_.Receive(buffer, n);
-    if (got > 0) Moved(static_cast<std::uint64_t>(got));
+    if (got > 0)
+        Moved(static_cast<std::uint64_t>(got));
+    else
+        NoteFailedCall(got);
     return got;
+}
+
+void BoundedConnection::NoteFailedCall(int result) {
+    const int error = result < 0 ? WSAGetLastError() : 0;
+    // A call that its time-out ended fails as one that would block.
+    failure_ = error == WSAEWOULDBLOCK || error == WSAETIMEDOUT ? NetworkFailure::kTimedOut : NetworkFailure::kClosed;
 }
 
 std::uint32_t BoundedConnection::LeftMs() const {
@@ -55,13 +69,17 @@ std::uint32_t BoundedConnection::LeftMs() const {
 }
 
 bool BoundedConnection::BoundNextCall() {
-    if (stalled_) return false;
     const std::uint32_t left = LeftMs();
-    if (left == 0) return false;
+    if (stalled_ || left == 0) {
+        failure_ = NetworkFailure::kTimedOut;
+        return false;
+    }
     const std::uint32_t timeout = std::min(limits_.callMs, left);
     if (timeout == timeoutMs_) return true;
     timeoutMs_ = timeout;
-    return socket_.SetTimeout(timeout);
+    if (socket_.SetTimeout(timeout)) return true;
+    failure_ = NetworkFailure::kClosed;
+    return false;
 }
 
 void BoundedConnection::Moved(std::uint64_t bytes) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_limits.h"
 #include "tolvek/sys/net/socket.h"
 
@@ -25,6 +26,9 @@ public:
     // One receive call: the bytes received, 0 when the store closed, SOCKET_ERROR on an
     // error, a time-out, a passed deadline or a stall.
     int Receive(void* buffer, int n);
+    // Why the last call that failed did: kNoConnection, kTimedOut (a time-out, the deadline
+    // or a stall) or kClosed (the store closed or reset the connection); kNone before any.
+    NetworkFailure Failure() const { return failure_; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -35,6 +39,8 @@ private:
     // passed or the last stall window moved too little.
     bool BoundNextCall();
     void Moved(std::uint64_t bytes);
+    // Classifies a send or receive call that answered result (0 or SOCKET_ERROR).
+    void NoteFailedCall(int result);
 
     Socket socket_;
     NetworkLimits limits_;
@@ -44,6 +50,7 @@ private:
     Clock::time_point windowStart_;
     std::uint64_t windowBytes_ = 0;
     bool stalled_ = false;
+    NetworkFailure failure_ = NetworkFailure::kNone;
 };
 
 } // namespace sys

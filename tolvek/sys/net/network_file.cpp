@@ -28,6 +28,7 @@
 #include "platform/kernel/codepage.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/net/bounded_connection.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -59,19 +60,28 @@ struct Request {
 // empty or longer than 224 UTF-8 bytes. Nothing goes on the wire before these checks.
 bool PrepareRequest(const wchar_t* path, std::uint32_t operation, std::uint32_t dataSize, Request& request) {
     const int prefix = ParseNetworkPath(path, request.address, request.port);
-    if (prefix == 0) return false;
+    if (prefix == 0) {
+        SetNetworkFailure(NetworkFailure::kBadPath);
+        return false;
+    }
 
     const auto userIdHook = GetHostHooks().userId;
     const wchar_t* userId = userIdHook ? userIdHook() : nullptr;
-    if (userId == nullptr || std::wcslen(userId) != kUserIdLength) return false;
+    if (userId == nullptr || std::wcslen(userId) != kUserIdLength) {
+        SetNetworkFailure(NetworkFailure::kNoUserId);
+        return false;
+    }
 
     const wchar_t* remote = path + prefix;
     const int length = static_cast<int>(std::wcslen(remote));
-    if (length == 0) return false;
     char remoteUtf8[kMaxPathBytes];
-    const int n =
-        WideCharToMultiByte(CP_UTF8, 0, remote, length, remoteUtf8, kMaxPathBytes, nullptr, nullptr);
-    if (n <= 0) return false;
+    const int n = length == 0 ? 0
+                              : WideCharToMultiByte(CP_UTF8, 0, remote, length, remoteUtf8, kMaxPathBytes,
+                                                    nullptr, nullptr);
+    if (n <= 0) {
+        SetNetworkFailure(NetworkFailure::kBadPath);
+        return false;
+    }
 
     std::vector<std::uint8_t>& h = request.header;
     h.reserve(kHeaderBytes + n);
@@ -93,10 +103,12 @@ bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream, const Netw
     if (!PrepareRequest(path, kUpload, stream.Size(), request)) return false;
     BoundedConnection transfer(limits);
     transfer.ExpectBytes(request.header.size() + stream.Size() + kReplyBytes);
-    if (!transfer.Connect(request.address, request.port)) return false;
-    if (!transfer.SendAll(request.header.data(), request.header.size()) ||
-        !transfer.SendAll(stream.Data(), stream.Size()))
+    if (!transfer.Connect(request.address, request.port) ||
+        !transfer.SendAll(request.header.data(), request.header.size()) ||
+        !transfer.SendAll(stream.Data(), stream.Size())) {
+        SetNetworkFailure(transfer.Failure());
         return false;
+    }
 
     // The reply is one short text; a split "o" + "k" is still read whole.
     char reply[kReplyBytes];
@@ -106,7 +118,11 @@ bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream, const Netw
         if (got <= 0) break;
         received += got;
     }
-    return received == 2 && reply[0] == 'o' && reply[1] == 'k';
+    const bool ok = received == 2 && reply[0] == 'o' && reply[1] == 'k';
+    // Less than two bytes: the store went before it said anything whole.
+    SetNetworkFailure(ok ? NetworkFailure::kNone
+                         : received < 2 ? transfer.Failure() : NetworkFailure::kRefused);
+    return ok;
 }
 
 namespace {
@@ -116,21 +132,31 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkLimits&
     if (!PrepareRequest(path, kDownload, 0, request)) return nullptr;
     BoundedConnection transfer(limits);
     transfer.ExpectBytes(request.header.size() + 4);
-    if (!transfer.Connect(request.address, request.port)) return nullptr;
-    if (!transfer.SendAll(request.header.data(), request.header.size())) return nullptr;
+    if (!transfer.Connect(request.address, request.port) ||
+        !transfer.SendAll(request.header.data(), request.header.size())) {
+        SetNetworkFailure(transfer.Failure());
+        return nullptr;
+    }
 
     std::vector<std::uint8_t> chunk(kReceiveChunk);
     // The 4-byte length word may come in several pieces.
     int received = 0;
     while (received < 4) {
         const int got = transfer.Receive(chunk.data() + received, kReceiveChunk - received);
-        if (got <= 0) return nullptr;
+        if (got <= 0) {
+            SetNetworkFailure(transfer.Failure());
+            return nullptr;
+        }
         received += got;
     }
     const std::int32_t announced = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(chunk[0]) | static_cast<std::uint32_t>(chunk[1]) << 8 |
         static_cast<std::uint32_t>(chunk[2]) << 16 | static_cast<std::uint32_t>(chunk[3]) << 24);
-    if (announced < 0 || static_cast<std::uint32_t>(announced) > limits.maxFileBytes) return nullptr;
+    // A negative length is the store's word for a file it does not have.
+    if (announced < 0 || static_cast<std::uint32_t>(announced) > limits.maxFileBytes) {
+        SetNetworkFailure(announced < 0 ? NetworkFailure::kMissing : NetworkFailure::kTooLarge);
+        return nullptr;
+    }
     const std::uint32_t expected = static_cast<std::uint32_t>(announced);
     transfer.ExpectBytes(request.header.size() + 4 + std::uint64_t{expected});
 
@@ -148,11 +174,15 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkLimits&
         if (stream->Size() >= expected) break;
         const int got = transfer.Receive(chunk.data(), kReceiveChunk);
         // Closed, failed, timed out, stalled or past the deadline before the whole file came.
-        if (got <= 0) return nullptr;
+        if (got <= 0) {
+            SetNetworkFailure(transfer.Failure());
+            return nullptr;
+        }
         pending = static_cast<std::uint32_t>(got);
         data = chunk.data();
     }
     stream->Seek(0);
+    SetNetworkFailure(NetworkFailure::kNone);
     return stream;
 }
 
@@ -163,10 +193,10 @@ std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path, const Network
     try {
         return Download(path, limits);
     } catch (const char*) {
-        return nullptr;
     } catch (const std::bad_alloc&) {
-        return nullptr;
     }
+    SetNetworkFailure(NetworkFailure::kTooLarge);
+    return nullptr;
 }
 
 } // namespace sys

@@ -1,5 +1,6 @@
 // Whole-file transfer with the network project store over TCP, for the network paths
-// that sys::MemoryStream::LoadFile and SaveFile hand over.
+// that sys::MemoryStream::LoadFile and SaveFile hand over. After either,
+// sys::LastNetworkFailure (network_failure.h) says why it failed, or kNone.
 #pragma once
 
 #include <cstdint>

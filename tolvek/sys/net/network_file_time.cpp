@@ -13,6 +13,7 @@
 #include "tolvek/sys/net/network_file_time.h"
 
 #include "platform/kernel/codepage.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/network_limits.h"
 #include "tolvek/sys/net/socket.h"
 
@@ -35,13 +36,25 @@ int ExchangeDatagram(std::uint32_t address, std::uint16_t port, const void* byte
     Socket socket(IPPROTO_UDP);
     // Connecting a datagram socket fixes its peer: replies from any other host or port are
     // dropped by the system, so no one else can answer in the store's name.
-    if (!socket.Connect(address, port, 0) || !socket.SetTimeout(kNetworkLimits.callMs)) return 0;
-    if (socket.Send(bytes, n) != n) return 0;
-    int received = socket.Receive(reply, kDatagramReplySize);
-    return received > 0 ? received : 0;
+    if (!socket.Connect(address, port, 0) || !socket.SetTimeout(kNetworkLimits.callMs) ||
+        socket.Send(bytes, n) != n) {
+        SetNetworkFailure(NetworkFailure::kNoConnection);
+        return 0;
+    }
+    const int received = socket.Receive(reply, kDatagramReplySize);
+    if (received < 0) {
+        // Nothing listens there (the system was told so), or no answer came in time.
+        const int error = WSAGetLastError();
+        SetNetworkFailure(error == WSAEWOULDBLOCK || error == WSAETIMEDOUT ? NetworkFailure::kTimedOut
+                                                                            : NetworkFailure::kNoConnection);
+        return 0;
+    }
+    SetNetworkFailure(NetworkFailure::kNone);
+    return received;
 }
 
 std::uint64_t QueryNetworkFileTime(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath) {
+    SetNetworkFailure(NetworkFailure::kBadPath);
     if (remotePath == nullptr || remotePath[0] == 0) return 0;
     std::uint8_t request[kNetworkFileTimeHeaderBytes + kMaxTimePathBytes];
     const int length = lstrlenW(remotePath);
@@ -56,10 +69,15 @@ std::uint64_t QueryNetworkFileTime(std::uint32_t address, std::uint16_t port, co
     NetworkFileTimePutInt32(request + 16, static_cast<std::uint32_t>(n));
 
     std::uint8_t reply[kDatagramReplySize];
-    if (ExchangeDatagram(address, port, request, kNetworkFileTimeHeaderBytes + n, reply) != 8) return 0;
+    const int received = ExchangeDatagram(address, port, request, kNetworkFileTimeHeaderBytes + n, reply);
+    if (received != 8) {
+        if (LastNetworkFailure() == NetworkFailure::kNone) SetNetworkFailure(NetworkFailure::kBadReply);
+        return 0;
+    }
     std::uint64_t stamp = 0;
     for (int i = 7; i >= 0; --i)
         stamp = (stamp << 8) | reply[i];
+    SetNetworkFailure(stamp == 0 ? NetworkFailure::kMissing : NetworkFailure::kNone);
     return stamp;
 }
 

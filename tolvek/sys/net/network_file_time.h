@@ -18,6 +18,8 @@ int ExchangeDatagram(std::uint32_t address, std::uint16_t port, const void* byte
 
 // The store's time stamp of remotePath as a 64-bit file time; 0 when there is none, the
 // path does not fit the request (1 to 255 UTF-8 bytes) or the store does not answer.
+// sys::LastNetworkFailure tells these apart: kMissing for a stamp of 0, kBadReply for a
+// reply that is no stamp, kNoConnection or kTimedOut for no reply at all.
 std::uint64_t QueryNetworkFileTime(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath);
 
 } // namespace sys

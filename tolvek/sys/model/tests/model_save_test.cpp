@@ -174,12 +174,34 @@ TEST_F(ModelTest, SaveThatDoesNotReadBackIsRetriedAndFails) {
     EXPECT_EQ(SaveListing(doc.project / "楼层"), (std::vector<std::string>{"工程1.raro"}));
 }
 
-TEST_F(ModelTest, SaveToAnUnreachableStoreFailsOnce) {
+// The store's own word names why: an unreachable store is no read-back that differed.
+TEST_F(ModelTest, SaveToAnUnreachableStoreFailsOnceWithTheStoresReason) {
     TestDocument doc(dir_ / "x", L"远程");
     doc.folder = L"IP:/127.0.0.1:1\\工程";
+    const sys::HostHooks saved = sys::GetHostHooks();
+    sys::GetHostHooks().userId = [] { return L"U0000000007"; };
     EXPECT_FALSE(doc.model.SaveModel());
-    EXPECT_EQ(doc.CountSaveFailed(L"校验不成功!"), 1);
+    sys::GetHostHooks().userId = saved.userId;
+    EXPECT_EQ(doc.CountSaveFailed(L"无法连接服务器"), 1);
+    EXPECT_EQ(doc.CountSaveFailed(L"校验不成功!"), 0);
     EXPECT_EQ(doc.storeTimeStamp, 0u);
+    // Without an id nothing is sent, and that is what is said.
+    EXPECT_FALSE(doc.model.SaveModel());
+    EXPECT_EQ(doc.CountSaveFailed(L"没有用户编号（须为11个字符）"), 1);
+}
+
+// A model on a store that does not answer is no missing file: the open names the store's
+// path and why, as the store's own word for a model it lacks is "文件不存在！".
+TEST_F(ModelTest, AModelOnAStoreThatIsGoneIsNotTakenForAMissingFile) {
+    TestDocument doc(dir_ / "x", L"远程");
+    const std::wstring path = L"IP:/127.0.0.1:1\\工程\\楼层\\远程.raro";
+    const sys::HostHooks saved = sys::GetHostHooks();
+    sys::GetHostHooks().userId = [] { return L"U0000000007"; };
+    EXPECT_FALSE(doc.model.LoadModel(path.c_str(), nullptr, false));
+    sys::GetHostHooks().userId = saved.userId;
+    ASSERT_EQ(doc.shown.size(), 1u);
+    EXPECT_EQ(doc.shown[0].text, sys::ModelOpenFailedText(path, L"无法连接服务器"));
+    EXPECT_EQ(doc.shown[0].text.find(L"文件不存在"), std::wstring::npos);
 }
 
 TEST_F(ModelTest, SaveWithoutDatabaseWritesNothing) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/tests/loopback_store.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -347,6 +348,51 @@ TEST_F(NetworkFileTest, MalformedNetworkPathFailsWithoutConnection) {
     EXPECT_EQ(sys::LoadNetworkFile(nullptr), nullptr);
     store.Finish();
     EXPECT_EQ(store.Connections(), 0);
+}
+
+// ---- why a transfer failed ------------------------------------------------------------
+
+// What the caller that tells the user learns after each outcome: the store's absence, its
+// silence, its refusal and its "no such file" apart from a request that was never sent.
+TEST_F(NetworkFileTest, AFailedTransferSaysWhy) {
+    using sys::NetworkFailure;
+    const struct {
+        const char* what;
+        bool upload;
+        TcpScript reply;
+        NetworkFailure failure;
+        std::wstring remote = L"p\\a.raro";
+        const wchar_t* userId = kUserId;
+        bool closedPort = false;
+    } cases[] = {
+        {"saved", true, {{TextBytes("ok")}}, NetworkFailure::kNone},
+        {"loaded", false, {{Lengthed(2, Bytes{1, 2})}}, NetworkFailure::kNone},
+        {"nothing listens", true, {}, NetworkFailure::kNoConnection, L"p\\a.raro", kUserId, true},
+        {"nothing listens to a download", false, {}, NetworkFailure::kNoConnection, L"p\\a.raro", kUserId, true},
+        {"upload refused", true, {{TextBytes("no")}}, NetworkFailure::kRefused},
+        {"upload answered late", true, {{TextBytes("ok")}, 0, kLate}, NetworkFailure::kTimedOut},
+        {"upload unanswered", true, {{}}, NetworkFailure::kClosed},
+        {"download answered late", false, {{Lengthed(2, Bytes{1, 2})}, 0, kLate}, NetworkFailure::kTimedOut},
+        {"download cut short", false, {{Lengthed(100, kSixty)}}, NetworkFailure::kClosed},
+        {"no such file", false, {{Int32Bytes(-1)}}, NetworkFailure::kMissing},
+        {"beyond the largest file", false, {{Int32Bytes(INT32_MAX)}}, NetworkFailure::kTooLarge},
+        {"no user id", false, {{TextBytes("ok")}}, NetworkFailure::kNoUserId, L"p\\a.raro", L"0123456789"},
+        {"no remote path", true, {{TextBytes("ok")}}, NetworkFailure::kBadPath, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_userId = c.userId;
+        // A failure before this one must not stand for it.
+        sys::SetNetworkFailure(c.failure == NetworkFailure::kNone ? NetworkFailure::kBadReply : NetworkFailure::kNone);
+        TcpStore store(c.reply);
+        const std::wstring path = StorePath(c.closedPort ? test::ClosedPort() : store.Port(), c.remote);
+        sys::MemoryStream stream;
+        const bool done = c.upload ? sys::SaveNetworkFile(path.c_str(), stream)
+                                   : sys::LoadNetworkFile(path.c_str()) != nullptr;
+        store.Finish();
+        EXPECT_EQ(done, c.failure == NetworkFailure::kNone);
+        EXPECT_EQ(sys::LastNetworkFailure(), c.failure);
+    }
 }
 
 // ---- through the whole-file operations of the stream -----------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tolvek/sys/net/network_failure.h"
 #include "tolvek/sys/net/tests/loopback_store.h"
 
 namespace {
@@ -16,10 +17,14 @@ using test::UdpStore;
 const Bytes kStamp = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x01};
 constexpr std::uint64_t kStampValue = 0x0177665544332211ull;
 
+using sys::NetworkFailure;
+
 struct TimeCase {
     const char* name;
     UdpScript script;
     std::uint64_t stamp;
+    // Why no stamp came: the store said it has none, said something else, or said nothing.
+    NetworkFailure failure;
 };
 
 void PrintTo(const TimeCase& c, std::ostream* os) {
@@ -32,6 +37,7 @@ TEST_P(FileTimeReplyTest, OnlyAnEightByteReplyOfTheStoreCounts) {
     UdpStore store(GetParam().script);
     EXPECT_EQ(sys::QueryNetworkFileTime(test::LoopbackAddress(), store.Port(), L"项目\\楼层\\甲.raro"),
               GetParam().stamp);
+    EXPECT_EQ(sys::LastNetworkFailure(), GetParam().failure);
     store.Finish();
     const std::string path = "项目\\楼层\\甲.raro";
     const Bytes expected =
@@ -46,16 +52,19 @@ Bytes Sized(std::size_t n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, FileTimeReplyTest,
-    testing::Values(TimeCase{"eightBytes", {{kStamp}, {}}, kStampValue},
-                    TimeCase{"anyEightBytes", {{Sized(8)}, {}}, 0x5a5a5a5a5a5a5a5aull},
-                    TimeCase{"sevenBytes", {{Sized(7)}, {}}, 0}, TimeCase{"nineBytes", {{Sized(9)}, {}}, 0},
-                    TimeCase{"empty", {{Bytes{}}, {}}, 0}, TimeCase{"oversized", {{Sized(300)}, {}}, 0},
+    testing::Values(TimeCase{"eightBytes", {{kStamp}, {}}, kStampValue, NetworkFailure::kNone},
+                    TimeCase{"anyEightBytes", {{Sized(8)}, {}}, 0x5a5a5a5a5a5a5a5aull, NetworkFailure::kNone},
+                    TimeCase{"noStamp", {{Bytes(8, 0)}, {}}, 0, NetworkFailure::kMissing},
+                    TimeCase{"sevenBytes", {{Sized(7)}, {}}, 0, NetworkFailure::kBadReply},
+                    TimeCase{"nineBytes", {{Sized(9)}, {}}, 0, NetworkFailure::kBadReply},
+                    TimeCase{"empty", {{Bytes{}}, {}}, 0, NetworkFailure::kBadReply},
+                    TimeCase{"oversized", {{Sized(300)}, {}}, 0, NetworkFailure::kBadReply},
                     // An impostor's stamp from another port goes unread; the store's counts.
-                    TimeCase{"impostorThenStore", {{kStamp}, {Bytes(8, 0xff)}}, kStampValue},
+                    TimeCase{"impostorThenStore", {{kStamp}, {Bytes(8, 0xff)}}, kStampValue, NetworkFailure::kNone},
                     // Only an impostor answers: no stamp, after the time-out.
-                    TimeCase{"impostorOnly", {{}, {Bytes(8, 0xff)}}, 0},
+                    TimeCase{"impostorOnly", {{}, {Bytes(8, 0xff)}}, 0, NetworkFailure::kTimedOut},
                     // The store answers only after the client's time-out: too late to count.
-                    TimeCase{"lateReply", {{kStamp}, {}, 6000}, 0}),
+                    TimeCase{"lateReply", {{kStamp}, {}, 6000}, 0, NetworkFailure::kTimedOut}),
     [](const testing::TestParamInfo<TimeCase>& info) { return info.param.name; });
 
 TEST(QueryNetworkFileTime, PathMustFit255Bytes) {
@@ -73,6 +82,14 @@ TEST(QueryNetworkFileTime, PathMustFit255Bytes) {
     EXPECT_EQ(sys::QueryNetworkFileTime(test::LoopbackAddress(), unused.Port(), nullptr), 0u);
     unused.Finish();
     EXPECT_TRUE(unused.Request().empty());
+    EXPECT_EQ(sys::LastNetworkFailure(), NetworkFailure::kBadPath);
+}
+
+// Nothing listens at the port: the system says so to the connected socket, and the query
+// does not take it for a store that has no such file.
+TEST(QueryNetworkFileTime, NoStoreIsNoConnection) {
+    EXPECT_EQ(sys::QueryNetworkFileTime(test::LoopbackAddress(), test::ClosedPort(), L"a\\b.raro"), 0u);
+    EXPECT_EQ(sys::LastNetworkFailure(), NetworkFailure::kNoConnection);
 }
 
 } // namespace

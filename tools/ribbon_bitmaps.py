@@ -652,6 +652,33 @@ def _all_floors(c):
         c.rect(12.5, 3 + k * 4.5, 15, 5.5 + k * 4.5, fill=GREEN, edge=None)
 
 
+def _floor_settings(c):
+    floors(c, 3, 0)
+    gear(c, 11.5, 11.5, 4.2, CONCRETE_DARK)
+
+
+def _open_floor_drawing(c):
+    sheet(c, 2, 0.5, 12.5, 12)
+    for y in (5, 7.5):
+        c.line([(4, y), (10, y)], AXIS, 0.9)
+    c.arrow((9, 15), (15, 9), GREEN, 1.5)
+
+
+def _delete_floor(c):
+    floors(c, 3, 1)
+    cross(c, 11.5, 11.5, 3.5, BAR, 2.0)
+
+
+def _copy_to_floors(c):
+    floors(c, 3, 2)
+    c.arrow((14, 13), (14, 3), GREEN, 1.4)
+
+
+def _paste_from_floor(c):
+    floors(c, 3, 0)
+    c.arrow((14, 3), (14, 13), GREEN, 1.4)
+
+
 def _compute_formwork(c):
     panel(c, 1.5, 1.5, 10.5, 14.5)
     c.rect(9, 8, 15.5, 15.5, fill=PAPER, edge=INK)
@@ -1062,6 +1089,9 @@ PICTURES = {
     # the host's program and project commands
     "new": _new, "open": _open, "network_open": _network_open, "save": _save, "print": _print,
     "settings": _settings, "project_settings": _project_settings, "mark": _mark,
+    # the floor list's menu
+    "floor_settings": _floor_settings, "open_floor_drawing": _open_floor_drawing, "delete_floor": _delete_floor,
+    "copy_to_floors": _copy_to_floors, "paste_from_floor": _paste_from_floor,
     "check_off": _check_box(False), "check_on": _check_box(True),
     # editing
     "undo": _undo, "redo": _redo, "copy": _copy, "move": _move, "rotate": _rotate, "mirror": _mirror,

@@ -44,7 +44,6 @@ namespace {
 
 constexpr UINT kFloorPaneId = 301;
 constexpr UINT kPropertyPaneId = 302;
-constexpr UINT kFormPaneId = 303;
 constexpr UINT kRebarPaneId = 304;
 constexpr UINT kMoldPaneId = 305;
 constexpr UINT kSymbolFontResource = 356;
@@ -162,11 +161,6 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
 }
 
 void CMainFrame::ActivateFrame(int nCmdShow) {
-    // The panes' saved places came back as the frame loaded, also a form pane shown when the
-    // program ended; no form is in it now, and an empty pane only takes the drawing's room.
-    if (m_dockFormPane && m_dockFormPane->GetSafeHwnd() && !m_dockFormPane->Form() &&
-        m_dockFormPane->IsVisible())
-        m_dockFormPane->ShowPane(FALSE, FALSE, FALSE);
     CFrameWndEx::ActivateFrame(nCmdShow);
     RecalcLayout();
 }
@@ -299,11 +293,9 @@ bool CMainFrame::CreateFloorPanes() {
     m_floorPane->EnableDocking(CBRS_ALIGN_ANY);
     DockPane(m_floorPane.get());
 
-    // The property pane takes its height out of the floor list's and keeps it when the frame
-    // grows: with its tabs, its list and the description under it, it asks for half.
     RECT floorRect{};
     m_floorPane->GetWindowRect(&floorRect);
-    const int propertyHeight = (floorRect.bottom - floorRect.top) * 50 / 100;
+    const int propertyHeight = (floorRect.bottom - floorRect.top) * 20 / 100;
     m_propertyPane = std::make_unique<PropertyPane>();
     if (!m_propertyPane->Create(L"属性表", this, RECT{0, 0, width, propertyHeight}, TRUE, kPropertyPaneId,
                                 kPaneStyle | CBRS_LEFT, AFX_CBRS_REGULAR_TABS, kSidePaneAbilities))
@@ -311,14 +303,6 @@ bool CMainFrame::CreateFloorPanes() {
     m_propertyPane->EnableDocking(CBRS_ALIGN_ANY);
     m_propertyPane->DockToWindow(m_floorPane.get(), CBRS_ALIGN_BOTTOM);
 
-    // The form pane waits hidden on the right until a form is shown in it.
-    m_dockFormPane = std::make_unique<DockFormPane>();
-    if (m_dockFormPane->Create(L"依靠窗口", this, RECT{0, 0, width, 400}, TRUE, kFormPaneId,
-                               kPaneStyle | CBRS_RIGHT)) {
-        m_dockFormPane->EnableDocking(CBRS_ALIGN_ANY);
-        DockPane(m_dockFormPane.get());
-        m_dockFormPane->ShowPane(FALSE, FALSE, FALSE);
-    }
     return true;
 }
 
@@ -542,7 +526,9 @@ void CMainFrame::GetSelectedFloors(std::vector<std::uint64_t>& out) {
 }
 
 void CMainFrame::ShowDockForm(ui::Control* form) {
-    if (m_dockFormPane) m_dockFormPane->ShowForm(form);
+    // The pane is made when the first form is shown; no form asks for the hosted one to go.
+    if (!m_dockFormPane) m_dockFormPane = std::make_unique<DockFormPane>();
+    m_dockFormPane->ShowForm(form ? this : nullptr, form);
 }
 
 void CMainFrame::HideSidePanes(bool hideForm) {

@@ -4,23 +4,40 @@
 
 #include "tolvek/ui/control/control.h"
 
-void DockFormPane::ShowForm(ui::Control* form) {
-    if (!form || !GetSafeHwnd()) return;
-    if (form_ && form_ != form) HideForm();
-    form_ = form;
-    // The form makes its own window (a plug-in's form with the plug-in's code): a plain
-    // child of the pane, or one made from its dialog template.
-    if (!::IsWindow(form->Hwnd())) form->CreateDocked(GetSafeHwnd());
-    if (!::IsWindow(form->Hwnd())) {
-        form_ = nullptr;
+void DockFormPane::ShowForm(CFrameWndEx* frame, ui::Control* form) {
+    if (!form) {
+        if (!frame) ForgetForm();
         return;
     }
-    wchar_t text[257] = {};
-    ::GetWindowTextW(form->Hwnd(), text, 257);
-    SetWindowText(text);
-    form->Show();
+    if (!GetSafeHwnd()) {
+        if (!frame || !Create(L"依靠窗口", frame, RECT{0, 0, 350, 250}, TRUE, kPaneId,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_FLOAT_MULTI | CBRS_RIGHT))
+            return;
+        EnableDocking(CBRS_ALIGN_ANY);
+        frame->DockPane(this);
+    }
     ShowPane(TRUE, FALSE, TRUE);
+    if (form_ != form) {
+        ForgetForm();
+        form_ = form;
+        // The form makes its own window (a plug-in's form with the plug-in's code): a plain
+        // child of the pane, or one made from its dialog template.
+        if (!::IsWindow(form->Hwnd())) form->CreateDocked(GetSafeHwnd());
+        if (!::IsWindow(form->Hwnd())) {
+            form_ = nullptr;
+            return;
+        }
+        wchar_t text[257] = {};
+        ::GetWindowTextW(form->Hwnd(), text, 257);
+        SetWindowText(text);
+        form->Show();
+    }
     AdjustLayout();
+}
+
+void DockFormPane::ForgetForm() {
+    if (form_ && ::IsWindow(form_->Hwnd())) ::DestroyWindow(form_->Hwnd());
+    form_ = nullptr;
 }
 
 void DockFormPane::Refresh() {
@@ -35,8 +52,7 @@ bool DockFormPane::HideForm() {
     if (!GetSafeHwnd()) return false;
     const bool wasVisible = IsVisible() != FALSE;
     ShowPane(FALSE, FALSE, FALSE);
-    if (form_ && form_->Hwnd()) ::DestroyWindow(form_->Hwnd());
-    form_ = nullptr;
+    ForgetForm();
     return wasVisible;
 }
 

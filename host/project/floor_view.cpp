@@ -81,6 +81,8 @@ FloorView::FloorView(FloorViewHost& host) : host_(host) {}
 FloorView::~FloorView() {
     grid_.SetDocument(nullptr);
     if (comboFont_) ::DeleteObject(comboFont_);
+    for (HBITMAP bitmap : menuBitmaps_)
+        if (bitmap) ::DeleteObject(bitmap);
 }
 
 BOOL FloorView::CreateView(CWnd* parent, UINT id) {
@@ -516,6 +518,26 @@ HMENU FloorView::BuildContextMenu() {
     item(kCmdDisplaySettings, L"显示设置", notCurrent || noAdded);
     separator();
     item(kCmdDeleteFloor, L"删除楼层", several);
+    if (!menuBitmaps_[0]) {
+        // 16 pixels at 96 dots per inch.
+        HDC dc = ::GetDC(m_hWnd);
+        const int side = 16 * (dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 96) / 96;
+        if (dc) ::ReleaseDC(m_hWnd, dc);
+        constexpr int kMenuBitmapIds[5] = {349, 350, 351, 366, 367};
+        for (int i = 0; i < 5; ++i)
+            menuBitmaps_[i] = static_cast<HBITMAP>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kMenuBitmapIds[i]),
+                                                                IMAGE_BITMAP, side, side, LR_CREATEDIBSECTION));
+    }
+    const UINT pictured[5] = {kCmdFloorSettings, kCmdOpenFloorSheet, kCmdDeleteFloor, kCmdCopyToFloors,
+                              kCmdPasteFromFloor};
+    for (int i = 0; i < 5; ++i) {
+        if (!menuBitmaps_[i]) continue;
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_BITMAP;
+        info.hbmpItem = menuBitmaps_[i];
+        ::SetMenuItemInfoW(menu, pictured[i], FALSE, &info);
+    }
     return menu;
 }
 

@@ -124,6 +124,8 @@ private:
     HWND combo_ = nullptr;
     HWND buildingButton_ = nullptr;
     HFONT comboFont_ = nullptr;
+    // The context menu's item pictures (楼层设置, 打开图纸, 删除楼层, 跨层复制, 跨层粘贴).
+    HBITMAP menuBitmaps_[5] = {};
     int widths_[4] = {100, 100, 60, 60};
     int gridFont_ = 0;
 };

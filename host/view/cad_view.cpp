@@ -253,8 +253,7 @@ LRESULT CADView::OnViewService(WPARAM service, LPARAM argument) {
         return GetOpenFileNameW(dialog);
     }
     case kViewDockForm:
-        if (links.showDockForm && argument)
-            links.showDockForm(reinterpret_cast<ui::Control*>(argument));
+        if (links.showDockForm) links.showDockForm(reinterpret_cast<ui::Control*>(argument));
         return 0;
     case kViewCopyBuffer:
         return reinterpret_cast<LRESULT>(&copyBuffer);

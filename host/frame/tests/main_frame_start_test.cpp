@@ -151,7 +151,6 @@ TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
     CMainFrame* frame = Frame();
     ASSERT_NE(frame->GetFloorPane(), nullptr);
     ASSERT_NE(frame->GetPropertyPane(), nullptr);
-    ASSERT_NE(frame->GetDockFormPane(), nullptr);
     EXPECT_EQ(WindowText(frame->GetFloorPane()->GetSafeHwnd()), L"楼层列表");
     EXPECT_EQ(WindowText(frame->GetPropertyPane()->GetSafeHwnd()), L"属性表");
     EXPECT_TRUE(frame->GetFloorPane()->IsVisible());
@@ -160,10 +159,8 @@ TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
     EXPECT_EQ(frame->GetFloorPane()->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
     EXPECT_EQ(frame->GetPropertyPane()->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
     EXPECT_EQ(frame->GetFloorPane()->GetControlBarStyle() & AFX_CBRS_CLOSE, 0u);
-    // The form pane waits hidden until a form is shown.
-    EXPECT_NE(frame->GetDockFormPane()->GetSafeHwnd(), nullptr);
-    EXPECT_FALSE(frame->GetDockFormPane()->IsVisible());
-    // The rebar list and formwork panes are made on first use.
+    // The form, rebar list and formwork panes are made on first use.
+    EXPECT_EQ(frame->GetDockFormPane(), nullptr);
     EXPECT_EQ(frame->GetRebarListPane(), nullptr);
     EXPECT_EQ(frame->GetMoldPane(), nullptr);
 
@@ -174,16 +171,17 @@ TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
 }
 
 // The first start fills the screen and the side column is shared by the floor list and the
-// property pane; the next start opens as the frame was left.
+// property pane below it; the next start opens as the frame was left.
 TEST_F(MainFrameStartTest, TheFirstStartFillsTheScreenAndTheNextOpensAsLeft) {
     std::filesystem::remove_all(root_ / "config");
     Start();
     EXPECT_TRUE(::IsZoomed(Frame()->GetSafeHwnd()));
     const int floorHeight = WindowHeight(Frame()->GetFloorPane());
     const int propertyHeight = WindowHeight(Frame()->GetPropertyPane());
-    EXPECT_GT(propertyHeight * 100, (floorHeight + propertyHeight) * 25) << "the property pane is no strip";
-    EXPECT_GT(floorHeight * 100, (floorHeight + propertyHeight) * 35) << "nor the floor list";
-    EXPECT_FALSE(Frame()->GetDockFormPane()->IsVisible());
+    // The property pane is made a fifth of the floor list's height, so the list keeps most.
+    EXPECT_GT(propertyHeight * 100, (floorHeight + propertyHeight) * 10) << "the property pane is no strip";
+    EXPECT_LT(propertyHeight * 100, (floorHeight + propertyHeight) * 25) << "nor half the column";
+    EXPECT_EQ(Frame()->GetDockFormPane(), nullptr);
     // A form shown in the form pane when the program ends is not there at the next start.
     ui::Form form;
     form.SetText(L"绘制梁");
@@ -194,7 +192,7 @@ TEST_F(MainFrameStartTest, TheFirstStartFillsTheScreenAndTheNextOpensAsLeft) {
     EXPECT_TRUE(::IsZoomed(Frame()->GetSafeHwnd()));
     EXPECT_EQ(WindowHeight(Frame()->GetFloorPane()), floorHeight);
     EXPECT_EQ(WindowHeight(Frame()->GetPropertyPane()), propertyHeight);
-    EXPECT_FALSE(Frame()->GetDockFormPane()->IsVisible()) << "the empty form pane stays hidden";
+    EXPECT_EQ(Frame()->GetDockFormPane(), nullptr) << "the form pane waits for a form";
 }
 
 TEST_F(MainFrameStartTest, ADockedFormBecomesAPlainChildOfTheFormPane) {
@@ -217,6 +215,25 @@ TEST_F(MainFrameStartTest, ADockedFormBecomesAPlainChildOfTheFormPane) {
     ::GetClientRect(form.Hwnd(), &bounds);
     EXPECT_EQ(bounds.right, client.right);
     EXPECT_EQ(bounds.bottom, client.bottom);
+    // Made on first use at 350 by 250, docked on the right.
+    RECT paneRect{};
+    ::GetWindowRect(pane, &paneRect);
+    EXPECT_EQ(paneRect.right - paneRect.left, 350);
+    EXPECT_EQ(frame->GetDockFormPane()->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    // Another form takes the place of the first, whose window goes.
+    const HWND first = form.Hwnd();
+    ui::Form other;
+    other.SetText(L"绘制梁");
+    frame->ShowDockForm(&other);
+    EXPECT_FALSE(::IsWindow(first));
+    EXPECT_EQ(frame->GetDockFormPane()->Form(), &other);
+    EXPECT_EQ(WindowText(pane), L"绘制梁");
+    // No form: the hosted one goes and the pane forgets it.
+    const HWND second = other.Hwnd();
+    frame->ShowDockForm(nullptr);
+    EXPECT_FALSE(::IsWindow(second));
+    EXPECT_EQ(frame->GetDockFormPane()->Form(), nullptr);
+    frame->ShowDockForm(&form);
     const HWND docked = form.Hwnd();
     frame->GetDockFormPane()->HideForm();
     EXPECT_FALSE(::IsWindow(docked));

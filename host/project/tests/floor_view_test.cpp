@@ -324,6 +324,32 @@ TEST_F(FloorViewTest, ContextMenuGreysByTheSelection) {
     ::DestroyMenu(menu);
 }
 
+// Five items carry the program's pictures, 16 pixels at 96 dots per inch.
+TEST_F(FloorViewTest, ContextMenuItemsCarryTheirPictures) {
+    SelectRows(0, 1);
+    HMENU menu = view.BuildContextMenu();
+    ASSERT_NE(menu, nullptr);
+    auto picture = [menu](UINT id) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_BITMAP;
+        ::GetMenuItemInfoW(menu, id, FALSE, &info);
+        return info.hbmpItem;
+    };
+    for (UINT id : {kCmdFloorSettings, kCmdOpenFloorSheet, kCmdDeleteFloor, kCmdCopyToFloors, kCmdPasteFromFloor}) {
+        HBITMAP bitmap = picture(id);
+        ASSERT_NE(bitmap, nullptr) << id;
+        BITMAP size{};
+        ASSERT_NE(::GetObjectW(bitmap, sizeof(size), &size), 0) << id;
+        EXPECT_EQ(size.bmWidth, 16) << id;
+        EXPECT_EQ(size.bmHeight, 16) << id;
+    }
+    for (UINT id : {kCmdEditFloorSheet, kCmdRefreshFloorSheet, kCmdInsertFloorAbove, kCmdDisplaySettings})
+        EXPECT_EQ(picture(id), nullptr) << id;
+    EXPECT_NE(picture(kCmdFloorSettings), picture(kCmdDeleteFloor));
+    ::DestroyMenu(menu);
+}
+
 TEST_F(FloorViewTest, BuildingMenuOnlyInThePlan) {
     host.displayMode = 3;
     EXPECT_EQ(view.BuildBuildingMenu(), nullptr);

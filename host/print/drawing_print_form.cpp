@@ -90,6 +90,8 @@ void DrawFloorIntoSink(sys::InDatabase& db, sys::CadContext& sink, void* options
             sink.SetColor(colour.Red(), colour.Green(), colour.Blue());
         else
             sink.SetColor(0, 0, 0);
+        // A layer one entity chose is not the next one's.
+        sink.SetTextKey(0);
         entity->DrawInPenColor(&sink, options);
     }
     const std::vector<sys::PartitionTaskPath>& paths = floor->Partitions().Paths();
@@ -98,7 +100,7 @@ void DrawFloorIntoSink(sys::InDatabase& db, sys::CadContext& sink, void* options
     sink.SetTextKey(sys::CadLayerKey(kPartitionLayer));
     sink.SetColor(255, 255, 0);
     for (const sys::PartitionTaskPath& path : paths)
-        sink.DrawPolyline(path.points.data(), static_cast<int>(path.points.size()), 0.0, true);
+        sink.DrawPolyline(path.points.data(), static_cast<int>(path.points.size()), 1.0, true);
 }
 
 } // namespace

@@ -27,8 +27,20 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/export/cad_context.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 
 namespace {
+
+// A line drawn on a CAD layer of its own, as the modules' members name theirs.
+class LayeredLine final : public sys::ZrLine2d {
+public:
+    using sys::ZrLine2d::ZrLine2d;
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override {
+        static const wchar_t kLayer[] = L"Layer:梁边线";
+        draw->SetTextKey(sys::CadLayerKey(kLayer));
+        sys::ZrLine2d::DrawInPenColor(draw, argument);
+    }
+};
 
 namespace fs = std::filesystem;
 using host::print::PrintDrawingForm;
@@ -479,6 +491,27 @@ TEST_F(DwgExportTest, TheFloorsEntitiesAndPartitionsGoIntoTheFileAndItsFolderOpe
     // "打开文件夹" (the box's OK) opens the file's folder.
     EXPECT_EQ(opened, std::vector<std::wstring>{dir.wstring()});
     EXPECT_EQ(form->printedPages, 0) << "nothing printed";
+}
+
+// A member that names its layer names it for its own records: the next entity's are on no
+// layer again.
+TEST_F(DwgExportTest, AnEntitysLayerIsNotTheNextOnes) {
+    sys::InDatabase& db = *document->GetInDatabase();
+    auto* floor = static_cast<sys::InBlockTable*>(db.GetObject(db.CurrentFloorId()));
+    db.SetCurrentLayer(0);
+    // Stored as it is (a transaction would store a plain line, as its class reads back).
+    auto layered = std::make_unique<LayeredLine>(sys::Point2d(0, 0), sys::Point2d(1000, 0));
+    layered->SetColor(sys::Color::FromRgb(0, 255, 0));
+    LayeredLine* stored = layered.get();
+    ASSERT_NE(db.AllocHandle(std::move(layered)), 0u);
+    floor->AppendEntity(stored);
+    AddLine(sys::Point2d(0, 1000), sys::Point2d(1000, 1000), sys::Color::FromRgb(0, 0, 255));
+    ASSERT_EQ(floor->Entries().size(), 4u);
+    answer = dir / "layers";
+    form->OnPrint();
+    ASSERT_EQ(writes, 1);
+    EXPECT_EQ(Count("line", L"梁边线", 0x00FF00), 1) << "the layered line on its layer";
+    EXPECT_EQ(Count("line", L"", 0x0000FF), 1) << "the line after it on no layer";
 }
 
 TEST_F(DwgExportTest, AHeldFileAFailedWriteACancelAndAnUppercaseName) {

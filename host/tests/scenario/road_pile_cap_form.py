@@ -28,6 +28,7 @@ CONCRETE = 2.7
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("property-pane", steps.raise_property_pane, road.user)
     grid = road.step("pile-cap", steps.place_by_corners, u, window, "承台基础", "1/A", "2/B")
     road.step("pile-cap-size-kept", type_cap_size, u, window, grid, "1800x900", CAP_SIZE)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "pile_cap.xlsx",

@@ -32,6 +32,7 @@ FLOOR = "1层"
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("property-pane", steps.raise_property_pane, road.user)
     grid = road.step("raft-panel", open_raft_panel, u, window)
     road.step("raft", draw_raft, u, window, lambda g: (g.point("1/B"), g.point("3/A")), snapped=True)
     u.shot(keep_as="raft")

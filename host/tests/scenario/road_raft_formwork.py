@@ -49,6 +49,7 @@ PIER_AREA = 7.903
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("property-pane", steps.raise_property_pane, road.user)
     road.step("raft-panel", open_raft_panel, u, window)
     grid = road.step("raft", draw_raft, u, window, lambda g: (g.point("1/C"), g.point("4/A")), snapped=True)
     road.step("pier", place_pier, u, window, grid.point("3/B"))

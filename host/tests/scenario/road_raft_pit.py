@@ -131,6 +131,7 @@ class PlanGrid:
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("property-pane", steps.raise_property_pane, road.user)
     xs, ys = list(GRID_X), list(GRID_Y)
     grid = None
     for n, (axis, line, distance, side) in enumerate(OFFSETS):

@@ -60,6 +60,7 @@ ARC_TOTAL = 29.456
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("property-pane", steps.raise_property_pane, road.user)
     grid, before = road.step("secondary-wall", draw_secondary_wall, u, window, "1/A", "2/A")
     after = road_column_wall.filled_in_box(u.shot(keep_as="secondary-wall"), band_box(grid, "1/A", "2/A"))
     steps.expect(after > before + 100, "the wall's fill along A from 1 to 2: %d pixels, %d before" % (after, before))

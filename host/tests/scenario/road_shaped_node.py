@@ -219,6 +219,7 @@ def expect_door_covers(road):
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("property-pane", steps.raise_property_pane, road.user)
     road.step("node-library", add_template, u, road.window_manager)
     road.step("library-size", library_keeps_its_size, u, road.window_manager)
     grid = road.step("place-node", place_node, u, window)

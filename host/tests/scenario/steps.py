@@ -67,6 +67,20 @@ def open_on_axis_grid(road, project="新工程", floor="1层"):
     return window
 
 
+def raise_property_pane(u, top=640):
+    """The divider between the floor list and the property pane "属性表" dragged up, as a user
+    makes room for a member's rows in the pane (it is made a fifth of the floor list's
+    height): its caption then stands at `top`."""
+    caption = u.wait_text("属性表", region=(0, 300, 370, 700))
+    for above in (6, 3, 9, 12):
+        u.drag(150, caption.y - above, 150, top)
+        time.sleep(0.5)
+        moved = u.find_text("属性表", region=(0, top - 20, 370, 60))
+        if moved:
+            return moved[0]
+    raise ScenarioError("the property pane's divider does not move up to %d" % top)
+
+
 def formwork_report(road, window, box_of, workbook, check, floor="1层", suffix="", read=None):
     """"计算模板" over the members in a box (as compute_formwork), then the floor's report
     exported to the workbook out/<workbook> and closed. `check(rows)` looks at the workbook's

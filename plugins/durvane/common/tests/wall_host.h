@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/durvane/common/floor_class_index.h"
 #include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/korvath/common/tests/null_document.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -265,6 +266,12 @@ public:
             break;
         }
         case 16: std::memcpy(out, &jointCode, sizeof jointCode); break;
+        case 17: {
+            // The host counts its undo records as changes: one for each outermost commit.
+            const std::uint64_t changes = database != nullptr ? static_cast<std::uint64_t>(database->undoRecords) : 0;
+            std::memcpy(out, &changes, sizeof changes);
+            break;
+        }
         default: break;
         }
         va_end(args);
@@ -317,6 +324,8 @@ struct WallHost {
         database.AddFloor(kFloor, 3000);
         previous = sys::AppInstance();
         sys::SetAppInstance(&app);
+        // A project of its own, as the host's message of an opened project starts one.
+        ForgetFloorClassIndexes();
     }
     ~WallHost() { sys::SetAppInstance(previous); }
     WallHost(const WallHost&) = delete;

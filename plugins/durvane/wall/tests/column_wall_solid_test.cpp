@@ -16,6 +16,7 @@
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/column_wall_top.h"
 #include "plugins/pellimor/common/tests/clipper_paths.h"
+#include "plugins/testing/library_solids.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/solid/combine_solids.h"
 #include "tolvek/sys/db/transaction.h"
@@ -329,13 +330,7 @@ TEST_F(SolidTest, EveryFrameFollowsTheRoofsOverEachWall) {
     EXPECT_EQ(frame(), (std::vector<bool>{false, true, false, true}));
 }
 
-// The library's own solid Boolean, as the host answers it.
-class LibrarySolids final : public sys::SolidFactory2 {
-public:
-    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
-        sys::CombineSolids(a, b, type, out);
-    }
-};
+using plugintest::LibrarySolids;
 
 // The formwork area (m²) of the faces drawn with holes, and the highest point drawn.
 class HoleFaces final : public drawtest::RecordingSink {

@@ -4,7 +4,8 @@
 // about the same now that a haunch looks up only the members near it. The walk of the whole
 // floor and cache that the index replaced is timed for comparison on the support search alone,
 // at 100 and 300 haunches, where it grows faster than the square (haunches x floor members x
-// cache size): about 16 s at 1 000 haunches against 60 ms through the index.
+// cache size): about 16 s at 1 000 haunches against 60 ms through the index. The indexed search's
+// growth is also taken pair by pair (BM_IndexedSupportSearchGrowth).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -157,6 +158,32 @@ void BM_IndexedSupportSearch(benchmark::State& state) {
     SupportSearch(state, false);
 }
 
+// The indexed search's growth pair by pair: each pass a new batch's, its index filed anew.
+void BM_IndexedSupportSearchGrowth(benchmark::State& state) {
+    HaunchPlan few(kFew);
+    HaunchPlan many(kMany);
+    std::vector<korvath::HaunchSupport*> supports;
+    const auto search = [&supports](HaunchPlan& plan) {
+        return bench::GrowthCase{[&plan] {
+                                     sys::SetAppInstance(&plan.host.app);
+                                     korvath::ResetSupportCache();
+                                 },
+                                 [&plan, &supports] {
+                                     std::size_t found = 0;
+                                     for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) {
+                                         sys::Bound2d box;
+                                         for (const sys::Point2d& p : haunch->outline)
+                                             box.Extend(p);
+                                         korvath::CollectHaunchSupports(*haunch, box.Inflate(50, 50), &supports);
+                                         found += supports.size();
+                                     }
+                                     return found;
+                                 }};
+    };
+    bench::TimeGrowth(state, search(few), search(many));
+    korvath::ResetSupportCache();
+}
+
 void BM_DirectSupportSearch(benchmark::State& state) {
     SupportSearch(state, true);
 }
@@ -166,6 +193,7 @@ void BM_DirectSupportSearch(benchmark::State& state) {
 BENCHMARK(BM_HaunchBatch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HaunchBatchGrowth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexedSupportSearchGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectSupportSearch)
     ->Arg(kDirectFew)
     ->Arg(kDirectMany)

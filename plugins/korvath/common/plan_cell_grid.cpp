@@ -43,9 +43,12 @@ void PlanCellGrid::Clear() {
 }
 
 std::size_t PlanCellGrid::SlotOf(std::uint64_t key) const {
-    // Neighbouring cells differ in the low bits of either half of the key; the multiply spreads
-    // both halves over the bits the mask keeps.
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (cells_.size() - 1);
+    // The cells of a block of 4 x 4 take 16 neighbouring slots, so that a search over a few
+    // neighbouring cells reads a few lines of the table; the multiply spreads the blocks (their
+    // numbers differ in the low bits of either half of the key) over the bits the mask keeps.
+    const std::uint64_t block = (key >> 2) & 0x3FFFFFFF3FFFFFFFull;
+    const std::uint64_t within = ((key >> 30) & 0xC) | (key & 3);
+    return static_cast<std::size_t>((((block * 0x9E3779B97F4A7C15ull) >> 32) << 4) | within) & (cells_.size() - 1);
 }
 
 const PlanCellGrid::Cell* PlanCellGrid::Find(std::uint64_t key) const {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/korvath/common/tests/null_application.h"
@@ -90,8 +90,10 @@ public:
 class ProjectDatabase final : public sys::Database {
 public:
     std::vector<std::unique_ptr<ProjectBuilding>> buildings;
-    // Stored objects by handle, owned by the test.
-    std::map<std::uint64_t, sys::HandledObject*> objects;
+    // Stored objects by handle, owned by the test. Hashed: the program's handle table answers in
+    // the same time however many objects a project holds, and an ordered map's lookups grew with
+    // a bench's floor.
+    std::unordered_map<std::uint64_t, sys::HandledObject*> objects;
     std::uint64_t currentFloor = 0;
 
     ProjectDatabase() { buildings.push_back(std::make_unique<ProjectBuilding>(0x100)); }

@@ -1,12 +1,13 @@
-// The members of one class on a floor whose plan box meets a box, found through a plan index of
-// the floor's members of that class instead of a walk of the whole floor: every wall drawn asks
-// for the roofs over it, in every frame, and a walk made a floor of walls cost walls x entities.
-// An index is made at the first question about its floor and class and serves until the model
-// changes: until the document's count of database changes (a commit, an undo, a redo) or the
-// floor's count of entities (an entity appended within an open transaction) differ from when it
-// was made, or another database or project is open. What it answers is what the walk answers:
-// the members of the class whose plan box (key 2) meets the box, touching counting, in the
-// floor's order.
+// The members of one class on a floor whose box meets a box, found through a plan index of the
+// floor's members of that class instead of a walk of the whole floor: every wall drawn asks for
+// the roofs over it, in every frame, and every wall whose outline is rebuilt for the columns and
+// walls it runs into; a walk made a floor of walls cost walls x entities. An index is made at the
+// first question about its floor, class and kind of box, and serves until the model changes:
+// until the document's count of database changes (a commit, an undo, a redo) or the floor's count
+// of entities (an entity appended within an open transaction) differ from when it was made, or
+// another database or project is open. A wall whose outline the module rebuilds in place is filed
+// again (RefileMemberOutlines). What it answers is what the walk with a box test answers: the
+// members of the class whose box meets the box, touching counting, in the floor's order.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,22 @@
 
 namespace durvane {
 
-// The entities of the floor (0: none) of the class named exactly `className` whose plan box meets
+// What a member is found by: its plan box (key 2), or the box of its outlines (key 4), each arc
+// by the whole circle it lies on, so that every point a test of the outlines finds lies in it.
+enum class MemberBox { kPlan, kOutlines };
+
+// The entities of the floor (0: none) of the class named exactly `className` whose box meets
 // `box`, appended to `out` in the floor's order.
 void CollectFloorEntitiesMeeting(std::uint64_t floorId, const char* className, const sys::Bound2d& box,
-                                 EntityList& out);
+                                 EntityList& out, MemberBox by = MemberBox::kPlan);
+
+// The box of a member's outlines (key 4), each arc by its circle; empty without outlines.
+sys::Bound2d OutlinesBox(const sys::HandledObject& member);
+
+// Files the member again, by its outlines as they are now, in the indexes of its floor and class
+// that find members by their outlines; nothing for an object that is not the one stored (a
+// transaction's copy).
+void RefileMemberOutlines(const sys::HandledObject& member);
 
 // Drops every index (a project was opened: a floor of it may have the id of one before).
 void ForgetFloorClassIndexes();

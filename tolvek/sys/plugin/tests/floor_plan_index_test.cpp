@@ -1,6 +1,8 @@
 // A floor's plan index finds what a walk of the floor with a box test finds, in the floor's order:
-// members sharing a cell, a member wider than the cells allow, one beyond the grid; and it finds
-// its members again in the database, so one erased since it was made is passed over.
+// members sharing a cell, a member wider than the cells allow, one beyond the grid; it finds its
+// members again in the database, so one erased since it was made is passed over; and a member
+// refiled under a new box is found there and no longer where it was, in its place in the floor's
+// order.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -119,6 +121,42 @@ TEST_F(FloorPlanIndexTest, AMemberErasedSinceIsPassedOver) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->Handle(), 100u);
     EXPECT_EQ(found[1]->Handle(), 102u);
+}
+
+TEST_F(FloorPlanIndexTest, ARefiledMemberIsFoundUnderItsNewBoxInFloorOrder) {
+    Member& first = Add(0, 0, 100, 100);
+    Add(5000, 0, 5100, 100);
+    Member& boxless = Add(0, 0, 0, 0);
+    boxless.box = sys::Bound2d();
+    // Boxes by a test of the caller's, here the member's own box grown by 10.
+    const sys::FloorPlanIndex::BoxOf grown = [](const sys::Entity& e, sys::Bound2d& b) {
+        const auto& m = static_cast<const Member&>(e);
+        if (m.box.IsEmpty()) return false;
+        b = m.box.Inflate(10, 10);
+        return true;
+    };
+    sys::FloorPlanIndex index(database, kFloor, &Kept, grown);
+    EXPECT_EQ(index.MemberCount(), 2u);
+    std::vector<sys::Entity*> found;
+    index.Find(sys::Bound2d({105, 105}, {106, 106}), found);
+    EXPECT_EQ(found.size(), 1u) << "by the caller's box, 10 beyond the member's";
+
+    const sys::Bound2d there({4950, 0}, {5050, 100});
+    index.Refile(first.Handle(), sys::Bound2d({4900, 0}, {5000, 100}));
+    index.Refile(boxless.Handle(), sys::Bound2d({4990, 0}, {5000, 10}));
+    index.Refile(999, sys::Bound2d({4900, 0}, {5000, 100})); // no member of the index
+    index.Find(there, found);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->Handle(), 100u) << "in its place in the floor's order";
+    EXPECT_EQ(found[1]->Handle(), 101u);
+    EXPECT_EQ(found[2]->Handle(), 102u) << "a member without a box filed once it has one";
+    index.Find(sys::Bound2d({0, 0}, {50, 50}), found);
+    EXPECT_TRUE(found.empty()) << "no longer where it was";
+    EXPECT_EQ(index.MemberCount(), 3u);
+    // Filed again in the same shape, again and again: found once.
+    for (int i = 0; i < 5; ++i) index.Refile(first.Handle(), sys::Bound2d({4900, 0}, {5000, 100}));
+    index.Find(there, found);
+    EXPECT_EQ(found.size(), 3u);
 }
 
 TEST_F(FloorPlanIndexTest, AFloorThatIsNoneHoldsNothing) {

@@ -2,17 +2,21 @@
 // of 4 m in floors of 10 x 10, every other one with an opening so that its bars are scanned.
 // Each slab is one transaction that first removes the slab's earlier groups (a walk over its
 // own floor) and then creates a group per range in both directions, laying out its joints.
-// The floors are of one size, so the time grows with their number, linearly.
+// The floors are of one size, so the time grows with their number, linearly; the growth from
+// 1 000 to 10 000 slabs is also taken pair by pair (`growth`, about 10), each pass after one that
+// laid the bars it removes. The host's database double is hashed, as the program's handle table.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/common/tests/slab_host.h"
 #include "plugins/gravik/slab/gravik.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/db/transaction.h"
 
 namespace {
@@ -67,7 +71,44 @@ void BM_PlaceSlabBarsBatch(benchmark::State& state) {
     state.counters["slabs/s"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Every slab of the floors placed, as one pass of the batch does.
+std::size_t PlaceAll(SlabHost& host, const std::vector<Floor>& floors) {
+    std::size_t placed = 0;
+    for (const Floor& floor : floors) {
+        host.database.currentFloor = floor.id;
+        sys::BlockTable* table = gravik::FloorObject(0);
+        for (const std::uint64_t id : floor.slabs) {
+            sys::Transaction* transaction = host.database.BeginTransaction();
+            auto* slab = static_cast<gravik::Gravik*>(transaction->GetObject(id, true));
+            gravik::PlaceSlabBars(table, transaction, &host.database, *slab, false, slab->LabelPoint());
+            transaction->Commit();
+            ++placed;
+        }
+    }
+    return placed;
+}
+
+void BM_PlaceSlabBarsGrowth(benchmark::State& state) {
+    const auto floorsOf = [](SlabHost& host, int count) {
+        std::vector<Floor> floors;
+        for (int made = 0; made < count; made += kRow * kRow)
+            floors.push_back(BuildFloor(host, SlabHost::kFloor + floors.size()));
+        return floors;
+    };
+    SlabHost fewHost;
+    const std::vector<Floor> few = floorsOf(fewHost, 1000);
+    SlabHost manyHost;
+    const std::vector<Floor> many = floorsOf(manyHost, 10000);
+    const auto batch = [&](SlabHost& host, const std::vector<Floor>& floors) {
+        return bench::GrowthCase{[&host] { sys::SetAppInstance(&host.app); },
+                                 [&host, &floors] { return PlaceAll(host, floors); }};
+    };
+    bench::TimeGrowth(state, batch(fewHost, few), batch(manyHost, many));
+}
+
 } // namespace
+
+BENCHMARK(BM_PlaceSlabBarsGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One pass: a second pass would first remove what the first one laid.
 BENCHMARK(BM_PlaceSlabBarsBatch)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);

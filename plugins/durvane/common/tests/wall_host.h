@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dialogs/message_box.h"
@@ -84,7 +85,9 @@ public:
     std::uint64_t currentFloor = 0;
     int currentBuilding = 0;
     std::vector<std::unique_ptr<TestBuilding>> buildings;
-    std::map<std::uint64_t, std::unique_ptr<sys::HandledObject>> objects;
+    // Hashed: the program's handle table answers in the same time however many objects a project
+    // holds, and an ordered map's lookups grew with a bench's floors.
+    std::unordered_map<std::uint64_t, std::unique_ptr<sys::HandledObject>> objects;
     std::uint64_t nextHandle = 5000;
     int begun = 0;
     int commits = 0;

@@ -4,17 +4,21 @@
 // columns standing on them, as the batch's first calculation of such a member does. Run at
 // 1 000 and 10 000 members inside a calculation batch, the time per member should stay about
 // the same; "walked" runs the same members outside a batch, where each one walks its floor
-// and the floor above (the baseline the batch's column index is measured against).
+// and the floor above (the baseline the batch's column index is measured against). The floors'
+// drawing, a frame in the plan and one in 3D, grows from 1 000 to 10 000 members about tenfold
+// (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "bench/floor_bench.h"
+#include "bench/member_drawing.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footingcalc/register_footing_calculations.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -69,6 +73,21 @@ void Run(benchmark::State& state, bool inBatch) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+template <typename Member, typename Params>
+void FrameGrowth(benchmark::State& state) {
+    FloorOfMembers<Member, Params> few(1000);
+    FloorOfMembers<Member, Params> many(10000);
+    const auto drawn = [](FloorOfMembers<Member, Params>& floor) {
+        bench::DrawnFloor out{[&floor] { sys::SetAppInstance(&floor.host.app); }, {}};
+        for (auto& member : floor.members) out.members.push_back(member.get());
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many));
+}
+
+void BM_FootingFrameGrowth(benchmark::State& state) { FrameGrowth<korvath::ZrdFoot, korvath::FootingParams>(state); }
+void BM_PileCapFrameGrowth(benchmark::State& state) { FrameGrowth<korvath::ZrdPile, korvath::PileCapParams>(state); }
+
 void BM_FootingsInBatch(benchmark::State& state) { Run<korvath::ZrdFoot, korvath::FootingParams>(state, true); }
 void BM_FootingsWalked(benchmark::State& state) { Run<korvath::ZrdFoot, korvath::FootingParams>(state, false); }
 void BM_PileCapsInBatch(benchmark::State& state) { Run<korvath::ZrdPile, korvath::PileCapParams>(state, true); }
@@ -76,6 +95,8 @@ void BM_PileCapsWalked(benchmark::State& state) { Run<korvath::ZrdPile, korvath:
 
 } // namespace
 
+BENCHMARK(BM_FootingFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PileCapFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootingsInBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PileCapsInBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // The walk grows with the square of the count: 10 000 takes minutes, so only 1 000 and 3 000.

@@ -42,14 +42,18 @@ struct DrawnFloor {
     std::vector<sys::Entity*> members;
 };
 
-// The frames' growth in the mode (the benchmark's argument) from `few` to `many`.
-inline void TimeFrameGrowth(benchmark::State& state, const DrawnFloor& few, const DrawnFloor& many) {
+// The frames' growth in the mode from `few` to `many`.
+inline void TimeFrameGrowth(benchmark::State& state, const DrawnFloor& few, const DrawnFloor& many, int mode) {
     drawtest::RecordingSink sink;
-    const int mode = static_cast<int>(state.range(0));
     const auto frame = [&sink, mode](const DrawnFloor& floor) {
         return GrowthCase{floor.prepare, [&sink, &floor, mode] { return DrawFrame(sink, floor.members, mode); }};
     };
     TimeGrowth(state, frame(few), frame(many));
+}
+
+// The same in the mode the benchmark's first argument names.
+inline void TimeFrameGrowth(benchmark::State& state, const DrawnFloor& few, const DrawnFloor& many) {
+    TimeFrameGrowth(state, few, many, static_cast<int>(state.range(0)));
 }
 
 } // namespace bench

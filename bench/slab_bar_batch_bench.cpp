@@ -5,12 +5,15 @@
 // The floors are of one size, so the time grows with their number, linearly; the growth from
 // 1 000 to 10 000 slabs is also taken pair by pair (`growth`, about 10), each pass after one that
 // laid the bars it removes. The host's database double is hashed, as the program's handle table.
+// A floor of 1 000 or 10 000 slabs drawn in a frame, in the plan and in 3D, grows about tenfold
+// (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/paired_ratios.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
 #include "plugins/gravik/common/host_access.h"
@@ -32,11 +35,12 @@ struct Floor {
     std::vector<std::uint64_t> slabs;
 };
 
-Floor BuildFloor(SlabHost& host, std::uint64_t id) {
+// `count` slabs in rows of `row`.
+Floor BuildFloor(SlabHost& host, std::uint64_t id, int count = kRow * kRow, int row = kRow) {
     if (id != SlabHost::kFloor) host.database.AddFloor(id, 3000);
     Floor floor{id, {}};
-    for (int i = 0; i < kRow * kRow; ++i) {
-        const double x = (i % kRow) * kPitch, y = (i / kRow) * kPitch;
+    for (int i = 0; i < count; ++i) {
+        const double x = (i % row) * kPitch, y = (i / row) * kPitch;
         const sys::Point2d points[] = {{x, y}, {x + kSide, y}, {x + kSide, y + kSide}, {x, y + kSide}};
         auto slab = std::make_unique<gravik::Gravik>(points, 4, false);
         slab->SetThickness(120);
@@ -105,6 +109,25 @@ void BM_PlaceSlabBarsGrowth(benchmark::State& state) {
     };
     bench::TimeGrowth(state, batch(fewHost, few), batch(manyHost, many));
 }
+
+// One floor of 1 000 or 10 000 slabs in rows of 100 drawn in a frame, in the plan and in 3D.
+void BM_SlabFrameGrowth(benchmark::State& state) {
+    SlabHost fewHost;
+    const Floor few = BuildFloor(fewHost, SlabHost::kFloor, 1000, 100);
+    SlabHost manyHost;
+    const Floor many = BuildFloor(manyHost, SlabHost::kFloor, 10000, 100);
+    const auto drawn = [](SlabHost& host, const Floor& floor) {
+        bench::DrawnFloor out{[&host] {
+                                  sys::SetAppInstance(&host.app);
+                                  ++host.database.undoRecords;
+                              },
+                              {}};
+        for (std::uint64_t id : floor.slabs) out.members.push_back(static_cast<sys::Entity*>(host.database.GetObject(id)));
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(fewHost, few), drawn(manyHost, many));
+}
+BENCHMARK(BM_SlabFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

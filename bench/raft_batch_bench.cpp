@@ -4,14 +4,18 @@
 // sizes. The vertex snapping finds its clusters through a grid, the grouping offers a new
 // group only the pending rafts whose boxes meet its rafts' and each raft asks a plan index of
 // the floor's shapes for its pits and piers, and each pit and pier finds its raft by its id:
-// the rows should stand about 1 : 10. In members per second.
+// the rows should stand about 1 : 10. In members per second. The floor's rafts, pits and piers,
+// 1 000 or 10 000 of each, drawn in a frame in the plan and in 3D grow about tenfold (`growth`,
+// pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
@@ -21,6 +25,7 @@
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/plugin/calculation_batch_record.h"
 
 namespace {
@@ -83,6 +88,29 @@ void BM_RaftBatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RaftBatch)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 1 000 or 10 000 members of one kind (rafts, pits or piers: the first argument) on a floor of
+// all three, drawn in a frame in the render mode (the second), pair by pair.
+void BM_RaftMemberFrameGrowth(benchmark::State& state) {
+    const char* names[] = {"ZrdRaft", "ZrdCatch", "ZrdZD"};
+    const std::string kind = names[state.range(0)];
+    Floor few(3000);
+    Floor many(30000);
+    const auto drawn = [&kind](Floor& floor) {
+        bench::DrawnFloor out{[&floor] { sys::SetAppInstance(&floor.host.app); }, {}};
+        for (const auto& member : floor.owned)
+            if (kind == member->ClassName()) out.members.push_back(static_cast<sys::Entity*>(member.get()));
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many), static_cast<int>(state.range(1)));
+    nostrel::RaftOwnerList().clear();
+    nostrel::ForgetKorvathVariables();
+}
+BENCHMARK(BM_RaftMemberFrameGrowth)
+    ->ArgNames({"kind", "mode"})
+    ->ArgsProduct({{0, 1, 2}, {bench::kPlanMode, bench::kSolidMode}})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

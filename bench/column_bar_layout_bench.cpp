@@ -96,6 +96,19 @@ struct PickedSite {
         }
     }
 
+    // The commit's part, outside the timing: the bars a write-back erased leave the database, so
+    // that every pass finds the model as the first did.
+    void DropErased() {
+        std::vector<std::unique_ptr<sys::HandledObject>> live;
+        for (auto& object : transaction.added) {
+            if (object->IsErased())
+                project.document.database.objects.erase(object->Handle());
+            else
+                live.push_back(std::move(object));
+        }
+        transaction.added = std::move(live);
+    }
+
     pellimor::testing::OpenProject project;
     pellimor::testing::ProjectFloor floor;
     pellimor::testing::InPlaceTransaction transaction{project.document.database};
@@ -132,7 +145,10 @@ void BM_BuildAndWriteBackGrowth(benchmark::State& state) {
     PickedSite few(1000);
     PickedSite many(10000);
     const auto build = [](PickedSite& site) {
-        return bench::GrowthCase{[&site] { sys::SetAppInstance(&site.project.app); },
+        return bench::GrowthCase{[&site] {
+                                     sys::SetAppInstance(&site.project.app);
+                                     site.DropErased();
+                                 },
                                  [&site] {
                                      pellimor::CZongJinPaiBuTu canvas;
                                      canvas.BuildLayout(site.picked);

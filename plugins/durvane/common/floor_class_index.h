@@ -1,13 +1,11 @@
-// The members of one class on a floor whose box meets a box, found through a plan index of the
-// floor's members of that class instead of a walk of the whole floor: every wall drawn asks for
-// the roofs over it, in every frame, and every wall whose outline is rebuilt for the columns and
-// walls it runs into; a walk made a floor of walls cost walls x entities. An index is made at the
-// first question about its floor, class and kind of box, and serves until the model changes:
-// until the document's count of database changes (a commit, an undo, a redo) or the floor's count
-// of entities (an entity appended within an open transaction) differ from when it was made, or
-// another database or project is open. A wall whose outline the module rebuilds in place is filed
-// again (RefileMemberOutlines). What it answers is what the walk with a box test answers: the
-// members of the class whose box meets the box, touching counting, in the floor's order.
+// The members of one class on a floor whose box meets a box, found through the library's plan
+// indexes of a floor's members of a class (sys::CollectFloorClassMeeting), kept until the model
+// changes, instead of a walk of the whole floor: every wall drawn asks for the roofs over it, in
+// every frame, and every wall whose outline is rebuilt for the columns and walls it runs into; a
+// walk made a floor of walls cost walls x entities. A wall whose outline the module rebuilds in
+// place is filed again (RefileMemberOutlines). What it answers is what the walk with a box test
+// answers: the members of the class whose box meets the box, touching counting, in the floor's
+// order.
 #pragma once
 
 #include <cstdint>

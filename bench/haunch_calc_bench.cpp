@@ -5,7 +5,8 @@
 // floor and cache that the index replaced is timed for comparison on the support search alone,
 // at 100 and 300 haunches, where it grows faster than the square (haunches x floor members x
 // cache size): about 16 s at 1 000 haunches against 60 ms through the index. The indexed search's
-// growth is also taken pair by pair (BM_IndexedSupportSearchGrowth).
+// growth is also taken pair by pair (BM_IndexedSupportSearchGrowth), and so is that of a frame
+// of the floor's haunches, in the plan and in 3D (BM_HaunchFrameGrowth).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/paired_ratios.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -129,6 +131,25 @@ void BM_HaunchBatchGrowth(benchmark::State& state) {
     bench::SetRatioCounters(state, "growth", ratios);
 }
 
+// The floor's haunches drawn in a frame, in the plan and in 3D, pair by pair, after a batch
+// has laid out their bars.
+void BM_HaunchFrameGrowth(benchmark::State& state) {
+    HaunchPlan few(kFew);
+    HaunchPlan many(kMany);
+    const auto drawn = [](HaunchPlan& plan) {
+        sys::SetAppInstance(&plan.host.app);
+        korvath::ResetSupportCache();
+        for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) haunch->ComputeRebar(nullptr, nullptr, nullptr, 1);
+        bench::DrawnFloor out{[&plan] { sys::SetAppInstance(&plan.host.app); }, {}};
+        for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) out.members.push_back(haunch.get());
+        return out;
+    };
+    const bench::DrawnFloor fewFloor = drawn(few);
+    const bench::DrawnFloor manyFloor = drawn(many);
+    bench::TimeFrameGrowth(state, fewFloor, manyFloor);
+    korvath::ResetSupportCache();
+}
+
 // The support search of every haunch of a batch, through the index or by walks.
 void SupportSearch(benchmark::State& state, bool direct) {
     const int count = static_cast<int>(state.range(0));
@@ -193,6 +214,7 @@ void BM_DirectSupportSearch(benchmark::State& state) {
 BENCHMARK(BM_HaunchBatch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HaunchBatchGrowth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HaunchFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearchGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectSupportSearch)
     ->Arg(kDirectFew)

@@ -130,7 +130,7 @@ struct EdgeOrSolidFloor {
             } else {
                 const std::vector<sys::Point2d> square = {{x, y}, {x + 1000, y}, {x + 1000, y + 1000}, {x, y + 1000}};
                 sys::Solid2 prism;
-                prism.BuildPrism(square.data(), square.data(), 4, -1000, 0, 0);
+                prism.BuildPrism(square.data(), square.data(), 4, -1000, 1000, 0);
                 owned.push_back(std::make_unique<nostrel::ZrdBaseSolid>(L"JCTong1", prism.Faces(),
                                                                         nostrel::PlanPolygons{square}));
             }
@@ -150,9 +150,12 @@ void BM_EdgeAndSolidFrameGrowth(benchmark::State& state) {
     };
     bench::TimeFrameGrowth(state, drawn(few), drawn(many), static_cast<int>(state.range(1)));
 }
+// The slope edges draw in the plan only: the 3D views show the foundation through its solids.
 BENCHMARK(BM_EdgeAndSolidFrameGrowth)
     ->ArgNames({"kind", "mode"})
-    ->ArgsProduct({{0, 1}, {bench::kPlanMode, bench::kSolidMode}})
+    ->Args({0, bench::kPlanMode})
+    ->Args({1, bench::kPlanMode})
+    ->Args({1, bench::kSolidMode})
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 

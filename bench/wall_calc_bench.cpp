@@ -4,9 +4,9 @@
 // own, so this measures the driver: its guards, the rebuilt outlines, the profiles and the
 // storing of the tie bars. A wall looks through the columns and walls of its own floor only,
 // so the time grows with the number of floors, linearly; the ratio of the two rows is printed
-// after the table. A floor of walls (1 012 and 9 940 on grids of 22 and 70 bays) and one of
-// water-stop plates drawn in a frame, in the plan and in 3D, grow about tenfold (`growth`, pair
-// by pair), each frame the first after an edit.
+// after the table. A floor of walls (1 012 and 9 940 on grids of 22 and 70 bays) drawn in a frame,
+// in the plan and in 3D, and one of water-stop plates in the plan (where alone they draw) grow
+// about tenfold (`growth`, pair by pair), each frame the first after an edit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -145,7 +145,9 @@ void BM_WallFrameGrowth(benchmark::State& state) {
 }
 BENCHMARK(BM_WallFrameGrowth)
     ->ArgNames({"kind", "mode"})
-    ->ArgsProduct({{0, 1}, {bench::kPlanMode, bench::kSolidMode}})
+    ->Args({0, bench::kPlanMode})
+    ->Args({0, bench::kSolidMode})
+    ->Args({1, bench::kPlanMode})
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,8 @@
 // beams calculated on worker threads), each beam's ComputeRebar storing its rebar in order.
 // The default run computes a small building; BM_CalculateFullBuilding (30 floors of 1 000
 // beams) is long and runs only when asked for by name
-// (--benchmark_filter=BM_CalculateFullBuilding).
+// (--benchmark_filter=BM_CalculateFullBuilding). BM_BeamFrameGrowth draws a floor of the beams
+// in a frame, in the plan and in 3D, at 1 000 and 10 000 beams.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/paired_ratios.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/background_disposal.h"
@@ -28,6 +30,7 @@
 #include "plugins/korvath/beamcalc/register_beam_calculation.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/supports/support_plan_index.h"
@@ -239,6 +242,13 @@ public:
     // the first did.
     void Reset() { host_.floor.entities.resize(floorEntities_); }
 
+    // The floor's beams as a frame draws them, the floor's host the library's first.
+    bench::DrawnFloor Drawn() {
+        bench::DrawnFloor out{[this] { sys::SetAppInstance(&host_.app); }, {}};
+        for (std::uint64_t id : ids_) out.members.push_back(static_cast<sys::Entity*>(host_.database.GetObject(id)));
+        return out;
+    }
+
 private:
     void Place(std::unique_ptr<sys::Entity> entity) {
         host_.database.AddObject(entity.get());
@@ -328,6 +338,15 @@ BENCHMARK(BM_CalculationBatchSpeedUp)
     ->Arg(10000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// A frame of the floor's beams (their spans, in the plan and as solids) at 1 000 and 10 000
+// beams, pair by pair: `growth` about 10.
+void BM_BeamFrameGrowth(benchmark::State& state) {
+    StoredFloor few(1000);
+    StoredFloor many(10000);
+    bench::TimeFrameGrowth(state, few.Drawn(), many.Drawn());
+}
+BENCHMARK(BM_BeamFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // Registered only when the filter names it, so that the default run stays short.
 bool FullBuildingAsked(int argc, char** argv) {

@@ -1,10 +1,12 @@
 // The bar layout at 1 000 and 10 000 picked columns: merging the bar lines into stacks and
-// ordering the columns for writing back, and the whole build and write-back through the canvas.
+// ordering the columns for writing back, and the whole build and write-back through the canvas;
+// the growth of both from 1 000 to 10 000 columns pair by pair (`growth`, about 10).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
@@ -13,6 +15,7 @@
 #include "plugins/pellimor/layout/zjpbt_stack_list.h"
 #include "plugins/pellimor/layout/zjpbt_write_back.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -93,6 +96,19 @@ struct PickedSite {
         }
     }
 
+    // The commit's part, outside the timing: the bars a write-back erased leave the database, so
+    // that every pass finds the model as the first did.
+    void DropErased() {
+        std::vector<std::unique_ptr<sys::HandledObject>> live;
+        for (auto& object : transaction.added) {
+            if (object->IsErased())
+                project.document.database.objects.erase(object->Handle());
+            else
+                live.push_back(std::move(object));
+        }
+        transaction.added = std::move(live);
+    }
+
     pellimor::testing::OpenProject project;
     pellimor::testing::ProjectFloor floor;
     pellimor::testing::InPlaceTransaction transaction{project.document.database};
@@ -110,8 +126,44 @@ void BM_BuildAndWriteBackLayout(benchmark::State& state) {
     }
 }
 
+void BM_MergeAndOrderGrowth(benchmark::State& state) {
+    const auto fewPicked = PickedColumns(1000);
+    const auto manyPicked = PickedColumns(10000);
+    std::vector<pellimor::ZjpbtSegmentList> lists;
+    // The copy of the picked lists is the harness's, made before each pass.
+    const auto layout = [&lists](const std::vector<pellimor::ZjpbtSegmentList>& picked) {
+        return bench::GrowthCase{[&lists, &picked] { lists = picked; },
+                                 [&lists] {
+                                     pellimor::MergeEqualStacks(lists);
+                                     return pellimor::WriteBackOrder(lists).size();
+                                 }};
+    };
+    bench::TimeGrowth(state, layout(fewPicked), layout(manyPicked));
+}
+
+void BM_BuildAndWriteBackGrowth(benchmark::State& state) {
+    PickedSite few(1000);
+    PickedSite many(10000);
+    const auto build = [](PickedSite& site) {
+        return bench::GrowthCase{[&site] {
+                                     sys::SetAppInstance(&site.project.app);
+                                     site.DropErased();
+                                 },
+                                 [&site] {
+                                     pellimor::CZongJinPaiBuTu canvas;
+                                     canvas.BuildLayout(site.picked);
+                                     pellimor::WriteLayoutToColumns(canvas.StackSegments(),
+                                                                    site.project.document.database);
+                                     return canvas.StackSegments().size();
+                                 }};
+    };
+    bench::TimeGrowth(state, build(few), build(many));
+}
+
 } // namespace
 
+BENCHMARK(BM_MergeAndOrderGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndWriteBackGrowth)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeAndOrderLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndWriteBackLayout)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,7 +3,10 @@
 // 6 m, a 600x600 KZ with four corner bars and a hoop), 1 000 and 10 000 columns in all. Each
 // column looks for the columns below and above it and for the members of the other modules
 // around it; within a run these come from lists and plan cells built once per floor, so the
-// time grows about linearly (the ratio printed after the rows is about 10).
+// time grows about linearly (the ratio printed after the rows is about 10). The lower floor's
+// columns, 1 000 and 10 000 of them with a roof over every hundredth, drawn in a frame in the
+// plan and in 3D grow about tenfold (`growth`, pair by pair), each frame the first after an
+// edit, so that it makes the floor's index of the roofs anew.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,14 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/columncalc/register_column_calculation.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -72,6 +78,21 @@ struct Site {
                 (f == 0 ? lower : upper).entities.push_back(handle);
             }
     }
+
+    // A roof at 2 800 over every hundredth column of the lower floor.
+    void AddRoofs() {
+        for (std::size_t i = 0; i < columns.size(); i += 100) {
+            if (columns[i]->BlockId() != kLower) continue;
+            const sys::Point2d at = columns[i]->placement.TransformPoint2d(sys::Point2d(0, 0));
+            auto roof = std::make_unique<pellimor::testing::StubMember>("ZrdRoof");
+            roof->outlines = {pellimor::testing::Square(at.x - 500, at.y - 500, 1600)};
+            roof->elevations = sys::Point3d(0, 0, 2800);
+            const std::uint64_t handle = kFirstColumn + columns.size() + 1 + roofs.size();
+            project.document.database.Store(handle, roof.get());
+            lower.entities.push_back(handle);
+            roofs.push_back(std::move(roof));
+        }
+    }
     ~Site() {
         pellimor::ClearSupportCaches();
         pellimor::ClearConnectionSchematics();
@@ -81,6 +102,7 @@ struct Site {
     pellimor::testing::ProjectFloor lower, upper;
     pellimor::testing::InPlaceTransaction transaction{project.document.database};
     std::vector<std::unique_ptr<pellimor::CZhuGouJian>> columns;
+    std::vector<std::unique_ptr<pellimor::testing::StubMember>> roofs;
 };
 
 void BM_ColumnCalculation(benchmark::State& state) {
@@ -104,6 +126,27 @@ void BM_ColumnCalculation(benchmark::State& state) {
     if (linked != expected) state.SkipWithError("a column got no bars");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// The lower floor's columns drawn in a frame, in the plan and in 3D, pair by pair: sites of 2 000
+// and 20 000 columns hold 1 000 and 10 000 on it.
+void BM_ColumnFrameGrowth(benchmark::State& state) {
+    Site few(2 * kFewColumns);
+    Site many(2 * kManyColumns);
+    const auto drawn = [](Site& site) {
+        site.AddRoofs();
+        bench::DrawnFloor out{[&site] {
+                                  sys::SetAppInstance(&site.project.app);
+                                  site.project.document.database.currentFloor = kLower;
+                                  ++site.project.document.databaseChanges;
+                              },
+                              {}};
+        for (const auto& column : site.columns)
+            if (column->BlockId() == kLower) out.members.push_back(column.get());
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many));
+}
+BENCHMARK(BM_ColumnFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,7 +4,8 @@
 // on a grid at 6 m), each between two columns that its bars run
 // into. The ratio printed after the rows shows how the time grows with the member count: the
 // support searches look only at the members in the plan cells of the run's index, so it
-// should stay near 10.
+// should stay near 10. The floor's sills drawn in a frame in the plan and in 3D grow about
+// tenfold (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/calculation_run.h"
@@ -24,6 +26,7 @@
 #include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -101,6 +104,19 @@ void BM_DoorCalculation(benchmark::State& state) {
     if (computed != expected) state.SkipWithError("a sill did not get its two bar entities and its stirrup");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// The floor's sills drawn in a frame, in the plan and in 3D, pair by pair.
+void BM_DoorFrameGrowth(benchmark::State& state) {
+    Site few(kFewSills);
+    Site many(kManySills);
+    const auto drawn = [](Site& site) {
+        bench::DrawnFloor out{[&site] { sys::SetAppInstance(&site.project.app); }, {}};
+        for (pellimor::CMenKanGouJian* sill : site.sills) out.members.push_back(sill);
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many));
+}
+BENCHMARK(BM_DoorFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

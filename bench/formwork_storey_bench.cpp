@@ -3,7 +3,8 @@
 // by the beam formwork module, then every member measured by the formwork collector and its
 // formulas written, as the host's calculation does. 23 × 23 columns hold 1 012 beams, 72 × 72
 // hold 10 224; the calculation must grow about linearly with the storey, so the ratio of the
-// two stays near 10 (the goal is at most 11); BM_StoreyFormworkGrowth takes it pair by pair.
+// two stays near 10 (the goal is at most 11); BM_StoreyFormworkGrowth takes it pair by pair, and
+// BM_StoreyBeamFrameGrowth the growth of a frame of the beams, in the plan and in 3D.
 //   formwork_storey_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/paired_ratios.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/zelmont/beam/tests/grid_storey.h"
@@ -91,6 +93,18 @@ BENCHMARK(BM_StoreyDrawing)
     ->Arg(72)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// A frame of the storey's beams, in the plan and in 3D (their cut solids), at 1 012 and 10 224
+// beams, pair by pair: `growth` about 10.1 for the 10.1 times the beams.
+void BM_StoreyBeamFrameGrowth(benchmark::State& state) {
+    const auto drawn = [](GridStorey& storey) {
+        bench::DrawnFloor out{[&storey] { sys::SetAppInstance(&storey.floor.host.app); }, {}};
+        for (zelmont::ZrdMBFouces* beam : storey.beams) out.members.push_back(beam);
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(Storey(23)), drawn(Storey(72)));
+}
+BENCHMARK(BM_StoreyBeamFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

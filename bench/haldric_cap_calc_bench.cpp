@@ -2,7 +2,8 @@
 // host's batch runs them: n caps in rows 4 m apart, all stored on the current floor with the
 // bar sets they store there, each recomputed so that it erases its old sets first. Run at
 // 1 000 and 10 000 caps, the time per cap should stay about the same; the ratio of the two
-// rows is printed after the table.
+// rows is printed after the table. A floor of 1 000 or 10 000 caps of one kind drawn in a frame,
+// in the plan and in 3D, grows about tenfold (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -10,11 +11,13 @@
 #include <vector>
 
 #include "bench/floor_bench.h"
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -42,13 +45,15 @@ struct FloorOfCaps {
     std::vector<std::unique_ptr<sys::ZrRebarOwner>> caps;
     StoringTransaction transaction{host.database};
 
-    explicit FloorOfCaps(int count) {
+    // The three kinds in turn, or with `kind` 0 to 2 that kind alone (three-pile, hexagonal,
+    // irregular).
+    explicit FloorOfCaps(int count, int kind = -1) {
         host.document.covers[0] = 40;
         for (int i = 0; i < count; ++i) {
             const double x = (i % 100) * 4000.0;
             const double y = (i / 100) * 4000.0;
             std::unique_ptr<sys::ZrRebarOwner> cap;
-            switch (i % 3) {
+            switch (kind >= 0 ? kind : i % 3) {
             case 0: {
                 auto threePile = std::make_unique<haldric::CCTSZ_GouJian>(haldric::CT_SZ_Data());
                 threePile->position = sys::Point2d(x, y);
@@ -105,6 +110,25 @@ void BM_HaldricCapCalculation(benchmark::State& state) {
     bench::TimeRecomputedBatch(state, floor, "caps/s", "no bar sets were stored");
 }
 BENCHMARK(BM_HaldricCapCalculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One kind of cap (the first argument), 1 000 and 10 000 of them on a floor, drawn in a frame in
+// the render mode (the second), pair by pair.
+void BM_CapFrameGrowth(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    FloorOfCaps few(1000, kind);
+    FloorOfCaps many(10000, kind);
+    const auto drawn = [](FloorOfCaps& floor) {
+        bench::DrawnFloor out{[&floor] { sys::SetAppInstance(&floor.host.app); }, {}};
+        for (auto& cap : floor.caps) out.members.push_back(cap.get());
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_CapFrameGrowth)
+    ->ArgNames({"kind", "mode"})
+    ->ArgsProduct({{0, 1, 2}, {bench::kPlanMode, bench::kSolidMode}})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

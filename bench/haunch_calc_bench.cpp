@@ -4,7 +4,9 @@
 // about the same now that a haunch looks up only the members near it. The walk of the whole
 // floor and cache that the index replaced is timed for comparison on the support search alone,
 // at 100 and 300 haunches, where it grows faster than the square (haunches x floor members x
-// cache size): about 16 s at 1 000 haunches against 60 ms through the index.
+// cache size): about 16 s at 1 000 haunches against 60 ms through the index. The indexed search's
+// growth is also taken pair by pair (BM_IndexedSupportSearchGrowth), and so is that of a frame
+// of the floor's haunches, in the plan and in 3D (BM_HaunchFrameGrowth).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/paired_ratios.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -128,6 +131,25 @@ void BM_HaunchBatchGrowth(benchmark::State& state) {
     bench::SetRatioCounters(state, "growth", ratios);
 }
 
+// The floor's haunches drawn in a frame, in the plan and in 3D, pair by pair, after a batch
+// has laid out their bars.
+void BM_HaunchFrameGrowth(benchmark::State& state) {
+    HaunchPlan few(kFew);
+    HaunchPlan many(kMany);
+    const auto drawn = [](HaunchPlan& plan) {
+        sys::SetAppInstance(&plan.host.app);
+        korvath::ResetSupportCache();
+        for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) haunch->ComputeRebar(nullptr, nullptr, nullptr, 1);
+        bench::DrawnFloor out{[&plan] { sys::SetAppInstance(&plan.host.app); }, {}};
+        for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) out.members.push_back(haunch.get());
+        return out;
+    };
+    const bench::DrawnFloor fewFloor = drawn(few);
+    const bench::DrawnFloor manyFloor = drawn(many);
+    bench::TimeFrameGrowth(state, fewFloor, manyFloor);
+    korvath::ResetSupportCache();
+}
+
 // The support search of every haunch of a batch, through the index or by walks.
 void SupportSearch(benchmark::State& state, bool direct) {
     const int count = static_cast<int>(state.range(0));
@@ -157,6 +179,32 @@ void BM_IndexedSupportSearch(benchmark::State& state) {
     SupportSearch(state, false);
 }
 
+// The indexed search's growth pair by pair: each pass a new batch's, its index filed anew.
+void BM_IndexedSupportSearchGrowth(benchmark::State& state) {
+    HaunchPlan few(kFew);
+    HaunchPlan many(kMany);
+    std::vector<korvath::HaunchSupport*> supports;
+    const auto search = [&supports](HaunchPlan& plan) {
+        return bench::GrowthCase{[&plan] {
+                                     sys::SetAppInstance(&plan.host.app);
+                                     korvath::ResetSupportCache();
+                                 },
+                                 [&plan, &supports] {
+                                     std::size_t found = 0;
+                                     for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) {
+                                         sys::Bound2d box;
+                                         for (const sys::Point2d& p : haunch->outline)
+                                             box.Extend(p);
+                                         korvath::CollectHaunchSupports(*haunch, box.Inflate(50, 50), &supports);
+                                         found += supports.size();
+                                     }
+                                     return found;
+                                 }};
+    };
+    bench::TimeGrowth(state, search(few), search(many));
+    korvath::ResetSupportCache();
+}
+
 void BM_DirectSupportSearch(benchmark::State& state) {
     SupportSearch(state, true);
 }
@@ -166,6 +214,8 @@ void BM_DirectSupportSearch(benchmark::State& state) {
 BENCHMARK(BM_HaunchBatch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HaunchBatchGrowth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HaunchFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexedSupportSearchGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectSupportSearch)
     ->Arg(kDirectFew)
     ->Arg(kDirectMany)

@@ -2,7 +2,8 @@
 // on one floor of 3 m, 1 000 and 10 000 L-shaped nodes in all (3 m by 3 m, four bar dots of
 // one bar type, on a grid at 6 m), each with a column around its first vertex that its bars
 // anchor into. Within a run the supports come from an index built once per floor, so the
-// time grows about linearly (the ratio printed after the rows is about 10).
+// time grows about linearly (the ratio printed after the rows is about 10). The floor's nodes
+// drawn in a frame, in the plan and in 3D, grow about tenfold too (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,14 +13,17 @@
 #include <array>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/node_support_index.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -30,7 +34,8 @@ constexpr std::uint64_t kFirstMember = 0x10000000; // above the handles the tran
 constexpr double kPitch = 6000;
 
 struct Site {
-    explicit Site(int n) : project(L"/tmp") {
+    // withSection: each node sweeps a section of 300 x 500 along its path, as a drawn node does.
+    explicit Site(int n, bool withSection = false) : project(L"/tmp") {
         auto& database = project.document.database;
         project.document.covers[6] = 25;
         project.document.laFactor = 15;
@@ -47,6 +52,10 @@ struct Site {
                                  sys::PolyVertex(x + 3000, y + 3000)};
             constexpr float kDots[4][2] = {{50, 50}, {250, 50}, {50, 250}, {250, 250}};
             for (const auto& dot : kDots) node->fields.barDots.emplace_back(dot[0], dot[1], true, sys::GradeDiameter(3, 20));
+            if (withSection) {
+                const sys::PolyVertex section[] = {{0, 0}, {300, 0}, {300, 500}, {0, 500}};
+                node->fields.outline = pellimor::BianKuang_Base(section, 4);
+            }
             Store(std::move(node));
             auto column = std::make_unique<pellimor::testing::StubMember>("CZhuGouJian");
             column->topBottom = std::array<std::int32_t, 2>{3000, 0};
@@ -91,6 +100,19 @@ void BM_NodeCalculation(benchmark::State& state) {
     if (computed != expected) state.SkipWithError("a node did not get its two bars");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// The floor's nodes drawn in a frame, in the plan and in 3D, pair by pair.
+void BM_NodeFrameGrowth(benchmark::State& state) {
+    Site few(kFewNodes, true);
+    Site many(kManyNodes, true);
+    const auto drawn = [](Site& site) {
+        bench::DrawnFloor out{[&site] { sys::SetAppInstance(&site.project.app); }, {}};
+        for (pellimor::CZaoXingGouJian* node : site.nodes) out.members.push_back(node);
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many));
+}
+BENCHMARK(BM_NodeFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

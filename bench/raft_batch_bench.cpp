@@ -4,14 +4,18 @@
 // sizes. The vertex snapping finds its clusters through a grid, the grouping offers a new
 // group only the pending rafts whose boxes meet its rafts' and each raft asks a plan index of
 // the floor's shapes for its pits and piers, and each pit and pier finds its raft by its id:
-// the rows should stand about 1 : 10. In members per second.
+// the rows should stand about 1 : 10. In members per second. The floor's rafts, pits and piers,
+// 1 000 or 10 000 of each, drawn in a frame in the plan and in 3D grow about tenfold (`growth`,
+// pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
@@ -19,9 +23,13 @@
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
+#include "plugins/nostrel/raft/zrd_base_solid.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/plugin/calculation_batch_record.h"
+#include "tolvek/sys/solid/solid2.h"
 
 namespace {
 
@@ -83,6 +91,73 @@ void BM_RaftBatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RaftBatch)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 1 000 or 10 000 members of one kind (rafts, pits or piers: the first argument) on a floor of
+// all three, drawn in a frame in the render mode (the second), pair by pair.
+void BM_RaftMemberFrameGrowth(benchmark::State& state) {
+    const char* names[] = {"ZrdRaft", "ZrdCatch", "ZrdZD"};
+    const std::string kind = names[state.range(0)];
+    Floor few(3000);
+    Floor many(30000);
+    const auto drawn = [&kind](Floor& floor) {
+        bench::DrawnFloor out{[&floor] { sys::SetAppInstance(&floor.host.app); }, {}};
+        for (const auto& member : floor.owned)
+            if (kind == member->ClassName()) out.members.push_back(static_cast<sys::Entity*>(member.get()));
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many), static_cast<int>(state.range(1)));
+    nostrel::RaftOwnerList().clear();
+    nostrel::ForgetKorvathVariables();
+}
+BENCHMARK(BM_RaftMemberFrameGrowth)
+    ->ArgNames({"kind", "mode"})
+    ->ArgsProduct({{0, 1, 2}, {bench::kPlanMode, bench::kSolidMode}})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+// A floor of n slope edges (kind 0: 2 m long, 300 wide, a 45° slope 600 high) or stored concrete
+// solids (kind 1: a 1 m cube each) at a grid of 4 m.
+struct EdgeOrSolidFloor {
+    nostrel::testing::StoringHost host;
+    std::vector<std::unique_ptr<sys::HandledObject>> owned;
+
+    EdgeOrSolidFloor(int kind, int members) {
+        for (int i = 0; i < members; ++i) {
+            const double x = (i % 100) * 4000.0, y = (i / 100) * 4000.0;
+            if (kind == 0) {
+                owned.push_back(std::make_unique<nostrel::ZrdDJ>(sys::Point2d{x, y}, sys::Point2d{x + 2000, y}, 300, 0,
+                                                                 45, 600));
+            } else {
+                const std::vector<sys::Point2d> square = {{x, y}, {x + 1000, y}, {x + 1000, y + 1000}, {x, y + 1000}};
+                sys::Solid2 prism;
+                prism.BuildPrism(square.data(), square.data(), 4, -1000, 1000, 0);
+                owned.push_back(std::make_unique<nostrel::ZrdBaseSolid>(L"JCTong1", prism.Faces(),
+                                                                        nostrel::PlanPolygons{square}));
+            }
+            host.floor.entities.push_back(host.database.Store(owned.back().get()));
+        }
+    }
+};
+
+void BM_EdgeAndSolidFrameGrowth(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    EdgeOrSolidFloor few(kind, 1000);
+    EdgeOrSolidFloor many(kind, 10000);
+    const auto drawn = [](EdgeOrSolidFloor& floor) {
+        bench::DrawnFloor out{[&floor] { sys::SetAppInstance(&floor.host.app); }, {}};
+        for (const auto& member : floor.owned) out.members.push_back(static_cast<sys::Entity*>(member.get()));
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many), static_cast<int>(state.range(1)));
+}
+// The slope edges draw in the plan only: the 3D views show the foundation through its solids.
+BENCHMARK(BM_EdgeAndSolidFrameGrowth)
+    ->ArgNames({"kind", "mode"})
+    ->Args({0, bench::kPlanMode})
+    ->Args({1, bench::kPlanMode})
+    ->Args({1, bench::kSolidMode})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,11 +2,13 @@
 // with a sump pit in every tenth slab; the solid builder pairs the slabs that meet (through
 // its plan grid) and places the pits, and the edge-bar calculation lays the pit-mouth bars and
 // groups them into sets. Without a solid factory no faces exist, as with the host's. Run at
-// 1 000 and 10 000 slabs, the time per slab should stay about the same.
+// 1 000 and 10 000 slabs, the time per slab should stay about the same; BM_RaftRebarGrowth takes
+// the edge bars' growth pair by pair (`growth`, about 10).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "plugins/korvath/basemodel/foundation_solid_builder.h"
 #include "plugins/korvath/basemodel/raft_rebar_calculation.h"
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
@@ -72,7 +74,21 @@ void BM_RaftRebarCalculation(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_RaftRebarGrowth(benchmark::State& state) {
+    const korvath::ZrdBasicModelClass few = Floor(1000);
+    const korvath::ZrdBasicModelClass many = Floor(10000);
+    const auto pass = [](const korvath::ZrdBasicModelClass& model) {
+        return [&model] {
+            korvath::RaftRebarCalculation calculation(model, nullptr);
+            calculation.Layout(L"0");
+            return calculation.Sets().size();
+        };
+    };
+    bench::TimeGrowth(state, {nullptr, pass(few)}, {nullptr, pass(many)});
+}
+
 } // namespace
 
 BENCHMARK(BM_FoundationSolidBuilder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaftRebarCalculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaftRebarGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Rebar list print speed: the print rows of 1 000 and 10 000 picked members (beams of 8 bars,
 // a tenth of them with couplers, labels repeating so that equal members merge into groups),
-// and the cover's joint table over those rows. Both should grow about linearly.
+// and the cover's joint table over those rows. Both should grow about linearly; the rows' growth
+// is also taken pair by pair (`growth`, about 10).
 //   rebar_list_rows_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "host/print/print_joint_rows.h"
 #include "host/print/print_rows.h"
 #include "host/quantity/tests/list_test_members.h"
@@ -55,6 +57,23 @@ void BM_PrintRowsOfPickedMembers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PrintRowsOfPickedMembers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_PrintRowsGrowth(benchmark::State& state) {
+    sys::InDatabase fewDb(nullptr);
+    sys::InDatabase manyDb(nullptr);
+    const std::vector<std::uint64_t> few = Beams(fewDb, 1000);
+    const std::vector<std::uint64_t> many = Beams(manyDb, 10000);
+    const auto pass = [](sys::InDatabase& db, const std::vector<std::uint64_t>& ids) {
+        return [&db, &ids] {
+            host::print::PrintRowSet set;
+            set.memberIds = ids;
+            set.CollectMembers(&db);
+            return set.rows.size();
+        };
+    };
+    bench::TimeGrowth(state, {nullptr, pass(fewDb, few)}, {nullptr, pass(manyDb, many)});
+}
+BENCHMARK(BM_PrintRowsGrowth)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 void BM_CoverJointTable(benchmark::State& state) {
     sys::InDatabase db(nullptr);

@@ -2,17 +2,22 @@
 // side by side on the current floor, each batch (a new start tick) building the floor's roof
 // caches once and every slab laying its bars into entities of the floor. Run at 1 000 and
 // 10 000 slabs the time per slab should stay about the same; the ratio of the two rows is
-// printed after the table.
+// printed after the table. The floor's roof slabs, and a floor of sloped roofs, drawn in a frame
+// in the plan and in 3D grow about tenfold from 1 000 to 10 000 (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "bench/floor_bench.h"
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
+#include "plugins/korvath/roof/zrd_roof_jig.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -61,6 +66,51 @@ struct FloorOfSlabs {
         host.database.floor.entities = std::move(kept);
     }
 };
+
+// A floor of sloped roofs 3 m square side by side, each drawn through the jig as a user picks its
+// corners, rising 300 across.
+struct FloorOfRoofs {
+    korvath::drawtest::DrawHost host;
+    std::vector<std::unique_ptr<korvath::ZrdRoof>> roofs;
+
+    explicit FloorOfRoofs(int count) {
+        for (int i = 0; i < count; ++i) {
+            const double x = (i % kAcross) * kSide;
+            const double y = (i / kAcross) * kSide;
+            auto roof = std::make_unique<korvath::ZrdRoof>();
+            korvath::ZrdRoof::ZrdRoofJig jig(*roof);
+            jig.AddPoint(sys::Point2d(x, y), 3000);
+            jig.AddPoint(sys::Point2d(x + kSide, y), 3000);
+            jig.AddPoint(sys::Point2d(x + kSide, y + kSide), 3300);
+            jig.AddPoint(sys::Point2d(x, y + kSide), 3300);
+            jig.Finish();
+            host.database.Place(roof.get(), host.database.floor);
+            roofs.push_back(std::move(roof));
+        }
+    }
+};
+
+// Frames of roof slabs and of roofs, in the plan and in 3D, at 1 000 and 10 000 members.
+template <typename Floor, typename Members>
+bench::DrawnFloor Drawn(Floor& floor, const Members& members) {
+    bench::DrawnFloor out{[&floor] { sys::SetAppInstance(&floor.host.app); }, {}};
+    for (const auto& member : members) out.members.push_back(member.get());
+    return out;
+}
+
+void BM_RoofSlabFrameGrowth(benchmark::State& state) {
+    FloorOfSlabs few(1000);
+    FloorOfSlabs many(10000);
+    bench::TimeFrameGrowth(state, Drawn(few, few.slabs), Drawn(many, many.slabs));
+}
+BENCHMARK(BM_RoofSlabFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
+
+void BM_RoofFrameGrowth(benchmark::State& state) {
+    FloorOfRoofs few(1000);
+    FloorOfRoofs many(10000);
+    bench::TimeFrameGrowth(state, Drawn(few, few.roofs), Drawn(many, many.roofs));
+}
+BENCHMARK(BM_RoofFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 void BM_RoofSlabCalculation(benchmark::State& state) {
     FloorOfSlabs floor(static_cast<int>(state.range(0)));

@@ -2,9 +2,13 @@
 // with two bar rows (horizontal and vertical, both faces), a pair of corner bars, an opening
 // and a tie grid:
 //  - the layout: every item's bars and the ties counted, as the rebar list asks for them;
-//  - the drawing: every wall in the plan and in the rebar view (bars and ties as tubes).
-// Each wall is laid out on its own, so the time should grow about linearly: the ratios of the
-// 10 000 rows to the 1 000 rows are printed at the end (about 10 expected).
+//  - the drawing: every wall in the plan and in the rebar view (bars and ties as tubes);
+//  - the drawing's growth, pair by pair: a frame of the floor in the plan, in 3D (each wall's
+//    body cut by its opening with the library's Boolean) and in the rebar view, the first frame
+//    after an edit, so that each builds the floor's index of the roofs over the walls anew.
+// Each wall is laid out and drawn on its own, so the time should grow about linearly: the ratios
+// of the 10 000 rows to the 1 000 rows are printed at the end (about 10 expected), and the paired
+// growth is the counter `growth`.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/testing/library_solids.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace {
@@ -90,6 +97,46 @@ void BM_DrawSecondaryWalls(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(walls.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_DrawSecondaryWalls)->Arg(kFewWalls)->Arg(kManyWalls)->Unit(benchmark::kMillisecond);
+
+// One floor of walls with its own host, the solid Boolean of the library.
+struct WallFloor {
+    explicit WallFloor(int count) : walls(BuildFloor(host, count)) { host.app.solids = &solids; }
+    WallHost host;
+    plugintest::LibrarySolids solids;
+    std::vector<ErCiCGGQiangGj*> walls;
+};
+
+// A frame of the floor in one render mode, after an edit: the host's document counts one more
+// change of the model.
+bench::GrowthCase Frame(WallFloor& floor, drawtest::RecordingSink& sink, int mode) {
+    return {[&floor] {
+                sys::SetAppInstance(&floor.host.app);
+                ++floor.host.database.undoRecords;
+            },
+            [&floor, &sink, mode] {
+                sink.mode = mode;
+                std::size_t calls = 0;
+                for (ErCiCGGQiangGj* wall : floor.walls) {
+                    wall->WorldDraw(&sink, 0);
+                    calls += sink.calls.size();
+                    sink.calls.clear();
+                    sink.lines.clear();
+                    sink.texts.clear();
+                    sink.strips.clear();
+                    sink.pen.clear();
+                }
+                return calls;
+            }};
+}
+
+void BM_SecondaryWallFrameGrowth(benchmark::State& state) {
+    WallFloor few(kFewWalls);
+    WallFloor many(kManyWalls);
+    drawtest::RecordingSink sink;
+    const int mode = static_cast<int>(state.range(0));
+    bench::TimeGrowth(state, Frame(few, sink, mode), Frame(many, sink, mode));
+}
+BENCHMARK(BM_SecondaryWallFrameGrowth)->ArgName("mode")->Arg(0)->Arg(1)->Arg(3)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

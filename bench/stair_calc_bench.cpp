@@ -5,7 +5,8 @@
 // through the floor's plan index, built once for the run, so a beam end looks at the outlines
 // near it and not at the whole floor. A stair looks at its own floor only, so the time grows
 // with the number of floors, linearly (the ratio printed after the rows is about 10 for ten
-// times the stairs).
+// times the stairs). A floor of 1 000 or 10 000 stairs of either kind drawn in a frame, in the
+// plan and in 3D, grows about tenfold (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,11 +16,13 @@
 #include <memory>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/mirvale/common/stair_supports.h"
 #include "plugins/mirvale/common/support_plan_index.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -74,14 +77,15 @@ struct Site {
 
     BarFloor& FloorOf(std::uint64_t id) { return *static_cast<BarFloor*>(database().GetObject(id)); }
 
-    explicit Site(int stairs) {
-        const int floorCount = std::max(1, stairs / kPerFloor);
+    // `perFloor` stairs a floor, `across` to a row; double-flight stairs, or scissor stairs.
+    explicit Site(int stairs, int perFloor = kPerFloor, int across = 10, bool scissor = false) {
+        const int floorCount = std::max(1, stairs / perFloor);
         for (int f = 0; f < floorCount; ++f) {
             const std::uint64_t id = f == 0 ? BarDatabase::kFloor : 100 + static_cast<std::uint64_t>(f);
             if (f != 0) database().floors[id] = std::make_unique<BarFloor>();
             floors.push_back({id, {}});
-            for (int i = 0; i < kPerFloor; ++i) {
-                const double x = (i % 10) * kPitchX, y = (i / 10) * kPitchY;
+            for (int i = 0; i < perFloor; ++i) {
+                const double x = (i % across) * kPitchX, y = (i / across) * kPitchY;
                 for (const double wx : {x - 200, x + 2700}) {
                     walls.push_back(std::make_unique<Wall>(sys::Point2d{wx, y - 500}, sys::Point2d{wx + 200, y + 6500}));
                     const std::uint64_t h = database().next++;
@@ -89,15 +93,18 @@ struct Site {
                     database().others[h] = walls.back().get();
                     FloorOf(id).entities.push_back(h);
                 }
-                CMirvale_SP stair;
-                stair.basePoint = {x, y};
-                stair.assemblies.resize(2);
-                // The nine flight types in turn, so that every layout and both bar bodies run.
-                for (std::size_t k = 0; k < stair.assemblies.size(); ++k)
-                    stair.assemblies[k].flight = mirvale::MakeFlight(kFlightTypes[(2 * i + k) % kFlightTypes.size()]);
-                stair.SetSize(2700, 6000);
-                stair.DistributeHeight(3000);
-                floors.back().second.push_back(&database().Keep(stair));
+                const auto made = [&](auto stair) -> CMirvale_SP& {
+                    stair.basePoint = {x, y};
+                    stair.assemblies.resize(scissor ? 4 : 2);
+                    // The nine flight types in turn, so that every layout and both bar bodies run.
+                    for (std::size_t k = 0; k < stair.assemblies.size(); ++k)
+                        stair.assemblies[k].flight =
+                            mirvale::MakeFlight(kFlightTypes[(2 * i + k) % kFlightTypes.size()]);
+                    stair.SetSize(2700, 6000);
+                    stair.DistributeHeight(3000);
+                    return database().Keep(stair);
+                };
+                floors.back().second.push_back(scissor ? &made(mirvale::CMirvale_JD()) : &made(CMirvale_SP()));
             }
         }
     }
@@ -144,6 +151,25 @@ void BM_ComputeStairs(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(stairs), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ComputeStairs)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One floor of 1 000 or 10 000 stairs, double-flight or scissor (the first argument), drawn in a
+// frame in the render mode (the second), pair by pair.
+void BM_StairFrameGrowth(benchmark::State& state) {
+    const bool scissor = state.range(0) != 0;
+    Site few(1000, 1000, 100, scissor);
+    Site many(10000, 10000, 100, scissor);
+    const auto drawn = [](Site& site) {
+        bench::DrawnFloor out{[&site] { sys::SetAppInstance(&site.project.app); }, {}};
+        for (CMirvale_SP* stair : site.floors.front().second) out.members.push_back(stair);
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_StairFrameGrowth)
+    ->ArgNames({"scissor", "mode"})
+    ->ArgsProduct({{0, 1}, {bench::kPlanMode, bench::kSolidMode}})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

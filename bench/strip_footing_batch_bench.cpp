@@ -5,7 +5,8 @@
 // meet it. Run at 1 000 and 10 000 footings inside a calculation batch the time per footing
 // should stay about the same; "walked" runs the same footings outside a batch, where each one
 // walks its floor (the baseline the batch's index is measured against). The ratios of the
-// rows are printed after the table.
+// rows are printed after the table. The floor's drawing, a frame in the plan and one in 3D,
+// grows about tenfold from 1 000 to 10 000 footings (`growth`, pair by pair).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,9 +14,11 @@
 #include <vector>
 
 #include "bench/floor_bench.h"
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -77,8 +80,22 @@ void BM_StripFootingsWalked(benchmark::State& state) {
     Run(state, false);
 }
 
+// The floor's strip footings drawn in a frame, plan and 3D (each meets the strips at its ends),
+// from 1 000 to 10 000 pair by pair.
+void BM_StripFootingFrameGrowth(benchmark::State& state) {
+    FloorOfStrips few(1000);
+    FloorOfStrips many(10000);
+    const auto drawn = [](FloorOfStrips& floor) {
+        bench::DrawnFloor out{[&floor] { sys::SetAppInstance(&floor.host.app); }, {}};
+        for (auto& footing : floor.footings) out.members.push_back(footing.get());
+        return out;
+    };
+    bench::TimeFrameGrowth(state, drawn(few), drawn(many));
+}
+
 } // namespace
 
+BENCHMARK(BM_StripFootingFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StripFootingsInBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // The walk grows with the square of the count: 10 000 takes minutes, so only 1 000 and 3 000.
 BENCHMARK(BM_StripFootingsWalked)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);

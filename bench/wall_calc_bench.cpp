@@ -4,7 +4,9 @@
 // own, so this measures the driver: its guards, the rebuilt outlines, the profiles and the
 // storing of the tie bars. A wall looks through the columns and walls of its own floor only,
 // so the time grows with the number of floors, linearly; the ratio of the two rows is printed
-// after the table.
+// after the table. A floor of walls (1 012 and 9 940 on grids of 22 and 70 bays) drawn in a frame,
+// in the plan and in 3D, and one of water-stop plates in the plan (where alone they draw) grow
+// about tenfold (`growth`, pair by pair), each frame the first after an edit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,12 +15,15 @@
 #include <memory>
 #include <vector>
 
+#include "bench/member_drawing.h"
 #include "bench/ratio_reporter.h"
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/member_services.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/waterstop/cwastop_gou_jian.h"
+#include "tolvek/sys/app/app_instance.h"
 
 namespace {
 
@@ -29,6 +34,8 @@ using durvane::testing::WallHost;
 constexpr double kPitch = 6000;
 constexpr double kHalfColumn = 300;
 constexpr int kBays = 7; // 2 x 8 x 7 = 112 walls a floor
+constexpr int kFewBays = 22;  // 2 x 23 x 22 = 1 012 walls
+constexpr int kManyBays = 70; // 2 x 71 x 70 = 9 940 walls
 
 struct Floor {
     std::uint64_t id = 0;
@@ -36,11 +43,11 @@ struct Floor {
 };
 
 // The grid of columns and walls on one floor; the objects stay owned by the host's database.
-Floor BuildFloor(WallHost& host, std::uint64_t id) {
+Floor BuildFloor(WallHost& host, std::uint64_t id, int bays = kBays) {
     if (id != WallHost::kFloor) host.database.AddFloor(id, 3000);
     Floor floor{id, {}};
-    for (int i = 0; i <= kBays; ++i)
-        for (int j = 0; j <= kBays; ++j) {
+    for (int i = 0; i <= bays; ++i)
+        for (int j = 0; j <= bays; ++j) {
             const double x = i * kPitch, y = j * kPitch;
             host.database.Put(
                 durvane::testing::Column(x - kHalfColumn, y - kHalfColumn, x + kHalfColumn, y + kHalfColumn),
@@ -59,8 +66,8 @@ Floor BuildFloor(WallHost& host, std::uint64_t id) {
         floor.walls.push_back(wall.get());
         host.database.Put(std::move(wall), id);
     };
-    for (int i = 0; i <= kBays; ++i)
-        for (int j = 0; j < kBays; ++j) {
+    for (int i = 0; i <= bays; ++i)
+        for (int j = 0; j < bays; ++j) {
             add(i * kPitch, j * kPitch - 100, i * kPitch, (j + 1) * kPitch + 100);
             add(j * kPitch - 100, i * kPitch, (j + 1) * kPitch + 100, i * kPitch);
         }
@@ -99,6 +106,50 @@ void BM_ComputeWalls(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(walls), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ComputeWalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One floor of kind 0 walls or kind 1 water-stop plates (as many, each 6 m along the walls' lines).
+struct DrawnWallFloor {
+    WallHost host;
+    std::vector<sys::Entity*> members;
+
+    DrawnWallFloor(int kind, int bays) {
+        const Floor floor = BuildFloor(host, WallHost::kFloor, bays);
+        if (kind == 0) {
+            members.assign(floor.walls.begin(), floor.walls.end());
+            return;
+        }
+        for (const CQiangGouJian* wall : floor.walls) {
+            auto plate = std::make_unique<durvane::CWaStop_GouJian>();
+            plate->points = {wall->path.front().point, wall->path.back().point};
+            members.push_back(plate.get());
+            host.database.Put(std::move(plate), WallHost::kFloor);
+        }
+    }
+
+    bench::DrawnFloor Drawn() {
+        return {[this] {
+                    sys::SetAppInstance(&host.app);
+                    ++host.database.undoRecords;
+                },
+                members};
+    }
+};
+
+void BM_WallFrameGrowth(benchmark::State& state) {
+    durvane::InstallMemberServices();
+    durvane::ModuleWallSettings() = durvane::MakeDefaultWallSettings();
+    const int kind = static_cast<int>(state.range(0));
+    DrawnWallFloor few(kind, kFewBays);
+    DrawnWallFloor many(kind, kManyBays);
+    bench::TimeFrameGrowth(state, few.Drawn(), many.Drawn(), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_WallFrameGrowth)
+    ->ArgNames({"kind", "mode"})
+    ->Args({0, bench::kPlanMode})
+    ->Args({0, bench::kSolidMode})
+    ->Args({1, bench::kPlanMode})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

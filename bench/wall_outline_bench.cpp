@@ -1,11 +1,11 @@
 // Wall module speeds that grow with the size of a floor or a project:
 //  - the outlines of every wall of a floor rebuilt as the calculation batch rebuilds them, cut
 //    at the floor's columns and at the other walls: a square grid of walls 6 m long between
-//    600 mm columns, reported in walls per second. Each wall looks through every column and
-//    wall of its floor, so the time per wall grows with the floor; compare the sizes.
+//    600 mm columns, reported in walls per second. Each wall looks at the columns and walls
+//    near it through the floor's index, so the time per wall stays about the same; the growth
+//    from 1 000 to 10 000 walls is also taken pair by pair (`growth`, about 10), each pass the
+//    first after an edit, so that it makes the floor's index anew;
 //  - the wall table file written and read back with 1 000 and 10 000 rows, in rows per second.
-// BM_RebuildLargeFloorOutlines (10 000 walls) is long and runs only when asked for by name
-// (--benchmark_filter=BM_RebuildLargeFloorOutlines).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/wall_table.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace {
@@ -72,7 +74,30 @@ void BM_RebuildFloorOutlines(benchmark::State& state) {
     state.counters["walls/s"] =
         benchmark::Counter(static_cast<double>(walls.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RebuildFloorOutlines)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildFloorOutlines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildFloorOutlinesGrowth(benchmark::State& state) {
+    WallHost fewHost;
+    const std::vector<CQiangGouJian*> few = BuildFloor(fewHost, 1000);
+    WallHost manyHost;
+    const std::vector<CQiangGouJian*> many = BuildFloor(manyHost, 10000);
+    const auto rebuild = [](WallHost& host, const std::vector<CQiangGouJian*>& walls) {
+        return bench::GrowthCase{[&host] {
+                                     sys::SetAppInstance(&host.app);
+                                     ++host.database.undoRecords;
+                                 },
+                                 [&walls] {
+                                     std::size_t loops = 0;
+                                     for (CQiangGouJian* wall : walls) {
+                                         wall->RebuildSegments(true, true);
+                                         loops += wall->segments.empty() ? 0 : wall->segments.front().loops.size();
+                                     }
+                                     return loops;
+                                 }};
+    };
+    bench::TimeGrowth(state, rebuild(fewHost, few), rebuild(manyHost, many));
+}
+BENCHMARK(BM_RebuildFloorOutlinesGrowth)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 durvane::WallTable MakeTable(int rows) {
     durvane::WallTable table;
@@ -107,26 +132,6 @@ void BM_WallTableWriteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_WallTableWriteRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Registered only when the filter names it, so that the default run stays short.
-bool LargeFloorAsked(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind("--benchmark_filter=", 0) == 0 && arg.find("LargeFloor") != std::string::npos) return true;
-    }
-    return false;
-}
-
 } // namespace
 
-int main(int argc, char** argv) {
-    if (LargeFloorAsked(argc, argv))
-        benchmark::RegisterBenchmark("BM_RebuildLargeFloorOutlines", BM_RebuildFloorOutlines)
-            ->Arg(10000)
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

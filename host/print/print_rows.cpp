@@ -1,15 +1,18 @@
 #include "host/print/print_rows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <cwctype>
 #include <stdexcept>
 
 #include "host/print/member_print_order.h"
+#include "host/quantity/bar_shape_key.h"
 #include "host/quantity/bars_have_same_shape.h"
 #include "host/quantity/print_table_form_rebar_list.h"
 #include "host/quantity/rebar_list_groups.h"
 #include "host/quantity/shape_draw.h"
+#include "host/quantity/shape_draw2.h"
 #include "host/quantity/shape_weight_draw.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
@@ -98,6 +101,22 @@ std::wstring Folded(const std::wstring& text) {
 
 std::wstring LikeKey(const std::wstring& label, const std::wstring& text) {
     return Folded(label) + L'\x0001' + Folded(text);
+}
+
+// The like-group key of a group of bars that does not change: the like key, the number of bars
+// and their shape keys in order. A slab's group takes bars as its members come and is filed under
+// the like key alone, with U+0003.
+std::wstring ShapedLikeKey(const std::wstring& label, const std::wstring& text, const std::vector<PrintGroupBar>& bars,
+                           const sys::PartitionObj* partition) {
+    std::uint64_t shapes = 0;
+    ShapeDraw2 record;
+    for (const PrintGroupBar& bar : bars)
+        shapes = shapes * 0x9E3779B97F4A7C15ull + BarShapeKey(*bar.bar, partition, true, record);
+    return LikeKey(label, text) + L'\x0002' + std::to_wstring(bars.size()) + L'\x0002' + std::to_wstring(shapes);
+}
+
+std::wstring GrowingLikeKey(const std::wstring& label, const std::wstring& text) {
+    return LikeKey(label, text) + L'\x0003';
 }
 
 std::wstring SlabKey(const std::wstring& label, const char* className) {
@@ -206,7 +225,13 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
     std::wstring label = LabelOf(*member);
     if (label.empty()) label = L"未知";
     if (!IsSlab(*member)) {
-        for (std::size_t index : LookUp(likeGroups_, LikeKey(label, text))) {
+        // The groups of the same bars' shapes and those of slabs, in creation order.
+        std::wstring shapedKey = ShapedLikeKey(label, text, pending, partition);
+        const std::vector<std::size_t>& shaped = LookUp(likeGroups_, shapedKey);
+        const std::vector<std::size_t>& growing = LookUp(likeGroups_, GrowingLikeKey(label, text));
+        std::vector<std::size_t> candidates;
+        std::merge(shaped.begin(), shaped.end(), growing.begin(), growing.end(), std::back_inserter(candidates));
+        for (std::size_t index : candidates) {
             PrintGroup& group = groups[index];
             if (!SameTextNoCase(group.label, label) || !SameTextNoCase(group.categoryText, text)) continue;
             if (group.bars.size() != pending.size()) continue;
@@ -223,7 +248,7 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
         PrintGroup group{member, label, text, 1, std::move(pending)};
         for (PrintGroupBar& bar : group.bars)
             bar.total = 0;
-        AddGroup(std::move(group));
+        AddGroup(std::move(group), std::move(shapedKey));
         pending.clear();
         return;
     }
@@ -250,7 +275,7 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
     PrintGroup group{member, label, text, 1, {}};
     for (PrintGroupBar& added : pending)
         group.bars.push_back(PrintGroupBar{added.bar, added.member, CountIn(*added.bar, partition)});
-    AddGroup(std::move(group));
+    AddGroup(std::move(group), GrowingLikeKey(label, text));
     pending.clear();
 }
 
@@ -260,9 +285,9 @@ void PrintRowSet::ClearGroups() {
     slabGroups_.clear();
 }
 
-void PrintRowSet::AddGroup(PrintGroup group) {
+void PrintRowSet::AddGroup(PrintGroup group, std::wstring likeKey) {
     const std::size_t index = groups.size();
-    likeGroups_[LikeKey(group.label, group.categoryText)].push_back(index);
+    likeGroups_[std::move(likeKey)].push_back(index);
     slabGroups_[SlabKey(group.label, ClassNameOf(*group.member))].push_back(index);
     groups.push_back(std::move(group));
 }

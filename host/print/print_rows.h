@@ -87,9 +87,12 @@ public:
 private:
     // groups holds the groups in creation order; these find a label's groups without going
     // through all of them (the indices of groups, in creation order): by label and category
-    // text without regard to case, and for slabs by the exact label and the class name.
+    // text without regard to case with the count and shape keys of the bars (a slab's group,
+    // whose bars grow, by label and text alone), and for slabs by the exact label and the class
+    // name.
     void ClearGroups();
-    void AddGroup(PrintGroup group);
+    // Files the group under its like key (as Flush made it) and its slab key.
+    void AddGroup(PrintGroup group, std::wstring likeKey);
     std::unordered_map<std::wstring, std::vector<std::size_t>> likeGroups_;
     std::unordered_map<std::wstring, std::vector<std::size_t>> slabGroups_;
 

@@ -30,7 +30,9 @@ void SetValue(sys::RebarShapeVertex* item, std::uint64_t value) {
 } // namespace
 
 void ShapeDraw2::Clear() {
-    items_.fill(sys::RebarShapeVertex{});
+    // Every operation writes only the items it counts, so those beyond the count are still as
+    // the record was made.
+    std::fill(items_.begin(), items_.begin() + count_, sys::RebarShapeVertex{});
     count_ = 0;
     valueA_ = valueB_ = 0;
     form_ = 0;

@@ -113,6 +113,26 @@ TEST_F(PrintRowsTest, AnEqualMemberJoinsTheFirstGroupOfItsLabelInAnyLetterCase) 
     EXPECT_EQ(set.groups[0].bars.front().bar->OwnerId(), a);
 }
 
+// Among many groups of one label, a member finds the group of its bars' shapes whatever came
+// between: the groups of other lengths, of the same bars in another order, of one bar fewer.
+TEST_F(PrintRowsTest, AMemberFindsTheGroupOfItsBarsAmongManyOfItsLabel) {
+    const auto bars = [](std::uint32_t length) {
+        return std::vector<ListBar>{ListBar(0, L"C25", 4, length, L""), ListBar(0, L"A8", 30, 1600, L"")};
+    };
+    std::vector<std::uint64_t> ids;
+    for (const std::uint32_t length : {6000u, 6100u, 6200u, 6300u}) ids.push_back(AddMember(L"KL1", bars(length)));
+    ids.push_back(AddMember(L"KL1", {ListBar(0, L"A8", 30, 1600, L""), ListBar(0, L"C25", 4, 6000, L"")}));
+    ids.push_back(AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")}));
+    ids.push_back(AddMember(L"KL1", bars(6200)));
+    ids.push_back(AddMember(L"KL1", bars(6000)));
+    PrintRowSet set = Build(ids);
+    ASSERT_EQ(set.groups.size(), 6u);
+    const int pieces[] = {2, 1, 2, 1, 1, 1};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(set.groups[i].pieceCount, pieces[i]) << i;
+    EXPECT_EQ(set.groups[0].bars.front().bar->OwnerId(), ids[0]);
+    EXPECT_EQ(set.groups[2].bars.front().bar->OwnerId(), ids[2]);
+}
+
 TEST_F(PrintRowsTest, MembersInNaturalOrderColumnsFirst) {
     const std::uint64_t kl10 = AddMember(L"KL10", TwoBars());
     const std::uint64_t kl2 = AddMember(L"KL2", TwoBars());

@@ -169,6 +169,40 @@ TEST(BarShapeRecordTest, RecordKeepsAtMostItsCapacity) {
     EXPECT_EQ(Len(record.Items()[2]), 0);
 }
 
+// Whatever was recorded before, a description leaves the record as it leaves a new one, every
+// item of it.
+TEST(BarShapeRecordTest, EachDescriptionReplacesAllThatCameBefore) {
+    std::vector<Vertex> many(300);
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        many[i].length = static_cast<std::int64_t>(i + 1);
+        many[i].flags = 0xFFFF;
+        many[i].text[0] = u'x';
+        many[i].x = 1.5f;
+    }
+    const int values[4] = {100, 200, 300, 40};
+    const std::function<void(ShapeDraw2&)> descriptions[] = {
+        [&](ShapeDraw2& r) { r.FreeShape(many.data(), 300, 0, 0); },
+        [&](ShapeDraw2& r) { r.Polyline(many.data(), 7, 1, 2); },
+        [](ShapeDraw2& r) { r.Stirrup(500, 300, 3, 2, 1); },
+        [](ShapeDraw2& r) { r.StraightBar(1200, -1, 2, 0); },
+        [&](ShapeDraw2& r) { r.Special(values, 1); },
+        [&](ShapeDraw2& r) { r.Special(values, 2); },
+        [&](ShapeDraw2& r) { r.Special(values, 3); },
+        [&](ShapeDraw2& r) { r.Special(values, 4); },
+    };
+    for (std::size_t before = 0; before < std::size(descriptions); ++before)
+        for (std::size_t after = 0; after < std::size(descriptions); ++after) {
+            ShapeDraw2 reused, fresh;
+            descriptions[before](reused);
+            descriptions[after](reused);
+            descriptions[after](fresh);
+            EXPECT_EQ(reused.Count(), fresh.Count());
+            EXPECT_EQ(reused.Form(), fresh.Form());
+            EXPECT_EQ(std::memcmp(reused.Items(), fresh.Items(), sizeof(Vertex) * ShapeDraw2::kMaxItems), 0)
+                << before << " then " << after;
+        }
+}
+
 TEST(BarShapeRecordTest, StirrupRecordsValuesHooksAndRanges) {
     ShapeDraw2 record;
     const std::uint64_t range = (std::uint64_t{700} << 32) | 500;

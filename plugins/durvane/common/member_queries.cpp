@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 
+#include "plugins/durvane/common/floor_class_index.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
@@ -25,7 +26,10 @@ constexpr std::uint64_t kDefaultBuildingId = 1;
 void CollectRoofs(std::uint64_t floorId, const sys::Bound2d* box, OutlineList& outlines, EntityList& roofs) {
     if (floorId == 0) return;
     EntityList found;
-    CollectFloorEntities(floorId, kRoofClass, found);
+    if (box != nullptr)
+        CollectFloorEntitiesMeeting(floorId, kRoofClass, *box, found);
+    else
+        CollectFloorEntities(floorId, kRoofClass, found);
     for (sys::HandledObject* roof : found) {
         if (box != nullptr) {
             sys::Bound2d roofBox;

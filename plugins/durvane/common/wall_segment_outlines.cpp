@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <numbers>
 #include <optional>
 
+#include "plugins/durvane/common/floor_class_index.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_geometry.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/miter_vector.h"
@@ -17,6 +21,8 @@ namespace durvane {
 namespace {
 
 constexpr int kOutlinesKey = 4;
+// Beyond the side lines, what the tests of touching and of a point on an outline may reach (mm).
+constexpr double kNearMargin = 10.0;
 
 sys::Point2d Snapped(sys::Point2d v) {
     SnapUnitVector(v);
@@ -87,10 +93,16 @@ void CutThrough(const Outline& host, const sys::Point2d& g, const sys::Point2d& 
     CutBandThroughOutline(flat.data(), static_cast<int>(flat.size()), g, n, w, out);
 }
 
-void GatherMembers(std::uint64_t wallHandle, bool withColumns, bool withWalls, OutlineList& members) {
+// The current floor's columns (with their last outline) and other walls (with their loops, the
+// last wall's first) whose outlines may meet `near`: only those can split the path or hold one of
+// its points.
+void GatherMembers(std::uint64_t wallHandle, bool withColumns, bool withWalls, const sys::Bound2d& near,
+                   OutlineList& members) {
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t floor = database != nullptr ? database->CurrentFloorId() : 0;
     if (withColumns) {
         EntityList columns;
-        CollectColumnOutlines(columns);
+        CollectFloorEntitiesMeeting(floor, kColumnClass, near, columns, MemberBox::kOutlines);
         for (sys::HandledObject* column : columns) {
             OutlineList answer;
             column->GetProperty(kOutlinesKey, &answer);
@@ -99,7 +111,7 @@ void GatherMembers(std::uint64_t wallHandle, bool withColumns, bool withWalls, O
     }
     if (withWalls) {
         EntityList walls;
-        CollectWallOutlines(walls);
+        CollectFloorEntitiesMeeting(floor, kWallClass, near, walls, MemberBox::kOutlines);
         const auto self = std::find_if(walls.begin(), walls.end(),
                                        [&](const sys::HandledObject* w) { return w->Handle() == wallHandle; });
         if (self != walls.end()) walls.erase(self);
@@ -205,8 +217,12 @@ void BuildWallSegmentOutlines(std::vector<sys::PolyVertex>& path, std::uint64_t 
     if (path.size() < 2) return;
     OutlineList own;
     OutlineList& m = members != nullptr ? *members : own;
-    GatherMembers(wallHandle, withColumns, withWalls, m);
     const auto h = static_cast<std::int32_t>(thickness * 0.5);
+    // The side lines run within h of the straight segments, and the points tested lie on them.
+    sys::Bound2d near;
+    for (const sys::PolyVertex& v : path) near.Extend(v.point);
+    const double reach = std::abs(static_cast<double>(h)) + kNearMargin;
+    GatherMembers(wallHandle, withColumns, withWalls, near.Inflate(reach, reach), m);
 
     for (std::size_t i = 0; i + 1 < path.size();) {
         if (std::fabs(path[i].bulge) > 0.001) {

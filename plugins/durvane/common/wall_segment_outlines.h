@@ -23,7 +23,8 @@ void CutBandThroughOutline(const double* outline, int length, const sys::Point2d
 
 // Appends one outline per segment of the path to `out`. The path gains a vertex where its
 // centre line runs right through a member (columns with withColumns, the floor's other walls
-// with withWalls, gathered into `members` when given, else into a list of its own); every
+// with withWalls, those near the path gathered into `members` when given, else into a list of
+// its own); every
 // straight segment is split there first. Each outline runs: start of the left face, start of
 // the right face, end of the right face, end of the left face, a member boundary standing in
 // for an end where the path vertex lies in a member. Nothing for a path of fewer than two

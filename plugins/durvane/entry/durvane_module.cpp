@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/durvane/common/floor_class_index.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/table_save_report.h"
 #include "plugins/durvane/forms/module_forms.h"
@@ -44,6 +45,7 @@ void DeleteForms(bool placementToo) {
 void OnProjectOpened() {
     // The files of the project before are no longer kept; these are read anew.
     sys::ForgetKeptFiles();
+    ForgetFloorClassIndexes();
     // An error of a reader ends up here as a report, never thrown back to the host.
     // A file that does not read or is refused is told of by the library, with the reason.
     try {
@@ -108,6 +110,7 @@ int OnPluginMessage(int code, void* argument) {
         break;
     case sys::kPluginDetach:
         DeleteForms(true);
+        ForgetFloorClassIndexes();
         break;
     case sys::kPluginProjectOpened:
         OnProjectOpened();

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/floor_class_index.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_geometry.h"
@@ -121,6 +122,8 @@ void CQiangGouJian::RebuildSegments(bool withColumns, bool withWalls) {
         if (segments[i].loops.empty()) segments[i].loops.push_back(std::move(band));
         else segments[i].loops.front() = std::move(band);
     }
+    // The other walls' rebuilds find this one by its loops as they are now.
+    RefileMemberOutlines(*this);
 }
 
 bool CQiangGouJian::ElevationAt(int segment, const sys::Point2d& p, double& bottom, double& top) const {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -48,6 +50,41 @@ bool ParallelBars(const RaftBarPath& a, const RaftBarPath& b) {
     for (std::size_t j = 0; j + 1 < a.vertices.size(); ++j)
         if (std::fabs(a.SegmentLength(j) - b.SegmentLength(j)) > 2.0) return false;
     return true;
+}
+
+// What ParallelBars compares exactly of a sub-group's first and last bars, and the step of 4 mm
+// that the first bar's first segment falls in: two segments within 2 of each other fall in the
+// same step or in neighbouring ones.
+struct RaftSetShapeKey {
+    std::size_t firstVertices = 0, lastVertices = 0;
+    bool firstBent = false, lastBent = false;
+    std::size_t firstJoints = 0, lastJoints = 0;
+    long long step = 0;
+    auto operator<=>(const RaftSetShapeKey&) const = default;
+};
+
+// Beyond this (mm) a length is no floor's: it is given no step.
+constexpr double kLongestStepped = 1e12;
+constexpr double kShapeStep = 4.0;
+
+// None for a segment that no step holds (not finite, or longer than any floor plan), which
+// ParallelBars may find within 2 of any other.
+std::optional<RaftSetShapeKey> ShapeKeyOf(const RaftBarGroup& g) {
+    const RaftBarPath& first = g.bars.front();
+    const RaftBarPath& last = g.bars.back();
+    RaftSetShapeKey key;
+    key.firstVertices = first.vertices.size();
+    key.lastVertices = last.vertices.size();
+    key.firstBent = !first.vertices.empty() && first.vertices.back().IsBent();
+    key.lastBent = !last.vertices.empty() && last.vertices.back().IsBent();
+    key.firstJoints = first.joints.size();
+    key.lastJoints = last.joints.size();
+    if (first.vertices.size() >= 2) {
+        const double length = first.SegmentLength(0);
+        if (!(std::fabs(length) < kLongestStepped)) return std::nullopt;
+        key.step = static_cast<long long>(std::floor(length / kShapeStep));
+    }
+    return key;
 }
 
 } // namespace
@@ -479,22 +516,51 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
     std::vector<RaftBarGroup> subGroups;
     ArrangeBars(group, &subGroups, sys::Point3d(), combine);
     // Each set lists its sub-groups; a sub-group that does not vary joins the first earlier set
-    // of its shape.
+    // of its shape. The sets that take others are filed by their head's shape key, so that a
+    // sub-group is offered to the sets of its key and the neighbouring steps alone, in the order
+    // they were made; a head without a step is offered every sub-group, a sub-group without one
+    // every set.
     std::vector<std::vector<std::size_t>> sets;
+    std::map<RaftSetShapeKey, std::vector<std::size_t>> byShape;
+    std::vector<std::size_t> unstepped;
+    std::vector<std::size_t> taking;
     for (std::size_t k = 0; k < subGroups.size(); ++k) {
         const RaftBarGroup& g = subGroups[k];
-        bool joined = false;
-        if (!g.Varying())
-            for (std::vector<std::size_t>& set : sets) {
-                const RaftBarGroup& head = subGroups[set.front()];
-                if (head.Varying()) continue;
-                if (!ParallelBars(head.bars.front(), g.bars.front()) || !ParallelBars(head.bars.back(), g.bars.back()))
-                    continue;
-                set.push_back(k);
-                joined = true;
-                break;
+        const bool varying = g.Varying();
+        const std::optional<RaftSetShapeKey> key = varying ? std::nullopt : ShapeKeyOf(g);
+        std::size_t joined = sets.size();
+        const auto offer = [&](const std::vector<std::size_t>& candidates) {
+            for (const std::size_t s : candidates) {
+                if (s >= joined) return;
+                const RaftBarGroup& head = subGroups[sets[s].front()];
+                if (ParallelBars(head.bars.front(), g.bars.front()) && ParallelBars(head.bars.back(), g.bars.back())) {
+                    joined = s;
+                    return;
+                }
             }
-        if (!joined) sets.push_back({k});
+        };
+        if (!varying) {
+            offer(unstepped);
+            if (key) {
+                RaftSetShapeKey near = *key;
+                for (const long long step : {key->step - 1, key->step, key->step + 1}) {
+                    near.step = step;
+                    const auto it = byShape.find(near);
+                    if (it != byShape.end()) offer(it->second);
+                }
+            } else {
+                offer(taking);
+            }
+        }
+        if (joined < sets.size()) {
+            sets[joined].push_back(k);
+            continue;
+        }
+        if (!varying) {
+            taking.push_back(sets.size());
+            (key ? byShape[*key] : unstepped).push_back(sets.size());
+        }
+        sets.push_back({k});
     }
     int number = 0;
     for (const std::vector<std::size_t>& set : sets) {

@@ -15,9 +15,7 @@ bool InFormworkEdition()
 
 std::uint64_t DatabaseChanges()
 {
-    std::uint64_t changes = 0;
-    if (sys::Document* document = sys::OpenDocument()) document->Query(17, &changes);
-    return changes;
+    return sys::DatabaseChanges();
 }
 
 const sys::PartitionObj* CurrentFloorPartitions()

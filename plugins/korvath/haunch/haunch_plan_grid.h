@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/common/plan_cell_grid.h"
+#include "tolvek/sys/geometry/plan_cell_grid.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace korvath {
@@ -24,7 +24,7 @@ public:
 
 private:
     std::uint32_t count_ = 0;
-    PlanCellGrid grid_;
+    sys::PlanCellGrid grid_;
 };
 
 } // namespace korvath

@@ -24,6 +24,8 @@ struct FloorMembers {
     sys::Editor* editor = nullptr;
     std::uint64_t floorId = 0;
     std::vector<std::uint64_t> ids;
+    // The members found by the ids when filed: a search needs no lookup of its own.
+    std::vector<sys::Entity*> entities;
     std::vector<sys::Bound2d> boxes;
     HaunchPlanGrid grid;
 };
@@ -83,6 +85,7 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
         (f.ids.empty() || floor.EntityAt(static_cast<std::int32_t>(f.ids.size() - 1)) == f.ids.back());
     if (!grewAtItsEnd) {
         f.ids.clear();
+        f.entities.clear();
         f.boxes.clear();
         f.grid.Clear();
     }
@@ -90,6 +93,7 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
         const std::uint64_t id = floor.EntityAt(static_cast<std::int32_t>(i));
         auto* entity = dynamic_cast<sys::Entity*>(f.database->GetObject(id));
         f.ids.push_back(id);
+        f.entities.push_back(entity);
         f.boxes.push_back(PlanBox(f.editor, entity));
         f.grid.Add(f.boxes.back());
     }
@@ -130,8 +134,10 @@ void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_
     f.grid.Candidates(bounds, near);
     for (const std::uint32_t i : near) {
         if (!f.boxes[i].Intersects(bounds)) continue;
-        auto* entity = dynamic_cast<sys::Entity*>(database.GetObject(f.ids[i]));
-        if (entity != nullptr) out.push_back(entity);
+        // The members live as long as the index (as the cache's records point at them); one
+        // erased since it was filed is passed over, as the database would pass it over.
+        sys::Entity* entity = f.entities[i];
+        if (entity != nullptr && !entity->IsErased()) out.push_back(entity);
     }
 }
 

@@ -59,17 +59,20 @@ void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
     }
 }
 
-// indexed: the list is the cache, whose members the index looks up.
+// indexed: the list is the cache, whose members the index looks up, and the entity is one the
+// index found near the bounds, measured as Near measures it.
 void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
                 sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask, bool indexed) {
-    const auto cached = [&] { return indexed ? SupportIndexHolds(list, entity) : Cached(list, entity); };
+    const auto cached = [&] {
+        return indexed ? SupportIndexHolds(list, entity) : Cached(list, entity) || !Near(editor, bounds, entity);
+    };
     if (entity == nullptr) return;
     const char* name = entity->ClassName();
     if (name == nullptr) return;
     if (std::strcmp(name, "ZrdFoucs") == 0) {
         auto* beam = dynamic_cast<ZrdFoucs*>(entity);
         if (beam == nullptr || (kindMask & 0x01) == 0 || !thisFloor) return;
-        if (cached() || !Near(editor, bounds, entity)) return;
+        if (cached()) return;
         AddBeam(list, *beam, floorTop);
     } else if (std::strcmp(name, "CZhuGouJian") == 0) {
         if ((kindMask & 0x02) == 0) return;
@@ -77,7 +80,7 @@ void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<Hau
         if (!thisFloor &&
             !(entity->GetProperty(kColumnIsFoundationSupport, &foundationSupport) && foundationSupport))
             return;
-        if (cached() || !Near(editor, bounds, entity)) return;
+        if (cached()) return;
         std::int32_t range[2] = {0, 0};
         entity->GetProperty(kMemberTopBottom, range);
         MemberOutlineList outlines;
@@ -92,7 +95,7 @@ void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<Hau
     } else if (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "Gravik") == 0) {
         const bool raft = name[0] == 'Z';
         if ((kindMask & (raft ? 0x04U : 0x08U)) == 0 || !thisFloor) return;
-        if (cached() || !Near(editor, bounds, entity)) return;
+        if (cached()) return;
         MemberOutlineList outlines;
         if (!entity->GetProperty(kMemberOutlines, &outlines) || outlines.empty()) return;
         std::int32_t levels[2] = {0, 0};

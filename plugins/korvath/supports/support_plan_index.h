@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/common/plan_cell_grid.h"
+#include "tolvek/sys/geometry/plan_cell_grid.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
@@ -40,7 +40,7 @@ public:
 private:
     const BeamSupportList* list_ = nullptr;
     std::size_t count_ = 0;
-    PlanCellGrid grid_;
+    sys::PlanCellGrid grid_;
 };
 
 } // namespace korvath

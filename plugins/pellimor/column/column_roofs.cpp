@@ -6,11 +6,29 @@
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
+#include "tolvek/sys/plugin/floor_class_indexes.h"
 
 namespace pellimor {
 
 namespace {
+
+// The roofs are filed by the box of their outlines (key 4), which the test below reads.
+constexpr int kOutlinesBox = 1;
+
+bool OutlinesBox(const sys::Entity& roof, sys::Bound2d& box) {
+    box.SetEmpty();
+    for (const auto& outline : Outlines(roof)) {
+        if (outline.empty()) continue;
+        sys::Bound2d one;
+        sys::BulgePolygonBounds(one, outline.data(), static_cast<int>(outline.size()));
+        if (one.IsEmpty()) continue;
+        box.Extend(one.min);
+        box.Extend(one.max);
+    }
+    return !box.IsEmpty();
+}
 
 std::uint64_t Neighbour(std::uint64_t floor, int step) {
     sys::Database* database = OpenDatabase();
@@ -33,7 +51,7 @@ bool FindRoofsOnFloor(const CZhuGouJian& column, std::uint64_t floor, std::vecto
     const std::size_t before = roofs.size();
     sys::Bound2d box;
     if (!own.empty()) sys::BulgePolygonBounds(box, own.data(), static_cast<int>(own.size()));
-    ForEachOtherMember(floor, box, [&](sys::HandledObject& m) {
+    const auto visit = [&](sys::HandledObject& m) {
         if (!Named(m, "ZrdRoof")) return true;
         for (const auto& outline : Outlines(m)) {
             if (!OutlinesOverlap(outline.data(), static_cast<int>(outline.size()), own.data(),
@@ -43,7 +61,18 @@ bool FindRoofsOnFloor(const CZhuGouJian& column, std::uint64_t floor, std::vecto
             outlines.push_back(outline);
         }
         return true;
-    });
+    };
+    std::vector<std::uint64_t> handles;
+    if (RunOtherMembersNear(floor, box, handles)) {
+        for (std::uint64_t handle : handles)
+            if (sys::HandledObject* object = ReadObject(nullptr, handle)) visit(*object);
+    } else if (sys::Database* database = OpenDatabase()) {
+        // Every column drawn asks in every frame: the floor's roofs come from an index of them
+        // by their outlines' boxes, kept until the model changes, not from a walk of the floor.
+        std::vector<sys::Entity*> near;
+        sys::CollectFloorClassMeeting(*database, floor, "ZrdRoof", box, near, kOutlinesBox, &OutlinesBox);
+        for (sys::Entity* roof : near) visit(*roof);
+    }
     return roofs.size() > before;
 }
 

@@ -18,6 +18,7 @@
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/floor_class_indexes.h"
 #include "tolvek/sys/plugin/plugin_message.h"
 #include "tolvek/sys/stream/kept_file.h"
 
@@ -48,6 +49,8 @@ void ReportSettingsSave(ColumnSettingsSave save) {
 void ProjectOpened() {
     // The files of the project before are no longer kept; this one's are read anew.
     sys::ForgetKeptFiles();
+    // A floor of this project may have the id of one before.
+    sys::ForgetFloorClassIndexes();
     ModuleState& state = Module();
     CurrentFloorSettingsTable().clear();
     ResetSettings();
@@ -84,6 +87,7 @@ void SettingsImported(const wchar_t* folder) {
 }
 
 void Detached() {
+    sys::ForgetFloorClassIndexes();
     ModuleState& state = Module();
     DetailLibraries& libraries = Libraries();
     state.Form_ZhuDaYang.reset();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -69,6 +68,9 @@ void MergeEqualStacks(std::vector<ZjpbtSegmentList>& lists) {
             into.columnIds.insert(into.columnIds.end(), from.columnIds.begin(), from.columnIds.end());
         }
         merged[j] = 1;
+        // Freed while it is at hand: a pass of its own over hundreds of thousands of pieces read
+        // them all from memory again.
+        ZjpbtSegmentList().swap(lists[j]);
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lists.size(); ++i)
@@ -87,12 +89,16 @@ int LongestStack(const std::vector<ZjpbtSegmentList>& lists) {
 }
 
 std::vector<std::uint64_t> WriteBackOrder(const std::vector<ZjpbtSegmentList>& lists) {
-    std::map<std::uint64_t, std::int32_t> top; // ascending ids, so a stable sort keeps them so
+    // The last top each id is named with, hashed: a merged stack names its columns once per
+    // piece and bar line, and an ordered map's lookups grew with the picked columns.
+    std::unordered_map<std::uint64_t, std::int32_t> top;
     for (const auto& list : lists)
         for (const auto& s : list)
             for (std::uint64_t id : s.columnIds) top[id] = s.columnTop;
     std::vector<std::pair<std::uint64_t, std::int32_t>> order(top.begin(), top.end());
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
     std::vector<std::uint64_t> ids;
     ids.reserve(order.size());
     for (const auto& p : order) ids.push_back(p.first);

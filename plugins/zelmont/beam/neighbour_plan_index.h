@@ -6,43 +6,16 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
 
-#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/floor_plan_index.h"
 
 namespace sys {
 class Database;
-class Entity;
 } // namespace sys
 
 namespace zelmont {
 
-class NeighbourPlanIndex {
-public:
-    // The floor's entities that `keep` takes, by their plan box (property 2); those without one
-    // are left out.
-    NeighbourPlanIndex(sys::Database& database, std::uint64_t floorId, bool (*keep)(const sys::Entity&));
-    NeighbourPlanIndex(const NeighbourPlanIndex&) = delete;
-    NeighbourPlanIndex& operator=(const NeighbourPlanIndex&) = delete;
-
-    std::uint64_t FloorId() const { return floorId_; }
-    std::size_t MemberCount() const { return members_.size(); }
-
-    // The members whose plan box met the box when the index was made, in floor order.
-    void Find(const sys::Bound2d& box, std::vector<sys::Entity*>& out) const;
-
-private:
-    struct Member {
-        sys::Entity* entity;
-        sys::Bound2d box;
-    };
-
-    std::uint64_t floorId_;
-    std::vector<Member> members_; // in floor order
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-    std::vector<std::uint32_t> large_; // boxes over too many cells, looked at by every search
-};
+using NeighbourPlanIndex = sys::FloorPlanIndex;
 
 // The index in force for neighbour searches on its floor: null outside a scope.
 const NeighbourPlanIndex* ActiveNeighbourPlanIndex();

@@ -4,34 +4,32 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/plan_cell_grid.h"
 
 namespace sys {
 
 class MoldPlanGrid {
 public:
-    // Cells of `cell` mm; a box over more than `maxCellsPerAxis` cells on an axis, or with
-    // numbers beyond the grid, is looked at by every search.
+    // Cells of `cell` mm; a box over more than `maxCellsPerAxis` squared cells, or with numbers
+    // beyond the grid, is looked at by every search.
     explicit MoldPlanGrid(double cell = 4000.0, int maxCellsPerAxis = 64)
-        : cell_(cell), maxCells_(maxCellsPerAxis) {}
+        : grid_(cell, static_cast<std::int64_t>(maxCellsPerAxis) * maxCellsPerAxis),
+          mostCells_(static_cast<std::int64_t>(maxCellsPerAxis) * maxCellsPerAxis) {}
 
     // Files the box under the next number (0, 1, ...).
     void Add(const Bound2d& box);
     std::size_t Size() const { return count_; }
-    // The numbers of the boxes whose cells meet the box's, each once, ascending.
+    // The numbers of the boxes whose cells meet the box's, each once, ascending; every number
+    // for a box over too many cells or beyond the grid.
     void Near(const Bound2d& box, std::vector<std::uint32_t>& out) const;
 
 private:
-    bool Cells(const Bound2d& b, std::int64_t* x0, std::int64_t* y0, std::int64_t* x1, std::int64_t* y1) const;
-
-    double cell_;
-    int maxCells_;
+    PlanCellGrid grid_;
+    std::int64_t mostCells_;
     std::uint32_t count_ = 0;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-    std::vector<std::uint32_t> large_;
 };
 
 } // namespace sys

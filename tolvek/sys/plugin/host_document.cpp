@@ -9,6 +9,7 @@ namespace sys {
 namespace {
 
 constexpr int kQueryProjectFolder = 6;
+constexpr int kQueryDatabaseChanges = 17;
 // The host writes the folder with its terminator into 255 units; one more keeps a zero.
 constexpr int kFolderCapacity = 256;
 
@@ -32,6 +33,12 @@ bool ProjectFolder(std::wstring* folder) {
     buffer[kFolderCapacity - 1] = 0;
     *folder = buffer;
     return !folder->empty();
+}
+
+std::uint64_t DatabaseChanges() {
+    std::uint64_t changes = 0;
+    if (Document* document = OpenDocument()) document->Query(kQueryDatabaseChanges, &changes);
+    return changes;
 }
 
 } // namespace sys

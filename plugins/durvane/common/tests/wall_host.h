@@ -11,9 +11,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/durvane/common/floor_class_index.h"
 #include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/korvath/common/tests/null_document.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -83,7 +85,9 @@ public:
     std::uint64_t currentFloor = 0;
     int currentBuilding = 0;
     std::vector<std::unique_ptr<TestBuilding>> buildings;
-    std::map<std::uint64_t, std::unique_ptr<sys::HandledObject>> objects;
+    // Hashed: the program's handle table answers in the same time however many objects a project
+    // holds, and an ordered map's lookups grew with a bench's floors.
+    std::unordered_map<std::uint64_t, std::unique_ptr<sys::HandledObject>> objects;
     std::uint64_t nextHandle = 5000;
     int begun = 0;
     int commits = 0;
@@ -265,6 +269,12 @@ public:
             break;
         }
         case 16: std::memcpy(out, &jointCode, sizeof jointCode); break;
+        case 17: {
+            // The host counts its undo records as changes: one for each outermost commit.
+            const std::uint64_t changes = database != nullptr ? static_cast<std::uint64_t>(database->undoRecords) : 0;
+            std::memcpy(out, &changes, sizeof changes);
+            break;
+        }
         default: break;
         }
         va_end(args);
@@ -317,6 +327,8 @@ struct WallHost {
         database.AddFloor(kFloor, 3000);
         previous = sys::AppInstance();
         sys::SetAppInstance(&app);
+        // A project of its own, as the host's message of an opened project starts one.
+        ForgetFloorClassIndexes();
     }
     ~WallHost() { sys::SetAppInstance(previous); }
     WallHost(const WallHost&) = delete;

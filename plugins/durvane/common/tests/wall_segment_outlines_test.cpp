@@ -127,7 +127,8 @@ TEST(WallSegmentOutlines, AWallLoopHostsAVertexBeforeAColumn) {
 TEST(WallSegmentOutlines, TheLastWallsLoopsComeFirstEachInItsOwnOrder) {
     WallHost host;
     // Walls listed on the floor in the order 1, 2, 3; wall 2 answers two loops. Each loop is
-    // told apart by its first corner's x.
+    // told apart by its first corner's x. The wall runs past all of them; a wall and a column
+    // far from it are not gathered.
     host.database.Put(Column(9000, 0, 9100, 100), WallHost::kFloor);
     host.database.Put(std::make_unique<NamedMember>("CQiangGouJian", testing::TestOutlineList{Rectangle(1000, 0, 1100, 100)}),
                       WallHost::kFloor);
@@ -137,7 +138,10 @@ TEST(WallSegmentOutlines, TheLastWallsLoopsComeFirstEachInItsOwnOrder) {
                       WallHost::kFloor);
     host.database.Put(std::make_unique<NamedMember>("CQiangGouJian", testing::TestOutlineList{Rectangle(3000, 0, 3100, 100)}),
                       WallHost::kFloor);
-    std::vector<sys::PolyVertex> path = Path({{0, -5000}, {10, -5000}});
+    host.database.Put(std::make_unique<NamedMember>("CQiangGouJian", testing::TestOutlineList{Rectangle(3000, 9000, 3100, 9100)}),
+                      WallHost::kFloor);
+    host.database.Put(Column(9000, -9100, 9100, -9000), WallHost::kFloor);
+    std::vector<sys::PolyVertex> path = Path({{0, 150}, {10000, 150}});
     OutlineList members;
     members.push_back(Rectangle(7000, 0, 7100, 100)); // handed in by the caller
     OutlineList out;

@@ -13,6 +13,7 @@
 #include "plugins/durvane/common/display_toggles.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/testing/library_solids.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "host/shell/geometry_factories.h"
 #include "tolvek/sys/draw/planar_face.h"
@@ -217,13 +218,7 @@ TEST(SecondaryWallBars, PolylinesWithAHookAndTheirFaces) {
     EXPECT_FALSE(row.StraightPolylines(step, lines));
 }
 
-// The library's own solid Boolean, as the host answers it.
-class LibrarySolids final : public sys::SolidFactory2 {
-public:
-    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
-        sys::CombineSolids(a, b, type, out);
-    }
-};
+using plugintest::LibrarySolids;
 
 // The faces drawn with holes, their flags and colours.
 class HoleSink final : public drawtest::RecordingSink {

@@ -16,8 +16,10 @@
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/column_wall_top.h"
 #include "plugins/pellimor/common/tests/clipper_paths.h"
+#include "plugins/testing/library_solids.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/solid/combine_solids.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 
@@ -56,6 +58,13 @@ public:
     }
     void Write(sys::WriteStream*) const override {}
     double HeightAt(double x) const { return base_ + slope_ * x; }
+    // Outline, box and slope moved by dx along x, dy along y (the height follows the roof).
+    void MoveBy(double dx, double dy) {
+        for (sys::PolyVertex& v : outline_) v.point = v.point.Add(sys::Point2d(dx, dy));
+        box_.min = box_.min.Add(sys::Point2d(dx, dy));
+        box_.max = box_.max.Add(sys::Point2d(dx, dy));
+        base_ -= slope_ * dx;
+    }
     mutable std::vector<sys::Point2d> asked;
 
 private:
@@ -278,13 +287,50 @@ TEST_F(SolidTest, AStraightSecondaryWallPartlyUnderARoofFollowsItAndStandsOnTheO
     for (const sys::Point3d& p : tops[0]) EXPECT_EQ(p.z, 3000);
 }
 
-// The library's own solid Boolean, as the host answers it.
-class LibrarySolids final : public sys::SolidFactory2 {
-public:
-    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
-        sys::CombineSolids(a, b, type, out);
+// Drawn one after another as a frame draws them, every wall follows the roofs over it; a roof that
+// an edit moves from over some walls to over others is followed at the next frame, for the
+// column-walls and the secondary walls alike.
+TEST_F(SolidTest, EveryFrameFollowsTheRoofsOverEachWall) {
+    SlopedRoof& roof = Roof(testing::Rectangle(-1000, -1000, 1500, 1000), 3200, 0.5);
+    const std::vector<CGGQiangGj*> columnWalls = {&Place(Square(0, 0, 400)), &Place(Square(20000, 0, 400))};
+    std::vector<ErCiCGGQiangGj*> secondary;
+    for (const double x : {0.0, 20000.0}) {
+        auto made = std::make_unique<ErCiCGGQiangGj>();
+        made->path = {{sys::PolyVertex(x, 500), {}}, {sys::PolyVertex(x + 3000, 500), {}}};
+        secondary.push_back(made.get());
+        host.database.Put(std::move(made), WallHost::kFloor);
     }
-};
+    // Whether each wall of the frame stands under the roof, its top checked against the roof's
+    // height (1 below it) or the storey top.
+    const auto frame = [&] {
+        std::vector<bool> under;
+        const auto check = [&](bool roofed, const std::vector<std::vector<sys::Point3d>>& tops) {
+            under.push_back(roofed);
+            for (const std::vector<sys::Point3d>& face : tops)
+                for (const sys::Point3d& p : face)
+                    EXPECT_NEAR(p.z, roofed ? roof.HeightAt(p.x) - 1 : 3000, 1e-6)
+                        << under.size() << ": " << p.x << "," << p.y;
+        };
+        for (CGGQiangGj* wall : columnWalls) {
+            std::vector<std::vector<sys::Point3d>> tops;
+            const bool roofed = wall->TopFaces(tops);
+            check(roofed, tops);
+        }
+        for (ErCiCGGQiangGj* wall : secondary) {
+            std::vector<std::vector<sys::Point3d>> tops;
+            const bool roofed = wall->TopRings(tops);
+            check(roofed, tops);
+        }
+        return under;
+    };
+    EXPECT_EQ(frame(), (std::vector<bool>{true, false, true, false}));
+    sys::Transaction* edit = host.database.BeginTransaction();
+    static_cast<SlopedRoof*>(edit->GetObject(roof.Handle(), true))->MoveBy(20000, 0);
+    edit->Commit();
+    EXPECT_EQ(frame(), (std::vector<bool>{false, true, false, true}));
+}
+
+using plugintest::LibrarySolids;
 
 // The formwork area (m²) of the faces drawn with holes, and the highest point drawn.
 class HoleFaces final : public drawtest::RecordingSink {

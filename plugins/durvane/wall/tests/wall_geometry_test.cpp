@@ -1,13 +1,17 @@
 // The wall's derived geometry: segments rebuilt from the path, merged loops, elevations at a
 // point, the opening box, the solid of rings and the anchor of a bar label.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace durvane {
@@ -65,6 +69,56 @@ TEST(WallGeometry, RebuildingKeepsOpeningsAndGivesArcsTheirBand) {
     // A counter-clockwise arc: the left face lies towards the centre (3000 - 1500, 1500).
     EXPECT_NEAR(band[0].point.Subtract(sys::Point2d(1500, 1500)).Length(), 2121.32 - 100, 0.01);
     EXPECT_NEAR(band[1].point.Subtract(sys::Point2d(1500, 1500)).Length(), 2121.32 + 100, 0.01);
+}
+
+// The largest y of a wall's first loop: where its end towards +y was cut.
+double TopOfFirstLoop(const CQiangGouJian& wall) {
+    double top = -1e300;
+    for (const sys::PolyVertex& v : wall.segments.at(0).loops.at(0)) top = std::max(top, v.point.y);
+    return top;
+}
+
+// Rebuilt one after the other as a batch rebuilds them, each wall finds the others as they are at
+// its turn: a wall whose loops came with its own rebuild only (it had none before), a column
+// appended since, a column moved by an edit. A wall of 200 (half width 100) running up from
+// y = -2000 ends at y = 50 inside what it meets: its end is cut at that member's near face.
+TEST(WallGeometry, WallsRebuiltInTurnFindTheMembersAsTheyAreAtTheirTurn) {
+    WallHost host;
+    const auto put = [&host](std::initializer_list<sys::Point2d> points) -> CQiangGouJian& {
+        auto wall = std::make_unique<CQiangGouJian>();
+        wall->thickness = 200;
+        for (const sys::Point2d& p : points) wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
+        CQiangGouJian& made = *wall;
+        host.database.Put(std::move(wall), WallHost::kFloor);
+        return made;
+    };
+    CQiangGouJian& far = put({{50000, 0}, {54000, 0}});
+    CQiangGouJian& across = put({{0, 0}, {4000, 0}}); // no loops yet: its band is y -100 to 100
+    CQiangGouJian& up = put({{2000, -2000}, {2000, 50}});
+    far.RebuildSegments(true, true); // the floor's index is made here
+    up.RebuildSegments(true, true);
+    EXPECT_EQ(TopOfFirstLoop(up), 50) << "nothing to meet yet: a square end";
+    across.RebuildSegments(true, true);
+    up.RebuildSegments(true, true);
+    EXPECT_EQ(TopOfFirstLoop(up), -100) << "cut at the crossing wall's near face";
+
+    CQiangGouJian& second = put({{8000, -2000}, {8000, 50}});
+    second.RebuildSegments(true, true);
+    EXPECT_EQ(TopOfFirstLoop(second), 50);
+    const std::uint64_t column = host.database.Put(testing::Column(7700, -300, 8300, 300), WallHost::kFloor);
+    second.RebuildSegments(true, true);
+    EXPECT_EQ(TopOfFirstLoop(second), -300) << "cut at the column appended since";
+
+    // The column moved 200 up by an edit that commits.
+    sys::Transaction* edit = host.database.BeginTransaction();
+    edit->GetObject(column, true);
+    std::unique_ptr<sys::Entity> moved = testing::Column(7700, -100, 8300, 500);
+    moved->SetHandle(column);
+    moved->SetBlockHandle(WallHost::kFloor);
+    host.database.objects[column] = std::move(moved);
+    edit->Commit();
+    second.RebuildSegments(true, true);
+    EXPECT_EQ(TopOfFirstLoop(second), -100) << "cut at the column where it stands now";
 }
 
 TEST(WallGeometry, ElevationsAtAPointInterpolateAndExtrapolate) {

@@ -159,6 +159,44 @@ TEST(RaftBarGroup, FourEqualLongBarsAreStaggeredThirtySeventyAndTwoUnequalOnesAr
     EXPECT_EQ(sets[0].joints.size(), 1u);
 }
 
+// Sub-groups apart (their sequence numbers far from each other) of bars within 2 of one another
+// share the set of the first of them; a sub-group like two earlier heads, one on either side of a
+// 4 mm step, joins the earlier one whichever side it lies on; a varying head takes nobody.
+TEST(RaftBarGroup, ASubGroupJoinsTheFirstEarlierSetOfItsShape) {
+    testing::HostFixture host;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<double>> bars; // each inner list a run of consecutive bars
+        std::vector<std::vector<double>> sets; // the lengths of each set's bars
+    };
+    const Case cases[] = {
+        {"the earlier head above the step", {{4001.6}, {3999.5}, {4000.5}}, {{4001.6, 4000.5}, {3999.5}}},
+        {"the earlier head below the step", {{3999.5}, {4001.6}, {4000.5}}, {{3999.5, 4000.5}, {4001.6}}},
+        {"more than 2 apart in one step", {{4003.9}, {4000.1}}, {{4003.9}, {4000.1}}},
+        {"within 2 on both sides of the step", {{4000}, {4001.9}, {3998.1}}, {{4000, 4001.9, 3998.1}}},
+        {"a varying head", {{3000, 3100, 3200}, {3200}, {3000}}, {{3000, 3100, 3200}, {3200}, {3000}}},
+    };
+    for (const Case& c : cases) {
+        RaftBarGroup group;
+        int sequence = 0;
+        for (const std::vector<double>& run : c.bars) {
+            for (const double length : run) {
+                group.bars.push_back(Straight(sequence, 200.0 * sequence, length));
+                ++sequence;
+            }
+            sequence += 10;
+        }
+        std::vector<ZrdRaftRebar> sets;
+        CreateRaftRebars(group, 1, &sets, false);
+        std::vector<std::vector<double>> made;
+        for (const ZrdRaftRebar& set : sets) {
+            made.emplace_back();
+            for (const auto& bar : set.bars) made.back().push_back(bar.end.x);
+        }
+        EXPECT_EQ(made, c.sets) << c.what;
+    }
+}
+
 TEST(RaftBarGroup, JointSettingsComeFromTheProject) {
     testing::HostFixture host;
     JointDocument document;

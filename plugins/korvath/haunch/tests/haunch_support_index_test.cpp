@@ -106,12 +106,17 @@ Trace RunBatch(bool indexed) {
     boxes[151] = sys::Bound2d(sys::Point2d(30000, 30000), sys::Point2d(30200, 30200));
     boxes[251] = sys::Bound2d(sys::Point2d(79000, 79000), sys::Point2d(81000, 81000));
     const std::uint64_t far = p.host.floor.entities.back();
+    // Just after a column that no haunch reached was erased where it stands (the floor's list
+    // unchanged), over it.
+    SupportMemberDouble& erased = p.Add("CZhuGouJian", 70000, 0, 70600, 600, p.host.floor);
+    boxes[201] = sys::Bound2d(sys::Point2d(70100, 100), sys::Point2d(70200, 200));
     Trace trace;
     ZrdSPJY haunch;
     std::vector<HaunchSupport*> found;
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         if (k == 150) p.Add("CZhuGouJian", 30100, 30100, 30500, 30500, p.host.floor);
         if (k == 250) std::erase(p.host.floor.entities, far);
+        if (k == 200) erased.SetErased();
         if (indexed)
             CollectHaunchSupports(haunch, boxes[k], &found);
         else
@@ -151,6 +156,7 @@ TEST(HaunchSupportIndex, ABatchFindsWhatWalksOfTheFloorsAndTheCacheFind) {
     EXPECT_EQ(direct.cache, indexed.cache);
     EXPECT_FALSE(direct.found[151].empty()) << "the column added half way";
     EXPECT_TRUE(direct.found[251].empty()) << "the column taken away";
+    EXPECT_TRUE(direct.found[201].empty()) << "the column erased";
     EXPECT_EQ(direct.atPoint, indexed.atPoint);
     // The fixture means something: most haunches find records, the cache holds most of the
     // plan, and points find supports and miss them.

@@ -19,6 +19,7 @@
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/testing/library_solids.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
@@ -455,12 +456,7 @@ TEST_F(CapComponent, TheCapDrawsItsOutlineInPlanItsEdgesOrItsTaggedFacesByTheRen
     EXPECT_TRUE(other.lines.empty());
 }
 
-class LibrarySolids final : public sys::SolidFactory2 {
-public:
-    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
-        sys::CombineSolids(a, b, type, out);
-    }
-};
+using plugintest::LibrarySolids;
 
 TEST_F(CapComponent, ACutCapIsTheStandardSolidWithinTheCutPrismAndNeverLargerThanIt) {
     GiveCap(0);

@@ -21,6 +21,7 @@
 #include "plugins/pellimor/columncalc/register_column_calculation.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/testing/library_solids.h"
 #include "host/shell/geometry_factories.h"
 #include "tolvek/sys/solid/combine_solids.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
@@ -465,12 +466,7 @@ TEST(CapBarMerging, StirrupsOfOneShapeAndRadialsOfOneLengthMerge) {
 namespace pellimor {
 namespace {
 
-class LibrarySolids final : public sys::SolidFactory2 {
-public:
-    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
-        sys::CombineSolids(a, b, type, out);
-    }
-};
+using plugintest::LibrarySolids;
 
 TEST_F(CapGeneration, ACutCapKeepsItsBarsWithinTheCutAndLeavesTheCutFaceBare) {
     GiveCap(SingleSlope);

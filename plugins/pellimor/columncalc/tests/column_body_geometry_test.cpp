@@ -42,6 +42,8 @@ public:
         }
         return false;
     }
+    // The roof's module reshapes it in place.
+    void Reshape(std::vector<sys::PolyVertex> outline) { outline_ = std::move(outline); }
 
 private:
     sys::ClassDescriptor descriptor_{"ZrdRoof", &sys::Entity::ClassDesc, nullptr};
@@ -148,6 +150,34 @@ TEST_F(ColumnBodyGeometry, ARoofOverTheWholeTopLeavesNoFlatRest) {
     ASSERT_EQ(tops.size(), 1u) << "the difference leaves nothing larger than 10 mm2";
     ExpectLevel(tops[0], 2799);
     EXPECT_NEAR(PlanArea(tops[0]), 160000, 1e-3);
+}
+
+// Every column drawn asks for its roofs in every frame, and they come from an index of the
+// floor's roofs kept until the model changes: what it answers is the roofs as they are now.
+TEST_F(ColumnBodyGeometry, TheRoofsOverTheColumnAreThoseOfTheModelAsItIsNow) {
+    Roof& far = Add<Roof>(floor, Square(8000, 8000, 1000), 2000);
+    for (int i = 0; i < 20; ++i) Add<Roof>(floor, Square(-3000 - 2000.0 * i, 0, 1000), 1500);
+    bool roofs = true;
+    std::vector<Polygon3d> tops = Tops(&roofs);
+    EXPECT_FALSE(roofs) << "no roof reaches over the column";
+    ASSERT_EQ(tops.size(), 1u);
+    ExpectLevel(tops[0], 3000);
+
+    // Appended within a transaction: the floor counts one entity more.
+    Roof& added = Add<Roof>(floor, Square(-1000, -1000, 3000), 2800);
+    tops = Tops(&roofs);
+    EXPECT_TRUE(roofs) << "a roof added since";
+    ASSERT_EQ(tops.size(), 1u);
+    ExpectLevel(tops[0], 2799);
+
+    // One moved away and the other over the column, committed: the document counts a change.
+    added.Reshape(Square(20000, 20000, 1000));
+    far.Reshape(Square(-500, -500, 2000));
+    ++project.document.databaseChanges;
+    tops = Tops(&roofs);
+    ASSERT_TRUE(roofs);
+    ASSERT_EQ(tops.size(), 1u);
+    ExpectLevel(tops[0], 1999);
 }
 
 TEST_F(ColumnBodyGeometry, TheUncoveredHalfIsLaidOntoTheRoofPiecesPlane) {

@@ -18,7 +18,8 @@ public:
     sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
     std::uint64_t AddObject(sys::HandledObject* object) override {
         added.emplace_back(object->Clone(nullptr));
-        const std::uint64_t handle = 0x900 + added.size();
+        // Numbered as they come (0x901 first), also when a test lets go of added objects.
+        const std::uint64_t handle = 0x900 + ++issued_;
         database_.Store(handle, added.back().get());
         object->SetHandle(handle);
         return handle;
@@ -29,6 +30,7 @@ public:
 
 private:
     ProjectDatabase& database_;
+    std::uint64_t issued_ = 0;
 };
 
 } // namespace pellimor::testing

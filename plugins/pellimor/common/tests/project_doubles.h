@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/korvath/common/tests/null_application.h"
@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/floor_class_indexes.h"
 
 namespace pellimor::testing {
 
@@ -90,8 +91,10 @@ public:
 class ProjectDatabase final : public sys::Database {
 public:
     std::vector<std::unique_ptr<ProjectBuilding>> buildings;
-    // Stored objects by handle, owned by the test.
-    std::map<std::uint64_t, sys::HandledObject*> objects;
+    // Stored objects by handle, owned by the test. Hashed: the program's handle table answers in
+    // the same time however many objects a project holds, and an ordered map's lookups grew with
+    // a bench's floor.
+    std::unordered_map<std::uint64_t, sys::HandledObject*> objects;
     std::uint64_t currentFloor = 0;
 
     ProjectDatabase() { buildings.push_back(std::make_unique<ProjectBuilding>(0x100)); }
@@ -159,6 +162,8 @@ public:
     std::int32_t stockLength = 9000;
     std::int32_t jointCode = 0;
     LaeQuery lastLae;
+    // The commits, undos and redos heard of (query 17).
+    std::uint64_t databaseChanges = 0;
 
     sys::Database* GetDatabase() override { return &database; }
     sys::Editor* editor = nullptr; // the command tests' scripted editor
@@ -210,6 +215,9 @@ public:
         case 16:
             *static_cast<std::int32_t*>(out) = jointCode;
             break;
+        case 17:
+            *static_cast<std::uint64_t*>(out) = databaseChanges;
+            break;
         default:
             break;
         }
@@ -244,16 +252,22 @@ public:
 };
 
 // An open project in a folder of the test's own: the application installed as the host for
-// the scope, with its document and database.
+// the scope, with its document and database. The floor indexes of the project before are
+// dropped, as the module drops them when a project opens: this database may lie where that
+// one did.
 struct OpenProject {
     ProjectApplication app;
     ProjectDocument document;
     korvath::testing::ScopedAppInstance scope{&app};
 
     explicit OpenProject(const std::wstring& folder) {
+        sys::ForgetFloorClassIndexes();
         document.folder = folder;
         app.document = &document;
     }
+    ~OpenProject() { sys::ForgetFloorClassIndexes(); }
+    OpenProject(const OpenProject&) = delete;
+    OpenProject& operator=(const OpenProject&) = delete;
 };
 
 } // namespace pellimor::testing

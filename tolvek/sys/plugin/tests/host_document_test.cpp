@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -23,10 +25,13 @@ public:
         if (code == 6)
             std::wmemcpy(static_cast<wchar_t*>(out), folder.c_str(),
                          std::min<std::size_t>(folder.size() + 1, 256));
+        if (code == 17 && countsChanges) std::memcpy(out, &changes, sizeof changes);
     }
 
     std::wstring folder;
     int queries = 0;
+    bool countsChanges = true;
+    std::uint64_t changes = 0;
 };
 
 class HostDocumentTest : public testing::Test {
@@ -80,6 +85,20 @@ TEST_F(HostDocumentTest, TheDatabaseAndTheFolderComeFromTheDocument) {
         EXPECT_EQ(folder.size(), c.length) << c.what;
         EXPECT_EQ(folder, c.answer.substr(0, c.length)) << c.what;
     }
+}
+
+// The count is the document's own, all 64 bits of it; without a document, or from one that does not
+// count, it stays 0.
+TEST_F(HostDocumentTest, DatabaseChangesAreTheDocumentsCount) {
+    sys::SetAppInstance(nullptr);
+    EXPECT_EQ(sys::DatabaseChanges(), 0u);
+    sys::SetAppInstance(&app_);
+    EXPECT_EQ(sys::DatabaseChanges(), 0u) << "a host without a document";
+    app_.document = &document_;
+    document_.changes = 0x100000003ull;
+    EXPECT_EQ(sys::DatabaseChanges(), 0x100000003ull);
+    document_.countsChanges = false;
+    EXPECT_EQ(sys::DatabaseChanges(), 0u);
 }
 
 } // namespace

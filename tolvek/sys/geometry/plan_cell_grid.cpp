@@ -1,39 +1,33 @@
-#include "plugins/korvath/common/plan_cell_grid.h"
+#include "tolvek/sys/geometry/plan_cell_grid.h"
 
 #include <cmath>
 
-namespace korvath {
+namespace sys {
 
 namespace {
 
-constexpr double kCellSide = 2000.0;
-// Boxes beyond this (mm) or over more cells than this are offered to every search.
+// Boxes beyond this (mm), or beyond this many cells from the origin, are offered to every search.
 constexpr double kGridLimit = 1e12;
-constexpr std::int64_t kMaxCells = 1024;
+constexpr double kCellLimit = 1e9;
 
-std::int64_t CellOf(double v) {
-    return static_cast<std::int64_t>(std::floor(v / kCellSide));
+std::int64_t CellOf(double v, double side) {
+    return static_cast<std::int64_t>(std::floor(v / side));
 }
 
 std::uint64_t CellKey(std::int64_t x, std::int64_t y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
-struct CellRange {
-    std::int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    std::int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
-};
+} // namespace
 
 // The cell range of the box grown by `grow`; false when it lies (partly) outside the grid.
-bool Cells(const sys::Bound2d& box, double grow, CellRange& range) {
+bool PlanCellGrid::Cells(const Bound2d& box, double grow, CellRange& range) const {
     const double v[4] = {box.min.x - grow, box.min.y - grow, box.max.x + grow, box.max.y + grow};
     for (double d : v)
-        if (!std::isfinite(d) || std::fabs(d) > kGridLimit) return false;
-    range = {CellOf(v[0]), CellOf(v[1]), CellOf(v[2]), CellOf(v[3])};
+        if (!std::isfinite(d) || std::fabs(d) > kGridLimit || std::fabs(d / cellSide_) > kCellLimit) return false;
+    range = {CellOf(v[0], cellSide_), CellOf(v[1], cellSide_), CellOf(v[2], cellSide_), CellOf(v[3], cellSide_)};
     return true;
 }
-
-} // namespace
 
 void PlanCellGrid::Clear() {
     cells_.clear();
@@ -43,9 +37,12 @@ void PlanCellGrid::Clear() {
 }
 
 std::size_t PlanCellGrid::SlotOf(std::uint64_t key) const {
-    // Neighbouring cells differ in the low bits of either half of the key; the multiply spreads
-    // both halves over the bits the mask keeps.
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (cells_.size() - 1);
+    // The cells of a block of 4 x 4 take 16 neighbouring slots, so that a search over a few
+    // neighbouring cells reads a few lines of the table; the multiply spreads the blocks (their
+    // numbers differ in the low bits of either half of the key) over the bits the mask keeps.
+    const std::uint64_t block = (key >> 2) & 0x3FFFFFFF3FFFFFFFull;
+    const std::uint64_t within = ((key >> 30) & 0xC) | (key & 3);
+    return static_cast<std::size_t>((((block * 0x9E3779B97F4A7C15ull) >> 32) << 4) | within) & (cells_.size() - 1);
 }
 
 const PlanCellGrid::Cell* PlanCellGrid::Find(std::uint64_t key) const {
@@ -86,11 +83,11 @@ void PlanCellGrid::Append(std::uint64_t key, std::uint32_t number) {
     cell.last = entry;
 }
 
-void PlanCellGrid::File(std::uint32_t number, const sys::Bound2d& box) {
+void PlanCellGrid::File(std::uint32_t number, const Bound2d& box) {
     CellRange range;
     // Entries are counted in 32 bits: a grid that would pass that offers the box to every
     // search, which finds it all the same.
-    if (!Cells(box, 0.0, range) || range.Count() > kMaxCells ||
+    if (!Cells(box, 0.0, range) || range.Count() > maxCells_ ||
         entries_.size() + static_cast<std::size_t>(range.Count()) >= kNone) {
         large_.push_back(number);
         return;
@@ -100,7 +97,7 @@ void PlanCellGrid::File(std::uint32_t number, const sys::Bound2d& box) {
             Append(CellKey(x, y), number);
 }
 
-bool PlanCellGrid::Gather(const sys::Bound2d& box, double grow, std::int64_t most,
+bool PlanCellGrid::Gather(const Bound2d& box, double grow, std::int64_t most,
                           std::vector<std::uint32_t>& out) const {
     CellRange range;
     if (!Cells(box, grow, range) || range.Count() > most) return false;
@@ -115,4 +112,4 @@ bool PlanCellGrid::Gather(const sys::Bound2d& box, double grow, std::int64_t mos
     return true;
 }
 
-} // namespace korvath
+} // namespace sys

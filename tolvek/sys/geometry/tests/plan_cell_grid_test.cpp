@@ -1,6 +1,6 @@
 // The plan cell grid answers what was filed under the cells a search covers, cell by cell in
 // the order filed, and offers the boxes it could not file to every search.
-#include "plugins/korvath/common/plan_cell_grid.h"
+#include "tolvek/sys/geometry/plan_cell_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 
-namespace korvath {
+namespace sys {
 namespace {
 
 sys::Bound2d PlanCellGridBox(double x0, double y0, double x1, double y1) {
@@ -93,4 +93,4 @@ TEST(PlanCellGrid, OffersBoxesItCannotFileToEverySearchAndForgetsAllOnClear) {
 }
 
 } // namespace
-} // namespace korvath
+} // namespace sys

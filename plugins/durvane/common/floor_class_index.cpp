@@ -1,0 +1,65 @@
+#include "plugins/durvane/common/floor_class_index.h"
+
+#include <vector>
+
+#include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/plugin/floor_class_indexes.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr int kOutlinesKey = 4;
+
+} // namespace
+
+sys::Bound2d OutlinesBox(const sys::HandledObject& member) {
+    OutlineList outlines;
+    member.GetProperty(kOutlinesKey, &outlines);
+    sys::Bound2d box;
+    for (const Outline& outline : outlines)
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const sys::PolyVertex& v = outline[i];
+            box.Extend(v.point);
+            sys::Arc2d arc;
+            if (v.bulge != 0 && sys::Arc2d::FromBulge(v.point, outline[(i + 1) % outline.size()].point, v.bulge, arc)) {
+                box.Extend(arc.center.Subtract(sys::Point2d(arc.radius, arc.radius)));
+                box.Extend(arc.center.Add(sys::Point2d(arc.radius, arc.radius)));
+            }
+        }
+    return box;
+}
+
+void CollectFloorEntitiesMeeting(std::uint64_t floorId, const char* className, const sys::Bound2d& box,
+                                 EntityList& out, MemberBox by) {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    sys::FloorPlanIndex::BoxOf boxOf;
+    if (by == MemberBox::kOutlines)
+        boxOf = [](const sys::Entity& entity, sys::Bound2d& b) {
+            b = OutlinesBox(entity);
+            return !b.IsEmpty();
+        };
+    std::vector<sys::Entity*> found;
+    sys::CollectFloorClassMeeting(*database, floorId, className, box, found, static_cast<int>(by), boxOf);
+    out.insert(out.end(), found.begin(), found.end());
+}
+
+void RefileMemberOutlines(const sys::HandledObject& member) {
+    const auto* entity = dynamic_cast<const sys::Entity*>(&member);
+    sys::Database* database = OpenDatabase();
+    if (entity == nullptr || database == nullptr) return;
+    sys::RefileFloorClassMember(*database, *entity, static_cast<int>(MemberBox::kOutlines), OutlinesBox(member));
+}
+
+void ForgetFloorClassIndexes() {
+    sys::ForgetFloorClassIndexes();
+}
+
+int FloorClassIndexBuilds() {
+    return sys::FloorClassIndexBuilds();
+}
+
+} // namespace durvane

@@ -1,0 +1,140 @@
+// The members of a class meeting a box, through the floor's index: what the walk of the floor with
+// the box test finds, in the floor's order, for boxes that meet several members in one cell, a wide
+// member and none; and an index that follows the model: a member appended, one moved by a commit,
+// one erased, a floor or class of its own, a project opened.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/floor_class_index.h"
+#include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/tests/member_doubles.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "tolvek/sys/db/transaction.h"
+
+namespace durvane {
+namespace {
+
+using testing::Rectangle;
+using testing::WallHost;
+
+// A member of the class whose plan box a test may move.
+class MovableMember final : public sys::Entity {
+public:
+    MovableMember(const char* className, const sys::Bound2d& plan)
+        : descriptor_{className, &sys::Entity::ClassDesc, nullptr}, box(plan) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key != 2) return false;
+        *static_cast<sys::Bound2d*>(out) = box;
+        return true;
+    }
+    void Write(sys::WriteStream*) const override {}
+    sys::Bound2d box;
+
+private:
+    sys::ClassDescriptor descriptor_;
+};
+
+class FloorClassIndex : public ::testing::Test {
+protected:
+    MovableMember& Add(const char* className, double x0, double y0, double x1, double y1,
+                       std::uint64_t floor = WallHost::kFloor) {
+        auto member = std::make_unique<MovableMember>(className, sys::Bound2d({x0, y0}, {x1, y1}));
+        MovableMember& made = *member;
+        host.database.Put(std::move(member), floor);
+        return made;
+    }
+
+    // The walk: the floor's members of the class whose box meets, in the floor's order.
+    EntityList Walk(const char* className, const sys::Bound2d& box, std::uint64_t floor = WallHost::kFloor) {
+        EntityList all, out;
+        CollectFloorEntities(floor, className, all);
+        for (sys::HandledObject* member : all) {
+            sys::Bound2d b;
+            member->GetProperty(2, &b);
+            if (b.Intersects(box)) out.push_back(member);
+        }
+        return out;
+    }
+
+    EntityList Indexed(const char* className, const sys::Bound2d& box, std::uint64_t floor = WallHost::kFloor) {
+        EntityList out;
+        CollectFloorEntitiesMeeting(floor, className, box, out);
+        return out;
+    }
+
+    WallHost host;
+};
+
+TEST_F(FloorClassIndex, FindsWhatTheWalkFinds) {
+    Add("ZrdRoof", 0, 0, 900, 900);
+    Add("ZrdRoof", 100, 100, 500, 500); // in the same cell as the first
+    Add("Gravik", 0, 0, 900, 900);      // another class on the same place
+    Add("ZrdRoof", -50000, 3000, 50000, 3500);
+    Add("ZrdRoof", 1999, 0, 2001, 10);  // across a cell border
+    host.database.Put(testing::Column(0, 0, 600, 600), WallHost::kFloor);
+    Add("ZrdRoof", 40000, 40000, 41000, 41000);
+    const sys::Bound2d boxes[] = {
+        {{200, 200}, {300, 300}},         // both roofs of the cell
+        {{900, 900}, {1000, 1000}},       // touching the first at a corner
+        {{2000, 5}, {2000, 5}},           // a point on the border roof
+        {{-30000, 3400}, {-29000, 3600}}, // under the wide one only
+        {{10000, 10000}, {11000, 11000}}, // none
+        {{-1e9, -1e9}, {1e9, 1e9}},       // all of them
+    };
+    for (const sys::Bound2d& box : boxes) {
+        EXPECT_EQ(Indexed("ZrdRoof", box), Walk("ZrdRoof", box)) << box.min.x << ", " << box.min.y;
+        EXPECT_EQ(Indexed("Gravik", box), Walk("Gravik", box)) << box.min.x << ", " << box.min.y;
+    }
+    EXPECT_TRUE(Indexed("ZrdRoof", sys::Bound2d()).empty()) << "an empty box meets nothing";
+    EXPECT_TRUE(Indexed("ZrdRoof", boxes[0], 0).empty()) << "floor 0 holds nothing";
+}
+
+TEST_F(FloorClassIndex, OneIndexServesUntilTheModelChanges) {
+    MovableMember& roof = Add("ZrdRoof", 0, 0, 1000, 1000);
+    const sys::Bound2d over({4000, 0}, {5000, 100});
+    const int before = FloorClassIndexBuilds();
+    EXPECT_TRUE(Indexed("ZrdRoof", over).empty());
+    for (int wall = 0; wall < 10; ++wall) Indexed("ZrdRoof", sys::Bound2d({wall * 100.0, 0}, {wall * 100.0 + 50, 50}));
+    EXPECT_EQ(FloorClassIndexBuilds(), before + 1) << "one index for every question while nothing changes";
+
+    // Moved by an edit that commits: found at its new place at the next question.
+    sys::Transaction* transaction = host.database.BeginTransaction();
+    static_cast<MovableMember*>(transaction->GetObject(roof.Handle(), true))->box = sys::Bound2d({3500, 0}, {4500, 500});
+    transaction->Commit();
+    EXPECT_EQ(Indexed("ZrdRoof", over), Walk("ZrdRoof", over));
+    ASSERT_EQ(Indexed("ZrdRoof", over).size(), 1u);
+
+    // Appended within a transaction still open: the floor's count of entities says so.
+    MovableMember& added = Add("ZrdRoof", 4800, 50, 4900, 60);
+    ASSERT_EQ(Indexed("ZrdRoof", over).size(), 2u);
+    EXPECT_EQ(Indexed("ZrdRoof", over)[1], &added);
+
+    // Erased: passed over.
+    roof.SetErased();
+    ASSERT_EQ(Indexed("ZrdRoof", over).size(), 1u);
+    EXPECT_EQ(Indexed("ZrdRoof", over)[0], &added);
+
+    // Another floor has an index of its own.
+    host.database.AddFloor(300, 3000);
+    Add("ZrdRoof", 4000, 0, 4100, 100, 300);
+    EXPECT_EQ(Indexed("ZrdRoof", over, 300).size(), 1u);
+    EXPECT_EQ(Indexed("ZrdRoof", over).size(), 1u);
+}
+
+// A project opened drops every index: a floor of it may bear the id of a floor before, with as
+// many entities and no change counted yet.
+TEST_F(FloorClassIndex, AProjectOpenedStartsAfresh) {
+    MovableMember& roof = Add("ZrdRoof", 0, 0, 1000, 1000);
+    const sys::Bound2d over({4000, 0}, {5000, 100});
+    EXPECT_TRUE(Indexed("ZrdRoof", over).empty());
+    roof.box = sys::Bound2d({4000, 0}, {4500, 50}); // as a project read anew holds it
+    ForgetFloorClassIndexes();
+    EXPECT_EQ(Indexed("ZrdRoof", over).size(), 1u);
+}
+
+} // namespace
+} // namespace durvane

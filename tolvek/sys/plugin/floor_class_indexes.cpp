@@ -1,0 +1,104 @@
+#include "tolvek/sys/plugin/floor_class_indexes.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/plugin/host_document.h"
+
+namespace sys {
+
+namespace {
+
+struct ClassIndex {
+    std::uint64_t floorId = 0;
+    std::string className;
+    int boxKind = 0;
+    std::int32_t entityCount = 0;
+    std::unique_ptr<FloorPlanIndex> index;
+};
+
+// The indexes of one state of the model; the drawing (the view's thread) and the commands (the
+// command thread) may ask at the same time.
+struct ClassIndexes {
+    std::mutex lock;
+    const Database* database = nullptr;
+    std::uint64_t changes = 0;
+    std::vector<ClassIndex> indexes;
+    int builds = 0;
+};
+
+ClassIndexes& Indexes() {
+    static ClassIndexes indexes;
+    return indexes;
+}
+
+} // namespace
+
+void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const char* className, const Bound2d& box,
+                              std::vector<Entity*>& out, int boxKind, const FloorPlanIndex::BoxOf& boxOf) {
+    auto* floor = dynamic_cast<BlockTable*>(floorId != 0 ? database.GetObject(floorId) : nullptr);
+    if (floor == nullptr || className == nullptr || box.IsEmpty()) return;
+    const std::uint64_t changes = DatabaseChanges();
+    const std::int32_t entityCount = floor->EntityCount();
+    ClassIndexes& all = Indexes();
+    std::vector<Entity*> found;
+    {
+        const std::lock_guard<std::mutex> hold(all.lock);
+        if (all.database != &database || all.changes != changes) {
+            all.indexes.clear();
+            all.database = &database;
+            all.changes = changes;
+        }
+        ClassIndex* entry = nullptr;
+        for (ClassIndex& index : all.indexes)
+            if (index.floorId == floorId && index.className == className && index.boxKind == boxKind) entry = &index;
+        if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, nullptr});
+        if (entry->index == nullptr || entry->entityCount != entityCount) {
+            const std::string name = className;
+            entry->index = std::make_unique<FloorPlanIndex>(
+                database, floorId,
+                [name](const Entity& entity) {
+                    const char* own = entity.ClassName();
+                    return own != nullptr && name == own;
+                },
+                boxOf);
+            entry->entityCount = entityCount;
+            ++all.builds;
+        }
+        entry->index->Find(box, found);
+    }
+    out.insert(out.end(), found.begin(), found.end());
+}
+
+void RefileFloorClassMember(Database& database, const Entity& member, int boxKind, const Bound2d& box) {
+    const char* name = member.ClassName();
+    // A transaction's copy changes nothing the searches see until it is committed (a change).
+    if (name == nullptr || database.GetObject(member.Handle()) != &member) return;
+    ClassIndexes& all = Indexes();
+    const std::lock_guard<std::mutex> hold(all.lock);
+    for (ClassIndex& index : all.indexes) {
+        if (index.boxKind != boxKind || index.floorId != member.BlockId() || index.className != name) continue;
+        index.index->Refile(member.Handle(), box);
+    }
+}
+
+void ForgetFloorClassIndexes() {
+    ClassIndexes& all = Indexes();
+    const std::lock_guard<std::mutex> hold(all.lock);
+    all.indexes.clear();
+    all.database = nullptr;
+    all.changes = 0;
+}
+
+int FloorClassIndexBuilds() {
+    ClassIndexes& all = Indexes();
+    const std::lock_guard<std::mutex> hold(all.lock);
+    return all.builds;
+}
+
+} // namespace sys

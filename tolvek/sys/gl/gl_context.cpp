@@ -186,6 +186,7 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     std::vector<int> stale;
     tubeLists_.StartFrame(stale);
     DeleteTubeLists(stale);
+    textStrokes_.StartFrame();
 }
 
 void GLContext::EndFrame() {

@@ -36,6 +36,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/gl/in_place_text_view.h"
+#include "tolvek/sys/gl/text_stroke_cache.h"
 #include "tolvek/sys/gl/tube_list_cache.h"
 #include "tolvek/sys/gl/view_transform.h"
 
@@ -158,6 +159,8 @@ public:
     std::uint64_t TubesSwept() const { return tubesSwept_; }
     // False: every tube is swept as it is drawn (what the tube lists are checked against).
     bool cacheTubes = true;
+    // The texts' strokes kept between frames (for the tests: how many texts were stroked).
+    const TextStrokeCache& TextStrokes() const { return textStrokes_; }
     // A hash of what compiled drawing depends on besides the calls themselves and the
     // carried state: the view, the viewport, the background, the view's fields, the matrix
     // depth. Drawing compiled under one key draws the same under the same key.
@@ -388,6 +391,7 @@ private:
     void DeleteTubeLists(std::vector<int>& names);
     TubeListCache tubeLists_;
     std::uint64_t tubesSwept_ = 0;
+    TextStrokeCache textStrokes_;
     // List names made by this context (NewListName) and not deleted through it.
     std::unordered_set<int> madeLists_;
 };

@@ -302,7 +302,7 @@ private:
     // change while a list is compiled).
     void SetGlColor(float red, float green, float blue, float alpha);
     // The colour drawn with now: OpenGL's, or while a list is compiled the one last set.
-    void CurrentGlColor(float out[4]) const;
+    void CurrentGlColor(float out[4]);
     // Around drawing that sets a colour of its own (a dimension's text, the editor's marks):
     // the current-colour attribute pushed, and popped and set again afterwards.
     void SaveColour(float saved[4]);
@@ -371,6 +371,12 @@ private:
     int listMode_ = 0;
     std::uint32_t listSavedBits_ = 0;
     float glColor_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // Outside lists: glColor_ is OpenGL's current colour (set through SetGlColor since a list
+    // was last called or an attribute popped, or as it starts).
+    bool glColorKnown_ = true;
+    // Outside lists: OpenGL's blending is on, as far as the context switched it (a list called
+    // may have switched it off).
+    bool blendOn_ = false;
     // While a list is compiled: the bar texture asked for (stateBits_ holds the switches
     // asked for), and what the list itself has set so far.
     bool textureWanted_ = false;

@@ -60,6 +60,8 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         SaveColour(saved);
         textEditor_->DrawDecorations();
         RestoreColour(saved);
+        // The selection's marks switch blending off.
+        blendOn_ = false;
         textEditor_ = nullptr;
     } else {
         // Into a list: the kept strokes in the text's own frame, as the style strokes them.

@@ -102,6 +102,7 @@ GLContext::~GLContext() {
     std::vector<int> tubes;
     tubeLists_.TakeAll(tubes);
     if (current) DeleteTubeLists(tubes);
+    if (current) keptFrame_.Release();
     if (barTexture_ != 0 && current) {
         const GLuint name = barTexture_;
         glDeleteTextures(1, &name);
@@ -158,6 +159,7 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     viewport_[2] = width;
     viewport_[3] = height;
     projection_ = View().Projection(width, height);
+    keptFrame_.Forget();
 
     wglMakeCurrent(dc_, glrc_);
     glMatrixMode(GL_MODELVIEW);
@@ -191,9 +193,20 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
 }
 
 void GLContext::EndFrame() {
+    if (keepFrames && viewport_[0] == 0.0 && viewport_[1] == 0.0)
+        keptFrame_.Keep(static_cast<int>(viewport_[2]), static_cast<int>(viewport_[3]));
     glFlush();
     SwapBuffers(dc_);
     wglMakeCurrent(nullptr, nullptr);
+}
+
+bool GLContext::ShowKeptFrame(int width, int height) {
+    if (!keptFrame_.Has(width, height) || !MakeCurrent()) return false;
+    const bool shown = keptFrame_.Show(width, height);
+    glFlush();
+    SwapBuffers(dc_);
+    wglMakeCurrent(nullptr, nullptr);
+    return shown;
 }
 
 bool GLContext::MakeCurrent() {

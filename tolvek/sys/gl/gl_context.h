@@ -36,6 +36,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/gl/in_place_text_view.h"
+#include "tolvek/sys/gl/kept_frame.h"
 #include "tolvek/sys/gl/text_stroke_cache.h"
 #include "tolvek/sys/gl/tube_list_cache.h"
 #include "tolvek/sys/gl/view_transform.h"
@@ -75,8 +76,16 @@ public:
     // the context current, clears, loads the projection and transform.matrix.
     void BeginFrame(ViewTransform* transform, double x, double y, double width, double height);
     // Flushes, shows the picture (swaps the buffers or copies into the DC) and releases the
-    // context.
+    // context. With keepFrames, a frame of a viewport at (0, 0) is kept first (kept_frame.h).
     void EndFrame();
+    // Shows the frame kept at the last EndFrame again as that EndFrame showed it, when it is
+    // of this size and no frame was begun since; false, nothing shown, otherwise (the caller
+    // then draws a frame).
+    bool ShowKeptFrame(int width, int height);
+    bool HasKeptFrame(int width, int height) const { return keptFrame_.Has(width, height); }
+    // Whether EndFrame keeps the frame it shows: the view's context does, so that a window
+    // shown again costs no drawing of its model.
+    bool keepFrames = false;
     // Makes the context current on its DC outside a frame; the result of the system call.
     bool MakeCurrent();
     // Window-pixel coordinates: one unit a pixel, (0, 0) the viewport's lower-left corner;
@@ -398,6 +407,7 @@ private:
     TubeListCache tubeLists_;
     std::uint64_t tubesSwept_ = 0;
     TextStrokeCache textStrokes_;
+    KeptFrame keptFrame_;
     // List names made by this context (NewListName) and not deleted through it.
     std::unordered_set<int> madeLists_;
 };

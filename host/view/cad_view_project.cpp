@@ -21,6 +21,8 @@
 //   were dropped may be recovered from it by hand.
 // - Saving goes on past a file that cannot be written, so that the others are written
 //   still, and says at the end which files failed.
+// - The project being let go is not drawn again: its panes, layer and rebar view are reset
+//   before it goes, and each reset would draw the whole floor once more (FramesHeld).
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
@@ -123,6 +125,25 @@ std::wstring RecentFilePath(std::wstring path) {
     std::replace(path.begin(), path.end(), L'\\', L'/');
     return path;
 }
+
+// The open document's frames held for the scope; unless the document goes (Going), a frame
+// asked for meanwhile is drawn at its end: the project was not let go after all.
+class FramesHeld {
+public:
+    explicit FramesHeld(sys::DocumentA* document) : document_(document) {
+        if (document_) document_->HoldFrames(true);
+    }
+    ~FramesHeld() {
+        if (document_) document_->HoldFrames(false);
+    }
+    FramesHeld(const FramesHeld&) = delete;
+    FramesHeld& operator=(const FramesHeld&) = delete;
+    // Just before the document is destroyed.
+    void Going() { document_ = nullptr; }
+
+private:
+    sys::DocumentA* document_;
+};
 
 } // namespace
 
@@ -282,6 +303,7 @@ bool CADView::OpenProject(const wchar_t* path) {
     const bool network = sys::IsNetworkPath(headerPath.c_str());
     const std::wstring modelPath = ModelPath(folder, name);
 
+    FramesHeld held(document_.get());
     if (HostViewLinks().prepareProjectChange)
         HostViewLinks().prepareProjectChange();
     DestroySheetForm();
@@ -298,6 +320,7 @@ bool CADView::OpenProject(const wchar_t* path) {
         if (ask && document_->HasModel() &&
             MessageBoxW(window, L"是否保存当前工程？", L"保存工程", MB_ICONQUESTION | MB_YESNO) == IDYES)
             SaveProject();
+        held.Going();
         DestroyDocument();
     }
 
@@ -400,6 +423,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
             return false;
     }
 
+    FramesHeld held(document_.get());
     if (HostViewLinks().hideRebar)
         HostViewLinks().hideRebar();
     if (HostViewLinks().closePanels)
@@ -410,6 +434,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
         if (document_->HasModel() &&
             MessageBoxW(window, L"是否保存当前文件？", L"保存文件", MB_ICONQUESTION | MB_YESNO) == IDYES)
             SaveProject();
+        held.Going();
         DestroyDocument();
     }
     // As at an open: the previous project's formwork formulas, saved or not, are not the new

@@ -16,12 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!run.Ready()) return 0;
     DetailLibraries& libraries = Libraries();
     libraries.OpenColumnLibrary();
-    if (libraries.ColumnDetailDbKept || libraries.ReadDetailDbVersion != DetailDbVersion) return 0;
+    if (run.Kept() || libraries.ReadDetailDbVersion != DetailDbVersion) return 0;
     run.SaveAndCompare([&] { return SaveColumnDetailDb(libraries.ColumnDetailDb, false); },
                        [&] {
                            libraries.ProjectOpened();
                            libraries.OpenColumnLibrary();
-                       },
-                       libraries.ColumnDetailDbKept);
+                       });
     return 0;
 }

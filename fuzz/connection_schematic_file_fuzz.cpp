@@ -10,6 +10,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -29,6 +30,8 @@ bool Read(const std::vector<std::uint8_t>& bytes, BuildingSchematicsMap& map) {
     try {
         ReadConnectionSchematicFile(stream, map, kOlderFormBuilding);
     } catch (const char*) {
+        return false;
+    } catch (const sys::FileDamage&) {
         return false;
     }
     return true;

@@ -15,6 +15,7 @@
 #include "fuzz/fuzz_support.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace fuzz {
 
@@ -28,6 +29,9 @@ public:
         std::filesystem::create_directories(file_.parent_path(), ignored);
         if (!ScratchFolder::Put(file_.string(), data, size))
             Fail(target_, "the scratch file cannot be written");
+        // The same path serves every input: a mark left by the one before would keep this one
+        // unread.
+        sys::ForgetKeptFiles();
         project_ = std::make_unique<pellimor::testing::OpenProject>(
             ScratchFolder::Wide((Scratch().Path() / "project").string()));
         pellimor::Libraries().ProjectOpened();
@@ -38,12 +42,14 @@ public:
 
     bool Ready() const { return project_ != nullptr; }
 
+    // The library's file could not be read whole: it is kept, and the library left empty.
+    bool Kept() const { return sys::IsKeptFile(ScratchFolder::Wide(file_.string()).c_str()); }
+
     // Saves what was read, reads it back (which must not be refused) and saves again: the two
     // files must have the same bytes.
     // A library that cannot be written whole (an item whose record outgrew its 16-bit frame
     // by being written in the newer form) may refuse, when the user is told.
-    void SaveAndCompare(const std::function<bool()>& save, const std::function<void()>& reload,
-                        const bool& kept) {
+    void SaveAndCompare(const std::function<bool()>& save, const std::function<void()>& reload) {
         if (!save()) {
             if (project_->app.messages.empty())
                 Fail(target_, "a library that was read whole does not save, untold");
@@ -51,7 +57,7 @@ public:
         }
         const std::string first = Bytes();
         reload();
-        if (kept) Fail(target_, "a saved library does not read back");
+        if (Kept()) Fail(target_, "a saved library does not read back");
         if (!save()) Fail(target_, "a library read back does not save");
         if (Bytes() != first) Fail(target_, "a saved library is saved back differently");
     }

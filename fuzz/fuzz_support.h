@@ -77,6 +77,18 @@ public:
         return std::fclose(f) == 0 && ok;
     }
 
+    // The file's bytes; empty when it cannot be read.
+    static std::string Read(const std::string& file) {
+        std::string bytes;
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (f == nullptr) return bytes;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            bytes.append(buffer, n);
+        std::fclose(f);
+        return bytes;
+    }
+
 private:
     std::filesystem::path path_;
 };

@@ -14,12 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!run.Ready()) return 0;
     DetailLibraries& libraries = Libraries();
     libraries.OpenRenFangLibrary();
-    if (libraries.RenFangDetailDbKept) return 0;
+    if (run.Kept()) return 0;
     run.SaveAndCompare([&] { return SaveRenFangDetailDb(*libraries.RenFangDetailDb); },
                        [&] {
                            libraries.ProjectOpened();
                            libraries.OpenRenFangLibrary();
-                       },
-                       libraries.RenFangDetailDbKept);
+                       });
     return 0;
 }

@@ -18,8 +18,10 @@
 #include "fuzz/fuzz_support.h"
 #include "host/project/project_sheet_xml.h"
 #include "host/shell/sheet_list.h"
+#include "platform/dialogs/message_box.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
@@ -61,9 +63,16 @@ void CheckOrder(const std::wstring& project) {
     if (names != expected) fuzz::Fail("sheet_list_fuzz", "the order does not list every sheet once");
 }
 
+// A damaged list is told in a box, which nobody answers here: the first button at once.
+int CALLBACK AnswerAtOnce(void*, HWND, LPCWSTR, LPCWSTR, UINT type) {
+    const UINT buttons = type & 0xF;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    PlatformSetMessageBoxHook(&AnswerAtOnce, nullptr);
     g_folder = new fuzz::ScratchFolder; // for the run
     std::filesystem::create_directories(g_folder->Path() / "图纸");
     for (const char* sheet : kSheets) {
@@ -87,8 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !fuzz::ScratchFolder::Put((sheets / "Directory.xml").string(), data, size))
         fuzz::Fail("sheet_list_fuzz", "the scratch files cannot be written");
     const std::wstring listPath = fuzz::ScratchFolder::Wide(list);
+    // Each input is a project of its own: a list kept for the one before is read again.
+    sys::ForgetKeptFiles();
     WriteSheetXml(*g_database, listPath.c_str());
-    CheckWrittenList(listPath);
+    if (sys::IsKeptFile(listPath.c_str())) {
+        // A list that did not read is kept as it was: the save leaves its bytes alone.
+        if (fuzz::ScratchFolder::Read(list) != std::string(reinterpret_cast<const char*>(data), size))
+            fuzz::Fail("sheet_list_fuzz", "a list that did not read was written over");
+    } else {
+        CheckWrittenList(listPath);
+    }
     CheckOrder(fuzz::ScratchFolder::Wide(g_folder->Path().string()));
     return 0;
 }

@@ -66,10 +66,9 @@ void SelectComponents(PickPurpose purpose) {
     editor->SetStandardView(0);
 
     // "current" answers the selection made from the property pane's member tree without
-    // asking; anything else (a click selection, none) needs the prompt.
-    // The editor's own filtering of "current" answers "nothing" even when members pass (its
-    // result is built from a list already moved away), so the tree's selection is taken whole
-    // and filtered here: no member in it counts as no answer.
+    // asking; anything else (a click selection, none) needs the prompt. The tree's selection
+    // is taken whole and its members are kept by the test the batch itself makes (a member
+    // owns rebar): a selection without a member counts as no answer, and the prompt asks.
     std::vector<std::uint64_t> ids;
     sys::PromptEntitysResult current;
     editor->GetEntities(current, L"current(color=0xFF)", nullptr);

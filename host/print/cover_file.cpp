@@ -1,10 +1,13 @@
 #include "host/print/cover_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "platform/windows.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace host::print {
@@ -116,13 +119,38 @@ void AppendDefaultCoverPage(CoverShapeList& shapes) {
 }
 
 CoverLoad LoadCoverFile(const std::wstring& projectFolder, CoverShapeList& shapes) {
-    // A cover file that is there but does not read is kept from the saves (the user is told).
+    // A cover file that is there but does not read, or is damaged, is kept from the saves
+    // (the user is told once, with the reason): the page is the designer's work. What it
+    // showed of the file is what a save compares with.
+    const std::wstring path = CoverFilePath(projectFolder);
     sys::MemoryStream file;
-    if (sys::ReadProjectFile(CoverFilePath(projectFolder).c_str(), &file) != sys::ProjectFileRead::kRead) {
+    const sys::ProjectFileRead read = sys::ReadProjectFile(path.c_str(), &file);
+    if (read != sys::ProjectFileRead::kRead) {
         AppendDefaultCoverPage(shapes);
+        if (read == sys::ProjectFileRead::kKept) {
+            const auto bytes = CoverFileBytes(shapes);
+            sys::HoldKeptContent(path.c_str(), bytes.data(), bytes.size());
+        }
         return CoverLoad::Default;
     }
-    return ReadCoverBytes(file.Data(), file.Size(), shapes);
+    const CoverLoad load = ReadCoverBytes(file.Data(), file.Size(), shapes);
+    const wchar_t* damage = nullptr;
+    switch (load) {
+    case CoverLoad::Stored:
+    case CoverLoad::Default:
+        return load;
+    case CoverLoad::Damaged: damage = sys::kDamageCutShort; break;
+    case CoverLoad::Newer: damage = sys::kDamageNewerVersion; break;
+    case CoverLoad::Foreign:
+        damage = file.Size() < 10 && std::memcmp(file.Data(), kMagic, std::min<std::uint32_t>(file.Size(), 5)) == 0
+                     ? sys::kDamageCutShort
+                     : sys::kDamageWrongHeader;
+        break;
+    }
+    sys::KeepDamagedFile(path.c_str(), damage);
+    const auto bytes = CoverFileBytes(shapes);
+    sys::HoldKeptContent(path.c_str(), bytes.data(), bytes.size());
+    return load;
 }
 
 bool SaveCoverFile(const std::wstring& projectFolder, const CoverShapeList& shapes) {
@@ -134,6 +162,11 @@ bool SaveCoverFile(const std::wstring& projectFolder, const CoverShapeList& shap
         return false;
     }
     const auto bytes = CoverFileBytes(shapes);
+    // A kept file is replaced only when the user lets the edited page replace it.
+    if (sys::IsKeptFile(path.c_str()) && !sys::MayReplaceKeptFile(path.c_str(), bytes.data(), bytes.size())) {
+        coverModified = false;
+        return true;
+    }
     sys::MemoryStream stream(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     if (!stream.SaveFile(path.c_str())) return false;
     coverModified = false;

@@ -34,14 +34,18 @@ CoverLoad ReadCoverBytes(const std::uint8_t* bytes, std::uint32_t n, CoverShapeL
 // Appends the 13 shapes of the default cover page. Does not touch coverModified.
 void AppendDefaultCoverPage(CoverShapeList& shapes);
 
-// Appends the project's stored page, or the default page when there is no file.
+// Appends the project's stored page, or the default page when there is no file. A file that
+// is there but does not read, or is damaged (Damaged, Foreign, Newer), is kept: the user is
+// told once with the reason, and a save replaces it only after asking (SaveCoverFile).
 CoverLoad LoadCoverFile(const std::wstring& projectFolder, CoverShapeList& shapes);
 
 // Writes the list over the project's cover file when coverModified is set. The old file is
 // replaced only by a complete new one: true when the file was written (coverModified then
 // cleared); false, with coverModified left set and the old file in place, when the
 // "楼层" folder is missing or the write fails. An empty list removes the file and leaves
-// coverModified set.
+// coverModified set. A kept file (LoadCoverFile) is left as it is unless the page differs
+// from the one shown of it and the user, asked, lets the save replace it (its bytes kept as
+// "封面.fm.damaged"); true, coverModified cleared, when it is left.
 bool SaveCoverFile(const std::wstring& projectFolder, const CoverShapeList& shapes);
 
 } // namespace host::print

@@ -1,7 +1,10 @@
 // The project header "<name>.zaz" (format at the top of project_header.h).
 #include "host/project/project_header.h"
 
+#include <algorithm>
+
 #include "host/shell/release_date.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -29,24 +32,33 @@ bool ParseDate(const char* bytes, std::size_t size, Date& out) {
 
 } // namespace
 
-ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate) {
+ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate,
+                                      const wchar_t** reason) {
+    const auto invalid = [reason](const wchar_t* why) {
+        if (reason)
+            *reason = why;
+        return ProjectHeaderCheck::kInvalid;
+    };
     if (size > kProjectHeaderReadLimit)
         size = kProjectHeaderReadLimit;
-    if (!bytes || size < 8)
-        return ProjectHeaderCheck::kInvalid;
-    for (std::size_t i = 0; i < 7; ++i) {
+    if (!bytes)
+        return invalid(sys::kDamageCutShort);
+    for (std::size_t i = 0; i < std::min<std::size_t>(size, 7); ++i) {
         if (bytes[i] != static_cast<std::uint8_t>(kMagic[i]))
-            return ProjectHeaderCheck::kInvalid;
+            return invalid(sys::kDamageWrongHeader);
     }
+    if (size < 8)
+        return invalid(sys::kDamageCutShort);
     // The format digit is compared as the signed byte it was written as.
     if (static_cast<signed char>(bytes[7]) <= '1')
         return ProjectHeaderCheck::kRewrite;
     Date file;
     Date program;
-    if (size < kHeaderSize ||
-        !ParseDate(reinterpret_cast<const char*>(bytes) + kDateOffset, size - kDateOffset, file) ||
+    if (size < kHeaderSize)
+        return invalid(sys::kDamageCutShort);
+    if (!ParseDate(reinterpret_cast<const char*>(bytes) + kDateOffset, size - kDateOffset, file) ||
         !ParseDate(releaseDate.c_str(), releaseDate.size(), program))
-        return ProjectHeaderCheck::kInvalid;
+        return invalid(sys::kDamageWrongHeader);
     const bool same = file.year == program.year && file.month == program.month && file.day == program.day;
     return same ? ProjectHeaderCheck::kCurrent : ProjectHeaderCheck::kRewrite;
 }

@@ -14,26 +14,33 @@
 // Sheets are loaded lazily (the current floor's when a project opens, each other floor's
 // when it becomes current), so the writer keeps the entries of floors whose sheets were
 // never loaded, drops those of floors that are gone, and leaves the file alone when nothing
-// changed. A list that is there but does not read is kept under the rule of kept files: the
-// user is told as the project opens, and saves leave it as it is while the project is open.
+// changed. A list that is there but does not read, or reads but is no "Sheet" tree (cut,
+// random bytes, another file), is kept: its placements are the user's work. The user is told
+// as the project opens, with the reason, and saves leave the file as it is while the project
+// is open, until a save that would change it is allowed to replace it (asked, the old bytes
+// then kept beside it as "Sheet.xml.damaged").
 #include "host/project/project_sheet_xml.h"
 
 #include <cwchar>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/project/dwg_helper.h"
 #include "host/shell/app_f.h"
 #include "host/view/cad_view.h"
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/win_app.h"
+#include "platform/kernel/codepage.h"
 #include "platform/windows.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/stream/damaged_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -41,6 +48,7 @@ namespace {
 
 constexpr wchar_t kSheetFolder[] = L"\\图纸\\";
 constexpr wchar_t kSheetFile[] = L"Sheet.xml";
+constexpr wchar_t kSheetRoot[] = L"Sheet";
 // SetAttributeDouble writes digits + 1 significant digits.
 constexpr int kOriginDigits = 20;
 
@@ -59,15 +67,19 @@ sys::InBlockTable* FloorOf(sys::InDatabase& database, std::uint64_t id) {
     return static_cast<sys::InBlockTable*>(object);
 }
 
-// The file's root into tree; a malformed file reads as an empty tree. Missing and kept
-// files leave the tree empty.
+// The file's root into tree. A damaged file is kept from here on, the user told once with
+// the reason (the sheets' places are the user's: they take the kept road). Missing and
+// kept files leave the tree empty.
 sys::ProjectFileRead LoadTree(const wchar_t* path, sys::XmlNode& tree) {
-    try {
-        return sys::LoadProjectXml(path, &tree);
-    } catch (...) {
-        tree.Clear();
-        return sys::ProjectFileRead::kRead;
+    const wchar_t* reason = nullptr;
+    switch (sys::ReadProjectXml(path, &tree, kSheetRoot, &reason)) {
+    case sys::ProjectXmlRead::kRead: return sys::ProjectFileRead::kRead;
+    case sys::ProjectXmlRead::kMissing: return sys::ProjectFileRead::kMissing;
+    case sys::ProjectXmlRead::kKept: return sys::ProjectFileRead::kKept;
+    case sys::ProjectXmlRead::kDamaged: break;
     }
+    sys::KeepDamagedFile(path, reason);
+    return sys::ProjectFileRead::kKept;
 }
 
 // The id of an entry; 0 when it has none or it is no hexadecimal number.
@@ -119,7 +131,12 @@ bool WriteSheetXml(const wchar_t* path) {
     return WriteSheetXml(*document->GetInDatabase(), path);
 }
 
-bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
+namespace {
+
+// The list a save writes into tree (an empty "Sheet"): the placements of the database's
+// floors, and those of the old list's floors whose sheets were not loaded (none when the old
+// list is not read).
+void BuildSheetTree(sys::InDatabase& database, const sys::XmlNode& old, sys::XmlNode& tree) {
     std::map<std::uint64_t, SheetRecord> records;
     for (std::int32_t b = 0; b < database.BuildingCount(); ++b) {
         sys::BuildingTable* building = database.GetBuilding(b);
@@ -141,12 +158,6 @@ bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
             records[id] = std::move(record);
         }
     }
-
-    sys::XmlNode old;
-    // The entries of floors whose sheets were never loaded live only in the old file: one
-    // that is there but cannot be read is kept as it is, and the rest of the save goes on.
-    if (LoadTree(path, old) == sys::ProjectFileRead::kKept)
-        return true;
     for (int i = 0; i < old.ChildCount(); ++i) {
         const sys::XmlNode& entry = *old.Child(i);
         auto found = records.find(EntryId(entry));
@@ -161,7 +172,6 @@ bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
         record.oy = entry.GetDoubleAttribute(L"OY", 0.0);
     }
 
-    sys::XmlNode tree(L"Sheet");
     for (const auto& [id, record] : records) {
         if (!record.hasFile)
             continue;
@@ -172,8 +182,30 @@ bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
         entry->SetAttributeDouble(L"OX", record.ox, kOriginDigits);
         entry->SetAttributeDouble(L"OY", record.oy, kOriginDigits);
     }
-    if (tree.Equals(&old))
+}
+
+std::vector<char> FileBytes(const sys::XmlNode& tree) {
+    std::vector<char> bytes;
+    tree.Serialize(bytes, 0, CP_GBK);
+    return bytes;
+}
+
+} // namespace
+
+bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
+    sys::XmlNode old;
+    // The entries of floors whose sheets were never loaded live only in the old file.
+    const bool kept = LoadTree(path, old) == sys::ProjectFileRead::kKept;
+    sys::XmlNode tree(kSheetRoot);
+    BuildSheetTree(database, old, tree);
+    if (kept) {
+        // A kept list is left as it is unless the user lets an edited one replace it.
+        const std::vector<char> bytes = FileBytes(tree);
+        if (!sys::MayReplaceKeptFile(path, bytes.data(), bytes.size()))
+            return true;
+    } else if (tree.Equals(&old)) {
         return true;
+    }
     return tree.SaveFile(path);
 }
 
@@ -187,7 +219,14 @@ void CheckSheetXml() {
     if (sys::IsNetworkPath(listPath.c_str()) || !FileExists(listPath))
         return;
     sys::XmlNode tree;
-    LoadTree(listPath.c_str(), tree);
+    if (LoadTree(listPath.c_str(), tree) != sys::ProjectFileRead::kKept || !document->GetInDatabase())
+        return;
+    // What a save would write with no sheet placed or moved: a save that would write
+    // anything else asks before it replaces the kept list.
+    sys::XmlNode unedited(kSheetRoot);
+    BuildSheetTree(*document->GetInDatabase(), tree, unedited);
+    const std::vector<char> bytes = FileBytes(unedited);
+    sys::HoldKeptContent(listPath.c_str(), bytes.data(), bytes.size());
 }
 
 void ReadSheetXml(std::uint64_t floorId, SheetProgress progress) {

@@ -13,15 +13,16 @@ using SheetProgress = void (*)();
 
 // Writes the placements of the open project's floors to path, keeping the entries of floors
 // whose sheets were not loaded; nothing is written when the file would not change, nor
-// when the old file is kept (there but not readable: the user was told, and the file stays
-// as it is). False when the file had to be written and could not be; true without an open
-// project.
+// when the old file is kept (there but unreadable or damaged: the user was told, and the
+// file stays as it is) unless the user, asked because the placements were edited, lets
+// the save replace it. False when the file had to be written and could not be (the
+// system's reason in the last error); true without an open project.
 bool WriteSheetXml(const wchar_t* path);
 // The same over a database.
 bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path);
 // Reads the open project's Sheet.xml as the project opens, whether or not a floor is
-// current: a list that is there but does not read is kept from then on, the user told once
-// with the file and the reason.
+// current: a list that is there but does not read, or is damaged, is kept from then on, the
+// user told once with the file and the reason.
 void CheckSheetXml();
 // Loads the sheet of the floor named in the open project's Sheet.xml when the floor has
 // none yet: closes the view's start page, attaches a new floor drawing and reads the sheet

@@ -9,6 +9,7 @@
 #include "platform/afx/status_bar.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
@@ -232,9 +233,11 @@ void CViewTree::WriteDirectoryTo(const std::wstring& sheetFolder) {
     sys::XmlNode directory(L"Directory");
     for (; child; child = GetNextSiblingItem(child))
         directory.AddChild(L"R")->SetText(GetItemText(child).c_str());
-    // The user arranged the sheets: that replaces a record that could not be read.
+    // The user arranged the sheets: a record that could not be read is replaced only when the
+    // user, asked, lets the new order replace it (its bytes kept beside it first).
     const std::wstring path = sheetFolder + L"Directory.xml";
-    sys::ReplaceKeptFile(path.c_str());
+    sys::KeptContentEdited(path.c_str());
+    if (!sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return;
     directory.SaveFile(path.c_str());
 }
 

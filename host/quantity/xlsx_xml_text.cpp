@@ -38,6 +38,10 @@ bool IsOutsideXml(char32_t c) {
     return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || c == 0xFFFE || c == 0xFFFF;
 }
 
+// A cell's text keeps a carriage return only escaped: an XML reader makes a raw one (and a
+// CR LF pair) a line feed.
+bool NeedsCellEscape(char32_t c) { return IsOutsideXml(c) || c == U'\r'; }
+
 bool IsHexDigit(wchar_t c) {
     return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
 }
@@ -109,7 +113,7 @@ void AppendCellText(std::string& bytes, const wchar_t* text) {
     bool plain = !cut;
     for (std::size_t i = 0; plain && i < kept; ++i) {
         const char32_t c = static_cast<char32_t>(text[i]);
-        plain = !IsOutsideXml(c) && !(c == U'_' && StartsEscape(text + i));
+        plain = !NeedsCellEscape(c) && !(c == U'_' && StartsEscape(text + i));
     }
     if (plain) {
         AppendXmlText(bytes, text);
@@ -120,7 +124,7 @@ void AppendCellText(std::string& bytes, const wchar_t* text) {
     out.reserve(kept + noteUnits);
     for (std::size_t i = 0; i < kept; ++i) {
         const char32_t c = static_cast<char32_t>(text[i]);
-        if (IsOutsideXml(c))
+        if (NeedsCellEscape(c))
             AppendEscape(out, c);
         else if (c == U'_' && StartsEscape(text + i))
             AppendEscape(out, U'_');

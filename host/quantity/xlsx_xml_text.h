@@ -15,9 +15,10 @@ inline constexpr std::size_t kXlsxCellTextLimit = 32767;
 // The note that ends a text cut to the cell limit.
 inline constexpr wchar_t kXlsxCutNote[] = L"…（已截断）";
 // Appends a cell's text for a shared string: a text beyond the cell limit is cut to end with
-// kXlsxCutNote within it; a character that XML cannot carry is escaped as the format allows,
-// "_x" + four hexadecimal digits + "_", and a "_" that would itself read as the start of such
-// an escape is written "_x005F_"; the rest as AppendXmlText writes it.
+// kXlsxCutNote within it; a character that XML cannot carry, and a carriage return (which an
+// XML reader would give back as a line feed), is escaped as the format allows, "_x" + four
+// hexadecimal digits + "_", and a "_" that would itself read as the start of such an escape
+// is written "_x005F_"; the rest as AppendXmlText writes it.
 void AppendCellText(std::string& bytes, const wchar_t* text);
 // Appends a printf-style formatted text of at most 254 bytes.
 void AppendFormatted(std::string& bytes, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -32,8 +32,6 @@ CADView* ActiveView() {
     return frame ? dynamic_cast<CADView*>(frame->GetActiveView()) : nullptr;
 }
 
-constexpr wchar_t kOpenCaption[] = L"打开工程";
-
 std::wstring LoadResourceString(UINT id) {
     wchar_t text[512] = {};
     const int length = LoadStringW(AfxGetResourceHandle(), id, text, 512);
@@ -157,13 +155,8 @@ BOOL Application::InitInstance() {
 
     const std::vector<std::wstring>& arguments = AfxGetCommandLineArgs();
     if (!arguments.empty()) {
-        CADView* view = ActiveView();
-        const std::wstring& path = arguments.front();
-        // The open names the reason, mostly without the path: a user who started the program
-        // from a link or a file manager learns here which project it was.
-        if (view && !view->OpenProject(path.c_str()))
-            MessageBoxW(m_pMainWnd->GetSafeHwnd(), (L"命令行中的工程未能打开：\n" + path).c_str(), kOpenCaption,
-                        MB_OK | MB_ICONWARNING);
+        // An open that fails says which file and why, in its one message.
+        if (CADView* view = ActiveView()) view->OpenProject(arguments.front().c_str());
     }
     return TRUE;
 }

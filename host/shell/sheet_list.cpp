@@ -7,6 +7,7 @@
 #include "platform/windows.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/net/network_path.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -14,18 +15,25 @@ namespace {
 
 // The names that "Directory.xml" records, in display order; empty when there is no record.
 // A record that is there but does not read is kept (the user told once): the order the user
-// arranged is not written over until the user arranges the sheets again.
+// arranged is not written over until the user, having arranged the sheets again, lets it
+// be. A damaged record orders nothing, the sheets coming as they are listed: it takes the
+// copied road of damaged files (the order is a setting the listing stands in for well),
+// its bytes kept as "Directory.xml.damaged" and the user told once with the reason.
 std::vector<std::wstring> RecordedOrder(const std::wstring& sheetFolder) {
     std::vector<std::wstring> order;
     sys::XmlNode root;
-    try {
-        if (sys::LoadProjectXml((sheetFolder + L"Directory.xml").c_str(), &root) != sys::ProjectFileRead::kRead)
-            return order;
-    } catch (const char*) {
-        // A damaged record orders nothing: the sheets come as they are listed.
+    const std::wstring path = sheetFolder + L"Directory.xml";
+    const wchar_t* reason = nullptr;
+    switch (sys::ReadProjectXml(path.c_str(), &root, L"Directory", &reason)) {
+    case sys::ProjectXmlRead::kRead: break;
+    case sys::ProjectXmlRead::kDamaged:
+        // Told once while the project is open, however often the list is made (the copy is
+        // made again each time, of the same bytes).
+        sys::SetDamagedFileAside(path.c_str(), reason);
         return order;
+    case sys::ProjectXmlRead::kMissing:
+    case sys::ProjectXmlRead::kKept: return order;
     }
-    if (!root.NameIs(L"Directory", true)) return order;
     for (int i = 0; i < root.ChildCount(); ++i) {
         const std::wstring text = root.Child(i)->Text();
         if (!text.empty()) order.push_back(text);

@@ -184,8 +184,6 @@ private:
 
     std::unique_ptr<sys::DocumentA> document_;
     LogoHtmlView* startPage_ = nullptr; // child window; the framework deletes it
-    // The open project's rebar list could be read only in part: it is not written over.
-    bool rebarListDamaged_ = false;
 };
 
 // The host callbacks the project operations hand the document.

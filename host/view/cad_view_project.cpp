@@ -17,10 +17,14 @@
 // - Opening checks that the model file is there before the open project is let go, and a
 //   model that exists but cannot be read is not opened at all: the empty document that
 //   would take its place would be saved over the damaged file at the next save.
-// - A rebar list that could be read only in part is never written over: its rows that
-//   were dropped may be recovered from it by hand.
+// - Every message of the open names the file and what was wrong with it (an empty file is
+//   said to be empty, not missing).
+// - A rebar list that could be read only in part is kept (its rows that were dropped may be
+//   recovered from it by hand): the saves leave it until the user lets edited rows replace
+//   it.
 // - Saving goes on past a file that cannot be written, so that the others are written
-//   still, and says at the end which files failed.
+//   still, and says once at the end which files were not written and why, the modules'
+//   own files with them (ProjectSaveReport).
 // - The project being let go is not drawn again: its panes, layer and rebar view are reset
 //   before it goes, and each reset would draw the whole floor once more (FramesHeld).
 #include <algorithm>
@@ -42,6 +46,7 @@
 #include "host/shell/plugin_loader.h"
 #include "host/shell/release_date.h"
 #include "host/view/cad_view.h"
+#include "host/view/project_save_report.h"
 #include "platform/afx/document.h"
 #include "platform/afx/win_app.h"
 #include "platform/dialogs/common_dialogs.h"
@@ -280,18 +285,23 @@ bool CADView::OpenProject(const wchar_t* path) {
     if (!header) {
         // A header that is there but does not read is said with the system's reason.
         const DWORD error = GetLastError();
-        if (sys::WhyUnread(path) == sys::UnreadFile::kMissing)
-            MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        if (sys::IsEmptyFile(path))
+            MessageBoxW(window, (L"文件无效！\n" + headerPath + L"\n文件为空。").c_str(), kOpenCaption,
+                        MB_ICONQUESTION | MB_OK);
+        else if (sys::WhyUnread(path) == sys::UnreadFile::kMissing)
+            MessageBoxW(window, (L"文件不存在！\n" + headerPath).c_str(), kOpenCaption, MB_ICONQUESTION | MB_OK);
         else
             MessageBoxW(window, (L"打开文件失败!\n" + headerPath + L"\n无法读取：" + sys::FileErrorText(error)).c_str(),
                         kOpenCaption, MB_ICONWARNING | MB_OK);
         return false;
     }
     const std::size_t size = std::min<std::size_t>(header->Size(), kProjectHeaderReadLimit);
-    const ProjectHeaderCheck check = CheckProjectHeader(header->Data(), size, GetReleaseDate());
+    const wchar_t* invalid = nullptr;
+    const ProjectHeaderCheck check = CheckProjectHeader(header->Data(), size, GetReleaseDate(), &invalid);
     header.reset();
     if (check == ProjectHeaderCheck::kInvalid) {
-        MessageBoxW(window, L"文件无效！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        MessageBoxW(window, (L"文件无效！\n" + headerPath + L"\n" + invalid + L"。").c_str(), kOpenCaption,
+                    MB_ICONQUESTION | MB_OK);
         return false;
     }
 
@@ -313,7 +323,7 @@ bool CADView::OpenProject(const wchar_t* path) {
     // A header without its model would open as an empty project, which the next save would
     // make the project's model: said here, while the open project is still there.
     if (network ? !ModelOnStore(modelPath) : !IsFile(modelPath)) {
-        MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        MessageBoxW(window, (L"文件不存在！\n" + modelPath).c_str(), kOpenCaption, MB_ICONQUESTION | MB_OK);
         return false;
     }
     if (document_) {
@@ -336,7 +346,6 @@ bool CADView::OpenProject(const wchar_t* path) {
     // The host's files of the project before are no longer kept; this one's are read anew.
     sys::ForgetKeptFiles();
     rewriteHeader = check == ProjectHeaderCheck::kRewrite;
-    rebarListDamaged_ = false;
     document_->SetLightPosition(0, 19000.0f, 19000.0f, 99000.0f);
     document_->SetLightPosition(1, -9000.0f, -19000.0f, 9000.0f);
 
@@ -354,10 +363,11 @@ bool CADView::OpenProject(const wchar_t* path) {
 
     sys::InDatabase* database = document_->GetInDatabase();
     const std::wstring rebarListPath = folder + kFloorsFolder + kRebarListFile;
-    if (database && !sys::LoadRebarRows(database->RebarRows(), rebarListPath.c_str())) {
-        rebarListDamaged_ = true;
-        MessageBoxW(window, L"钢筋料表文件已损坏，部分数据未能读取！\n保存工程时不会覆盖此文件。", kOpenCaption,
-                    MB_ICONWARNING | MB_OK);
+    if (database) {
+        // A damaged list is told of by its reader and kept; the rows read before the damage
+        // are what the saves compare with.
+        sys::LoadRebarRows(database->RebarRows(), rebarListPath.c_str());
+        sys::HoldKeptRebarRows(database->RebarRows(), *database, rebarListPath.c_str());
     }
     // The user goes on where the project was left, not on its first floor.
     if (database) {
@@ -452,7 +462,6 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     InstallDocument(std::move(document));
     // A header that could not be written now is tried again at the first save.
     rewriteHeader = !headerWritten;
-    rebarListDamaged_ = false;
     document_->SetLightPosition(0, 9000.0f, 9000.0f, 9000.0f);
     document_->SetLightPosition(1, -9000.0f, -9000.0f, 9000.0f);
 
@@ -486,7 +495,10 @@ bool CADView::SaveProject() {
     const std::wstring folder = document_->ProjectFolder();
     const std::wstring name = document_->ProjectName();
     const bool network = sys::IsNetworkPath(folder.c_str());
-    std::vector<std::wstring> failed;
+    ProjectSaveReport report;
+    const auto failed = [&report](const std::wstring& path) {
+        report.Failed(sys::SaveFailure{path, sys::SaveErrorText(GetLastError())});
+    };
 
     if (rewriteHeader) {
         const std::wstring headerPath = folder + L"\\" + name + L".zaz";
@@ -494,7 +506,7 @@ bool CADView::SaveProject() {
         if (WriteProjectHeader(headerPath.c_str()))
             rewriteHeader = false;
         else
-            failed.push_back(headerPath);
+            failed(headerPath);
     }
 
     bool modified = document_->HasModel();
@@ -505,38 +517,37 @@ bool CADView::SaveProject() {
         modified = true;
     }
 
-    if (sys::InDatabase* database = document_->GetInDatabase(); database && !rebarListDamaged_) {
+    if (sys::InDatabase* database = document_->GetInDatabase()) {
         const std::wstring rebarListPath = floors + kRebarListFile;
         if (!sys::SaveRebarRows(database->RebarRows(), *database, rebarListPath.c_str()))
-            failed.push_back(rebarListPath);
+            failed(rebarListPath);
     }
 
     bool modelWritten = true;
     if (modified) {
-        // The model file says itself when it cannot be written; the plug-ins still save
-        // their own files.
-        modelWritten = document_->SaveModel();
+        // The plug-ins still save their own files when the model was not written.
+        sys::SaveFailure modelFailure;
+        modelWritten = document_->SaveModel(&modelFailure);
+        if (!modelWritten)
+            report.Failed(std::move(modelFailure));
         NotifyPluginsProjectSaved(&theAppF, folder.c_str());
     }
 
     // The floors whose formwork formulas were edited since their last file.
-    if (!SaveModifiedMoldData())
-        failed.push_back(MoldDataFolder());
+    std::vector<sys::SaveFailure> formulas;
+    if (!SaveModifiedMoldData(&formulas))
+        for (sys::SaveFailure& failure : formulas)
+            report.Failed(std::move(failure));
 
     const std::wstring sheets = folder + kSheetsFolder;
     if (!network && !IsFolder(sheets))
         CreateDirectoryW(sheets.c_str(), nullptr);
     const std::wstring sheetListPath = sheets + L"\\Sheet.xml";
     if (!WriteSheetXml(sheetListPath.c_str()))
-        failed.push_back(sheetListPath);
+        failed(sheetListPath);
 
-    if (!failed.empty()) {
-        std::wstring text = L"保存文件失败!";
-        for (const std::wstring& path : failed)
-            text += L"\n" + path;
-        MessageBoxW(GetSafeHwnd(), text.c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
-    }
-    const bool saved = modelWritten && failed.empty();
+    const bool saved = modelWritten && !report.HasFailures();
+    report.Show(GetSafeHwnd());
     // A save that went well says so too: without a word the user cannot tell it happened.
     if (saved) theAppF.ShowPrompt(L"工程已保存");
     return saved;

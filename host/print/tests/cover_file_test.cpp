@@ -13,10 +13,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/message_box.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace host::print {
 namespace {
+
+// The message boxes shown, and the answer given to a question.
+struct Boxes {
+    std::vector<std::wstring> texts;
+    int answer = IDNO;
+};
+
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT type) {
+    auto* boxes = static_cast<Boxes*>(context);
+    boxes->texts.emplace_back(text ? text : L"");
+    return (type & MB_TYPEMASK) == MB_YESNO ? boxes->answer : IDOK;
+}
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -51,12 +65,29 @@ protected:
         std::filesystem::remove_all(project_);
         std::filesystem::create_directories(project_ / "楼层");
         coverModified = false;
+        sys::ForgetKeptFiles();
+        PlatformSetMessageBoxHook(&RecordBox, &boxes_);
     }
     void TearDown() override {
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        sys::ForgetKeptFiles();
         std::error_code ignored;
         std::filesystem::remove_all(project_, ignored);
+        std::filesystem::remove(DamagedCopy(), ignored);
         coverModified = false;
     }
+    std::filesystem::path DamagedCopy() const { return project_ / "楼层" / "封面.fm.damaged"; }
+    Bytes ReadCopy() const {
+        std::ifstream in(DamagedCopy(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    // The one box that named the file, with the reason in it.
+    void ExpectToldOnce(const wchar_t* reason) const {
+        ASSERT_EQ(boxes_.texts.size(), 1u);
+        EXPECT_NE(boxes_.texts[0].find(L"封面.fm无法读取："), std::wstring::npos) << boxes_.texts[0];
+        EXPECT_NE(boxes_.texts[0].find(reason), std::wstring::npos) << boxes_.texts[0];
+    }
+    Boxes boxes_;
     std::wstring Folder() const { return project_.wstring(); }
     std::filesystem::path File() const { return project_ / "楼层" / "封面.fm"; }
     void WriteFile(const Bytes& b) const {
@@ -188,6 +219,41 @@ TEST_F(CoverFileTest, WrongMagicGivesAnEmptyPage) {
     CoverShapeList back;
     EXPECT_EQ(LoadCoverFile(Folder(), back), CoverLoad::Foreign);
     EXPECT_TRUE(back.empty());
+    ExpectToldOnce(L"文件头不对");
+}
+
+// A damaged page is kept through the designer's saves: one that saves the page as it was
+// shown writes nothing, one of an edited page asks, and only a Yes replaces the file, its
+// bytes kept beside it first.
+TEST_F(CoverFileTest, ADamagedFileIsReplacedOnlyWhenTheUserSaysSo) {
+    CoverShapeList page;
+    AppendDefaultCoverPage(page);
+    Bytes b = CoverFileBytes(page);
+    b.resize(b.size() / 2);
+    WriteFile(b);
+    CoverShapeList shown;
+    EXPECT_EQ(LoadCoverFile(Folder(), shown), CoverLoad::Damaged);
+    ExpectToldOnce(L"文件不完整");
+
+    coverModified = true;
+    EXPECT_TRUE(SaveCoverFile(Folder(), shown));
+    EXPECT_EQ(ReadFile(), b);
+    EXPECT_EQ(boxes_.texts.size(), 1u) << "an unedited page asks nothing";
+
+    shown.push_back(std::make_unique<CoverLine>());
+    coverModified = true;
+    EXPECT_TRUE(SaveCoverFile(Folder(), shown));
+    EXPECT_EQ(ReadFile(), b);
+    ASSERT_EQ(boxes_.texts.size(), 2u);
+    EXPECT_NE(boxes_.texts[1].find(L"是否用程序中的内容替换该文件"), std::wstring::npos) << boxes_.texts[1];
+    EXPECT_FALSE(std::filesystem::exists(DamagedCopy()));
+
+    shown.push_back(std::make_unique<CoverLine>());
+    boxes_.answer = IDYES;
+    coverModified = true;
+    EXPECT_TRUE(SaveCoverFile(Folder(), shown));
+    EXPECT_EQ(ReadCopy(), b);
+    EXPECT_EQ(ReadFile(), CoverFileBytes(shown));
 }
 
 // Damaged files: the shapes of the records before the damage are kept.
@@ -202,6 +268,7 @@ TEST_F(CoverFileTest, LengthPastTheEndKeepsTheShapesBefore) {
     WriteFile(b);
     CoverShapeList back;
     EXPECT_EQ(LoadCoverFile(Folder(), back), CoverLoad::Damaged);
+    ExpectToldOnce(L"文件不完整");
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(Payload(*back[1]), Payload(*page[1]));
 }
@@ -244,10 +311,13 @@ TEST_F(CoverFileTest, NewerFileOrRecordIsRefusedAndKept) {
     newerRecord[10 + 8] = 1; // the first record's payload version
     for (const Bytes& b : {newerFile, newerRecord}) {
         WriteFile(b);
+        sys::ForgetKeptFiles();
+        boxes_.texts.clear();
         CoverShapeList back;
         EXPECT_EQ(LoadCoverFile(Folder(), back), CoverLoad::Newer);
         EXPECT_TRUE(back.empty());
         EXPECT_EQ(ReadFile(), b);
+        ExpectToldOnce(L"需要新版程序打开");
     }
 }
 

@@ -158,16 +158,18 @@ struct BadOpen {
     const char* what;
     const char* header; // null: no header file
     const wchar_t* message;
+    const wchar_t* reason; // after the path; null: none
 };
 
 TEST_F(ProjectTest, AMissingOrInvalidHeaderIsSaidAndTheOpenProjectStays) {
     sys::DocumentA& open = Create(kName);
     const BadOpen cases[] = {
-        {"missing", nullptr, L"文件不存在！"},
-        {"empty", "", L"文件不存在！"},
-        {"seven bytes", "BUILD00", L"文件无效！"},
-        {"malformed date", "BUILD002-2025/12/01", L"文件无效！"},
-        {"another file", "RARO05 not a header", L"文件无效！"},
+        {"missing", nullptr, L"文件不存在！", nullptr},
+        {"empty", "", L"文件无效！", L"文件为空。"},
+        {"seven bytes", "BUILD00", L"文件无效！", L"文件不完整。"},
+        {"cut in its date", "BUILD002-2025.1", L"文件无效！", L"文件不完整。"},
+        {"malformed date", "BUILD002-2025/12/01", L"文件无效！", L"文件头不对。"},
+        {"another file", "RARO05 not a header", L"文件无效！", L"文件头不对。"},
     };
     for (const BadOpen& c : cases) {
         Boxes().clear();
@@ -178,8 +180,11 @@ TEST_F(ProjectTest, AMissingOrInvalidHeaderIsSaidAndTheOpenProjectStays) {
         if (c.header)
             WriteBytes(header, c.header);
         EXPECT_FALSE(view_->OpenProject(Wide(header).c_str())) << c.what;
+        // The file, and what was wrong with it.
         ASSERT_EQ(Boxes().size(), 1u) << c.what;
-        EXPECT_EQ(Boxes()[0].text, c.message) << c.what;
+        EXPECT_EQ(Boxes()[0].text, std::wstring(c.message) + L"\n" + Wide(header) +
+                                       (c.reason ? L"\n" + std::wstring(c.reason) : std::wstring()))
+            << c.what;
         EXPECT_EQ(Boxes()[0].caption, L"打开工程") << c.what;
         EXPECT_EQ(view_->Document(), &open) << c.what;
         if (c.header) {
@@ -194,7 +199,9 @@ TEST_F(ProjectTest, AMissingModelIsSaidBeforeTheOpenProjectIsLetGo) {
     std::filesystem::remove(Model(L"工程乙"));
     Boxes().clear();
     EXPECT_FALSE(view_->OpenProject(Wide(Header(L"工程乙")).c_str()));
-    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！"});
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].rfind(L"文件不存在！\n", 0), 0u) << Texts()[0];
+    EXPECT_NE(Texts()[0].find(L"工程乙.raro"), std::wstring::npos) << Texts()[0];
     EXPECT_EQ(view_->Document(), &open);
     EXPECT_FALSE(std::filesystem::exists(Model(L"工程乙")));
 }
@@ -212,7 +219,11 @@ TEST_F(ProjectTest, ADamagedModelIsSaidAndLeftAsItWas) {
 
     Boxes().clear();
     EXPECT_FALSE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
-    EXPECT_EQ(Texts(), std::vector<std::wstring>{sys::kLoadFailedText});
+    // The file and what was wrong with it.
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].rfind(L"打开文件失败!\n", 0), 0u) << Texts()[0];
+    EXPECT_NE(Texts()[0].find(std::wstring(kName) + L".raro\n"), std::wstring::npos) << Texts()[0];
+    EXPECT_GT(Texts()[0].size(), Texts()[0].find(L".raro\n") + 6) << "a reason after the path";
     EXPECT_EQ(view_->Document(), nullptr);
     EXPECT_EQ(theAppF.document, nullptr);
     // Nothing that a later save could write over it is left open.
@@ -263,11 +274,14 @@ TEST_F(ProjectTest, ARebarListReadOnlyInPartIsSaidAndNeverWrittenOver) {
     WriteBytes(list, damaged);
     Answers() = {IDNO};
     ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    // The save question of the open project, then the list by name with the reason.
     ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[1].caption, L"打开工程");
+    EXPECT_EQ(Boxes()[1].text.rfind(L"料表.lb无法读取：文件不完整。", 0), 0u) << Boxes()[1].text;
     PretendPluginLoaded();
-    view_->SaveProject();
+    Boxes().clear();
+    EXPECT_TRUE(view_->SaveProject());
     EXPECT_EQ(ReadBytes(list), damaged);
+    EXPECT_TRUE(Boxes().empty()) << "told once, and nothing edited to ask about";
 }
 
 TEST_F(ProjectTest, AStoreThatCannotBeReachedMakesNoProject) {

@@ -90,8 +90,11 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     store_.SetUploadAnswer("no");
     Boxes().clear();
     EXPECT_FALSE(view_->SaveProject());
-    ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ(Boxes()[0].text, sys::kSaveFailedText);
+    // One box: the model whose upload failed first, then the other files not written.
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text.rfind(L"保存文件失败!\n校验不成功!\n" + folder + L"\\楼层\\远程.raro", 0), 0u)
+        << Boxes()[0].text;
+    EXPECT_NE(Boxes()[0].text.find(L"\\图纸\\Sheet.xml"), std::wstring::npos) << Boxes()[0].text;
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
 }
 
@@ -113,7 +116,7 @@ TEST_F(ProjectNetworkTest, AHeaderWhoseModelTheStoreLacksLeavesTheOpenProject) {
     sys::DocumentA& open = Create(L"本地");
     store_.PutFile("缺\\缺.zaz", "BUILD002-2025.12.01");
     EXPECT_FALSE(view_->OpenProject((store_.Location(L"缺") + L"\\缺.zaz").c_str()));
-    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！"});
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！\n" + store_.Location(L"缺") + L"\\楼层\\缺.raro"});
     EXPECT_EQ(view_->Document(), &open);
 }
 

@@ -112,13 +112,53 @@ TEST_F(SheetXmlTest, AnUnchangedTreeIsNotWrittenAgain) {
     EXPECT_EQ(ReadBytes(list_), text);
 }
 
-TEST_F(SheetXmlTest, ADamagedListIsReplacedByTheFloorsThatHaveSheets) {
-    WriteBytes(list_, "<Sheet><Floor ID=");
-    AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
-    ASSERT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
-    sys::XmlNode tree;
-    ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));
-    EXPECT_EQ(tree.ChildCount(), 1);
+// A damaged list (cut, random bytes, another file's tree) may hold the only record of sheets
+// placed on floors not loaded: it is kept, told once as the project opens with the reason, left
+// as it is by a save of what the open held, and replaced only when the user, asked because a
+// sheet was placed since, says so, its bytes kept beside it first.
+TEST_F(SheetXmlTest, ADamagedListIsKeptUntilTheUserLetsAnEditReplaceIt) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"cut", "<Sheet><Floor ID=", L"文件不完整"},
+        {"broken", "<Sheet><Floor ID=\"1\"></Sheet>", L"XML格式不对"},
+        {"no tree", "\x93\x11 random", L"文件头不对"},
+        {"another root", "<Directory><R>a</R></Directory>", L"文件头不对"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys::ForgetKeptFiles();
+        Floor(0)->SetDrawing(nullptr);
+        Boxes().clear();
+        Answers() = {IDNO};
+        std::filesystem::remove(sheets_ / "Sheet.xml.damaged");
+        WriteBytes(list_, c.bytes);
+        CheckSheetXml();
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].text.rfind(std::wstring(L"Sheet.xml无法读取：") + c.reason, 0), 0u) << Boxes()[0].text;
+        EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+        EXPECT_EQ(ReadBytes(list_), c.bytes);
+        EXPECT_EQ(Boxes().size(), 1u) << "nothing placed: nothing asked";
+
+        AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
+        EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+        EXPECT_EQ(ReadBytes(list_), c.bytes);
+        ASSERT_EQ(Boxes().size(), 2u);
+        EXPECT_NE(Boxes()[1].text.find(L"是否用程序中的内容替换该文件"), std::wstring::npos) << Boxes()[1].text;
+        EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+        EXPECT_EQ(Boxes().size(), 2u) << "answered No: asked again only after another edit";
+
+        AttachDrawing(0, L"一层乙.dwg", 5.0, 5.0);
+        Answers() = {IDYES};
+        EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+        EXPECT_EQ(ReadBytes(sheets_ / "Sheet.xml.damaged"), c.bytes);
+        sys::XmlNode tree;
+        ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));
+        EXPECT_EQ(tree.ChildCount(), 1);
+    }
 }
 
 // A list that is there but cannot be read holds the only record of the sheets of floors

@@ -71,7 +71,8 @@ MoldFileStatus DecodeMoldData(const std::uint8_t* bytes, std::size_t size, Floor
         const int version = in.ReadByte();
         const std::uint32_t count = in.ReadUInt32();
         for (std::uint32_t i = 0; i < count; ++i) {
-            if (in.Tell() >= in.Size()) break;
+            // Fewer records than the count: the file was cut where one ended.
+            if (in.Tell() >= in.Size()) return MoldFileStatus::kTruncated;
             const std::uint64_t id = in.ReadUInt64();
             FloorMoldData::EntryList entries;
             if (version != 0) {

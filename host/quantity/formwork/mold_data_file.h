@@ -26,9 +26,9 @@ void EncodeMoldData(const FloorMoldData& data, const std::function<bool(std::uin
                     sys::MemoryStream& out);
 
 enum class MoldFileStatus {
-    kRead,      // the whole file was read (also: the count ran past the end of the data)
+    kRead,      // the whole file was read
     kNotMold,   // shorter than the magic or another magic: nothing read
-    kTruncated, // ended inside a record: the records before it were kept
+    kTruncated, // ended inside a record or before the count's last: the records before it were kept
 };
 
 // Replaces the members of `data` by the file's content. A member id met twice keeps its

@@ -8,7 +8,9 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -31,6 +33,18 @@ std::wstring FilePath(std::uint64_t floorId) { return MoldDataFolder() + L"\\" +
 
 std::wstring PaddedFilePath(std::uint64_t floorId) {
     return MoldDataFolder() + L"\\" + PaddedMoldDataFileName(floorId);
+}
+
+// The file's bytes for the record's members that still live in the database.
+void FileImage(const FloorMoldData& record, sys::InDatabase& database, sys::MemoryStream& stream) {
+    // Members erased since their calculation stay in memory but not in the file.
+    EncodeMoldData(
+        record,
+        [&database](std::uint64_t id) {
+            const sys::HandledObject* object = database.Lookup(id);
+            return object && !object->IsErased();
+        },
+        stream);
 }
 
 } // namespace
@@ -57,10 +71,13 @@ void ClearMoldData() {
 
 std::uint64_t MoldDataGeneration() { return generation; }
 
-bool SaveModifiedMoldData() {
+bool SaveModifiedMoldData(std::vector<sys::SaveFailure>* failed) {
     bool all = true;
     for (const auto& record : MoldDataStoreInstance())
-        if (record->modified && !WriteMoldData(*record)) all = false;
+        if (record->modified && !WriteMoldData(*record)) {
+            all = false;
+            if (failed) failed->push_back(sys::SaveFailure{FilePath(record->floorId), sys::SaveErrorText(GetLastError())});
+        }
     return all;
 }
 
@@ -89,20 +106,20 @@ bool WriteMoldData(FloorMoldData& record) {
     if (!database || folder.empty()) return false;
 
     sys::MemoryStream stream;
-    // Members erased since their calculation stay in memory but not in the file.
-    EncodeMoldData(
-        record,
-        [database](std::uint64_t id) {
-            const sys::HandledObject* object = database->Lookup(id);
-            return object && !object->IsErased();
-        },
-        stream);
+    FileImage(record, *database, stream);
+    const std::wstring path = FilePath(record.floorId);
+    const std::wstring padded = PaddedFilePath(record.floorId);
+    // The file that was read is the one kept: the earlier name, when the floor had only that.
+    const std::wstring read = sys::IsKeptFile(padded.c_str()) ? padded : path;
+    if (sys::IsKeptFile(read.c_str()) && !sys::MayReplaceKeptFile(read.c_str(), stream)) {
+        record.modified = false;
+        return true;
+    }
     // A project on the network store has no local folder to make; the save sends the file.
     if (!sys::IsNetworkPath(folder.c_str()) && !IsLocalFolder(folder)) CreateDirectoryW(folder.c_str(), nullptr);
-    if (!stream.SaveFile(FilePath(record.floorId).c_str())) return false;
+    if (!stream.SaveFile(path.c_str())) return false;
     // The file of the earlier name would otherwise be read no more and keep old formulas.
-    const std::wstring padded = PaddedFilePath(record.floorId);
-    if (!sys::IsNetworkPath(folder.c_str()) && IsLocalFile(padded)) DeleteFileW(padded.c_str());
+    if (!sys::IsNetworkPath(folder.c_str()) && IsLocalFile(padded)) sys::RemoveProjectFile(padded.c_str());
     record.modified = false;
     return true;
 }
@@ -114,8 +131,22 @@ void ReadMoldData(FloorMoldData& record) {
     std::wstring path = FilePath(record.floorId);
     if (!IsLocalFile(path)) path = PaddedFilePath(record.floorId);
     if (!IsLocalFile(path)) return;
-    // A file that is there but does not read is kept from the saves (the user is told).
+    // A file that is there but does not read or is damaged is kept from the saves (the user is
+    // told): the formulas are the user's work.
     sys::MemoryStream file;
-    if (sys::ReadProjectFile(path.c_str(), &file) != sys::ProjectFileRead::kRead) return;
-    DecodeMoldData(file.Data(), file.Size(), record);
+    const sys::ProjectFileRead read = sys::ReadProjectFile(path.c_str(), &file);
+    if (read == sys::ProjectFileRead::kMissing) return;
+    if (read == sys::ProjectFileRead::kRead) {
+        switch (DecodeMoldData(file.Data(), file.Size(), record)) {
+        case MoldFileStatus::kRead: return;
+        case MoldFileStatus::kNotMold: sys::KeepDamagedFile(path.c_str(), sys::kDamageWrongHeader); break;
+        case MoldFileStatus::kTruncated: sys::KeepDamagedFile(path.c_str(), sys::kDamageCutShort); break;
+        }
+    }
+    sys::DocumentA* document = OpenDocument();
+    if (sys::InDatabase* database = document ? document->GetInDatabase() : nullptr) {
+        sys::MemoryStream unedited;
+        FileImage(record, *database, unedited);
+        sys::HoldKeptContent(path.c_str(), unedited.Data(), unedited.Size());
+    }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/quantity/formwork/floor_mold_data.h"
+#include "tolvek/sys/model/model_messages.h"
 
 // Owned records in the order floors were first asked for; at most one per floor id.
 using MoldDataStore = std::vector<std::unique_ptr<FloorMoldData>>;
@@ -21,13 +22,20 @@ FloorMoldData& GetFloorMoldData(std::uint64_t floorId);
 void ClearMoldData();
 // Counts the ClearMoldData calls: holders of records compare it to know theirs are gone.
 std::uint64_t MoldDataGeneration();
-// WriteMoldData for every modified record, in store order; false when any write failed.
-bool SaveModifiedMoldData();
+// WriteMoldData for every modified record, in store order; false when any write failed,
+// each such file and the system's reason then in `failed` when it is given.
+bool SaveModifiedMoldData(std::vector<sys::SaveFailure>* failed = nullptr);
 // Writes the record's file with the members that still live in the open document's
 // database. The modified flag is cleared only when the file was written: a failed save
-// keeps it, so that the next project save tries again.
+// keeps it, so that the next project save tries again. A kept file (unreadable or damaged
+// when it was read) is left as it is, unless the formulas differ from those held for it and
+// the user, asked, lets the save replace it (its bytes kept as "<name>.damaged"); the
+// answer is then true and the formulas are held as its content.
 bool WriteMoldData(FloorMoldData& record);
-// Replaces the record's members by its file's content; the modified flag is left alone.
+// Replaces the record's members by its file's content; the modified flag is left alone. A
+// file that is there but does not read, or is damaged (another magic, cut inside or after a
+// record), is kept: the user is told once with the reason, and what a save would write
+// from the records read before the damage is held as its content.
 void ReadMoldData(FloorMoldData& record);
 
 // The open project's formwork folder (its folder followed by "\模板"); empty without one.

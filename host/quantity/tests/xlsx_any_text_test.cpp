@@ -62,8 +62,8 @@ std::string Replace(std::string text, const std::string& what, const std::string
 
 // The UTF-8 that openpyxl gives for a cell text: the text cut to the limit (in UTF-16 units)
 // with the note, escapes for what XML cannot carry and for a "_" that starts an escape,
-// surrogate pairs joined and lone ones replaced, line ends as XML reads them, and the
-// escaped underscore taken back by the reader.
+// surrogate pairs joined and lone ones replaced, a carriage return escaped (XML would give it
+// back as a line feed), and the escaped underscore taken back by the reader.
 std::string ReadBack(const std::wstring& text) {
     const std::wstring note = kXlsxCutNote;
     std::size_t units = 0;
@@ -84,7 +84,7 @@ std::string ReadBack(const std::wstring& text) {
                                   (text[i + 1] == L'x' || text[i + 1] == L'X') && IsHex(text[i + 2]) &&
                                   IsHex(text[i + 3]) && IsHex(text[i + 4]) && IsHex(text[i + 5]) &&
                                   text[i + 6] == L'_';
-        if (IsOutsideXml(c) || startsEscape) {
+        if (IsOutsideXml(c) || c == U'\r' || startsEscape) {
             wchar_t e[8];
             std::swprintf(e, 8, L"_x%04X_", static_cast<unsigned>(c));
             escaped += e;
@@ -103,7 +103,6 @@ std::string ReadBack(const std::wstring& text) {
         }
         AppendUtf8(utf8, c);
     }
-    utf8 = Replace(Replace(utf8, "\r\n", "\n"), "\r", "\n");
     return Replace(utf8, "x005F_", "");
 }
 

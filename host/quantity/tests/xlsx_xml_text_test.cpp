@@ -87,7 +87,9 @@ TEST(XlsxCellText, EscapesWhatXmlCannotCarryAsTheFormatAllows) {
     const Case cases[] = {
         {L"a\x01" L"b", "a_x0001_b"},
         {L"\x08\x0B\x0C\x1F", "_x0008__x000B__x000C__x001F_"},
-        {L"\t\n\r", "\t\n\r"},
+        // A carriage return is escaped: raw, it would come back as a line feed.
+        {L"\t\n\r", "\t\n_x000D_"},
+        {L"a\r\nb", "a_x000D_\nb"},
         {L"\xFFFE\xFFFF", "_xFFFE__xFFFF_"},
         // A text that reads as an escape keeps its underscore as one.
         {L"_x0041_", "_x005F_x0041_"},

@@ -25,6 +25,7 @@
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/partition/partition_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/local_file_reading.h"
 
 namespace {
@@ -159,12 +160,16 @@ TEST_F(LibraryHooksTest, ADamagedPartitionFileIsToldInTheHostsBox) {
     const std::filesystem::path file = root_ / "Partition.data";
     std::ofstream(file, std::ios::binary).write("Partition-003\x02\x00\x00\x00\x01\x02\x03", 20);
     sys::InDatabase database(nullptr);
+    sys::ForgetKeptFiles();
     EXPECT_FALSE(sys::ReadPartitions(database, file.wstring().c_str()));
+    // The file by name, what was wrong, that it is kept, and where it is.
     ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text, L"读取分区文件时出错！");
-    EXPECT_EQ(boxes_[0].caption, L"打开文件");
+    EXPECT_EQ(boxes_[0].text, L"Partition.data无法读取：记录数超出文件长度。\n其中的内容未载入；保存工程时不改写该文件。\n" +
+                                  file.wstring());
+    EXPECT_EQ(boxes_[0].caption, L"Quarnel3D");
     EXPECT_EQ(boxes_[0].type, kWarningBox);
     EXPECT_EQ(boxes_[0].owner, Main());
+    sys::ForgetKeptFiles();
 }
 
 TEST_F(LibraryHooksTest, AModulesLibraryOnceAttachedReachesTheHostThroughItsMainWindow) {

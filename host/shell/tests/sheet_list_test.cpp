@@ -63,6 +63,7 @@ TEST_F(SheetListTest, RecordOrdersWhatIsThere) {
     struct Case {
         std::string record; // empty: no record
         Names expected;
+        bool damaged = false; // told, and its bytes kept as "Directory.xml.damaged"
     };
     // "一层" in code page 936.
     const std::string first = "\xD2\xBB\xB2\xE3";
@@ -71,17 +72,33 @@ TEST_F(SheetListTest, RecordOrdersWhatIsThere) {
         {"<Directory><S>Gone</S><S>C</S><S note=\"blank\"/><S>" + first + "</S></Directory>",
          {L"C.dwg", L"一层.dwg", L"A.dwg", L"B.dwg"}},                                     // a gone sheet is skipped
         {"<directory><S>C</S></directory>", {L"C.dwg", L"A.dwg", L"B.dwg", L"一层.dwg"}}, // root name without case
-        {"<Order><S>C</S></Order>", {L"A.dwg", L"B.dwg", L"C.dwg", L"一层.dwg"}},         // another root: ignored
-        {"<Directory><S>C</S>", {L"A.dwg", L"B.dwg", L"C.dwg", L"一层.dwg"}},             // damaged: ignored
+        {"<Order><S>C</S></Order>", {L"A.dwg", L"B.dwg", L"C.dwg", L"一层.dwg"}, true}, // another root: aside
+        {"<Directory><S>C</S>", {L"A.dwg", L"B.dwg", L"C.dwg", L"一层.dwg"}, true},     // damaged: aside
         {"<Directory><S>b</S><S>C.dwg</S><S>B</S></Directory>",
          {L"B.dwg", L"A.dwg", L"C.dwg", L"一层.dwg"}}, // names compared exactly, without ".dwg"
     };
+    static std::vector<std::wstring> told;
+    PlatformSetMessageBoxHook(
+        [](void*, HWND, LPCWSTR text, LPCWSTR, UINT) {
+            told.emplace_back(text);
+            return IDOK;
+        },
+        nullptr);
     for (const char* name : {"A.dwg", "B.dwg", "C.dwg", "一层.dwg", "notes.txt"}) Touch(name);
     for (const Case& c : cases) {
+        sys::ForgetKeptFiles();
+        told.clear();
         fs::remove(Sheets() / "Directory.xml");
+        fs::remove(Sheets() / "Directory.xml.damaged");
         if (!c.record.empty()) Record(c.record);
         EXPECT_EQ(List(), c.expected) << c.record;
+        EXPECT_EQ(List(), c.expected) << c.record;
+        EXPECT_EQ(told.size(), c.damaged ? 1u : 0u) << c.record << " told once, however often listed";
+        std::ifstream copy(Sheets() / "Directory.xml.damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), c.damaged ? c.record : "") << c.record;
     }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    sys::ForgetKeptFiles();
 }
 
 // A record that is there but does not read orders nothing and is kept: it is not read

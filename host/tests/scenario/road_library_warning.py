@@ -2,7 +2,8 @@
 answered. A project is made and saved, and the program closed; its partition file
 (楼层/Partition.data) is then found cut short, as a copy broken off or a full disk leaves it.
 The program started with the project's header on its command line opens the project and
-says "读取分区文件时出错！" in the box "打开文件"; answered, the project is open.
+says, in the library's box "Quarnel3D", that Partition.data does not read and why (more
+records than its bytes hold), and that the file is kept; answered, the project is open.
 """
 
 import os
@@ -11,6 +12,7 @@ import struct
 import steps
 
 PROJECT = "新工程"
+CAPTION = "Quarnel3D"
 
 
 def cut_partition_file(folder):
@@ -24,11 +26,12 @@ def cut_partition_file(folder):
 
 
 def warning_seen_and_answered(u):
-    window = u.wait_window("打开文件", timeout=120)
+    window = u.wait_window(CAPTION, timeout=120)
     region = u.wait_placed(window)
-    u.wait_text("读取分区文件时出错", region=region)
+    for text in ("Partition.data无法读取", "记录数超出文件长度", "保存工程时不改写该文件"):
+        u.wait_text(text, region=region)
     u.shot(keep_as="partition-warning")
-    steps.answer_message(u, "打开文件", "确定")
+    steps.answer_message(u, CAPTION, "确定")
 
 
 def run(road):

@@ -9,18 +9,20 @@ property pane lists its row 尺寸. Typed over there, "abc" is refused and the s
 two sides lit in different shades of its orange, and "关闭三维" the plan again; "计算模板" over the raft, and the report ("查看报表") exported,
 lists B1 and 柱墩-1 with the formwork their models give.
 
-Worked by hand from the members' model faces and their formwork flags (downward faces are
-formwork, side faces formwork less what touches them, upward faces none):
-- B1: the underside 6.0 × 9.0 = 54.0 m²; the four sides 0.7 × (6.0 + 6.0 + 9.0 + 9.0) =
-  21.0 m² (nothing touches them); its top none: 75.0 m².
+Worked by hand from the members' model faces and their formwork flags (downward and side
+faces are formwork less what lies against them, upward faces none; GB 50854: a face in
+contact with another member's concrete gets no formwork):
+- B1: the underside 6.0 × 9.0 = 54.0 m², less where it rests on the pier's top (below); the
+  four sides 0.7 × (6.0 + 6.0 + 9.0 + 9.0) = 21.0 m² (nothing touches them); its top none.
 - 柱墩-1 as placed (3000 × 3000, 300 deep): its foot 3.0 × 3.0 = 9.0 m²; four slopes rising
   300 over a run of 300, each a trapezoid of 3.0 at the foot and 3.6 at the raft, slant
   0.3 × √2 = 0.42426: (3.0 + 3.6) / 2 × 0.42426 = 1.400 m² each; its top against the raft none:
   9.0 + 4 × 1.400 = 14.6 m².
 - 柱墩-1 as typed in the property pane (2000 × 2000, 300 deep, the same slopes): its foot
   2.0 × 2.0 = 4.0 m²; each slope (2.0 + 2.6) / 2 × 0.42426 = 0.97580 m²: 4.0 + 4 × 0.97580 =
-  7.903 m². The raft's underside stays 54.0 m² (a flat downward face counts whole), so B1 stays
-  75.0 m².
+  7.903 m². Its top, 2.0 + 2 × 0.3 = 2.6 square, lies against the raft's underside: B1 is
+  54.0 − 2.6 × 2.6 + 21.0 = 68.24 m² (the 3000 pier as placed would take 3.6 × 3.6 = 12.96
+  m² from it).
 """
 
 import time
@@ -32,9 +34,11 @@ from road_raft import draw_raft, open_raft_panel
 PROJECT = "新工程"
 FLOOR = "1层"
 RAFT = "B1"
-RAFT_AREA = 75.0
-# The terms of the raft's area formula, in metres: the underside and the four sides.
+RAFT_AREA = 68.24
+# The terms of the raft's area formula, in metres: the underside and the four sides, and
+# after them what is taken off: the pier's top under the raft.
 TERMS = sorted(["6.0*9.0", "0.7*(6.0+6.0+9.0+9.0)"])
+DEDUCTION = "2.6*2.6"
 PIER = "柱墩-1"
 PIER_SIZE = "3000x3000x300"
 # The size typed over the pier's in the property pane before the model is built.
@@ -233,7 +237,9 @@ def terms_of(formula):
 def check(rows):
     formula, value = rows.get(RAFT, (None, None))
     steps.expect(formula is not None, "the workbook lists %s: %r" % (RAFT, rows))
-    steps.expect(terms_of(formula) == TERMS, "the formula of %s: %r, not the terms %r" % (RAFT, formula, TERMS))
+    terms, _, deduction = formula.partition("-")
+    steps.expect(terms_of(terms) == TERMS and deduction == DEDUCTION,
+                 "the formula of %s: %r, not the terms %r less %s" % (RAFT, formula, TERMS, DEDUCTION))
     steps.expect(abs((value or 0) - RAFT_AREA) < 1e-6, "the formwork of %s: %r, not %r" % (RAFT, value, RAFT_AREA))
     formula, value = rows.get(PIER, (None, None))
     steps.expect(formula is not None and "2.0*2.0" in formula, "the workbook's row of %s: %r" % (PIER, rows))

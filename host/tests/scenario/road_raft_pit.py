@@ -20,12 +20,15 @@ The pier reaches 1800 round its centre at the raft's underside (x and y 1200 to 
 pit's slab grows 1500 round its opening there (x 4900 to 9900, y 1500 to 5500): the two keep
 100 apart and both stay inside the raft, so no face of one touches another member's side.
 
-Worked by hand from the members' model faces and their formwork flags (downward faces are
-formwork, side faces formwork less what touches them, upward faces none; GB 50854 measures
-the formwork by the area the concrete bears on it):
-- B1, 10 × 8 × 0.5: its underside 10 × 8 less the pit's opening 2 × 1 = 78.0 m²; its outer
-  sides 2 × (10 + 8) × 0.5 = 18.0 m²; the pit's walls through the raft 2 × (2 + 1) × 0.5 =
-  3.0 m²; its top none: 99.0 m². Concrete 10 × 8 × 0.5 less 2 × 1 × 0.5 = 39.0 m³.
+Worked by hand from the members' model faces and their formwork flags (downward and side
+faces are formwork less what lies against them, upward faces none; GB 50854 measures the
+formwork by the area the concrete bears on it, and a face against another member's concrete
+gets none):
+- B1, 10 × 8 × 0.5: its underside 10 × 8 less the pit's opening 2 × 1 = 78.0, less where it
+  rests on the pier's top (3.6 × 3.6 = 12.96) and on the pit's slab (its top at the raft's
+  underside, 5 × 4 less the opening, 18.0): 47.04 m²; its outer sides 2 × (10 + 8) × 0.5 =
+  18.0 m²; the pit's walls through the raft 2 × (2 + 1) × 0.5 = 3.0 m²; its top none:
+  68.04 m². Concrete 10 × 8 × 0.5 less 2 × 1 × 0.5 = 39.0 m³.
 - JSK1: the cavity runs 1000 down from the raft's top, the pit's slab (the raft's 500) below
   it: the slab's underside is the opening grown by the offset 500, 3 × 2 = 6.0 m²; its slopes
   at 45° rise 1000 to the raft's underside, where the outline is 5 × 4, slant 1.0 × √2 =
@@ -48,8 +51,9 @@ millimetre, 577; the outline at the raft's underside is (3 + 2 × 0.577) × (2 +
 × 1.15453 + 2 × (2 + 3.154) / 2 × 1.15453 = 12.308 × 1.15453 = 14.210 m²; with the slab's
 underside 6.0 and the cavity's walls below the raft 3.0: 23.210 m². Concrete: the frustum
 1.0 / 6 × (6 + 4.154 × 3.154 + 4 × (3.577 × 2.577)) = 1.0 / 6 × (6 + 13.102 + 36.872) = 9.329
-less the cavity below the raft 1.0 = 8.329 m³. B1 and 柱墩-1 keep their figures: the raft's
-faces round the pit are its opening's, which the angle leaves alone.
+less the cavity below the raft 1.0 = 8.329 m³. 柱墩-1 keeps its figures; B1 rests on the
+steeper pit's smaller slab, 4.154 × 3.154 less the opening = 11.102 m²: 78.0 − 12.96 − 11.102
++ 18.0 + 3.0 = 74.938 m², its concrete 39.0 m³ as before.
 """
 
 import os
@@ -105,9 +109,9 @@ SHEET_LOOKS = [
 ]
 
 # The expected rows: (label, formwork m², concrete m³), worked above.
-EXPECTED = [("B1", 99.0, 39.0), ("JSK1", 28.799, 11.333), ("柱墩-1", 14.6, 3.276)]
+EXPECTED = [("B1", 68.04, 39.0), ("JSK1", 28.799, 11.333), ("柱墩-1", 14.6, 3.276)]
 # The same with the pit's slopes at 60°, worked above.
-EXPECTED_STEEP = [("B1", 99.0, 39.0), ("JSK1", 23.210, 8.329), ("柱墩-1", 14.6, 3.276)]
+EXPECTED_STEEP = [("B1", 74.938, 39.0), ("JSK1", 23.210, 8.329), ("柱墩-1", 14.6, 3.276)]
 
 
 class PlanGrid:
@@ -546,16 +550,8 @@ def type_pit_depth(u, window, grid, text, shown):
 
 
 def show_concrete(u, window):
-    """The floor's "砼量", the row under its "模板量" in the report's tree, which the floor's
-    formwork left open (steps.report_floor looks only at the first row under the node and
-    would close it again)."""
-    x, y, w, h = u.geometry(window)
-    node = u.wait_text(FLOOR, region=(x, y, w // 4, h))
-    u.click_text("砼量", region=(x, node.y + node.height, w // 4, 60))
-    # Its title is drawn bold and large, which the finder does not read: the exported
-    # workbook's first row shows which report it was.
-    time.sleep(2)
-    return True
+    """The floor's "砼量" (steps.show_concrete_report)."""
+    return steps.show_concrete_report(u, window, FLOOR)
 
 
 def read_rows(path):

@@ -575,7 +575,9 @@ def member_family(u, name):
 
 def draw_beams(u, window, beams):
     """Draws beams by clicks on grid points: `beams` lists (notation, [spans]), each span a
-    pair of intersections ("1/A", "3/A"). Answers the axis grid as it lay while drawing."""
+    pair of intersections ("1/A", "3/A"), each clicked once the view snaps to the crossing
+    there (zoomed in over it while a beam drawn before has its corner beside it). Answers the
+    axis grid as it lay while drawing."""
     member_family(u, "梁")
     ribbon_button(u, "绘制梁")
     u.wait_text("拾取绘制", size=11)
@@ -605,25 +607,86 @@ def draw_beams(u, window, beams):
 SNAP_LABELS = ("交点", "垂足", "中点", "端点")
 
 
+# Notches of the wheel a user turns at most to bring the snap onto the point aimed at: 1.5
+# times as large a notch, 11 times at six.
+MOST_ZOOM_NOTCHES = 6
+SNAP_MARKER = (255, 127, 0)  # the snap's marker, 13 pixels across, centred on its point
+
+
 def click_snapped(u, point):
     """A click on a grid point once the view shows that it snaps there: the label beside the
-    pointer names the snap instead of the prompt. The search runs beside the view and may
-    answer seconds after the pointer came; a click before that takes the point under the
-    pointer cut to the whole millimetre toward zero, and an axis point that the pixel gives
-    back as 2999.9999 mm becomes 2999: a beam drawn so comes out a millimetre off."""
+    pointer names the snap instead of the prompt, and the snap's marker lies on the point.
+    The search runs beside the view and may answer seconds after the pointer came; a click
+    before that takes the point under the pointer cut to the whole millimetre toward zero,
+    and an axis point that the pixel gives back as 2999.9999 mm becomes 2999: a beam drawn so
+    comes out a millimetre off.
+
+    At an axis crossing the label may be any of SNAP_LABELS: "交点", "垂足" from a last point
+    on one of the axes, "中点" of a beam's end lying across the other, "端点" of a corner
+    placed there. A marker beside the point says that the view snaps elsewhere: at the
+    floor's scale the corner of a member drawn there lies a few pixels off, and an end point
+    wins over a crossing at one depth. The wheel then zooms in over the point, a notch at a
+    time, until the marker is on it; after each notch the pointer goes aside and back, so
+    that the snap shown lets go and the view searches again. After the click the wheel zooms
+    out as many notches over the same pixel: the point under the pointer stays where it is,
+    and the view is as it was."""
+    notches = 0
+    while True:
+        # The pixel of an axis point is the middle of its lines' pixels, within a pixel of the
+        # point, which a notch moves away from the pointer 1.5 times as far as before.
+        near = 1.5 + 1.5 ** notches
+        shown, centre = shown_snap(u, point, 16 + near)
+        if ((centre[0] - point[0]) ** 2 + (centre[1] - point[1]) ** 2) ** 0.5 <= near:
+            break
+        if notches == MOST_ZOOM_NOTCHES:
+            raise ScenarioError("at %d,%d the view snaps to %s marked at %r, not on the point, even %d notches of "
+                                "the wheel in" % (point[0], point[1], shown, centre, notches))
+        print("scenario: %s marked at %r, not at %d,%d: a notch of the wheel in" % (shown, centre, point[0], point[1]),
+              flush=True)
+        u.wheel(1)
+        notches += 1
+        u.move(point[0] + 40, point[1] + 40)
+    u.press()
+    if notches:
+        u.wheel(-notches)
+
+
+def shown_snap(u, point, reach):
+    """The snap that the view shows with the pointer resting on `point`, once it shows: its
+    label, one of SNAP_LABELS (drawn 20 pixels right of the pointer and 50 below it), and the
+    middle of its marker, looked for within `reach` of the point. The label's place shows the
+    prompt until the search answers."""
     # The search gives up, without a word, while a command holds the model (the one that just
     # took the last click, on a busy machine): a pointer that brings no label comes again.
+    x, y = point
+    near = (x, y + 30, 220, 90)
+
+    def snap(screen):
+        found = [(box.score, text) for text in SNAP_LABELS
+                 for box in u.find_text(text, screen=screen, region=near, size=PROMPT_SIZE)]
+        centre = found and _snap_marker_centre(screen, point, reach)
+        return (max(found)[1], centre) if centre else None
+
     deadline = time.monotonic() + 30
     while True:
         u.move(*point)
         try:
-            u.wait_for("a snap at %d,%d" % point, lambda s: any(u.find_text(t, screen=s, size=PROMPT_SIZE)
-                                                                for t in SNAP_LABELS), timeout=3)
-            break
+            return u.wait_for("a snap at %d,%d" % point, snap, timeout=3)
         except ScenarioError:
             if time.monotonic() > deadline:
                 raise ScenarioError("no snap at %d,%d within 30 s" % point)
-    u.press()
+
+
+def _snap_marker_centre(screen, point, reach):
+    """The middle of the snap marker's pixels within `reach` of the point, or None."""
+    x0, y0, r = point[0], point[1], int(reach)
+    xs, ys = [], []
+    for y in range(max(0, y0 - r), min(screen.height, y0 + r + 1)):
+        for x in range(max(0, x0 - r), min(screen.width, x0 + r + 1)):
+            if screen.pixel(x, y) == SNAP_MARKER:
+                xs.append(x)
+                ys.append(y)
+    return ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2) if xs else None
 
 
 def expect_beams(u, window, beams):
@@ -712,6 +775,19 @@ def open_report(u):
     ribbon_button(u, "查看报表")
     window = u.wait_window("报表")
     return window
+
+
+def show_concrete_report(u, window, floor):
+    """The floor's "砼量", the row under its "模板量" in the report's tree, which the floor's
+    formwork report left open (report_floor looks only at the first row under the node and
+    would close it again)."""
+    x, y, w, h = u.geometry(window)
+    node = u.wait_text(floor, region=(x, y, w // 4, h))
+    u.click_text("砼量", region=(x, node.y + node.height, w // 4, 60))
+    # Its title is drawn bold and large, which the finder does not read: the exported
+    # workbook's first row shows which report it was.
+    time.sleep(2)
+    return True
 
 
 def report_floor(u, window, floor, report="模板量"):

@@ -80,15 +80,17 @@ void WriteBuildingLists(const std::map<std::uint64_t, std::vector<Row>>& table, 
     }
 }
 
-// The table's bytes without its empty lists, for telling an edit from what the program was
-// left with: a building's list is made, empty, where the building is only looked at.
-template <typename Row>
-void WriteListsWithRows(const std::map<std::uint64_t, std::vector<Row>>& table, sys::WriteStream& s,
-                        const BuildingListsFrame& frame) {
-    std::map<std::uint64_t, std::vector<Row>> withRows;
+// The table's bytes without the lists that looking at a building makes, for telling an edit
+// from what the program was left with: a building's list is made, empty, where the building
+// is only looked at, and a table may give it a first row of its own there (`lookedAtOnly`
+// answers true for such a list).
+template <typename Row, typename LookedAtOnly>
+void WriteEditedLists(const std::map<std::uint64_t, std::vector<Row>>& table, sys::WriteStream& s,
+                      const BuildingListsFrame& frame, LookedAtOnly lookedAtOnly) {
+    std::map<std::uint64_t, std::vector<Row>> edited;
     for (const auto& [id, rows] : table)
-        if (!rows.empty()) withRows.emplace(id, rows);
-    WriteBuildingLists(withRows, s, frame);
+        if (!rows.empty() && !lookedAtOnly(rows)) edited.emplace(id, rows);
+    WriteBuildingLists(edited, s, frame);
 }
 
 // False, with the stream back at its start, for a file that does not begin with the magic
@@ -116,7 +118,8 @@ bool ReadBuildingLists(std::map<std::uint64_t, std::vector<Row>>& table, sys::Fi
 // Why a file without the magic that the older form does not read whole was refused: a file
 // cut inside the magic is cut short, any other holds neither form.
 inline const wchar_t* OlderFormDamage(const sys::FileStream& s, const BuildingListsFrame& frame) {
-    const bool cutMagic = s.Size() < 4 && std::memcmp(s.Data(), frame.magic, s.Size()) == 0;
+    // An empty view has no bytes (and may have no buffer) to compare.
+    const bool cutMagic = s.Size() < 4 && (s.Size() == 0 || std::memcmp(s.Data(), frame.magic, s.Size()) == 0);
     return cutMagic ? sys::kDamageCutShort : sys::kDamageWrongHeader;
 }
 

@@ -55,16 +55,17 @@ TableLoad LoadBuildingListsFile(std::map<std::uint64_t, std::vector<Row>>& table
 
 // Not written without an open project or a path; a file that was not read when the project
 // opened is written only when the user, asked at a save after the table was edited, chooses
-// to replace it.
-template <typename Row>
+// to replace it. Lists that `lookedAtOnly` answers true for, beside empty ones, are what
+// looking at a building made (WriteEditedLists): no edit.
+template <typename Row, typename LookedAtOnly>
 SaveOutcome SaveBuildingListsFile(std::map<std::uint64_t, std::vector<Row>>& table, const wchar_t* fileName,
-                                  const BuildingListsFrame& frame) {
+                                  const BuildingListsFrame& frame, LookedAtOnly lookedAtOnly) {
     sys::Database* database = OpenDatabase();
     const std::wstring path = WallFilePath(nullptr, fileName);
     if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
     KeepListsOfHeldBuildings(table, *database);
     sys::FileStream compared;
-    WriteListsWithRows(table, compared, frame);
+    WriteEditedLists(table, compared, frame, lookedAtOnly);
     if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return SaveOutcome::kKeptUnread;
     sys::FileStream s;
     WriteBuildingLists(table, s, frame);

@@ -83,7 +83,10 @@ TableLoad LoadSectionTable() {
     });
 }
 
-SaveOutcome SaveSectionTable() { return SaveBuildingListsFile(ModuleSectionTable(), kFileName, kFrame); }
+SaveOutcome SaveSectionTable() {
+    // Looking at a building gives it only an empty list.
+    return SaveBuildingListsFile(ModuleSectionTable(), kFileName, kFrame, [](const SectionList&) { return false; });
+}
 
 void FillSectionFloors(std::vector<SectionFloor>& out) {
     out.clear();

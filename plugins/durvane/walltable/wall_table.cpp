@@ -78,15 +78,17 @@ void ClearWallTable() {
     if (!path.empty()) sys::ReplaceKeptFile(path.c_str());
 }
 
+WallTableRow DefaultWallTableRow() {
+    WallTableRow row;
+    row.name = L"默认Q1";
+    row.from = WallTableRow::kFoundation;
+    row.to = WallTableRow::kTop;
+    return row;
+}
+
 WallTableRows& WallTableFor(std::uint64_t buildingId) {
     WallTableRows& rows = ModuleWallTable()[buildingId];
-    if (rows.empty()) {
-        WallTableRow row;
-        row.name = L"默认Q1";
-        row.from = WallTableRow::kFoundation;
-        row.to = WallTableRow::kTop;
-        rows.push_back(row);
-    }
+    if (rows.empty()) rows.push_back(DefaultWallTableRow());
     return rows;
 }
 
@@ -115,7 +117,12 @@ TableLoad LoadWallTable() {
     return LoadBuildingListsFile(table, kFileName, kFrame, [&](sys::FileStream& s) { ReadWallTable(table, s); });
 }
 
-SaveOutcome SaveWallTable() { return SaveBuildingListsFile(ModuleWallTable(), kFileName, kFrame); }
+SaveOutcome SaveWallTable() {
+    // A building only looked at holds the default row alone.
+    return SaveBuildingListsFile(ModuleWallTable(), kFileName, kFrame, [](const WallTableRows& rows) {
+        return rows.size() == 1 && rows.front() == DefaultWallTableRow();
+    });
+}
 
 void SortRowsByName(WallTableRows& rows) {
     std::stable_sort(rows.begin(), rows.end(), NameLess);

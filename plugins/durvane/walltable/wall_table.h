@@ -38,7 +38,10 @@ using WallTable = std::map<std::uint64_t, WallTableRows>;
 WallTable& ModuleWallTable();
 // Empties the table and forgets a failed load.
 void ClearWallTable();
-// The building's rows; a building without rows first gets the row "默认Q1" from 基础 to 顶.
+// The row "默认Q1" from 基础 to 顶, which a building without rows gets where its rows are
+// asked for (WallTableFor); a list that holds it alone is no edit of the table.
+WallTableRow DefaultWallTableRow();
+// The building's rows; a building without rows first gets the default row.
 WallTableRows& WallTableFor(std::uint64_t buildingId);
 // The current building's rows as they are: a building without rows is given none.
 WallTableRows& WallTableOfCurrentBuilding();

@@ -129,8 +129,9 @@ void ReloadSettings(const std::wstring* folder)
 void SaveSettings()
 {
     SaveBeamSettings();
-    if (!SettingsXmlPath(kRoofSlabFile, nullptr).empty() && !SaveRoofSlabSettings())
-        ReportRoofSlab(L"屋面板设置保存失败。");
+    // The project's save says in one message which files it could not write: each names its file.
+    if (const std::wstring roof = SettingsXmlPath(kRoofSlabFile, nullptr); !roof.empty() && !SaveRoofSlabSettings())
+        ReportRoofSlab((L"屋面板设置保存失败。\n" + roof).c_str());
 
     const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
     if (path.empty()) return;
@@ -142,7 +143,7 @@ void SaveSettings()
     case FoundationFileSave::kSavedDamagedKeptAside: // told once, where the damage was met
         break;
     case FoundationFileSave::kFailed:
-        ReportFoundation(L"基础设置保存失败，原文件未改动。");
+        ReportFoundation((L"基础设置保存失败，原文件未改动。\n" + path).c_str());
         break;
     case FoundationFileSave::kUnreadable: // the library told the user when the read failed
         break;

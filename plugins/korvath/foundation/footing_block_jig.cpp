@@ -117,8 +117,8 @@ bool FootingBlockJig::Finish() {
             base.y += offset.y;
             accepted = true;
         } else if (mode == kTwoCorners && count >= 1) {
-            SetCornersFrom(points[0], points[1], kind_.placedGrowth);
-            accepted = base.length > kMinSide && base.width > kMinSide;
+            SetCornersFrom(points[0], points[1], 0.0);
+            accepted = base.length + kind_.checkGrowth > kMinSide && base.width + kind_.checkGrowth > kMinSide;
         } else if (mode == kThreePoints && count > 2) {
             SetRectFromThreePoints(*block_, points);
             accepted = base.length > kMinSide && base.width > kMinSide;

@@ -25,12 +25,14 @@ public:
     static constexpr double kMinSide = 100.0;
 
     // What differs between the members: their class, their outline as the floor holds them,
-    // and the millimetres a two-corner pick grows by in the preview and when placed.
+    // the millimetres a two-corner pick grows by in the preview, and those it is taken larger
+    // by when its size is checked at placing. The block placed has the size picked: the size
+    // its label shows is the size measured.
     struct Member {
         const sys::ClassDescriptor* cls = nullptr;
         MemberOutlineOf outlineOf = nullptr;
         double previewGrowth = 0.0;
-        double placedGrowth = 0.0;
+        double checkGrowth = 0.0;
     };
 
     // In mode 1 after an odd number of points: the last point.

@@ -569,7 +569,7 @@ bool SaveBeamSettings()
     // applied a settings page and, asked now, chose so.
     if (!path.empty() && !sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return false;
     const bool saved = SaveBeamSettingsFile(path, ModuleBeamSettings(), FloorBeamSettingsOfModule(), RuleHost());
-    if (!saved) Report(L"梁设置保存失败，请检查工程文件夹是否可写。");
+    if (!saved) Report((L"梁设置保存失败，请检查工程文件夹是否可写。\n" + path).c_str());
     return saved;
 }
 

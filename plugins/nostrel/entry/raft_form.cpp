@@ -386,7 +386,7 @@ void RaftForm::SaveSettings() {
     if (path.empty()) return;
     if (SaveRaftSettingsFile(path, settings) == RaftSettingsSave::kFailed)
         if (sys::Application* app = Host())
-            app->ShowMessage(L"基础筏板设置保存失败，原文件未改动。", kCaption, MB_OK | MB_ICONWARNING);
+            app->ShowMessage((L"基础筏板设置保存失败，原文件未改动。\n" + path).c_str(), kCaption, MB_OK | MB_ICONWARNING);
 }
 
 void RaftForm::ShowSettings() {

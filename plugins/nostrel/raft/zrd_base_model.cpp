@@ -20,6 +20,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/formwork/mold_face.h"
 #include "tolvek/sys/geometry/matrix44.h"
 
 namespace nostrel {
@@ -112,8 +113,10 @@ void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
     for (std::size_t f = 0; f < model->size(); ++f) {
         const RaftModelFace& face = (*model)[f];
         if (mode == 1) {
-            const double z = face.plane.normal.z;
-            std::uint64_t faceFlags = z > 0 ? 0 : z < -0.9997 ? 2 : 1;
+            // Upward faces carry no formwork; the others do, less what lies against them: a
+            // raft's underside rests on the top of a pier or a pit's slab below it as their
+            // tops lie against it, and that contact is no formwork of either.
+            std::uint64_t faceFlags = face.plane.normal.z > 0 ? 0 : sys::kMoldFaceFormwork;
             if (f + 1 == model->size() && closure.empty()) faceFlags |= 0x80;
             DrawRaftModelFace(*draw, face, faceFlags);
             continue;

@@ -55,7 +55,9 @@ void ReadConnectionSchematicFile(sys::MemoryStream& stream, BuildingSchematicsMa
         ReadBuildingSchematicList(map[olderFormBuilding], count, stream);
         sys::CheckAtEnd(stream);
     } catch (...) {
-        const bool cutMagic = stream.Size() < 4 && std::memcmp(stream.Data(), kMagic, stream.Size()) == 0;
+        // An empty view has no bytes (and may have no buffer) to compare.
+        const bool cutMagic =
+            stream.Size() < 4 && (stream.Size() == 0 || std::memcmp(stream.Data(), kMagic, stream.Size()) == 0);
         throw sys::FileDamage{cutMagic ? sys::kDamageCutShort : sys::kDamageWrongHeader};
     }
 }

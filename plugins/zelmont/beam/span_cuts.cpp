@@ -2,6 +2,9 @@
 // the outline inside them gives the line across the beam at which its formwork ends.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <polyclipping/clipper.hpp>
 
@@ -212,6 +215,51 @@ bool TouchesEndCorner(const std::vector<sys::Point2d>& piece, int n,
     return false;
 }
 
+// Spans a and a + 1 of the member join into one chain, measured as one solid with its
+// corners mitred, as the chain walk joins them before any cut breaks it.
+bool JoinedInChain(const ZrdMBFouces& member, int a) {
+    const BeamFormSpan& s = member.spans[static_cast<std::size_t>(a)];
+    const BeamFormSpan& t = member.spans[static_cast<std::size_t>(a + 1)];
+    return (t.start - s.end).LengthSquared() <= 5.0 && s.ContinuesInto(t);
+}
+
+// The member's own spans that span `index` may run into: every span outside its chain (the
+// next span of another section at a corner), each a record as the neighbour list makes one
+// for a beam, so that the overlap of two spans of one member is measured once, as between
+// two beams.
+std::vector<std::unique_ptr<BeamFormNeighbour>> OwnSpanRecords(ZrdMBFouces& member, int index) {
+    std::vector<std::unique_ptr<BeamFormNeighbour>> out;
+    const int count = member.SpanCount();
+    int first = index, last = index;
+    while (first > 0 && JoinedInChain(member, first - 1))
+        --first;
+    while (last + 1 < count && JoinedInChain(member, last))
+        ++last;
+    for (int j = 0; j < count; ++j) {
+        if (j >= first && j <= last) continue;
+        const BeamFormSpan& span = member.spans[static_cast<std::size_t>(j)];
+        std::vector<sys::PolyVertex> polygon;
+        span.BulgeOutline(&polygon);
+        const SpanElevations v = span.Elevations();
+        auto record = std::make_unique<BeamFormNeighbour>();
+        record->kind = kNeighbourBeamSpan;
+        record->entity = &member;
+        record->floorHeight = member.FloorHeight();
+        record->index = j;
+        if (MakeNeighbourOutline(record.get(), polygon, std::max(v.topStart, v.topEnd),
+                                 std::min(v.bottomStart, v.bottomEnd)))
+            out.push_back(std::move(record));
+    }
+    return out;
+}
+
+// Whether the member's spans make more than one chain, so that they may overlap each other.
+bool HasSeveralChains(const ZrdMBFouces& member) {
+    for (int a = 0; a + 1 < member.SpanCount(); ++a)
+        if (!JoinedInChain(member, a)) return true;
+    return false;
+}
+
 } // namespace
 
 void BeamFormSpan::CutByNeighbours(int index) {
@@ -226,15 +274,33 @@ void BeamFormSpan::CutByNeighbours(int index) {
     const sys::Point2d middle = sys::Point2d::MidPoint(start, end);
     const std::uint64_t ownHandle = owner != nullptr ? owner->Handle() : 0;
 
-    std::vector<const std::vector<sys::Point2d>*> startGroup, endGroup, crossers;
+    // The list's records of this member stand for it as it was listed; its other chains come
+    // as they are now.
+    std::vector<std::pair<const BeamFormNeighbour*, bool>> records;
     for (const auto& holder : BeamFormNeighbours()) {
         const BeamFormNeighbour& record = *holder;
         if (record.kind == kNeighbourBeamSpan && record.entity != nullptr &&
             (record.entity == owner || (ownHandle != 0 && record.entity->Handle() == ownHandle))) {
             continue;
         }
+        records.emplace_back(&record, false);
+    }
+    const std::vector<std::unique_ptr<BeamFormNeighbour>> own =
+        owner != nullptr ? OwnSpanRecords(*owner, index) : std::vector<std::unique_ptr<BeamFormNeighbour>>();
+    for (const auto& record : own)
+        records.emplace_back(record.get(), true);
+
+    std::vector<const std::vector<sys::Point2d>*> startGroup, endGroup, crossers;
+    for (const auto& entry : records) {
+        const BeamFormNeighbour& record = *entry.first;
+        // A plain local, not a structured binding: the lambda below captures it.
+        const bool ownSpan = entry.second;
         if (IsInfillUnderBeams(record) || !NeighbourOverlaps(record, bounds, top, bottom)) continue;
-        if (!IsJunctionOpen(owner, index, record)) continue;
+        // A junction of the member with itself is no batch's: each of the two spans decides.
+        if (!ownSpan && !IsJunctionOpen(owner, index, record)) continue;
+        const auto recordJunction = [&] {
+            if (!ownSpan) RecordJunction(owner, index, record);
+        };
         const BeamFormSpan* other = nullptr;
         if (record.kind == kNeighbourBeamSpan) {
             other = SpanOfRecord(record);
@@ -244,19 +310,19 @@ void BeamFormSpan::CutByNeighbours(int index) {
         }
         auto inside = [&record](const sys::Point2d& p) { return PointInOutline(p, record.outline) != 0; };
         if (inside(start) || inside(outline.front()) || inside(outline.back())) {
-            RecordJunction(owner, index, record);
+            recordJunction();
             startGroup.push_back(&record.outline);
         } else if (!inside(end) && !inside(outline[static_cast<std::size_t>(n)]) &&
                    !inside(outline[static_cast<std::size_t>(n - 1)])) {
             const ClipperLib::Paths common = Intersect(outline, {ToClipperPath(record.outline)});
             if (common.empty() || common.front().empty()) continue;
-            RecordJunction(owner, index, record);
+            recordJunction();
             const sys::Point2d p = FromClipper(common.front().front());
             ((p - middle).Dot(d) < 0 ? startGroup : endGroup).push_back(&record.outline);
             // A beam that crosses between the ends leaves a piece that no cut line holds.
             if (other != nullptr) crossers.push_back(&record.outline);
         } else {
-            RecordJunction(owner, index, record);
+            recordJunction();
             endGroup.push_back(&record.outline);
         }
     }
@@ -312,7 +378,7 @@ int ZrdMBFouces::Rebuild(bool clearList) {
         span.ClearCaches();
     labelDirection = {};
     CollectBeamFormNeighbours(this, 0, true);
-    if (BeamFormNeighbours().empty()) return 0;
+    if (BeamFormNeighbours().empty() && !HasSeveralChains(*this)) return 0;
     for (int i = 0; i < SpanCount(); ++i)
         spans[static_cast<std::size_t>(i)].CutByNeighbours(i);
     return SpanCount();

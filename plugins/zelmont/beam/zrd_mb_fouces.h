@@ -107,8 +107,9 @@ public:
     bool HasBottomFormwork() const { return (bottomFormwork & 1) != 0; }
     void SetBottomFormwork(bool on) { bottomFormwork = on ? 1 : 0; }
     std::int32_t TopOffset() const { return section.HasTopOffset() ? section.topOffset : 0; }
-    // Recomputes the cut lines of every span against the floor's neighbours; the span
-    // count, or 0 when the floor has no neighbour (the cuts then stay as they were).
+    // Recomputes the cut lines of every span against the floor's neighbours and against the
+    // member's own spans outside its chain; the span count, or 0 when neither the floor nor
+    // the member itself gives a neighbour (the cuts then stay as they were).
     int Rebuild(bool clearList);
     // The straight spans that run on from one into the next along one line through span
     // `index` (the span alone when it is an arc or turns at both ends): first and last index.

@@ -1,7 +1,9 @@
 // sys::ViewState: the view record that each building keeps and each undo record copies.
 //
-// Placeholder: only the fields and their defaults are here; the view record's operations
-// (zoom, pan, fit, the plan test) are filled in when the document's view control arrives.
+// Only the fields and their defaults are here, so that the database and the model file can
+// hold the record without the document: the operations on it (zoom, pan, fit, the plan test)
+// are the document's view control (tolvek/sys/document/view_state_transform.h,
+// view_projection.h and DocumentA).
 #pragma once
 
 #include "tolvek/sys/geometry/matrix44.h"

@@ -56,8 +56,11 @@ void DocumentA::SetSnapReferences(const Point3d* reference1, const Point3d* refe
 Point3d DocumentA::CursorPoint(Point3d* out, int x, int y, bool finish) {
     Point3d point;
     // A click that comes before the search of the last move has answered is given the snap
-    // at its own pixel.
-    if (snap_.kind == 0 && finish) SnapAtClick(x, y);
+    // at its own pixel. So is one away from the pixel the shown snap was found for: the snap
+    // holds while the cursor moves a few pixels on, and one found on the way (the corner of a
+    // member beside an axis crossing) took a click that came to rest where the search finds
+    // another (the crossing).
+    if (finish && (snap_.kind == 0 || (snap_.kind != 128 && (x != pickX_ || y != pickY_)))) SnapAtClick(x, y);
     if (snap_.kind != 0) {
         point = snap_.point;
     } else {

@@ -41,8 +41,8 @@ double MoldCollector::FaceMeasure(const LoopFace& face, int merge, MoldAreaItem&
         // tapered footing); a rectangle is a parallelogram as well.
         const double skew = p[0].Add(p[2]).Subtract(p[1].Add(p[3])).LengthSquared();
         if (AbsValue(diagonals) <= 200.0 && skew <= 200.0) {
-            int a = RoundHalfUpToInt(p[0].Subtract(p[1]).Length());
-            int b = RoundHalfUpToInt(p[0].Subtract(p[3]).Length());
+            int a = RoundHalfAwayToInt(p[0].Subtract(p[1]).Length());
+            int b = RoundHalfAwayToInt(p[0].Subtract(p[3]).Length());
             if (a > b) std::swap(a, b);
             item = {a, b};
             return static_cast<double>(a) * static_cast<double>(b) / 1e6;
@@ -50,7 +50,7 @@ double MoldCollector::FaceMeasure(const LoopFace& face, int merge, MoldAreaItem&
     }
     const double area = LoopFaceArea(face);
     if (!(area >= kMoldNegligible)) return 0.0;
-    item = {0, RoundHalfUpToInt(area * 1000.0)};
+    item = {0, RoundHalfAwayToInt(area * 1000.0)};
     return area;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tolvek/sys/formwork/mold_numbers.h"
 #include "tolvek/sys/geometry/number_text.h"
 
 namespace sys {
@@ -91,7 +92,7 @@ void MoldResultRow::AreaFormula(const MoldResultRow& row, ui::String& text) {
 void MoldResultRow::VolumeFormula(const MoldResultRow& row, ui::String& text) {
     for (std::size_t i = 0; i < row.volumes.size(); ++i) {
         if (i > 0) text.append(L"+");
-        text.AppendDouble(row.volumes[i], 3);
+        text.AppendDouble(RoundThousandths(row.volumes[i]), 3);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/partition/partition_file.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/file_arrival.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/kept_file.h"
@@ -26,13 +27,6 @@
 namespace sys {
 
 namespace {
-
-// A model file that gave no bytes, as the user is told of it: the path, and what the system
-// said, or that there is nothing there.
-std::wstring ModelUnreadText(const std::wstring& path, DWORD error) {
-    if (WhyUnread(path.c_str()) == UnreadFile::kMissing) return L"文件不存在！\n" + path;
-    return L"打开文件失败!\n" + path + L"\n无法读取：" + FileErrorText(error);
-}
 
 constexpr int kSaveAttempts = 3;
 constexpr DWORD kRetryDelayMs = 1000;
@@ -124,6 +118,35 @@ std::wstring ModelBackupPath(const std::wstring& path) {
 
 ModelFile::ModelFile(ModelDocumentFields fields) : f_(std::move(fields)) {}
 
+bool ModelFile::ReadWhole(const std::wstring& readPath, bool settingsOnly, ModelProgress progress, FileStream& loaded,
+                          ModelImage& image, ModelUnread& unread) const {
+    const bool network = IsNetworkPath(readPath.c_str());
+    // A file that gave no bytes: nothing there, nothing in it, or what the system said.
+    const auto noBytes = [&](DWORD error) {
+        unread.missing = WhyUnread(readPath.c_str()) == UnreadFile::kMissing && !IsEmptyFile(readPath.c_str());
+        unread.reason = IsEmptyFile(readPath.c_str()) ? std::wstring(L"文件为空。") : L"无法读取：" + FileErrorText(error);
+        return false;
+    };
+    SetLastError(ERROR_SUCCESS);
+    // A local file is copied in by a thread of its own while its records are read from the
+    // front, so that the copy no longer adds to the load.
+    FileArrival arrival;
+    const bool arriving = !network && arrival.Start(loaded, readPath.c_str());
+    if (!arriving && (!network || !loaded.LoadFrom(readPath.c_str()))) return noBytes(GetLastError());
+    Document* document = f_.database ? f_.database->GetDocument() : nullptr;
+    const ModelReadResult result =
+        arriving ? ReadModelImage(loaded, arrival, settingsOnly, document, progress, f_.messages, image)
+                 : ReadModelImage(loaded, settingsOnly, document, progress, f_.messages, image);
+    if (arriving && !arrival.Finish()) {
+        image.database.reset();
+        return noBytes(GetLastError());
+    }
+    if (result == ModelReadResult::kRead) return true;
+    unread.missing = false;
+    unread.reason = std::wstring(image.damage != nullptr ? image.damage : kDamageUnknownRecord) + L"。";
+    return false;
+}
+
 ModelFile::~ModelFile() = default;
 
 std::unique_ptr<FileStream> ModelFile::TakeImageBuffer() {
@@ -160,41 +183,58 @@ bool ModelFile::BuildImage(FileStream& out) const {
     }
 }
 
-int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary) const {
-    if (!image.SaveFile(temporary.c_str())) return 2;
+int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary, DWORD& error) const {
+    if (!image.SaveFile(temporary.c_str())) {
+        error = GetLastError();
+        return 2;
+    }
     if (image.MatchesFile(temporary.c_str())) return 0;
     DeleteFileW(temporary.c_str());
     return 1;
 }
 
-bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath,
-                          const std::wstring& path) const {
+bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
+                          SaveFailure& failure) const {
     const SaveFiles files{path, partitionsPath};
+    // What the system said when a step failed, taken before the clearing up that follows.
+    const auto failed = [&failure](const std::wstring& file) {
+        failure = SaveFailure{file, SaveErrorText(GetLastError())};
+        return false;
+    };
     // A save cut after its commit is finished first: its new files are the save, and files
     // written now must not take their places half-way.
-    if (!FinishCommittedSave(files)) return false;
-    const bool withPartitions = f_.partitionsChanged;
+    if (!FinishCommittedSave(files)) return failed(path);
+    // A kept partitions file is renamed over only when the user lets the save replace it;
+    // else the model is saved alone and the drawn partitions are held as the file's content.
+    const bool withPartitions = f_.partitionsChanged && MayWritePartitions(*f_.database, partitionsPath.c_str());
     const std::wstring partitionsNew = files.NewPartitions();
     const std::wstring modelNew = files.NewModel();
 
     // Nothing of the old save is touched until both new files are whole beside it.
     if (withPartitions && !WritePartitions(*f_.database, partitionsNew.c_str())) {
+        // The model is not written without them: both stay as they were.
+        failed(partitionsPath);
+        failure.path += L"\n" + path;
         DropUncommittedSave(files);
         return false;
     }
     bool verified = false;
+    DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < kSaveAttempts && !verified; ++attempt) {
-        const int outcome = WriteVerified(image, modelNew);
+        const int outcome = WriteVerified(image, modelNew, error);
         if (outcome == 0) verified = true;
         if (outcome == 2) break;
         if (outcome == 1 && attempt + 1 < kSaveAttempts) Sleep(kRetryDelayMs);
     }
     if (!verified) {
+        // Written whole three times and read back otherwise: only then is it the read-back.
+        failure = SaveFailure{path, error != ERROR_SUCCESS ? SaveErrorText(error) : std::wstring(kNotVerifiedReason)};
         DropUncommittedSave(files);
         return false;
     }
     if (!withPartitions) {
         if (PutInPlace(modelNew, path, true)) return true;
+        failed(path);
         DeleteFileW(modelNew.c_str());
         return false;
     }
@@ -202,34 +242,51 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
     // Two files cannot be renamed at once: once committed, the pair is put in place by this
     // save or, should it be cut, by the next save or open (save_commit.cpp).
     if (!CommitSave(files)) {
+        failed(path);
         DropUncommittedSave(files);
         return false;
     }
-    return FinishCommittedSave(files);
+    return FinishCommittedSave(files) || failed(path);
 }
 
 bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partitionsPath,
-                            const std::wstring& path) {
+                            const std::wstring& path, SaveFailure& failure) {
     // The store keeps what it received whole and cannot rename: the model goes first, so
     // that a failed upload of the large file leaves the old save on the store as it was;
     // the store's time stamp stands for the read-back check.
-    if (!image.SaveFile(path.c_str())) return false;
+    if (!image.SaveFile(path.c_str())) {
+        failure = SaveFailure{path, kNotVerifiedReason};
+        return false;
+    }
     if (const std::uint64_t stamp = QueryStoreTimeStamp(path.c_str()); stamp != 0) f_.storeTimeStamp = stamp;
-    return WriteChangedPartitions(*f_.database, partitionsPath.c_str(), f_.partitionsChanged);
+    if (WriteChangedPartitions(*f_.database, partitionsPath.c_str(), f_.partitionsChanged)) return true;
+    failure = SaveFailure{partitionsPath, kNotVerifiedReason};
+    return false;
 }
 
-bool ModelFile::SaveModel() {
+bool ModelFile::SaveModel(SaveFailure* failed) {
     if (!f_.database) return false;
     const std::wstring folder = f_.projectFolder + kFloorsFolder + L"\\";
     const std::wstring partitionsPath = folder + kPartitionsName;
     const std::wstring path = folder + f_.projectName + L".raro";
     std::unique_ptr<FileStream> image = TakeImageBuffer();
     const bool network = IsNetworkPath(path.c_str());
-    const bool saved = BuildImage(*image) && (network || !keepBeforeSave_ || KeepModelAside(path)) &&
-                       (network ? SaveToStore(*image, partitionsPath, path) : SaveLocal(*image, partitionsPath, path));
+    SaveFailure failure;
+    bool saved = BuildImage(*image);
+    if (!saved) failure = SaveFailure{path, FileErrorText(ERROR_NOT_ENOUGH_MEMORY)};
+    if (saved && !network && keepBeforeSave_ && !KeepModelAside(path)) {
+        failure = SaveFailure{path, L"无法另存未读对象的副本：" + SaveErrorText(GetLastError())};
+        saved = false;
+    }
+    if (saved)
+        saved = network ? SaveToStore(*image, partitionsPath, path, failure)
+                        : SaveLocal(*image, partitionsPath, path, failure);
     ReturnImageBuffer(std::move(image));
     if (!saved) {
-        f_.messages.Show(kSaveFailedText, kSaveCaption, ModelMessageKind::kWarning);
+        if (failed != nullptr)
+            *failed = std::move(failure);
+        else
+            f_.messages.Show(SaveFailedText(failure), kSaveCaption, ModelMessageKind::kWarning);
         return false;
     }
     keepBeforeSave_ = false;
@@ -293,6 +350,8 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     std::wstring readPath = files.model;
     bool recovering = false;
     FILETIME modelTime{};
+    // Why the backup was not read, when the user chose it and it could not be.
+    std::wstring recoveryFailure;
     if (!settingsOnly && !network && readPath == modelPath) {
         switch (OfferRecovery(modelPath, readPath, modelTime, f_.messages)) {
         case Recovery::kNone:
@@ -301,7 +360,8 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
             recovering = true;
             break;
         case Recovery::kRefused:
-            return false;
+            recoveryFailure = L"无法读取：" + FileErrorText(GetLastError());
+            break;
         }
     }
 
@@ -312,28 +372,24 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
         std::unique_ptr<FileStream>& buffer;
         ~GiveBack() { file.ReturnImageBuffer(std::move(buffer)); }
     } giveBack{*this, loaded};
-    SetLastError(ERROR_SUCCESS);
-    // A local file is copied in by a thread of its own while its records are read from the
-    // front, so that the copy no longer adds to the load.
-    FileArrival arrival;
-    const bool arriving = !network && arrival.Start(*loaded, readPath.c_str());
-    if (!arriving && (!network || !loaded->LoadFrom(readPath.c_str()))) {
-        // The user is told which file, and why: a file that is there is not "missing".
-        f_.messages.Show(ModelUnreadText(readPath, GetLastError()), kOpenCaption, ModelMessageKind::kWarning);
-        return false;
-    }
     ModelImage image;
-    Document* document = f_.database ? f_.database->GetDocument() : nullptr;
-    const ModelReadResult result =
-        arriving ? ReadModelImage(*loaded, arrival, settingsOnly, document, progress, f_.messages, image)
-                 : ReadModelImage(*loaded, settingsOnly, document, progress, f_.messages, image);
-    if (arriving && !arrival.Finish()) {
-        image.database.reset();
-        f_.messages.Show(ModelUnreadText(readPath, GetLastError()), kOpenCaption, ModelMessageKind::kWarning);
-        return false;
+    ModelUnread unread;
+    bool read = recoveryFailure.empty() && ReadWhole(readPath, settingsOnly, progress, *loaded, image, unread);
+    if (!read && (recovering || !recoveryFailure.empty())) {
+        // A backup that does not read is no reason to leave the project unopened: the model
+        // beside it is read as it is, and the backup stays for the user to look at.
+        const std::wstring backup = ModelBackupPath(modelPath);
+        f_.messages.Show(RecoveryFailedText(backup, recoveryFailure.empty() ? unread.reason : recoveryFailure,
+                                            modelPath),
+                         kRecoverCaption, ModelMessageKind::kWarning);
+        recovering = false;
+        readPath = modelPath;
+        read = ReadWhole(readPath, settingsOnly, progress, *loaded, image, unread);
     }
-    if (result != ModelReadResult::kRead) {
-        f_.messages.Show(kLoadFailedText, kOpenCaption, ModelMessageKind::kWarning);
+    if (!read) {
+        // The user is told which file, and why: a file that is there is not "missing".
+        f_.messages.Show(unread.missing ? L"文件不存在！\n" + readPath : ModelOpenFailedText(readPath, unread.reason),
+                         kOpenCaption, ModelMessageKind::kWarning);
         return false;
     }
 
@@ -349,7 +405,9 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
         if (loaded->SaveFile(modelPath.c_str()))
             OpenBackupAlone(readPath, &modelTime);
         else
-            f_.messages.Show(kRecoverFailedText, kRecoverCaption, ModelMessageKind::kWarning);
+            f_.messages.Show(std::wstring(kRecoverFailedText) + L"\n" + modelPath + L"\n" +
+                                 SaveErrorText(GetLastError()),
+                             kRecoverCaption, ModelMessageKind::kWarning);
     }
     ReadPartitions(*image.database, files.partitions.c_str());
     // The objects that did not read are still in the file: the first save keeps it aside.

@@ -80,11 +80,16 @@ public:
     // pair committed and renamed into place, partitions first (save_commit.h): a save cut
     // after its commit is finished by the next save or open, one cut before it leaves the
     // old pair. On the network store the model is uploaded first, then the partitions. On
-    // any failure "保存文件失败!\n校验不成功!" is shown once, the answer is false and
-    // partitionsChanged stays set, so that the next save writes them again. The first save
-    // after a read that could not read every object first keeps a copy of the local model
-    // file (KeepModelAside); a copy that cannot be made fails the save the same way.
-    bool SaveModel();
+    // any failure the answer is false and partitionsChanged stays set, so that the next save
+    // writes them again; the file that was not written and why (the system's reason, or
+    // "校验不成功!" for a file whose read-back differed three times, or an upload that failed)
+    // go to `failed` when one is given, else they are shown once:
+    // "保存文件失败!\n<path>\n<reason>". The first save after a read that could not read
+    // every object first keeps a copy of the local model file (KeepModelAside); a copy that
+    // cannot be made fails the save the same way. A kept "Partition.data" (unreadable or
+    // damaged when the model was read) is replaced only when the user lets it be
+    // (MayWritePartitions); else the model is saved alone.
+    bool SaveModel(SaveFailure* failed = nullptr);
     // Reads a model file; settingsOnly takes the design settings alone. A full read first
     // finishes or rolls back a local save that was cut, and reads the committed new files
     // of one it cannot finish. False, with the document unchanged, for a missing, empty or
@@ -95,7 +100,11 @@ public:
     // could not be read, or that the file holds where no save puts them, are told as they
     // are met and make the first save keep the file aside.
     // A recovered ".back" copy that cannot be written over the model is said so with
-    // "恢复文件失败!\n写入模型文件不成功!"; it is still what the document holds.
+    // "恢复文件失败!\n写入模型文件不成功!", the model's path and the reason; it is still what
+    // the document holds. A ".back" chosen for recovery that does not read (or is held by
+    // another program) is said so, with its reason, and the model is read as it is.
+    // A model that does not read is told with its path and the reason: "文件不存在！" for
+    // nothing there, else "打开文件失败!" (an empty file is "文件为空").
     bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);
     // At most every 50 s, and only after a change: "<folder>\楼层\<name>.back".
     void AutoBackup();
@@ -103,6 +112,15 @@ public:
     void DailyBackup(const wchar_t* modelPath) const;
 
 private:
+    // Why a read gave no model: nothing at the path, or the reason told after it.
+    struct ModelUnread {
+        bool missing = false;
+        std::wstring reason;
+    };
+    // One whole read of the file at readPath into loaded and image; false, with `unread`
+    // saying why, when it gave no bytes or no model.
+    bool ReadWhole(const std::wstring& readPath, bool settingsOnly, ModelProgress progress, FileStream& loaded,
+                   ModelImage& image, ModelUnread& unread) const;
     // The view record the file keeps for the current building.
     const ViewState& ViewToStore() const;
     // The image appended to an empty stream; false (nothing to write) when building it failed.
@@ -110,7 +128,8 @@ private:
     // One write of the image to a local temporary path, read back from the disk and
     // compared; 0 written and verified (the file stays), 1 verification failed (retry), 2
     // write failed.
-    int WriteVerified(const FileStream& image, const std::wstring& temporary) const;
+    // `error` gets the system's error of a write that failed.
+    int WriteVerified(const FileStream& image, const std::wstring& temporary, DWORD& error) const;
     // The stream that holds the file image while a save, backup or load works on it, empty.
     // The same buffer serves one after the other (a model's image is written and read again
     // and again at about the same size, and memory that is already there costs far less than
@@ -120,10 +139,12 @@ private:
     // Takes it back for the next operation; a buffer far larger than what it last held is
     // let go rather than kept.
     void ReturnImageBuffer(std::unique_ptr<FileStream> buffer);
-    // The save to a local folder and to the network store; true when all was written.
-    bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath,
-                   const std::wstring& path) const;
-    bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path);
+    // The save to a local folder and to the network store; true when all was written, else
+    // `failure` says which file was not and why.
+    bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
+                   SaveFailure& failure) const;
+    bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
+                     SaveFailure& failure);
 
     // Before the first save after a read that could not read every object (ModelImage::
     // failedRecords; objects kept unread go back into the file and need no copy): a copy of

@@ -103,6 +103,7 @@
 #include "tolvek/sys/model/class_kinds.h"
 #include "tolvek/sys/model/entity_list_linker.h"
 #include "tolvek/sys/model/zr_unread_object.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/file_arrival.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -138,8 +139,11 @@ constexpr std::uint32_t kRecordLengthBytes = 4;
 // handle and class index
 constexpr std::uint32_t kRecordHeadBytes = 10;
 
-// A whole read fails with this; caught at the end of ReadModelImage.
-struct Damaged {};
+// A whole read fails with this, and what was wrong (damaged_file.h); caught at the end of
+// ReadModelImage.
+struct Damaged {
+    const wchar_t* reason = kDamageUnknownRecord;
+};
 
 // The most bytes that the view record and the fixed head of the design settings, with the
 // var-uint count after it, take.
@@ -181,7 +185,7 @@ std::uint32_t Remaining(const MemoryStream& s) {
 
 // A count read from the data, refused when its items cannot fit in what remains.
 std::uint32_t CheckedCount(std::int64_t count, const MemoryStream& s, std::uint32_t itemBytes) {
-    if (count < 0 || static_cast<std::uint64_t>(count) > Remaining(s) / itemBytes) throw Damaged{};
+    if (count < 0 || static_cast<std::uint64_t>(count) > Remaining(s) / itemBytes) throw Damaged{kDamageCountPastEnd};
     return static_cast<std::uint32_t>(count);
 }
 
@@ -818,7 +822,7 @@ void ReadModel(FileStream& in, int version, Document* document, ProgressCadence&
 
     bytes.Need(in, 4);
     const std::int32_t length = in.ReadInt32();
-    if (length < 0 || static_cast<std::uint32_t>(length) > Remaining(in)) throw Damaged{};
+    if (length < 0 || static_cast<std::uint32_t>(length) > Remaining(in)) throw Damaged{kDamageCountPastEnd};
     bytes.Need(in, static_cast<std::uint32_t>(length));
     FileStream block;
     in.ReadSubStream(block, static_cast<std::uint32_t>(length));
@@ -868,7 +872,7 @@ void ReadModel(FileStream& in, int version, Document* document, ProgressCadence&
         const std::int32_t size = records.ReadInt32();
         if (size < static_cast<std::int32_t>(kRecordHeadBytes) ||
             static_cast<std::uint32_t>(size) > Remaining(in))
-            throw Damaged{};
+            throw Damaged{kDamageCountPastEnd};
         // The record, and the next one's length and handle that are looked at below.
         bytes.Need(in, std::uint64_t{static_cast<std::uint32_t>(size)} + kRecordLengthBytes + 8);
         in.ReadSubStream(record, static_cast<std::uint32_t>(size));
@@ -976,14 +980,22 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
     out.failedRecords = 0;
     out.unreadClasses.clear();
     out.database.reset();
-    if (image.Size() < kMagicLength) return ModelReadResult::kNotModel;
-    // A file that ended before its magic is what a file of fewer bytes is.
-    if (arrival && !arrival->Await(kMagicLength)) return ModelReadResult::kNotModel;
+    out.damage = nullptr;
+    // A file of fewer bytes than the magic is what a file that ended before it is.
+    if (image.Size() < kMagicLength || (arrival && !arrival->Await(kMagicLength))) {
+        const std::uint32_t got = std::min<std::uint32_t>(image.Size(), kMagicLength);
+        const bool prefix = got == 0 || std::memcmp(image.Data(), kMagicText, std::min<std::uint32_t>(got, 4)) == 0;
+        out.damage = prefix ? kDamageCutShort : kDamageWrongHeader;
+        return ModelReadResult::kNotModel;
+    }
     const int version = MagicVersion(image.Data());
-    if (version < 0) return ModelReadResult::kNotModel;
+    if (version < 0) {
+        out.damage = kDamageWrongHeader;
+        return ModelReadResult::kNotModel;
+    }
     out.version = std::min(version, kModelVersion);
+    FileStream in;
     try {
-        FileStream in;
         // A view of the whole image with the read interface; the image stays untouched.
         MemoryStream whole(image.Data(), image.Size());
         whole.ReadSubStream(in, image.Size());
@@ -995,10 +1007,17 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
         ProgressCadence cadence(progress);
         if (!settingsOnly) ReadModel(in, out.version, document, cadence, messages, bytes, out);
         return ModelReadResult::kRead;
-    } catch (...) {
-        // Stream ends ("err"), refused counts, markers and handles, and memory that ran out.
+    } catch (const Damaged& damaged) {
+        // A refused count, marker or handle.
         out.database.reset();
         out.unreadClasses.clear();
+        out.damage = damaged.reason;
+        return ModelReadResult::kDamaged;
+    } catch (...) {
+        // Stream ends ("err"), and memory that ran out.
+        out.database.reset();
+        out.unreadClasses.clear();
+        out.damage = CaughtDamageReason(in);
         return ModelReadResult::kDamaged;
     }
 }

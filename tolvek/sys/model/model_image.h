@@ -72,6 +72,9 @@ struct ModelImage {
     // first met, with the number of objects of each in the database read; the caller tells
     // the user (UnreadObjectsText).
     std::vector<UnreadClassCount> unreadClasses;
+    // What was wrong with a file read as kNotModel or kDamaged (damaged_file.h): a magic that
+    // is not the model's, a file that ends inside it, a refused record.
+    const wchar_t* damage = nullptr;
 };
 
 enum class ModelReadResult {

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "platform/kernel/codepage.h"
+#include "platform/kernel/error.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace sys {
 
@@ -46,6 +48,24 @@ bool ModelMessages::Show(const wchar_t* text, const wchar_t* caption, ModelMessa
     if (hook) return hook(text, caption, kind);
     if (kind != ModelMessageKind::kQuestion) ShowHostWarning(text, caption);
     return false;
+}
+
+std::wstring SaveErrorText(unsigned long error) {
+    // A write the system did not fail (the network store's transfer): nothing more to say.
+    if (error == ERROR_SUCCESS) return L"写入不成功。";
+    return FileErrorText(error);
+}
+
+std::wstring SaveFailedText(const SaveFailure& failure) {
+    return std::wstring(kSaveFailedHead) + L"\n" + failure.path + L"\n" + failure.reason;
+}
+
+std::wstring ModelOpenFailedText(const std::wstring& path, const std::wstring& reason) {
+    return L"打开文件失败!\n" + path + L"\n" + reason;
+}
+
+std::wstring RecoveryFailedText(const std::wstring& backup, const std::wstring& reason, const std::wstring& model) {
+    return L"恢复文件失败!\n" + backup + L"\n" + reason + L"\n打开原模型文件：\n" + model;
 }
 
 std::wstring ObjectWriteErrorText(const char* className) {

@@ -34,12 +34,33 @@ inline constexpr wchar_t kSaveCaption[] = L"保存文件";
 inline constexpr wchar_t kOpenCaption[] = L"打开文件";
 inline constexpr wchar_t kRecoverCaption[] = L"文件恢复";
 inline constexpr wchar_t kSaveFailedText[] = L"保存文件失败!\n校验不成功!";
+// The head of every message of a save that could not write a file.
+inline constexpr wchar_t kSaveFailedHead[] = L"保存文件失败!";
+// The reason of a file written whole whose read-back differed, three times.
+inline constexpr wchar_t kNotVerifiedReason[] = L"校验不成功!";
 inline constexpr wchar_t kRecoverQuestion[] = L"是否恢复文件？";
 // The recovered copy was read but could not be written over the model file; the copy
 // stays newer than the model, so recovery is offered again at the next open.
 inline constexpr wchar_t kRecoverFailedText[] = L"恢复文件失败!\n写入模型文件不成功!";
-// A model file that exists but cannot be read whole; the open document stays as it was.
-inline constexpr wchar_t kLoadFailedText[] = L"打开文件失败!\n文件不完整或已损坏!";
+// A model file that exists but cannot be read whole; the open document stays as it was:
+// "打开文件失败!\n<path>\n<reason>".
+std::wstring ModelOpenFailedText(const std::wstring& path, const std::wstring& reason);
+// A backup chosen for recovery that did not read, and the model read in its place:
+// "恢复文件失败!\n<backup>\n<reason>\n打开原模型文件：\n<model>".
+std::wstring RecoveryFailedText(const std::wstring& backup, const std::wstring& reason, const std::wstring& model);
+
+// A file that a save could not write, and why: the system's reason (SaveErrorText), or the
+// read-back's.
+struct SaveFailure {
+    std::wstring path; // with the files the same failure left unwritten, one a line
+    std::wstring reason;
+};
+
+// The system's reason for an error of a write (FileErrorText); a write the system did not
+// fail says only that it did not succeed.
+std::wstring SaveErrorText(unsigned long error);
+// "保存文件失败!\n<path>\n<reason>".
+std::wstring SaveFailedText(const SaveFailure& failure);
 
 // "写入对象 " / "读取对象 " + the class name + " 时出错！".
 std::wstring ObjectWriteErrorText(const char* className);

@@ -23,6 +23,13 @@
 // reads the whole file before it gives any floor a partition: a damaged file leaves every
 // floor without partitions rather than some floors with half of theirs. A path of fewer
 // than three points encloses nothing and is dropped.
+//
+// A file that is there but does not read, or is damaged (another magic, a version above
+// this program's, cut inside a record, a count past its end, bytes after its last record),
+// takes the kept road of damaged files: the partitions are the user's work. The user is told
+// once with the reason, and no save writes the file until the user, asked at a save whose
+// partitions were edited, lets it replace the file (its bytes then kept as
+// "Partition.data.damaged").
 #include "tolvek/sys/partition/partition_file.h"
 
 #include <cstdint>
@@ -32,12 +39,13 @@
 #include <vector>
 
 #include "platform/kernel/codepage.h"
-#include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/partition/floor_partitions.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
+#include "tolvek/sys/stream/kept_file_replace.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
@@ -46,6 +54,7 @@ namespace {
 
 constexpr char kMagic[] = "Partition-003";
 constexpr std::uint32_t kMagicLength = 13;
+constexpr int kVersion = 3;
 constexpr std::uint32_t kNameLength = 9; // "Partition", which the reader insists on
 constexpr std::uint32_t kPointBytes = 16;
 
@@ -71,16 +80,15 @@ template <typename Visit> void ForEachFloor(Database& database, Visit visit) {
     }
 }
 
-// A count of items of at least minBytes each must fit into what remains; throws "err".
+// A count of items of at least minBytes each must fit into what remains; throws FileDamage.
 std::uint32_t ReadCount(MemoryStream& in, std::uint32_t minBytes) {
     const std::uint32_t count = in.ReadUInt32();
-    const std::uint64_t need = std::uint64_t{count} * minBytes;
-    if (need > in.Size() - in.Tell()) throw "err";
+    CheckCountFits(in, count, minBytes);
     return count;
 }
 
-// The records of the file after its magic; throws "err" when the data runs out or a count
-// cannot be right.
+// The records of the file after its magic; throws when the data runs out ("err") or a
+// count cannot be right (FileDamage).
 std::vector<FloorRecord> ReadRecords(MemoryStream& in, int version) {
     const std::uint32_t floorBytes = 8 + (version >= 2 ? 3 : 0) + 4;
     const std::uint32_t pathBytes = (version >= 3 ? 1 : 0) + 4;
@@ -105,6 +113,7 @@ std::vector<FloorRecord> ReadRecords(MemoryStream& in, int version) {
             if (path.points.size() >= PartitionTask::kMinPathPoints) record.paths.push_back(std::move(path));
         }
     }
+    CheckAtEnd(in);
     return records;
 }
 
@@ -118,14 +127,13 @@ int VersionOf(const char* magic) {
 
 } // namespace
 
-bool WritePartitions(Database& database, const wchar_t* path) {
-    if (!path) return false;
+bool PartitionsImage(Database& database, MemoryStream& image) {
     std::vector<std::pair<std::uint64_t, const PartitionTask*>> floors;
     ForEachFloor(database, [&](std::uint64_t handle, const PartitionTask& task) {
         if (!task.Paths().empty()) floors.emplace_back(handle, &task);
     });
 
-    MemoryStream image;
+    image.Clear();
     try {
         image.Write(kMagic, kMagicLength);
         image.WriteInt32(static_cast<std::int32_t>(floors.size()));
@@ -146,48 +154,76 @@ bool WritePartitions(Database& database, const wchar_t* path) {
     } catch (const char*) {
         return false; // the image outgrew what a stream can hold
     }
-    return image.SaveFile(path);
+    return true;
+}
+
+bool WritePartitions(Database& database, const wchar_t* path) {
+    if (!path) return false;
+    MemoryStream image;
+    return PartitionsImage(database, image) && image.SaveFile(path);
+}
+
+bool MayWritePartitions(Database& database, const wchar_t* path) {
+    if (!path || !IsKeptFile(path)) return true;
+    MemoryStream image;
+    if (!PartitionsImage(database, image)) return false;
+    return MayReplaceKeptFile(path, image);
 }
 
 bool ReadPartitions(Database& database, const wchar_t* path) {
     ForEachFloor(database, [](std::uint64_t, PartitionTask& task) { task.ClearPaths(); });
     if (!path) return true;
-    // A file that is there but does not read is kept (the user is told); it is written again
-    // only when the partitions are edited.
     const auto file = std::make_unique<MemoryStream>();
-    if (ReadProjectFile(path, file.get()) != ProjectFileRead::kRead) return true;
-
-    char magic[kMagicLength] = {};
-    const std::uint32_t got = file->Read(magic, kMagicLength);
-    if (got < kNameLength || std::memcmp(magic, kMagic, kNameLength) != 0) return true;
+    const ProjectFileRead read = ReadProjectFile(path, file.get());
+    if (read == ProjectFileRead::kMissing) return true;
 
     std::vector<FloorRecord> records;
-    bool damaged = got < kMagicLength;
-    if (!damaged) {
-        try {
-            records = ReadRecords(*file, VersionOf(magic));
-        } catch (const char*) {
-            damaged = true;
+    const wchar_t* damage = nullptr;
+    if (read == ProjectFileRead::kRead) {
+        char magic[kMagicLength] = {};
+        const std::uint32_t got = file->Read(magic, kMagicLength);
+        const int version = VersionOf(magic);
+        if (got < kNameLength || std::memcmp(magic, kMagic, kNameLength) != 0)
+            damage = got < kNameLength && std::memcmp(magic, kMagic, got) == 0 ? kDamageCutShort : kDamageWrongHeader;
+        else if (got < kMagicLength)
+            damage = kDamageCutShort;
+        else if (version > kVersion)
+            damage = kDamageNewerVersion;
+        else {
+            try {
+                records = ReadRecords(*file, version);
+            } catch (...) {
+                damage = CaughtDamageReason(*file);
+            }
         }
+        if (damage == nullptr) {
+            for (FloorRecord& record : records) {
+                PartitionTask* task = FloorPartitions(database, record.handle);
+                if (!task) continue; // a floor this database does not hold
+                task->SetPostCastStrip(record.postCastStrip);
+                task->SetStripWidth(record.stripWidth);
+                for (const PartitionTaskPath& p : record.paths)
+                    task->AddPath(p.points, p.name.c_str());
+            }
+            return true;
+        }
+        KeepDamagedFile(path, damage);
     }
-    if (damaged) {
-        ShowHostWarning(L"读取分区文件时出错！", L"打开文件");
-        return false;
-    }
-
-    for (FloorRecord& record : records) {
-        PartitionTask* task = FloorPartitions(database, record.handle);
-        if (!task) continue; // a floor this database does not hold
-        task->SetPostCastStrip(record.postCastStrip);
-        task->SetStripWidth(record.stripWidth);
-        for (const PartitionTaskPath& p : record.paths)
-            task->AddPath(p.points, p.name.c_str());
-    }
-    return true;
+    // Kept: what a save would write while no partition is drawn, so that one that would write
+    // anything else asks first.
+    MemoryStream unedited;
+    if (PartitionsImage(database, unedited)) HoldKeptContent(path, unedited.Data(), unedited.Size());
+    return damage == nullptr;
 }
 
 bool WriteChangedPartitions(Database& database, const wchar_t* path, bool& partitionsChanged) {
     if (!partitionsChanged) return true;
+    // A kept file the user did not let the save replace: the drawn partitions are held as
+    // its content, so the next save asks again only after another edit.
+    if (!MayWritePartitions(database, path)) {
+        partitionsChanged = false;
+        return true;
+    }
     if (!WritePartitions(database, path)) return false;
     partitionsChanged = false;
     return true;

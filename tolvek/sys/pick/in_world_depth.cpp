@@ -97,31 +97,12 @@ bool InWorldDepth::Offer(const Point3d& world, std::uint64_t kind) {
     }
     if (!InClipAndDepth(world)) return false;
     const double depth = DepthAlongRay(world);
-    const double distance = CursorDistance(world);
-    if (bestEntity != 0 && !Beats(depth, kind, distance)) return false;
+    if (bestEntity != 0 && !(bestDepth > depth || (bestDepth == depth && bestKind > kind))) return false;
     bestEntity = candidate;
     bestDepth = depth;
     bestPoint = world;
     bestKind = kind;
-    bestDistance = distance;
     return true;
-}
-
-double InWorldDepth::CursorDistance(const Point3d& world) const {
-    const Point2d at = ScreenOf(world);
-    return std::hypot(at.x - static_cast<double>(cursor.x), at.y - static_cast<double>(cursor.y));
-}
-
-bool InWorldDepth::Beats(double depth, std::uint64_t kind, double distance) const {
-    if (depth != bestDepth) return depth < bestDepth;
-    // In a plan everything lies at one depth, and the corner of a member beside the point
-    // the user aims at (an axis crossing) would win by its kind alone: a snap clearly nearer
-    // the cursor wins whatever its kind, and the kind decides between points about as near.
-    if (mode == kDepthSnap) {
-        if (distance + kClearlyNearerPixels < bestDistance) return true;
-        if (bestDistance + kClearlyNearerPixels < distance) return false;
-    }
-    return kind < bestKind;
 }
 
 bool InWorldDepth::OfferIntersection(const Point3d& onA, const DepthEdge& a, const Point3d& onB,
@@ -138,7 +119,6 @@ bool InWorldDepth::OfferIntersection(const Point3d& onA, const DepthEdge& a, con
         bestPoint = onA;
     }
     bestKind = kSnapIntersection;
-    bestDistance = CursorDistance(bestPoint);
     return true;
 }
 

@@ -23,8 +23,7 @@
 
 namespace sys {
 
-// Snap kinds, the result codes of modes 0 and 1; at equal depth the smaller code wins, in
-// mode 0 among points about as near the cursor (see kClearlyNearerPixels).
+// Snap kinds, the result codes of modes 0 and 1; at equal depth the smaller code wins.
 inline constexpr std::uint64_t kSnapEnd = 1;          // a vertex of a line or polyline
 inline constexpr std::uint64_t kSnapCentre = 2;       // the centre of a circle (mode 0)
 inline constexpr std::uint64_t kSnapMid = 4;          // the mid point of an edge (mode 0)
@@ -48,9 +47,6 @@ inline constexpr int kDepthText = 2;
 class InWorldDepth : public WorldDraw, public DrawPen {
 public:
     static constexpr std::size_t kMaxEdges = 10;
-    // Mode 0, at one depth: a point nearer the cursor by more than this (window pixels)
-    // beats one of a smaller kind.
-    static constexpr double kClearlyNearerPixels = 3.0;
     // The characters of the picked text, its terminating zero included; a longer text is
     // cut to one less and terminated.
     static constexpr int kTextBufferLength = 65535;
@@ -90,8 +86,6 @@ public:
     double bestDepth = 0.0;
     std::uint64_t bestEntity = 0;
     std::uint64_t bestKind = 0;
-    // Window pixels from the cursor to the best point.
-    double bestDistance = 0.0;
     // Mode 0: the last nearest point offered, the fallback when nothing ranks.
     Point3d nearestPoint;
     bool hasNearest = false;
@@ -130,8 +124,8 @@ public:
     // nothing ranked; 0 and the point (0, 0, 0) when nothing was found.
     std::uint64_t TakeSnap(Point3d& out) const;
     int BestKind() const { return static_cast<int>(bestKind); }
-    // 1 once an end point in the pick box was taken: nothing can beat it at its depth, so the
-    // pick thread feeds no further polylines of the entity.
+    // 1 once an end point in the pick box was taken: no other kind beats it at its depth (only
+    // a crossing replaces it), so the pick thread feeds no further polylines of the entity.
     int HitState() const { return static_cast<int>(bestKind); }
     std::uint64_t BestEntity() const { return bestEntity; }
 
@@ -144,13 +138,9 @@ public:
     PickPixel ProjectLocal(const Point3d& p) const;
 
     // A candidate point in the world: accepted when inside the clip square and the depth
-    // limits, and nearer along the ray than the best (or as near with a smaller kind, in
-    // mode 0 unless clearly farther from the cursor). In mode 0 a nearest point only becomes
-    // the fallback.
+    // limits, and nearer along the ray than the best (or as near with a smaller kind). In
+    // mode 0 a nearest point only becomes the fallback.
     bool Offer(const Point3d& world, std::uint64_t kind);
-    // Whether a point of that depth, kind and distance from the cursor ranks above the best.
-    bool Beats(double depth, std::uint64_t kind, double distance) const;
-    double CursorDistance(const Point3d& world) const;
     // The crossing of two edges lifted onto each; the nearer lift replaces the best
     // whatever its depth.
     bool OfferIntersection(const Point3d& onA, const DepthEdge& a, const Point3d& onB, const DepthEdge& b);

@@ -1,27 +1,12 @@
 #include "tolvek/sys/plugin/settings_tree.h"
 
-#include <memory>
-
 #include "tolvek/sys/stream/damaged_file.h"
-#include "tolvek/sys/stream/kept_file.h"
-#include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/sys/xml/project_xml.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace sys {
 
 namespace {
-
-// A text whose last mark is not the end of a tag was cut inside its tree.
-const wchar_t* BrokenMarkupReason(const std::wstring& path) {
-    const std::unique_ptr<MemoryStream> bytes = MemoryStream::LoadFile(path.c_str());
-    if (bytes == nullptr) return kDamageBrokenMarkup;
-    std::uint32_t end = bytes->Size();
-    while (end > 0 && (bytes->Data()[end - 1] == ' ' || bytes->Data()[end - 1] == '\t' ||
-                       bytes->Data()[end - 1] == '\r' || bytes->Data()[end - 1] == '\n'))
-        --end;
-    return end > 0 && bytes->Data()[end - 1] == '>' ? kDamageBrokenMarkup : kDamageCutShort;
-}
 
 void Tell(const wchar_t** out, const wchar_t* reason) {
     if (out != nullptr) *out = reason;
@@ -34,31 +19,17 @@ SettingsTreeRead ReadSettingsTree(const std::wstring& path, XmlNode& root, const
         root.Clear();
         return SettingsTreeRead::kMissing;
     }
-    try {
-        switch (LoadProjectXml(path.c_str(), &root)) {
-        case ProjectFileRead::kMissing:
-            return SettingsTreeRead::kMissing;
-        case ProjectFileRead::kKept:
-            return SettingsTreeRead::kKept;
-        case ProjectFileRead::kRead:
-            break;
-        }
-    } catch (...) {
-        // The reader stops where the markup breaks (or memory runs out on an oversized file):
-        // what it built so far is no file's tree.
-        root.Clear();
-        Tell(reason, BrokenMarkupReason(path));
-        return SettingsTreeRead::kBroken;
+    // Any root is a tree here: whose file it is, ReadSettingsFile decides.
+    const wchar_t* why = nullptr;
+    switch (ReadProjectXml(path.c_str(), &root, nullptr, &why)) {
+    case ProjectXmlRead::kRead: return SettingsTreeRead::kRead;
+    case ProjectXmlRead::kMissing: return SettingsTreeRead::kMissing;
+    case ProjectXmlRead::kKept: return SettingsTreeRead::kKept;
+    case ProjectXmlRead::kDamaged: break;
     }
-    if (root.Name()[0] != L'\0') return SettingsTreeRead::kRead;
-    // The reader empties the tree when the markup breaks off, and an empty file reads empty too.
-    const std::unique_ptr<MemoryStream> bytes = MemoryStream::LoadFile(path.c_str());
-    if (bytes == nullptr)
-        return ProjectFileNotRead(path.c_str()) == ProjectFileRead::kKept ? SettingsTreeRead::kKept
-                                                                          : SettingsTreeRead::kMissing;
-    if (bytes->Size() == 0) return SettingsTreeRead::kMissing;
-    Tell(reason, kDamageWrongHeader);
-    return SettingsTreeRead::kNoElement;
+    Tell(reason, why);
+    // Without a root name to compare, the wrong header is a text that holds no element.
+    return why == kDamageWrongHeader ? SettingsTreeRead::kNoElement : SettingsTreeRead::kBroken;
 }
 
 SettingsFileRead ReadSettingsFile(const std::wstring& path, XmlNode& root, const wchar_t* rootName,

@@ -19,10 +19,11 @@ enum class SettingsTreeRead {
     kNoElement, // a text that does not begin with an element (a declaration line, other text)
 };
 
-// Reads the project file at `path` into `root` under the rule of kept files. A file that reads
-// as an empty tree is looked at again as bytes, to tell an empty file from one whose text is
-// not a tree (white space alone, a declaration line); when even the bytes cannot be read now, the file counts
-// as not read (kKept with the user told, or kMissing where it has gone). For kBroken and
+// Reads the project file at `path` into `root` under the rule of kept files, judged as every
+// project XML file is (ReadProjectXml, whatever its root): a file that reads as an empty tree
+// is looked at again as bytes, to tell an empty file from one whose text is not a tree (white
+// space alone, a declaration line); when even the bytes cannot be read now, the file counts as
+// not read (kKept with the user told, or kMissing where it has gone). For kBroken and
 // kNoElement, `reason` (when given) gets what was wrong (damaged_file.h): a text that ends
 // before its root element closes is cut short, other broken markup is broken, a text that is
 // no tree has the wrong header.

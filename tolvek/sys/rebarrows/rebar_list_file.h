@@ -9,15 +9,24 @@ class Database;
 class RebarRowMap;
 
 // Writes the rows of every member that the database still holds (not erased); with no such
-// member an existing local file is deleted instead. True when the file was written or
-// deleted (or there was none to delete); false when that failed, the old file unchanged.
+// member an existing local file is deleted instead. A kept file (unreadable or damaged when
+// the project opened) is left as it is, unless the rows differ from those held for it and
+// the user, asked, lets the save replace it (MayReplaceKeptFile). True when the file was
+// written, deleted or left (or there was none to delete); false when that failed, the old
+// file unchanged.
 bool SaveRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path);
 
-// Replaces the map's rows with the file's. A missing file or one that does not begin with
-// "RebarRows" leaves the map empty. Damage ends the reading of the damaged member's
-// tables (a table that cannot be read is dropped with those after it) or, outside a
-// member's block, of the file, keeping every member read before it. False when anything
-// was dropped.
+// Replaces the map's rows with the file's. A missing or empty file leaves the map empty. A
+// file that does not begin with "RebarRows" is damaged, and so is one whose reading ends
+// early: damage ends the reading of the damaged member's tables (a table that cannot be
+// read is dropped with those after it) or, outside a member's block, of the file, keeping
+// every member read before it. A damaged file is kept, the user told once with the file and
+// the reason, and the answer is false.
 bool LoadRebarRows(RebarRowMap& rows, const wchar_t* path);
+
+// After LoadRebarRows, once the model is read: for a kept file, the rows a save would write
+// while none is edited are held as its content (HoldKeptContent), so that only a save of
+// edited rows asks to replace it.
+void HoldKeptRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path);
 
 } // namespace sys

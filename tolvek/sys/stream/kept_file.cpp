@@ -72,10 +72,13 @@ std::wstring FileErrorText(unsigned long error) {
     case ERROR_ACCESS_DENIED: return L"拒绝访问。";
     case ERROR_INVALID_HANDLE: return L"句柄无效。";
     case ERROR_NOT_ENOUGH_MEMORY: return L"存储空间不足，无法处理此命令。";
+    case ERROR_WRITE_FAULT: return L"系统无法写入指定的设备。";
     case ERROR_READ_FAULT: return L"系统无法从指定的设备上读取。";
     case ERROR_GEN_FAILURE: return L"连到系统上的设备没有发挥作用。";
     case ERROR_SHARING_VIOLATION: return L"另一个程序正在使用此文件，进程无法访问。";
     case ERROR_INVALID_PARAMETER: return L"参数错误。";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return L"磁盘空间不足。";
     case ERROR_FILENAME_EXCED_RANGE: return L"文件名或扩展名太长。";
     case ERROR_DIRECTORY: return L"目录名称无效。";
     case ERROR_USER_MAPPED_FILE: return L"请求的操作无法在使用用户映射区域打开的文件上执行。";

@@ -75,7 +75,7 @@ void ForgetKeptFiles();
 // Removes a project file unless it is kept; true when the file is gone or kept.
 bool RemoveProjectFile(const wchar_t* path);
 
-// The text the system gives for an error number of the file layer.
+// The text the system gives for an error number of the file layer, of a read or a write.
 std::wstring FileErrorText(unsigned long error);
 
 } // namespace sys

@@ -33,4 +33,12 @@ UnreadFile WhyUnread(const wchar_t* path) {
     return data.nFileSizeHigh == 0 && data.nFileSizeLow == 0 ? UnreadFile::kMissing : UnreadFile::kUnreadable;
 }
 
+bool IsEmptyFile(const wchar_t* path) {
+    if (path == nullptr || path[0] == L'\0' || IsStorePath(path)) return false;
+    const DWORD attributes = GetFileAttributesW(path);
+    // A file that is there is "missing" to WhyUnread only when it holds no bytes.
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           WhyUnread(path) == UnreadFile::kMissing;
+}
+
 } // namespace sys

@@ -17,4 +17,8 @@ enum class UnreadFile {
 // failed transfer fails the save to the store as well.
 UnreadFile WhyUnread(const wchar_t* path);
 
+// True for a local path that names a file of no bytes: one that is there, though nothing can
+// be read from it (told to the user as empty, not as missing).
+bool IsEmptyFile(const wchar_t* path);
+
 } // namespace sys

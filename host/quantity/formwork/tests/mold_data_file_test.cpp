@@ -109,14 +109,15 @@ TEST(MoldDataFile, VersionZeroRecordsAreOnePartitionZeroEntryEach) {
     EXPECT_EQ(data.Find(8)->size(), 1u);
 }
 
-TEST(MoldDataFile, ACountBeyondTheRecordsReadsWhatIsThere) {
+// A file cut where a record ends: damage all the same, the records before the cut kept.
+TEST(MoldDataFile, ACountBeyondTheRecordsIsACutFileAndKeepsWhatIsThere) {
     Bytes b = Header(1, 40);
     PutU64(b, 5);
     Put(b, {1, 0});
     PutText(b, "1");
     PutText(b, "2");
     FloorMoldData data;
-    EXPECT_EQ(Decode(b, data), MoldFileStatus::kRead);
+    EXPECT_EQ(Decode(b, data), MoldFileStatus::kTruncated);
     ASSERT_EQ(data.members.size(), 1u);
     EXPECT_EQ(data.Find(5)->front().volumeFormula, L"2");
 }

@@ -14,6 +14,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace durvane {
 namespace {
@@ -260,6 +261,37 @@ TEST_F(SectionTableFile, ADamagedFileIsReportedAndNotOverwritten) {
     }
     ClearSectionTable();
     EXPECT_EQ(SaveSectionTable(), SaveOutcome::kSaved) << "a new project's table is written";
+}
+
+// A kept file and the current building looked at (its list made, empty): nothing is asked.
+// Once a section is added the save asks once; No leaves the file as it is, Yes keeps its bytes
+// as "墙剖面.f.damaged" and writes the sections.
+TEST_F(SectionTableFile, AKeptFileIsReplacedOnlyAfterAnEditAndTheUsersYes) {
+    const std::vector<std::uint8_t> newer = {'P', 'M', 'D', 'O', 3, 0, 0};
+    sys::ForgetKeptFiles(); // a project of its own: its files not told of yet
+    WriteFile(newer);
+    ASSERT_EQ(LoadSectionTable(), TableLoad::kDamaged);
+    ASSERT_EQ(host.app.messages.size(), 1u) << "told at the open";
+    CurrentSectionList();
+    EXPECT_EQ(SaveSectionTable(), SaveOutcome::kKeptUnread);
+    EXPECT_EQ(host.app.messages.size(), 1u) << "a building looked at is no edit";
+
+    CurrentSectionList().push_back(Sample());
+    host.app.answer = IDNO;
+    EXPECT_EQ(SaveSectionTable(), SaveOutcome::kKeptUnread);
+    ASSERT_EQ(host.app.messages.size(), 2u);
+    EXPECT_EQ(host.app.messages[1].rfind(L"墙剖面.f在打开工程时未能读取", 0), 0u);
+    EXPECT_EQ(FileBytes(), newer);
+
+    CurrentSectionList().push_back(Sample());
+    host.app.answer = IDYES;
+    EXPECT_EQ(SaveSectionTable(), SaveOutcome::kSaved);
+    EXPECT_EQ(host.app.messages.size(), 3u);
+    std::ifstream copy(fs::path(File()).concat(".damaged"), std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(copy), {}), newer);
+    ClearSectionTable();
+    ASSERT_EQ(LoadSectionTable(), TableLoad::kLoaded);
+    EXPECT_EQ(CurrentSectionList().size(), 2u) << "the sections were written";
 }
 
 TEST_F(SectionTableFile, ASaveThatCannotWriteIsAFailure) {

@@ -16,6 +16,7 @@
 #include "plugins/durvane/walltable/document_qbiao.h"
 #include "plugins/durvane/walltable/wall_table.h"
 #include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace durvane {
 namespace {
@@ -159,6 +160,43 @@ TEST_F(WallTableFile, ADamagedOrNewerFileIsNotOverwritten) {
         EXPECT_EQ(SaveWallTable(), SaveOutcome::kKeptUnread);
         EXPECT_EQ(FileBytes(), bad);
     }
+}
+
+// A kept file is asked about only once the table holds the user's rows: a building only
+// looked at holds the default row alone, which is no edit. Then the save asks once; No leaves
+// the file as it is, Yes keeps its bytes as "墙表.f.damaged" and writes the table.
+TEST_F(WallTableFile, AKeptFileIsReplacedOnlyAfterAnEditAndTheUsersYes) {
+    const std::vector<std::uint8_t> newer = {'Q', 'B', 'D', 'O', 3, 0, 0};
+    sys::ForgetKeptFiles(); // a project of its own: its files not told of yet
+    WriteFile(newer);
+    ASSERT_EQ(LoadWallTable(), TableLoad::kDamaged);
+    ASSERT_EQ(host.app.messages.size(), 1u) << "told at the open";
+    WallTableFor(1);
+    EXPECT_EQ(SaveWallTable(), SaveOutcome::kKeptUnread);
+    EXPECT_EQ(host.app.messages.size(), 1u) << "a building looked at is no edit";
+
+    WallTableFor(1).front().thickness = 250;
+    host.app.answer = IDNO;
+    EXPECT_EQ(SaveWallTable(), SaveOutcome::kKeptUnread);
+    ASSERT_EQ(host.app.messages.size(), 2u);
+    EXPECT_EQ(host.app.messages[1].rfind(L"墙表.f在打开工程时未能读取", 0), 0u);
+    EXPECT_EQ(FileBytes(), newer);
+    EXPECT_EQ(SaveWallTable(), SaveOutcome::kKeptUnread);
+    EXPECT_EQ(host.app.messages.size(), 2u) << "asked once for one edit";
+
+    WallTableRow second;
+    second.name = L"Q2";
+    WallTableFor(1).push_back(second);
+    host.app.answer = IDYES;
+    EXPECT_EQ(SaveWallTable(), SaveOutcome::kSaved);
+    EXPECT_EQ(host.app.messages.size(), 3u);
+    std::ifstream copy(fs::path(File()).concat(".damaged"), std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(copy), {}), newer);
+    ClearWallTable();
+    ASSERT_EQ(LoadWallTable(), TableLoad::kLoaded);
+    ASSERT_EQ(ModuleWallTable()[1].size(), 2u) << "the table was written";
+    EXPECT_EQ(ModuleWallTable()[1][0].thickness, 250);
+    EXPECT_EQ(ModuleWallTable()[1][1].name, L"Q2");
 }
 
 TEST_F(WallTableFile, RowsOfRemovedBuildingsAreDroppedAtTheSave) {

@@ -144,7 +144,7 @@ TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {
     std::vector<sys::Bound2d> caps = Caps();
     ASSERT_EQ(caps.size(), 1u);
     EXPECT_DOUBLE_EQ(caps[0].min.x, 1000);
-    EXPECT_DOUBLE_EQ(caps[0].Width(), 1400.5) << "the corners' +0.5";
+    EXPECT_DOUBLE_EQ(caps[0].Width(), 1400) << "the corners' distance, as the cap's size shows";
 
     // The default record 1400x1400x300 at an insertion point.
     ClickButton(L"尺寸放置");
@@ -155,7 +155,7 @@ TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {
     ASSERT_EQ(caps.size(), 2u);
     EXPECT_DOUBLE_EQ(caps[1].Width(), 1400);
     EXPECT_DOUBLE_EQ(caps[1].Height(), 1400);
-    EXPECT_EQ(ListLines(), 2) << "the two caps differ in size: two lines";
+    EXPECT_EQ(ListLines(), 1) << "the cap by corners is the 1400x1400x300 of the record: one line";
     Shot("QUARNEL_PILEFORM_PLACED_SHOT");
 
     // Closing the panel writes the records to the project's foundation settings.

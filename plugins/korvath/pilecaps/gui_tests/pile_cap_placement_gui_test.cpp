@@ -47,7 +47,7 @@ protected:
 TEST_F(PileCapPlacementOnScreen, CornersOfACapAndAnEqualCapOnIt) {
     Doc().RunCommand(host_.commands.at("PileByCorners"));
     const double corners[][2] = {{1000, 1000}, {2400, 2400}, // placed
-                                 {0, 0},       {1000, 100},  // 100 wide: placed as 100.5
+                                 {0, 0},       {1000, 100},  // 100 wide: 100.5 when checked, placed as 100
                                  {1000, 1000}, {2400, 2400}}; // on the first: refused
     for (const auto& c : corners)
         ASSERT_TRUE(ClickPoint(c[0], c[1])) << c[0] << "," << c[1];
@@ -56,8 +56,8 @@ TEST_F(PileCapPlacementOnScreen, CornersOfACapAndAnEqualCapOnIt) {
     const std::vector<sys::Bound2d> caps = Boxes("ZrdPile");
     ASSERT_EQ(caps.size(), 2u);
     EXPECT_DOUBLE_EQ(caps[0].min.x, 1000);
-    EXPECT_DOUBLE_EQ(caps[0].Width(), 1400.5);
-    EXPECT_DOUBLE_EQ(caps[1].Height(), 100.5);
+    EXPECT_DOUBLE_EQ(caps[0].Width(), 1400);
+    EXPECT_DOUBLE_EQ(caps[1].Height(), 100);
 
     EXPECT_EQ(Apply(Members("ZrdPile")[0], L"旋转角度", L"400"), L"40");
     EXPECT_EQ(Apply(Members("ZrdPile")[0], L"旋转角度", L"-30"), L"330");

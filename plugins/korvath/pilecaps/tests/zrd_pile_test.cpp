@@ -417,7 +417,13 @@ TEST(ZrdPileJig, CornersInsertionPointAndOverlap) {
     jig.AddPoint({0, 0});
     jig.AddPoint({1000, 100.4});
     EXPECT_TRUE(jig.Finish()) << "100.4 + 0.5 is above 100";
-    EXPECT_DOUBLE_EQ(preview.params.tiers[0].width, 100.9);
+    EXPECT_DOUBLE_EQ(preview.params.tiers[0].width, 100.4) << "placed with the size picked";
+    // Between two axis points 3000 apart: 3000 square, as its label says and as it is measured.
+    jig.AddPoint({0, 0});
+    jig.AddPoint({3000, 3000});
+    EXPECT_TRUE(jig.Finish());
+    EXPECT_DOUBLE_EQ(preview.params.tiers[0].length, 3000.0);
+    EXPECT_DOUBLE_EQ(preview.params.tiers[0].width, 3000.0);
     jig.AddPoint({0, 0});
     jig.AddPoint({1000, 99.4});
     EXPECT_FALSE(jig.Finish());

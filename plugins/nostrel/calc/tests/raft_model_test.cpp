@@ -119,12 +119,13 @@ TEST_F(RaftModel, ARaftWithAPitAndAPierGiveTheFormworkWorkedByHand) {
     ZrdZD* pier = OnFloor(Pier(1000, 1000, 1000, 1000));
     ASSERT_EQ(Build(), L"");
     EXPECT_FALSE(raft->ModelOutdated());
-    // Downward faces are formwork without deduction, side faces formwork less their contacts,
-    // upward faces none.
+    // Downward and side faces are formwork less what lies against them (GB 50854: a face in
+    // contact with another member's concrete gets none), upward faces none.
     //
-    // Raft: underside 10 x 8 less the opening 2 x 1 = 78; outer sides 2 x (10 + 8) x 0.5 = 18;
-    // the pit's walls through the raft 2 x (2 + 1) x 0.5 = 3; 99 m². Concrete 10 x 8 x 0.5 less
-    // 2 x 1 x 0.5 = 39 m³.
+    // Raft: underside 10 x 8 less the opening 2 x 1 = 78, less where it rests on the pier's top
+    // (1.6 x 1.6 = 2.56) and on the pit's slab (its top at the raft's underside, 5 x 4 less the
+    // opening: 18): 57.44; outer sides 2 x (10 + 8) x 0.5 = 18; the pit's walls through the
+    // raft 2 x (2 + 1) x 0.5 = 3; 78.44 m². Concrete 10 x 8 x 0.5 less 2 x 1 x 0.5 = 39 m³.
     //
     // Pit: the cavity runs from the raft's top 1000 down (z 2000 to 3000); its slab of 500
     // below that: the slab's underside at z 1500 is the opening grown by the offset 500,
@@ -138,7 +139,7 @@ TEST_F(RaftModel, ARaftWithAPitAndAPierGiveTheFormworkWorkedByHand) {
     // slopes (1 + 1.6) / 2 x 0.3 x √2 = 0.55154 each; 3.206 m². Concrete 0.3 / 6 x (1 + 2.56 +
     // 4 x 1.69) = 0.516 m³.
     const std::vector<Quantities> q = Formwork({raft, pit, pier});
-    EXPECT_NEAR(q[0].area, 99.0, 0.005);
+    EXPECT_NEAR(q[0].area, 78.44, 0.005);
     EXPECT_NEAR(q[0].volume, 39.0, 0.001);
     EXPECT_NEAR(q[1].area, 28.799, 0.005);
     EXPECT_NEAR(q[1].volume, 11.333, 0.001);
@@ -309,7 +310,8 @@ TEST_F(RaftModel, TheModelIsSavedWithTheProjectAndBackAfterReopening) {
         EXPECT_NEAR((*raft->model)[i].plane.d, raftFaces[i].plane.d, 1e-9);
     }
     const std::vector<Quantities> q = Formwork({raft, pit});
-    EXPECT_NEAR(q[0].area, 99.0, 0.005) << "the reopened model measures as the built one";
+    // The raft of the first test without its pier: 78 − 18 + 18 + 3 = 81 m².
+    EXPECT_NEAR(q[0].area, 81.0, 0.005) << "the reopened model measures as the built one";
     EXPECT_NEAR(q[1].volume, 11.333, 0.001);
 }
 

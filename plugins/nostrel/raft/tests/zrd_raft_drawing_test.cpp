@@ -174,7 +174,7 @@ TEST(RaftDrawing, TheModelInThreeDimensions) {
     const auto flags = filled.CallsOf("SetFaceFlags");
     ASSERT_EQ(flags.size(), 2u);
     EXPECT_EQ(flags[0].args[0], 0) << "upward";
-    EXPECT_EQ(flags[1].args[0], 2 | 0x80) << "downward, the last face";
+    EXPECT_EQ(flags[1].args[0], 1 | 0x80) << "downward: formwork less what lies against it, the last face";
     EXPECT_EQ(filled.CallsOf("SetColor")[0].args, (std::vector<double>{255, 0, 0}));
     drawtest::RecordingSink lines;
     lines.mode = 2;

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "platform/kernel/codepage.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_file.h"
@@ -310,6 +313,42 @@ TEST_F(ColumnSettingsFile, AnUnreadableFileIsNeverReplaced) {
     EXPECT_EQ(ReadColumnSettingsXml(nullptr, true), ColumnSettingsLoad::kUnreadable);
     EXPECT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kUnreadable);
     EXPECT_TRUE(fs::is_directory(File()));
+}
+
+// A file that did not read at the open is kept through the saves while nothing was edited.
+// Once a column page was applied (the pages mark the edit), the save asks once: No leaves the
+// file as it is, Yes keeps its bytes as "柱设置.xml.damaged" and writes the settings.
+TEST_F(ColumnSettingsFile, AKeptFileIsReplacedOnlyAfterAnAppliedPageAndTheUsersYes) {
+    testing::OpenProject project(Folder());
+    WriteFile(L"<柱设置 version=\"1\"><工程设置 柱字高编号=\"250\"/></柱设置>");
+    const std::string mine = FileBytes();
+    PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
+    const ColumnSettingsLoad load = ReadColumnSettingsXml(nullptr, true);
+    PlatformSetFileFault(0, 0, 0);
+    ASSERT_EQ(load, ColumnSettingsLoad::kUnreadable);
+    ASSERT_EQ(project.app.messages.size(), 1u) << "told at the open";
+    EXPECT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kUnreadable);
+    EXPECT_EQ(project.app.messages.size(), 1u) << "nothing edited: nothing asked";
+
+    CurrentColumnSettings().labelTextHeight = 300;
+    sys::KeptContentEdited(ColumnSettingsPath(nullptr).c_str());
+    project.app.messageAnswer = IDNO;
+    EXPECT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kUnreadable);
+    ASSERT_EQ(project.app.messages.size(), 2u);
+    EXPECT_EQ(project.app.messages[1].text.rfind(L"柱设置.xml在打开工程时未能读取", 0), 0u);
+    EXPECT_EQ(FileBytes(), mine);
+    EXPECT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kUnreadable);
+    EXPECT_EQ(project.app.messages.size(), 2u) << "asked once for one edit";
+
+    sys::KeptContentEdited(ColumnSettingsPath(nullptr).c_str());
+    project.app.messageAnswer = IDYES;
+    EXPECT_EQ(WriteColumnSettingsXml(), ColumnSettingsSave::kSaved);
+    EXPECT_EQ(project.app.messages.size(), 3u);
+    std::ifstream copy(File().string() + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), mine);
+    CurrentColumnSettings().labelTextHeight = 200;
+    EXPECT_EQ(ReadColumnSettingsXml(nullptr, true), ColumnSettingsLoad::kLoaded);
+    EXPECT_EQ(CurrentColumnSettings().labelTextHeight, 300) << "the settings were written";
 }
 
 TEST_F(ColumnSettingsFile, ASaveThatCannotWriteIsReportedAsFailed) {

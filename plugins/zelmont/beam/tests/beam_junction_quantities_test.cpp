@@ -253,3 +253,49 @@ TEST(BeamJunctionQuantities, CrossCutsAreKeptWithTheMember) {
 
 } // namespace
 } // namespace zelmont
+
+namespace zelmont {
+namespace {
+
+// One member of two spans that turn a corner with different sections: KL1(2), span 1
+// 300 × 600 (0, 0)-(4000, 0) (x 0 .. 4000, y −150 .. 150, z 2400 .. 3000) and span 2
+// 250 × 500 (4000, 0)-(4000, 3000) (x 3875 .. 4125, y 0 .. 3000, z 2500 .. 3000). Their
+// bodies share x 3875 .. 4000, y 0 .. 150 in span 2's depth; it is counted once, with span 1,
+// the larger, as between two beams: span 2 stops at span 1's side y = 150 where span 1 lies.
+// Hand working (GB 50854):
+//   span 1 whole: sides 2 × 4.0 × 0.6 = 4.8, ends 2 × 0.3 × 0.6 = 0.36, soffit 4.0 × 0.3 = 1.2,
+//     less span 2 against its side y = 150, 0.125 × 0.5 = 0.0625, and against its end x = 4000,
+//     0.15 × 0.5 = 0.075: 6.2225 m²; 4.0 × 0.3 × 0.6 = 0.72 m³.
+//   span 2: side x = 3875 from y 150, 2.85 × 0.5 = 1.425; side x = 4125, 3.0 × 0.5 = 1.5; its
+//     free end at y = 3000, 0.25 × 0.5 = 0.125; at y = 0 the part beside span 1's end,
+//     0.125 × 0.5 = 0.0625; soffit 0.125 × 2.85 + 0.125 × 3.0 = 0.73125: 3.84375 m²;
+//     0.25 × 3.0 × 0.5 − 0.125 × 0.15 × 0.5 = 0.365625 m³.
+//   The member: 10.06625 m², 1.085625 m³ (counted twice, 10.36 m² and 1.095 m³).
+// The same when the member is drawn from the other end, the smaller span first.
+TEST(BeamJunctionQuantities, TheCornerOfAMembersTwoSectionsIsMeasuredOnce) {
+    const BeamFormSection small{250, 500, 0, kTopUnset};
+    for (const bool smallFirst : {false, true}) {
+        SCOPED_TRACE(smallFirst ? "250 x 500 drawn first" : "300 x 600 drawn first");
+        FloorFixture floor;
+        auto member = std::make_unique<ZrdMBFouces>();
+        member->ParseNotation(L"KL1(2) 300x600");
+        if (smallFirst) {
+            member->AddSpan({4000, 3000}, {4000, 0}, true);
+            member->AddSpan({4000, 0}, {0, 0}, false);
+            member->SetSpanSection(0, small);
+        } else {
+            member->AddSpan({0, 0}, {4000, 0}, true);
+            member->AddSpan({4000, 0}, {4000, 3000}, false);
+            member->SetSpanSection(1, small);
+        }
+        ZrdMBFouces* beam = floor.Add(std::move(member));
+        const std::map<const sys::Entity*, Measured> rows = Measure({beam});
+        ASSERT_EQ(rows.count(beam), 1u);
+        // The soffit of span 2 is an L of 0.73125 m², written in thousandths: 0.731.
+        EXPECT_NEAR(Evaluate(rows.at(beam).area), 10.06625, 5e-4 + 1e-9);
+        EXPECT_NEAR(Evaluate(rows.at(beam).volume), 1.085625, 5e-4 + 1e-9);
+    }
+}
+
+} // namespace
+} // namespace zelmont

@@ -153,6 +153,9 @@ public:
         object->SetHandle(handle);
         std::unique_ptr<sys::HandledObject> copy(object->Clone(nullptr));
         copy->SetHandle(handle);
+        // Everything the commands store goes onto the one floor, whose entity list takes the
+        // stored object as the program's does: the neighbours of a member look for it there.
+        if (auto* entity = dynamic_cast<sys::Entity*>(copy.get())) entity->SetBlockHandle(10);
         objects[handle] = std::move(copy);
         return handle;
     }

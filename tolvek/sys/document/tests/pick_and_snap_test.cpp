@@ -430,6 +430,32 @@ TEST_F(Picks, AClickBeforeItsSearchAnsweredLandsOnTheSnapAtItsPixel) {
     EXPECT_EQ(Doc().CursorPoint(nullptr, at.x, at.y, true).x, 104.0);
 }
 
+// A snap found on the way holds while the cursor moves a few pixels on: a click where the
+// cursor came to rest takes the snap at its own pixel. The corner of a member at (90, 0), five
+// pixels left of an axis crossing at (100, 0), drawn before the axes: a search twelve pixels
+// left of the crossing finds the corner alone (the vertical axis lies outside its box); the
+// cursor moves on onto the crossing, the corner is held, and the click takes the crossing,
+// which the vertical axis, drawn after the corner, offers there.
+TEST_F(Picks, AClickWhereTheCursorCameToRestTakesTheSnapThere) {
+    AddLine<BeamLine>(Point3d(90, 0, 0), Point3d(90, 300, 0));
+    AddLine<BeamLine>(Point3d(0, 0, 0), Point3d(400, 0, 0));
+    AddLine<BeamLine>(Point3d(100, -200, 0), Point3d(100, 200, 0));
+    const POINT crossing = PixelOf(100, 0);
+    Doc().StartPickThread(nullptr, nullptr, crossing.x - 12, crossing.y);
+    ASSERT_TRUE(WaitForSnap(1));
+    EXPECT_EQ(Doc().Snap().point, Point3d(90, 0, 0));
+    Doc().StartPickThread(nullptr, nullptr, crossing.x, crossing.y);
+    EXPECT_EQ(Doc().Snap().kind, 1) << "held";
+    const Point3d p = Doc().CursorPoint(nullptr, crossing.x, crossing.y, true);
+    EXPECT_EQ(p, Point3d(100, 0, 0));
+    EXPECT_EQ(Doc().Snap().kind, 0) << "the snap was used";
+
+    // A click on the pixel the shown snap was found for takes it as it was shown.
+    Doc().StartPickThread(nullptr, nullptr, crossing.x - 12, crossing.y);
+    ASSERT_TRUE(WaitForSnap(1));
+    EXPECT_EQ(Doc().CursorPoint(nullptr, crossing.x - 12, crossing.y, true), Point3d(90, 0, 0));
+}
+
 // No search reads the floor while a command commits to it, undo is refused while the command
 // holds the model, and the view waits for neither (run with ThreadSanitizer).
 TEST_F(Picks, SearchesNeverRunWhileACommandCommits) {

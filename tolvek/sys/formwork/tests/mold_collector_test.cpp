@@ -93,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                     0.65},
         MeasureCase{
             "rectangle in a run", {{0, 0, 0}, {600, 0, 0}, {600, 300, 0}, {0, 300, 0}}, 1, {0, 180}, 0.18},
+        // The soffit of a beam that gives an L corner to another, 6000 x 300 less 150 x 150,
+        // its inner corner a hair off as a solid's cut leaves it: 1.7775 m2, 1.778 at three
+        // decimals, not 1.777.
+        MeasureCase{"an L soffit of 1.7775 m2",
+                    {{0, -150, 0}, {6000, -150, 0}, {6000, 150, 0}, {150, 150, 0}, {150.00000001, 0, 0}, {0, 0, 0}},
+                    0,
+                    {0, 1778},
+                    1.7775},
         MeasureCase{"below 0.000125 m2",
                     {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 5, 0}},
                     0,

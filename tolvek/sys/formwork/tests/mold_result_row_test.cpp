@@ -62,6 +62,16 @@ TEST(MoldResultRow, VolumesHaveUpToThreeDecimals) {
     EXPECT_EQ(text, L"0.589+1.2+2+0");
 }
 
+// Two equal pieces of 0.6935 m³, measured from bodies cut in different orders, come out a
+// hair below and above it: both are 0.694, rounded half away from zero.
+TEST(MoldResultRow, EqualVolumesRoundAlikeHalfAwayFromZero) {
+    MoldResultRow row;
+    row.volumes = {0.69349999999999, 0.69350000000001, 0.0015};
+    ui::String text;
+    MoldResultRow::VolumeFormula(row, text);
+    EXPECT_EQ(text, L"0.694+0.694+0.002");
+}
+
 TEST(MoldResultRow, FindOrAddLooksOnlyAmongTheLastEntitysRows) {
     std::vector<MoldResultRow> rows;
     auto* a = reinterpret_cast<sys::Entity*>(0x1000);

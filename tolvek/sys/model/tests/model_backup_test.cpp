@@ -16,7 +16,6 @@ namespace {
 
 using namespace modeltest;
 
-constexpr wchar_t kLoadFailed[] = L"打开文件失败!\n文件不完整或已损坏!";
 
 std::vector<std::string> Listing(const fs::path& folder) {
     std::vector<std::string> names;
@@ -148,7 +147,8 @@ TEST_P(RecoveryCopyFault, FailedCopyIsReportedAndOfferedAgain) {
     EXPECT_EQ(WithoutTime(copy),
               WithBuildingHandlesOf(reader.CurrentImage(), *reader.database, *doc_->database));
     ASSERT_EQ(reader.shown.size(), 2u);
-    EXPECT_EQ(reader.shown[1].text, L"恢复文件失败!\n写入模型文件不成功!");
+    EXPECT_EQ(reader.shown[1].text, std::wstring(L"恢复文件失败!\n写入模型文件不成功!\n") + reader.ModelPathW() + L"\n" +
+                                        sys::SaveErrorText(GetParam().error));
     EXPECT_EQ(reader.shown[1].caption, L"文件恢复");
     EXPECT_EQ(reader.shown[1].kind, sys::ModelMessageKind::kWarning);
     EXPECT_EQ(FileBytes(doc_->ModelFilePath()), saved_);
@@ -176,19 +176,27 @@ INSTANTIATE_TEST_SUITE_P(
                     CopyFault{"RenameFails", PLATFORM_FAULT_MOVE, ERROR_ACCESS_DENIED, 0}),
     [](const testing::TestParamInfo<CopyFault>& info) { return info.param.name; });
 
-// A torn copy, newer than the model and answered Yes, never replaces the model.
-TEST_F(BackupTest, TornCopyLeavesTheModelAndTheOpenDocument) {
+// A torn copy, newer than the model and answered Yes, never replaces the model: the user is
+// told that it did not read and why, and the model is opened as it is.
+TEST_F(BackupTest, TornCopyIsToldAndTheModelOpensAsItIs) {
     BackupNow();
     const Bytes copy = FileBytes(doc_->BackFilePath());
     PutFile(doc_->BackFilePath(), Bytes(copy.begin(), copy.end() - 30)); // inside the last record
     MakeNewer(doc_->BackFilePath(), doc_->ModelFilePath(), 10);
-    const Bytes open = doc_->CurrentImage();
     doc_->answer = true;
     doc_->shown.clear();
-    EXPECT_FALSE(doc_->Load());
-    EXPECT_EQ(doc_->Count(kLoadFailed), 1);
+    EXPECT_TRUE(doc_->Load());
+    ASSERT_EQ(doc_->shown.size(), 2u);
+    EXPECT_EQ(doc_->shown[0].text, L"是否恢复文件？");
+    const std::wstring told = doc_->shown[1].text;
+    EXPECT_EQ(told.rfind(L"恢复文件失败!\n" + W(doc_->BackFilePath().string()) + L"\n", 0), 0u) << told;
+    EXPECT_NE(told.find(L"打开原模型文件：\n" + doc_->ModelPathW()), std::wstring::npos) << told;
+    EXPECT_EQ(doc_->shown[1].caption, L"文件恢复");
     EXPECT_EQ(FileBytes(doc_->ModelFilePath()), saved_);
-    EXPECT_EQ(doc_->CurrentImage(), open);
+    // What the document holds is the model file's content.
+    TestDocument model(doc_->project);
+    ASSERT_TRUE(model.Load());
+    EXPECT_EQ(doc_->CurrentImage(), model.CurrentImage());
     // The copy was not made the model, so it is still newer and offered at the next open
     // (it may hold work that is nowhere else); No reads the model.
     doc_->shown.clear();

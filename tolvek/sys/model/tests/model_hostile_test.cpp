@@ -31,7 +31,10 @@ protected:
         doc_->shown.clear();
         EXPECT_FALSE(doc_->Load());
         ASSERT_EQ(doc_->shown.size(), 1u);
-        EXPECT_EQ(doc_->shown[0].text, L"打开文件失败!\n文件不完整或已损坏!");
+        // The file, and what was wrong with it.
+        EXPECT_EQ(doc_->shown[0].text.rfind(L"打开文件失败!\n" + doc_->ModelPathW() + L"\n", 0), 0u)
+            << doc_->shown[0].text;
+        EXPECT_GT(doc_->shown[0].text.size(), doc_->ModelPathW().size() + 10);
         EXPECT_EQ(doc_->shown[0].kind, sys::ModelMessageKind::kWarning);
         EXPECT_EQ(doc_->database.get(), database_);
         EXPECT_EQ(doc_->CurrentImage(), before_);
@@ -160,13 +163,15 @@ TEST_F(HostileTest, WrongMagicIsNoModel) {
         std::memcpy(bytes.data(), magic, 6);
         ExpectRefused(bytes, magic);
     }
-    // Missing and empty files are no model either, and say nothing.
+    // Missing and empty files are no model either: each is said for what it is.
     doc_->shown.clear();
     fs::remove(doc_->ModelFilePath());
     EXPECT_FALSE(doc_->Load());
     PutFile(doc_->ModelFilePath(), {});
     EXPECT_FALSE(doc_->Load());
-    EXPECT_EQ(doc_->Count(L"打开文件失败!\n文件不完整或已损坏!"), 0);
+    ASSERT_EQ(doc_->shown.size(), 2u);
+    EXPECT_EQ(doc_->shown[0].text, L"文件不存在！\n" + doc_->ModelPathW());
+    EXPECT_EQ(doc_->shown[1].text, L"打开文件失败!\n" + doc_->ModelPathW() + L"\n文件为空。");
     EXPECT_EQ(doc_->CurrentImage(), before_);
 }
 

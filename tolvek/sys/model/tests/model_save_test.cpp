@@ -5,8 +5,10 @@
 #include "platform/kernel/error.h"
 #include "platform/kernel/file.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/model/model_messages.h"
 #include "tolvek/sys/model/tests/model_test_support.h"
 #include "tolvek/sys/partition/partition_file.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace {
 
@@ -102,8 +104,13 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFault(0, 0, 0);
 
+    // The file that was not written, and the system's reason.
     ASSERT_EQ(doc.shown.size(), 1u);
-    EXPECT_EQ(doc.shown[0].text, L"保存文件失败!\n校验不成功!");
+    // Partitions that could not be written leave the model unwritten too.
+    const std::wstring modelPath = doc.folder + L"\\楼层\\" + doc.name + L".raro";
+    const std::wstring failed =
+        GetParam().afterPartitions ? modelPath : doc.folder + L"\\楼层\\Partition.data\n" + modelPath;
+    EXPECT_EQ(doc.shown[0].text, sys::SaveFailedText({failed, sys::SaveErrorText(GetParam().error)}));
     EXPECT_EQ(doc.shown[0].caption, L"保存文件");
     EXPECT_EQ(doc.shown[0].kind, sys::ModelMessageKind::kWarning);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
@@ -162,7 +169,7 @@ TEST_F(ModelTest, SaveThatDoesNotReadBackIsRetriedAndFails) {
     PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFault(0, 0, 0);
-    EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
+    EXPECT_EQ(doc.Count(sys::SaveFailedText({doc.folder + L"\\楼层\\" + doc.name + L".raro", L"校验不成功!"})), 1);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
     EXPECT_EQ(SaveListing(doc.project / "楼层"), (std::vector<std::string>{"工程1.raro"}));
 }
@@ -171,7 +178,7 @@ TEST_F(ModelTest, SaveToAnUnreachableStoreFailsOnce) {
     TestDocument doc(dir_ / "x", L"远程");
     doc.folder = L"IP:/127.0.0.1:1\\工程";
     EXPECT_FALSE(doc.model.SaveModel());
-    EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
+    EXPECT_EQ(doc.CountSaveFailed(L"校验不成功!"), 1);
     EXPECT_EQ(doc.storeTimeStamp, 0u);
 }
 
@@ -219,6 +226,16 @@ TEST_F(ModelTest, AModelFileThatDoesNotReadSaysWhichFileAndWhy) {
     EXPECT_FALSE(none.Load());
     ASSERT_EQ(none.shown.size(), 1u);
     EXPECT_EQ(none.shown[0].text.rfind(L"文件不存在！", 0), 0u);
+}
+
+// A save names a file error as every reader does, in the system's words; a write that the
+// system did not fail (a transfer that did not arrive) says only that it did not succeed.
+TEST(SaveErrorText, TheFileLayersTextsAndAWriteWithoutAnError) {
+    for (const unsigned long error : {ERROR_DISK_FULL, ERROR_WRITE_FAULT, ERROR_ACCESS_DENIED, ERROR_READ_FAULT})
+        EXPECT_EQ(sys::SaveErrorText(error), sys::FileErrorText(error)) << error;
+    EXPECT_EQ(sys::SaveErrorText(ERROR_DISK_FULL), L"磁盘空间不足。");
+    EXPECT_EQ(sys::SaveErrorText(ERROR_WRITE_FAULT), L"系统无法写入指定的设备。");
+    EXPECT_EQ(sys::SaveErrorText(ERROR_SUCCESS), L"写入不成功。");
 }
 
 } // namespace

@@ -282,6 +282,14 @@ public:
     bool Load(bool settingsOnly = false) {
         return model.LoadModel(ModelPathW().c_str(), nullptr, settingsOnly);
     }
+    // The messages of a save that could not write a file: the head, the file, the reason.
+    int CountSaveFailed(const std::wstring& reason) const {
+        int n = 0;
+        for (const Shown& s : shown)
+            n += s.text.rfind(L"保存文件失败!\n", 0) == 0 && s.text.size() > reason.size() &&
+                 s.text.compare(s.text.size() - reason.size(), reason.size(), reason) == 0;
+        return n;
+    }
     int Count(const std::wstring& text) const {
         int n = 0;
         for (const Shown& s : shown)

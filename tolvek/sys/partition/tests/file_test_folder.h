@@ -1,5 +1,6 @@
 // A fresh folder per test for the file readers and writers, with helpers to put and take
-// raw bytes; injected file faults and the warning hook are reset afterwards.
+// raw bytes; injected file faults, the warning hook, the host-services double that takes the
+// messages of kept and damaged files and the marks of kept files are reset afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/message_box.h"
 #include "platform/kernel/codepage.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/file_fault.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/stream/kept_file.h"
 
 namespace filetest {
 
@@ -29,6 +34,26 @@ inline std::vector<std::wstring>& Warnings() {
     return warnings;
 }
 
+// The questions asked (asking whether a kept file may be replaced), answered with `answer`.
+inline std::vector<std::wstring>& Questions() {
+    static std::vector<std::wstring> questions;
+    return questions;
+}
+
+// The host's message service: a box without a question is a warning to the test.
+class TellingApplication : public test::FakeApplication {
+public:
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t type) override {
+        if ((type & MB_TYPEMASK) != MB_YESNO) {
+            Warnings().emplace_back(text);
+            return IDOK;
+        }
+        Questions().emplace_back(text);
+        return answer;
+    }
+    int answer = IDNO;
+};
+
 class FileTestFolder : public testing::Test {
 protected:
     void SetUp() override {
@@ -37,11 +62,16 @@ protected:
                ("quarnel-rows-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::create_directories(dir_);
         Warnings().clear();
+        Questions().clear();
         sys::GetHostHooks().warning = [](const wchar_t* text, const wchar_t*) { Warnings().push_back(text); };
+        sys::ForgetKeptFiles();
+        sys::SetAppInstance(&app_);
     }
     void TearDown() override {
         PlatformSetFileFault(0, 0, 0);
         sys::GetHostHooks().warning = nullptr;
+        sys::SetAppInstance(nullptr);
+        sys::ForgetKeptFiles();
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
@@ -71,6 +101,7 @@ protected:
     }
 
     fs::path dir_;
+    TellingApplication app_;
 };
 
 // The file faults a save must survive: it answers false and leaves the old file whole.

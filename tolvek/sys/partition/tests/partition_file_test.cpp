@@ -210,17 +210,70 @@ TEST_F(PartitionFileTest, FloorsTheDatabaseDoesNotHoldAndTooSmallPathsAreDropped
     EXPECT_TRUE(filetest::Warnings().empty());
 }
 
-TEST_F(PartitionFileTest, AMissingFileOrAnotherKindOfFileLeavesNoPartitionsSilently) {
+TEST_F(PartitionFileTest, AMissingOrEmptyFileLeavesNoPartitionsSilently) {
     InDatabase db(nullptr);
     Populate(db);
     EXPECT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     EXPECT_EQ(PathCount(db), 0u);
-
-    TaskOf(db, AllFloors(db)[7]).AddPath(FileRect(0, 0, 1, 1), nullptr);
-    PutFile(Path("Partition.data"), Writer().Text("Partitioz-003").U32(0).Get());
+    PutFile(Path("Partition.data"), {});
     EXPECT_TRUE(sys::ReadPartitions(db, file_.c_str()));
-    EXPECT_EQ(PathCount(db), 0u);
+    EXPECT_FALSE(sys::IsKeptFile(file_.c_str()));
     EXPECT_TRUE(filetest::Warnings().empty());
+}
+
+// Another kind of file, or one of a newer version, is damage: told with the reason and kept.
+TEST_F(PartitionFileTest, AnotherMagicOrANewerVersionIsToldAndKept) {
+    InDatabase db(nullptr);
+    Populate(db);
+    struct Case {
+        const char* magic;
+        const wchar_t* reason;
+    };
+    for (const Case& c : {Case{"Partitioz-003", L"文件头不对"}, Case{"Partition-004", L"需要新版程序打开"}}) {
+        SCOPED_TRACE(c.magic);
+        sys::ForgetKeptFiles();
+        filetest::Warnings().clear();
+        TaskOf(db, AllFloors(db)[7]).AddPath(FileRect(0, 0, 1, 1), nullptr);
+        PutFile(Path("Partition.data"), Writer().Text(c.magic).U32(0).Get());
+        EXPECT_FALSE(sys::ReadPartitions(db, file_.c_str()));
+        EXPECT_EQ(PathCount(db), 0u);
+        EXPECT_TRUE(sys::IsKeptFile(file_.c_str()));
+        ASSERT_EQ(filetest::Warnings().size(), 1u);
+        EXPECT_NE(filetest::Warnings()[0].find(std::wstring(L"Partition.data无法读取：") + c.reason),
+                  std::wstring::npos)
+            << filetest::Warnings()[0];
+    }
+}
+
+// A kept file stays through an edit of the partitions: a save with nothing drawn leaves it
+// and asks nothing, one with a partition drawn asks, and only a Yes replaces it, its bytes
+// kept beside it first.
+TEST_F(PartitionFileTest, AKeptFileIsReplacedOnlyWhenTheUserSaysSo) {
+    InDatabase db(nullptr);
+    Populate(db);
+    const Bytes damaged = Writer().Text("Partition-003").U32(3).Get();
+    PutFile(Path("Partition.data"), damaged);
+    EXPECT_FALSE(sys::ReadPartitions(db, file_.c_str()));
+    EXPECT_FALSE(sys::MayWritePartitions(db, file_.c_str()));
+    EXPECT_TRUE(filetest::Questions().empty());
+
+    TaskOf(db, AllFloors(db)[0]).AddPath(FileRect(0, 0, 5, 5), L"一区");
+    EXPECT_FALSE(sys::MayWritePartitions(db, file_.c_str()));
+    EXPECT_EQ(filetest::Questions().size(), 1u);
+    EXPECT_EQ(FileBytes(Path("Partition.data")), damaged);
+    // Answered No: the partitions as they are now are what the next save compares with.
+    EXPECT_FALSE(sys::MayWritePartitions(db, file_.c_str()));
+    EXPECT_EQ(filetest::Questions().size(), 1u);
+
+    TaskOf(db, AllFloors(db)[1]).AddPath(FileRect(0, 0, 5, 5), L"二区");
+    app_.answer = IDYES;
+    EXPECT_TRUE(sys::MayWritePartitions(db, file_.c_str()));
+    EXPECT_EQ(filetest::Questions().size(), 2u);
+    EXPECT_EQ(FileBytes(Path("Partition.data.damaged")), damaged);
+    EXPECT_FALSE(sys::IsKeptFile(file_.c_str()));
+    bool changed = true;
+    EXPECT_TRUE(sys::WriteChangedPartitions(db, file_.c_str(), changed));
+    EXPECT_NE(FileBytes(Path("Partition.data")), damaged);
 }
 
 // Counts that the data cannot hold: the file is refused whole, with a warning.
@@ -275,6 +328,7 @@ TEST_F(PartitionFileTest, CountsBeyondTheDataLeaveEveryFloorWithoutPartitions) {
         // Another file's partitions are there before the read.
         TaskOf(db, AllFloors(db)[1]).AddPath(FileRect(0, 0, 1, 1), nullptr);
         filetest::Warnings().clear();
+        sys::ForgetKeptFiles();
         PutFile(Path("Partition.data"), bytes);
         EXPECT_FALSE(sys::ReadPartitions(db, file_.c_str()));
         EXPECT_EQ(PathCount(db), 0u);
@@ -291,10 +345,16 @@ TEST_F(PartitionFileTest, AFileCutAtAnyByteIsRefusedWhole) {
         PutFile(Path("Partition.data"),
                 Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
         filetest::Warnings().clear();
-        // Fewer than nine bytes cannot say "Partition": not a partitions file at all.
-        EXPECT_EQ(sys::ReadPartitions(db, file_.c_str()), cut < 9) << cut;
+        sys::ForgetKeptFiles();
+        // An empty file is a missing one; any other cut is told: cut short, or where a count
+        // was read whole, more records than bytes.
+        EXPECT_EQ(sys::ReadPartitions(db, file_.c_str()), cut == 0) << cut;
         EXPECT_EQ(PathCount(db), 0u) << cut;
-        EXPECT_EQ(filetest::Warnings().size(), cut < 9 ? 0u : 1u) << cut;
+        ASSERT_EQ(filetest::Warnings().size(), cut == 0 ? 0u : 1u) << cut;
+        if (cut != 0)
+            EXPECT_TRUE(filetest::Warnings()[0].find(L"文件不完整") != std::wstring::npos ||
+                        filetest::Warnings()[0].find(L"记录数超出文件长度") != std::wstring::npos)
+                << cut;
     }
 }
 

@@ -218,35 +218,76 @@ TEST(InWorldDepth, SnapsToExactPoints) {
          1,
          {50, 47, 0},
          1},
-        {"at one depth an axis crossing under the cursor beats a corner nine pixels off",
+        {"an end point drawn after a crossing at its depth replaces it, nine pixels off",
          {100, 100},
          [](InWorldDepth& s) {
              Line(s, 1, Point2d(0, 100), Point2d(250, 100));
              Line(s, 2, Point2d(100, 0), Point2d(100, 250));
              Line(s, 3, Point2d(106, 107), Point2d(250, 250)); // a member's corner, drawn last
          },
+         1,
+         {106, 107, 0},
+         3},
+        {"a crossing replaces an end point nearer the viewer and under the cursor",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point3d(101, 101, 50), Point3d(0, 250, 50));
+             Line(s, 2, Point3d(0, 108, 0), Point3d(250, 108, 0));
+             Line(s, 3, Point3d(108, 0, 0), Point3d(108, 250, 0));
+         },
          8,
-         {100, 100, 0},
-         2},
-        {"... while an end point about as near still wins by its kind",
+         {108, 108, 0},
+         3},
+        {"... and an end point drawn after it at its depth replaces the crossing",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point3d(101, 101, 50), Point3d(0, 250, 50));
+             Line(s, 2, Point3d(0, 108, 0), Point3d(250, 108, 0));
+             Line(s, 3, Point3d(108, 0, 0), Point3d(108, 250, 0));
+             Line(s, 4, Point3d(103, 97, 0), Point3d(250, 0, 0));
+         },
+         1,
+         {103, 97, 0},
+         4},
+        {"... but not one farther from the viewer",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point3d(101, 101, 50), Point3d(0, 250, 50));
+             Line(s, 2, Point3d(0, 108, 0), Point3d(250, 108, 0));
+             Line(s, 3, Point3d(108, 0, 0), Point3d(108, 250, 0));
+             Line(s, 4, Point3d(103, 97, -50), Point3d(250, 0, -50));
+         },
+         8,
+         {108, 108, 0},
+         3},
+        {"a later crossing replaces one under the cursor, nine pixels off",
          {100, 100},
          [](InWorldDepth& s) {
              Line(s, 1, Point2d(0, 100), Point2d(250, 100));
              Line(s, 2, Point2d(100, 0), Point2d(100, 250));
-             Line(s, 3, Point2d(102, 101), Point2d(250, 250));
+             Line(s, 3, Point2d(109, 50), Point2d(109, 250)); // a member's side, drawn last
+         },
+         8,
+         {109, 100, 0},
+         3},
+        {"an end point eight pixels off beats a mid point under the cursor drawn before it",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point2d(0, 100), Point2d(200, 100));
+             Line(s, 2, Point2d(108, 100), Point2d(108, 250));
          },
          1,
-         {102, 101, 0},
-         3},
-        {"a mid point under the cursor beats an end point drawn before it, eight pixels off",
+         {108, 100, 0},
+         2},
+        {"... and after it",
          {100, 100},
          [](InWorldDepth& s) {
              Line(s, 2, Point2d(108, 100), Point2d(108, 250));
              Line(s, 1, Point2d(0, 100), Point2d(200, 100));
          },
-         4,
-         {100, 100, 0},
-         1},
+         1,
+         {108, 100, 0},
+         2},
         {"nothing under the cursor",
          {10, 10},
          [](InWorldDepth& s) { Line(s, 1, Point2d(50, 50), Point2d(150, 50)); },

@@ -247,6 +247,7 @@ TEST_F(RebarListFileTest, BadOwnerFieldsEndTheReadingAndKeepTheOwnersBefore) {
         AppendOwner(file, members_[0], 1, static_cast<std::int32_t>(good.size()), good);
         AppendOwner(file, members_[1], c.count, c.length, good);
         PutFile(Path("料表.lb"), file);
+        sys::ForgetKeptFiles();
         RebarRowMap rows;
         sys::LoadRebarRows(rows, file_.c_str());
         EXPECT_EQ(rows.FindRowTables(members_[0])->size(), 1u) << c.name;
@@ -269,18 +270,79 @@ TEST_F(RebarListFileTest, ALaterEntryOfTheSameOwnerReplacesTheEarlier) {
     EXPECT_EQ(rows.FindRowTable(members_[0], L"one"), nullptr);
 }
 
-TEST_F(RebarListFileTest, MissingEmptyOrForeignFilesLeaveTheMapEmpty) {
+TEST_F(RebarListFileTest, MissingOrEmptyFilesLeaveTheMapEmptySilently) {
     RebarRowMap rows;
     rows.AddRebarRow(5, L"*", Spec(3, 8), 1, nullptr);
     EXPECT_TRUE(sys::LoadRebarRows(rows, file_.c_str()));
     EXPECT_TRUE(rows.Members().empty());
-    for (const Bytes& bytes :
-         {Bytes{}, Bytes{'R', 'e', 'b'}, Bytes{'R', 'e', 'b', 'a', 'r', 'R', 'o', 'w', 'z', 0, 0, 0, 0, 0}}) {
+    rows.AddRebarRow(5, L"*", Spec(3, 8), 1, nullptr);
+    PutFile(Path("料表.lb"), {});
+    EXPECT_TRUE(sys::LoadRebarRows(rows, file_.c_str()));
+    EXPECT_TRUE(rows.Members().empty());
+    EXPECT_FALSE(sys::IsKeptFile(file_.c_str()));
+    EXPECT_TRUE(filetest::Warnings().empty());
+}
+
+// A file cut inside its magic, or of another kind, is damage: told with the reason and kept.
+TEST_F(RebarListFileTest, CutOrForeignFilesAreToldAndKept) {
+    struct Case {
+        Bytes bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {Bytes{'R', 'e', 'b'}, L"文件不完整"},
+        {Bytes{'R', 'e', 'b', 'a', 'r', 'R', 'o', 'w', 'z', 0, 0, 0, 0, 0}, L"文件头不对"},
+    };
+    for (const Case& c : cases) {
+        sys::ForgetKeptFiles();
+        filetest::Warnings().clear();
+        RebarRowMap rows;
         rows.AddRebarRow(5, L"*", Spec(3, 8), 1, nullptr);
-        PutFile(Path("料表.lb"), bytes);
-        EXPECT_TRUE(sys::LoadRebarRows(rows, file_.c_str()));
+        PutFile(Path("料表.lb"), c.bytes);
+        EXPECT_FALSE(sys::LoadRebarRows(rows, file_.c_str()));
         EXPECT_TRUE(rows.Members().empty());
+        EXPECT_TRUE(sys::IsKeptFile(file_.c_str()));
+        ASSERT_EQ(filetest::Warnings().size(), 1u);
+        EXPECT_NE(filetest::Warnings()[0].find(std::wstring(L"料表.lb无法读取：") + c.reason), std::wstring::npos)
+            << filetest::Warnings()[0];
+        // Nothing of it is written, nor is it removed for want of rows.
+        EXPECT_TRUE(sys::SaveRebarRows(rows, db_, file_.c_str()));
+        EXPECT_EQ(FileBytes(Path("料表.lb")), c.bytes);
     }
+}
+
+// A damaged list keeps the rows read before the damage, and the file stays through the saves
+// until edited rows are saved and the user lets them replace it, its bytes kept beside it.
+TEST_F(RebarListFileTest, ADamagedFileIsReplacedOnlyWhenTheUserSaysSo) {
+    Populate();
+    ASSERT_TRUE(sys::SaveRebarRows(db_.RebarRows(), db_, file_.c_str()));
+    Bytes damaged = FileBytes(Path("料表.lb"));
+    damaged.resize(damaged.size() - 3);
+    PutFile(Path("料表.lb"), damaged);
+    RebarRowMap& rows = db_.RebarRows();
+    EXPECT_FALSE(sys::LoadRebarRows(rows, file_.c_str()));
+    ASSERT_EQ(filetest::Warnings().size(), 1u);
+    sys::HoldKeptRebarRows(rows, db_, file_.c_str());
+
+    EXPECT_TRUE(sys::SaveRebarRows(rows, db_, file_.c_str()));
+    EXPECT_EQ(FileBytes(Path("料表.lb")), damaged);
+    EXPECT_TRUE(filetest::Questions().empty());
+
+    rows.AddRebarRow(members_[2], L"*", Spec(3, 16), 9, nullptr);
+    EXPECT_TRUE(sys::SaveRebarRows(rows, db_, file_.c_str()));
+    EXPECT_EQ(FileBytes(Path("料表.lb")), damaged);
+    ASSERT_EQ(filetest::Questions().size(), 1u);
+    EXPECT_NE(filetest::Questions()[0].find(L"料表.lb"), std::wstring::npos);
+
+    rows.AddRebarRow(members_[2], L"*", Spec(3, 12), 2, nullptr);
+    app_.answer = IDYES;
+    EXPECT_TRUE(sys::SaveRebarRows(rows, db_, file_.c_str()));
+    EXPECT_EQ(filetest::Questions().size(), 2u);
+    EXPECT_EQ(FileBytes(Path("料表.lb.damaged")), damaged);
+    EXPECT_NE(FileBytes(Path("料表.lb")), damaged);
+    RebarRowMap back;
+    EXPECT_TRUE(sys::LoadRebarRows(back, file_.c_str()));
+    EXPECT_NE(back.FindRowTables(members_[2]), nullptr);
 }
 
 TEST_F(RebarListFileTest, AFileCutAtAnyByteKeepsTheOwnersReadBeforeTheCut) {
@@ -296,9 +358,11 @@ TEST_F(RebarListFileTest, AFileCutAtAnyByteKeepsTheOwnersReadBeforeTheCut) {
     const std::uint64_t lastOwner = firstOwner == members_[0] ? members_[1] : members_[0];
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         PutFile(Path("料表.lb"), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
+        sys::ForgetKeptFiles();
         RebarRowMap rows;
         const bool read = sys::LoadRebarRows(rows, file_.c_str());
-        EXPECT_EQ(read, cut < 9) << cut;
+        // An empty file is a missing one; every other cut is damage.
+        EXPECT_EQ(read, cut == 0) << cut;
         EXPECT_EQ(rows.FindRowTables(firstOwner) != nullptr, cut >= secondOwner) << cut;
         EXPECT_EQ(rows.FindRowTables(lastOwner), nullptr) << cut;
     }

@@ -166,4 +166,22 @@ TEST_F(KeptFileTest, AnOwnReadersFailureIsDecidedTheSameWay) {
     EXPECT_NE(app_.told[0].find(L"系统无法从指定的设备上读取。"), std::wstring::npos);
 }
 
+// One function names every error of the file layer, of a read and of a write, in the
+// system's own words; a read that gave nothing without an error was of a file too large.
+TEST(FileErrorText, ReadAndWriteErrorsInTheSystemsWords) {
+    const struct {
+        unsigned long error;
+        const wchar_t* text;
+    } cases[] = {
+        {ERROR_READ_FAULT, L"系统无法从指定的设备上读取。"},
+        {ERROR_WRITE_FAULT, L"系统无法写入指定的设备。"},
+        {ERROR_DISK_FULL, L"磁盘空间不足。"},
+        {ERROR_HANDLE_DISK_FULL, L"磁盘空间不足。"},
+        {ERROR_ACCESS_DENIED, L"拒绝访问。"},
+        {ERROR_SUCCESS, L"文件太大，无法读入。"},
+        {12345, L"错误代码 12345。"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sys::FileErrorText(c.error), c.text) << c.error;
+}
+
 } // namespace

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
 #include "tolvek/sys/db/view_state.h"
 #include "tolvek/sys/document/design_settings.h"
 #include "tolvek/sys/model/model_image.h"

@@ -28,17 +28,35 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         // Texts in the plane z = 0 (a plan's) as the lines about them, in two coordinates:
         // a vertex of another size makes the renderer draw what it holds.
         const bool flat = position.z == 0.0;
-        for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
-            glBegin(GL_LINE_STRIP);
-            for (std::size_t k = strokes.starts[i]; k < strokes.StripEnd(i); ++k) {
-                const double x = p[2 * k];
-                const double y = p[2 * k + 1];
-                if (flat)
-                    glVertex2d(position.x + c * x - s * y, position.y + s * x + c * y);
-                else
-                    glVertex3d(position.x + c * x - s * y, position.y + s * x + c * y, position.z);
+        const auto vertex = [&](std::size_t k) {
+            const double x = p[2 * k];
+            const double y = p[2 * k + 1];
+            if (flat)
+                glVertex2d(position.x + c * x - s * y, position.y + s * x + c * y);
+            else
+                glVertex3d(position.x + c * x - s * y, position.y + s * x + c * y, position.z);
+        };
+        // One run of segments for the whole text rather than a strip a stroke: the renderer
+        // handles each primitive apart, and the labels of a floor's members hold far more
+        // strokes than the members have lines. The segments light the pixels the strips did;
+        // only a dash pattern, which starts again at every primitive and runs on along a
+        // strip, needs the strips.
+        if ((stateBits_ & kStippleOn) == 0) {
+            glBegin(GL_LINES);
+            for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
+                const std::size_t end = strokes.StripEnd(i);
+                for (std::size_t k = strokes.starts[i]; k + 1 < end; ++k) {
+                    vertex(k);
+                    vertex(k + 1);
+                }
             }
             glEnd();
+        } else {
+            for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
+                glBegin(GL_LINE_STRIP);
+                for (std::size_t k = strokes.starts[i]; k < strokes.StripEnd(i); ++k) vertex(k);
+                glEnd();
+            }
         }
         textKey_ = 0;
         return;

@@ -126,27 +126,34 @@ TEST_F(TextOnScreen, ATextMovedAndTurnedIsNotStrokedAgain) {
     EXPECT_EQ(view_->gl->TextStrokes().Stroked(), before + 2);
 }
 
-// Where the text's own frame, pushed, moved and turned, drew the style's strokes as line strips.
+// Where the text's own frame, pushed, moved and turned, drew the style's strokes as line strips:
+// a text's strokes drawn as one run of segments light the same pixels, and a dashed text keeps
+// its dashes running along each stroke.
 TEST_F(TextOnScreen, TextsLandWhereTheirOwnFrameDrewThem) {
     struct Case {
         Point3d at;
         float angle;
         int alignment;
         bool lines;
+        bool dashed;
     };
-    const Case cases[] = {{Point3d(-50, -10, 0), 0.0f, 0, false},
-                          {Point3d(5, 3, 0), 0.6f, 5, false},
-                          {Point3d(-20, 20, 0), -1.1f, 2, true},
-                          {Point3d(0, -20, 0), 3.0f, 9, true}};
+    const Case cases[] = {{Point3d(-50, -10, 0), 0.0f, 0, false, false},
+                          {Point3d(5, 3, 0), 0.6f, 5, false, false},
+                          {Point3d(-20, 20, 0), -1.1f, 2, true, false},
+                          {Point3d(0, -20, 0), 3.0f, 9, true, false},
+                          {Point3d(-50, -10, 0), 0.0f, 0, false, true},
+                          {Point3d(5, 3, 0), 0.6f, 5, true, true}};
     const wchar_t* text = L"C25@150\n钢筋%%130 2×3";
     for (const Case& c : cases) {
         const std::vector<std::uint32_t> drawn = Picture([&](GLContext& gl) {
+            gl.SetStipple(c.dashed);
             if (c.lines)
                 gl.DrawTextScaled(c.at, text, 7.0f, c.angle, c.alignment, 0.8f, 9.0f);
             else
                 gl.DrawText(c.at, text, 7.0f, c.angle, c.alignment, 0.8f);
         });
         const std::vector<std::uint32_t> pushed = Picture([&](GLContext& gl) {
+            gl.SetStipple(c.dashed);
             gl.PushMatrix();
             gl.TranslateBy(c.at);
             if (c.angle != 0.0f) gl.Rotate(c.angle, Point3d(0, 0, 1));
@@ -162,7 +169,7 @@ TEST_F(TextOnScreen, TextsLandWhereTheirOwnFrameDrewThem) {
         long differing = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i)
             differing += drawn[i] != pushed[i];
-        EXPECT_EQ(differing, 0) << c.angle;
+        EXPECT_EQ(differing, 0) << c.angle << (c.dashed ? " dashed" : "");
     }
 }
 

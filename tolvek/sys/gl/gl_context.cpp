@@ -403,7 +403,7 @@ void GLContext::RestoreColour(const float saved[4]) {
 // Outside lists blending is left on and the colour made opaque again instead of blending
 // being switched off: what follows draws the same (an opaque colour blends to itself, as it
 // does from the start of every frame), and every switch of blending makes the renderer draw
-// the vertices it holds, which on a floor of translucent members cut the frame into a piece
+// the vertices it holds, which on a floor of translucent members cut the frame into a draw
 // per member. A list gets the switches as they were.
 bool GLContext::BeginTranslucent(double opacity) {
     if (!(opacity > 0.0 && opacity < 1.0)) return false;

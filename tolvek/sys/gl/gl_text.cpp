@@ -19,7 +19,7 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
     if (!edited && listMode_ == 0) {
         // Placed here rather than by a pushed matrix: every change of OpenGL's matrix makes
         // the renderer draw what it holds so far, and a floor of labelled members would be
-        // drawn in as many small pieces as it has texts.
+        // drawn in as many small draws as it has texts.
         const TextStrokeCache::Strokes& strokes =
             textStrokes_.Get(GlobalTextType, text, height, align, widthFactor, linePitch, true);
         const double c = angle != 0.0f ? std::cos(static_cast<double>(angle)) : 1.0;

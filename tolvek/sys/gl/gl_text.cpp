@@ -28,13 +28,16 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         // Texts in the plane z = 0 (a plan's) as the lines about them, in two coordinates:
         // a vertex of another size makes the renderer draw what it holds.
         const bool flat = position.z == 0.0;
-        const auto vertex = [&](std::size_t k) {
+        const auto placed = [&](std::size_t k) {
             const double x = p[2 * k];
             const double y = p[2 * k + 1];
+            return Point3d(position.x + c * x - s * y, position.y + s * x + c * y, position.z);
+        };
+        const auto vertex = [&](const Point3d& v) {
             if (flat)
-                glVertex2d(position.x + c * x - s * y, position.y + s * x + c * y);
+                glVertex2d(v.x, v.y);
             else
-                glVertex3d(position.x + c * x - s * y, position.y + s * x + c * y, position.z);
+                glVertex3d(v.x, v.y, v.z);
         };
         // One run of segments for the whole text rather than a strip a stroke: the renderer
         // handles each primitive apart, and the labels of a floor's members hold far more
@@ -45,16 +48,19 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
             glBegin(GL_LINES);
             for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
                 const std::size_t end = strokes.StripEnd(i);
-                for (std::size_t k = strokes.starts[i]; k + 1 < end; ++k) {
-                    vertex(k);
-                    vertex(k + 1);
+                Point3d from = placed(strokes.starts[i]);
+                for (std::size_t k = strokes.starts[i] + 1; k < end; ++k) {
+                    const Point3d to = placed(k);
+                    vertex(from);
+                    vertex(to);
+                    from = to;
                 }
             }
             glEnd();
         } else {
             for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
                 glBegin(GL_LINE_STRIP);
-                for (std::size_t k = strokes.starts[i]; k < strokes.StripEnd(i); ++k) vertex(k);
+                for (std::size_t k = strokes.starts[i]; k < strokes.StripEnd(i); ++k) vertex(placed(k));
                 glEnd();
             }
         }

@@ -51,8 +51,7 @@ public:
     }
     void SaveProject() override { SaveProjectThroughView(); }
     void Redraw3DView() override {
-        CView* view = ActiveView();
-        if (view && view->GetSafeHwnd()) ::InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);
+        if (auto* view = dynamic_cast<CADView*>(ActiveView()); view && view->GetSafeHwnd()) view->InvalidateDrawing();
     }
     void Focus3DView() override {
         CView* view = ActiveView();

@@ -22,7 +22,7 @@ sys::InBlockTable* CurrentFloorOf(sys::DocumentA* document) {
 }
 
 void InvalidateView(sys::DocumentA* document) {
-    if (document->ViewWindow()) ::InvalidateRect(document->ViewWindow(), nullptr, FALSE);
+    document->Invalidate();
 }
 
 } // namespace

@@ -111,6 +111,13 @@ void CADView::DestroyStartPage() {
         page->DestroyWindow();
 }
 
+void CADView::InvalidateDrawing() {
+    if (document_)
+        document_->Invalidate();
+    else
+        Invalidate(TRUE);
+}
+
 void CADView::ShowStartPage() {
     if (!startPage_)
         startPage_ = CreateStartPage(this);
@@ -120,9 +127,11 @@ void CADView::ShowStartPage() {
 
 BOOL CADView::OnEraseBkgnd(CDC*) { return TRUE; }
 
+// A paint of the view is its window shown again, or a change that asked for it through
+// InvalidateDrawing: the document draws anew only what it does not keep.
 void CADView::OnDraw(CDC* pDC) {
     if (HasFloor()) {
-        document_->Redraw();
+        document_->Repaint();
         return;
     }
     RECT client{};

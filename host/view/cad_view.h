@@ -106,6 +106,9 @@ public:
     LogoHtmlView* StartPage() const { return startPage_; }
     // The project code destroys the start page when it first reads a floor's sheets.
     void DestroyStartPage();
+    // After a change that draws nothing itself: the next paint draws the view anew, not the
+    // frame it kept.
+    void InvalidateDrawing();
 
     // Creates the start page once, when an address is configured.
     void ShowStartPage();

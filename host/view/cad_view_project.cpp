@@ -25,6 +25,8 @@
 // - Saving goes on past a file that cannot be written, so that the others are written
 //   still, and says once at the end which files were not written and why, the modules'
 //   own files with them (ProjectSaveReport).
+// - The project being let go is not drawn again: its panes, layer and rebar view are reset
+//   before it goes, and each reset would draw the whole floor once more (FramesHeld).
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
@@ -138,6 +140,25 @@ std::wstring RecentFilePath(std::wstring path) {
     std::replace(path.begin(), path.end(), L'\\', L'/');
     return path;
 }
+
+// The open document's frames held for the scope; unless the document goes (Going), a frame
+// asked for meanwhile is drawn at its end: the project was not let go after all.
+class FramesHeld {
+public:
+    explicit FramesHeld(sys::DocumentA* document) : document_(document) {
+        if (document_) document_->HoldFrames(true);
+    }
+    ~FramesHeld() {
+        if (document_) document_->HoldFrames(false);
+    }
+    FramesHeld(const FramesHeld&) = delete;
+    FramesHeld& operator=(const FramesHeld&) = delete;
+    // Just before the document is destroyed.
+    void Going() { document_ = nullptr; }
+
+private:
+    sys::DocumentA* document_;
+};
 
 } // namespace
 
@@ -308,6 +329,7 @@ bool CADView::OpenProject(const wchar_t* path) {
     const bool network = sys::IsNetworkPath(headerPath.c_str());
     const std::wstring modelPath = ModelPath(folder, name);
 
+    FramesHeld held(document_.get());
     if (HostViewLinks().prepareProjectChange)
         HostViewLinks().prepareProjectChange();
     DestroySheetForm();
@@ -331,6 +353,7 @@ bool CADView::OpenProject(const wchar_t* path) {
             MessageBoxW(window, L"是否保存当前工程？", L"保存工程", MB_ICONQUESTION | MB_YESNO) == IDYES &&
             !SaveProject())
             return false;
+        held.Going();
         DestroyDocument();
     }
 
@@ -426,6 +449,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     if (network && !CreateProjectOnStore(window, folder))
         return false;
 
+    FramesHeld held(document_.get());
     if (HostViewLinks().hideRebar)
         HostViewLinks().hideRebar();
     if (HostViewLinks().closePanels)
@@ -437,6 +461,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
             MessageBoxW(window, L"是否保存当前文件？", L"保存文件", MB_ICONQUESTION | MB_YESNO) == IDYES &&
             !SaveProject())
             return false;
+        held.Going();
         DestroyDocument();
     }
     // As at an open: the previous project's formwork formulas, saved or not, are not the new

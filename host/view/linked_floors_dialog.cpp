@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "host/view/cad_view.h"
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/view.h"
 #include "platform/afx/win_app.h"
@@ -146,8 +147,8 @@ int ShowLinkedFloorsDialog(sys::InDatabase* database, HWND owner) {
     const int result = dialog.ShowDialog(owner);
     if (result == 1) {
         auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-        CView* view = frame ? frame->GetActiveView() : nullptr;
-        if (view && view->GetSafeHwnd()) ::InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);
+        auto* view = frame ? dynamic_cast<CADView*>(frame->GetActiveView()) : nullptr;
+        if (view && view->GetSafeHwnd()) view->InvalidateDrawing();
     }
     return result;
 }

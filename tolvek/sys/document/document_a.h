@@ -267,6 +267,17 @@ public:
     // asked for while a command works on the model is left out and owed: it is drawn when
     // the command next hands the model to the view or ends (model_lock.h).
     void Redraw();
+    // The view shown again (its paint: uncovered, a menu gone from over it): the frame drawn
+    // last is shown as it was, its model not drawn, while no frame has been asked for or left
+    // out since and the view keeps its size; otherwise a frame is drawn as by Redraw.
+    void Repaint();
+    // What the view shows no longer stands for the model (a change made without a Redraw of
+    // its own): the view is invalidated, and its paint draws a frame anew.
+    void Invalidate();
+    // While held, no frame is drawn: a Redraw asked for is noted, and drawn when the hold ends
+    // (the host holds the frames of a project it is letting go: the changes its going brings
+    // would each draw it once more). A paint meanwhile shows the frame kept, if any.
+    void HoldFrames(bool hold);
     // A frame was left out since the last one drawn.
     bool RedrawOwed() const { return redrawOwed_; }
     // Renders the text into the snap label under the critical section (null clears it).
@@ -554,6 +565,9 @@ private:
     std::unique_ptr<InDatabase> database_;
     std::int32_t renderState_ = 0;      // used by the rendering code
     bool redrawOwed_ = false;           // UI thread: a frame was left out (see Redraw)
+    bool frameKept_ = false;            // the last frame drawn is the GL context's kept one
+    bool framesHeld_ = false;           // HoldFrames
+    bool heldFrameAsked_ = false;       // a Redraw came while the frames were held
     bool changedSinceBackup_ = false;
     std::uint32_t backupTick_ = 0;
     std::unique_ptr<InEditor> editor_;

@@ -102,6 +102,7 @@ GLContext::~GLContext() {
     std::vector<int> tubes;
     tubeLists_.TakeAll(tubes);
     if (current) DeleteTubeLists(tubes);
+    if (current) keptFrame_.Release();
     if (barTexture_ != 0 && current) {
         const GLuint name = barTexture_;
         glDeleteTextures(1, &name);
@@ -158,6 +159,7 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     viewport_[2] = width;
     viewport_[3] = height;
     projection_ = View().Projection(width, height);
+    keptFrame_.Forget();
 
     wglMakeCurrent(dc_, glrc_);
     glMatrixMode(GL_MODELVIEW);
@@ -178,6 +180,7 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     glDisable(GL_POLYGON_STIPPLE);
     stateBits_ = 0;
     glEnable(GL_BLEND);
+    blendOn_ = true;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_MULTISAMPLE);
     glFrontFace(GL_CCW);
@@ -186,12 +189,24 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     std::vector<int> stale;
     tubeLists_.StartFrame(stale);
     DeleteTubeLists(stale);
+    textStrokes_.StartFrame();
 }
 
 void GLContext::EndFrame() {
+    if (keepFrames && viewport_[0] == 0.0 && viewport_[1] == 0.0)
+        keptFrame_.Keep(static_cast<int>(viewport_[2]), static_cast<int>(viewport_[3]));
     glFlush();
     SwapBuffers(dc_);
     wglMakeCurrent(nullptr, nullptr);
+}
+
+bool GLContext::ShowKeptFrame(int width, int height) {
+    if (!keptFrame_.Has(width, height) || !MakeCurrent()) return false;
+    const bool shown = keptFrame_.Show(width, height);
+    glFlush();
+    SwapBuffers(dc_);
+    wglMakeCurrent(nullptr, nullptr);
+    return shown;
 }
 
 bool GLContext::MakeCurrent() {
@@ -315,10 +330,12 @@ void GLContext::SetLineWidth(float width) {
 
 void GLContext::SetGlColor(float red, float green, float blue, float alpha) {
     // A list being compiled receives the colour with its next primitive (SyncList).
-    if (Compiling())
+    if (Compiling()) {
         colourWanted_ = true;
-    else
+    } else {
         glColor4f(red, green, blue, alpha);
+        if (listMode_ == 0) glColorKnown_ = true;
+    }
     glColor_[0] = red;
     glColor_[1] = green;
     glColor_[2] = blue;
@@ -352,12 +369,18 @@ void GLContext::SetEntity(std::uint64_t value) {
         SetGlColor(color_[0] / 255.0f, color_[1] / 255.0f, color_[2] / 255.0f, 1.0f);
 }
 
-void GLContext::CurrentGlColor(float out[4]) const {
+void GLContext::CurrentGlColor(float out[4]) {
     std::copy(glColor_, glColor_ + 4, out);
-    // While a list is compiled OpenGL's current colour is not the one the list sets.
+    // While a list is compiled OpenGL's current colour is not the one the list sets. Outside
+    // one it is asked of OpenGL only when a list called may have set it: the question makes
+    // the renderer draw every vertex it holds first.
+    if (glColorKnown_ || listMode_ != 0) return;
     GLint compiling = 0;
     glGetIntegerv(GL_LIST_INDEX, &compiling);
-    if (compiling == 0) glGetFloatv(GL_CURRENT_COLOR, out);
+    if (compiling != 0) return;
+    glGetFloatv(GL_CURRENT_COLOR, out);
+    std::copy(out, out + 4, glColor_);
+    glColorKnown_ = true;
 }
 
 void GLContext::SaveColour(float saved[4]) {
@@ -369,6 +392,7 @@ void GLContext::SaveColour(float saved[4]) {
 
 void GLContext::RestoreColour(const float saved[4]) {
     glPopAttrib();
+    glColorKnown_ = false;
     // What was drawn in between may have set OpenGL's colour itself.
     listColourKnown_ = false;
     // Mesa does not always hand the popped colour on to the vertices that follow a line
@@ -376,17 +400,27 @@ void GLContext::RestoreColour(const float saved[4]) {
     SetGlColor(saved[0], saved[1], saved[2], saved[3]);
 }
 
+// Outside lists blending is left on and the colour made opaque again instead of blending
+// being switched off: what follows draws the same (an opaque colour blends to itself, as it
+// does from the start of every frame), and every switch of blending makes the renderer draw
+// the vertices it holds, which on a floor of translucent members cut the frame into a draw
+// per member. A list gets the switches as they were.
 bool GLContext::BeginTranslucent(double opacity) {
     if (!(opacity > 0.0 && opacity < 1.0)) return false;
     GLfloat c[4];
     CurrentGlColor(c);
-    glEnable(GL_BLEND);
+    if (listMode_ != 0 || !blendOn_) glEnable(GL_BLEND);
+    if (listMode_ == 0) blendOn_ = true;
     SetGlColor(c[0], c[1], c[2], static_cast<float>(opacity));
     return true;
 }
 
 void GLContext::EndTranslucent(bool blended) {
-    if (blended) glDisable(GL_BLEND);
+    if (!blended) return;
+    if (listMode_ != 0)
+        glDisable(GL_BLEND);
+    else
+        SetGlColor(glColor_[0], glColor_[1], glColor_[2], 1.0f);
 }
 
 // ---- matrices and normals ------------------------------------------------------------------

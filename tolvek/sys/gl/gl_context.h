@@ -36,6 +36,8 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/gl/in_place_text_view.h"
+#include "tolvek/sys/gl/kept_frame.h"
+#include "tolvek/sys/gl/text_stroke_cache.h"
 #include "tolvek/sys/gl/tube_list_cache.h"
 #include "tolvek/sys/gl/view_transform.h"
 
@@ -74,8 +76,16 @@ public:
     // the context current, clears, loads the projection and transform.matrix.
     void BeginFrame(ViewTransform* transform, double x, double y, double width, double height);
     // Flushes, shows the picture (swaps the buffers or copies into the DC) and releases the
-    // context.
+    // context. With keepFrames, a frame of a viewport at (0, 0) is kept first (kept_frame.h).
     void EndFrame();
+    // Shows the frame kept at the last EndFrame again as that EndFrame showed it, when it is
+    // of this size and no frame was begun since; false, nothing shown, otherwise (the caller
+    // then draws a frame).
+    bool ShowKeptFrame(int width, int height);
+    bool HasKeptFrame(int width, int height) const { return keptFrame_.Has(width, height); }
+    // Whether EndFrame keeps the frame it shows: the view's context does, so that a window
+    // shown again costs no drawing of its model.
+    bool keepFrames = false;
     // Makes the context current on its DC outside a frame; the result of the system call.
     bool MakeCurrent();
     // Window-pixel coordinates: one unit a pixel, (0, 0) the viewport's lower-left corner;
@@ -158,6 +168,8 @@ public:
     std::uint64_t TubesSwept() const { return tubesSwept_; }
     // False: every tube is swept as it is drawn (what the tube lists are checked against).
     bool cacheTubes = true;
+    // The texts' strokes kept between frames (for the tests: how many texts were stroked).
+    const TextStrokeCache& TextStrokes() const { return textStrokes_; }
     // A hash of what compiled drawing depends on besides the calls themselves and the
     // carried state: the view, the viewport, the background, the view's fields, the matrix
     // depth. Drawing compiled under one key draws the same under the same key.
@@ -299,7 +311,7 @@ private:
     // change while a list is compiled).
     void SetGlColor(float red, float green, float blue, float alpha);
     // The colour drawn with now: OpenGL's, or while a list is compiled the one last set.
-    void CurrentGlColor(float out[4]) const;
+    void CurrentGlColor(float out[4]);
     // Around drawing that sets a colour of its own (a dimension's text, the editor's marks):
     // the current-colour attribute pushed, and popped and set again afterwards.
     void SaveColour(float saved[4]);
@@ -368,6 +380,12 @@ private:
     int listMode_ = 0;
     std::uint32_t listSavedBits_ = 0;
     float glColor_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // Outside lists: glColor_ is OpenGL's current colour (set through SetGlColor since a list
+    // was last called or an attribute popped, or as it starts).
+    bool glColorKnown_ = true;
+    // Outside lists: OpenGL's blending is on, as far as the context switched it (a list called
+    // may have switched it off).
+    bool blendOn_ = false;
     // While a list is compiled: the bar texture asked for (stateBits_ holds the switches
     // asked for), and what the list itself has set so far.
     bool textureWanted_ = false;
@@ -388,6 +406,8 @@ private:
     void DeleteTubeLists(std::vector<int>& names);
     TubeListCache tubeLists_;
     std::uint64_t tubesSwept_ = 0;
+    TextStrokeCache textStrokes_;
+    KeptFrame keptFrame_;
     // List names made by this context (NewListName) and not deleted through it.
     std::unordered_set<int> madeLists_;
 };

@@ -53,6 +53,8 @@ void GLContext::EndList() {
     // set, and a push left open compiled.
     if (Compiling()) SyncList(true, Frames::All);
     glEndList();
+    // The colour last set went into the list; OpenGL's own is what a compiled list left.
+    glColorKnown_ = false;
     // Compiling alone changed nothing in OpenGL: the switches are as before the list.
     if (listMode_ == GL_COMPILE) stateBits_ = listSavedBits_;
     else if ((listSavedBits_ & kLightsConfigured) == 0) stateBits_ &= ~kLightsConfigured;
@@ -73,6 +75,11 @@ void GLContext::CallList(int name) {
     }
     if ((stateBits_ & kLightsConfigured) == 0) ConfigureLights();
     glCallList(static_cast<GLuint>(name));
+    // The list may have set a colour of its own, and switched blending off.
+    if (listMode_ == 0) {
+        glColorKnown_ = false;
+        blendOn_ = false;
+    }
 }
 
 GLContext::Carried GLContext::CarriedState() const {

@@ -40,6 +40,7 @@ void GLContext::DrawSelectionRect(bool crossing, double x0, double y0, double x1
     Vertex2(x0, y1);
     glEnd();
     glDisable(GL_BLEND);
+    if (listMode_ == 0) blendOn_ = false;
     // The outline is dashed for a crossing selection and solid for a window, whatever the
     // stipple switch says; the switch is left as it was.
     const bool stippled = (stateBits_ & kStippleOn) != 0;

@@ -659,7 +659,7 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
 
 void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
                         std::vector<InBlockTable*>& floors, std::vector<InBlockTable*>& read,
-                        ModelProgress progress) {
+                        ProgressCadence& progress) {
     const std::uint8_t count = stream.ReadByte();
     for (std::uint8_t i = 0; i < count; ++i) {
         const std::uint64_t handle = stream.ReadUInt64();
@@ -683,7 +683,7 @@ void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
         if (!database.PutObject(handle, std::move(floor))) throw "err";
         floors.push_back(stored);
         read.push_back(stored);
-        if (progress) progress();
+        progress.Step();
     }
 }
 
@@ -691,7 +691,7 @@ namespace {
 
 void ReadAddedBuildings(InDatabase& database, FileStream& block, int version,
                         std::vector<ModelBuilding>& buildings, std::vector<InBlockTable*>& read,
-                        ModelProgress progress) {
+                        ProgressCadence& progress) {
     std::wstring name;
     block.ReadWString(name);
     database.DefaultBuilding().SetName(name.c_str());
@@ -813,7 +813,7 @@ void DropUnlisted(InDatabase& database, ClassKinds& kinds, RecordOutcomes& outco
 }
 
 // Everything after the design settings: the database of a full read.
-void ReadModel(FileStream& in, int version, Document* document, ModelProgress progress,
+void ReadModel(FileStream& in, int version, Document* document, ProgressCadence& progress,
                const ModelMessages& messages, const ArrivedBytes& bytes, ModelImage& out) {
     auto database = std::make_unique<InDatabase>(document);
     database->DefaultBuilding().SetCurrentFloorId(0);
@@ -846,7 +846,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     for (std::uint32_t i = 0; i < classCount; ++i) {
         bytes.Need(in, kClassEntryBytes);
         ReadClassTableEntry(in, classes, &texts);
-        if (progress) progress();
+        progress.Step();
     }
 
     bytes.Need(in, kMarkerLength + 4);
@@ -867,7 +867,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
     MemoryStream& records = in;
     MemoryStream& head = record;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
-        if (progress) progress();
+        progress.Step();
         bytes.Need(in, kRecordLengthBytes);
         const std::int32_t size = records.ReadInt32();
         if (size < static_cast<std::int32_t>(kRecordHeadBytes) ||
@@ -964,7 +964,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
             bars.push_back(owned->second);
     }
     outcomes.ListKept(*database);
-    if (progress) progress();
+    progress.Step();
     for (const ModelBuilding& b : buildings)
         AttachBuilding(b);
     out.database = std::move(database);
@@ -1004,7 +1004,8 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
         bytes.Need(in, kViewAndSettingsHeadBytes);
         ReadView(in, out.view);
         ReadSettings(in, out.version, out.settings, out.anchorages, bytes);
-        if (!settingsOnly) ReadModel(in, out.version, document, progress, messages, bytes, out);
+        ProgressCadence cadence(progress);
+        if (!settingsOnly) ReadModel(in, out.version, document, cadence, messages, bytes, out);
         return ModelReadResult::kRead;
     } catch (const Damaged& damaged) {
         // A refused count, marker or handle.

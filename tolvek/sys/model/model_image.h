@@ -21,6 +21,7 @@
 #include "tolvek/sys/db/view_state.h"
 #include "tolvek/sys/document/design_settings.h"
 #include "tolvek/sys/model/model_messages.h"
+#include "tolvek/sys/model/progress_cadence.h"
 
 namespace sys {
 
@@ -39,9 +40,8 @@ class WriteStream;
 // The format version this build writes; older versions read through their branches.
 constexpr int kModelVersion = 6;
 
-// Called between the steps of a long read (once per floor, class entry and object record);
-// the host passes one that processes pending window messages.
-using ModelProgress = void (*)();
+// ModelProgress (progress_cadence.h): called between the steps of a long read, at most every
+// 50 ms; the host passes one that processes pending window messages.
 
 // An added building as the file describes it. The floors are stored in the database
 // already; the building itself is attached when the read is whole.
@@ -118,7 +118,7 @@ void WriteBuildingFloors(InFloors& building, FileStream& stream);
 // count beyond the data, or a floor handle the database refuses.
 void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
                         std::vector<InBlockTable*>& floors, std::vector<InBlockTable*>& read,
-                        ModelProgress progress);
+                        ProgressCadence& progress);
 
 // An object the writer stores, with the class index of its record. kept: an object kept
 // from a read (sys::ZrUnreadObject), whose record is the bytes it was read with.

@@ -1,8 +1,10 @@
 // The document's frame: Redraw with its passes in order, the overlays drawn in window pixels
 // (orbit gizmo, axis tripod, snap marker, labels), and the GL context of the view window.
 //
-// Redraw is the only way anything reaches the screen: every change calls it on the UI
-// thread, and it renders the whole view anew into the window's GL context and swaps.
+// Redraw is the only way anything new reaches the screen: every change calls it on the UI
+// thread, and it renders the whole view anew into the window's GL context and swaps. The
+// context keeps the frame it swapped in, and the view's paint (Repaint) shows that again
+// while nothing has changed since, so that a window uncovered costs no drawing of the model.
 #include <algorithm>
 #include <cmath>
 
@@ -61,7 +63,11 @@ void DocumentA::MakeGLContext() {
     if (!view_) return;
     // Owned through the raw field: FreeGLContext deletes it.
     glContext_ = GLContext::CreateForWindow(view_).release();
-    if (glContext_) glContext_->SetBackground(0, 0, 0);
+    if (glContext_) {
+        glContext_->SetBackground(0, 0, 0);
+        glContext_->keepFrames = true;
+    }
+    frameKept_ = false;
 }
 
 void DocumentA::FreeGLContext() {
@@ -76,6 +82,7 @@ void DocumentA::FreeGLContext() {
     }
     delete glContext_;
     glContext_ = nullptr;
+    frameKept_ = false;
 }
 
 void DocumentA::SetLightPosition(int index, float x, float y, float z) {
@@ -87,6 +94,10 @@ void DocumentA::SetLightPosition(int index, float x, float y, float z) {
 void DocumentA::Redraw() {
     GLContext* const gl = glContext_;
     if (!gl || !database_) return;
+    if (framesHeld_) {
+        heldFrameAsked_ = true;
+        return;
+    }
     // The frame reads the model, pending entities included: only while no command works on
     // it. A frame of the UI thread left out now is owed; the command thread (a command that
     // draws itself) holds the model already.
@@ -99,6 +110,8 @@ void DocumentA::Redraw() {
         }
         redrawOwed_ = false;
     }
+    // Whatever happens to this frame, the one before no longer shows what is asked for.
+    frameKept_ = false;
     ViewState* const view = View();
     if (!view || CurrentFloorId() == 0) return;
 
@@ -205,9 +218,48 @@ void DocumentA::Redraw() {
         DrawCrosshair(cursor.x, cursor.y, false);
     }
     gl->EndFrame();
+    frameKept_ = gl->HasKeptFrame(static_cast<int>(width), static_cast<int>(height));
     // A crosshair drawn over the shown picture replaces the last one.
     if (currentTool_ && lastCrosshair_.style > 0 && crosshairStyle_ > 0)
         DrawCrosshair(cursor.x, cursor.y, true);
+}
+
+void DocumentA::Repaint() {
+    GLContext* const gl = glContext_;
+    if (!gl || !database_) return;
+    {
+        // The kept frame is read under the same hold as a frame drawn: the command thread
+        // draws into the same context while it works on the model.
+        ModelHold hold;
+        if (GetCurrentThreadId() == uiThreadId_) {
+            hold = modelLock_.TryReadForView();
+            if (!hold.Owns()) {
+                redrawOwed_ = true;
+                return;
+            }
+        }
+        RECT client{};
+        GetClientRect(view_, &client);
+        if (frameKept_ && !redrawOwed_ && gl->ShowKeptFrame(client.right - client.left, client.bottom - client.top))
+            return;
+        if (framesHeld_) {
+            heldFrameAsked_ = true;
+            return;
+        }
+    }
+    Redraw();
+}
+
+void DocumentA::HoldFrames(bool hold) {
+    framesHeld_ = hold;
+    if (hold || !heldFrameAsked_) return;
+    heldFrameAsked_ = false;
+    Redraw();
+}
+
+void DocumentA::Invalidate() {
+    frameKept_ = false;
+    if (view_) InvalidateRect(view_, nullptr, FALSE);
 }
 
 // ---- overlays ------------------------------------------------------------------------------

@@ -139,28 +139,55 @@ TEST_F(PlanLines, TwoEqualBulgesFillADisc) {
     EXPECT_EQ(At(image, 380, 380), kBlack);
 }
 
-// Opacity strictly between 0 and 1 blends and switches blending off afterwards; 0 and 1
-// draw opaque and leave blending as the frame set it.
+// Opacity strictly between 0 and 1 blends; 0 and 1 draw opaque. What follows a translucent fill
+// draws opaque again in the colour it had, a colour set or not.
 TEST_F(PlanLines, TranslucentFills) {
     struct Case {
         double opacity;
         int red;
-        bool blendingAfter;
     };
-    const Case cases[] = {{0.5, 128, false}, {0.0, 255, true}, {1.0, 255, true}, {0.25, 64, false}};
+    const Case cases[] = {{0.5, 128}, {0.0, 255}, {1.0, 255}, {0.25, 64}};
     const Point2d square[] = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    const Point2d line[] = {{-30, 10}, {30, 10}};
     for (const Case& c : cases) {
-        bool blending = false;
-        const auto image = Draw(
-            1.0,
-            [&](GLContext& gl) {
-                gl.SetColor(255, 0, 0);
-                gl.FillPolygon2d(square, 4, 0, c.opacity);
-            },
-            [&](GLContext&) { blending = glIsEnabled(GL_BLEND) == GL_TRUE; });
+        auto image = Draw(1.0, [&](GLContext& gl) {
+            gl.SetColor(255, 0, 0);
+            gl.FillPolygon2d(square, 4, 0, c.opacity);
+        });
         EXPECT_NEAR(Red(At(image, 0, 0)), c.red, 1) << c.opacity;
-        EXPECT_EQ(blending, c.blendingAfter) << c.opacity;
+        image = Draw(1.0, [&](GLContext& gl) {
+            gl.SetColor(255, 0, 0);
+            gl.FillPolygon2d(square, 4, 0, c.opacity);
+            gl.DrawPolyline(line, 2, 1.0, false);
+            gl.SetColor(0, 255, 0);
+            const Point2d right[] = {{22, -5}, {28, -5}, {28, 5}, {22, 5}};
+            gl.FillPolygon2d(right, 4, 0, 1.0);
+        });
+        EXPECT_EQ(At(image, -25, 10), kRed) << c.opacity;
+        EXPECT_EQ(At(image, 25, 0), kGreen) << c.opacity;
     }
+}
+
+// A translucent fill after a display list takes the colour the list left, not the one set
+// before the list was called.
+TEST_F(PlanLines, ATranslucentFillAfterAListTakesTheListsColour) {
+    const Point2d square[] = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    const Point2d dot[] = {{-50, -50}, {-49, -50}};
+    int list = 0;
+    const auto image = Draw(1.0, [&](GLContext& gl) {
+        list = gl.NewListName();
+        gl.BeginList(list, GL_COMPILE);
+        gl.SetColor(0, 0, 255);
+        gl.DrawPolyline(dot, 2, 1.0, false);
+        gl.EndList();
+        gl.SetColor(255, 0, 0);
+        gl.CallList(list);
+        gl.FillPolygon2d(square, 4, 0, 0.5);
+    });
+    view_->gl->MakeCurrent();
+    view_->gl->DeleteList(list);
+    EXPECT_NEAR(Blue(At(image, 0, 0)), 128, 1);
+    EXPECT_EQ(Red(At(image, 0, 0)), 0);
 }
 
 // In plan, fills outside the view's box are culled, except inside a pushed transformation.

@@ -402,7 +402,9 @@ TEST_F(ModelTest, RecordsOfUnknownClassesAreKeptAndFailedOnesReported) {
     EXPECT_EQ(circle->BlockId(), Handle(1, 2, 5));
 }
 
-TEST_F(ModelTest, ProgressIsCalledPerFloorClassAndRecord) {
+// The progress is called once before the read and then at most every 50 ms, not per floor,
+// class entry and record (model_progress_test.cpp): a read this short calls it once.
+TEST_F(ModelTest, ProgressIsCalledBeforeTheReadAndNotPerRecord) {
     static int calls;
     calls = 0;
     TestDocument doc(dir_ / "p");
@@ -414,8 +416,7 @@ TEST_F(ModelTest, ProgressIsCalledPerFloorClassAndRecord) {
     TestDocument other(dir_ / "p");
     ASSERT_TRUE(other.model.LoadModel(
         other.ModelPathW().c_str(), [] { ++calls; }, false));
-    // Once before the read, four floors, two class entries, two records, once after them.
-    EXPECT_EQ(calls, 1 + 4 + 2 + 2 + 1);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

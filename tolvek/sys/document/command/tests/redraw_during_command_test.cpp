@@ -1,7 +1,8 @@
 // Frames of the UI thread while a command works on the model: a frame never reads the model
 // while the command changes it (entities being added, the open transaction's pending list
 // growing); it is drawn while the command waits in a prompt (with the pending entities) or
-// is blocked in a send to the view, and one left out is drawn once the command lets go.
+// is blocked in a send to the view, and one left out is drawn once the command lets go; the
+// view's paint meanwhile owes one too.
 #include <new>
 
 #include "tolvek/sys/db/in_transaction.h"
@@ -196,6 +197,32 @@ TEST_F(CommandThread, AFrameLeftOutWhileACommandWorksIsDrawnOnceItLetsGo) {
     document_->Redraw();
     EXPECT_GT(g_draws.load(), 0);
     EXPECT_FALSE(document_->RedrawOwed());
+}
+
+// The view's paint while a command works: the frame kept is not shown (the model may have
+// changed since it was drawn), nothing reads the model, and a frame is owed; drawn once the
+// command ends, it is the one a paint then shows again without drawing the model.
+TEST_F(CommandThread, APaintWhileACommandWorksOwesAFrame) {
+    if (!document_->Context()) GTEST_SKIP() << "no GL context for the view window";
+    sys::Transaction* t = document_->GetInDatabase()->BeginTransaction();
+    AddWatched(t, 1.0);
+    t->Commit();
+    document_->Redraw();
+    g_phase = 0;
+    g_released = 1; // no stop in the first phase's send
+    g_drawsInSend = -1;
+    document_->RunCommand(&CmdWorksTwice);
+    ASSERT_TRUE(PumpUntil([&] { return g_phase == 2; }));
+    g_draws = 0;
+    document_->Repaint();
+    EXPECT_EQ(g_draws.load(), 0);
+    EXPECT_TRUE(document_->RedrawOwed());
+    g_released = 2;
+    ASSERT_TRUE(PumpUntil([&] { return Idle(*document_) && !document_->RedrawOwed(); }));
+    EXPECT_GT(g_draws.load(), 0);
+    g_draws = 0;
+    document_->Repaint();
+    EXPECT_EQ(g_draws.load(), 0);
 }
 
 TEST_F(CommandThread, AChangeOfTheViewStillRedrawsUnderItsOwnHold) {

@@ -1,0 +1,300 @@
+// The real program's open and save of the model benchmark's project (bench/model_generator.h:
+// about 50 MB of model file, two buildings, sixteen floors, some 700 000 entities), each beside
+// its raw baseline on the same file, as bench/model_bench.cpp pairs its rows: the host started
+// in this process on the display with the beam module, the project made through it and saved
+// once.
+//   BM_ProgramOpen  the project opened again through the program's open (the model bench's
+//                   project open already: the open lets it go first), as the ribbon's open
+//                   does it: the progress window and its callback, the model read, the floor
+//                   pane, and the program idle again, the first frame of the current floor (some
+//                   44 000 entities) drawn. Each iteration first reads the model file raw into
+//                   a fresh page-aligned buffer.
+//   BM_ProgramSave  a pop-up menu opened over the view and closed, and the frame's save
+//                   command (the model file written beside, synced, renamed over the old one and
+//                   read back, the module and host files), until the program is idle again: the
+//                   view shown again under the menu included. Each iteration first does the raw
+//                   steps of a save on the same bytes (model_bench.cpp's SaveRaw).
+// Each row carries speed = raw time / program time (summed over the iterations), its spread
+// (speed_min, speed_max), raw_ms and program_ms (medians).
+// Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_host.h"
+#include "bench/model_generator.h"
+#include "bench/paired_ratios.h"
+#include "host/shell/app_f.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/document/document_a.h"
+
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
+}
+
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 950;
+constexpr wchar_t kProjectName[] = L"project_bench";
+
+template <typename F> double SecondsOf(F&& operation) {
+    const Clock::time_point start = Clock::now();
+    operation();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ENTERIDLE) EndMenu();
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// Reads the whole file into buffer, which holds capacity bytes; the bytes read, or -1.
+std::int64_t ReadRaw(const fs::path& path, std::uint8_t* buffer, std::size_t capacity) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    std::int64_t total = -1;
+    if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == capacity) {
+        std::size_t got = 0;
+        while (got < capacity) {
+            const ssize_t n = ::read(fd, buffer + got, capacity - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        total = static_cast<std::int64_t>(got);
+    }
+    ::close(fd);
+    return total;
+}
+
+// The file read into a buffer of pages mapped for it (fresh pages, as a load touches them).
+std::int64_t ReadFresh(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || st.st_size <= 0) return -1;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return -1;
+    const std::int64_t got = ReadRaw(path, static_cast<std::uint8_t*>(p), size);
+    ::munmap(p, size);
+    return got;
+}
+
+// The raw steps of a save: the bytes written beside the target, flushed, renamed over it and
+// the rename synced; then the file read back into buffer (which holds size bytes).
+bool SaveRaw(const fs::path& target, const std::uint8_t* data, std::size_t size, std::uint8_t* buffer) {
+    const fs::path beside = target.string() + ".~new";
+    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t total = 0;
+    while (total < size) {
+        const ssize_t put = ::write(fd, data + total, size - total);
+        if (put <= 0) break;
+        total += static_cast<std::size_t>(put);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced || total != size) return false;
+    if (::rename(beside.c_str(), target.c_str()) != 0) return false;
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool folderSynced = ::fsync(folder) == 0;
+    ::close(folder);
+    return folderSynced && ReadRaw(target, buffer, size) == static_cast<std::int64_t>(size);
+}
+
+class ProjectBench {
+public:
+    static ProjectBench* Get() {
+        if (!made_) {
+            made_ = true;
+            instance_ = std::make_unique<ProjectBench>();
+            if (!instance_->ready_) instance_.reset();
+        }
+        return instance_.get();
+    }
+    static void Destroy() { instance_.reset(); }
+
+    // The beam module loaded, as in the program a user runs (a save asks the modules for their
+    // files too).
+    ProjectBench() : host_("quarnel-project-bench-", {bench::ProgramFolder() / "Korvath.kvx"}, kWidth, kHeight) {
+        if (!host_.Running()) return;
+        WNDCLASSW cls{};
+        cls.lpfnWndProc = &MenuOwnerProc;
+        cls.lpszClassName = L"ProjectBenchMenuOwner";
+        RegisterClassW(&cls);
+        menuOwner_ = CreateWindowExW(0, cls.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                     nullptr);
+        const fs::path location = host_.Root() / "projects";
+        fs::create_directories(location);
+        if (!host_.View()->CreateProject(location.wstring(), kProjectName) || !theAppF.document) return;
+        try {
+            entities_ = bench::FillBenchModel(*theAppF.document->GetInDatabase());
+        } catch (...) {
+            return;
+        }
+        if (!host_.View()->SaveProject()) return;
+        header_ = location / kProjectName / (std::wstring(kProjectName) + L".zaz");
+        model_ = location / kProjectName / fs::path(u8"楼层") / (std::wstring(kProjectName) + L".raro");
+        bytes_.resize(static_cast<std::size_t>(fs::file_size(model_)));
+        if (ReadRaw(model_, bytes_.data(), bytes_.size()) != static_cast<std::int64_t>(bytes_.size())) return;
+        back_.resize(bytes_.size());
+        // The program as a user finds it after the project was opened.
+        if (!Open()) return;
+        ready_ = menuOwner_ != nullptr;
+    }
+
+    ~ProjectBench() {
+        if (menuOwner_ != nullptr) DestroyWindow(menuOwner_);
+    }
+    ProjectBench(const ProjectBench&) = delete;
+    ProjectBench& operator=(const ProjectBench&) = delete;
+
+    bool Open() {
+        const bool opened = host_.View()->OpenProject((L"&" + header_.wstring()).c_str());
+        bench::BenchHost::Settle();
+        return opened && theAppF.document && host_.Boxes() == 0;
+    }
+
+    bool ReadRawFresh() { return ReadFresh(model_) == static_cast<std::int64_t>(bytes_.size()); }
+    bool SaveRawSteps() {
+        return SaveRaw(model_.parent_path() / "raw.raro", bytes_.data(), bytes_.size(), back_.data());
+    }
+
+    bool SaveThroughMenu() {
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, 57603, L"保存工程");
+        AppendMenuW(menu, MF_STRING, 57601, L"打开工程");
+        POINT at{kWidth / 3, kHeight / 3};
+        ClientToScreen(host_.ViewWindow(), &at);
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, at.x, at.y, 0, menuOwner_, nullptr);
+        DestroyMenu(menu);
+        bench::BenchHost::Settle();
+        host_.Frame()->SendMessage(WM_COMMAND, 57603, 0);
+        bench::BenchHost::Settle();
+        return host_.Boxes() == 0;
+    }
+
+    double MegaBytes() const { return static_cast<double>(bytes_.size()) / 1e6; }
+    std::int64_t FileBytes() const { return static_cast<std::int64_t>(bytes_.size()); }
+    std::uint64_t Entities() const { return entities_; }
+
+private:
+    bench::BenchHost host_;
+    HWND menuOwner_ = nullptr;
+    fs::path header_;
+    fs::path model_;
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> back_;
+    std::uint64_t entities_ = 0;
+    bool ready_ = false;
+    static inline bool made_ = false;
+    static inline std::unique_ptr<ProjectBench> instance_;
+};
+
+ProjectBench* BenchOrSkip(benchmark::State& state) {
+    ProjectBench* bench = ProjectBench::Get();
+    if (bench == nullptr) state.SkipWithError("no X display with GLX, or the project could not be made");
+    return bench;
+}
+
+// The program's seconds and the raw baseline's, iteration by iteration.
+class Pairs {
+public:
+    void Add(double seconds, double raw) {
+        if (seconds > 0.0) speeds_.push_back(raw / seconds);
+        program_.push_back(seconds);
+        raws_.push_back(raw);
+        total_ += seconds;
+        raw_ += raw;
+    }
+    void Report(benchmark::State& state, const ProjectBench& bench) {
+        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bench.FileBytes());
+        state.counters["MB"] = bench.MegaBytes();
+        state.counters["entities"] = static_cast<double>(bench.Entities());
+        if (speeds_.empty() || total_ <= 0.0) return;
+        std::sort(speeds_.begin(), speeds_.end());
+        state.counters["speed"] = raw_ / total_;
+        state.counters["speed_min"] = speeds_.front();
+        state.counters["speed_max"] = speeds_.back();
+        state.counters["raw_ms"] = bench::Median(raws_) * 1e3;
+        state.counters["program_ms"] = bench::Median(program_) * 1e3;
+    }
+
+private:
+    std::vector<double> speeds_;
+    std::vector<double> program_;
+    std::vector<double> raws_;
+    double total_ = 0.0;
+    double raw_ = 0.0;
+};
+
+void BM_ProgramOpen(benchmark::State& state) {
+    ProjectBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    Pairs pairs;
+    for (auto _ : state) {
+        bool read = false;
+        const double raw = SecondsOf([&] { read = bench->ReadRawFresh(); });
+        bool opened = false;
+        const double s = SecondsOf([&] { opened = bench->Open(); });
+        if (!read || !opened) {
+            state.SkipWithError(read ? "the open failed" : "the raw read failed");
+            return;
+        }
+        state.SetIterationTime(s);
+        pairs.Add(s, raw);
+    }
+    pairs.Report(state, *bench);
+}
+
+void BM_ProgramSave(benchmark::State& state) {
+    ProjectBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    Pairs pairs;
+    for (auto _ : state) {
+        bool rawDone = false;
+        const double raw = SecondsOf([&] { rawDone = bench->SaveRawSteps(); });
+        bool saved = false;
+        const double s = SecondsOf([&] { saved = bench->SaveThroughMenu(); });
+        if (!rawDone || !saved) {
+            state.SkipWithError(rawDone ? "the save failed" : "the raw steps failed");
+            return;
+        }
+        state.SetIterationTime(s);
+        pairs.Add(s, raw);
+    }
+    pairs.Report(state, *bench);
+}
+
+BENCHMARK(BM_ProgramOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgramSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+// benchmark_main's own main is not linked in: the host goes before the program ends.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    ProjectBench::Destroy();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,686 @@
+// The real program's plan view at building scale: the host started in this process with the
+// beam module (Korvath.kvx) on the display, two projects of one floor each, of 1 000 and of
+// 10 000 beams (one 6 m span each, every one named apart, "KL1" onwards, 300x600, with its
+// notation), shown whole in plan. Every iteration opens the one project (outside the measured
+// time), does the action and waits until the program would sit idle (the exposes and paints
+// it brings included), then the same with the other: the rows carry ms_1000 and ms_10000, the
+// medians of their times, and "ratio", the median of the iterations' ratios (10 000 over
+// 1 000), with its spread.
+//   BM_MenuOverView   a pop-up menu opened at the middle of the view and closed (its window
+//                     goes, and the view is shown again under it)
+//   BM_BoxSelection   a box from corner to corner of the view, as the default tool takes
+//                     it: a click on nothing, the pointer moved, a click; every beam selected
+//   BM_SaveThroughMenu the menu opened and closed, then the frame's save command
+//   BM_RepaintVsBare  a repaint after a change of the view (the plan moved by a pixel), and
+//                     a bare frame in the same context: every line the repaint drew, the
+//                     texts' strokes among them, caught once through OpenGL's feedback and
+//                     drawn from one vertex buffer with one call; after warm-up frames, in
+//                     turn (kPairs of each, their medians); ms_1000 and ms_10000 are the
+//                     repaints', bare_1000 and bare_10000 the bare frames', over_bare_* the
+//                     repaint's time over the bare frame's; immediate_over_bare_* the same
+//                     lines drawn in immediate mode (one glBegin a line, a colour a corner)
+//                     over the bare frame: the renderer's own cost of immediate vertices
+//   BM_OpenProject    the program's open of the project (the progress, the first frame and
+//                     the floor pane included) beside a raw read of its model file;
+//                     speed_1000, speed_10000 = raw read / open
+// Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// GLEW before the GL header, after the layer's (which gives the system headers APIENTRY).
+#include "platform/windows.h"
+#include <GL/glew.h>
+
+#include "bench/bench_host.h"
+#include "bench/paired_ratios.h"
+#include "host/shell/app_f.h"
+#include "host/shell/plugin_loader.h"
+#include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
+#include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/serialised_copy.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/gl/gl_context.h"
+
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
+}
+
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 950;
+constexpr int kSizes[2] = {1000, 10000};
+constexpr double kSpan = 6000.0;
+constexpr double kPitchX = 8000.0;
+constexpr double kPitchY = 6000.0;
+
+template <typename F> double MsOf(F&& action) {
+    const Clock::time_point start = Clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The window that owns the bench's pop-up menu: the menu is closed as soon as its loop
+// waits, that is once it is shown.
+LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ENTERIDLE) EndMenu();
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// What a frame drew, caught through OpenGL's feedback in window pixels: lines and the
+// triangles of its polygons, each corner with its colour.
+struct FeedbackCorner {
+    float position[3];
+    std::uint8_t colour[4];
+};
+
+struct FrameCapture {
+    std::vector<FeedbackCorner> lines;
+    std::vector<FeedbackCorner> triangles;
+};
+
+// The feedback buffer the draw hook hands to OpenGL at the start of the floor's drawing,
+// while a capture is asked for.
+struct FeedbackState {
+    bool armed = false;
+    sys::GLContext* context = nullptr;
+    std::vector<float> buffer;
+};
+FeedbackState& Feedback() {
+    static FeedbackState state;
+    return state;
+}
+
+void FeedbackHook(sys::WorldDraw* draw, std::uint64_t) {
+    FeedbackState& f = Feedback();
+    if (!f.armed) return;
+    f.armed = false;
+    f.context = static_cast<sys::GLContext*>(draw);
+    glFeedbackBuffer(static_cast<GLsizei>(f.buffer.size()), GL_3D_COLOR, f.buffer.data());
+    glRenderMode(GL_FEEDBACK);
+}
+
+FeedbackCorner CornerAt(const float* v) {
+    FeedbackCorner c{};
+    c.position[0] = v[0];
+    c.position[1] = v[1];
+    c.position[2] = 0.0f;
+    for (int i = 0; i < 4; ++i)
+        c.colour[i] = static_cast<std::uint8_t>(std::clamp(v[3 + i], 0.0f, 1.0f) * 255.0f + 0.5f);
+    return c;
+}
+
+// Reads the feedback tokens; false when the buffer overflowed or holds what is not understood.
+bool ParseFeedback(const float* data, GLint count, FrameCapture* out) {
+    constexpr int kVertex = 7; // x, y, z, r, g, b, a
+    GLint i = 0;
+    while (i < count) {
+        const auto token = static_cast<GLint>(data[i++]);
+        switch (token) {
+        case GL_POINT_TOKEN:
+        case GL_BITMAP_TOKEN:
+        case GL_DRAW_PIXEL_TOKEN:
+        case GL_COPY_PIXEL_TOKEN: i += kVertex; break;
+        case GL_PASS_THROUGH_TOKEN: i += 1; break;
+        case GL_LINE_TOKEN:
+        case GL_LINE_RESET_TOKEN:
+            out->lines.push_back(CornerAt(data + i));
+            out->lines.push_back(CornerAt(data + i + kVertex));
+            i += 2 * kVertex;
+            break;
+        case GL_POLYGON_TOKEN: {
+            const auto n = static_cast<GLint>(data[i++]);
+            for (GLint k = 1; k + 1 < n; ++k) {
+                out->triangles.push_back(CornerAt(data + i));
+                out->triangles.push_back(CornerAt(data + i + k * kVertex));
+                out->triangles.push_back(CornerAt(data + i + (k + 1) * kVertex));
+            }
+            i += n * kVertex;
+            break;
+        }
+        default: return false;
+        }
+    }
+    return i == count;
+}
+
+// The captured frame in one vertex buffer, drawn with one call for the lines and one for the
+// triangles in window pixels, in the context's own frame.
+class BareFrame {
+public:
+    explicit BareFrame(const FrameCapture& capture) {
+        lines_ = static_cast<GLsizei>(capture.lines.size());
+        triangles_ = static_cast<GLsizei>(capture.triangles.size());
+        lineCorners_ = capture.lines;
+        std::vector<FeedbackCorner> all(capture.lines);
+        all.insert(all.end(), capture.triangles.begin(), capture.triangles.end());
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(FeedbackCorner)), all.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+    ~BareFrame() {
+        if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
+    }
+    BareFrame(const BareFrame&) = delete;
+    BareFrame& operator=(const BareFrame&) = delete;
+
+    GLsizei Lines() const { return lines_ / 2; }
+    // The context went, and the buffer with it.
+    void Forget() { buffer_ = 0; }
+
+    void Draw(sys::GLContext& gl, sys::ViewTransform& view, int width, int height) const {
+        gl.BeginFrame(&view, 0.0, 0.0, width, height);
+        gl.BeginOverlay();
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, sizeof(FeedbackCorner),
+                        reinterpret_cast<const void*>(offsetof(FeedbackCorner, position)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(FeedbackCorner),
+                       reinterpret_cast<const void*>(offsetof(FeedbackCorner, colour)));
+        glDrawArrays(GL_LINES, 0, lines_);
+        glDrawArrays(GL_TRIANGLES, lines_, triangles_);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        gl.EndOverlay();
+        gl.EndFrame();
+    }
+
+    // The same lines in immediate mode, each of its own glBegin with its corners' colours: what
+    // the renderer's own handling of immediate vertices costs, without any drawing code.
+    void DrawImmediate(sys::GLContext& gl, sys::ViewTransform& view, int width, int height) const {
+        gl.BeginFrame(&view, 0.0, 0.0, width, height);
+        gl.BeginOverlay();
+        for (std::size_t i = 0; i + 1 < lineCorners_.size(); i += 2) {
+            glBegin(GL_LINES);
+            glColor4ubv(lineCorners_[i].colour);
+            glVertex2fv(lineCorners_[i].position);
+            glColor4ubv(lineCorners_[i + 1].colour);
+            glVertex2fv(lineCorners_[i + 1].position);
+            glEnd();
+        }
+        gl.EndOverlay();
+        gl.EndFrame();
+    }
+
+private:
+    std::vector<FeedbackCorner> lineCorners_;
+    GLuint buffer_ = 0;
+    GLsizei lines_ = 0;
+    GLsizei triangles_ = 0;
+};
+
+// The file read whole into memory of its own; the bytes read, or -1.
+std::int64_t ReadRaw(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    std::int64_t total = -1;
+    if (::fstat(fd, &st) == 0) {
+        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(st.st_size));
+        std::size_t got = 0;
+        while (got < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        total = static_cast<std::int64_t>(got);
+    }
+    ::close(fd);
+    return total;
+}
+
+class ViewBench {
+public:
+    static ViewBench* Get() {
+        if (!made_) {
+            made_ = true;
+            instance_ = std::make_unique<ViewBench>();
+            if (!instance_->ready_) instance_.reset();
+        }
+        return instance_.get();
+    }
+    // Before the program ends, while the window layer's state is still there.
+    static void Destroy() { instance_.reset(); }
+
+    ViewBench() : host_("quarnel-view-bench-", {bench::ProgramFolder() / "Korvath.kvx"}, kWidth, kHeight) {
+        if (!host_.Running()) return;
+        sys::DocumentA::SetSnapSwitch(false);
+        maker_ = LoadLibraryW((bench::ProgramFolder() / "bench_modules" / "BeamMaker.kvx").wstring().c_str());
+        if (maker_ == nullptr) return;
+        make_ = FindEntryPoint(maker_);
+        beamClass_ = KorvathClass("ZrdFoucs");
+        if (make_ == nullptr || beamClass_ == nullptr) return;
+        RECT client{};
+        GetClientRect(host_.ViewWindow(), &client);
+        width_ = client.right - client.left;
+        height_ = client.bottom - client.top;
+        menuOwner_ = MakeMenuOwner();
+        for (int i = 0; i < 2; ++i)
+            if (!MakeProject(i)) return;
+        sys::DocumentA::AddDrawHook(&FeedbackHook);
+        ready_ = menuOwner_ != nullptr;
+    }
+
+    ~ViewBench() {
+        DropBare();
+        if (menuOwner_ != nullptr) DestroyWindow(menuOwner_);
+        // Its beams were read into the beam module's own class: nothing of the maker is left.
+        if (maker_ != nullptr) FreeLibrary(maker_);
+    }
+    ViewBench(const ViewBench&) = delete;
+    ViewBench& operator=(const ViewBench&) = delete;
+
+    sys::DocumentA& Document() { return *theAppF.document; }
+    int Boxes() const { return host_.Boxes(); }
+
+    // The project of that size opened as a user opens it, the floor shown whole.
+    bool Open(int which) {
+        if (open_ == which) return true;
+        DropBare();
+        open_ = -1;
+        if (!host_.View()->OpenProject((L"&" + headers_[which].wstring()).c_str())) return false;
+        bench::BenchHost::Settle();
+        if (!theAppF.document) return false;
+        ShowWhole();
+        open_ = which;
+        return static_cast<int>(Floor().Entries().size()) == kSizes[which];
+    }
+
+    // The program's open of the project; the milliseconds of the open and of a raw read of
+    // its model file.
+    bool TimeOpen(int which, double* openMs, double* rawMs) {
+        std::int64_t got = -1;
+        *rawMs = MsOf([&] { got = ReadRaw(models_[which]); });
+        DropBare();
+        open_ = -1;
+        bool opened = false;
+        *openMs = MsOf([&] {
+            opened = host_.View()->OpenProject((L"&" + headers_[which].wstring()).c_str());
+            bench::BenchHost::Settle();
+        });
+        if (!opened || got <= 0) return false;
+        ShowWhole();
+        open_ = which;
+        return true;
+    }
+
+    // The floor whole, with a margin round it where a click meets nothing.
+    void ShowWhole() {
+        Document().ZoomExtents();
+        Document().OnMouseWheel(0, -WHEEL_DELTA, width_ / 2, height_ / 2); // and redraws
+        bench::BenchHost::Settle();
+    }
+
+    void MenuOverView() {
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, 57603, L"保存工程");
+        AppendMenuW(menu, MF_STRING, 57601, L"打开工程");
+        AppendMenuW(menu, MF_STRING, 57600, L"新建工程");
+        POINT at{width_ / 2, height_ / 2};
+        ClientToScreen(host_.ViewWindow(), &at);
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, at.x, at.y, 0, menuOwner_, nullptr);
+        DestroyMenu(menu);
+        bench::BenchHost::Settle();
+    }
+
+    void SaveThroughMenu() {
+        MenuOverView();
+        host_.Frame()->SendMessage(WM_COMMAND, 57603, 0);
+        bench::BenchHost::Settle();
+    }
+
+    // Corner to corner; true when every beam was selected.
+    bool BoxSelection() {
+        HWND view = host_.ViewWindow();
+        const LPARAM from = MAKELPARAM(2, 2);
+        const LPARAM to = MAKELPARAM(width_ - 3, height_ - 3);
+        SendMessageW(view, WM_MOUSEMOVE, 0, from);
+        SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, from);
+        SendMessageW(view, WM_LBUTTONUP, 0, from);
+        SendMessageW(view, WM_MOUSEMOVE, 0, to);
+        SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, to);
+        SendMessageW(view, WM_LBUTTONUP, 0, to);
+        bench::BenchHost::Settle();
+        return static_cast<int>(Document().SelectionCount()) == kSizes[open_];
+    }
+
+    void ClearSelection() {
+        SendMessageW(host_.ViewWindow(), WM_KEYDOWN, VK_ESCAPE, 0);
+        Document().ClearSelection(false);
+        Document().Redraw();
+        bench::BenchHost::Settle();
+    }
+
+    // A change of the view: the plan moved by a pixel, one way or back.
+    void RepaintAfterChange() {
+        const double pixel = Document().View() ? Document().View()->scale : 1.0;
+        Document().PanByWorld(shift_ ? -pixel : pixel, 0.0); // and redraws
+        shift_ = !shift_;
+        bench::BenchHost::Settle();
+    }
+
+    // The bare frame of the open project in the view's context, caught from one repaint the
+    // first time the project is shown.
+    const BareFrame* Bare() {
+        FrameCapture& capture = captures_[open_];
+        if (capture.lines.empty() && !Capture(&capture)) return nullptr;
+        if (!bare_) {
+            if (!Document().Context()->MakeCurrent()) return nullptr;
+            bare_ = std::make_unique<BareFrame>(capture);
+            wglMakeCurrent(nullptr, nullptr);
+        }
+        return bare_.get();
+    }
+
+    void DrawBare(const BareFrame& bare, bool immediate = false) {
+        sys::GLContext* gl = Document().Context();
+        sys::ViewTransform view = gl->GetViewTransform() ? *gl->GetViewTransform() : sys::ViewTransform();
+        if (immediate)
+            bare.DrawImmediate(*gl, view, width_, height_);
+        else
+            bare.Draw(*gl, view, width_, height_);
+        bench::BenchHost::Settle();
+    }
+
+private:
+    bool Capture(FrameCapture* out) {
+        FeedbackState& f = Feedback();
+        bool caught = false;
+        for (std::size_t size = 1u << 24; size <= (1u << 30) && !caught; size *= 4) {
+            f.buffer.assign(size, 0.0f);
+            f.armed = true;
+            f.context = nullptr;
+            Document().Redraw();
+            if (f.context == nullptr || !f.context->MakeCurrent()) break;
+            const GLint count = glRenderMode(GL_RENDER);
+            *out = FrameCapture();
+            caught = count >= 0 && ParseFeedback(f.buffer.data(), count, out);
+            wglMakeCurrent(nullptr, nullptr);
+        }
+        f.buffer = {};
+        return caught && !out->lines.empty();
+    }
+
+    // The bare frame's buffer goes while its context is current, before a project changes.
+    void DropBare() {
+        if (!bare_) return;
+        sys::GLContext* gl = theAppF.document ? theAppF.document->Context() : nullptr;
+        if (gl && gl->MakeCurrent()) {
+            bare_.reset();
+            wglMakeCurrent(nullptr, nullptr);
+        } else {
+            bare_->Forget(); // its context went with its buffer
+            bare_.reset();
+        }
+    }
+
+    static const sys::ClassDescriptor* KorvathClass(const char* name) {
+        for (const auto& [descriptor, module] : sys::GetClassModuleMap())
+            if (module == "KORVATH" && std::string(descriptor->name) == name) return descriptor;
+        return nullptr;
+    }
+
+    HWND MakeMenuOwner() {
+        WNDCLASSW cls{};
+        cls.lpfnWndProc = &MenuOwnerProc;
+        cls.lpszClassName = L"ViewBenchMenuOwner";
+        RegisterClassW(&cls);
+        return CreateWindowExW(0, cls.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                               nullptr);
+    }
+
+    sys::InDatabase& Database() { return *Document().GetInDatabase(); }
+    sys::InBlockTable& Floor() {
+        return *static_cast<sys::InBlockTable*>(Database().Lookup(Database().CurrentFloorId()));
+    }
+
+    // A project of one floor of that many beams, saved.
+    bool MakeProject(int which) {
+        const int beams = kSizes[which];
+        const std::wstring name = L"view_bench_" + std::to_wstring(beams);
+        const fs::path location = host_.Root() / "projects";
+        fs::create_directories(location);
+        if (!host_.View()->CreateProject(location.wstring(), name) || !theAppF.document) return false;
+        const int columns = static_cast<int>(std::ceil(std::sqrt(beams * kPitchY / kPitchX)));
+        sys::Transaction* transaction = Database().BeginTransaction();
+        for (int i = 0; i < beams; ++i) {
+            const std::wstring beamName = L"KL" + std::to_wstring(i + 1);
+            korvath::testing::BeamRecipe recipe;
+            recipe.name = beamName.c_str();
+            recipe.y = (i / columns) * kPitchY;
+            const double x = (i % columns) * kPitchX;
+            recipe.spans = {{x, x + kSpan}};
+            make_(korvath::testing::kMakeBeam, &recipe);
+            std::unique_ptr<sys::HandledObject> made(recipe.made);
+            std::unique_ptr<sys::HandledObject> beam(beamClass_->factory());
+            if (!made || !beam) return false;
+            sys::CloneBySerialising(made.get(), beam.get());
+            auto* entity = static_cast<sys::Entity*>(beam.get());
+            if (transaction->AddObject(entity) == 0) return false;
+            Floor().AppendEntity(entity);
+        }
+        transaction->Commit();
+        if (!host_.View()->SaveProject()) return false;
+        headers_[which] = location / name / (name + L".zaz");
+        models_[which] = location / name / fs::path(u8"楼层") / (name + L".raro");
+        open_ = which;
+        return fs::exists(models_[which]);
+    }
+
+    bench::BenchHost host_;
+    HMODULE maker_ = nullptr;
+    sys::EntryPointFunction make_ = nullptr;
+    const sys::ClassDescriptor* beamClass_ = nullptr;
+    HWND menuOwner_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    fs::path headers_[2];
+    fs::path models_[2];
+    int open_ = -1;
+    bool shift_ = false;
+    FrameCapture captures_[2];
+    std::unique_ptr<BareFrame> bare_;
+    bool ready_ = false;
+    static inline bool made_ = false;
+    static inline std::unique_ptr<ViewBench> instance_;
+};
+
+ViewBench* BenchOrSkip(benchmark::State& state) {
+    ViewBench* bench = ViewBench::Get();
+    if (bench == nullptr) state.SkipWithError("no X display with GLX, or the host or its beams could not be made");
+    return bench;
+}
+
+// The milliseconds of each size, iteration by iteration.
+struct SizeTimes {
+    std::vector<double> ms[2];
+    std::vector<double> ratios;
+    void Add(double small, double large) {
+        ms[0].push_back(small);
+        ms[1].push_back(large);
+        if (small > 0) ratios.push_back(large / small);
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["ms_1000"] = bench::Median(ms[0]);
+        state.counters["ms_10000"] = bench::Median(ms[1]);
+        bench::SetRatioCounters(state, "ratio", ratios);
+    }
+};
+
+// An action timed on each project in turn; `action` answers false when it did not do what
+// it should, `after` (not timed) puts the view back.
+template <typename Action, typename After>
+void TimeOnBoth(benchmark::State& state, Action action, After after) {
+    ViewBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    SizeTimes times;
+    for (auto _ : state) {
+        double ms[2] = {0, 0};
+        for (int which = 0; which < 2; ++which) {
+            if (!bench->Open(which)) {
+                state.SkipWithError("the project did not open");
+                return;
+            }
+            bool done = true;
+            ms[which] = MsOf([&] { done = action(*bench); });
+            after(*bench);
+            if (!done) {
+                state.SkipWithError("the action did not do what it should");
+                return;
+            }
+        }
+        state.SetIterationTime((ms[0] + ms[1]) / 1000.0);
+        times.Add(ms[0], ms[1]);
+    }
+    times.Report(state);
+}
+
+void Nothing(ViewBench&) {}
+
+void BM_MenuOverView(benchmark::State& state) {
+    TimeOnBoth(
+        state,
+        [](ViewBench& b) {
+            b.MenuOverView();
+            return true;
+        },
+        Nothing);
+}
+
+void BM_BoxSelection(benchmark::State& state) {
+    TimeOnBoth(
+        state, [](ViewBench& b) { return b.BoxSelection(); }, [](ViewBench& b) { b.ClearSelection(); });
+}
+
+void BM_SaveThroughMenu(benchmark::State& state) {
+    TimeOnBoth(
+        state,
+        [](ViewBench& b) {
+            const int boxes = b.Boxes();
+            b.SaveThroughMenu();
+            return b.Boxes() == boxes;
+        },
+        Nothing);
+}
+
+// In each iteration, on each project: warm-up frames of both kinds first (the frames just
+// after an open compile the renderer's shaders for the view's new context and stroke the
+// texts), then kPairs repaints and bare frames in turn; the medians of the pairs count.
+constexpr int kWarmUpFrames = 2;
+constexpr int kPairs = 3;
+
+void BM_RepaintVsBare(benchmark::State& state) {
+    ViewBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    SizeTimes repaints, bares;
+    std::vector<double> over[2];
+    std::vector<double> immediate[2];
+    GLsizei lines[2] = {0, 0};
+    for (auto _ : state) {
+        double ms[2] = {0, 0};
+        double bareMs[2] = {0, 0};
+        for (int which = 0; which < 2; ++which) {
+            const BareFrame* bare = bench->Open(which) ? bench->Bare() : nullptr;
+            if (bare == nullptr) {
+                state.SkipWithError("the project did not open, or its frame was not caught");
+                return;
+            }
+            lines[which] = bare->Lines();
+            for (int i = 0; i < kWarmUpFrames; ++i) {
+                bench->RepaintAfterChange();
+                bench->DrawBare(*bare);
+            }
+            std::vector<double> pairRepaint, pairBare, pairImmediate;
+            for (int i = 0; i < kPairs; ++i) {
+                pairRepaint.push_back(MsOf([&] { bench->RepaintAfterChange(); }));
+                pairBare.push_back(MsOf([&] { bench->DrawBare(*bare); }));
+                pairImmediate.push_back(MsOf([&] { bench->DrawBare(*bare, true); }));
+            }
+            ms[which] = bench::Median(pairRepaint);
+            bareMs[which] = bench::Median(pairBare);
+            immediate[which].push_back(bench::Median(pairImmediate) / bareMs[which]);
+            over[which].push_back(ms[which] / bareMs[which]);
+        }
+        state.SetIterationTime((ms[0] + ms[1]) / 1000.0);
+        repaints.Add(ms[0], ms[1]);
+        bares.Add(bareMs[0], bareMs[1]);
+    }
+    repaints.Report(state);
+    state.counters["bare_1000"] = bench::Median(bares.ms[0]);
+    state.counters["bare_10000"] = bench::Median(bares.ms[1]);
+    state.counters["over_bare_1000"] = bench::Median(over[0]);
+    state.counters["over_bare_10000"] = bench::Median(over[1]);
+    state.counters["immediate_over_bare_1000"] = bench::Median(immediate[0]);
+    state.counters["immediate_over_bare_10000"] = bench::Median(immediate[1]);
+    state.counters["lines_10000"] = lines[1];
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    ViewBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    SizeTimes times;
+    std::vector<double> speeds[2];
+    for (auto _ : state) {
+        double ms[2] = {0, 0};
+        for (int which = 0; which < 2; ++which) {
+            double raw = 0;
+            if (!bench->TimeOpen(which, &ms[which], &raw)) {
+                state.SkipWithError("the project did not open");
+                return;
+            }
+            speeds[which].push_back(raw / ms[which]);
+        }
+        state.SetIterationTime((ms[0] + ms[1]) / 1000.0);
+        times.Add(ms[0], ms[1]);
+    }
+    times.Report(state);
+    state.counters["speed_1000"] = bench::Median(speeds[0]);
+    state.counters["speed_10000"] = bench::Median(speeds[1]);
+}
+
+// Real time: llvmpipe rasterises on threads of its own, and the X server runs apart.
+BENCHMARK(BM_MenuOverView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BoxSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveThroughMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RepaintVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+// benchmark_main's own main is not linked in: the host goes before the program ends.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    ViewBench::Destroy();
+    benchmark::Shutdown();
+    return 0;
+}

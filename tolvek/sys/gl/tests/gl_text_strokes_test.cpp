@@ -1,0 +1,198 @@
+// The texts' strokes a context keeps: stroked once for the same text, height, alignment, width
+// factor, pitch and codes wherever and at whatever angle it stands, stroked anew for any other,
+// dropped when no frame asks for them; and drawn where the text's own pushed frame drew them.
+#include <cmath>
+
+#include "tolvek/sys/gl/tests/gl_fixture.h"
+#include "tolvek/sys/gl/text_draw.h"
+#include "tolvek/sys/gl/text_stroke_cache.h"
+#include "tolvek/sys/shx/text_type.h"
+
+namespace {
+
+using namespace gltest;
+using sys::GLContext;
+using sys::Point3d;
+using sys::TextStrokeCache;
+
+// Without fonts every character is the default glyph, a question mark of several strokes.
+TEST(TextStrokeCache, TheSameTextIsStrokedOnce) {
+    TextType noFonts;
+    TextStrokeCache cache;
+    const TextStrokeCache::Strokes& first = cache.Get(noFonts, L"AB", 10.0f, 0, 1.0f, nullptr, true);
+    ASSERT_GT(first.starts.size(), 1u);
+    for (std::size_t i = 0; i < first.starts.size(); ++i)
+        EXPECT_GE(first.StripEnd(i) - first.starts[i], 2u) << "strip " << i;
+    const std::vector<float> points = first.points;
+    EXPECT_EQ(&cache.Get(noFonts, L"AB", 10.0f, 0, 1.0f, nullptr, true), &first);
+    EXPECT_EQ(first.points, points);
+    EXPECT_EQ(cache.Stroked(), 1u);
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(cache.KeptPoints(), points.size() / 2);
+}
+
+TEST(TextStrokeCache, AnyOtherArgumentIsStrokedAnew) {
+    TextType noFonts;
+    TextStrokeCache cache;
+    const float pitch = 12.0f, otherPitch = 13.0f;
+    struct Case {
+        const wchar_t* text;
+        float height;
+        unsigned alignment;
+        float widthFactor;
+        const float* pitch;
+        bool codes;
+    };
+    const Case cases[] = {
+        {L"AB", 10.0f, 0, 1.0f, nullptr, true},   {L"AC", 10.0f, 0, 1.0f, nullptr, true},
+        {L"AB", 11.0f, 0, 1.0f, nullptr, true},   {L"AB", 10.0f, 1, 1.0f, nullptr, true},
+        {L"AB", 10.0f, 0, 0.7f, nullptr, true},   {L"AB", 10.0f, 0, 1.0f, &pitch, true},
+        {L"AB", 10.0f, 0, 1.0f, &otherPitch, true}, {L"AB", 10.0f, 0, 1.0f, nullptr, false},
+        {L"ABC", 10.0f, 0, 1.0f, nullptr, true},
+    };
+    std::uint64_t stroked = 0;
+    for (const Case& c : cases) {
+        cache.Get(noFonts, c.text, c.height, c.alignment, c.widthFactor, c.pitch, c.codes);
+        EXPECT_EQ(cache.Stroked(), ++stroked) << stroked;
+    }
+    // Each again: all kept.
+    for (const Case& c : cases) cache.Get(noFonts, c.text, c.height, c.alignment, c.widthFactor, c.pitch, c.codes);
+    EXPECT_EQ(cache.Stroked(), stroked);
+    EXPECT_EQ(cache.Size(), std::size(cases));
+}
+
+// The strokes are those the style sends, in the text's own frame.
+TEST(TextStrokeCache, StrokesAreTheStylesOwn) {
+    TextType noFonts;
+    TextStrokeCache cache;
+    struct Recorder final : ShxDraw {
+        std::vector<float> points;
+        void BeginStroke(float x, float y) override { points.insert(points.end(), {x, y}); }
+        void EndStroke() override {}
+        void LineTo(float x, float y) override { points.insert(points.end(), {x, y}); }
+    } direct;
+    noFonts.DrawTextLines(&direct, L"A\nBC", 10.0f, 5, 0.8f, 14.0f, true);
+    const float pitch = 14.0f;
+    EXPECT_EQ(cache.Get(noFonts, L"A\nBC", 10.0f, 5, 0.8f, &pitch, true).points, direct.points);
+}
+
+TEST(TextStrokeCache, StrokesNotAskedForAreDropped) {
+    TextType noFonts;
+    TextStrokeCache cache;
+    cache.Get(noFonts, L"kept", 10.0f, 0, 1.0f, nullptr, true);
+    cache.Get(noFonts, L"dropped", 10.0f, 0, 1.0f, nullptr, true);
+    for (std::uint64_t frame = 0; frame < 3 * TextStrokeCache::kIdleFrames; ++frame) {
+        cache.StartFrame();
+        cache.Get(noFonts, L"kept", 10.0f, 0, 1.0f, nullptr, true);
+    }
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(cache.Stroked(), 2u);
+    EXPECT_EQ(cache.KeptPoints(), cache.Get(noFonts, L"kept", 10.0f, 0, 1.0f, nullptr, true).Points());
+}
+
+constexpr int kW = 240, kH = 120;
+
+class TextOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GLX();
+        LoadHostFonts();
+        view_ = std::make_unique<GlView>(40, 40, kW, kH);
+        ASSERT_TRUE(view_->gl);
+        transform_ = PlanView(0, 0, 0.5);
+    }
+    std::vector<std::uint32_t> Picture(const std::function<void(GLContext&)>& draw) {
+        view_->Frame(transform_, [&](GLContext& gl) {
+            gl.SetColor(255, 255, 255);
+            draw(gl);
+        });
+        return view_->Shown();
+    }
+
+    std::unique_ptr<GlView> view_;
+    sys::ViewTransform transform_;
+};
+
+// Drawn in two frames at other places and angles, a text is stroked once.
+TEST_F(TextOnScreen, ATextMovedAndTurnedIsNotStrokedAgain) {
+    const std::uint64_t before = view_->gl->TextStrokes().Stroked();
+    Picture([](GLContext& gl) { gl.DrawText(Point3d(-40, 0, 0), L"KL1(2) 300×600", 8.0f, 0.0f, 1, 0.7f); });
+    Picture([](GLContext& gl) {
+        gl.DrawText(Point3d(10, -15, 0), L"KL1(2) 300×600", 8.0f, 1.2f, 1, 0.7f);
+        gl.DrawText(Point3d(20, 15, 0), L"KL1(2) 300×600", 8.0f, -0.4f, 1, 0.7f);
+    });
+    EXPECT_EQ(view_->gl->TextStrokes().Stroked(), before + 1);
+    Picture([](GLContext& gl) { gl.DrawText(Point3d(10, -15, 0), L"KL2(2) 300×600", 8.0f, 1.2f, 1, 0.7f); });
+    EXPECT_EQ(view_->gl->TextStrokes().Stroked(), before + 2);
+}
+
+// Where the text's own frame, pushed, moved and turned, drew the style's strokes as line strips:
+// a text's strokes drawn as one run of segments light the same pixels, and a dashed text keeps
+// its dashes running along each stroke.
+TEST_F(TextOnScreen, TextsLandWhereTheirOwnFrameDrewThem) {
+    struct Case {
+        Point3d at;
+        float angle;
+        int alignment;
+        bool lines;
+        bool dashed;
+    };
+    const Case cases[] = {{Point3d(-50, -10, 0), 0.0f, 0, false, false},
+                          {Point3d(5, 3, 0), 0.6f, 5, false, false},
+                          {Point3d(-20, 20, 0), -1.1f, 2, true, false},
+                          {Point3d(0, -20, 0), 3.0f, 9, true, false},
+                          {Point3d(-50, -10, 0), 0.0f, 0, false, true},
+                          {Point3d(5, 3, 0), 0.6f, 5, true, true}};
+    const wchar_t* text = L"C25@150\n钢筋%%130 2×3";
+    for (const Case& c : cases) {
+        const std::vector<std::uint32_t> drawn = Picture([&](GLContext& gl) {
+            gl.SetStipple(c.dashed);
+            if (c.lines)
+                gl.DrawTextScaled(c.at, text, 7.0f, c.angle, c.alignment, 0.8f, 9.0f);
+            else
+                gl.DrawText(c.at, text, 7.0f, c.angle, c.alignment, 0.8f);
+        });
+        const std::vector<std::uint32_t> pushed = Picture([&](GLContext& gl) {
+            gl.SetStipple(c.dashed);
+            gl.PushMatrix();
+            gl.TranslateBy(c.at);
+            if (c.angle != 0.0f) gl.Rotate(c.angle, Point3d(0, 0, 1));
+            if (c.lines)
+                GlobalTextType.DrawTextLines(&sys::GlobalTextDraw, text, 7.0f, static_cast<unsigned>(c.alignment),
+                                             0.8f, 9.0f, true);
+            else
+                GlobalTextType.DrawText(&sys::GlobalTextDraw, text, 7.0f, static_cast<unsigned>(c.alignment), 0.8f,
+                                        true);
+            gl.PopMatrix();
+        });
+        ASSERT_GT(Count(drawn, [](std::uint32_t p) { return p != kBlack; }), 40) << c.angle;
+        long differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            differing += drawn[i] != pushed[i];
+        EXPECT_EQ(differing, 0) << c.angle << (c.dashed ? " dashed" : "");
+    }
+}
+
+// Into a display list the text goes in its own frame, as the style strokes it: the list draws
+// what the text drawn at once draws.
+TEST_F(TextOnScreen, ATextInAListDrawsAsOneDrawnAtOnce) {
+    const auto text = [](GLContext& gl) { gl.DrawText(Point3d(-30, 5, 0), L"楼板 LB1 h=120", 9.0f, 0.3f, 0, 1.0f); };
+    const std::vector<std::uint32_t> atOnce = Picture(text);
+    int list = 0;
+    const std::vector<std::uint32_t> fromList = Picture([&](GLContext& gl) {
+        list = gl.NewListName();
+        gl.BeginList(list, GL_COMPILE);
+        text(gl);
+        gl.EndList();
+        gl.CallList(list);
+    });
+    view_->gl->MakeCurrent();
+    view_->gl->DeleteList(list);
+    long differing = 0;
+    for (std::size_t i = 0; i < atOnce.size(); ++i)
+        differing += atOnce[i] != fromList[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Count(atOnce, [](std::uint32_t p) { return p != kBlack; }), 100);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+// sys::TextStrokeCache: the strokes of the texts a context has drawn, by what was stroked, so
+// that a view showing the same texts frame after frame runs their glyphs' shape programs once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TextType;
+
+namespace sys {
+
+// Strokes are kept in the text's own frame (the insertion point at the origin, unturned), so
+// that the same text at another place or angle finds them too. They are keyed by everything
+// the style strokes with: the text as far as the style reads it, the height, the alignment,
+// the width factor, the line pitch of a text of several lines, whether %%nnn codes are
+// expanded, and the style's two fonts. Strokes not asked for in kIdleFrames frames are
+// dropped; past kMaxPoints points in all, a text is stroked for the one call and not kept.
+class TextStrokeCache {
+public:
+    static constexpr std::uint64_t kIdleFrames = 32;
+    static constexpr std::size_t kMaxPoints = 16u << 20;
+
+    // The line strips of one text: point k is (points[2k], points[2k + 1]); strip i runs from
+    // point starts[i] to the point before starts[i + 1] (the last one to the end), and holds
+    // two points at least.
+    struct Strokes {
+        std::vector<float> points;
+        std::vector<std::uint32_t> starts;
+        std::uint64_t lastFrame = 0;
+        std::size_t Points() const { return points.size() / 2; }
+        std::size_t StripEnd(std::size_t i) const { return i + 1 < starts.size() ? starts[i + 1] : Points(); }
+    };
+
+    // A new frame: every kIdleFrames frames the strokes not asked for as long are dropped.
+    void StartFrame();
+    // The text's strokes as `style` strokes it (TextType::DrawTextLines with a pitch, else
+    // TextType::DrawText): the kept ones, or stroked now. Valid until the next call.
+    const Strokes& Get(TextType& style, const wchar_t* text, float height, unsigned alignment, float widthFactor,
+                       const float* linePitch, bool codes);
+
+    std::size_t Size() const { return entries_.size(); }
+    std::size_t KeptPoints() const { return keptPoints_; }
+    // Texts stroked so far, kept or not: a text asked for again while kept adds nothing.
+    std::uint64_t Stroked() const { return stroked_; }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    template <typename T> void Append(const T& value) {
+        key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void Stroke(TextType& style, const wchar_t* text, float height, unsigned alignment, float widthFactor,
+                const float* linePitch, bool codes, Strokes& out);
+
+    std::unordered_map<std::string, Strokes, KeyHash, std::equal_to<>> entries_;
+    std::string key_;
+    Strokes scratch_; // a text that is not kept
+    std::size_t keptPoints_ = 0;
+    std::uint64_t frame_ = 0;
+    std::uint64_t stroked_ = 0;
+};
+
+} // namespace sys

@@ -303,6 +303,9 @@ bool CMainFrame::CreateFloorPanes() {
     m_propertyPane->EnableDocking(CBRS_ALIGN_ANY);
     m_propertyPane->DockToWindow(m_floorPane.get(), CBRS_ALIGN_BOTTOM);
 
+    // The form pane makes its window when the first form is shown in it.
+    m_dockFormPane = std::make_unique<DockFormPane>();
+
     return true;
 }
 
@@ -526,9 +529,9 @@ void CMainFrame::GetSelectedFloors(std::vector<std::uint64_t>& out) {
 }
 
 void CMainFrame::ShowDockForm(ui::Control* form) {
-    // The pane is made when the first form is shown; no form asks for the hosted one to go.
-    if (!m_dockFormPane) m_dockFormPane = std::make_unique<DockFormPane>();
-    m_dockFormPane->ShowForm(form ? this : nullptr, form);
+    // The pane's window is made when the first form is shown; no form asks for the hosted one
+    // to go.
+    if (m_dockFormPane) m_dockFormPane->ShowForm(form ? this : nullptr, form);
 }
 
 void CMainFrame::HideSidePanes(bool hideForm) {

@@ -160,7 +160,8 @@ TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
     EXPECT_EQ(frame->GetPropertyPane()->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
     EXPECT_EQ(frame->GetFloorPane()->GetControlBarStyle() & AFX_CBRS_CLOSE, 0u);
     // The form, rebar list and formwork panes are made on first use.
-    EXPECT_EQ(frame->GetDockFormPane(), nullptr);
+    ASSERT_NE(frame->GetDockFormPane(), nullptr);
+    EXPECT_EQ(frame->GetDockFormPane()->GetSafeHwnd(), nullptr);
     EXPECT_EQ(frame->GetRebarListPane(), nullptr);
     EXPECT_EQ(frame->GetMoldPane(), nullptr);
 
@@ -181,7 +182,7 @@ TEST_F(MainFrameStartTest, TheFirstStartFillsTheScreenAndTheNextOpensAsLeft) {
     // The property pane is made a fifth of the floor list's height, so the list keeps most.
     EXPECT_GT(propertyHeight * 100, (floorHeight + propertyHeight) * 10) << "the property pane is no strip";
     EXPECT_LT(propertyHeight * 100, (floorHeight + propertyHeight) * 25) << "nor half the column";
-    EXPECT_EQ(Frame()->GetDockFormPane(), nullptr);
+    EXPECT_EQ(Frame()->GetDockFormPane()->GetSafeHwnd(), nullptr);
     // A form shown in the form pane when the program ends is not there at the next start.
     ui::Form form;
     form.SetText(L"绘制梁");
@@ -192,7 +193,7 @@ TEST_F(MainFrameStartTest, TheFirstStartFillsTheScreenAndTheNextOpensAsLeft) {
     EXPECT_TRUE(::IsZoomed(Frame()->GetSafeHwnd()));
     EXPECT_EQ(WindowHeight(Frame()->GetFloorPane()), floorHeight);
     EXPECT_EQ(WindowHeight(Frame()->GetPropertyPane()), propertyHeight);
-    EXPECT_EQ(Frame()->GetDockFormPane(), nullptr) << "the form pane waits for a form";
+    EXPECT_EQ(Frame()->GetDockFormPane()->GetSafeHwnd(), nullptr) << "the form pane waits for a form";
 }
 
 TEST_F(MainFrameStartTest, ADockedFormBecomesAPlainChildOfTheFormPane) {

@@ -40,8 +40,11 @@ TEST(SpecificationEdit, LettersNumbersAndWholeSpecifications) {
         {L"C12", Spec(1, 20), true, 3, 12}, // a whole specification
         {L"C20", Spec(3, 20), false, 0, 0}, // ... that changes nothing
         {L"B12.5", Spec(1, 20), true, 2, 12 | 0x80},
-        {L"J16", Spec(1, 20), true, 10, 16},
+        {L"J16", Spec(1, 20), true, 10, 20}, // J is no grade of a specification: a letter alone
         {L"C120", Spec(1, 20), true, 3, 20}, // no specification: read as a letter alone
+        {L"2C20", Spec(1, 8), true, 3, 20},  // the first specification in the text
+        {L"C20 ", Spec(1, 20), true, 3, 20}, // what follows it does not matter
+        {L"%%13220", Spec(1, 8), true, 3, 20}, // the symbol font's escape of grade 3, then 20
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::wstring(c.text).size() << " chars, case grade " << c.grade);

@@ -11,7 +11,8 @@
 namespace host::print {
 
 PipeSend SendExchangeDocument(const wchar_t* pipe, const std::string& bytes, unsigned timeoutMs) {
-    if (!WaitNamedPipeW(pipe, NMPWAIT_WAIT_FOREVER)) return PipeSend::NoServer;
+    // A busy server is waited for no longer than the write is.
+    if (!WaitNamedPipeW(pipe, timeoutMs)) return PipeSend::NoServer;
     HANDLE h = CreateFileW(pipe, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return PipeSend::OpenFailed;
 

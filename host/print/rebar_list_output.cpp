@@ -56,9 +56,14 @@ int RunRebarListOutput(const RebarListOutputJob& job, RebarListOutputUi& ui) {
         return 0;
     }
     const int copies = RebarListJobCopies(job.copiesText.c_str());
-    const int pages = PrintRebarList(job.source, job.outputText, copies, true, 0, false);
-    if (pages < 0) return -1;
-    return PrintRebarList(job.source, job.outputText, copies, false, pages, job.printCover, job.printOutputFile);
+    // The count runs the whole layout first, so a list that cannot be printed whole is not
+    // begun on paper.
+    int pages = PrintRebarList(job.source, job.outputText, copies, true, 0, false);
+    if (pages >= 0)
+        pages = PrintRebarList(job.source, job.outputText, copies, false, pages, job.printCover, job.printOutputFile);
+    if (pages >= 0) return pages;
+    ui.Message(pages == kRowTallerThanPage ? kRowTooTall : kPrinterFailed);
+    return -1;
 }
 
 } // namespace host::print

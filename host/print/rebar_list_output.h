@@ -15,6 +15,9 @@ inline constexpr const wchar_t* kOutputToPipe = L"写入料表";
 inline constexpr const wchar_t* kOutputToFile = L"打印到文件";
 // Shown when the chosen ".elb" file could not be written whole.
 inline constexpr const wchar_t* kListFileWriteFailed = L"料表文件写入失败！";
+// Shown when the printer could not print the list, or not all of it.
+inline constexpr const wchar_t* kPrinterFailed = L"打印机无法打开，料表未打印！";
+inline constexpr const wchar_t* kRowTooTall = L"料表中有一行高于一页纸，料表未打印！";
 
 class RebarListOutputUi {
 public:
@@ -49,8 +52,8 @@ std::string BuildRebarListDocument(const RebarListOutputJob& job);
 std::wstring RebarListFileFolder(const std::wstring& projectFolder, const std::wstring& projectText,
                                  const std::wstring& floorName);
 
-// Runs the command; the printer branch answers the pages printed (-1 when the printer could
-// not be opened), the other branches 0.
+// Runs the command; the printer branch answers the pages printed (-1, told, when the list
+// could not be printed whole), the other branches 0.
 int RunRebarListOutput(const RebarListOutputJob& job, RebarListOutputUi& ui);
 
 } // namespace host::print

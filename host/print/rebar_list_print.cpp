@@ -290,8 +290,9 @@ int PrintRebarList(const RebarListPrintSource& source, const std::wstring& print
     const DEVMODEW mode = RebarListPrinterMode(copies);
     const HDC dc = countOnly ? CreateICW(L"WINSPOOL", printer.c_str(), nullptr, &mode)
                              : CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, &mode);
-    if (!dc) return -1;
+    if (!dc) return kPrinterNotOpened;
     int pages = 0;
+    bool cut = false;
     {
         ui::GdiPlusHelper g(dc);
         FontPtr sketchFont = Font(L"Microsoft YaHei U Light", 9);
@@ -309,7 +310,7 @@ int PrintRebarList(const RebarListPrintSource& source, const std::wstring& print
         info.lpszOutput = outputFile;
         const bool started = countOnly || StartDocW(dc, &info) > 0;
         if (!started) {
-            pages = -1;
+            pages = kPrinterNotOpened;
         } else {
             if (printCover) {
                 if (!countOnly) StartPage(dc);
@@ -325,14 +326,17 @@ int PrintRebarList(const RebarListPrintSource& source, const std::wstring& print
                     layout.DrawPage(g, next, sketchFont.get(), textFont.get(), symbolFont.get(), pages, totalPages);
                 if (!countOnly) EndPage(dc);
                 // A row that does not fit an empty page would start page after page.
-                if (after == next) break;
+                if (after == next) {
+                    cut = true;
+                    break;
+                }
                 next = after;
             }
             if (!countOnly) EndDoc(dc);
         }
     }
     DeleteDC(dc);
-    return pages;
+    return cut ? kRowTallerThanPage : pages;
 }
 
 } // namespace host::print

@@ -67,9 +67,12 @@ private:
     const RebarListPrintSource* source_ = nullptr;
 };
 
+// What PrintRebarList answers when it could not print the whole list.
+inline constexpr int kPrinterNotOpened = -1;   // the printer or its document could not be started
+inline constexpr int kRowTallerThanPage = -2;  // a row does not fit an empty page: the list ends there
+
 // Prints the list on the named printer (to outputFile instead when given) and answers the
-// number of list pages, the cover not counted; -1 when the printer cannot be opened or the
-// document cannot be started. A row taller than an empty page ends the list there.
+// number of list pages, the cover not counted, or one of the two failures above.
 int PrintRebarList(const RebarListPrintSource& source, const std::wstring& printer, int copies, bool countOnly,
                    int totalPages, bool printCover, const wchar_t* outputFile = nullptr);
 

@@ -102,8 +102,21 @@ TEST_F(RebarListOutputTest, PrinterBranchCountsThenPrints) {
     job_.printOutputFile = out.c_str();
     EXPECT_EQ(RunRebarListOutput(job_, ui_), 1);
     EXPECT_TRUE(fs::exists(dir_ / "printed.pdf"));
+    EXPECT_TRUE(ui_.messages.empty());
+    // A printer that cannot be opened ends the job with a word, not in silence.
     job_.outputText = L"没有这台打印机";
     EXPECT_EQ(RunRebarListOutput(job_, ui_), -1);
+    EXPECT_EQ(ui_.messages, std::vector<std::wstring>{kPrinterFailed});
+    // A row that no page can hold: nothing is printed, and the user is told why.
+    ui_.messages.clear();
+    job_.outputText = platform::print::kPdfPrinterName;
+    const fs::path cut = dir_ / "cut.pdf";
+    const std::wstring cutPath = cut.wstring();
+    job_.printOutputFile = cutPath.c_str();
+    for (int i = 0; i < 200; ++i) set_.rows.back().lengthText += L"6000\n";
+    EXPECT_EQ(RunRebarListOutput(job_, ui_), -1);
+    EXPECT_EQ(ui_.messages, std::vector<std::wstring>{kRowTooTall});
+    EXPECT_FALSE(fs::exists(cut)) << "no part of the list is printed";
 }
 
 } // namespace

@@ -152,9 +152,9 @@ TEST_F(RebarListPrintTest, RowTallerThanAPageEndsTheJob) {
     for (int i = 0; i < 200; ++i)
         tall += L"6000\n";
     rows[1].lengthText = tall;
-    const int pages = host::print::PrintRebarList(source, platform::print::kPdfPrinterName, 1, true, 0, false);
-    EXPECT_GE(pages, 1); // the rows before it fit; then the job ends instead of adding pages
-    EXPECT_LE(pages, 2);
+    // The job ends there instead of adding pages, and says that the list was not printed whole.
+    EXPECT_EQ(host::print::PrintRebarList(source, platform::print::kPdfPrinterName, 1, true, 0, false),
+              host::print::kRowTallerThanPage);
 }
 
 } // namespace

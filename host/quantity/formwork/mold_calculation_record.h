@@ -12,10 +12,14 @@
 namespace sys {
 class HandledObject;
 }
+class FloorMoldData;
 
 struct MoldCalculatedMember {
     std::uint64_t fingerprint = 0;
     std::set<std::uint64_t> neighbours;
+    // A hash of the formulas the calculation wrote for it: formulas that differ were edited
+    // by hand, and are the user's, not the calculation's to write again.
+    std::uint64_t formulas = 0;
 };
 
 struct MoldCalculationRecord {
@@ -29,3 +33,5 @@ struct MoldCalculationRecord {
 
 // A 64-bit FNV-1a hash of the object's stream record: it changes with every stored value.
 std::uint64_t MemberFingerprint(const sys::HandledObject& object);
+// A 64-bit FNV-1a hash of a member's formulas in the floor's store (0 entries hash alike).
+std::uint64_t MemberFormulas(const FloorMoldData& data, std::uint64_t member);

@@ -8,6 +8,7 @@
 #include "host/quantity/formwork/mold_report_table.h"
 #include "host/quantity/formwork/mold_table_form.h"
 #include "host/quantity/formwork/run_mold_calculation.h"
+#include "host/quantity/formwork/unmeasured_members.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -64,19 +65,38 @@ std::vector<const sys::ZrMoldPolyline*> Polylines(sys::InDatabase& database, con
     return out;
 }
 
+// The members' labels in order, joined with "、"; past ten of them, the count of the rest.
+std::wstring LabelList(sys::InDatabase& database, const std::vector<std::uint64_t>& ids) {
+    std::vector<std::wstring> names;
+    for (std::uint64_t id : ids)
+        if (const sys::ZrRebarOwner* member = LiveMember(database, id)) {
+            const std::wstring label = LabelOf(*member);
+            names.push_back(label.empty() ? std::wstring(L"未编号构件") : label);
+        }
+    std::sort(names.begin(), names.end());
+    constexpr std::size_t kNamed = 10;
+    std::wstring labels;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
+        if (!labels.empty()) labels += L"、";
+        labels += names[i];
+    }
+    if (names.size() > kNamed) labels += L"等" + std::to_wstring(names.size()) + L"个构件";
+    return labels;
+}
+
 // What the report says above its rows when formulas are out of date.
 std::wstring StaleNotice(sys::InDatabase& database, const std::vector<std::uint64_t>& stale) {
     if (stale.empty()) return {};
-    std::vector<std::wstring> names;
-    for (std::uint64_t id : stale)
-        if (const sys::ZrRebarOwner* member = LiveMember(database, id)) names.push_back(LabelOf(*member));
-    std::sort(names.begin(), names.end());
-    std::wstring labels;
-    for (const std::wstring& name : names) {
-        if (!labels.empty()) labels += L"、";
-        labels += name;
-    }
-    return L"计算后已修改：" + labels + L"，其模板量已过期，请选中这些构件重新“计算模板”";
+    return L"计算后已修改：" + LabelList(database, stale) + L"，其模板量已过期，请选中这些构件重新“计算模板”";
+}
+
+// And when members of the floor have no formulas at all: the report would leave them out
+// without a word.
+std::wstring UnmeasuredNotice(sys::InDatabase& database, const sys::InBlockTable* floor, const FloorMoldData& data) {
+    if (!floor) return {};
+    const std::vector<std::uint64_t> unmeasured = UnmeasuredMembers(database, *floor, data);
+    if (unmeasured.empty()) return {};
+    return L"未计算模板：" + LabelList(database, unmeasured) + L"，请选中这些构件“计算模板”";
 }
 
 // The value of a formula that should count: 0 for an empty or failing one.
@@ -133,6 +153,10 @@ void MoldTableForm::ShowFloor(FloorMoldData& data, int mode) {
     sys::InDatabase* database = Database();
     auto* floor = database ? dynamic_cast<sys::InBlockTable*>(LiveObject(*database, data.floorId)) : nullptr;
     table.notice = database ? StaleNotice(*database, RefreshMoldQuantities(*database, data)) : std::wstring();
+    if (database) {
+        const std::wstring unmeasured = UnmeasuredNotice(*database, floor, data);
+        if (!unmeasured.empty()) table.notice += (table.notice.empty() ? L"" : L"；") + unmeasured;
+    }
 
     // The material totals keep the order of a hash map keyed by the material text.
     std::unordered_map<std::wstring, double> materials;

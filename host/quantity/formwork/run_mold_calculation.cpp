@@ -115,6 +115,7 @@ void Calculate(sys::InDatabase& database, FloorMoldData& data, const sys::Partit
         MoldCalculatedMember& member = record.members[id];
         member.fingerprint = MemberFingerprint(*object);
         member.neighbours.insert(neighbours[id].begin(), neighbours[id].end());
+        member.formulas = MemberFormulas(data, id);
         record.live.insert(id);
     }
 }
@@ -155,13 +156,17 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
             if (others.count(other)) return true;
         return false;
     };
+    // Formulas edited by hand since the calculation are the user's: never written over here.
+    std::set<std::uint64_t> edited;
+    for (std::uint64_t id : live)
+        if (MemberFormulas(data, id) != record.members[id].formulas) edited.insert(id);
     if (!gone.empty()) {
         // Members erased, undone or brought back since the formulas were written: the others
         // that met them are measured again against the floor as it stands, unless they have
-        // changed themselves (the user recomputes those).
+        // changed themselves or their formulas were edited (the user recomputes those).
         std::set<std::uint64_t> rewrite;
         for (std::uint64_t id : live)
-            if (!changed.count(id) && (gone.count(id) || dependsOn(id, gone))) rewrite.insert(id);
+            if (!changed.count(id) && !edited.count(id) && (gone.count(id) || dependsOn(id, gone))) rewrite.insert(id);
         std::vector<std::uint64_t> around;
         for (std::uint64_t id : live)
             if (!changed.count(id)) around.push_back(id);
@@ -181,7 +186,8 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
     }
     std::vector<std::uint64_t> stale;
     for (std::uint64_t id : live)
-        if (changed.count(id) || dependsOn(id, changed)) stale.push_back(id);
+        if (changed.count(id) || dependsOn(id, changed) || (edited.count(id) && (gone.count(id) || dependsOn(id, gone))))
+            stale.push_back(id);
     return stale;
 }
 

@@ -82,4 +82,26 @@ TEST_F(MoldStaleReportTest, AReportOfChangedMembersSaysWhichAndHowToRecompute) {
     EXPECT_NEAR(Area(beam_), 1.86 - 0.2, 1e-9) << "the thicker slab covers 1.0 x 0.2";
 }
 
+// A formula the user edited in the report is the user's: the slab erased afterwards does not
+// write KL1's formula again, the report names KL1 as out of date instead.
+TEST_F(MoldStaleReportTest, AFormulaEditedByHandIsNotWrittenOverWhenANeighbourGoes) {
+    data_->SetAreaFormula(beam_, 0, L"1.5+0.2");
+    Erase(slab_);
+    EXPECT_EQ(Notice(), L"计算后已修改：KL1，其模板量已过期，请选中这些构件重新“计算模板”");
+    EXPECT_EQ(data_->FindEntry(beam_, 0)->areaFormula, L"1.5+0.2") << "the edit is kept";
+    std::vector<std::uint64_t> list{beam_};
+    ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+    EXPECT_NEAR(Area(beam_), 1.86, 1e-9) << "computed again when the user asks";
+}
+
+// A member drawn after the calculation is not in the report: the report names it, until it is
+// calculated.
+TEST_F(MoldStaleReportTest, AMemberDrawnAfterTheCalculationIsNamedAsNotMeasured) {
+    const std::uint64_t later = AddMember(Spec().Label(L"KL2").Box({0, 2000, 0}, {1000, 2300, 600}));
+    EXPECT_EQ(Notice(), L"未计算模板：KL2，请选中这些构件“计算模板”");
+    std::vector<std::uint64_t> list{later};
+    ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+    EXPECT_EQ(Notice(), L"");
+}
+
 } // namespace

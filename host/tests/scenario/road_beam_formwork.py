@@ -17,7 +17,8 @@ Then the same beams in a project of their own, drawn in the worst order (L1 befo
 beams it stops at, KL2 last). Before the floor is measured, one beam at a time is chosen by a
 box that holds it alone, and is measured as its share of the floor: KL1 still loses L1's end,
 9.280, and L1 still stops at the sides of KL1 and KL2, 2.725, although no neighbour is chosen;
-the report lists what was measured, 12.005 in all. Then the whole floor gives the same report
+the report lists what was measured, 12.005 in all, and names above its rows the beams it has no
+figures for (KL2, KL3, L1; then KL2, KL3). Then the whole floor gives the same report
 as in the best order: every beam's cuts are made again when "计算模板" measures. KL2 undone after the calculation: the report leaves it out, and L1, which
 stopped at its side, runs to axis B as a free end with nothing of KL2 deducted:
   L1  3.0 - 0.15 = 2.85 long: 2 * 2.85 * 0.4 + 2.85 * 0.2 + 0.2 * 0.4 = 2.930
@@ -88,9 +89,12 @@ def run(road):
     for label, corner, other, value in CHOSEN_ALONE:
         road.step("formwork-%s-alone" % label, steps.compute_formwork, u, window,
                   lambda g, c=corner, o=other: g.box(c, o, margin=40))
-        rows = report_rows(road, label + "-alone")
+        report, rows = exported_report(road, label + "-alone")
         total += value
         measured.append(label)
+        road.step(label + "-alone-unmeasured", expect_unmeasured_named, u, report,
+                  sorted(k for k in FORMULAS if k not in measured))
+        road.step(label + "-alone-report-closed", steps.close_report, u, report)
         steps.expect_report_row(rows, label, FORMULAS[label], value,
                                 "%s chosen alone, its share of the floor" % label, total=False)
         listed = sorted(k for k in FORMULAS if k in rows)
@@ -98,7 +102,9 @@ def run(road):
         steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - total) < 1e-6,
                      "with %s chosen alone the total: %r, not %r" % (label, rows.get("总计"), total))
     road.step("formwork-worst", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/C", margin=40))
-    worst = report_rows(road, "worst")
+    report, worst = exported_report(road, "worst")
+    road.step("worst-all-measured", expect_unmeasured_named, u, report, [])
+    road.step("worst-report-closed", steps.close_report, u, report)
     steps.expect(worst == first, "the beams drawn in the worst order report %r, not %r" % (worst, first))
 
     road.step("undo-KL2", undo_last_beam, u, window)
@@ -112,6 +118,22 @@ def run(road):
     steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - total) < 1e-6,
                  "after KL2 was undone, the total: %r, not %r" % (rows.get("总计"), total))
     steps.quit_without_saving(road, window, "quit-worst")
+
+
+def expect_unmeasured_named(u, report, labels):
+    """The report's title row names the floor's members it has no figures for: "未计算模板：" and
+    their labels in order; with none, no such words."""
+    x, y, w, h = u.geometry(report)
+    title = (x + w // 4, y, w - w // 4, 160)
+    if labels:
+        notice = u.wait_text("未计算模板", region=title)
+        line = (notice.x, notice.y - 4, x + w - notice.x, notice.height + 8)
+        # The finder tells KL1 from KL3 only loosely: the names it must find are looked for.
+        for label in labels:
+            steps.expect(bool(u.find_text(label, region=line)), "the report's notice does not name " + label)
+    else:
+        time.sleep(1)
+        steps.expect(not u.find_text("未计算模板", region=title), "the report names members as not measured")
 
 
 def connect_steel_column_top_bars(u):

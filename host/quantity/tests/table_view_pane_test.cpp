@@ -481,11 +481,10 @@ TEST_F(TableViewPaneTest, WithoutADocumentNothingIsListed) {
     app_.document = document_.get();
 }
 
-// A picture of the pane with a member, its categories, an added row and a shared group;
-// written where QUARNEL_LIST_SCREENSHOT says (run under an X display).
-TEST_F(TableViewPaneTest, Screenshot) {
-    const char* path = listtest::ScreenshotPath();
-    if (!path) GTEST_SKIP() << "QUARNEL_LIST_SCREENSHOT names no picture";
+// The pane as it paints a member, its categories, an added row and a shared group: sketches,
+// symbols, merged headers and colours compared with the picture kept in golden/ (also written
+// where QUARNEL_LIST_SCREENSHOT says).
+TEST_F(TableViewPaneTest, PaintsAsItsGoldenPicture) {
     ListBar top(0, L"C22", 4, 6250, L"上部通长筋");
     top.remark = L"贯通";
     ListBar bottom(0, L"C25", 3, 5980, L"下部筋");
@@ -504,7 +503,11 @@ TEST_F(TableViewPaneTest, Screenshot) {
     windowgolden::Picture picture(window.right - window.left, window.bottom - window.top);
     ASSERT_TRUE(picture.Valid());
     windowgolden::Composite(picture, pane_.GetSafeHwnd(), POINT{0, 0});
-    EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
+    if (const char* path = listtest::ScreenshotPath())
+        EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
+    windowgolden::ExpectMatchesGolden(picture, windowgolden::GoldenDirBeside(__FILE__),
+                                      std::filesystem::temp_directory_path() / "quarnel-golden-actual",
+                                      "table_view_pane", 24, 40);
 }
 
 } // namespace

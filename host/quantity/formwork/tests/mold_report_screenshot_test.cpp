@@ -1,16 +1,12 @@
-// The formwork report on a real display, saved as a screenshot (ImageMagick's import) when
-// QUARNEL_MOLD_SHOT names a PNG file. It needs the X11 driver, so it runs in a process of
-// its own:
-//   source tools/xvfb.sh; quarnel_start_xvfb
-//   QUARNEL_MOLD_SHOT=report.png host_quantity_tests --gtest_filter='MoldReportScreenshot*'
-// Anywhere else it is skipped.
+// The formwork report as it paints a floor with partitions, a supplement, a failing formula and
+// the natural order of labels: compared with the picture kept in golden/ (also written where
+// QUARNEL_MOLD_SHOT says).
 #include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "host/quantity/formwork/floor_mold_data.h"
@@ -19,11 +15,9 @@
 #include "host/quantity/formwork/mold_table_form.h"
 #include "host/quantity/formwork/tests/modal_script.h"
 #include "host/quantity/formwork/tests/mold_test_support.h"
+#include "platform/controls/tests/golden_support/window_golden.h"
 #include "platform/windows.h"
-#include "platform/wm/inject.h"
 #include "tolvek/sys/db/in_database.h"
-
-extern char** environ;
 
 namespace {
 
@@ -31,38 +25,7 @@ using moldtest::ModalScript;
 using moldtest::MoldTest;
 using moldtest::Spec;
 
-const char* ShotPath() {
-    const char* shot = std::getenv("QUARNEL_MOLD_SHOT");
-    return shot && std::getenv("DISPLAY") ? shot : nullptr;
-}
-
-bool SaveScreen(const std::string& path) {
-    char importName[] = "import";
-    char windowFlag[] = "-window";
-    char rootName[] = "root";
-    std::string target = path;
-    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-class MoldReportScreenshot : public MoldTest {
-protected:
-    bool UseNullDriver() const override { return false; }
-    void SetUp() override {
-        if (!ShotPath()) GTEST_SKIP() << "QUARNEL_MOLD_SHOT and DISPLAY are not both set";
-        if (std::string(PlatformDriverName()).empty()) {
-            HWND probe = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-            DestroyWindow(probe);
-        }
-        if (std::string(PlatformDriverName()) != "x11") GTEST_SKIP() << "not on the X11 driver";
-        MoldTest::SetUp();
-    }
-};
+class MoldReportScreenshot : public MoldTest {};
 
 TEST_F(MoldReportScreenshot, AFloorReportWithPartitionsAndASupplement) {
     Partition({{0, 1}, {1, 2}, {2, 3}}, {L"", L"", L"东区"});
@@ -79,7 +42,7 @@ TEST_F(MoldReportScreenshot, AFloorReportWithPartitionsAndASupplement) {
     AddPolyline(L"后浇带", L"C35", 6000, 800);
 
     MoldTableForm form;
-    bool saved = false;
+    std::unique_ptr<windowgolden::Picture> picture;
     ModalScript script(L"报表", {
         [&](HWND) {
             CTreeCtrl& tree = form.Tree();
@@ -92,11 +55,20 @@ TEST_F(MoldReportScreenshot, AFloorReportWithPartitionsAndASupplement) {
             ::MoveWindow(form.GetSafeHwnd(), 20, 20, 1100, 640, TRUE);
         },
         [](HWND) {}, [](HWND) {}, [](HWND) {}, [](HWND) {}, [](HWND) {},
-        [&](HWND) { saved = SaveScreen(ShotPath()); },
+        [&](HWND) {
+            RECT window{};
+            ::GetWindowRect(form.GetSafeHwnd(), &window);
+            picture = std::make_unique<windowgolden::Picture>(window.right - window.left, window.bottom - window.top);
+            windowgolden::Composite(*picture, form.GetSafeHwnd(), POINT{window.left, window.top});
+        },
         [&](HWND) { PostMessageW(form.GetSafeHwnd(), WM_CLOSE, 0, 0); },
     });
     form.DoModal();
-    EXPECT_TRUE(saved);
+    ASSERT_TRUE(picture && picture->Valid());
+    if (const char* shot = std::getenv("QUARNEL_MOLD_SHOT")) EXPECT_TRUE(windowgolden::SavePng(*picture, shot));
+    windowgolden::ExpectMatchesGolden(*picture, windowgolden::GoldenDirBeside(__FILE__),
+                                      std::filesystem::temp_directory_path() / "quarnel-golden-actual", "mold_report",
+                                      24, 40);
 }
 
 } // namespace

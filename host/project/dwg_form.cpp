@@ -5,6 +5,7 @@
 #include "host/project/sheet_file_view.h"
 #include "platform/afx/message_map.h"
 #include "platform/afx/message_map_wm.h"
+#include "platform/afx/win_app.h"
 #include "platform/shell/profile_store.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr const wchar_t* kExpedite = L"Expedite";
 constexpr int kFileViewId = AFX_IDW_PANE_FIRST;
 constexpr int kDwgViewId = AFX_IDW_PANE_FIRST + 1;
 constexpr int kCheckBoxWidth = 100;
+constexpr int kSplitterId = AFX_IDW_PANE_FIRST + 2;
+constexpr WPARAM kIconSmall = 0; // ICON_SMALL of WM_SETICON
+constexpr WPARAM kIconBig = 1;   // ICON_BIG
 
 } // namespace
 
@@ -54,6 +58,10 @@ bool DwgForm::CreateForm(CWnd* owner) {
 
 int DwgForm::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (HICON icon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(128))) {
+        SendMessage(WM_SETICON, kIconBig, reinterpret_cast<LPARAM>(icon));
+        SendMessage(WM_SETICON, kIconSmall, reinterpret_cast<LPARAM>(icon));
+    }
     if (!statusBar_.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return -1;
     const UINT indicator = 0;
     statusBar_.SetIndicators(&indicator, 1);
@@ -63,20 +71,24 @@ int DwgForm::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (statusBar_.checkBox)
         ::SendMessageW(statusBar_.checkBox, BM_SETCHECK, expedite ? BST_CHECKED : BST_UNCHECKED, 0);
 
+    // The sheet list and the viewer share the width across a bar the user drags, half each.
+    if (!splitter_.Create(this, 6, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, kSplitterId)) return -1;
+    splitter_.SetSplitPercent(50);
     RECT client{};
-    GetClientRect(&client);
+    splitter_.GetClientRect(&client);
     const int half = client.right / 2;
     fileView_ = std::make_unique<CFileView>();
     // The pane reads the view control while it fills its tree: hand it over first.
     const RECT right{half, 0, client.right, client.bottom};
-    if (!view_.Create(GetSafeHwnd(), WS_CHILD | WS_VISIBLE, right)) return -1;
+    if (!view_.Create(splitter_.GetSafeHwnd(), WS_CHILD | WS_VISIBLE, right)) return -1;
     ::SetWindowLongPtrW(view_.Window(), GWLP_ID, kDwgViewId);
     view_.Control().SetDisplayListMode(expedite != 0);
     fileView_->SetViewControl(&view_.Control());
     fileView_->SetStatusBar(&statusBar_);
     statusBar_.fileView = fileView_.get();
     const RECT left{0, 0, half, client.bottom};
-    if (!fileView_->CreatePane(this, left, kFileViewId)) return -1;
+    if (!fileView_->CreatePane(&splitter_, left, kFileViewId)) return -1;
+    splitter_.SetPanes(fileView_->GetSafeHwnd(), view_.Window());
 
     // 80% of the owner's size, centred on the screen's working area.
     if (owner_) {
@@ -95,9 +107,7 @@ void DwgForm::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     if (statusBar_.GetSafeHwnd()) statusBar_.SetWindowPos(nullptr, 0, cy - kStatusHeight, cx, kStatusHeight, SWP_NOZORDER);
     const int top = std::max(0, cy - kStatusHeight);
-    const int half = cx / 2;
-    if (fileView_ && fileView_->GetSafeHwnd()) fileView_->SetWindowPos(nullptr, 0, 0, half, top, SWP_NOZORDER);
-    if (view_.Window()) ::SetWindowPos(view_.Window(), nullptr, half, 0, cx - half, top, SWP_NOZORDER);
+    if (splitter_.GetSafeHwnd()) splitter_.SetWindowPos(nullptr, 0, 0, cx, top, SWP_NOZORDER);
     if (statusBar_.checkBox)
         ::SetWindowPos(statusBar_.checkBox, nullptr, cx - 200, 0, kCheckBoxWidth, kStatusHeight, SWP_NOZORDER);
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "host/view/splitter_window.h"
 #include "platform/afx/status_bar.h"
 #include "platform/afx/wnd.h"
 #include "tolvek/sys/dwgview/dwg_view.h"
@@ -41,6 +42,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CFileView* FileView() const { return fileView_.get(); }
+    // The bar between the sheet list and the viewer, which the user drags.
+    CSplitter& Splitter() { return splitter_; }
     DwgView& View() { return view_; }
     StatusBar& Status() { return statusBar_; }
 
@@ -51,6 +54,7 @@ protected:
 
 private:
     StatusBar statusBar_;
+    CSplitter splitter_;
     std::unique_ptr<CFileView> fileView_;
     DwgView view_;
     HWND owner_ = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/project/dwg_form.h"
+#include "host/view/splitter_window.h"
 #include "host/project/sheet_file_view.h"
 #include "host/project/sheet_floor_commands.h"
 #include "platform/shell/profile_store.h"
@@ -83,6 +84,44 @@ TEST_F(DwgFormTest, EscapeCancelsTheToolAndEnterDoesNothing) {
     form.SendMessage(WM_CLOSE);
     EXPECT_TRUE(IsWindow(form.GetSafeHwnd()));
     EXPECT_FALSE(form.IsWindowVisible());
+}
+
+// The sheet list and the viewer share the form's width, half each, across a bar the user drags:
+// the list then takes the width given it, the viewer the rest, also when the form is sized;
+// the form carries the program's icon.
+TEST_F(DwgFormTest, TheBarBetweenListAndViewerIsDragged) {
+    DwgForm& form = Make();
+    form.SetWindowPos(nullptr, 0, 0, 900, 600, SWP_NOZORDER);
+    form.ShowWindow(SW_SHOWNORMAL);
+    EXPECT_NE(form.SendMessage(WM_GETICON, 1), 0) << "the big icon";
+    auto width = [](HWND w) {
+        RECT r{};
+        ::GetWindowRect(w, &r);
+        return static_cast<int>(r.right - r.left);
+    };
+    CSplitter& splitter = form.Splitter();
+    RECT area{};
+    splitter.GetClientRect(&area);
+    const int cx = area.right;
+    const HWND list = form.FileView()->GetSafeHwnd();
+    const HWND viewer = form.View().Window();
+    ASSERT_EQ(::GetParent(list), splitter.GetSafeHwnd());
+    EXPECT_EQ(width(list), cx / 2);
+    EXPECT_EQ(width(viewer), cx - cx / 2 - splitter.BarWidth());
+    const int y = 100;
+    const int bar = splitter.BarPosition() + splitter.BarWidth() / 2;
+    splitter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar, y));
+    splitter.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bar - 180, y));
+    splitter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(bar - 180, y));
+    const int moved = splitter.BarPosition();
+    EXPECT_LT(moved, cx / 2 - 150);
+    EXPECT_EQ(width(list), moved);
+    EXPECT_EQ(width(viewer), cx - moved - splitter.BarWidth());
+    // A wider form keeps the list's share of the width.
+    const int percent = splitter.Percent();
+    form.SetWindowPos(nullptr, 0, 0, 1200, 600, SWP_NOZORDER);
+    EXPECT_EQ(splitter.Percent(), percent);
+    EXPECT_GT(width(list), moved);
 }
 
 TEST_F(DwgFormTest, TheFormIsMadeOnceAndDestroyedForTheNextProject) {

@@ -198,7 +198,8 @@ bool HitTopFace(const BeamRebarCalculator& c, bool upperFaces, const sys::Point3
     double nearest = 0.0;
     for (PlaneFace& face : faces) {
         sys::Point3d at;
-        if (!RayHitRoof(face, origin, direction, &at, 0)) continue;
+        // The face's plane moved 25 in: the end stops inside the concrete, not on its skin.
+        if (!RayHitRoof(face, origin, direction, &at, -25)) continue;
         const double reach = at.Subtract(origin).Length();
         if (!hit || reach < nearest) {
             hit = true;

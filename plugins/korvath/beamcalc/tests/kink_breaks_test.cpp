@@ -257,5 +257,33 @@ TEST_F(FoldedSpan, ProfileBreaksTopBarsAtValleysOthersAtRidges) {
     calc.span = nullptr;
 }
 
+// A broken end that meets a face of the beam before the fold length is used up stops 25 inside
+// the face: on its plane moved by -25 along its normal, not on the face itself.
+TEST_F(FoldedSpan, ABrokenEndMeetingAFaceStopsTwentyFiveInsideIt) {
+    ModuleBeamSettings().foldedBreakAngle = 170;
+    BeamSpanModel span(sys::Point2d{0, 0}, sys::Point2d{6000, 0});
+    span.topProfile = {{0, 0, 3000}, {3000, 0, 2500}, {6000, 0, 3000}};
+    calc.span = &span;
+    calc.centreLine = {{0, 0}, {6000, 0}};
+    // A steep face across the way on from the fold: x 3200 at z 0 to 3400 at z 5000.
+    const PlaneFace face({{3200, -500, 0}, {3200, 500, 0}, {3400, 500, 5000}, {3400, -500, 5000}});
+    calc.topProfileA = {face};
+    calc.topProfileB = {face};
+    calc.topLeftBars.runs.assign(1, BarRun{});
+    BeamBar* bar = AddBar(calc.topLeftBars.runs[0], {{0, 0, 3000}, {3000, 0, 2500}, {6000, 0, 3000}});
+    calc.BreakAtProfileKinks();
+    ASSERT_EQ(calc.topLeftBars.runs[0].bars.size(), 2u);
+    const BeamBar* piece = calc.topLeftBars.runs[0].bars[1];
+    ASSERT_NE(piece, bar);
+    // The end it ran on to, before its hook: the vertex beyond the fold.
+    const sys::Point3d* end = nullptr;
+    for (const sys::Point3d& v : piece->vertices)
+        if (v.x > 3100 && v.x < 3400) end = &v;
+    ASSERT_NE(end, nullptr);
+    const double depth = face.normal.Dot(end->Subtract(face.corners.front()));
+    EXPECT_NEAR(depth, -25.0, 1e-6);
+    calc.span = nullptr;
+}
+
 } // namespace
 } // namespace korvath

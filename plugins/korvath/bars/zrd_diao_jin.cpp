@@ -119,7 +119,7 @@ void ZrdDiaoJin::TransformBy(const sys::Matrix44& matrix)
 
 sys::GradeDiameter* ZrdDiaoJin::GetGradeDiameter(sys::GradeDiameter* out) const
 {
-    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.DiameterMm());
+    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.diameter);
     return out;
 }
 

@@ -186,7 +186,7 @@ sys::GradeDiameter* ZrdGroupRebar::GetGradeDiameter(sys::GradeDiameter* out) con
         spec = calcRecords.front().spec;
     else if (!records.empty())
         spec = records.front().spec;
-    *out = sys::GradeDiameter(spec.grade, RebarSpec::DiameterMm(spec.diameter));
+    *out = sys::GradeDiameter(spec.grade, spec.diameter);
     return out;
 }
 

@@ -106,7 +106,7 @@ sys::GradeDiameter* ZrdGroupRing::GetGradeDiameter(sys::GradeDiameter* out) cons
     if (out == nullptr) return out;
     out->Clear();
     if (sets_.empty()) return out;
-    *out = sys::GradeDiameter(sets_.front().spec.grade, sets_.front().spec.DiameterMm());
+    *out = sys::GradeDiameter(sets_.front().spec.grade, sets_.front().spec.diameter);
     return out;
 }
 

@@ -148,7 +148,7 @@ void ZrdRaftRebar::TransformBy(const sys::Matrix44& matrix) {
 }
 
 sys::GradeDiameter* ZrdRaftRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
-    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.DiameterMm());
+    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.diameter);
     return out;
 }
 

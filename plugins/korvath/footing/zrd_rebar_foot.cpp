@@ -137,7 +137,7 @@ void ZrdRebarFoot::TransformBy(const sys::Matrix44& matrix) {
 }
 
 sys::GradeDiameter* ZrdRebarFoot::GetGradeDiameter(sys::GradeDiameter* out) const {
-    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.DiameterMm());
+    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.diameter);
     return out;
 }
 

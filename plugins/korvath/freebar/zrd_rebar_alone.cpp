@@ -136,7 +136,7 @@ void ZrdRebarAlone::TransformBy(const sys::Matrix44& matrix)
 
 sys::GradeDiameter* ZrdRebarAlone::GetGradeDiameter(sys::GradeDiameter* out) const
 {
-    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.DiameterMm());
+    if (out != nullptr) *out = sys::GradeDiameter(spec.grade, spec.diameter);
     return out;
 }
 

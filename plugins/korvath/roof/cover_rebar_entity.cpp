@@ -136,7 +136,7 @@ sys::GradeDiameter* CoverRebarEntity::GetGradeDiameter(sys::GradeDiameter* out) 
     if (out == nullptr) return out;
     *out = bars.empty()
                ? sys::GradeDiameter()
-               : sys::GradeDiameter(spec.spec.grade == 0 ? 1 : spec.spec.grade, spec.spec.DiameterMm());
+               : sys::GradeDiameter(spec.spec.grade == 0 ? 1 : spec.spec.grade, spec.spec.diameter);
     return out;
 }
 

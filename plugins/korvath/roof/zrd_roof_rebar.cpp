@@ -229,7 +229,7 @@ sys::GradeDiameter* ZrdRoofRebar::GetGradeDiameter(sys::GradeDiameter* out) cons
         *out = sys::GradeDiameter();
         return out;
     }
-    *out = sys::GradeDiameter(spec.spec.grade == 0 ? 1 : spec.spec.grade, spec.spec.DiameterMm());
+    *out = sys::GradeDiameter(spec.spec.grade == 0 ? 1 : spec.spec.grade, spec.spec.diameter);
     return out;
 }
 

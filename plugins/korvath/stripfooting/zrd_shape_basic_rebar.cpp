@@ -109,7 +109,7 @@ void ZrdShapeBasicRebar::ReadRecord(sys::ReadStream& s) {
 
 sys::GradeDiameter* ZrdShapeBasicRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
     if (out != nullptr && !rows.empty())
-        *out = sys::GradeDiameter(rows.front().spec.spec.grade, rows.front().spec.spec.DiameterMm());
+        *out = sys::GradeDiameter(rows.front().spec.spec.grade, rows.front().spec.spec.diameter);
     return out;
 }
 

@@ -95,7 +95,7 @@ TEST(ZrdDiaoJinList, CountDescriptionAndGrade)
     bar.spec.SetRaw(0, 18 | RebarSpec::kHalfMillimetre);
     bar.GetGradeDiameter(&gd);
     EXPECT_EQ(gd.grade, 1);
-    EXPECT_EQ(gd.diameter, 18);
+    EXPECT_EQ(gd.diameter, 18 | sys::GradeDiameter::kHalfBit) << "the half millimetre counts in the list's weight";
     EXPECT_EQ(bar.Kind(), 0);
     EXPECT_EQ(bar.Layer(), 0);
 }

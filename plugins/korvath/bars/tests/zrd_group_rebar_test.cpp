@@ -273,7 +273,7 @@ TEST(ZrdGroupRebarList, SpecKindAndCategory)
     sys::GradeDiameter gd;
     group.GetGradeDiameter(&gd);
     EXPECT_EQ(gd.grade, 3);
-    EXPECT_EQ(gd.diameter, 12);
+    EXPECT_EQ(gd.diameter, 12 | sys::GradeDiameter::kHalfBit) << "the half millimetre counts in the list's weight";
     EXPECT_EQ(group.Kind(), 2);
     EXPECT_EQ(ZrdGroupRebar(1, ZrdGroupRebar::kSideBars, false).Kind(), 0);
     std::wstring category = L"x";

@@ -52,7 +52,9 @@ std::vector<sys::PolyVertex> ArcLine(const sys::Point2d& a, const sys::Point2d& 
     sys::Point2d first = arc.StartPoint();
     sys::Point2d last = arc.EndPoint();
     float bulge = static_cast<float>(std::tan(arc.Sweep() / 4.0));
-    if (m.Subtract(a).Normalized().Dot(last.Subtract(first)) < 0.0) {
+    // Turned to run from the picked start's side to the end's: the point on the arc lies
+    // behind the start as seen along the chord when the arc sweeps past half a turn.
+    if (b.Subtract(a).Normalized().Dot(last.Subtract(first)) < 0.0) {
         std::swap(first, last);
         bulge = -bulge;
     }

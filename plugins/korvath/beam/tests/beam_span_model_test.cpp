@@ -274,6 +274,16 @@ TEST(BeamSpanModel, ThreePointsMakeAnArcInThePickedDirection)
     EXPECT_NEAR(reverse.centreLine[1].point.x, 200, 1e-6);
     EXPECT_NEAR(reverse.centreLine[0].bulge, 1.0f, 1e-6);
 
+    // An arc of three quarters of a turn, picked at 0 degrees, 30 degrees and 270 degrees on the
+    // circle of radius 1000 about the origin: it still runs from the start's side (800, 0),
+    // the radius less half the width, to the end's (0, -800).
+    const BeamSpanModel wide({sys::Point2d(1000, 0), sys::Point2d(866.0254, 500), sys::Point2d(0, -1000)}, 400);
+    ASSERT_EQ(wide.centreLine.size(), 2u);
+    EXPECT_NEAR(wide.centreLine[0].point.x, 800, 1e-3);
+    EXPECT_NEAR(wide.centreLine[0].point.y, 0, 1e-3);
+    EXPECT_NEAR(wide.centreLine[1].point.x, 0, 1e-3);
+    EXPECT_NEAR(wide.centreLine[1].point.y, -800, 1e-3);
+
     const BeamSpanModel straight({sys::Point2d(0, 0), sys::Point2d(1000, 0), sys::Point2d(2000, 0)}, 400);
     EXPECT_EQ(straight.centreLine.size(), 3u);
     EXPECT_FALSE(straight.HasArcSegment());

@@ -13,8 +13,17 @@ bool IsDigit(wchar_t c) {
 bool IsReadCharacter(wchar_t c) {
     if ((c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || IsDigit(c)) return true;
     switch (c) {
-    case L'-': case L'—': case L'_': case L'/': case L'+': case L'.': case L'(': case L')':
-    case L' ': case L'\r': case L'\n':
+    case L'-':
+    case L'—':
+    case L'_':
+    case L'/':
+    case L'+':
+    case L'.':
+    case L'(':
+    case L')':
+    case L' ':
+    case L'\r':
+    case L'\n':
         return true;
     default:
         return false;

@@ -46,8 +46,8 @@ bool IsGreen(COLORREF c) {
 // pixels (the outline's horizontal edges; texts break into short runs), and the green pixels
 // of the dimension lines.
 struct CanvasPicture {
-    std::vector<int> darkRun;      // per row of the canvas
-    std::vector<int> darkRunLeft;  // where that run starts
+    std::vector<int> darkRun;     // per row of the canvas
+    std::vector<int> darkRunLeft; // where that run starts
     std::vector<POINT> green;
 };
 
@@ -131,7 +131,8 @@ TEST_F(StripFormOnScreen, SchematicStandsOnItsBaseWithTheWidthsUnderIt) {
         const int run = picture.darkRun[y];
         const int left = picture.darkRunLeft[y];
         // A run of about a sixth of the base, about the middle of it: the stem's top.
-        if (run * 8 > baseWidth && run * 4 < baseWidth && std::abs(left + run / 2 - (baseLeft + baseWidth / 2)) < baseWidth / 10) {
+        if (run * 8 > baseWidth && run * 4 < baseWidth &&
+            std::abs(left + run / 2 - (baseLeft + baseWidth / 2)) < baseWidth / 10) {
             stemRow = static_cast<int>(y);
             break;
         }

@@ -122,7 +122,8 @@ TEST(DrawByPoints, ATypedNotationWithUnreadCharactersIsRefused) {
     EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
                          L"!集中标注中有不能识别的字符：& < =，请重新输入"),
               1);
-    EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 3);
+    EXPECT_EQ(
+        std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 3);
     const std::vector<ZrdMBFouces*> members = host.database.Members();
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0]->name, L"KL1");

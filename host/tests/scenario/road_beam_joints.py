@@ -3,7 +3,9 @@
 wall 200 wide centred on axis 2 from A to B (to the storey's top, 3000), then "绘制梁" draws
 KL1 300x600 along A from 1 to 3 over the wall's end, KL2(2) 300x600 along B from 3 to 5 in
 two spans picked 3/B-4/B and 4/B-5/B, and KL3 300x600 from 4/C to the joint of KL2's spans at
-4/B. "计算模板" over all of them, and the report ("查看报表") exported.
+4/B. Then "拾取绘制" again: a notation typed with characters no part of a notation reads,
+"K&L<4= 300x600", is refused: the status bar names them and the prompt asks again; Esc, and no
+beam is drawn from it. "计算模板" over all of them, and the report ("查看报表") exported.
 
 By hand (GB 50854), in m². The wall is infill built under the beam once it is cast: the beam
 keeps what the two share, the wall's end stops at the beam's side and under its soffit:
@@ -31,6 +33,26 @@ BEAMS = [
 ]
 EXPECTED = {"Q1": 18.9, "KL1": 9.24, "KL2": 9.18, "KL3": 4.455}
 TOTAL = 41.775
+REFUSED = "K&L<4= 300x600"
+REFUSAL = "集中标注中有不能识别的字符：& < =，请重新输入"
+
+
+def refused_notation(u, window, typed, refusal):
+    """"拾取绘制" of the pane 绘制梁 the beams were drawn with: `typed` at the notation's prompt
+    is refused with `refusal` on the status bar, and the prompt comes again; Esc ends the
+    command."""
+    region = steps.view_region(u, window)
+    u.click_text("拾取绘制", size=11)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.wait_prompt(u, "选择集中标注", away)
+    u.type(typed)
+    u.key("Return")
+    steps.wait_status(u, refusal, timeout=20)
+    u.shot(keep_as="notation-refused")
+    steps.wait_prompt(u, "选择集中标注", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
 
 
 def run(road):
@@ -40,6 +62,7 @@ def run(road):
               whole=True)
     road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("beams-seen", steps.expect_beams, u, window, BEAMS)
+    road.step("notation-refused", refused_notation, u, window, REFUSED, REFUSAL)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "5/C", margin=40), "beam_joints.xlsx",
                           expect_rows, FLOOR)
     steps.quit_without_saving(road, window)

@@ -1,5 +1,7 @@
 """The strip footing's road: a new project, 1层 made current, an axis grid, the family "基础"
-and its "条形基础", whose side panel shows the footing's cross-section and "绘 制"; the footing
+and its "条形基础", whose side panel shows the footing's cross-section standing on its base
+(the edge over the whole width below the stem's top, the green width chains under it) and
+"绘 制"; the footing
 is drawn along the axis A from 1/A to 3/A (the picked line its left outer edge, the section
 line the drawing starts on) and the command ended with Esc. "计算模板" over the footing, and the
 report ("查看报表") exported: the footing 条基编号 is listed with its formwork. On the way,
@@ -39,6 +41,8 @@ def draw_strip_footing(u, window, first, second):
     region = steps.view_region(u, window)
     x, y, w, h = region
     button = u.wait_text("绘 制")
+    expect_section_upright(u.shot(keep_as="strip_footing_section"), (x + w, y, button.x + button.width - x - w,
+                                                                      button.y - y))
     steps.zoom_extents(u, region)
     grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
     u.click(*button.centre)
@@ -52,6 +56,50 @@ def draw_strip_footing(u, window, first, second):
     u.move(*away)
     u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
     return grid
+
+
+def _dark(p):
+    # The outline is black, smoothed over two rows; the grey lines inside the section stay
+    # lighter.
+    return max(p) < 120 and max(p) - min(p) < 24
+
+
+def _green(p):
+    # Smoothed lines come lighter: green is what stands clearly above red and blue.
+    return p[1] > 90 and p[1] > p[0] + 40 and p[1] > p[2] + 40
+
+
+def expect_section_upright(screen, region):
+    """The panel's cross-section in `region` (the pane above its button): for each row the
+    longest unbroken run of dark pixels. The base's underside is the one edge over the whole
+    width (600 + 240 + 600); the stem's top runs over its 240 alone, about a sixth of it and
+    about its middle. The stem's top lies above the base's underside, and the green pixels
+    within the base's width (the width chains; the heights stand right of it) lie below it."""
+    x0, y0, w, h = region
+    runs = []
+    green = []
+    for y in range(y0, y0 + h):
+        best, best_left, run = 0, 0, 0
+        for x in range(x0, x0 + w):
+            p = screen.pixel(x, y)
+            if _green(p):
+                green.append((x, y))
+            run = run + 1 if _dark(p) else 0
+            if run > best:
+                best, best_left = run, x - run + 1
+        runs.append((best, best_left, y))
+    base, base_left, base_row = max(runs)
+    steps.expect(base > 60, "no edge of the section's outline in the panel: %r" % (region,))
+    middle = base_left + base // 2
+    stem = [y for run, left, y in runs
+            if base < run * 8 and run * 4 < base and abs(left + run // 2 - middle) < base // 10]
+    steps.expect(stem, "no stem's top over the base (%d wide at row %d)" % (base, base_row))
+    steps.expect(stem[0] < base_row, "the stem's top at row %d lies under the base at row %d" %
+                 (stem[0], base_row))
+    chains = [(x, y) for x, y in green if base_left <= x < base_left + base]
+    steps.expect(len(chains) > base, "the width chains: %d green pixels under the base" % len(chains))
+    over = [(x, y) for x, y in chains if y <= base_row]
+    steps.expect(not over, "green of the width chains over the base at row %d: %r" % (base_row, over[:3]))
 
 
 def show_floor_3d(u, window):

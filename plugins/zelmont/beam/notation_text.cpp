@@ -1,11 +1,33 @@
 #include "plugins/zelmont/beam/notation_text.h"
 
+#include <vector>
+
 namespace zelmont {
 
 namespace {
 
 bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
+}
+
+bool IsReadCharacter(wchar_t c) {
+    if ((c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || IsDigit(c)) return true;
+    switch (c) {
+    case L'-':
+    case L'—':
+    case L'_':
+    case L'/':
+    case L'+':
+    case L'.':
+    case L'(':
+    case L')':
+    case L' ':
+    case L'\r':
+    case L'\n':
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -55,6 +77,18 @@ int NormaliseNotationText(wchar_t* text) {
         --out;
     text[out] = L'\0';
     return out;
+}
+
+std::wstring UnreadNotationCharacters(const std::wstring& text) {
+    std::vector<wchar_t> buffer(text.begin(), text.end());
+    buffer.push_back(L'\0');
+    const int length = NormaliseNotationText(buffer.data());
+    std::wstring unread;
+    for (int i = 0; i < length; ++i) {
+        const wchar_t c = buffer[static_cast<std::size_t>(i)];
+        if (!IsReadCharacter(c) && unread.find(c) == std::wstring::npos) unread.push_back(c);
+    }
+    return unread;
 }
 
 int ReadUnsignedInteger(const wchar_t* text, std::uint32_t* value) {

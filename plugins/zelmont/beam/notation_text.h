@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zelmont {
 
@@ -15,5 +16,11 @@ int NormaliseNotationText(wchar_t* text);
 // Reads the ASCII digits at text into *value (value = value * 10 + digit, wrapping at 32
 // bits; the caller presets it) and returns how many were read; 0 leaves *value unchanged.
 int ReadUnsignedInteger(const wchar_t* text, std::uint32_t* value);
+
+// The characters of a notation text that no part of the notation reads, each once and in the
+// order they first come; empty when every character can be read. The text is looked at as
+// NormaliseNotationText leaves it: a name (ASCII letters, digits, '-', '—', '_'), a size
+// ("300x600/500"), a top offset ("(-0.050)"), a span count in brackets, blanks and line breaks.
+std::wstring UnreadNotationCharacters(const std::wstring& text);
 
 } // namespace zelmont

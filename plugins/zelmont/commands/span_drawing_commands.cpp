@@ -7,6 +7,7 @@
 #include "platform/dialogs/message_box.h"
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/neighbour_plan_index.h"
+#include "plugins/zelmont/beam/notation_text.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/commands/command_support.h"
 #include "plugins/zelmont/commands/pt_pick_jig.h"
@@ -55,6 +56,21 @@ bool AnnotationText(sys::Editor& editor, std::wstring* text) {
     const std::wstring prompt = last.empty() ? std::wstring(L"选择集中标注") : L"选择集中标注[" + last + L"]";
     sys::PromptCadEntitysResult r;
     editor.GetCadEntities(r, prompt.c_str(), TextsOnly);
+    // A typed text with characters the notation cannot read is refused whole: read without
+    // them it would give another name than the one typed. Drawing texts are taken as they
+    // are, their bar lines included.
+    while (r.Status() == 2) {
+        const std::wstring unread = UnreadNotationCharacters(r.TypedText());
+        if (unread.empty()) break;
+        std::wstring listed;
+        for (const wchar_t c : unread) {
+            if (!listed.empty()) listed += L' ';
+            listed += c;
+        }
+        ShowPromptText((L"!集中标注中有不能识别的字符：" + listed + L"，请重新输入").c_str());
+        r = sys::PromptCadEntitysResult();
+        editor.GetCadEntities(r, prompt.c_str(), TextsOnly);
+    }
     if (r.Status() == 2) {
         *text = r.TypedText();
     } else if (r.Status() == 1) {

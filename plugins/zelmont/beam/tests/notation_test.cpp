@@ -1,5 +1,6 @@
-// Notation texts: the folding of typed and imported characters, the integers read from
-// them, and the member's notation, section and top texts parsed from them.
+// Notation texts: the folding of typed and imported characters, the characters no part of a
+// notation reads, the integers read from them, and the member's notation, section and top
+// texts parsed from them.
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,31 @@ TEST(NotationText, FoldsTypedAndImportedCharacters) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Normalised(c.in), c.out) << "input of " << c.in.size() << " characters";
+}
+
+TEST(NotationText, NamesTheCharactersNoPartOfTheNotationReads) {
+    struct Case {
+        std::wstring in, unread;
+    };
+    const Case cases[] = {
+        {L"KL2(3) 300x600/500 (-0.050)", L""},
+        {L"WKL1-2_a 300*600 (+1.2)\r\n", L""},
+        {L"KL—1 ３００×６００", L""}, // the long dash and full-width forms are read
+        {L"（２）", L""},             // full-width brackets fold to ASCII
+        {L"K&L1 300x600", L"&"},
+        {L"KL<1=A 300x600 <", L"<="}, // each once, in the order they come
+        {L"框架KL1 300x600", L"框架"},
+        {L"KL1 300x600 A8@100", L"@"},
+        {L"KL1,300x600", L","},
+        {L"KL1\t300x600", L"\t"},
+        {L"", L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnreadNotationCharacters(c.in), c.unread) << c.in.size() << " characters";
+    // What the parser makes of the text the check refuses: the name loses what it cannot read.
+    ZrdMBFouces beam;
+    beam.ParseNotation(L"K&L1 300x600");
+    EXPECT_EQ(beam.name, L"L1");
 }
 
 TEST(NotationText, ReadsUnsignedIntegersIntoThePresetAccumulator) {

@@ -107,6 +107,31 @@ TEST(DrawByPoints, ANotationWithoutASectionIsSaid) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
+// A typed notation with characters no part of it reads is refused with those characters
+// named; the prompt asks again with the notation before it, and the next text is taken.
+TEST(DrawByPoints, ATypedNotationWithUnreadCharactersIsRefused) {
+    CommandHost host;
+    Module().lastBeamNotation = L"KL1 300x600";
+    host.editor.cadLists.emplace_back(2, L"K&L<2= 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
+    host.editor.cadLists.emplace_back(); // right button: the notation before it
+    host.Click(0, 0);
+    host.Click(3000, 0);
+    host.Cancel();
+    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
+    OnMBBDrawPT();
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"!集中标注中有不能识别的字符：& < =，请重新输入"),
+              1);
+    EXPECT_EQ(
+        std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 3);
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->name, L"KL1");
+    EXPECT_EQ(members[0]->section.width, 300);
+    EXPECT_EQ(Module().lastBeamNotation, L"KL1 300x600");
+    Module().lastBeamNotation = L"KL1 300*600";
+}
+
 TEST(PickJig, SpansAndOutlines) {
     PTPickJig jig(151);
     jig.AddPoint({0, 0});

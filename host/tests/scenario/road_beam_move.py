@@ -7,7 +7,7 @@ is cut where KL1 lies, and KL1 covers the cut.
 next point 4/B: KL1 lies along B from 4 to 6, clear of L1. At once, with no other command and
 the view as it was, the plan draws L1 whole across B, where KL1 lay: its grey body beside the
 axis crossing 3/B, not the black of the old cut. Both beams then show their grey bodies along
-their spans (KL1 from 4/B to 6/B) with the whole floor shown.
+their spans (KL1 from 4/B to 6/B).
 """
 
 import steps
@@ -35,9 +35,9 @@ def run(road):
 
 
 def move_beam(u, grid, base, target):
-    """"移动" of the beam along B from `base` to the axis point before `target`, picked by a
-    window round it and its label (nothing else lies wholly inside), moved from `base` to
-    `target`."""
+    """"移动" of the beam that runs along B from `base` to `target`, picked by a window round
+    it and its label (nothing else lies wholly inside), moved by the length of itself: base
+    point `base`, next point `target`."""
     steps.ribbon_button(u, "移动", tab="开始")
     (x0, y), (x1, _) = grid.point(base), grid.point(target)
     away = ((x0 + x1) // 2, y - 120)

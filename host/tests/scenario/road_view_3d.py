@@ -1,8 +1,10 @@
 """The floor's 3D view road: a new project, 1层 made current, an axis grid, two beams (KL1
 300x600 along axis A and KL2 along C, from 1 to 3).
 
-"整层三维" shows the floor turned to the south-west view, fitted: what is drawn spans most
-of the view one way and sits about its middle; the button now reads "关闭三维". The wheel
+"整层三维" shows the floor turned to the south-west view, fitted to what it draws: the two
+beams' grey faces reach from edge to edge of the view one way and sit in its middle (the axis
+grid, which the 3D view does not draw, takes no room: fitted with it, the beams sat in a
+corner of the view); the button now reads "关闭三维". The wheel
 turned forward over the middle zooms in: the drawing grows. A preset of "三维视图" (西南视图)
 turns the view and leaves the button's word as it was, and the button then does what it
 says: "关闭三维" gives the plan back (the whole axis grid, flat) and reads "整层三维" again.
@@ -45,8 +47,9 @@ def expect_caption(u, shown, gone):
                  "the ribbon still shows %r beside %r" % (gone, shown))
 
 
-def drawn_box(u, region):
-    """The box of what is drawn in the view (pixels not black), once two looks agree."""
+def drawn_box(u, region, drawn=lambda p: sum(p) > 90):
+    """The box of what is drawn in the view (pixels not black, or those `drawn` takes), once
+    two looks agree."""
     last = None
 
     def probe(screen):
@@ -55,7 +58,7 @@ def drawn_box(u, region):
         xs, ys = [], []
         for y in range(y0 + 2, y0 + h - 2, 3):
             for x in range(x0 + 2, x0 + w - 2, 3):
-                if sum(screen.pixel(x, y)) > 90:
+                if drawn(screen.pixel(x, y)):
                     xs.append(x)
                     ys.append(y)
         box = (min(xs), min(ys), max(xs), max(ys)) if xs else None
@@ -72,16 +75,23 @@ def floor_3d(u, region):
     expect_caption(u, "关闭三维", "整层三维")
 
 
+def _member_grey(p):
+    """A lit face of a member: light and without colour (the tripod's arrows are red, green
+    and blue, the origin's sphere magenta)."""
+    return sum(p) > 150 and max(p) - min(p) < 30
+
+
 def expect_fitted(u, region):
-    """The turned floor fills the view one way (more than half of it) and sits about its middle."""
+    """What the turned floor draws, its members, spans the view one way from edge to edge
+    (the fit leaves them 5 mm) and sits in its middle."""
     away_from_view(u)
-    x0, y0, x1, y1 = drawn_box(u, region)
+    x0, y0, x1, y1 = drawn_box(u, region, _member_grey)
     x, y, w, h = region
-    steps.expect((x1 - x0) > w * 0.5 or (y1 - y0) > h * 0.5,
-                 "the 3D view is not fitted: %r drawn in the view %r" % ((x0, y0, x1, y1), region))
+    steps.expect((x1 - x0) > w * 0.95 or (y1 - y0) > h * 0.95,
+                 "the 3D view is not fitted to its members: %r in the view %r" % ((x0, y0, x1, y1), region))
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    steps.expect(abs(cx - (x + w / 2)) < w * 0.15 and abs(cy - (y + h / 2)) < h * 0.15,
-                 "the 3D view is off centre: %r drawn in the view %r" % ((x0, y0, x1, y1), region))
+    steps.expect(abs(cx - (x + w / 2)) < w * 0.05 and abs(cy - (y + h / 2)) < h * 0.05,
+                 "the members are off the 3D view's middle: %r in the view %r" % ((x0, y0, x1, y1), region))
 
 
 def wheel_zooms(u, region):

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/edit_recut.h"
 #include "plugins/zelmont/beam/neighbour_plan_index.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/common/host_access.h"
@@ -34,12 +35,7 @@ void RecutForMeasure(ZrdMBFouces& beam, std::uint32_t stamp) {
         pass.stamp = stamp;
         pass.floorId = beam.BlockId();
     }
-    // Rebuild leaves the cuts alone when nothing is near; a beam whose only neighbour was
-    // erased is whole again.
-    if (beam.Rebuild(true) == 0) {
-        for (BeamFormSpan& span : beam.spans)
-            span.ClearCutsAndCaches();
-    }
+    RecutFromNeighbours(beam);
 }
 
 void EndMeasure(std::uint32_t stamp) {

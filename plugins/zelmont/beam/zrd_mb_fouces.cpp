@@ -26,6 +26,7 @@
 #include <new>
 #include <utility>
 
+#include "plugins/zelmont/beam/edit_recut.h"
 #include "plugins/zelmont/beam/measure_pass.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/formwork/mold_measure_events.h"
@@ -299,8 +300,25 @@ void ZrdMBFouces::TransformBy(const sys::Matrix44& matrix) {
 }
 
 bool ZrdMBFouces::OnEditEvent(int event, std::uint32_t stamp) {
-    if (event == sys::kEventBeforeMeasure) RecutForMeasure(*this, stamp);
-    if (event == sys::kEventAfterMeasure) EndMeasure(stamp);
+    switch (event) {
+    case sys::kEventBeforeMeasure:
+        RecutForMeasure(*this, stamp);
+        break;
+    case sys::kEventAfterMeasure:
+        EndMeasure(stamp);
+        break;
+    case kEventBeforeMove:
+    case kEventBeforeRotate:
+        RememberPlaceBeforeEdit(*this, stamp);
+        break;
+    case kEventAfterMove:
+    case kEventAfterRotate:
+        RecutAfterEdit(*this, stamp);
+        break;
+    default:
+        break;
+    }
+    // The command moves or turns the member itself.
     return false;
 }
 

@@ -9,6 +9,7 @@
 //   0 --request 2/3/4/5: PushView--> 1..4 --request 2..5--> 1..4 --request 0: PopView--> 0
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "tolvek/sys/db/floor_drawing.h"
@@ -229,6 +230,11 @@ void DocumentA::ZoomToEntities(const std::uint64_t* handles, int count, double m
             for (InFloors* building : database_->AddedBuildings()) {
                 if (building) building->DrawStacked(&measure, hooks, &ClassFilter());
             }
+        } else if (mode == kDisplayFloor3d) {
+            // What the floor's 3D view draws, and only that: the axis grid and the other plan
+            // entities are not in it, and fitting them too left the members in a corner.
+            for (const std::function<void(WorldDraw*)>& piece : Floor3DPieces())
+                piece(&measure);
         } else {
             DrawFloorInto(&measure);
         }

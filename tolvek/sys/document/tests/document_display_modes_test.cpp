@@ -269,4 +269,39 @@ TEST_F(ViewControl, ZoomToEntitiesWithoutHandlesMeasuresTheFloor) {
     EXPECT_DOUBLE_EQ(view.matrix.m[3][1], 0.0);
 }
 
+TEST_F(ViewControl, FloorThreeDFitsTheMembersItDrawsAndNotThePlanEntities) {
+    // The axis grid stands for the plan's other entities: 30 m by 20 m, beyond the members.
+    RecordingEntity grid;
+    grid.data.tag = 1;
+    grid.data.from = Point2d(-2000, -2000);
+    grid.data.to = Point2d(28000, 18000);
+    Add(grid);
+    RecordingMember beam;
+    beam.data.tag = 2;
+    beam.data.from = Point2d(1000, 1000);
+    beam.data.to = Point2d(5000, 1000);
+    Add(beam);
+    struct Case {
+        int request;
+        double scale;   // model millimetres per pixel
+        double centreX; // of what was measured
+        double centreY;
+    };
+    // The plan fits both: 30 000 + 5 over 640 pixels, about (13 000, 8 000). The floor's 3D
+    // view draws the member alone: 4 000 + 5 over 640, about (3 000, 1 000).
+    for (const Case c : {Case{0, 30005.0 / kViewWidth, 13000.0, 8000.0},
+                         Case{4, 4005.0 / kViewWidth, 3000.0, 1000.0}}) {
+        SCOPED_TRACE(c.request);
+        document_->SetDisplayMode(c.request);
+        document_->View()->matrix = sys::Matrix44();
+        document_->ZoomToEntities(nullptr, 0, 0.0);
+        const sys::ViewState& view = *document_->View();
+        EXPECT_DOUBLE_EQ(view.scale, c.scale);
+        EXPECT_DOUBLE_EQ(view.matrix.m[3][0], -c.centreX);
+        EXPECT_DOUBLE_EQ(view.matrix.m[3][1], -c.centreY);
+        EXPECT_DOUBLE_EQ(view.centre.x, c.centreX);
+        document_->SetDisplayMode(0);
+    }
+}
+
 } // namespace

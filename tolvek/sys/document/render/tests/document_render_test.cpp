@@ -113,6 +113,23 @@ TEST_F(DocumentRender, CachedEntryIsCompiledOnceAndAFailedOneNeverAgain) {
     EXPECT_GT(Entry(good)->displayList, 0);
 }
 
+// A member whose drawing changed outside a transaction (its cut lines made again after a
+// move) is drawn anew in the plan too, where it has no list of its own: the frame the view
+// keeps showed it as it was. A hidden one asks for nothing.
+TEST_F(DocumentRender, DroppedDrawingOfAnUncachedEntityDrawsTheFrameAnew) {
+    REQUIRE_OFFSCREEN_GL(HasContext());
+    const std::uint64_t shown = AddEntity(1, 0);
+    const std::uint64_t hidden = AddEntity(2, 0);
+    Entry(hidden)->flags |= sys::kEntryHidden;
+    Frame();
+    Log().clear();
+    document_->DropCachedDrawing(hidden);
+    EXPECT_TRUE(Log().empty());
+    document_->DropCachedDrawing(shown);
+    ASSERT_EQ(CallsOf(1).size(), 1u);
+    EXPECT_FALSE(CallsOf(1)[0].compiling);
+}
+
 TEST_F(DocumentRender, LayerFilterHidesOtherViewLayersInPlanOnly) {
     REQUIRE_OFFSCREEN_GL(HasContext());
     const int layers[] = {3, 2, 0, 25, 19};

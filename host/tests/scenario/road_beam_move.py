@@ -1,0 +1,99 @@
+"""A beam moved off another that it crossed: a new project, 1层 made current, an axis grid
+(axes 3000 apart); "绘制梁" with "拾取绘制" draws KL1 300x600 along B from 2 to 4 and then
+L1 250x500 along 3 from A to C, across KL1 at 3/B. L1, the smaller, stops at KL1's sides: it
+is cut where KL1 lies, and KL1 covers the cut.
+
+"移动" ("开始"), KL1 taken alone by a box dragged round it and its label, base point 2/B,
+next point 4/B: KL1 lies along B from 4 to 6, clear of L1. At once, with no other command and
+the view as it was, the plan draws L1 whole across B, where KL1 lay: its grey body beside the
+axis crossing 3/B, not the black of the old cut. Both beams then show their grey bodies along
+their spans (KL1 from 4/B to 6/B).
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+BEAMS = [("KL1 300x600", [("2/B", "4/B")]), ("L1 250x500", [("3/A", "3/C")])]
+MOVED = [("KL1 300x600", [("4/B", "6/B")]), ("L1 250x500", [("3/A", "3/C")])]
+# Pixels from the crossing at which L1's body lies where KL1 lay: inside L1's 250 and KL1's
+# 300 (about 17 and 20 pixels at the floor's scale), off the axis lines through the crossing.
+NEAR_CROSSING = [(dx, dy) for dx in (-4, 4) for dy in (-4, 4)]
+
+
+def run(road):
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    # L1 covers axis 3 between A and C, where the grid is looked for: the grid found before
+    # the beams were drawn serves the whole road, and the view is not zoomed again.
+    grid = road.step("beams", steps.draw_beams, u, window, BEAMS)
+    road.step("beams-seen", expect_spans, u, grid, BEAMS)
+    road.step("move", move_beam, u, grid, "2/B", "4/B")
+    road.step("crossing-whole", expect_whole_at, u, grid, "3/B")
+    road.step("moved-seen", expect_spans, u, grid, MOVED)
+    steps.quit_without_saving(road, window)
+
+
+def move_beam(u, grid, base, target):
+    """"移动" of the beam that runs along B from `base` to `target`, picked by a window round
+    it and its label (nothing else lies wholly inside), moved by the length of itself: base
+    point `base`, next point `target`."""
+    steps.ribbon_button(u, "移动", tab="开始")
+    (x0, y), (x1, _) = grid.point(base), grid.point(target)
+    away = ((x0 + x1) // 2, y - 120)
+    steps.wait_prompt(u, "选择要移动的构件", away)
+    # The label stands above the beam: the box reaches over it.
+    u.drag(x0 - 30, y - 45, x1 + 30, y + 15)
+    u.click(x1 + 30, y + 15, button=3)
+    steps.wait_prompt(u, "指定基点", away)
+    steps.click_snapped(u, grid.point(base))
+    steps.wait_prompt(u, "指定下一点", away)
+    steps.click_snapped(u, grid.point(target))
+    u.move(*away)
+
+
+def expect_spans(u, grid, beams):
+    """Every span shows its grey body a fifth and four fifths along, on one side of its axis
+    or the other (its section's text lies along the axis)."""
+    screen = u.shot()
+    missing = []
+    for notation, spans in beams:
+        for start, end in spans:
+            (x0, y0), (x1, y1) = grid.point(start), grid.point(end)
+            for f in (0.2, 0.8):
+                x, y = int(x0 + (x1 - x0) * f), int(y0 + (y1 - y0) * f)
+                beside = [(x, y + d) if y0 == y1 else (x + d, y) for d in (-5, -3, 3, 5)]
+                if not any(steps._beam_grey(screen.pixel(*p)) for p in beside):
+                    missing.append("%s %s-%s at %d,%d %s" % (notation, start, end, x, y,
+                                                            [screen.pixel(*p) for p in beside]))
+    steps.expect(not missing, "beams not seen: " + "; ".join(missing))
+
+
+def _mid(grid, a, b):
+    (xa, ya), (xb, yb) = grid.point(a), grid.point(b)
+    return (xa + xb) // 2, (ya + yb) // 2
+
+
+def expect_whole_at(u, grid, crossing):
+    """Once the view shows KL1 moved (black beside B between 2 and 3, grey between 5 and 6),
+    the beam left behind is drawn whole at the crossing: grey beside the axis point on every
+    side, with no zoom."""
+    left, right = _mid(grid, "2/B", "3/B"), _mid(grid, "5/B", "6/B")
+    x, y = grid.point(crossing)
+
+    def moved(screen):
+        return all(screen.pixel(left[0], left[1] + dy) == (0, 0, 0) and
+                   steps._beam_grey(screen.pixel(right[0], right[1] + dy)) for dy in (-4, 4)) or None
+
+    def whole(screen):
+        return all(steps._beam_grey(screen.pixel(x + dx, y + dy)) for dx, dy in NEAR_CROSSING) or None
+
+    u.wait_for("KL1 drawn along B from 4 to 6", moved, timeout=30)
+    # The frame that shows the move may come a moment before the one that shows what the move
+    # changed around it; a few seconds is "at once" to a user.
+    try:
+        u.wait_for("L1 whole at %s" % crossing, whole, timeout=5)
+    except steps.ScenarioError:
+        screen = u.shot()
+        raise steps.ScenarioError("at %s L1 still shows the cut of the beam moved away: %s" % (
+            crossing, [screen.pixel(x + dx, y + dy) for dx, dy in NEAR_CROSSING]))

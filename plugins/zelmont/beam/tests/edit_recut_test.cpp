@@ -1,0 +1,92 @@
+// A move or a turn of a beam cuts again, at once, the beams it leaves and the beams it comes
+// to, and has the view draw anew exactly those whose cut lines changed.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "tolvek/sys/geometry/matrix44.h"
+
+namespace zelmont {
+namespace {
+
+using testing::FloorFixture;
+
+// The edit as the move and rotate commands make it: the before-event to the member, the
+// transform, the after-event.
+void Edit(ZrdMBFouces& beam, const sys::Matrix44& matrix, bool turn, std::uint32_t stamp) {
+    ASSERT_FALSE(
+        beam.OnEditEvent(turn ? sys::Entity::kEventBeforeRotate : sys::Entity::kEventBeforeMove, stamp));
+    beam.TransformBy(matrix);
+    beam.OnEditEvent(turn ? sys::Entity::kEventAfterRotate : sys::Entity::kEventAfterMove, stamp);
+}
+
+// The y range of the span's one cross cut, or {1, -1} without one.
+std::pair<double, double> CrossCutRange(ZrdMBFouces& beam) {
+    std::vector<std::vector<sys::Point2d>> cuts;
+    beam.spans[0].CrossCuts(&cuts);
+    if (cuts.size() != 1) return {1, -1};
+    const sys::Bound2d box(cuts[0].data(), static_cast<int>(cuts[0].size()));
+    return {box.min.y, box.max.y};
+}
+
+// KL1 300x600 along y = 0 from x 0 to 6000 runs through; KL2 250x500, the smaller, along x = 3000 from
+// y -3000 to 3000 crosses it and is cut where KL1 lies, y -150 .. 150. KL3 lies far off
+// (y = 20000) and no edit here comes near it.
+TEST(EditRecut, AMoveCutsAgainTheBeamsItLeavesAndComesTo) {
+    struct Case {
+        const char* what;
+        bool moveCrossing; // KL2 is edited, else KL1
+        sys::Matrix44 matrix;
+        bool turn;
+        bool cut;         // KL2 still crossed by KL1
+        double low, high; // where KL2 is cut then
+    };
+    const double quarter = 3.14159265358979323846 / 2;
+    const Case cases[] = {
+        {"KL2 moved 10 m aside: nothing crosses it", true, sys::Matrix44::Translation(10000, 0, 0), false,
+         false, 0, 0},
+        {"KL1 moved 5 m up, clear of KL2's end at 3000", false, sys::Matrix44::Translation(0, 5000, 0), false,
+         false, 0, 0},
+        {"KL1 moved 1 m up: KL2 cut there", false, sys::Matrix44::Translation(0, 1000, 0), false, true, 850,
+         1150},
+        // A quarter turn about (3000, 6000): KL1 runs along x = 9000, off KL2.
+        {"KL1 turned away", false,
+         sys::Matrix44::Multiply(sys::Matrix44::Multiply(sys::Matrix44::Translation(-3000, -6000, 0),
+                                                         sys::Matrix44::Rotation(0, 0, 1, quarter)),
+                                 sys::Matrix44::Translation(3000, 6000, 0)),
+         true, false, 0, 0},
+    };
+    std::uint32_t stamp = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FloorFixture floor;
+        ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
+        ZrdMBFouces* crossing = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 250x500");
+        ZrdMBFouces* far = floor.Beam({0, 20000}, {6000, 20000}, L"KL3 300x600");
+        // As the last calculation left them.
+        for (ZrdMBFouces* beam : {through, crossing, far})
+            beam->Rebuild(true);
+        ClearBeamFormNeighbours();
+        ASSERT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(-150, 150)));
+
+        Edit(c.moveCrossing ? *crossing : *through, c.matrix, c.turn, ++stamp);
+
+        EXPECT_TRUE(through->spans[0].crossCuts.empty() && through->spans[0].startCut.empty() &&
+                    through->spans[0].endCut.empty());
+        if (c.cut) {
+            const auto range = CrossCutRange(*crossing);
+            EXPECT_NEAR(range.first, c.low, 1e-6);
+            EXPECT_NEAR(range.second, c.high, 1e-6);
+        } else {
+            EXPECT_TRUE(crossing->spans[0].crossCuts.empty());
+            EXPECT_TRUE(crossing->spans[0].startCut.empty() && crossing->spans[0].endCut.empty());
+        }
+        // KL2's cuts changed in every case, KL1 had none and has none, KL3 was not near.
+        EXPECT_EQ(floor.host.editor.droppedDrawings, (std::vector<sys::Entity*>{crossing}));
+    }
+}
+
+} // namespace
+} // namespace zelmont

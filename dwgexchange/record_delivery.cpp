@@ -222,6 +222,13 @@ private:
         bool ok = true;
         for (std::uint32_t row = 0; row < insert.rows && ok; ++row) {
             for (std::uint32_t column = 0; column < insert.columns && ok; ++column) {
+                // Each place of the array is work of its own: an array of an empty block would
+                // otherwise run its billions of places without a record to count.
+                if (++work_ > limits_.maxRecords) {
+                    result.error = "图元过多（块展开后超过 " + std::to_string(limits_.maxRecords) + " 个）";
+                    ok = false;
+                    break;
+                }
                 Context inner;
                 inner.transform =
                     place.Then(Affine::Translation(column * insert.columnSpacing, row * insert.rowSpacing))

@@ -211,5 +211,22 @@ TEST(RecordDelivery, BlocksThatDrawOutToTooMuchSendNothing) {
     EXPECT_NE(result.error.find("图块嵌套过深"), std::string::npos) << result.error;
 }
 
+// An array of four billion places of an empty block draws nothing, yet each place is work: it
+// ends at the record limit at once instead of running for hours.
+TEST(RecordDelivery, AHugeArrayOfAnEmptyBlockEndsAtTheLimit) {
+    Drawing d;
+    d.blocks.push_back({"E", {0, 0}, {}});
+    Shape a = Insert("E", {0, 0});
+    a.rows = 0xFFFFu;
+    a.columns = 0xFFFFu;
+    d.model.push_back(a);
+    Delivery result;
+    DeliveryLimits limits;
+    limits.maxRecords = 1000;
+    EXPECT_TRUE(Deliver(d, &result, limits).empty());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("图元过多"), std::string::npos) << result.error;
+}
+
 } // namespace
 } // namespace exchange

@@ -35,6 +35,7 @@
 #include "bench/bench_host.h"
 #include "bench/model_generator.h"
 #include "bench/paired_ratios.h"
+#include "bench/raw_file_io.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
@@ -67,57 +68,13 @@ LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-// Reads the whole file into buffer, which holds capacity bytes; the bytes read, or -1.
-std::int64_t ReadRaw(const fs::path& path, std::uint8_t* buffer, std::size_t capacity) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    std::int64_t total = -1;
-    if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == capacity) {
-        std::size_t got = 0;
-        while (got < capacity) {
-            const ssize_t n = ::read(fd, buffer + got, capacity - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        total = static_cast<std::int64_t>(got);
-    }
-    ::close(fd);
-    return total;
-}
+using bench::ReadRaw;
+using bench::SaveRaw;
 
-// The file read into a buffer of pages mapped for it (fresh pages, as a load touches them).
+// The file read into pages mapped for it (fresh pages, as a load touches them).
 std::int64_t ReadFresh(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || st.st_size <= 0) return -1;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return -1;
-    const std::int64_t got = ReadRaw(path, static_cast<std::uint8_t*>(p), size);
-    ::munmap(p, size);
-    return got;
-}
-
-// The raw steps of a save: the bytes written beside the target, flushed, renamed over it and
-// the rename synced; then the file read back into buffer (which holds size bytes).
-bool SaveRaw(const fs::path& target, const std::uint8_t* data, std::size_t size, std::uint8_t* buffer) {
-    const fs::path beside = target.string() + ".~new";
-    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t total = 0;
-    while (total < size) {
-        const ssize_t put = ::write(fd, data + total, size - total);
-        if (put <= 0) break;
-        total += static_cast<std::size_t>(put);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced || total != size) return false;
-    if (::rename(beside.c_str(), target.c_str()) != 0) return false;
-    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return false;
-    const bool folderSynced = ::fsync(folder) == 0;
-    ::close(folder);
-    return folderSynced && ReadRaw(target, buffer, size) == static_cast<std::int64_t>(size);
+    bench::FreshBuffer buffer;
+    return bench::ReadFresh(path, buffer);
 }
 
 class ProjectBench {

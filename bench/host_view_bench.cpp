@@ -44,6 +44,7 @@
 #include <GL/glew.h>
 
 #include "bench/bench_host.h"
+#include "bench/raw_file_io.h"
 #include "bench/paired_ratios.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
@@ -239,22 +240,8 @@ private:
 
 // The file read whole into memory of its own; the bytes read, or -1.
 std::int64_t ReadRaw(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    std::int64_t total = -1;
-    if (::fstat(fd, &st) == 0) {
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (got < buffer.size()) {
-            const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        total = static_cast<std::int64_t>(got);
-    }
-    ::close(fd);
-    return total;
+    bench::FreshBuffer buffer;
+    return bench::ReadFresh(path, buffer);
 }
 
 class ViewBench {

@@ -395,6 +395,11 @@ bool BeamEditSplitStirrupAt(BeamEditCanvas& canvas, const sys::Point2d& point) {
     RecordedEdit(canvas, EditSelection::kCleared, [&] {
         canvas.RecordModify(rings);
         rings->zones = std::move(zones);
+        // The split zones are zones of their own: the span takes them and its stirrups are
+        // laid again, as after a zone edited by its grip, or both halves would go on
+        // describing the whole zone's stirrups.
+        rings->zonesEdited = true;
+        canvas.RegenerateStirrups(*rings);
         if (span != nullptr && !span->axis.empty()) {
             // Laid out again at the level it had: the span axis's highest point moved by the
             // shape's offset.

@@ -61,6 +61,14 @@ bool SplitStirrupZoneAt(std::vector<ShapeStirrupZone>& zones, const std::vector<
                     ShapeStirrupZone first = zones[at];
                     first.length = static_cast<std::int32_t>(split);
                     zones[at].length = static_cast<std::int32_t>(zones[at].length - split);
+                    // The zone's stirrups shared by length until the calculator counts
+                    // them again: the two halves still add up to what was there.
+                    const std::int32_t whole = first.length + zones[at].length;
+                    if (whole > 0) {
+                        first.count = static_cast<std::uint16_t>(
+                            std::lround(static_cast<double>(zones[at].count) * first.length / whole));
+                        zones[at].count = static_cast<std::uint16_t>(zones[at].count - first.count);
+                    }
                     zones.insert(zones.begin() + static_cast<std::ptrdiff_t>(at), first);
                     ++inserted;
                     changed = true;

@@ -644,7 +644,8 @@ TEST_F(BeamEditToolsTest, ATypedLengthAtAnEndInASupportTakesTheColumnsConcrete) 
 TEST_F(BeamEditToolsTest, AClickOnAStirrupZoneSplitsItThereInOneUndoStepAndSavingWritesTheZones) {
     ZrdGroupRing rings{0, HoopsOf(0)};
     rings.Sets().push_back(HoopsOf(1));
-    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 2}, {0, 4200, 200, 0, 2}, {1, 900, 100, 0, 2}};
+    // The middle zone's 4200 at 200 holds 21 stirrups; cut at 1200 they share as 6 and 15.
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 9, 2}, {0, 4200, 200, 21, 2}, {1, 900, 100, 9, 2}};
     stored.GetSpan(1)->stirrupZones = {{4, 3000, 200, 0, 2}};
     stored.rebarIds.push_back(host.database.AddObject(&rings));
     auto form = Open();
@@ -665,6 +666,12 @@ TEST_F(BeamEditToolsTest, AClickOnAStirrupZoneSplitsItThereInOneUndoStepAndSavin
     EXPECT_EQ(split->zones[1].length, 1200);
     EXPECT_EQ(split->zones[2].length, 3000);
     EXPECT_EQ(split->zones[1].spacing, 200);
+    EXPECT_EQ(split->zones[1].count, 6);
+    EXPECT_EQ(split->zones[2].count, 15);
+    EXPECT_TRUE(split->zonesEdited);
+    // The edited beam's span takes the split zones at once, as after a grip edit.
+    ASSERT_NE(form->helpDraw.beam, nullptr);
+    EXPECT_EQ(form->helpDraw.beam->GetSpan(0)->stirrupZones.size(), 4u);
     ASSERT_EQ(split->zoneLines.size(), 4u);
     EXPECT_DOUBLE_EQ(split->zoneLines[2].front().x, 2100);
     EXPECT_DOUBLE_EQ(split->zoneLines[2].front().y, y);

@@ -11,6 +11,7 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/beam_kind.h"
@@ -303,7 +304,9 @@ void BeamRebarCalculator::BuildSideBars(int state, int coverPlus4) {
     }
     const int startZone = (static_cast<int>(rows) - 1) * step + slabThickness + base;
     int bottomZone = startZone;
-    const BeamKind kind = static_cast<BeamKind>(beam->Kind());
+    // The side-bar tables know three classes of beam: coupling (LL and LLK), frame and the
+    // rest; a WKL or an LLK looks up the rows of its class, not of its own letter.
+    const BeamKind kind = static_cast<BeamKind>(SideBarRuleClass(*beam));
     if (spec.spec.DiameterMm() == 0) settings.LookupSideBars(section.width, height, &spec, bottomZone, kind);
     sideBarsTorsion = (spec.flags & SideBarSpec::kTorsion) != 0 ? 1 : 0;
 

@@ -154,6 +154,48 @@ TEST(CalcSetUp, SideBarRowsFollowTheZoneBelowTheTop) {
     }
 }
 
+// A beam without side-bar text takes them from the tables by its class: the coupling-beam
+// table for LL and LLK, the frame rows for every frame letter (KL, WKL), the non-frame rows
+// for L. Each table row here names its class by its diameter (frame 14, non-frame 16,
+// every beam 18, coupling 20), 4 bars at 300 x 600 (the beam height compared).
+TEST(CalcSetUp, SideBarsWithoutTextComeFromTheTableOfTheBeamsClass) {
+    auto row = [](int type, int diameter) {
+        TwistRow r;
+        r.beamType = type;
+        SideBarSpec spec;
+        spec.SetCount(3, static_cast<std::uint8_t>(diameter), 4, false);
+        r.specs.push_back(spec);
+        return r;
+    };
+    struct Case {
+        BeamKind kind;
+        int diameter;
+    };
+    for (const Case c : {Case{kBeamKindKL, 14}, Case{kBeamKindWKL, 14}, Case{kBeamKindL, 16},
+                         Case{kBeamKindLL, 20}, Case{kBeamKindLLK, 20}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        CalcBeamFixture f;
+        BeamSettings& settings = ModuleBeamSettings();
+        settings.sideBarTable.header = {L"梁类型", L"梁宽/高", L">0"};
+        settings.sideBarTable.conditions = {L">0", L">0"};
+        settings.sideBarTable.rows = {row(TwistRow::kFrameBeams, 14), row(TwistRow::kNonFrameBeams, 16)};
+        settings.sideBarTable.flags = Twist_Table::kBeamHeight;
+        settings.sideBarTable.enabled = true;
+        settings.llSideBarTable = settings.sideBarTable;
+        settings.llSideBarTable.conditions = {L">0"};
+        settings.llSideBarTable.rows = {row(TwistRow::kAllBeams, 20)};
+        f.beam->notation.Kind = c.kind;
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.AddSpan(0, 6000);
+        auto context = f.Context();
+        BeamRebarCalculator& calc = testing::RunSetUpOnly(*context);
+        ASSERT_FALSE(calc.sideBars.runs.empty());
+        ASSERT_FALSE(calc.sideBars.runs[0].bars.empty());
+        EXPECT_EQ(calc.sideBars.runs[0].bars[0]->kindSpec.spec.DiameterMm(), c.diameter);
+    }
+}
+
 TEST(CalcSetUp, FreeSpanIsACantileverFromItsEndSupportText) {
     CalcBeamFixture f;
     f.AddSpan(0, 3000);

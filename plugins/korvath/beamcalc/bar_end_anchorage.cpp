@@ -144,27 +144,6 @@ void EndAnchorage::Run() {
     }
 }
 
-// The height of the faces' corner that lies farthest out at that end of the axis (the first
-// such corner on a tie); the fallback without faces or axis.
-int FacesHeightAtEnd(const std::vector<PlaneFace>& faces, const std::vector<sys::Point2d>& axis, bool atStart,
-                     int fallback) {
-    if (axis.size() < 2) return fallback;
-    const sys::Point2d s = axis.front();
-    const sys::Point2d u = axis.back().Subtract(s).Normalized();
-    const sys::Point3d* best = nullptr;
-    double bestAlong = 0.0;
-    for (const PlaneFace& face : faces) {
-        for (const sys::Point3d& p : face.corners) {
-            const double along = u.Dot(sys::Point2d(p.x, p.y).Subtract(s));
-            if (best == nullptr || (atStart ? along < bestAlong : along > bestAlong)) {
-                best = &p;
-                bestAlong = along;
-            }
-        }
-    }
-    return best != nullptr ? static_cast<int>(best->z) : fallback;
-}
-
 void EndAnchorage::AnchorBar(BeamBar* bar, int row) {
     const BarEnd e{bar, atStart_};
     EndWork w;
@@ -173,8 +152,12 @@ void EndAnchorage::AnchorBar(BeamBar* bar, int row) {
     if (kind_ == 1 && w.beamKind == kBeamKindWKL) {
         int level = c_.topLevel;
         const BeamRebarCalculator* endSpan = atStart_ ? &c_ : last_;
-        const std::vector<PlaneFace>& faces = atStart_ ? endSpan->topProfileA : endSpan->topProfileB;
-        if (override_) level = FacesHeightAtEnd(faces, endSpan->centreLine, atStart_, level);
+        // Under a roof the beam's top at this end is where its top line ends there; the
+        // face strips lie a cover (or a section) below it.
+        if (override_ && endSpan->span != nullptr && !endSpan->span->topProfile.empty()) {
+            const std::vector<sys::Point3d>& top = endSpan->span->topProfile;
+            level = static_cast<int>((atStart_ ? top.front() : top.back()).z);
+        }
         w.roofColumnTop = end_.IsColumnEndAt(level);
         // A column that goes on into the floor above is no roof column top: the bar is
         // anchored as a frame beam's.

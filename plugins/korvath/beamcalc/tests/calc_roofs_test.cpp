@@ -78,6 +78,42 @@ TEST(CalcRoofs, BeamUnderARidgeGetsItsFoldPoint) {
     EXPECT_FALSE(bars.empty());
 }
 
+// A WKL under the ridge, between two columns that stop below the roof: the beam's top meets
+// both columns' tops the same way, so its through top bars turn down into both alike; the
+// finish end is no other end than the start for a beam that is the same both ways.
+TEST(CalcRoofs, ARoofFrameBeamAnchorsItsTopBarsAtBothColumnTopsAlike) {
+    CalcBeamFixture f;
+    f.beam->notation.Kind = kBeamKindWKL;
+    f.beam->notation.NameText = L"WKL1";
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    ASSERT_TRUE(context.OverrideMode());
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    ASSERT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+    const BeamRebarCalculator& c = *context.calculators.front();
+    int seen = 0;
+    for (const BarRun& run : c.topMidBars.runs) {
+        for (const BeamBar* bar : run.bars) {
+            if (bar == nullptr || bar->vertices.size() < 2) continue;
+            const sys::Point3d& s0 = bar->vertices.front();
+            const sys::Point3d& e0 = bar->vertices.back();
+            std::vector<int> start, end;
+            bar->startShape.Lengths(start);
+            bar->endShape.Lengths(end);
+            EXPECT_EQ(start, end) << "the bend down into each column top";
+            EXPECT_FALSE(start.empty());
+            EXPECT_NEAR(s0.x + e0.x, 12000, 2) << "ends mirrored about the ridge";
+            EXPECT_NEAR(s0.z, e0.z, 2);
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
 TEST(CalcRoofs, TopBarsFollowTheRidge) {
     CalcBeamFixture f;
     f.ColumnAt(0);

@@ -64,20 +64,26 @@ void BeamSpanModel::BuildAnchorLines(int leaderCode, int width, const ZrdFoucs* 
     double remaining = Length() * (leaderCode >> 1) * 0.01;
     std::vector<sys::Point2d> points;
     CollectEdgePoints(points, true);
+    const auto anchorAt = [&](const sys::Point2d& p, const sys::Point2d& along) {
+        const sys::Point2d s = (leaderCode & 1) != 0 ? along.Negated() : along;
+        const double leader = beam != nullptr ? beam->leaderLength : ZrdFoucs::kDefaultLeaderLength;
+        labelAnchors[3] = sys::Line2d(p.Add(s.Perpendicular().Multiply(leader + width * 0.5)), s);
+    };
+    std::size_t last = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
         const sys::Point2d chord = points[k].Subtract(points[k - 1]);
         const double length = chord.Length();
+        if (length > 0) last = k;
         if (!(length > remaining)) {
             remaining -= length;
             continue;
         }
-        const sys::Point2d along = chord.Normalized();
-        const sys::Point2d p = points[k - 1].Add(along.Multiply(remaining));
-        const sys::Point2d s = (leaderCode & 1) != 0 ? along.Negated() : along;
-        const double leader = beam != nullptr ? beam->leaderLength : ZrdFoucs::kDefaultLeaderLength;
-        labelAnchors[3] = sys::Line2d(p.Add(s.Perpendicular().Multiply(leader + width * 0.5)), s);
+        anchorAt(points[k - 1].Add(chord.Normalized().Multiply(remaining)), chord.Normalized());
         return;
     }
+    // Dropped at (or, through the chords of an arc, past) the span's end: the leader stands
+    // at the end, not at the drawing's origin.
+    if (last != 0) anchorAt(points[last], points[last].Subtract(points[last - 1]).Normalized());
 }
 
 } // namespace korvath

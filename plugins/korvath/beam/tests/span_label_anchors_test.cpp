@@ -49,12 +49,21 @@ TEST(SpanLabelAnchors, LeaderAnchorLiesBesideTheSpanOnTheChosenSide)
     }
 }
 
-TEST(SpanLabelAnchors, LeaderPastTheEndLeavesItsAnchorEmpty)
+// A note dropped at or beyond the span's end is kept as 100 %: its leader stands at the end
+// (6000), the default leader length plus half the width beside it, not at the origin.
+TEST(SpanLabelAnchors, LeaderDroppedAtTheEndStandsAtTheEnd)
 {
-    BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));
-    span.BuildAnchorLines(200, 300, nullptr);
-    ASSERT_EQ(span.labelAnchors.size(), 4u);
-    ExpectLine(span.labelAnchors[3], {0, 0}, {0, 0});
+    const double beside = ZrdFoucs::kDefaultLeaderLength + 150.0;
+    for (const int code : {200, 201}) {
+        SCOPED_TRACE(code);
+        BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));
+        span.BuildAnchorLines(code, 300, nullptr);
+        ASSERT_EQ(span.labelAnchors.size(), 4u);
+        if (code == 200)
+            ExpectLine(span.labelAnchors[3], {6000, beside}, {1, 0});
+        else
+            ExpectLine(span.labelAnchors[3], {6000, -beside}, {-1, 0});
+    }
 }
 
 TEST(SpanLabelAnchors, ExistingAnchorsAreKeptUntilTheCachesAreReset)

@@ -77,14 +77,14 @@ void ZrdShapeBasic::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw == nullptr || argument == nullptr) return;
     const std::uint32_t flags = static_cast<const std::uint32_t*>(argument)[1];
     if ((flags & kDrawFooting) == 0) return;
-    SelectCadLayer(draw, L"条形基础");
+    SelectCadLayer(draw, L"Layer:条形基础");
     draw->SetColor(32, 32, 32);
     const sys::Point2d mid = sys::Point2d::MidPoint({start.x, start.y}, {end.x, end.y});
     draw->DrawText(sys::Point3d(mid.x, mid.y, 0.0), params.name.c_str(), kNameTextHeight, 0.0F, 5, kWidthFactor);
     DrawPlan(draw, true);
     SelectCadLayer(draw, nullptr);
     if ((flags & kDrawBars) != 0) {
-        SelectCadLayer(draw, L"条形基础钢筋");
+        SelectCadLayer(draw, L"Layer:条形基础钢筋");
         DrawBars(draw);
         SelectCadLayer(draw, nullptr);
     }

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 
 namespace korvath {
 namespace {
@@ -70,6 +73,25 @@ TEST(ZrdShapeBasicGeometry, TheWiderSideLiesOnTheRightOfTheDirection) {
         }
     EXPECT_EQ(low, -920);
     EXPECT_EQ(high, 520);
+}
+
+// The drawing export takes a layer only from a text that begins "Layer:": the footing and
+// its bars go to 条形基础 and 条形基础钢筋 as the isolated footing's go to its own.
+TEST(ZrdShapeBasicGeometry, TheExportPutsTheFootingAndItsBarsOnTheirLayers) {
+    struct LayerSink final : drawtest::RecordingSink {
+        std::vector<std::wstring> layers;
+        void SetTextKey(std::uint64_t key) override {
+            const wchar_t* name = sys::CadLayerKeyText(key);
+            layers.push_back(name != nullptr ? name : L"");
+        }
+    };
+    testing::HostFixture host;
+    ZrdShapeBasic footing = GeometryFooting();
+    LayerSink cad;
+    cad.kind = sys::kDrawKindCad;
+    const std::uint32_t options[2] = {0, 3};
+    footing.DrawInPenColor(&cad, const_cast<std::uint32_t*>(options));
+    EXPECT_EQ(cad.layers, (std::vector<std::wstring>{L"Layer:条形基础", L"", L"Layer:条形基础钢筋", L""}));
 }
 
 TEST(ZrdShapeBasicGeometry, OnePieceHasSixFacesOrEight) {

@@ -197,7 +197,10 @@ void ZrdRebarFoot::PlaceJoints() {
     if (joint.Type() == RebarJoint::kLap)
         joint.length = static_cast<std::int16_t>(joint.length + FoundationOptionsOfModule().LapLength(spec));
     joint.spec = spec;
-    joints = FootingBarJoints(static_cast<int>(barLength), stock, joint);
+    // A staggered set's bars lie shifted by a tenth of their length: the joints are placed
+    // on the nine tenths that every bar of the set shares.
+    const int shared = (barFlags & kStaggered) != 0 ? static_cast<int>(barLength * 0.9) : static_cast<int>(barLength);
+    joints = FootingBarJoints(shared, stock, joint);
 }
 
 sys::Point2d ZrdRebarFoot::ReferencePoint() const {

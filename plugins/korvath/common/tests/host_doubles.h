@@ -187,6 +187,9 @@ public:
     std::vector<int> lastAnchorageArgs;
     // The count of database changes (code 17).
     std::uint64_t databaseChanges = 0;
+    // The stock bar length (15) and the 0-based joint type (16) of every bar; 0 answers nothing.
+    int stockLength = 0;
+    int jointType = 0;
     // The bend allowances per diameter by bend angle (code 14); an angle not held answers
     // nothing.
     std::map<int, float> bendAllowances;
@@ -220,6 +223,10 @@ public:
             if (found != bendAllowances.end()) *static_cast<float*>(out) = found->second;
         } else if (code == 17) {
             std::memcpy(out, &databaseChanges, sizeof databaseChanges);
+        } else if (code == 15 && stockLength != 0) {
+            *static_cast<int*>(out) = stockLength;
+        } else if (code == 16) {
+            *static_cast<int*>(out) = jointType;
         }
         va_end(args);
     }

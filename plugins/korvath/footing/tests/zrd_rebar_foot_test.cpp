@@ -58,6 +58,34 @@ TEST(ZrdRebarFoot, BarPositions) {
     EXPECT_EQ(tailed, (std::vector<double>{0, 150, 450, 750, 1050, 1350, 1650, 2000, 1800}));
 }
 
+// Joints from the stock length: stock 9000, sleeves (joint type 1, 0-based) of no length.
+// A plain set of 10000 bars: 10000 is not below 9000 and the first piece 9000 < 10000, one
+// sleeve 9000 in. A staggered set places them on 0.9 x 10000 = 9000: the piece 9000 is not
+// shorter than that, no joint. At 12000, staggered: 10800, one sleeve at 9000 (1800 after).
+TEST(ZrdRebarFoot, JointsOfAStaggeredSetLieOnNineTenthsOfItsLength) {
+    testing::HostFixture host;
+    host.document.stockLength = 9000;
+    host.document.jointType = 1;
+    struct Case {
+        std::uint8_t flags;
+        std::uint32_t length;
+        std::vector<int> gaps;
+    };
+    for (const Case& c : {Case{0, 10000, {9000}}, Case{ZrdRebarFoot::kStaggered, 10000, {}},
+                          Case{ZrdRebarFoot::kStaggered, 12000, {9000}}}) {
+        SCOPED_TRACE(c.length + c.flags);
+        ZrdRebarFoot set(1, sys::Point3d(0, 0, 0), sys::Point2d(150, 0), 5, RebarSpec{3, 12}, c.flags, c.length,
+                         600, 0, 40);
+        set.PlaceJoints();
+        std::vector<int> gaps;
+        for (const RebarJoint& j : set.joints) {
+            gaps.push_back(j.gap);
+            EXPECT_EQ(j.Type(), RebarJoint::kSleeve);
+        }
+        EXPECT_EQ(gaps, c.gaps);
+    }
+}
+
 TEST(ZrdRebarFoot, DescriptionAndRecord) {
     ZrdRebarFoot plain = Set(21, 150, 2950, 0);
     std::wstring text;

@@ -61,7 +61,7 @@ void Form_ShiLiGangJin::OnKindChanged(ui::Control*, void*) {
 void Form_ShiLiGangJin::OnConfirm(ui::Control*, void*) {
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) choices_.jointType = static_cast<std::uint8_t>(type);
-    const std::wstring typed = ui::TextBoxText(bars, 9);
+    const std::wstring typed = ui::TextBoxText(bars, 10);
     // The first character's place is the letter's, whatever stands there; an empty text has
     // no digits after it either.
     if (!typed.empty()) {
@@ -71,7 +71,7 @@ void Form_ShiLiGangJin::OnConfirm(ui::Control*, void*) {
     }
     choices_.minDiameter =
         static_cast<std::uint8_t>((typed.empty() ? 0 : LeadingNumber(typed.c_str() + 1)) & 0xff);
-    choices_.lengthText = ui::TextBoxText(length, 9);
+    choices_.lengthText = ui::TextBoxText(length, 10);
     ApplicableBarsChosen.Fire(this, nullptr);
     CloseWithResult(0);
 }

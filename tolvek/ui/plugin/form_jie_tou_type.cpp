@@ -1,11 +1,11 @@
 // The joint-type pop-up of the modules' joint commands.
 #include "tolvek/ui/plugin/form_jie_tou_type.h"
 
-#include <algorithm>
 #include <string>
 
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
+#include "tolvek/ui/plugin/text_box_text.h"
 
 namespace ui {
 
@@ -16,12 +16,6 @@ void Place(Control& control, int x, int y, int w, int h) {
     control.SetBounds(scaled(x), scaled(y), scaled(w), scaled(h));
 }
 
-std::wstring TextOf(TextBox& box, int capacity) {
-    std::wstring text(static_cast<std::size_t>(capacity), L'\0');
-    const int n = box.GetText(text.data(), capacity);
-    text.resize(static_cast<std::size_t>(std::max(n, 0)));
-    return text;
-}
 
 // The length text takes input only for laps.
 void EnableLength(TextBox& length, int type) {
@@ -55,7 +49,7 @@ void Form_JieTouType::OnTypeChosen(Control*, void*) {
 }
 
 void Form_JieTouType::OnOk(Control*, void*) {
-    *lengthText_ = TextOf(length, 20);
+    *lengthText_ = TextBoxText(length, 20);
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) *jointType_ = static_cast<std::uint8_t>(type);
     Accepted.Fire(this, nullptr);

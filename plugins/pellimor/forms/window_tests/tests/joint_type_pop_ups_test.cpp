@@ -129,6 +129,14 @@ TEST_F(JointPopUps, AButtWeldTakesTheLengthAwayAtOnceAndTheNextPopUpOpensOnTheCo
     Settle();
     EXPECT_EQ(index, 2);
     EXPECT_EQ(lap, L"") << "an empty length is stored as it is";
+    // The length takes 20 characters whole; the 21st is left off.
+    ui::Form_JieTouType longer(&index, &lap);
+    Show(longer, 140, 100);
+    ASSERT_NE(longer.Hwnd(), nullptr);
+    longer.length.SetText(L"1.4*Lae+50+20+30+405");
+    JointTypePopUpsClickMiddle(longer.ok);
+    Settle();
+    EXPECT_EQ(lap, L"1.4*Lae+50+20+30+405");
 }
 
 TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfterItTheDiameter) {
@@ -156,9 +164,20 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
         EXPECT_EQ(choices.minDiameter, c.diameter);
     }
     EXPECT_EQ(counter.fired, 3);
+    // Both texts take ten characters whole: a length such as 1.4*Lae+50.
     Show(popup, 160, 130);
     ASSERT_NE(popup.Hwnd(), nullptr);
-    EXPECT_EQ(JointTypePopUpsTextOf(popup.bars), L"B0") << "opened again on the last choice, \"%c%d\"";
+    popup.bars.SetText(L"C25");
+    popup.types.SetSelectedIndex(2);
+    popup.OnKindChanged(&popup.types, nullptr);
+    popup.length.SetText(L"1.4*Lae+50");
+    JointTypePopUpsClickMiddle(popup.ok);
+    Settle();
+    EXPECT_EQ(choices.lengthText, L"1.4*Lae+50");
+    EXPECT_EQ(counter.fired, 4);
+    Show(popup, 160, 130);
+    ASSERT_NE(popup.Hwnd(), nullptr);
+    EXPECT_EQ(JointTypePopUpsTextOf(popup.bars), L"C25") << "opened again on the last choice, \"%c%d\"";
     for (const auto& [x, y] : {std::pair{10, 12}, std::pair{10, 37}, std::pair{10, 62}})
         EXPECT_GT(DarkPixelsIn(popup, x, y, 60, 20), 10) << "the label at " << x << ", " << y;
     popup.CloseWithResult(0);

@@ -221,8 +221,15 @@ void NotifyPluginsProjectOpened(AppF* app, const wchar_t* folder) {
     Broadcast(app, PluginMessage::ProjectOpened, const_cast<wchar_t*>(folder));
 }
 
-void NotifyPluginsProjectSaved(AppF* app, const wchar_t* folder) {
-    Broadcast(app, PluginMessage::ProjectSaved, const_cast<wchar_t*>(folder));
+bool NotifyPluginsProjectSaved(AppF* app, const wchar_t* folder) {
+    // A module answers 0 when one of its files could not be written (it has said which):
+    // the project's save then did not go well, though every module still saves its own.
+    bool saved = true;
+    for (const auto& [name, module] : app->modules) {
+        if (sys::EntryPointFunction entry = FindEntryPoint(module))
+            saved = entry(static_cast<int>(PluginMessage::ProjectSaved), const_cast<wchar_t*>(folder)) != 0 && saved;
+    }
+    return saved;
 }
 
 void NotifyPluginsSettingsImported(AppF* app, const wchar_t* folder) {

@@ -39,9 +39,10 @@ sys::EntryPointFunction FindEntryPoint(HMODULE module);
 
 // Code 8 (argument 0) to every loaded module, in ascending module-name order.
 void NotifyPluginsFrameReady(AppF* app);
-// Codes 4, 5 and 7 with the folder, in the same order.
+// Codes 4, 5 and 7 with the folder, in the same order. Code 5 answers whether every module
+// wrote its files (each answers 0 for a file it could not write).
 void NotifyPluginsProjectOpened(AppF* app, const wchar_t* folder);
-void NotifyPluginsProjectSaved(AppF* app, const wchar_t* folder);
+bool NotifyPluginsProjectSaved(AppF* app, const wchar_t* folder);
 void NotifyPluginsSettingsImported(AppF* app, const wchar_t* folder);
 
 // Code 2 to every module, each freed right after its call, and what it registered (commands,

@@ -544,13 +544,14 @@ bool CADView::SaveProject() {
     }
 
     bool modelWritten = true;
+    bool modulesWritten = true;
     if (modified) {
         // The plug-ins still save their own files when the model was not written.
         sys::SaveFailure modelFailure;
         modelWritten = document_->SaveModel(&modelFailure);
         if (!modelWritten)
             report.Failed(std::move(modelFailure));
-        NotifyPluginsProjectSaved(&theAppF, folder.c_str());
+        modulesWritten = NotifyPluginsProjectSaved(&theAppF, folder.c_str());
     }
 
     // The floors whose formwork formulas were edited since their last file.
@@ -566,7 +567,8 @@ bool CADView::SaveProject() {
     if (!WriteSheetXml(sheetListPath.c_str()))
         failed(sheetListPath);
 
-    const bool saved = modelWritten && !report.HasFailures();
+    // A module that could not write a file of its own has said which.
+    const bool saved = modelWritten && modulesWritten && !report.HasFailures();
     report.Show(GetSafeHwnd());
     // A save that went well says so too: without a word the user cannot tell it happened.
     if (saved) theAppF.ShowPrompt(L"工程已保存");

@@ -195,6 +195,18 @@ TEST_F(PluginLoaderTest, BroadcastsGoInAscendingModuleNameOrder) {
     EXPECT_EQ(GetModuleHandleW(PluginPath("beta.kvx").c_str()), nullptr);
 }
 
+TEST_F(PluginLoaderTest, ASaveIsWrittenOnlyWhenEveryModuleWroteItsFiles) {
+    Load("beta.kvx");
+    Load("Alpha.kvx");
+    ClearLog();
+    EXPECT_TRUE(NotifyPluginsProjectSaved(app_.get(), L"/work/P1"));
+    EXPECT_FALSE(NotifyPluginsProjectSaved(app_.get(), L"/work/unwritable"));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"ALPHA 5 /work/P1", "BETA 5 /work/P1", "ALPHA 5 /work/unwritable",
+                                               "BETA 5 /work/unwritable"}))
+        << "the module after one that failed still saves";
+    UnloadPlugins(app_.get());
+}
+
 TEST_F(PluginLoaderTest, CalculationCodesReachEveryModuleThroughItsEntryPoint) {
     Load("Alpha.kvx");
     ClearLog();

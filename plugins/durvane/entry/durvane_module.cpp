@@ -76,7 +76,8 @@ void OnProjectOpened() {
     forms.wallTableForm.reset();
 }
 
-void OnProjectSaved() {
+bool OnProjectSaved() {
+    bool saved = true;
     switch (SaveWallSettingsXml()) {
     case WallSettingsSave::kSaved:
     case WallSettingsSave::kUnreadable:
@@ -85,11 +86,15 @@ void OnProjectSaved() {
     case WallSettingsSave::kNoProject:
     case WallSettingsSave::kFailed:
         Report(L"保存文件失败!\n" + WallFilePath(nullptr, L"墙设置.xml"));
+        saved = false;
         break;
     }
     // A kept table was told of when the project opened; the project's saves say it once only.
-    for (const auto& [outcome, file] : {std::pair{SaveWallTable(), L"墙表.f"}, std::pair{SaveSectionTable(), L"墙剖面.f"}})
+    for (const auto& [outcome, file] : {std::pair{SaveWallTable(), L"墙表.f"}, std::pair{SaveSectionTable(), L"墙剖面.f"}}) {
         if (outcome != SaveOutcome::kKeptUnread) ReportTableSave(outcome, file);
+        saved = saved && (outcome == SaveOutcome::kSaved || outcome == SaveOutcome::kKeptUnread);
+    }
+    return saved;
 }
 
 void OnSettingsImported(const wchar_t* folder) {
@@ -116,7 +121,8 @@ int OnPluginMessage(int code, void* argument) {
         OnProjectOpened();
         break;
     case sys::kPluginProjectSaved:
-        OnProjectSaved();
+        // The host's save learns that a file of the module could not be written.
+        if (!OnProjectSaved()) return 0;
         break;
     case sys::kPluginSettingsImported:
         OnSettingsImported(static_cast<const wchar_t*>(argument));

@@ -16,7 +16,7 @@ int OnPluginMessage(int code, void* argument);
 
 // The steps of codes 4, 5 and 7.
 void OnProjectOpened();
-void OnProjectSaved();
+bool OnProjectSaved();
 void OnSettingsImported(const wchar_t* folder);
 
 } // namespace durvane

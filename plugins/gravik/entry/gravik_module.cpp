@@ -39,7 +39,7 @@ void OnProjectOpened() {
     Load(nullptr, SlabSettingsPath(nullptr));
 }
 
-void OnProjectSaved() {
+bool OnProjectSaved() {
     const std::wstring path = SlabSettingsPath(nullptr);
     SlabSettingsSave save = SlabSettingsSave::kFailed;
     try {
@@ -49,13 +49,14 @@ void OnProjectSaved() {
     }
     switch (save) {
     case SlabSettingsSave::kSaved:
-        return;
+        return true;
     case SlabSettingsSave::kFailed:
         Report(L"保存文件失败!\n" + path);
-        return;
+        return false;
     case SlabSettingsSave::kKeptUnread: // told when the project opened
-        return;
+        return true;
     }
+    return false;
 }
 
 void OnSettingsImported(const wchar_t* folder) {
@@ -80,7 +81,8 @@ int OnPluginMessage(int code, void* argument) {
         OnProjectOpened();
         break;
     case sys::kPluginProjectSaved:
-        OnProjectSaved();
+        // The host's save learns that a file of the module could not be written.
+        if (!OnProjectSaved()) return 0;
         break;
     case sys::kPluginSettingsImported:
         OnSettingsImported(static_cast<const wchar_t*>(argument));

@@ -15,7 +15,7 @@ namespace gravik {
 int OnPluginMessage(int code, void* argument);
 
 void OnProjectOpened();
-void OnProjectSaved();
+bool OnProjectSaved();
 void OnSettingsImported(const wchar_t* folder);
 
 } // namespace gravik

@@ -33,7 +33,8 @@ int Dispatch(int code, void* argument)
         korvath::ReloadSettings(nullptr);
         break;
     case sys::kPluginProjectSaved:
-        korvath::SaveSettings();
+        // The host's save learns that a file of the module could not be written.
+        if (!korvath::SaveSettings()) return 0;
         break;
     case sys::kPluginSettingsImported:
         if (argument != nullptr) {

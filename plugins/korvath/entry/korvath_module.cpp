@@ -126,28 +126,33 @@ void ReloadSettings(const std::wstring* folder)
     FoundationOptionsOfModule().Assign(loaded);
 }
 
-void SaveSettings()
+bool SaveSettings()
 {
-    SaveBeamSettings();
+    bool beamKept = false;
+    bool saved = SaveBeamSettings(&beamKept) || beamKept;
     // The project's save says in one message which files it could not write: each names its file.
-    if (const std::wstring roof = SettingsXmlPath(kRoofSlabFile, nullptr); !roof.empty() && !SaveRoofSlabSettings())
+    if (const std::wstring roof = SettingsXmlPath(kRoofSlabFile, nullptr); !roof.empty() && !SaveRoofSlabSettings()) {
         ReportRoofSlab((L"屋面板设置保存失败。\n" + roof).c_str());
+        saved = false;
+    }
 
     const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
-    if (path.empty()) return;
+    if (path.empty()) return saved;
     // A file not read when the project opened (told then) is replaced only where the user
     // applied a settings page and, asked now, chose so.
-    if (!sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return;
+    if (!sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return saved;
     switch (SaveFoundationOptionsFile(path, FoundationOptionsOfModule())) {
     case FoundationFileSave::kSaved:
     case FoundationFileSave::kSavedDamagedKeptAside: // told once, where the damage was met
         break;
     case FoundationFileSave::kFailed:
         ReportFoundation((L"基础设置保存失败，原文件未改动。\n" + path).c_str());
+        saved = false;
         break;
     case FoundationFileSave::kUnreadable: // the library told the user when the read failed
         break;
     }
+    return saved;
 }
 
 } // namespace korvath

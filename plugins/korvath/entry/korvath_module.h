@@ -25,7 +25,8 @@ void DropModuleCaches();
 // Codes 4 and 7: every setting back to its default, then the project's files read; folder
 // null = the open project.
 void ReloadSettings(const std::wstring* folder);
-// Code 5: the settings into the open project's files.
-void SaveSettings();
+// Code 5: the settings into the open project's files; false when one could not be written
+// (each such file has been told).
+bool SaveSettings();
 
 } // namespace korvath

@@ -562,12 +562,15 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
     return SettingsLoad::kLoaded;
 }
 
-bool SaveBeamSettings()
+bool SaveBeamSettings(bool* kept)
 {
     const std::wstring path = SettingsXmlPath(L"梁设置", nullptr);
     // A file not read when the project opened (told then) is replaced only where the user
     // applied a settings page and, asked now, chose so.
-    if (!path.empty() && !sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) return false;
+    if (!path.empty() && !sys::MayReplaceKeptFile(path.c_str(), nullptr, 0)) {
+        if (kept != nullptr) *kept = true;
+        return false;
+    }
     const bool saved = SaveBeamSettingsFile(path, ModuleBeamSettings(), FloorBeamSettingsOfModule(), RuleHost());
     if (!saved) Report((L"梁设置保存失败，请检查工程文件夹是否可写。\n" + path).c_str());
     return saved;

@@ -44,8 +44,9 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
 
 // The module's settings and floor records into the open project's file. A failed save is
 // told to the user and answered false; so is a save over the file that the last load found
-// unreadable, which is not written (the settings in memory are not what it holds).
-bool SaveBeamSettings();
+// unreadable, which is not written (the settings in memory are not what it holds): `kept`,
+// when given, is then set, for that is no failure to write.
+bool SaveBeamSettings(bool* kept = nullptr);
 // The file of `projectFolder`, or of the open project when null, into the module's settings
 // and floor records. The caller resets the settings to their defaults first. A damaged or
 // unreadable file is told to the user.

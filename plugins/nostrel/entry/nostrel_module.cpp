@@ -55,17 +55,18 @@ void LoadModels(const wchar_t* folder) {
     }
 }
 
-void SaveModels(const wchar_t* folder) {
+bool SaveModels(const wchar_t* folder) {
     const std::wstring path = RaftSolidsPath(folder);
     switch (SaveRaftSolids(folder, OpenMember)) {
     case RaftSolidsSave::kSaved:
-        return;
+        return true;
     case RaftSolidsSave::kNotWritten:
         Report(L"保存文件失败!\n" + path);
-        return;
+        return false;
     case RaftSolidsSave::kKeptUnread: // told when the project opened
-        return;
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -97,7 +98,8 @@ int OnPluginMessage(int code, void* argument) {
         OnProjectOpened(static_cast<const wchar_t*>(argument));
         break;
     case sys::kPluginProjectSaved:
-        SaveModels(static_cast<const wchar_t*>(argument));
+        // The host's save learns that a file of the module could not be written.
+        if (!SaveModels(static_cast<const wchar_t*>(argument))) return 0;
         break;
     case sys::kPluginCalculationBegins:
         // Nothing is caught: a failure reaches the host's batch, which reports it for the module.

@@ -72,13 +72,17 @@ void ProjectOpened() {
     state.Form_FZ_ZX.reset();
 }
 
-void ProjectSaved() {
-    ReportSettingsSave(WriteColumnSettingsXml());
+bool ProjectSaved() {
+    const ColumnSettingsSave settings = WriteColumnSettingsXml();
+    ReportSettingsSave(settings);
     DetailLibraries& libraries = Libraries();
-    SaveColumnDetailDb(libraries.ColumnDetailDb, false);
-    SaveConnectionSchematics();
-    if (libraries.RenFangDetailDb != nullptr) SaveRenFangDetailDb(*libraries.RenFangDetailDb);
-    SaveNodeDetailDb(libraries.NodeDetailDb);
+    // Each file is saved whatever the one before did; each that failed has said so.
+    bool saved = settings != ColumnSettingsSave::kFailed;
+    saved = SaveColumnDetailDb(libraries.ColumnDetailDb, false) && saved;
+    saved = SaveConnectionSchematics() && saved;
+    if (libraries.RenFangDetailDb != nullptr) saved = SaveRenFangDetailDb(*libraries.RenFangDetailDb) && saved;
+    saved = SaveNodeDetailDb(libraries.NodeDetailDb) && saved;
+    return saved;
 }
 
 void SettingsImported(const wchar_t* folder) {
@@ -124,7 +128,8 @@ int OnPluginMessage(int code, void* argument) {
         ProjectOpened();
         break;
     case sys::kPluginProjectSaved:
-        ProjectSaved();
+        // The host's save learns that a file of the module could not be written.
+        if (!ProjectSaved()) return 0;
         break;
     case sys::kPluginSettingsImported:
         SettingsImported(static_cast<const wchar_t*>(argument));

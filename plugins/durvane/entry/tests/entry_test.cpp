@@ -200,7 +200,7 @@ TEST_F(ProjectCodes, SavingWritesTheThreeFilesAndOpeningReadsThemBack) {
     ModuleWallSettings().JointSpacing = 700;
     WallTableFor(1)[0].thickness = 350;
     CurrentSectionList().push_back(WallSectionRecord());
-    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(OnPluginMessage(5, nullptr), 1) << "every file written";
     EXPECT_TRUE(host.app.messages.empty());
     EXPECT_FALSE(Read(u8"墙设置.xml").empty());
     EXPECT_EQ(Read(u8"墙表.f").substr(0, 4), "QBDO");
@@ -212,6 +212,16 @@ TEST_F(ProjectCodes, SavingWritesTheThreeFilesAndOpeningReadsThemBack) {
     EXPECT_EQ(ModuleWallSettings().JointSpacing, 700);
     EXPECT_EQ(ModuleWallTable()[1].at(0).thickness, 350);
     EXPECT_EQ(ModuleSectionTable()[1].size(), 1u);
+}
+
+// A file the module cannot write is said, and the host's save learns it did not go well.
+TEST_F(ProjectCodes, ASaveThatCannotWriteItsFilesAnswersTheHostSo) {
+    std::error_code ignored;
+    fs::remove_all(root_ / fs::path(u8"墙"), ignored);
+    std::ofstream(root_ / fs::path(u8"墙")) << "a file where the folder goes";
+    WallTableFor(1)[0].thickness = 350;
+    EXPECT_EQ(OnPluginMessage(5, nullptr), 0);
+    EXPECT_FALSE(host.app.messages.empty());
 }
 
 TEST_F(ProjectCodes, ImportResetsTheProjectSettingsBeforeReadingTheOthers) {

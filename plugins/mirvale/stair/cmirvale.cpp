@@ -6,6 +6,7 @@
 
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/editor_opener_hook.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/app/application.h"
@@ -49,8 +50,11 @@ void CMirvale::ClearRebar(std::vector<std::uint64_t>* handles) {
     rebarIds.clear();
 }
 
-int CMirvale::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj*) {
+int CMirvale::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) {
     if (list == nullptr) return 0;
+    // A stair belongs to one partition, the one its base point lies in: a partition's list
+    // holds all of its bars or none.
+    if (partition != nullptr && partition->Selected() != partition->IndexOfPoint(&basePoint)) return 0;
     int n = 0;
     for (const auto& group : rebarIds)
         for (std::uint64_t id : group) {

@@ -13,6 +13,7 @@
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "plugins/mirvale/stair/ctiban_zj.h"
 #include "plugins/mirvale/stair/ctiliang_zj.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
@@ -138,6 +139,23 @@ TEST_F(StairRebar, EachAssemblyFillsItsOwnGroupTakingItsLowSupportFromTheNext) {
     all.insert(all.end(), stair_->rebarIds[1].begin(), stair_->rebarIds[1].end());
     EXPECT_EQ(listed.ids, all);
     EXPECT_EQ(database().floor.entities, all);
+
+    // With partitions split at x = 5000, the base point (1000, 2000) lies in the first: its
+    // list holds the whole stair, the second's nothing of it.
+    struct SplitAt5000 final : sys::PartitionObj {
+        std::int32_t selected = 0;
+        std::int32_t Selected() const override { return selected; }
+        std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+        std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 5000 ? 1 : 2; }
+    } partitions;
+    partitions.selected = 1;
+    IdList first;
+    EXPECT_EQ(stair_->CollectRebar(&first, 0, &partitions), 40);
+    EXPECT_EQ(first.ids, all);
+    partitions.selected = 2;
+    IdList second;
+    EXPECT_EQ(stair_->CollectRebar(&second, 0, &partitions), 0);
+    EXPECT_TRUE(second.ids.empty());
 }
 
 TEST_F(StairRebar, AFlatTopBeamOfWidthZeroIsAnUpperSupportOf200) {

@@ -146,7 +146,7 @@ public:
     void RecomputeHorizontalBars(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges);
     // The collection, listing only the bars with a sample in the partition given (all with
     // none): ordinary bars first, dowels after them.
-    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions, int option);
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
 
     // ---- geometry ----
     // The segments' loops rebuilt from the path and the thickness (cut at the floor's columns

@@ -193,11 +193,11 @@ void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
     engine.PlaceHorizontalBarLabels(*this, true, false);
 }
 
-int CQiangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int option, const sys::PartitionObj* partition) {
-    return CollectRebarIn(list, partition, option);
+int CQiangGouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int, const sys::PartitionObj* partition) {
+    return CollectRebarIn(list, partition);
 }
 
-int CQiangGouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions, int option) {
+int CQiangGouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return 0;
     std::vector<CQiang_SPGangJin*> horizontal;
@@ -209,7 +209,9 @@ int CQiangGouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Par
             horizontalIds.push_back(entry.barId);
         }
     }
-    if (option == 1) {
+    // The list says whether bars that continue each other are listed as one: the printed
+    // schedule does, the rebar pane lists each.
+    if (list != nullptr && list->Purpose() == 1) {
         for (std::size_t i = 0; i < horizontal.size(); ++i) {
             if (horizontal[i]->mergedCount == -1) continue;
             for (std::size_t j = i + 1; j < horizontal.size(); ++j) {

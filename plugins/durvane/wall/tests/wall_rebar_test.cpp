@@ -291,6 +291,40 @@ TEST_F(WallCalculation, TheRebarListGivesOrdinaryBarsBeforeDowels) {
     EXPECT_EQ(wall.CollectRebar(&fewer, 0, nullptr), 5) << "ids that no longer resolve are passed over";
 }
 
+// The printed schedule lists horizontal bars of one kind as one, the first carrying the
+// others' count; the rebar pane lists each. Two groups give two alike ordinary bars (and two
+// alike dowels), whatever the third argument says.
+TEST_F(WallCalculation, ThePrintedListJoinsHorizontalBarsOfOneKindThePaneListsEach) {
+    class PrintList final : public sys::HandledTableOnlyAdd {
+    public:
+        std::vector<std::uint64_t> ids;
+        int Purpose() override { return 1; }
+        void AddRebar(sys::ZrRebarBase*) override {}
+        void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+    };
+    engine.horizontalGroups = 2;
+    CQiangGouJian& wall = Wall();
+    Compute(wall);
+    // Both ordinary bars run the wall's 3000 at one level; the dowels have no run to compare.
+    for (const HorizontalBarEntry& entry : wall.horizontalBars) {
+        auto* bar = dynamic_cast<CQiang_SPGangJin*>(host.database.objects.at(entry.barId).get());
+        ASSERT_NE(bar, nullptr);
+        if (!bar->isDowel)
+            bar->runs = {QiangBarRun::FromPathWithoutMarks({{{0, 0}, 0.0f}, {{3000, 0}, 0.0f}}, {100}, kRunSame)};
+    }
+    auto horizontalIn = [&](const std::vector<std::uint64_t>& ids) {
+        int n = 0;
+        for (std::uint64_t id : ids) n += Stored<CQiang_SPGangJin>(id) != nullptr ? 1 : 0;
+        return n;
+    };
+    IdList pane;
+    wall.CollectRebar(&pane, 1, nullptr);
+    EXPECT_EQ(horizontalIn(pane.ids), 4);
+    PrintList printed;
+    wall.CollectRebar(&printed, 0, nullptr);
+    EXPECT_EQ(horizontalIn(printed.ids), 3) << "one ordinary bar for both, each dowel";
+}
+
 // A floor split at x = 1500: partition 1 to the left, 2 to the right.
 struct SplitAt1500 final : sys::PartitionObj {
     std::int32_t selected = 1;
@@ -333,12 +367,12 @@ TEST_F(WallCalculation, APartitionListsAndCountsOnlyTheVerticalStrengtheningAndS
 
     SplitAt1500 split;
     IdList left;
-    wall.CollectRebarIn(&left, &split, 0);
+    wall.CollectRebarIn(&left, &split);
     EXPECT_EQ(left.ids, (std::vector<std::uint64_t>{wall.verticalBars[0], wall.copingStirrups[0]}))
         << "the strengthening bars stand right of the split";
     split.selected = 2;
     IdList right;
-    wall.CollectRebarIn(&right, &split, 0);
+    wall.CollectRebarIn(&right, &split);
     EXPECT_EQ(right.ids, (std::vector<std::uint64_t>{wall.verticalBars[0], wall.strengtheningBars[0],
                                                       wall.copingStirrups[0]}));
 

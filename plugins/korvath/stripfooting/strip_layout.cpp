@@ -282,29 +282,32 @@ void StripLayout::AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bo
     if (atEnd) length -= settings.startDist;
     const int n = MainBarCount(length, s);
     if (n <= 0) return;
-    const int w = wR + wL;
-    const sys::Point3d bar = normal * (w - 2 * cover);
     StripBarSet set;
     set.spec = section.transverseBars;
     set.spacingDirection = d;
     set.start = first;
-    if (w < 2501 || n < 4) {
-        set.span = length;
+    set.span = length;
+    set.shape = {normal * (wR + wL - 2 * cover)};
+    PushMainBars(set, n, s);
+}
+
+void StripLayout::PushMainBars(StripBarSet set, int n, int s) {
+    // A footing 2.5 m wide or more has its inner main bars a tenth shorter; the two outer
+    // ones of a run keep the whole width.
+    if (wR + wL < 2501 || n < 4) {
         set.count = static_cast<std::uint16_t>(n);
-        set.shape = {bar};
         mainBars.push_back(set);
         return;
     }
+    const sys::Point3d bar = set.shape.front();
     set.group = StripBarSet::kOuterPair;
-    set.span = length;
     set.count = 2;
-    set.shape = {bar};
     mainBars.push_back(set);
     set.group = StripBarSet::kShortenedInner;
-    set.span = length - 2 * s;
+    set.span -= 2 * s;
     set.count = static_cast<std::uint16_t>(n - 2);
     set.shape = {bar * 0.9};
-    set.start = first + d * s;
+    set.start = set.start + set.spacingDirection * s;
     mainBars.push_back(set);
 }
 
@@ -902,12 +905,11 @@ void StripLayout::LayoutStepped() {
             if (!here.empty()) {
                 StripBarSet set;
                 set.spec = mainSpec;
-                set.count = static_cast<std::uint16_t>(here.size());
                 set.span = static_cast<int>(here.back() - here.front());
                 set.shape = {bar};
                 set.spacingDirection = d;
                 set.start = g[i - 1] + d * (here.front() - segmentStart) - normal * (wR - cover);
-                mainBars.push_back(set);
+                PushMainBars(set, static_cast<int>(here.size()), sM);
             }
             segmentStart = segmentEnd;
         }

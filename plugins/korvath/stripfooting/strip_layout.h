@@ -201,6 +201,9 @@ public:
 
     void LayoutMainBars();
     void AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bool atStart, bool atEnd);
+    // The main bars of one run, n at spacing s from the set's start over its span: as one
+    // set, or as the outer pair and the shortened inner bars of a wide footing.
+    void PushMainBars(StripBarSet set, int n, int s);
     // The end zones of the free interval `iv` at the footing's free ends; a footing of the
     // partial records crossing a zone makes its bars start or end 150 inside it.
     void AddEndZoneBars(std::size_t iv, bool startFree, bool endFree,

@@ -176,6 +176,41 @@ TEST(StripLayout, MainBarsAlongASteppedBottomKeepTheirSpacing) {
     EXPECT_NEAR(bars, MainBarCount(static_cast<int>(along) - 2 * 75, 200), 2);
 }
 
+// A stepped footing 2501 wide has the inner main bars of each run a tenth shorter, the two
+// outer ones of the run whole, as a flat one has: the same bars, split per run.
+TEST(StripLayout, AWideSteppedFootingShortensTheInnerMainBarsOfEachRun) {
+    const std::vector<sys::Point3d> profile{{0, 0, 0}, {3000, 0, 0}, {3000, 0, -600}, {6000, 0, -600}};
+    int wideBars = 0;
+    int narrowBars = 0;
+    for (const int w3 : {1130, 1131}) {
+        StripFootingParams params;
+        params.W1 = 1130;
+        params.W2 = 240;
+        params.W3 = static_cast<std::uint16_t>(w3);
+        params.transverseBars.Set(3, 12, 200);
+        StripLayout layout;
+        ASSERT_TRUE(layout.InitFrom({0, 0, 0}, {6000, 0, 0}, params, profile));
+        layout.Layout();
+        const bool wide = layout.wR + layout.wL == 2501;
+        int outerPairs = 0;
+        for (std::size_t i = 0; i < layout.mainBars.size(); ++i) {
+            const StripBarSet& set = layout.mainBars[i];
+            if (std::abs(set.spacingDirection.y) > 0.5) continue;
+            (wide ? wideBars : narrowBars) += set.count;
+            if (set.group != StripBarSet::kOuterPair) continue;
+            ++outerPairs;
+            EXPECT_EQ(set.count, 2);
+            ASSERT_LT(i + 1, layout.mainBars.size());
+            const StripBarSet& inner = layout.mainBars[i + 1];
+            EXPECT_EQ(inner.group, StripBarSet::kShortenedInner);
+            EXPECT_NEAR(inner.BarLength(), 0.9 * set.BarLength(), 1e-9);
+            EXPECT_EQ(inner.span, set.span - 400) << "one spacing in from each end";
+        }
+        EXPECT_EQ(outerPairs, wide ? 2 : 0) << "the two long runs; the riser's 600 holds fewer than four bars";
+    }
+    EXPECT_EQ(wideBars, narrowBars);
+}
+
 // An end segment shorter than the footing's width: the zone's main bars run to the step and
 // then their anchorage (35 × 12 = 420) further, straight on when the step goes down (the
 // distribution bar of that segment is dropped), along the riser when it goes up, and the

@@ -17,8 +17,10 @@ void ExtrudeTwoTiers(SolidModel& solid, bool stepped, const std::vector<sys::Poi
         solid.Extrude(OutlineRing(top, zTop, false), OutlineRing(top, z1, false), 3, SolidModel::kSide, true);
         return;
     }
-    solid.Extrude(OutlineRing(base, z2, true), OutlineRing(base, z1, true), 1, SolidModel::kSide, false);
-    solid.Extrude(OutlineRing(base, z1, true), OutlineRing(top, zTop, true), 2, SolidModel::kSlopedSide,
+    // The base block with its bottom, then the sloped tier from its top platform down onto
+    // the base: the bottom faces down and the platform up, as the solid is lit and measured.
+    solid.Extrude(OutlineRing(base, z1, false), OutlineRing(base, z2, false), 2, SolidModel::kSide, false);
+    solid.Extrude(OutlineRing(top, zTop, false), OutlineRing(base, z1, false), 1, SolidModel::kSlopedSide,
                   false);
 }
 

@@ -55,6 +55,38 @@ TEST(TieredSolid, ASteppedMemberIsTwoBoxesAndASlopedOneRisesOnFourFacesToTheTop)
     }
 }
 
+// Every face of a two-tier member faces out of it, the top platform up and the bottom down,
+// stepped or sloped (where the stepped one's boxes meet, inside it, aside): the body is lit
+// by its normals and its level faces are told by kind.
+TEST(TieredSolid, EveryFaceFacesOutTheTopUpAndTheBottomDown) {
+    for (const bool stepped : {true, false}) {
+        SCOPED_TRACE(stepped);
+        SolidModel solid = SolidModel::SolidModelOfKind(5);
+        ExtrudeTwoTiers(solid, stepped, Square(1000), Square(500), 1000, 600, 0);
+        int tops = 0;
+        int bottoms = 0;
+        for (const SolidModel::Face& face : solid.faces) {
+            sys::Point3d centroid;
+            for (const sys::Point3d& p : face.polygon) centroid = centroid + p * (1.0 / face.polygon.size());
+            // The stepped member's two boxes meet at 600: those faces lie inside it.
+            if (stepped && std::fabs(face.normal.z) == 1 && centroid.z == 600) continue;
+            const sys::Point3d out = centroid - sys::Point3d(0, 0, 500);
+            EXPECT_GT(face.normal.Dot(out), 0) << "kind " << face.kind << " at z " << centroid.z;
+            if (face.kind == SolidModel::kTop) {
+                ++tops;
+                EXPECT_EQ(face.normal.z, 1);
+            }
+            if (face.kind == SolidModel::kBottom) {
+                ++bottoms;
+                EXPECT_EQ(centroid.z, 0);
+                EXPECT_EQ(face.normal.z, -1);
+            }
+        }
+        EXPECT_GE(tops, 1);
+        EXPECT_EQ(bottoms, 1);
+    }
+}
+
 TEST(TieredSolid, AFootingBlockIsItsBaseAloneWhenRectangularAndBothTiersOtherwise) {
     // A 1200 x 1000 base 300.5 high under a 400 high second tier, top at 2000. Rectangular:
     // one box from 2000 down to 2000 - 300.5 = 1699.5, cut to 1699. Stepped: the second tier

@@ -115,11 +115,6 @@ bool QuickBeamShape::FirstCrossing(const sys::Point2d& origin, const sys::Point2
     return true;
 }
 
-void QuickBeamShape::Describe(std::wstring& title, std::wstring& prompt) {
-    title += name;
-    prompt.clear();
-}
-
 void QuickBeamShape::CopyInto(QuickBeamShape& target) const {
     target.serial = serial;
     target.name = name;

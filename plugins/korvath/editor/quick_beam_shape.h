@@ -24,7 +24,6 @@ public:
     // the name on "标尺"; outside the bent mode the two ends on "边界线", from the band's bottom
     // to the rows' top.
     bool ExportImage(sys::VectorImage& image) override;
-    void Describe(std::wstring& title, std::wstring& prompt) override;
     // The shape's ends carried down from the band's bottom to `bottom` (the view's bottom
     // edge), flags 1 the left end, 2 the right end; nothing when the band lies below it.
     virtual void DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const;

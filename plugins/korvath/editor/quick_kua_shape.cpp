@@ -57,6 +57,11 @@ void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     DrawAnnotations(renderer);
 }
 
+void QuickKuaShape::Describe(std::wstring& title, std::wstring& prompt) {
+    title = L"【梁跨】" + name;
+    prompt = L"?" + name;
+}
+
 bool QuickKuaShape::ExportImage(sys::VectorImage& image) {
     image.SetColor(0xFFFFFF);
     QuickBeamShape::ExportImage(image);

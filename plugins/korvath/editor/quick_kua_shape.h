@@ -33,6 +33,7 @@ public:
     int Kind() override { return kSpan; }
     // The outline and name, then the in-situ annotation items.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void Describe(std::wstring& title, std::wstring& prompt) override;
     // White: the beam shape's layers (its outlines hold the profile outline in profile mode),
     // then the in-situ annotation items.
     bool ExportImage(sys::VectorImage& image) override;

@@ -36,6 +36,11 @@ void QuickPillarShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted)
     }
 }
 
+void QuickPillarShape::Describe(std::wstring& title, std::wstring& prompt) {
+    title = L"【支座】" + name;
+    prompt = L"?支座";
+}
+
 bool QuickPillarShape::ExportImage(sys::VectorImage& image) {
     image.SetColor(0xFFD700);
     QuickBeamShape::ExportImage(image);

@@ -21,6 +21,7 @@ public:
     IShape* Clone(IShape* target) override;
     int Kind() override { return kSupport; }
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
+    void Describe(std::wstring& title, std::wstring& prompt) override;
     // In 0xFFD700 the beam shape's layers, then the steel lines closed on "型钢线" in 0x8000.
     bool ExportImage(sys::VectorImage& image) override;
     // Switches the stirrups inside the support on or off (the editor canvas's toggle).

@@ -204,6 +204,22 @@ TEST_F(BeamEditCanvasTest, DescribingARowNamesItsKindCountAndSpec) {
     EXPECT_EQ(prompt, L"?面筋");
 }
 
+TEST_F(BeamEditCanvasTest, DescribingASpanOrASupportNamesItInItsBrackets) {
+    auto form = Open();
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_FALSE(spans.empty());
+    std::wstring title, prompt;
+    spans[0]->Describe(title, prompt);
+    EXPECT_EQ(title, L"【梁跨】" + spans[0]->name);
+    EXPECT_EQ(prompt, L"?" + spans[0]->name);
+    const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
+    ASSERT_FALSE(supports.empty());
+    supports[0]->Describe(title, prompt);
+    EXPECT_EQ(title, L"【支座】支座1");
+    EXPECT_EQ(prompt, L"?支座");
+}
+
 TEST_F(BeamEditCanvasTest, SavingWritesTheRowsWithTheirNamesTheKeptBarsTheColourAndTheLock) {
     top.records.push_back(Row(1, 1, 2, 5000, 7000, 560));
     bottom.records = {Row(1, 1, 3, 3000, 9000, 40), Row(1, 1, 3, 8500, 9500, 40)};

@@ -103,4 +103,13 @@ int ReadUnsignedInteger(const wchar_t* text, std::uint32_t* value) {
     return n;
 }
 
+std::wstring UnreadNotationMessage(const std::wstring& unread) {
+    std::wstring listed;
+    for (const wchar_t c : unread) {
+        if (!listed.empty()) listed += L' ';
+        listed += c;
+    }
+    return L"!集中标注中有不能识别的字符：" + listed + L"，请重新输入";
+}
+
 } // namespace zelmont

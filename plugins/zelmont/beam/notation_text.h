@@ -23,4 +23,8 @@ int ReadUnsignedInteger(const wchar_t* text, std::uint32_t* value);
 // ("300x600/500"), a top offset ("(-0.050)"), a span count in brackets, blanks and line breaks.
 std::wstring UnreadNotationCharacters(const std::wstring& text);
 
+// What the prompt line says of a notation refused for those characters, each named once
+// with a blank between them.
+std::wstring UnreadNotationMessage(const std::wstring& unread);
+
 } // namespace zelmont

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/notation_text.h"
 #include "plugins/zelmont/common/host_access.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
@@ -243,6 +246,12 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
         return;
     }
     if (field == kTextNotation) {
+        // Read without the characters it cannot take, the notation would name another beam
+        // than the one typed: the old one stays and the prompt line says which they are.
+        if (const std::wstring unread = UnreadNotationCharacters(text); !unread.empty()) {
+            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(UnreadNotationMessage(unread).c_str());
+            return;
+        }
         const BeamFormSection before = section;
         ParseNotation(text);
         if (!section.SameValues(before)) Rebuild(true);

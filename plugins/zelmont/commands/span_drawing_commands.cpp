@@ -62,12 +62,7 @@ bool AnnotationText(sys::Editor& editor, std::wstring* text) {
     while (r.Status() == 2) {
         const std::wstring unread = UnreadNotationCharacters(r.TypedText());
         if (unread.empty()) break;
-        std::wstring listed;
-        for (const wchar_t c : unread) {
-            if (!listed.empty()) listed += L' ';
-            listed += c;
-        }
-        ShowPromptText((L"!集中标注中有不能识别的字符：" + listed + L"，请重新输入").c_str());
+        ShowPromptText(UnreadNotationMessage(unread).c_str());
         r = sys::PromptCadEntitysResult();
         editor.GetCadEntities(r, prompt.c_str(), TextsOnly);
     }

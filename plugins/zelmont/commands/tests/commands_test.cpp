@@ -107,6 +107,24 @@ TEST(DrawByPoints, ANotationWithoutASectionIsSaid) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
+// A notation edited in place on the plan with characters it cannot read keeps the notation
+// it had, and the prompt line names them; a readable one is taken.
+TEST(DrawByPoints, ANotationEditedInPlaceWithUnreadCharactersKeepsTheOldOne) {
+    CommandHost host;
+    ZrdMBFouces beam;
+    beam.AddSpan({0, 0}, {6000, 0}, true);
+    beam.SetTextField(kTextNotation, L"KL1 300x600", 0);
+    ASSERT_EQ(beam.name, L"KL1");
+    beam.SetTextField(kTextNotation, L"KL2 300x600 & 1", 0);
+    EXPECT_EQ(beam.name, L"KL1");
+    EXPECT_EQ(beam.section.width, 300);
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"!集中标注中有不能识别的字符：&，请重新输入"),
+              1);
+    beam.SetTextField(kTextNotation, L"KL2 250x500", 0);
+    EXPECT_EQ(beam.name, L"KL2");
+    EXPECT_EQ(beam.section.width, 250);
+}
+
 // A typed notation with characters no part of it reads is refused with those characters
 // named; the prompt asks again with the notation before it, and the next text is taken.
 TEST(DrawByPoints, ATypedNotationWithUnreadCharactersIsRefused) {

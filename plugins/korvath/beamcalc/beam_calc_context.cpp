@@ -229,7 +229,7 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     first->AdjustBarsAtSteelColumns();
     first->LapMidBars();
     const bool topAndBottom = flags == -1 || (flags & 3) == 3;
-    if (topAndBottom && !RoofBeamWithRoofSpans() && ModuleBeamSettings().PadCalculate())
+    if (topAndBottom && !OverrideMode() && ModuleBeamSettings().PadCalculate())
         first->PlaceSpacerBars();
     first->JoinAtMiddleSupports();
     first->AnchorBarEnds();

@@ -114,6 +114,37 @@ TEST(CalcRoofs, ARoofFrameBeamAnchorsItsTopBarsAtBothColumnTopsAlike) {
     EXPECT_GT(seen, 0);
 }
 
+// A beam under one sloped roof follows it (override mode) along a top of two points; no
+// spacer bars are laid between its bottom rows there, as under a ridge: the spacers are for
+// beams that keep their level.
+TEST(CalcRoofs, ABeamFollowingOneRoofGetsNoSpacerBars) {
+    for (const bool underRoof : {false, true}) {
+        SCOPED_TRACE(underRoof);
+        CalcBeamFixture f;
+        ModuleBeamSettings().padFlags |= BeamSettings::kPadCalculate;
+        f.beam->notation.BottomBars = L"6C25 2/4";
+        f.ColumnAt(0);
+        f.ColumnAt(12000);
+        f.AddSpan(0, 12000);
+        FloorCalcCaches caches;
+        caches.floorId = 10;
+        caches.roofFloorId = 10;
+        if (underRoof) {
+            // Rising 1 in 10 along the beam, 700 above the floor top at x = 6000.
+            const ZrdRoof roof = Roof({{-1000, -1000, 0}, {13000, -1000, 1400}, {13000, 1000, 1400}, {-1000, 1000, 0}});
+            caches.roofFaces = {PlaneFace::FromRoof(roof)};
+            caches.roofCount = 1;
+            caches.roofBottom = 3300;
+            caches.roofTop = 4700;
+        }
+        BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+        ASSERT_EQ(context.OverrideMode(), underRoof);
+        std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+        ASSERT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+        EXPECT_EQ(fixed.empty(), underRoof) << "the spacer bars are handed out on their own list";
+    }
+}
+
 TEST(CalcRoofs, TopBarsFollowTheRidge) {
     CalcBeamFixture f;
     f.ColumnAt(0);

@@ -834,5 +834,55 @@ TEST(RowLevels, FoundationLevelsStepDownToTheBottomCover) {
     EXPECT_EQ(levels, (std::vector<int>{2, 12}));
 }
 
+// An L of 8000 + 8000, 200 thick, whose top lies 50 above its bottom (3000 storey, top offset
+// -2950): no ordinary level fits between 0 + 50 and 50 - 50, so only the foundation passes
+// make bars: with a dowel depth of 1000 and the foundation top 100 down, a = 900, k = 2, step
+// 450, levels -100 and -550, and the positioning bars at 2 and 12. The outside row's bars run
+// around the corner, (50, -85) to (8085, -85) to (8085, 7950), 16070 long: more than the 9000
+// stock, so each takes a joint. They are still joined and split as after a corner: none keeps
+// a joint on its second leg (a bar whose only joint lies there is reversed).
+TEST(HorizontalBarGeneration, AWallWithOnlyFoundationLevelsIsJoinedAtItsCornersToo) {
+    WallHost host;
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 200;
+    made->innerCover = made->outerCover = 15;
+    made->rowCount = 2;
+    for (int r = 0; r < 2; ++r)
+        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+    for (const sys::Point2d p : {sys::Point2d(0, 0), sys::Point2d(8000, 0), sys::Point2d(8000, 8000)})
+        made->path.emplace_back(sys::PolyVertex(p), 0, 0);
+    made->topOffset = -2950;
+    made->RebuildSegments(false, false);
+    const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+    std::vector<WallEndInfo> starts(2), ends(2);
+    for (int i = 0; i < 2; ++i)
+        ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i, wall);
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, -1);
+    SegmentBarRange range;
+    range.DowelDepth = 1000;
+    range.TopLevel = 50;
+    std::vector<RowBarList> out;
+    GenerateHorizontalBars(wall, {range, range}, starts, ends, rows, top, bottom, out);
+    ASSERT_EQ(out.size(), 2u);
+    int around = 0;
+    for (const RowBarList& list : out)
+        for (const auto& bar : list) {
+            EXPECT_TRUE(bar->isDowel);
+            const QiangBarPath& path = bar->runs[0].path;
+            if (path.size() != 3) continue;
+            ++around;
+            EXPECT_FALSE(bar->joints.empty());
+            for (const QiangBarJoint& joint : bar->joints) EXPECT_EQ(joint.segment, 0);
+            const sys::Point2d first = path.front().point;
+            EXPECT_TRUE(first == sys::Point2d(50, -85) || first == sys::Point2d(8085, 7950)) << first.x;
+        }
+    EXPECT_EQ(around, 2) << "the outside row's two foundation level sets";
+}
+
 } // namespace
 } // namespace durvane

@@ -8,6 +8,8 @@
 // (counted UTF-8) | byte dowel (version 3 only).
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,8 +25,15 @@ struct QiangTieRow {
     sys::Point2d origin;    // where the row starts
     std::vector<sys::Point2d> positions; // x along the row, y the elevation
 
+    // Rows that differ only by rounding are the same row: positions and origins within 1 mm,
+    // direction components within 0.01.
     bool operator==(const QiangTieRow& o) const {
-        return direction == o.direction && origin == o.origin && positions == o.positions;
+        if (positions.size() != o.positions.size()) return false;
+        if (std::fabs(direction.x - o.direction.x) > 0.01 || std::fabs(direction.y - o.direction.y) > 0.01) return false;
+        if (origin.Subtract(o.origin).LengthSquared() > 1.0) return false;
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            if (positions[i].Subtract(o.positions[i]).LengthSquared() > 1.0) return false;
+        return true;
     }
 };
 

@@ -384,8 +384,9 @@ int ProjectSchematicValue(const QiangSetting& r, int kind, std::uint16_t id, wch
 }
 
 bool SetProjectSchematicValue(QiangSetting& r, int kind, std::uint16_t id, const wchar_t* text) {
-    const bool cleared = text == nullptr || *text == 0;
-    // A cleared check box hands no text and skips the check.
+    // A cleared check box hands no text and skips the check; an emptied text item hands an
+    // empty text, which is checked like any other.
+    const bool cleared = text == nullptr;
     if (!cleared && !Evaluates(text)) return false;
     const std::wstring t = cleared ? std::wstring() : std::wstring(text);
     const bool checked = !cleared;

@@ -111,7 +111,9 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
     if (highest == INT_MIN || lowest == INT_MAX) return;
     const int rowCount = std::min(wall.RowCount(), kMaxBarRows);
     RowBarWork work;
-    bool cornerPath = false;
+    // Without a remembered pass (no ordinary levels) the bars are joined and split as after a
+    // corner.
+    bool cornerPath = true;
     work.segmentBars.resize(rows.size());
     std::vector<bool> made(rows.size(), false);
     for (std::size_t i = 0; i < rows.size() && i < ranges.size() && i < starts.size() && i < ends.size();

@@ -388,7 +388,9 @@ std::vector<BarLeg> PieceBarLegs(const WallEndPair& ends, const CQiang_SPGangJin
     }
     AppendSegmentLeg(ends, p[k].point, p[k + 1].point, row, legs, static_cast<int>(k));
     legs.back().length = Rounded(EdgePlanLength(p[k], p[k + 1]));
-    legs.back().startZone = legs.back().endZone = std::min(lap, legs.back().length);
+    // Measured along the arc, as the joints are mapped back onto it; an arc shorter than the
+    // lap keeps every joint off the bar.
+    legs.back().startZone = legs.back().endZone = lap;
     if (k > 0 && k + 2 < p.size()) {
         const std::int32_t l = Rounded((p[k + 2].point - p[k + 1].point).Length());
         legs.push_back({l, 0, l, static_cast<std::int32_t>(k + 1), 0});

@@ -309,7 +309,9 @@ void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount
         if (length <= 0.0) break;
         const WallEndInfo& at = firstHalf ? ends.start : ends.end;
         double l = 800.0 - g;
-        if (!at.outline.empty()) {
+        // An end that carries straight on keeps the member it meets but not its outline; the
+        // U is still formed at the row's entry there.
+        if (at.support != nullptr) {
             const sys::Point2d entry = firstHalf ? at.rowEntry[1] : at.rowEntry[0];
             l = std::trunc(((firstHalf ? a : b) - entry).Length() + 0.1);
         }

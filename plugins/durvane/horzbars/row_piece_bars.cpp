@@ -242,7 +242,8 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
                     pendingType[first] = -1;
                     pendingEnd[first] = WallEndInfo();
                 }
-                rows.startType[r] = ownStart;
+                // The row's start type stays the last finished bar's: the levels no bar ran on
+                // to start their own bars with it below.
             }
             if (levels.empty()) return;
         } else {

@@ -29,6 +29,8 @@ void JoinRowPieceBars(int pieceIndex, int startFlag, sys::GradeDiameter spec, co
     const double x = path[static_cast<std::size_t>(d) + 1].point.Subtract(path[static_cast<std::size_t>(d)].point).Length();
     const auto shift = static_cast<std::int32_t>(x - lap);
 
+    // The joined bar ends where Q ended, with Q's end hook.
+    p->endBends = q->endBends;
     path.back() = next[1];
     path.insert(path.end(), next.begin() + 2, next.end());
     p->joints.push_back(QiangBarJoint{d, shift, lap, -kind});

@@ -1,13 +1,11 @@
 // The wall's placement data and the values derived from its fields, its floor, the wall
 // settings and the section table.
-#include <algorithm>
 #include <string>
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
-#include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -113,19 +111,14 @@ void CQiangGouJian::FollowRampBottoms() {
     if (ramps.empty()) return;
     int bottom = 0;
     GetFloorInfo(floor, nullptr, nullptr, &bottom);
-    constexpr int kOutlinesKey = 4;
-    // In: the plan point; out, when answered: x the slab's top level, z its bottom level.
+    // In: the plan point; out, when the slab lies there: x its top level, y its bottom level.
     constexpr int kLevelsAtKey = 9;
+    // Where slabs overlap, the last one of the floor gives the vertex its bottom.
     for (WallPathVertex& v : path) {
         for (const sys::HandledObject* ramp : ramps) {
-            OutlineList outlines;
-            ramp->GetProperty(kOutlinesKey, &outlines);
-            const bool on = std::any_of(outlines.begin(), outlines.end(),
-                                        [&](const Outline& o) { return PointInOutline(o, v.point) != 0; });
             sys::Point3d levels(v.point.x, v.point.y, 0.0);
-            if (!on || !ramp->GetProperty(kLevelsAtKey, &levels)) continue;
+            if (!ramp->GetProperty(kLevelsAtKey, &levels)) continue;
             v.bottomOffset = static_cast<std::int32_t>(levels.x - bottom + 0.1);
-            break;
         }
     }
 }

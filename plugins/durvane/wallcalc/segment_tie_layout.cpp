@@ -75,7 +75,6 @@ void ArcTies(const BarRowLine& row, std::int32_t across, std::int32_t along,
         }
         ties.rows.push_back(std::move(tieRow));
         s += across;
-        if (std::fabs(s) > r) break;
         phi += delta;
     }
 }

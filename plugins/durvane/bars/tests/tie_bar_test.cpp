@@ -22,6 +22,33 @@ TEST(TieBar, TheMarkFollowsTheSpacingsAndPattern) {
     EXPECT_EQ(staggered.Kind(), 2);
 }
 
+// Two tie entities alike but for rounding in one row are equal: a position or the origin
+// moved by 0.9 (0.81 squared, within 1) or a direction component by 0.009 (within 0.01) keep
+// them equal; 1.1 (1.21 squared), 0.011 or one position more do not.
+TEST(TieBar, RowsEqualWithinRounding) {
+    const QiangTieRow base{{1, 0}, {100, 200}, {{0, 50}, {400, 50}}};
+    struct Case {
+        QiangTieRow row;
+        bool equal;
+    } cases[] = {
+        {base, true},
+        {{{1, 0}, {100, 200}, {{0.9, 50}, {400, 50}}}, true},
+        {{{1, 0}, {100, 200}, {{1.1, 50}, {400, 50}}}, false},
+        {{{1, 0}, {100, 200.9}, {{0, 50}, {400, 50}}}, true},
+        {{{1, 0}, {100, 201.1}, {{0, 50}, {400, 50}}}, false},
+        {{{1, 0.009}, {100, 200}, {{0, 50}, {400, 50}}}, true},
+        {{{0.989, 0}, {100, 200}, {{0, 50}, {400, 50}}}, false},
+        {{{1, 0}, {100, 200}, {{0, 50}, {400, 50}, {800, 50}}}, false},
+    };
+    CQiang_LaGou a(9, sys::RebarTieSpec::FromText(L"C8@400x400矩"));
+    a.rows = {base};
+    for (const Case& c : cases) {
+        CQiang_LaGou b = a;
+        b.rows = {c.row};
+        EXPECT_EQ(b.IsEqual(&a), c.equal) << c.row.origin.y << " " << c.row.direction.x << " " << c.row.positions[0].x;
+    }
+}
+
 TEST(TieBar, RecordsOfEveryVersion) {
     CQiang_LaGou tie(9, sys::RebarTieSpec::FromText(L"C8@400x400矩"));
     tie.tieSpec = sys::RebarTieSpec::FromText(L"C8@400x300矩");

@@ -91,6 +91,8 @@ TEST(ProjectSettingPage, SchematicValuesAreCheckedAndTheDowelModeFollowsThePlusA
     EXPECT_EQ(Schematic(r, 3, 3), L"true");
     EXPECT_TRUE(SetProjectSchematicValue(r, 3, 3, nullptr)) << "a cleared box skips the check";
     EXPECT_EQ(r.DowelMode, 0);
+    EXPECT_FALSE(SetProjectSchematicValue(r, 3, 1, L"")) << "an emptied formula does not evaluate";
+    EXPECT_EQ(r.VerticalStartHook, L"max(6d,150)");
     EXPECT_FALSE(SetProjectSchematicValue(r, 3, 6, L"nosuch(3)"));
     EXPECT_EQ(r.VerticalEndHook, L"12d");
     EXPECT_FALSE(SetProjectSchematicValue(r, 3, 6, L"12345678901234567890")) << "longer than 19 bytes";

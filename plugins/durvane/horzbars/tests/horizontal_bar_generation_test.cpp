@@ -13,6 +13,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
+#include "plugins/durvane/horzbars/row_end_types.h"
 #include "plugins/durvane/horzbars/row_levels.h"
 #include "plugins/durvane/horzbars/wall_faces.h"
 #include "plugins/durvane/settings/qiang_setting.h"
@@ -623,6 +624,66 @@ TEST(CornerJoints, ABarWithAnArcLegKeepsItsArcWhenReversedAndIsNotSplitNextToIt)
     EXPECT_EQ(whole->runs[0].path.size(), 3u);
 }
 
+// The L of 3000 + 3000 (200 thick, two rows of C12, corner mode) with the first leg lower
+// than the second: the first leg's outside bar carries level 50 only, the second leg's piece
+// has 50 and 250. The bar at 50 runs on around the corner; 250 finds no bar to continue and
+// starts its own in the second leg, with the start type the bar that ran on brought along
+// (the free end at the wall's start, 10 d = 120 for C12) and the free end at (3000, 3000),
+// again 120. Its path runs from the second leg's row start to 50 short of that end,
+// (3085, 2950), like the bar that ran on.
+TEST(RowPieceBars, LevelsNoBarRunsOnToStartTheirOwnBarsAfterACorner) {
+    WallHost host;
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 200;
+    made->innerCover = made->outerCover = 15;
+    made->rowCount = 2;
+    for (int r = 0; r < 2; ++r)
+        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
+    made->RebuildSegments(false, false);
+    const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+    std::vector<WallEndInfo> starts(2), ends(2);
+    for (int i = 0; i < 2; ++i)
+        ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i,
+                            wall);
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    ASSERT_EQ(rows.size(), 2u);
+    int outside = -1;
+    for (int r = 0; r < 2; ++r)
+        if (rows[1].startType[static_cast<std::size_t>(r)] == kRowEndRunsOn) outside = r;
+    ASSERT_NE(outside, -1);
+    const auto o = static_cast<std::size_t>(outside);
+    ASSERT_EQ(rows[0].startType[o], kRowEndFree);
+    ASSERT_EQ(rows[1].endType[o], kRowEndFree);
+    sys::RebarSpacingSpec spec;
+    spec.Set(sys::GradeDiameter(3, 12), 200);
+    RowBarWork work;
+    work.pendingType[o][50] = work.pendingType[o][250] = -1;
+    WallRowTable first = rows[0], second = rows[1];
+    EXPECT_EQ(GenerateRowBars(0, outside, 0, {50}, false, false, spec, {starts[0], ends[0]}, first, wall, work), 1);
+    EXPECT_EQ(GenerateRowBars(1, outside, 0, {50, 250}, false, false, spec, {starts[1], ends[1]}, second, wall,
+                              work),
+              1);
+    ASSERT_EQ(work.segmentBars.size(), 2u);
+    ASSERT_EQ(work.segmentBars[0].size(), 1u);
+    EXPECT_EQ(work.segmentBars[0][0]->runs[0].levels, (std::vector<std::int32_t>{50}));
+    EXPECT_EQ(work.segmentBars[0][0]->runs[0].path.size(), 3u) << "around the corner";
+    ASSERT_EQ(work.segmentBars[1].size(), 1u) << "level 250 gets a bar of its own";
+    const CQiang_SPGangJin& own = *work.segmentBars[1][0];
+    EXPECT_EQ(own.runs[0].levels, (std::vector<std::int32_t>{250}));
+    ASSERT_EQ(own.runs[0].path.size(), 2u);
+    EXPECT_EQ(own.runs[0].path.front().point, rows[1].rows[o].cutStart.point);
+    EXPECT_EQ(own.runs[0].path.back().point, sys::Point2d(3085, 2950));
+    ASSERT_EQ(own.startBends.size(), 1u);
+    EXPECT_EQ(own.startBends[0].length, 120);
+    ASSERT_EQ(own.endBends.size(), 1u);
+    EXPECT_EQ(own.endBends[0].length, 120);
+}
+
 TEST(RowPieceBars, APieceOf52MillimetresOrLessGetsNoBar) {
     const sys::RebarSpacingSpec spec = [] {
         sys::RebarSpacingSpec s;
@@ -771,6 +832,56 @@ TEST(RowLevels, FoundationLevelsStepDownToTheBottomCover) {
     levels.clear();
     FoundationBarHeights(80, 0, true, levels);
     EXPECT_EQ(levels, (std::vector<int>{2, 12}));
+}
+
+// An L of 8000 + 8000, 200 thick, whose top lies 50 above its bottom (3000 storey, top offset
+// -2950): no ordinary level fits between 0 + 50 and 50 - 50, so only the foundation passes
+// make bars: with a dowel depth of 1000 and the foundation top 100 down, a = 900, k = 2, step
+// 450, levels -100 and -550, and the positioning bars at 2 and 12. The outside row's bars run
+// around the corner, (50, -85) to (8085, -85) to (8085, 7950), 16070 long: more than the 9000
+// stock, so each takes a joint. They are still joined and split as after a corner: none keeps
+// a joint on its second leg (a bar whose only joint lies there is reversed).
+TEST(HorizontalBarGeneration, AWallWithOnlyFoundationLevelsIsJoinedAtItsCornersToo) {
+    WallHost host;
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 200;
+    made->innerCover = made->outerCover = 15;
+    made->rowCount = 2;
+    for (int r = 0; r < 2; ++r)
+        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+    for (const sys::Point2d p : {sys::Point2d(0, 0), sys::Point2d(8000, 0), sys::Point2d(8000, 8000)})
+        made->path.emplace_back(sys::PolyVertex(p), 0, 0);
+    made->topOffset = -2950;
+    made->RebuildSegments(false, false);
+    const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+    std::vector<WallEndInfo> starts(2), ends(2);
+    for (int i = 0; i < 2; ++i)
+        ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i, wall);
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, -1);
+    SegmentBarRange range;
+    range.DowelDepth = 1000;
+    range.TopLevel = 50;
+    std::vector<RowBarList> out;
+    GenerateHorizontalBars(wall, {range, range}, starts, ends, rows, top, bottom, out);
+    ASSERT_EQ(out.size(), 2u);
+    int around = 0;
+    for (const RowBarList& list : out)
+        for (const auto& bar : list) {
+            EXPECT_TRUE(bar->isDowel);
+            const QiangBarPath& path = bar->runs[0].path;
+            if (path.size() != 3) continue;
+            ++around;
+            EXPECT_FALSE(bar->joints.empty());
+            for (const QiangBarJoint& joint : bar->joints) EXPECT_EQ(joint.segment, 0);
+            const sys::Point2d first = path.front().point;
+            EXPECT_TRUE(first == sys::Point2d(50, -85) || first == sys::Point2d(8085, 7950)) << first.x;
+        }
+    EXPECT_EQ(around, 2) << "the outside row's two foundation level sets";
 }
 
 } // namespace

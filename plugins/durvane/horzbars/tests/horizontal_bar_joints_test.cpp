@@ -82,6 +82,26 @@ TEST(BarJoints, AnArcBarIsCutByItsLengthAlongTheArc) {
     EXPECT_EQ(smaller.joints[0].position, 8000);
 }
 
+// A bar of 10000 straight, a half circle on a chord of 600 (radius 300, pi x 300 = 942 along
+// the arc) and 10000 straight back: the arc leg keeps no joint within G = 1000 of either of
+// its ends, more than its length, so the bar takes no joints at all (a leg whose zones exceed
+// it refuses the plan and leaves the joints as they were), though its 20942 exceed the 9000
+// stock.
+TEST(BarJoints, AnArcLegShorterThanTheLapRefusesJoints) {
+    CQiang_SPGangJin bar = Bar({{0, 0}, {10000, 0}, {10000, 600}, {0, 600}});
+    bar.runs[0].path[1].bulge = 1.0f;
+    const std::vector<BarLeg> legs = PieceBarLegs(WallEndPair{}, bar, 0, 1000);
+    ASSERT_EQ(legs.size(), 5u);
+    EXPECT_EQ(legs[2].length, 942);
+    EXPECT_EQ(legs[2].startZone, 1000);
+    EXPECT_EQ(legs[2].endZone, 1000);
+    CutHorizontalBarArc(Lap(1000), WallEndPair{}, bar, 0, false, false, nullptr);
+    EXPECT_TRUE(bar.joints.empty());
+    bar.joints.push_back({0, 4000, 1000, 3});
+    CutHorizontalBarArc(Lap(1000), WallEndPair{}, bar, 0, false, false, nullptr);
+    EXPECT_EQ(bar.joints, (std::vector<QiangBarJoint>{{0, 4000, 1000, 3}}));
+}
+
 TEST(BarJoints, ZoneTestMovesCutsBackBeforeAStretch) {
     // A joint at a corner's 200 stretch: the cut moves back before it.
     std::vector<BarLeg> legs = {

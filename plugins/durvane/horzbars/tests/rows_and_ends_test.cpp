@@ -442,5 +442,44 @@ TEST(HookStyles, LegsAcrossTheWallByStyleAndRowHalf) {
     EXPECT_EQ(u.endBends[1].length - shift, EvalLapFormula(3, 10, 0, 0));
 }
 
+// U型 with a lap of 500: the U is formed l in from the bar's end and its leg back along the
+// wall is g + l. A free end has l = 800 - 500 = 300. An end that keeps a support, with or
+// without its outline (a wall carrying straight on keeps the wall it meets but not its
+// outline), takes l from the bar's end to the row's entry there: 0 when the entry lies on the
+// bar's end, 120.1 truncated to 120 when it lies 120 beyond it. The first half forms its U at
+// the start (the row 1 entry), the second half at the end (the row 0 entry).
+TEST(HookStyles, AUBarStartsAtTheEntryOfAnEndThatHasASupport) {
+    SettingsScope scope;
+    ModuleWallSettings().HorizontalLap = L"500";
+    WallHost host;
+    auto wall = Wall({{0, 0}, {3000, 0}}, 2);
+    struct Case {
+        int row;
+        bool support, outline;
+        double entry; // x of the row's entry at the U's end
+        double moved; // x of the moved path point
+        std::int32_t leg;
+    } cases[] = {
+        {0, false, false, 0, 300, 800},    {0, true, false, 0, 0, 500},
+        {0, true, false, -120, 120, 620},  {0, true, true, -120, 120, 620},
+        {1, false, false, 3000, 2700, 800}, {1, true, false, 3120, 2880, 620},
+    };
+    for (const Case& c : cases) {
+        WallEndPair ends;
+        WallEndInfo& at = c.row == 0 ? ends.start : ends.end;
+        if (c.support) at.support = wall.get();
+        if (c.outline) at.outline = {{-200, -100}, {0, -100}, {0, 100}, {-200, 100}};
+        const double y = c.row == 0 ? -85 : 85;
+        at.rowEntry[c.row == 0 ? 1 : 0] = sys::Point2d(c.entry, y);
+        CQiang_SPGangJin bar = StraightBar({0, y}, {3000, y});
+        ShapeHookStyleBar(ends, 3, 170, 2, c.row, kRowEndFree, kRowEndFree, *wall, bar);
+        const QiangBarPath& path = bar.runs[0].path;
+        const std::vector<QiangBarBend>& legs = c.row == 0 ? bar.endBends : bar.startBends;
+        ASSERT_EQ(legs.size(), 2u) << c.row << " " << c.entry;
+        EXPECT_NEAR((c.row == 0 ? path.front() : path.back()).point.x, c.moved, 1e-9) << c.row << " " << c.entry;
+        EXPECT_EQ(legs[1].length, c.leg) << c.row << " " << c.entry;
+    }
+}
+
 } // namespace
 } // namespace durvane

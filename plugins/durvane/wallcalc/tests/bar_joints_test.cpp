@@ -177,9 +177,14 @@ TEST_F(RowPieces, ALaterPieceIsMergedWithALapAtTheJunction) {
     ModuleWallSettings().HorizontalLap = L"500";
     auto p = Bar({{0, 1000}, {0, 0}, {6000, 0}});
     auto q = Bar({{5500, 0}, {9000, 0}, {9000, 1000}}, {{0, 2000, 500, 3}, {1, 300, 0, 2}});
+    // P ended at the cut between the pieces, hookless; Q ends free with its 10 d hook.
+    p->startBends = {{-90, 120}};
+    q->endBends = {{90, 120}};
     std::vector<CQiang_SPGangJin*> bars{p.get()};
     JoinRowPieceBars(2, 1, sys::GradeDiameter(3, 12), wall, bars, {q.get()});
     ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(p->startBends, (std::vector<QiangBarBend>{{-90, 120}}));
+    EXPECT_EQ(p->endBends, (std::vector<QiangBarBend>{{90, 120}})) << "the joined bar ends as Q did";
     const QiangBarPath& path = p->runs[0].path;
     ASSERT_EQ(path.size(), 4u);
     EXPECT_EQ(path[2].point, sys::Point2d(9000, 0));

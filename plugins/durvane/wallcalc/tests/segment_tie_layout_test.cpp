@@ -119,5 +119,27 @@ TEST_F(SegmentTies, AnArcSegmentGetsAColumnPerStepEachStackedUpTheWall) {
     EXPECT_NEAR(r0, r1, 1e-6);
 }
 
+// A half circle of radius 1500 (3000 across, bulging to -y) with covers of 15: row 0 lies
+// 100 - 15 - 10 = 75 outside the axis, on a radius of r = 1575. Free ends: the columns start
+// 10 + (50 + 10) = 70 along the arc and step 600 while below e + 1, e = pi r - 60 = 4888.0:
+// s = 70, 670, ..., 4870, 9 columns (a stop once s passed r would leave 3). The angle steps by
+// asin(600 / 1575) from column to column.
+TEST_F(SegmentTies, AnArcLongerThanItsRadiusGetsColumnsToItsFarEnd) {
+    wall.innerCover = wall.outerCover = 15;
+    wall.path[0].bulge = 1.0f;
+    Lay(L"C6@600x450矩");
+    ASSERT_FALSE(ties.rows.empty());
+    const sys::Point2d centre(1500, 0);
+    const double r = std::hypot(ties.rows[0].origin.x - centre.x, ties.rows[0].origin.y - centre.y) - 35.0;
+    ASSERT_NEAR(r, 1575, 1e-6);
+    EXPECT_EQ(ties.rows.size(), 9u);
+    const double delta = std::asin(600.0 / r);
+    for (std::size_t c = 1; c < ties.rows.size(); ++c) {
+        const sys::Point2d a = ties.rows[c - 1].origin.Subtract(centre);
+        const sys::Point2d b = ties.rows[c].origin.Subtract(centre);
+        EXPECT_NEAR(std::fabs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)), delta, 1e-9) << c;
+    }
+}
+
 } // namespace
 } // namespace durvane

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <ctime>
 
+#include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/horzbars/segment_section_profiles.h"
 #include "plugins/durvane/horzbars/wall_faces.h"
 #include "plugins/durvane/horzbars/wall_sections.h"
@@ -16,6 +17,13 @@ namespace {
 // The foundation search under the bottom faces runs afresh for each query.
 int FreshStamp() {
     return static_cast<int>(std::clock());
+}
+
+// The faces' elevations are the floor's; other members ask and read in world elevations.
+double FloorBottom(const CQiangGouJian& wall) {
+    int bottom = 0;
+    if (!GetFloorInfo(wall.BlockId(), nullptr, nullptr, &bottom)) return 0.0;
+    return bottom;
 }
 
 void SectionsAlong(const CQiangGouJian& wall, const sys::Line3d& line, int selector,
@@ -40,7 +48,8 @@ void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line
     // In the line's vertical plane: x the distance along it, y the height above its origin.
     const sys::Point2d unit = planDirection / along;
     const sys::Point2d origin(line.origin.x, line.origin.y);
-    const double originZ = line.origin.z;
+    const double base = FloorBottom(wall);
+    const double originZ = line.origin.z - base;
     for (const WallSectionOutline& section : sections) {
         std::vector<sys::Point3d> plane;
         plane.reserve(section.size());
@@ -50,7 +59,7 @@ void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line
         LineOutlineHits(sys::Point2d(0, 0), sys::Point2d(along, line.direction.z), plane, hits);
         for (const sys::Point3d& h : hits) {
             const sys::Point2d p = origin + unit * h.x;
-            out.emplace_back(p.x, p.y, originZ + h.y);
+            out.emplace_back(p.x, p.y, originZ + h.y + base);
         }
     }
 }
@@ -58,7 +67,11 @@ void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line
 void SectionAlongLine(const CQiangGouJian& wall, const sys::Line3d& line, std::vector<sys::Point3d>& out) {
     std::vector<WallSectionOutline> sections;
     SectionsAlong(wall, line, -1, sections);
-    if (!sections.empty()) out = sections.front();
+    if (sections.empty()) return;
+    const double base = FloorBottom(wall);
+    out = sections.front();
+    for (sys::Point3d& p : out)
+        p.z += base;
 }
 
 void WallSurfacePolygons(const CQiangGouJian& wall, std::vector<WallFaceGroup>& out) {

@@ -14,14 +14,13 @@ class CQiangGouJian;
 
 // The points where the 3D line crosses the wall's sections in the line's vertical plane, in
 // the order of the sections and their edges, appended to out. Selector -1 takes every outline
-// polygon of the wall, another value only that one. The line and the points are in the
-// elevations of the wall's floor (relative to its bottom), as the members that anchor in the
-// wall work: a beam on another floor moves its line into this floor's levels before it asks.
+// polygon of the wall, another value only that one. The line and the points are in world
+// elevations, as the asking members hold them.
 void LineCrossingsWithSection(const CQiangGouJian& wall, const sys::Line3d& line,
                               std::vector<sys::Point3d>& out, int selector);
 
-// The wall's first section along the plan line of the 3D line, in the elevations of the wall's
-// floor; out unchanged when the line misses the wall.
+// The wall's first section along the plan line of the 3D line, in world elevations; out
+// unchanged when the line misses the wall.
 void SectionAlongLine(const CQiangGouJian& wall, const sys::Line3d& line, std::vector<sys::Point3d>& out);
 
 // Per outline polygon without arcs: its bottom faces, top faces and side faces, at the

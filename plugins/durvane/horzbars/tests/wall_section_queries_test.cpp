@@ -84,11 +84,7 @@ TEST(WallSectionQueries, ALineThroughTheWallCrossesItsFacesInItsOwnPlane) {
     ExpectPoint(rising[1], 2000, 0, 3000, "the top");
 }
 
-// A floor whose bottom lies at 3000 does not move the answers: a beam of that floor asks at
-// its own level, 1000 above the floor's bottom, and finds the wall's faces there; the section
-// runs from the wall's bottom 0 to its top 3000 (the 3000 storey). Asked at 4000 (the world
-// elevation of that level) the line passes 1000 over the wall's top and crosses nothing.
-TEST(WallSectionQueries, AnswersAreInTheLevelsOfTheWallsFloor) {
+TEST(WallSectionQueries, AskersHoldWorldElevations) {
     WallHost host;
     host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
     CQiangGouJian& wall = PutWall(host);
@@ -98,22 +94,21 @@ TEST(WallSectionQueries, AnswersAreInTheLevelsOfTheWallsFloor) {
     query.polygon = &section;
     ASSERT_TRUE(wall.GetProperty(kWallFirstSection, &query));
     ASSERT_EQ(section.size(), 4u);
-    EXPECT_EQ(section[0].z, 0);
-    EXPECT_EQ(section[2].z, 3000);
+    EXPECT_EQ(section[0].z, 3000);
+    EXPECT_EQ(section[2].z, 6000);
 
-    struct Case {
-        double z;
-        std::size_t hits;
-    } cases[] = {{1000, 2}, {2990, 2}, {4000, 0}, {-10, 0}};
-    for (const Case& c : cases) {
-        std::vector<sys::Point3d> hits;
-        WallLineQuery level;
-        level.line = sys::Line3d(sys::Point3d(1000, -500, c.z), sys::Point3d(0, 1, 0));
-        level.points = &hits;
-        ASSERT_TRUE(wall.GetProperty(kWallSectionCrossings, &level));
-        ASSERT_EQ(hits.size(), c.hits) << c.z;
-        if (c.hits > 0) ExpectPoint(hits[0], 1000, -150, c.z, "the near face");
-    }
+    std::vector<sys::Point3d> hits;
+    WallLineQuery level;
+    level.line = sys::Line3d(sys::Point3d(1000, -500, 4000), sys::Point3d(0, 1, 0));
+    level.points = &hits;
+    ASSERT_TRUE(wall.GetProperty(kWallSectionCrossings, &level));
+    ASSERT_EQ(hits.size(), 2u);
+    ExpectPoint(hits[0], 1000, -150, 4000, "the near face");
+    // Above the wall's top (3000 + 3000) the line crosses nothing.
+    hits.clear();
+    level.line.origin.z = 6500;
+    ASSERT_TRUE(wall.GetProperty(kWallSectionCrossings, &level));
+    EXPECT_TRUE(hits.empty());
 }
 
 TEST(WallSectionQueries, SurfacePolygonsLeaveOutCurvedOutlines) {

@@ -82,9 +82,9 @@ void JieGou_2_Control::OnSize(int width, int) {
     templateBox.SetBounds(Scaled(80), Scaled(140), w - Scaled(84), Scaled(20));
     const int t = (w - Scaled(28)) / 3;
     const int y = Scaled(FieldHeight() + 20);
-    draw.SetBounds(Scaled(4), y, t, Scaled(25));
-    arc.SetBounds(Scaled(14) + t, y, t, Scaled(25));
-    openings.SetBounds(Scaled(24) + 2 * t, y, t, Scaled(25));
+    arc.SetBounds(Scaled(4), y, t, Scaled(25));
+    openings.SetBounds(Scaled(14) + t, y, t, Scaled(25));
+    draw.SetBounds(Scaled(24) + 2 * t, y, t, Scaled(25));
 }
 
 void JieGou_2_Control::Restore() {

@@ -206,6 +206,33 @@ TEST_F(SecondaryWallTab, AChosenSpecificationIsKeptWhenTheFormIsMadeAgain) {
     }
 }
 
+TEST_F(SecondaryWallTab, TheButtonRowIsArcThenOpeningThenDraw) {
+    HWND group = Group().Hwnd();
+    ASSERT_NE(group, nullptr);
+    RECT client{};
+    GetClientRect(group, &client);
+    auto placed = [&](ui::Button& button) {
+        RECT r{};
+        GetWindowRect(button.Hwnd(), &r);
+        MapWindowPoints(nullptr, group, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    // Three buttons t = (W - 28) / 3 wide with gaps of 10 from x = 4: in a group 300 wide
+    // t = 90, at x = 4, 104 and 204.
+    const int t = (client.right - Scaled(28)) / 3;
+    const int y = Scaled(Group().FieldHeight() + 20);
+    struct Case {
+        ui::Button* button;
+        int x;
+    } cases[] = {{&Group().arc, Scaled(4)}, {&Group().openings, Scaled(14) + t}, {&Group().draw, Scaled(24) + 2 * t}};
+    for (const Case& c : cases) {
+        const RECT r = placed(*c.button);
+        EXPECT_EQ(r.left, c.x);
+        EXPECT_EQ(r.top, y);
+        EXPECT_EQ(r.right - r.left, t);
+    }
+}
+
 TEST_F(SecondaryWallTab, AlignmentsPutTheLineOnAFace) {
     sys::Point2d p0(0, 0), p1(3000, 0);
     AlignSecondaryWall(0, 200, p0, p1);

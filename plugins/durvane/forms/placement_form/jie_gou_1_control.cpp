@@ -127,6 +127,7 @@ void JieGou_1_Control::OnMaterialChanged(bool store) {
     if (material < 0) return;
     if (store) storedMaterial = kMaterials[static_cast<std::size_t>(material)];
     specBox.Clear();
+    specRow_ = material;
     const std::vector<std::wstring> choices = MaterialSpecChoices(material, storedKind);
     for (const std::wstring& c : choices) specBox.AddItem(c.c_str());
     if (store && !choices.empty()) {
@@ -148,7 +149,7 @@ void JieGou_1_Control::OnMaterialSelected(ui::Control*, void*) {
 }
 
 void JieGou_1_Control::OnSpecSelected(ui::Control*, void*) {
-    const std::vector<std::wstring> choices = MaterialSpecChoices(MaterialIndex(storedMaterial), storedKind);
+    const std::vector<std::wstring> choices = MaterialSpecChoices(specRow_, storedKind);
     const int index = specBox.GetSelectedIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < choices.size()) storedSpec = choices[static_cast<std::size_t>(index)];
 }

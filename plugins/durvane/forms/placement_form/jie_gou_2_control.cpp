@@ -41,7 +41,6 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     FillSpecs(false);
 
     nameBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnNameChanged);
-    widthBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnWidthChanged);
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
     specBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnSpecChanged);
     for (ui::EventHandler* finished : {&nameBox.EditFinished, &widthBox.EditFinished, &materialBox.EditFinished,
@@ -118,12 +117,6 @@ void JieGou_2_Control::OnNameChanged(ui::Control*, void*) {
     nameBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
     storedName = text;
     TakeNameCounter(storedName, SecondaryWallNameCounter());
-}
-
-void JieGou_2_Control::OnWidthChanged(ui::Control*, void*) {
-    wchar_t text[kNameBoxChars + 1] = {};
-    widthBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
-    storedWidth = text;
 }
 
 void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {

@@ -45,7 +45,6 @@ public:
 private:
     void OnNameChanged(ui::Control* sender, void* args);
     void OnMaterialSelected(ui::Control* sender, void* args);
-    void OnWidthChanged(ui::Control* sender, void* args);
     // The chosen specification, built again from the material row the list was filled for.
     void OnSpecChanged(ui::Control* sender, void* args);
     void OnDraw(ui::Control* sender, void* args);

@@ -152,6 +152,12 @@ TEST_F(SecondaryWallTab, AWidthLeftAsNoPositiveNumberGoesBackTo200) {
         EXPECT_EQ(Group().storedWidth, c.kept) << "typed \"" << c.typed << "\"";
     }
 
+    // Typed and not left, the width is not kept: a window made again shows the one left last.
+    Group().widthBox.SetText(L"370");
+    DestroyWindow(PlaceWallFormInstance()->Hwnd());
+    ShowPlaceWallForm();
+    EXPECT_EQ(Shown(Group().widthBox), L"250mm");
+
     // Left as 0, then 绘制: the wall takes the 200 the box shows again, not a width of 0. Its
     // outline from (0, 0) to (3000, 0) centred on the line then reaches 200 / 2 = 100 to either
     // side: y from -100 to 100.

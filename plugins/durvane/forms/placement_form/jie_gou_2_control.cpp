@@ -137,8 +137,8 @@ void JieGou_2_Control::OnFieldEdited(ui::Control* sender, void*) {
         wchar_t text[kNameBoxChars + 1] = {};
         widthBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
         const std::wstring trimmed = TrimSpaces(text);
-        // A negative width goes back to 200 as 0 does: its faces would change sides and its
-        // areas turn negative; the wall's own 墙宽 row refuses it too.
+        // A negative width goes back to 200 as 0 does: no wall is less than nothing wide, and
+        // the wall's own 墙宽 row refuses one too.
         const bool width = LeadingInteger(trimmed) > 0;
         widthBox.SetText(width ? trimmed.c_str() : L"200");
         storedWidth = width ? trimmed : L"200";

@@ -1,7 +1,8 @@
 """The secondary wall's formwork road: a new project, 1层 made current, an axis grid, the family
 "柱墙" and its "放置柱墙", whose form in the side pane shows the group 二次结构墙 below the
-column-walls; its "绘制" takes the start at the axis point 1/A and the end at 2/A, and a
-concrete wall 200 wide lies centred on axis A between them. "计算模板" over it, and the report
+column-walls; its 墙宽 typed over as 0 and left for the group's "绘制" shows 200 again; the
+"绘制" takes the start at the axis point 1/A and the end at 2/A, and a concrete wall 200 wide
+lies centred on axis A between them. "计算模板" over it, and the report
 ("查看报表") exported: the wall Q1 is listed with the formwork of its two faces and two ends.
 Then its "洞口" with the typed size 900,1200 puts a window into the wall, from a quarter to three
 quarters of its length, and "计算模板" again takes the window off the faces and adds its
@@ -61,7 +62,7 @@ def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("property-pane", steps.raise_property_pane, road.user)
-    grid, before = road.step("secondary-wall", draw_secondary_wall, u, window, "1/A", "2/A")
+    grid, before = road.step("secondary-wall", draw_secondary_wall, u, window, "1/A", "2/A", width="0")
     after = road_column_wall.filled_in_box(u.shot(keep_as="secondary-wall"), band_box(grid, "1/A", "2/A"))
     steps.expect(after > before + 100, "the wall's fill along A from 1 to 2: %d pixels, %d before" % (after, before))
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "secondary_wall.xlsx",
@@ -113,10 +114,12 @@ def run(road):
     steps.quit_without_saving(road, window)
 
 
-def draw_secondary_wall(u, window, first, second, whole=False):
+def draw_secondary_wall(u, window, first, second, whole=False, width=None):
     """The group 二次结构墙's "绘制": the start and the end at axis points, centred on the line.
     With `whole` the whole floor is shown first: the form's pane narrows the view, and the
-    axes then name the points of the whole grid."""
+    axes then name the points of the whole grid. With `width` the group's 墙宽 is typed over
+    with it first, and the click on "绘制" leaves the box: a width of no positive number shows
+    200 again, and the wall is drawn 200 wide."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -124,7 +127,18 @@ def draw_secondary_wall(u, window, first, second, whole=False):
     # The group's own 绘制 is the first below its caption; the column-walls' lies above it.
     draw = min(u.wait_for("the button 绘制", lambda s: u.find_text("绘制", screen=s, region=below, every=True)),
                key=lambda b: b.y)
+    if width is not None:
+        label = u.wait_text("墙宽", region=below)
+        box = (label.x + label.width, label.y - 4, below[0] + below[2] - label.x - label.width, label.height + 8)
+        u.click(label.x + label.width + 40, label.centre[1])
+        time.sleep(0.5)
+        u.key("ctrl+a")
+        u.type(width)
+        u.wait_text(width, region=box)
     u.click(*draw.centre)
+    if width is not None:
+        u.wait_text("200", region=box)
+        u.shot(keep_as="width-left")
     steps.wait_prompt(u, "指定起点", away)
     if whole:
         steps.zoom_extents(u, region)

@@ -70,7 +70,8 @@ int CQiang_SPGangJin::SegmentIndex(const QiangBarPath& run, const CQiangGouJian&
             if (WrapsAtEnd(startBends)) return 0;
         }
         if (PointInOutline(outline, m) > 0) return i;
-        if (parallel && EdgeTouchesOutline(outline, run[0].point, run[1].point)) return i;
+        if (parallel && EdgeTouchesOutline(outline, sys::PolyVertex(run[0].point, run[0].bulge), run[1].point))
+            return i;
     }
     return -1;
 }

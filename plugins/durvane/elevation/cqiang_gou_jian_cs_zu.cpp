@@ -317,8 +317,11 @@ std::vector<std::vector<LiJinGroupItem>> CQiangGouJian_CS_Zu::GroupVerticalBars(
         CQiang_LiJin& first = *group.front();
         for (std::size_t j = 0; j < remaining.size();) {
             CQiang_LiJin& other = *remaining[j];
+            // Bars that continue different bars below stay apart, so that a group's edit
+            // reaches only bars that came up together.
             if (first.CanMergeWith(&other) != 0 &&
-                std::trunc(first.points[0].bottom.z) == std::trunc(other.points[0].bottom.z)) {
+                std::trunc(first.points[0].bottom.z) == std::trunc(other.points[0].bottom.z) &&
+                first.points[0].lowerLink == other.points[0].lowerLink) {
                 group.push_back(&other);
                 remaining.erase(remaining.begin() + static_cast<long>(j));
             } else {

@@ -183,7 +183,8 @@ void Qiang_SpJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highligh
     const std::size_t labelItem = order.empty() ? items.size() : order[order.size() / 2];
     for (std::size_t i = 0; i < items.size(); ++i) {
         SpJinGroupItem* item = items[i].get();
-        if (item == nullptr || item->bar == nullptr || item->bar->RunCount() == 0) continue;
+        if (item == nullptr || item->bar == nullptr || item->bar->RunCount() == 0 || item->bar->RunIndices(0).empty())
+            continue;
         QiangBarPath& path = item->bar->RunPath(0);
         const auto e = static_cast<std::size_t>(item->edge);
         if (item->edge < 0 || e + 1 >= path.size()) continue;
@@ -195,11 +196,8 @@ void Qiang_SpJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highligh
             if (item->bar->joints[j].segment == item->edge) joints.push_back({at[k++], j});
         const double direction = canvas->RunDirection(path, e);
         // The label ends where the elevation's reading begins.
-        RunLabel label{i == labelItem, canvas->IsLeftToRight() ? x1 : x2};
-        for (std::int32_t y : item->bar->RunIndices(0)) {
-            DrawHorizontalRun(renderer, *item->bar, x1, x2, y, colour, joints, direction, label, i);
-            label.shown = false;
-        }
+        const RunLabel label{i == labelItem, canvas->IsLeftToRight() ? x1 : x2};
+        DrawHorizontalRun(renderer, *item->bar, x1, x2, level(i), colour, joints, direction, label, i);
     }
 }
 
@@ -217,9 +215,9 @@ sys::QuickDraw::IShape* Line_TuY::Clone(IShape* target) {
     return shape;
 }
 
-void Line_TuY::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
+void Line_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     if (renderer == nullptr) return;
-    renderer->SetColor(highlighted ? kHighlightColour : 0xFFFFFF);
+    renderer->SetColor(0xFFFFFF);
     const sys::Point2d a(start.x, start.y), b(end.x, end.y);
     renderer->DrawLine(&a, &b);
 }
@@ -230,10 +228,16 @@ void Line_TuY::GetGrips(sys::QuickDraw::IGripList* grips) {
     grips->Add(sys::Point2d(end.x, end.y), reinterpret_cast<void*>(std::intptr_t{2}), false);
 }
 
-void Line_TuY::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw*) {
+// An auxiliary line is no bar: its move is undone like one, but it leaves the form unchanged.
+void Line_TuY::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* quick) {
+    if (quick != nullptr) {
+        quick->BeginRecord();
+        quick->RecordModify(this);
+    }
     sys::Point3d& point = reinterpret_cast<std::intptr_t>(gripData) == 1 ? start : end;
     point.x += delta.x;
     point.y += delta.y;
+    if (quick != nullptr) quick->EndRecord();
 }
 
 } // namespace durvane

@@ -427,6 +427,8 @@ bool ParseHookText(const std::wstring& text, double d, std::vector<std::int32_t>
     }
     std::vector<std::wstring> expressions;
     if (found.size() == 2) {
+        // Split after the first number, wherever it stands: cut at its length alone, a text
+        // that does not begin with it ("L10d,5d") would lose its own digits to the second.
         std::size_t k = found[0].first + found[0].second;
         if (k < text.size() && text[k] == L'd') ++k;
         expressions.push_back(text.substr(0, k));

@@ -89,8 +89,12 @@ Form_ErciQQG::Form_ErciQQG(ErCiCGGQiangGj* edited) : wall(edited), canvasHost(ca
         toolBar.AddButton(L"钢筋", ui::MakeEventHandler(this, &Form_ErciQQG::OnBarRowClick), 0, kTextOnly, 0);
         toolBar.AddButton(L"角筋", ui::MakeEventHandler(this, &Form_ErciQQG::OnCornerBarClick), 0, kTextOnly, 0);
         toolBar.AddSeparator();
-        toolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ErciQQG::OnEndHookClick), 3, kImageOnly, 0)
-            ->SetTip(L"箍筋端部");
+        ui::ToolBar::ToolBarDropDownButton* endHooks = toolBar.AddDropDownButton(L"", 3);
+        endHooks->SetTip(L"箍筋端部");
+        // Item ids are one above the hook choices: the menu sends no command for an item of id 0.
+        int id = 1;
+        for (const wchar_t* hook : {L"135度弯钩", L"180度弯钩", L"90度弯钩", L"无钩"}) endHooks->Items().AddItem(hook, id++);
+        toolBar.DropDownItemClicked = ui::MakeEventHandler(this, &Form_ErciQQG::OnEndHookChosen);
         toolBar.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ErciQQG::OnHookClick), 0, kTextOnly, 0);
         toolBar.AddButton(L"延伸", ui::MakeEventHandler(this, &Form_ErciQQG::OnExtendClick), 0, kTextOnly, 0);
         toolBar.AddSeparator();
@@ -226,20 +230,8 @@ void Form_ErciQQG::OnCornerBarClick(ui::Control*, void*) { canvas.RunCommand(Cmd
 void Form_ErciQQG::OnHookClick(ui::Control*, void*) { canvas.RunCommand(CmdSetHooks, false); }
 void Form_ErciQQG::OnExtendClick(ui::Control*, void*) { canvas.RunCommand(CmdExtendBar, false); }
 
-void Form_ErciQQG::OnEndHookClick(ui::Control*, void*) {
-    HMENU menu = CreatePopupMenu();
-    if (menu == nullptr) return;
-    AppendMenuW(menu, MF_STRING, 1, L"135度弯钩");
-    AppendMenuW(menu, MF_STRING, 2, L"180度弯钩");
-    AppendMenuW(menu, MF_STRING, 3, L"90度弯钩");
-    AppendMenuW(menu, MF_STRING, 4, L"无钩");
-    POINT at{};
-    GetCursorPos(&at);
-    // Item ids are one above the hook choices: 0 is the menu's answer for nothing chosen.
-    const int chosen = static_cast<int>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, Hwnd(), nullptr));
-    DestroyMenu(menu);
-    if (chosen > 0) OnEndHookMenu(chosen - 1);
+void Form_ErciQQG::OnEndHookChosen(ui::Control*, void* id) {
+    OnEndHookMenu(static_cast<int>(reinterpret_cast<std::intptr_t>(id)) - 1);
 }
 
 void Form_ErciQQG::OnEndHookMenu(int id) {

@@ -54,8 +54,8 @@ public:
     void OnMeasureClick(ui::Control* sender, void* args);
     void OnBarRowClick(ui::Control* sender, void* args);
     void OnCornerBarClick(ui::Control* sender, void* args);
-    // The 箍筋端部 button: its menu of end hooks (the tool bar has no drop-down button).
-    void OnEndHookClick(ui::Control* sender, void* args);
+    // An item of the 箍筋端部 drop-down's menu: its id (one above the end hook) as the argument.
+    void OnEndHookChosen(ui::Control* sender, void* id);
     // A chosen end hook, 0..3: kept for the command, which is then run.
     void OnEndHookMenu(int id);
     void OnHookClick(ui::Control* sender, void* args);

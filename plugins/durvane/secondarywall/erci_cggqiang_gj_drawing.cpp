@@ -463,7 +463,8 @@ void ErCiCGGQiangGj::DrawRebarView(sys::WorldDraw* draw, int colorMode) const {
             continue;
         }
         // A row across an arc wall: the bar turned about the centre to each plan position, by
-        // where its main leg starts (after its start legs, the hook among them).
+        // where its main leg starts (after its start legs, the hook among them): the hook's
+        // inner point would turn a hooked bar by the hook's leg instead of its own.
         std::vector<std::vector<sys::Point2d>> plan;
         item.ArcPlanPositions(plan);
         const std::size_t first = item.startBends.size() + (item.startHook != 0 ? 1 : 0);

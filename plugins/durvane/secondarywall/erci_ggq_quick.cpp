@@ -313,14 +313,19 @@ void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
     } else if (key == 2) {
         // The notation keeps the row's mode: a count row takes its count and bar, a spaced row
         // its spacing notation (a leading count is dropped).
-        std::size_t i = 0;
-        while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') ++i;
-        const std::wstring rest = text.substr(i);
         if (row.count != 0) {
-            const sys::GradeDiameter bar = sys::GradeDiameter::FromText(rest.c_str());
-            if (i > 0) row.count = std::max(1, LeadingNumber(text.c_str()));
-            if (bar.diameter != 0) row.spacing.SetSpec(bar.grade, std::floor(bar.Diameter()));
+            // The count is what stands before the first grade letter, the bar what follows from
+            // it; without a letter the whole text is tried as the bar and the count stays. A
+            // count of 0 would make it a spaced row: it counts as 1.
+            const std::size_t letter = text.find_first_of(L"ABCDabcd");
+            const std::wstring from = letter == std::wstring::npos ? text : text.substr(letter);
+            const sys::GradeDiameter bar = sys::GradeDiameter::FromText(from.c_str());
+            if (letter != std::wstring::npos && letter > 0) row.count = std::max(1, LeadingNumber(text.c_str()));
+            if (bar.IsValid()) row.spacing.SetSpec(bar.grade, std::floor(bar.Diameter()));
         } else {
+            std::size_t i = 0;
+            while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') ++i;
+            const std::wstring rest = text.substr(i);
             const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(rest.c_str());
             if (spec.IsValid()) row.spacing = spec;
         }

@@ -1,7 +1,10 @@
 #include "plugins/durvane/secondarywall/erci_template_file.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "plugins/durvane/common/host_access.h"
@@ -31,6 +34,12 @@ std::wstring Bends(const std::vector<ErCiBend>& bends) {
     std::wstring text;
     for (const ErCiBend& b : bends) text += std::to_wstring(b.angle) + L"," + std::to_wstring(b.length) + L";";
     return text;
+}
+
+// The hook codes are written in decimal and read so: "0x" begins no hexadecimal number here.
+int DecimalAttribute(const wchar_t* text) {
+    const long long v = std::wcstoll(text, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
 float FloatAttribute(const sys::XmlNode& element, const wchar_t* name, float current) {
@@ -81,8 +90,8 @@ void ReadTemplateItem(ErCiXYJ& item, const sys::XmlNode& element) {
     item.labelFraction = FloatAttribute(element, L"BlX", item.labelFraction);
     item.rowFraction = FloatAttribute(element, L"BlY", item.rowFraction);
     item.spacing.AssignText(element.GetAttribute(L"Jb", L"C8@200"));
-    item.startHook = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"DBS", item.startHook));
-    item.endHook = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"DBE", item.endHook));
+    item.startHook = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"DBS", item.startHook, &DecimalAttribute));
+    item.endHook = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"DBE", item.endHook, &DecimalAttribute));
     item.SetBendTexts(element.GetAttribute(L"Wgs", L""), element.GetAttribute(L"Wgz", L""));
     item.pattern = element.GetAttribute(L"Not", L"");
     item.layers = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"Loc", 3));

@@ -254,6 +254,8 @@ const WallSectionLevel* WallSectionRecord::LevelOfFloor(std::uint64_t floor,
         }
     }
     const long d = static_cast<long>(j) - static_cast<long>(i);
+    // Both must be floors of the list: a floor not found would otherwise answer the level of
+    // whatever floor lies that far above the bottom's.
     if (j < floors.size() && i < floors.size() && d >= 0 && d < static_cast<long>(levels.size()))
         return &levels[static_cast<std::size_t>(d)];
     const bool noFloorHoldsBottom = i == floors.size();

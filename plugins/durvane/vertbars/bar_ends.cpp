@@ -283,7 +283,7 @@ void FindWaterStopLevel(const CQiangGouJian& wall, int j, std::int32_t& level) {
         const std::vector<sys::PolyVertex>& P = lines.front();
         bool touches = false;
         for (std::size_t k = 0; k + 1 < P.size() && !touches; ++k)
-            touches = EdgeTouchesOutline(outline, P[k].point, P[k + 1].point);
+            touches = EdgeTouchesOutline(outline, P[k], P[k + 1].point);
         if (!touches) continue;
         for (std::size_t k = 0; k + 1 < P.size(); ++k) {
             const sys::Point2d d = P[k + 1].point.Subtract(P[k].point).Normalized();

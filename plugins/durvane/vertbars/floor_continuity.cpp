@@ -7,6 +7,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/common/wall_segment_polygon.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -71,6 +72,16 @@ bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::
     if (PointInOutline(outline, p) != 0 || PointInOutline(outline, q) != 0) return true;
     for (std::size_t i = 0; i < outline.size(); ++i)
         if (SegmentsIntersect(p, q, outline[i].point, outline[(i + 1) % outline.size()].point)) return true;
+    return false;
+}
+
+bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::PolyVertex& from,
+                        const sys::Point2d& q) {
+    std::vector<sys::Point2d> chain;
+    if (std::fabs(from.bulge) <= 0.001f || !TessellateBulgeEdge2d(from, q, chain) || chain.size() < 2)
+        return EdgeTouchesOutline(outline, from.point, q);
+    for (std::size_t k = 0; k + 1 < chain.size(); ++k)
+        if (EdgeTouchesOutline(outline, chain[k], chain[k + 1])) return true;
     return false;
 }
 

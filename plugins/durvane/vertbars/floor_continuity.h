@@ -57,6 +57,10 @@ std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segme
 // (the outline's bulges are not followed).
 bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,
                         const sys::Point2d& q);
+// The same for the edge from `from` to q with from's bulge: an arc edge is followed along its
+// arc, so that one bulging into the outline touches it while its chord misses.
+bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::PolyVertex& from,
+                        const sys::Point2d& q);
 // A vertex of one outline inside or on the other, or crossing edges.
 bool OutlinesOverlap(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b);
 

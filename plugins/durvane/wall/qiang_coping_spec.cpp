@@ -103,7 +103,7 @@ void QiangCopingSpec::Parse(QiangCopingSpec& coping, const wchar_t* text) {
     const int b = BarsInAll(bottom);
     if ((b > 0 && (a < 2 || b < 2)) || (b == 0 && a < 4)) {
         read.bottomBars.Clear();
-        read.stirrup.Clear();
+        read.stirrup.Set(read.stirrup.Spec(), 0);
         read.height = 0;
     } else {
         read.bottomBars = bottom;

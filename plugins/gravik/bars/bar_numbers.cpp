@@ -48,7 +48,10 @@ std::int32_t CountRoundingDigit() {
 std::int32_t BarCountInLength(double width, std::int32_t spacing, std::int32_t startDistance) {
     const double free = width - 2.0 * startDistance;
     if (spacing <= 10 || !(free > 50)) return 0;
-    return WholeMm(free / spacing + 2.001 - 0.1 * CountRoundingDigit());
+    // The tenths of the digit are a float: a fraction of spaces that lies exactly on the
+    // digit's boundary then counts as below it, one bar fewer.
+    const float tenths = static_cast<float>(CountRoundingDigit()) * 0.1f;
+    return WholeMm(free / spacing + 2.001 - static_cast<double>(tenths));
 }
 
 std::int32_t StockBarLength(sys::GradeDiameter bar) {

@@ -11,7 +11,8 @@ bool IsMostlyHorizontal(const sys::Point2d& v) {
 }
 
 bool OrderRangeEnds(sys::Point2d& a, sys::Point2d& b) {
-    const bool inOrder = IsMostlyHorizontal(b - a) ? a.x <= b.x : a.y <= b.y;
+    // The direction's, not the difference's: the tolerance is one of a unit vector.
+    const bool inOrder = IsMostlyHorizontal((b - a).Normalized()) ? a.x <= b.x : a.y <= b.y;
     if (!inOrder) std::swap(a, b);
     return inOrder;
 }

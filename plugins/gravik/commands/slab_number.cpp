@@ -42,8 +42,10 @@ std::wstring NextSlabNumberPattern(const std::wstring& pattern) {
 }
 
 void AdvanceSlabNumber(const std::wstring& pattern) {
+    std::wstring next = NextSlabNumberPattern(pattern);
+    if (next == pattern) return;
     SlabLayoutSettings& settings = ModuleSlabLayoutSettings();
-    settings.numberPattern = NextSlabNumberPattern(pattern);
+    settings.numberPattern = std::move(next);
     if (SlabNumberShown shown = g_shown.load()) shown(settings.numberPattern);
 }
 

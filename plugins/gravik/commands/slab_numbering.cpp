@@ -85,6 +85,8 @@ void NumberSlabs() {
                 slabs[k]->SetNumber(parts.prefix + std::to_wstring(common ? s : s + static_cast<long long>(k)) + parts.suffix);
             const long long next = common ? s + 1LL : s + static_cast<long long>(slabs.size());
             text = parts.prefix + std::to_wstring(next) + parts.marks + parts.suffix;
+            // Kept in the settings too, as the slab counter keeps its pattern: a panel window made
+            // anew before it is next read would otherwise bring back numbers already given.
             ModuleSlabLayoutSettings().numberPattern = text;
             ShowSlabNumber(text);
         } else {

@@ -383,6 +383,8 @@ sys::Grip* Gravik::AddGrip(const sys::Point3d& point) {
         }
     }
     outline_.insert(outline_.begin() + static_cast<std::ptrdiff_t>(at), sys::PolyVertex(p));
+    // A new outline: its number goes to the new centroid, and the fill of the old one would
+    // be drawn on.
     labelPoint_ = SlabCentroid(outline_);
     DropFill();
     return new sys::Grip(sys::Point3d(p.x, p.y, 0.0), static_cast<int>(at));

@@ -467,3 +467,61 @@ TEST_F(GroupTexts, AStrengtheningGroupStandsAtItsMiddleOr200PastTheLastPlaceTake
 
 } // namespace
 } // namespace durvane
+
+namespace durvane {
+namespace {
+
+// A horizontal bar holding three levels stands in the elevation once, at the first of them:
+// one run from x = 0 to the 3000 of its path, at y = 100, and one label.
+TEST_F(GroupTexts, AHorizontalBarOfSeveralLevelsIsDrawnOnceAtItsFirst) {
+    auto* h = new Qiang_SpJin_Zu_Shape(&canvas);
+    auto item = std::make_unique<SpJinGroupItem>();
+    item->canvas = &canvas;
+    item->bar = std::make_unique<CQiang_SPGangJin>();
+    item->bar->spec.Set(sys::GradeDiameter(3, 12), 200);
+    QiangBarRun run;
+    run.path.resize(2);
+    run.path[1].point = sys::Point2d(3000, 0);
+    run.levels = {100, 300, 500};
+    item->bar->runs.push_back(run);
+    h->items.push_back(std::move(item));
+    canvas.AddShape(h);
+    Recorder r;
+    h->Draw(&r, false);
+    std::vector<double> rows;
+    for (const Recorder::Stroke& s : r.strokes)
+        if (s.width == 12 && s.a.y == s.b.y && std::fabs(s.b.x - s.a.x) > 2000) rows.push_back(s.a.y);
+    EXPECT_EQ(rows, std::vector<double>{100});
+    int labels = 0;
+    for (const auto& t : r.texts)
+        if (GroupTextCode(t.key) == kSpecLabelCode) ++labels;
+    EXPECT_EQ(labels, 1);
+}
+
+TEST_F(GroupTexts, AFreeLineMovedByItsGripIsUndoneAndStaysWhiteWhenPicked) {
+    auto* line = new Line_TuY(&canvas);
+    line->start = sys::Point3d(0, 0, 0);
+    line->end = sys::Point3d(1000, 0, 0);
+    canvas.AddShape(line);
+    struct Case {
+        std::intptr_t grip;
+        sys::Point2d start, end; // after a move by (200, 50)
+    } cases[] = {{1, {200, 50}, {1000, 0}}, {2, {0, 0}, {1200, 50}}};
+    for (const Case& c : cases) {
+        line->MoveGrip(reinterpret_cast<void*>(c.grip), sys::Point2d(200, 50), nullptr, 0, &canvas);
+        EXPECT_EQ(sys::Point2d(line->start.x, line->start.y), c.start) << c.grip;
+        EXPECT_EQ(sys::Point2d(line->end.x, line->end.y), c.end) << c.grip;
+        ASSERT_TRUE(canvas.Undo()) << "the move is one record";
+        EXPECT_EQ(sys::Point2d(line->start.x, line->start.y), sys::Point2d(0, 0)) << c.grip;
+        EXPECT_EQ(sys::Point2d(line->end.x, line->end.y), sys::Point2d(1000, 0)) << c.grip;
+    }
+    for (bool picked : {false, true}) {
+        Recorder r;
+        line->Draw(&r, picked);
+        ASSERT_EQ(r.strokes.size(), 1u);
+        EXPECT_EQ(r.strokes[0].colour, 0xFFFFFF) << picked;
+    }
+}
+
+} // namespace
+} // namespace durvane

@@ -8,7 +8,8 @@
 
 namespace ui {
 class Control;
-}
+class TextBox;
+} // namespace ui
 
 namespace durvane {
 
@@ -28,6 +29,13 @@ public:
 std::wstring ShownText(const ui::Control& control, int capacity = 50);
 // The same while the control has its window, else the text kept for it.
 std::wstring ShownOrKeptText(const ui::Control& control, const std::wstring& kept, int capacity);
+
+// A field left after a change, as both wall groups take it: the text, read as at most 49
+// characters, with its blanks trimmed. The name box shows the trimmed text again; a material or
+// specification box only when the trimmed text has the lists' form, so that a free entry stays
+// as it was typed. Both answer the trimmed text, which is kept either way.
+std::wstring TrimNameField(ui::TextBox& box);
+std::wstring TrimChoiceField(FieldComboBox& box);
 
 // 96-DPI pixels times the interface scale, truncated.
 int Scaled(double pixels);

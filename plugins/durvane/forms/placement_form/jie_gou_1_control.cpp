@@ -6,7 +6,6 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 #include "plugins/durvane/recognition/column_wall_recognition.h"
-#include "plugins/durvane/wall/field_texts.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -128,6 +127,7 @@ void JieGou_1_Control::OnMaterialChanged(bool store) {
     if (material < 0) return;
     if (store) storedMaterial = kMaterials[static_cast<std::size_t>(material)];
     specBox.Clear();
+    specRow_ = material;
     const std::vector<std::wstring> choices = MaterialSpecChoices(material, storedKind);
     for (const std::wstring& c : choices) specBox.AddItem(c.c_str());
     if (store && !choices.empty()) {
@@ -149,7 +149,7 @@ void JieGou_1_Control::OnMaterialSelected(ui::Control*, void*) {
 }
 
 void JieGou_1_Control::OnSpecSelected(ui::Control*, void*) {
-    const std::vector<std::wstring> choices = MaterialSpecChoices(MaterialIndex(storedMaterial), storedKind);
+    const std::vector<std::wstring> choices = MaterialSpecChoices(specRow_, storedKind);
     const int index = specBox.GetSelectedIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < choices.size()) storedSpec = choices[static_cast<std::size_t>(index)];
 }
@@ -159,17 +159,9 @@ void JieGou_1_Control::OnKindSelected(ui::Control*, void*) {
 }
 
 void JieGou_1_Control::OnFieldEdited(ui::Control* sender, void*) {
-    if (sender == &nameBox) {
-        wchar_t text[kNameBoxChars + 1] = {};
-        nameBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
-        nameBox.SetText(TrimSpaces(text).c_str());
-        return;
-    }
-    auto* box = sender == &materialBox ? &materialBox : (sender == &specBox ? &specBox : nullptr);
-    if (box == nullptr) return;
-    const std::wstring trimmed = TrimSpaces(ShownText(*box, static_cast<int>(kNameBoxChars + 1)));
-    if (IsSpecText(trimmed)) box->SetEditText(trimmed);
-    (box == &materialBox ? storedMaterial : storedSpec) = trimmed;
+    if (sender == &nameBox) TrimNameField(nameBox);
+    else if (sender == &materialBox) storedMaterial = TrimChoiceField(materialBox);
+    else if (sender == &specBox) storedSpec = TrimChoiceField(specBox);
 }
 
 namespace {

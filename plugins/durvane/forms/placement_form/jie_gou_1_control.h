@@ -60,6 +60,8 @@ private:
     void OnCircle(ui::Control* sender, void* args);
     void OnArc(ui::Control* sender, void* args);
     void OnPickLayers(ui::Control* sender, void* args);
+
+    int specRow_ = 1; // the material row whose choices the specification list holds
 };
 
 } // namespace durvane

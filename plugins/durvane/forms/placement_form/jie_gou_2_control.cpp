@@ -6,6 +6,7 @@
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
 #include "plugins/durvane/secondarywall/erci_template_file.h"
+#include "plugins/durvane/wall/field_texts.h"
 #include "plugins/durvane/wall/secondary_wall_templates.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
@@ -40,8 +41,11 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     FillSpecs(false);
 
     nameBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnNameChanged);
-    widthBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnWidthChanged);
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
+    specBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnSpecChanged);
+    for (ui::EventHandler* finished : {&nameBox.EditFinished, &widthBox.EditFinished, &materialBox.EditFinished,
+                                       &specBox.EditFinished})
+        *finished = ui::MakeEventHandler(this, &JieGou_2_Control::OnFieldEdited);
     templateBox.DropDown = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateDropDown);
     templateBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateChanged);
     draw.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnDraw);
@@ -77,9 +81,9 @@ void JieGou_2_Control::OnSize(int width, int) {
     templateBox.SetBounds(Scaled(80), Scaled(140), w - Scaled(84), Scaled(20));
     const int t = (w - Scaled(28)) / 3;
     const int y = Scaled(FieldHeight() + 20);
-    draw.SetBounds(Scaled(4), y, t, Scaled(25));
-    arc.SetBounds(Scaled(14) + t, y, t, Scaled(25));
-    openings.SetBounds(Scaled(24) + 2 * t, y, t, Scaled(25));
+    arc.SetBounds(Scaled(4), y, t, Scaled(25));
+    openings.SetBounds(Scaled(14) + t, y, t, Scaled(25));
+    draw.SetBounds(Scaled(24) + 2 * t, y, t, Scaled(25));
 }
 
 void JieGou_2_Control::Restore() {
@@ -98,6 +102,7 @@ void JieGou_2_Control::FillSpecs(bool store) {
     if (material < 0) return;
     // The secondary walls always take the floor's wall grade.
     const std::vector<std::wstring> choices = MaterialSpecChoices(material, 0);
+    specRow_ = material;
     specBox.Clear();
     for (const std::wstring& c : choices) specBox.AddItem(c.c_str());
     if (store && !choices.empty()) {
@@ -114,14 +119,30 @@ void JieGou_2_Control::OnNameChanged(ui::Control*, void*) {
     TakeNameCounter(storedName, SecondaryWallNameCounter());
 }
 
-void JieGou_2_Control::OnWidthChanged(ui::Control*, void*) {
-    wchar_t text[kNameBoxChars + 1] = {};
-    widthBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
-    storedWidth = text;
-}
-
 void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {
     FillSpecs(true);
+}
+
+void JieGou_2_Control::OnSpecChanged(ui::Control*, void*) {
+    const std::vector<std::wstring> choices = MaterialSpecChoices(specRow_, 0);
+    const int index = specBox.GetSelectedIndex();
+    if (index >= 0 && static_cast<std::size_t>(index) < choices.size()) storedSpec = choices[static_cast<std::size_t>(index)];
+}
+
+void JieGou_2_Control::OnFieldEdited(ui::Control* sender, void*) {
+    if (sender == &nameBox) TrimNameField(nameBox);
+    else if (sender == &materialBox) storedMaterial = TrimChoiceField(materialBox);
+    else if (sender == &specBox) storedSpec = TrimChoiceField(specBox);
+    else if (sender == &widthBox) {
+        wchar_t text[kNameBoxChars + 1] = {};
+        widthBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
+        const std::wstring trimmed = TrimSpaces(text);
+        // A negative width goes back to 200 as 0 does: no wall is less than nothing wide, and
+        // the wall's own 墙宽 row refuses one too.
+        const bool width = LeadingInteger(trimmed) > 0;
+        widthBox.SetText(width ? trimmed.c_str() : L"200");
+        storedWidth = width ? trimmed : L"200";
+    }
 }
 
 void JieGou_2_Control::OnTemplateDropDown(ui::Control*, void*) {

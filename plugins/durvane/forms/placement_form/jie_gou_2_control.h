@@ -24,6 +24,9 @@ public:
     void OnSize(int width, int height) override;
     int FieldHeight() const { return formwork_ ? 120 : 150; }
     void Restore();
+    // A field left after a change: the name, material and specification as the column-wall
+    // group takes them; a width that is no positive number puts back "200".
+    void OnFieldEdited(ui::Control* sender, void* args);
 
     std::wstring storedName = L"Q1+";
     std::wstring storedMaterial = L"混凝土";
@@ -42,7 +45,8 @@ public:
 private:
     void OnNameChanged(ui::Control* sender, void* args);
     void OnMaterialSelected(ui::Control* sender, void* args);
-    void OnWidthChanged(ui::Control* sender, void* args);
+    // The chosen specification, built again from the material row the list was filled for.
+    void OnSpecChanged(ui::Control* sender, void* args);
     void OnDraw(ui::Control* sender, void* args);
     void OnOpening(ui::Control* sender, void* args);
     void OnArc(ui::Control* sender, void* args);
@@ -54,6 +58,7 @@ private:
     void FillSpecs(bool store);
 
     bool formwork_;
+    int specRow_ = 1; // the material row whose choices the specification list holds
 };
 
 } // namespace durvane

@@ -1,9 +1,7 @@
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cwchar>
 #include <regex>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "plugins/durvane/secondarywall/erci_template_file.h"
 #include "plugins/durvane/wall/secondary_wall_templates.h"
 #include "tolvek/sys/app/application.h"
+#include "plugins/durvane/wall/field_texts.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/document.h"
@@ -73,14 +72,6 @@ GroupTexts ReadGroup() {
     return texts;
 }
 
-std::int32_t LeadingInt(const std::wstring& text) {
-    errno = 0;
-    const long long v = std::wcstoll(text.c_str(), nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<std::int32_t>(v);
-}
-
 // The distance along the wall's first segment from its first node to the point's place on it.
 double AlongFirstSegment(const ErCiCGGQiangGj& wall, const sys::Point2d& p) {
     const sys::PolyVertex& a = wall.path[0].vertex;
@@ -124,11 +115,11 @@ bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t&
     static const std::wregex pair(L"(\\d+)[+,](\\d+)");
     std::wsmatch match;
     if (std::regex_search(text, match, pair)) {
-        sill = LeadingInt(match[1].str());
-        height = LeadingInt(match[2].str());
+        sill = LeadingInteger(match[1].str());
+        height = LeadingInteger(match[2].str());
         return true;
     }
-    const std::int32_t typed = LeadingInt(text);
+    const std::int32_t typed = LeadingInteger(text);
     if (typed == 0) return false;
     height = typed;
     return true;
@@ -153,7 +144,7 @@ void CmdDrawSecondaryWall() {
     editor->GetPointPlain(first, L"指定起点");
     if (first.Status() != kPicked) return;
     const GroupTexts texts = ReadGroup();
-    const std::int32_t width = LeadingInt(texts.width);
+    const std::int32_t width = LeadingInteger(texts.width);
     CQiang_Jig jig(width, false);
     jig.AddPoint(sys::PlanPointOf(first));
     while (jig.fixedCount < 2) {

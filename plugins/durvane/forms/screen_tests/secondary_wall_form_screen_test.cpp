@@ -229,7 +229,7 @@ protected:
         return p;
     }
     // The middle of the tool bar's button, on the screen.
-    POINT ButtonCentre(const ui::ToolBar::ToolBarButton& button) {
+    POINT ButtonCentre(const ui::ToolBar::ToolBarItem& button) {
         const RECT& b = button.Bounds();
         POINT p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
         ClientToScreen(form->toolBar.Hwnd(), &p);
@@ -280,7 +280,9 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     Pump();
 
     const ui::ToolBar::ToolBarButton* bars = Button(nullptr, 1);
-    const ui::ToolBar::ToolBarButton* endHooks = Button(L"箍筋端部", 0);
+    const ui::ToolBar::ToolBarItem* endHooks = nullptr;
+    for (const auto& item : form->toolBar.Items())
+        if (item->Tip() == L"箍筋端部") endHooks = item.get();
     ASSERT_NE(bars, nullptr);
     ASSERT_NE(endHooks, nullptr);
 
@@ -319,16 +321,17 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     EXPECT_EQ(row->row.layers, 3) << "远 and 近 ticked";
     EXPECT_EQ(row->row.endHook, 0);
 
-    // 箍筋端部: its menu, "180度弯钩" clicked in it, then the row clicked near its end.
+    // 箍筋端部: its drop-down's menu, owned by the tool bar, "180度弯钩" clicked in it, then the
+    // row clicked near its end.
     MenuChoice choice;
     choice.index = 1;
     choice.items = 4;
     ASSERT_TRUE(
-        SetWindowSubclass(form->Hwnd(), &IdleWatch, kIdleWatch, reinterpret_cast<DWORD_PTR>(&choice)));
+        SetWindowSubclass(form->toolBar.Hwnd(), &IdleWatch, kIdleWatch, reinterpret_cast<DWORD_PTR>(&choice)));
     ClickAt(ButtonCentre(*endHooks));
     ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"指定箍筋的弯钩<180度勾>"; }))
         << "the menu's second item: " << prompts.Last() << (choice.clicked ? "" : " (no menu seen)");
-    RemoveWindowSubclass(form->Hwnd(), &IdleWatch, kIdleWatch);
+    RemoveWindowSubclass(form->toolBar.Hwnd(), &IdleWatch, kIdleWatch);
     ClickAt(OnScreen(2100, 500));
     ASSERT_TRUE(PumpUntil([&] { return form->canvas.undoStack.Size() == 2; }));
     row = Rows().front();

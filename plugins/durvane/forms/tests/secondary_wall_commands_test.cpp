@@ -338,15 +338,28 @@ TEST_F(SecondaryWallCommands, DeleteRemovesTheSelectionInOneRecordAndNothingWith
 
 TEST_F(SecondaryWallCommands, TheFullToolBarCarriesTheCommandButtons) {
     int textButtons = 0;
-    const ui::ToolBar::ToolBarButton* endHooks = nullptr;
-    for (const auto& item : form->toolBar.Items())
-        if (auto* button = dynamic_cast<ui::ToolBar::ToolBarButton*>(item.get())) {
+    const ui::ToolBar::ToolBarDropDownButton* endHooks = nullptr;
+    for (const auto& item : form->toolBar.Items()) {
+        if (auto* button = dynamic_cast<ui::ToolBar::ToolBarButton*>(item.get()))
             if ((button->Placement() & 3) == 2) ++textButtons;
-            if (button->Tip() == L"箍筋端部") endHooks = button;
-        }
+        if (auto* dropDown = dynamic_cast<ui::ToolBar::ToolBarDropDownButton*>(item.get()))
+            if (dropDown->Tip() == L"箍筋端部") endHooks = dropDown;
+    }
     EXPECT_EQ(textButtons, 5) << "模板, 钢筋, 角筋, 弯钩, 延伸";
-    ASSERT_NE(endHooks, nullptr);
+    ASSERT_NE(endHooks, nullptr) << "a drop-down button";
     EXPECT_EQ(endHooks->ImageIndex(), 3) << "the bent bar";
+}
+
+TEST_F(SecondaryWallCommands, AnEndHookChosenFromTheDropDownIsTheOneTheCommandPuts) {
+    struct Case {
+        std::intptr_t item; // the menu command of the chosen line
+        int hook;           // what the command puts, 0 135°, 1 180°, 2 90°, 3 none
+    } cases[] = {{1, 0}, {2, 1}, {4, 3}};
+    for (const Case& c : cases) {
+        form->toolBar.DropDownItemClicked.Fire(&form->toolBar, reinterpret_cast<void*>(c.item));
+        form->canvas.StopCommand();
+        EXPECT_EQ(BarCommandValues().endHookChoice, c.hook) << c.item;
+    }
 }
 
 // On the form's window the command runs on its own thread: its row reaches the canvas through

@@ -109,6 +109,28 @@ TEST(SecondaryWallShapes, LengthAndDescriptionTexts) {
     EXPECT_EQ(shape.row.pattern, L"竖筋");
 }
 
+TEST(SecondaryWallShapes, ACountRowsNotationTakesTheCountBeforeTheGradeLetter) {
+    struct Case {
+        const wchar_t* typed;
+        std::int32_t count;
+        int diameter;
+    } cases[] = {
+        {L"2C14", 2, 14}, {L"C16", 4, 16}, // no count before the letter: it stays
+        {L"3", 4, 12},                     // no letter: the whole text is no bar, nothing changes
+        {L"5C", 5, 12},                    // a count, but no bar after the letter
+        {L"0C18", 1, 18},                  // a count of 0 would make it a spaced row
+        {L"x", 4, 12},
+    };
+    for (const Case& c : cases) {
+        ErciXYJ_Shape shape(nullptr);
+        shape.row = SpacedRow();
+        shape.row.count = 4;
+        shape.ApplyText(2, c.typed);
+        EXPECT_EQ(shape.row.count, c.count) << static_cast<const void*>(c.typed);
+        EXPECT_EQ(shape.row.spacing.Spec().DiameterInt(), c.diameter) << static_cast<const void*>(c.typed);
+    }
+}
+
 // What a row shape hands the canvas's renderer: the band's straight pieces and arcs, its
 // outline lines, and the texts with their keys.
 struct RowRecorder final : sys::QuickDraw::IRender {

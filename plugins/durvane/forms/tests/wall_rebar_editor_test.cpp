@@ -164,6 +164,25 @@ TEST_F(WallRebarEditor, AlikeBarsMakeOneGroupAndADowelPairsWithTheBarItMeets) {
     EXPECT_EQ(groups[1][0].MainBar(), groups[1][0].lower.bar);
 }
 
+TEST_F(WallRebarEditor, AlikeBarsThatContinueDifferentBarsBelowStandInGroupsOfTheirOwn) {
+    AddVertical({At(500, -75, 0, 0), At(700, -75, 0, 0), At(900, -75, 0, 0)});
+    Form_QGangJin form(wall);
+    std::vector<CQiang_LiJin*> bars;
+    form.CollectVerticalBars(bars);
+    ASSERT_EQ(bars.size(), 3u);
+    form.elevationView.rowStart = sys::Point2d(0, -75);
+    struct Case {
+        std::uint64_t links[3];
+        std::vector<std::size_t> sizes;
+    } cases[] = {{{0, 0, 0}, {3}}, {{41, 41, 41}, {3}}, {{41, 42, 41}, {2, 1}}, {{41, 0, 42}, {1, 1, 1}}};
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < 3; ++i) bars[i]->points[0].lowerLink = c.links[i];
+        std::vector<std::size_t> sizes;
+        for (const auto& group : form.elevationView.GroupVerticalBars(bars)) sizes.push_back(group.size());
+        EXPECT_EQ(sizes, c.sizes) << c.links[0] << "," << c.links[1] << "," << c.links[2];
+    }
+}
+
 TEST_F(WallRebarEditor, TheShownHorizontalBarsLeaveTheListsAndComeBackAsCopies) {
     AddHorizontal(sys::Point2d(0, -75), sys::Point2d(3000, -75), {100, 300});
     AddHorizontal(sys::Point2d(0, 75), sys::Point2d(3000, 75), {100});

@@ -164,6 +164,22 @@ TEST_F(SecondaryWallTemplate, AnEmptyTemplateAndOptionalAttributes) {
     EXPECT_EQ(root.Child(0)->GetAttribute(L"Wgs", nullptr), nullptr);
     EXPECT_EQ(root.Child(0)->GetAttribute(L"Not", nullptr), nullptr);
 
+    // The counts read "0x" as hexadecimal, the hook codes only decimal.
+    struct Case {
+        const wchar_t* dbs;
+        int startHook;
+    } cases[] = {{L"2", 2}, {L"0x3", 0}, {L" 1", 1}};
+    for (const Case& c : cases) {
+        ErCiXYJ read;
+        read.owner = &wall;
+        sys::XmlNode element(L"ZPJ");
+        element.SetAttribute(L"DBS", c.dbs);
+        element.SetAttribute(L"Num", L"0x3");
+        ReadTemplateItem(read, element);
+        EXPECT_EQ(read.startHook, c.startHook) << c.dbs;
+        EXPECT_EQ(read.count, 3) << c.dbs;
+    }
+
     // Another element is left out of the item; a root of another name is refused.
     ErCiXYJ untouched;
     sys::XmlNode other(L"XYZ");

@@ -251,6 +251,46 @@ TEST(BarEnds, ADoorAboveCutsTheStubsRunningIntoIt) {
     EXPECT_EQ(records[1]->topStub, 600);
 }
 
+// A water-stop plate whose line is one arc edge, from (500, 500) to (2500, 500) with the
+// given bulge: bulge 1 is the half circle about (1500, 500) of radius 1000, down through
+// (1500, -500), across the wall's band at y = 0 while its chord stays 400 clear of it.
+class ArcPlate final : public sys::Entity {
+public:
+    explicit ArcPlate(float bulge) : bulge_(bulge) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 4) {
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+                {sys::PolyVertex(sys::Point2d(500, 500), bulge_), sys::PolyVertex(2500, 500)});
+            return true;
+        }
+        if (key != 1) return false;
+        static_cast<std::int32_t*>(out)[0] = 800;
+        return true;
+    }
+    void Write(sys::WriteStream*) const override {}
+
+private:
+    float bulge_;
+    sys::ClassDescriptor descriptor_{"CWaStop_GouJian", &sys::Entity::ClassDesc, nullptr};
+};
+
+TEST(WaterStop, AnArcPlateEdgeTouchesTheSegmentAlongItsArcNotItsChord) {
+    struct Case {
+        float bulge;
+        std::int32_t level;
+    } cases[] = {{1.0f, 800}, {-1.0f, -1}, {0.0f, -1}}; // -1: the half circle bulges away, up
+    for (const Case& c : cases) {
+        WallHost host;
+        const std::uint64_t id = host.database.Put(Wall(3000), WallHost::kFloor);
+        const auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+        host.database.Put(std::make_unique<ArcPlate>(c.bulge), WallHost::kFloor);
+        std::int32_t level = -1;
+        FindWaterStopLevel(wall, 0, level);
+        EXPECT_EQ(level, c.level) << c.bulge;
+    }
+}
+
 TEST(WaterStop, APlateAlongTheSegmentGivesItsLevelOneAcrossDoesNot) {
     WallHost host;
     const std::uint64_t id = host.database.Put(Wall(3000), WallHost::kFloor);

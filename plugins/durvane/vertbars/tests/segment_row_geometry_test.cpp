@@ -91,6 +91,13 @@ TEST(HorizontalBarSegment, TheSegmentHoldingTheRunsMiddleOrTouchedAlongIt) {
     EXPECT_EQ(bar.SegmentIndex(RunPath({3075, 500}, {3075, 2500}), square), 1);
     // Beyond the band's end but along it: the run's edge reaches into segment 0's outline.
     EXPECT_EQ(bar.SegmentIndex(RunPath({-400, -75}, {60, -75}), open), 0);
+    // A half circle from (500, 500) to (2500, 500) about (1500, 500), radius 1000: its middle
+    // (1500, -500) lies beyond the band and its chord 400 above it, but the arc crosses it.
+    QiangBarPath arc = RunPath({500, 500}, {2500, 500});
+    arc[0].bulge = 1.0f;
+    EXPECT_EQ(bar.SegmentIndex(arc, open), 0) << "touched along the arc";
+    arc[0].bulge = -1.0f;
+    EXPECT_EQ(bar.SegmentIndex(arc, open), -1) << "the half circle above stays clear";
 }
 
 TEST(HorizontalBarSegment, AtTheClosingCornerTheBentEndChoosesTheSegment) {

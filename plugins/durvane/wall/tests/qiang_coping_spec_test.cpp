@@ -41,6 +41,20 @@ TEST(CopingText, TypedTextsAndTheirShownForms) {
     }
 }
 
+// A beam's coping typed over as 2C18: 2 bars, halved to 1 on top and 1 below, fewer than 2, so
+// it is plain. The stirrup loses its spacing only: its bar stays for a beam typed later.
+TEST(CopingText, APlainCopingKeepsTheStirrupsBarWithoutItsSpacing) {
+    QiangCopingSpec coping(L"4C18;2C16;C10@150;300(4)");
+    ASSERT_EQ(coping.Kind(), QiangCopingSpec::kCopingBeam);
+    QiangCopingSpec::Parse(coping, L"2C18");
+    EXPECT_EQ(coping.Kind(), QiangCopingSpec::kCopingBars);
+    EXPECT_EQ(coping.stirrup.Spacing(), 0);
+    EXPECT_EQ(coping.stirrup.Spec().DiameterInt(), 10);
+    EXPECT_EQ(coping.height, 0);
+    EXPECT_EQ(coping.legs, 4) << "the legs stay";
+    EXPECT_EQ(QiangCopingSpec::Format(coping), L"2C18");
+}
+
 TEST(CopingText, ARefusedTextLeavesTheCopingAsItWas) {
     QiangCopingSpec coping(L"4C18;2C16;C8@200;300(4)");
     const QiangCopingSpec before = coping;

@@ -28,6 +28,27 @@ TEST(SlabNumberPattern, TheDigitsBeforeTheFirstPlusCountUp) {
     }
 }
 
+// A pattern that does not count up leaves the settings and the panel's box alone, so that a
+// text typed into the box meanwhile stays.
+TEST(SlabNumberPattern, OnlyAPatternThatCountsUpIsStoredAndShown) {
+    static std::vector<std::wstring> shown;
+    shown.clear();
+    SetSlabNumberShown([](const std::wstring& pattern) { shown.push_back(pattern); });
+    struct Case {
+        const wchar_t* pattern;
+        const wchar_t* stored; // what numberPattern holds afterwards
+    } cases[] = {{L"B1+#", L"B2+#"}, {L"B1", L"typed"}, {L"+1", L"typed"}};
+    for (const Case& c : cases) {
+        ModuleSlabLayoutSettings().numberPattern = L"typed";
+        shown.clear();
+        AdvanceSlabNumber(c.pattern);
+        EXPECT_EQ(ModuleSlabLayoutSettings().numberPattern, c.stored) << c.pattern;
+        EXPECT_EQ(shown.size(), std::wstring(c.stored) == L"typed" ? 0u : 1u) << c.pattern;
+    }
+    SetSlabNumberShown(nullptr);
+    ModuleSlabLayoutSettings() = SlabLayoutSettings();
+}
+
 std::vector<sys::Point2d> Points(const std::vector<sys::PolyVertex>& outline) {
     std::vector<sys::Point2d> points;
     for (const sys::PolyVertex& v : outline) points.push_back(v.point);

@@ -68,6 +68,10 @@ TEST(SlabTextHelpers, BarCountsFollowTheRoundingDigit) {
         host.document.countRounding = c.digit;
         EXPECT_EQ(BarCountInLength(1000, 200, 50), c.count) << c.digit;
     }
+    // On the boundary: 1299 / 1000 = 1.299 spaces, + 2.001 - 0.3 = 3.000 by hand; the digit's
+    // 0.3 as a float is 0.300000012, so the sum is 2.99999999 and the count 2.
+    host.document.countRounding = 3;
+    EXPECT_EQ(BarCountInLength(1299, 1000, 0), 2);
     EXPECT_EQ(BarCountInLength(1000, 10, 50), 0) << "a spacing of 10 or less";
     EXPECT_EQ(BarCountInLength(150, 200, 50), 0) << "no more than 50 between the edge distances";
 }

@@ -252,6 +252,19 @@ TEST_F(PlaceWallForm, APickedTableIsMergedWithOneQuestion) {
     }
 }
 
+TEST_F(PlaceWallForm, AChoiceAfterATypedMaterialIsTheListsChoice) {
+    host.app.editionTag = kFormworkTag;
+    FZQiangForm& form = Shown();
+    JieGou_1_Control& group = form.columnWalls;
+    // 混凝土's list stays while a material of no row is typed: 按楼层(C…), C15, C20, …
+    group.materialBox.SetEditText(L"砌块");
+    group.OnFieldEdited(&group.materialBox, nullptr);
+    EXPECT_EQ(group.storedMaterial, L"砌块");
+    group.specBox.SetSelectedIndex(2);
+    group.specBox.SelectedIndexChanged.Fire(&group.specBox, nullptr);
+    EXPECT_EQ(group.storedSpec, L"C20");
+}
+
 TEST_F(PlaceWallForm, TypedSpecificationsAreTrimmedAndKept) {
     host.app.editionTag = kFormworkTag;
     FZQiangForm& form = Shown();

@@ -1,7 +1,8 @@
 // The secondary-wall group's commands on a scripted editor with the form shown: a wall drawn
 // between two points in the group's texts and width, against the picked line as the space bar
 // turns it, topped at the beam or slab above, numbered by its own counter, in one transaction;
-// and openings put into the wall that holds both ends.
+// and openings put into the wall that holds both ends; and the fields as the user leaves them:
+// trimmed, a width that is no positive number put back to 200, the chosen specification kept.
 #include <unistd.h>
 
 #include <deque>
@@ -23,6 +24,7 @@
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/ui/widgets/tests/widget_fixture.h"
 
 namespace durvane {
 namespace {
@@ -81,6 +83,20 @@ protected:
         Group().nameBox.GetText(text, 64);
         return text;
     }
+    // The field's text typed over, then the group's 绘制 button takes the focus, as a user's
+    // click on it does: the field's edit ends there.
+    void TypeAndLeave(ui::Control& field, const std::wstring& text) {
+        field.Focus();
+        if (&field == &Group().nameBox || &field == &Group().widthBox) SendMessageW(field.Hwnd(), EM_SETSEL, 0, -1);
+        widgettest::Type(text);
+        Group().draw.Focus();
+        widgettest::Pump();
+    }
+    static std::wstring Shown(ui::TextBox& box) {
+        wchar_t text[64] = {};
+        box.GetText(text, 64);
+        return text;
+    }
     std::vector<ErCiCGGQiangGj*> Made() {
         std::vector<ErCiCGGQiangGj*> out;
         for (std::uint64_t id : host.database.Floor(WallHost::kFloor).entities)
@@ -120,6 +136,107 @@ TEST_F(SecondaryWallTab, TwoPointsMakeAWallAgainstThePickedLine) {
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(made[1]->path[0].vertex.point, sys::Point2d(0, 100)) << "alignment 2";
     EXPECT_EQ(made[1]->name, L"Q2");
+}
+
+TEST_F(SecondaryWallTab, AWidthLeftAsNoPositiveNumberGoesBackTo200) {
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* kept; // shown and stored
+    } cases[] = {
+        {L"0", L"200"},     {L"abc", L"200"}, {L"   ", L"200"},  {L"-240", L"200"},
+        {L" 240 ", L"240"}, {L"300", L"300"}, {L"250mm", L"250mm"}, // the number it begins with counts
+    };
+    for (const Case& c : cases) {
+        TypeAndLeave(Group().widthBox, c.typed);
+        EXPECT_EQ(Shown(Group().widthBox), c.kept) << "typed \"" << c.typed << "\"";
+        EXPECT_EQ(Group().storedWidth, c.kept) << "typed \"" << c.typed << "\"";
+    }
+
+    // Typed and not left, the width is not kept: a window made again shows the one left last.
+    Group().widthBox.SetText(L"370");
+    DestroyWindow(PlaceWallFormInstance()->Hwnd());
+    ShowPlaceWallForm();
+    EXPECT_EQ(Shown(Group().widthBox), L"250mm");
+
+    // Left as 0, then 绘制: the wall takes the 200 the box shows again, not a width of 0. Its
+    // outline from (0, 0) to (3000, 0) centred on the line then reaches 200 / 2 = 100 to either
+    // side: y from -100 to 100.
+    TypeAndLeave(Group().widthBox, L"0");
+    editor.Click(0, 0);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    ASSERT_EQ(Made().size(), 1u);
+    EXPECT_EQ(Made()[0]->width, 200);
+}
+
+TEST_F(SecondaryWallTab, TypedNamesAndSpecificationsAreTrimmedAndKept) {
+    TypeAndLeave(Group().nameBox, L" Q5+ ");
+    EXPECT_EQ(Shown(Group().nameBox), L"Q5+");
+    EXPECT_EQ(Group().storedName, L"Q5+");
+    TypeAndLeave(Group().specBox, L"  C35 ");
+    EXPECT_EQ(ShownText(Group().specBox), L"C35");
+    EXPECT_EQ(Group().storedSpec, L"C35");
+    TypeAndLeave(Group().specBox, L" 自定义 ");
+    EXPECT_EQ(Group().storedSpec, L"自定义") << "kept even when it has no list form";
+    EXPECT_EQ(ShownText(Group().specBox), L" 自定义 ") << "and left in the box as typed";
+    TypeAndLeave(Group().materialBox, L" 砌块 ");
+    EXPECT_EQ(Group().storedMaterial, L"砌块");
+}
+
+TEST_F(SecondaryWallTab, AChosenSpecificationIsKeptWhenTheFormIsMadeAgain) {
+    struct Case {
+        int material, choice;
+        const wchar_t* spec;
+    } cases[] = {
+        {1, 4, L"C30"},         // 按楼层(C…), C15, C20, C25, C30
+        {2, 1, L"600*240*150"}, // 600*200*200, 600*240*150
+        {0, 0, L"240*115*53"},
+    };
+    for (const Case& c : cases) {
+        FZQiangForm* form = PlaceWallFormInstance();
+        ASSERT_NE(form, nullptr);
+        Group().materialBox.SetSelectedIndex(c.material);
+        Group().materialBox.SelectedIndexChanged.Fire(&Group().materialBox, nullptr);
+        Group().specBox.SetSelectedIndex(c.choice);
+        Group().specBox.SelectedIndexChanged.Fire(&Group().specBox, nullptr);
+        EXPECT_EQ(Group().storedSpec, c.spec);
+        // Another panel takes the pane: the window goes, and the form comes back with its own.
+        DestroyWindow(form->Hwnd());
+        ShowPlaceWallForm();
+        EXPECT_EQ(ShownText(Group().specBox), c.spec);
+        editor.Click(0, 1000.0 * c.material);
+        editor.Click(3000, 1000.0 * c.material);
+        CmdDrawSecondaryWall();
+        ASSERT_FALSE(Made().empty());
+        EXPECT_EQ(Made().back()->spec, c.spec);
+    }
+}
+
+TEST_F(SecondaryWallTab, TheButtonRowIsArcThenOpeningThenDraw) {
+    HWND group = Group().Hwnd();
+    ASSERT_NE(group, nullptr);
+    RECT client{};
+    GetClientRect(group, &client);
+    auto placed = [&](ui::Button& button) {
+        RECT r{};
+        GetWindowRect(button.Hwnd(), &r);
+        MapWindowPoints(nullptr, group, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    // Three buttons t = (W - 28) / 3 wide with gaps of 10 from x = 4: in a group 300 wide
+    // t = 90, at x = 4, 104 and 204.
+    const int t = (client.right - Scaled(28)) / 3;
+    const int y = Scaled(Group().FieldHeight() + 20);
+    struct Case {
+        ui::Button* button;
+        int x;
+    } cases[] = {{&Group().arc, Scaled(4)}, {&Group().openings, Scaled(14) + t}, {&Group().draw, Scaled(24) + 2 * t}};
+    for (const Case& c : cases) {
+        const RECT r = placed(*c.button);
+        EXPECT_EQ(r.left, c.x);
+        EXPECT_EQ(r.top, y);
+        EXPECT_EQ(r.right - r.left, t);
+    }
 }
 
 TEST_F(SecondaryWallTab, AlignmentsPutTheLineOnAFace) {

@@ -385,7 +385,9 @@ LRESULT PropertyPane::OnPropertyChanged(WPARAM, LPARAM lParam) {
     }
 
     if (mixed) {
-        if (entities_.size() == 1)
+        // Refused by every member (a typed value out of range, say): they all keep what the
+        // row showed.
+        if (entities_.size() == 1 || !any)
             row->SetValue(row->GetOriginalValue());
         else if (colourRow)
             ShowAndKeep(*row, sys::Variant::FromInt(0));

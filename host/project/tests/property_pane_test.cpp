@@ -129,6 +129,18 @@ TEST_F(PropertyPaneTest, AMemberAloneThatRefusesKeepsShowingItsValue) {
     EXPECT_DOUBLE_EQ(Member(a)->length, 1000.0);
 }
 
+// Every member refuses the typed value: the row shows again what they hold, not a mixed value.
+TEST_F(PropertyPaneTest, MembersThatAllRefuseKeepShowingTheirValue) {
+    const std::uint64_t a = AddMember(MemberSpec().Length(1000.0).RefuseLength(true));
+    const std::uint64_t b = AddMember(MemberSpec().Length(1000.0).RefuseLength(true));
+    Show({a, b});
+    Edit(Row(L"长度"), COleVariant(2500.0));
+    EXPECT_DOUBLE_EQ(Row(L"长度")->GetValue().dblVal, 1000.0);
+    EXPECT_FALSE(Row(L"长度")->IsModified());
+    EXPECT_DOUBLE_EQ(Member(a)->length, 1000.0);
+    EXPECT_DOUBLE_EQ(Member(b)->length, 1000.0);
+}
+
 TEST_F(PropertyPaneTest, ANormalisedValueIsShownAsTheMemberHoldsIt) {
     const std::uint64_t a = AddMember({});
     Show({a});

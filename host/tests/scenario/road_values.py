@@ -1,24 +1,30 @@
-"""The typed values' road: bad values are refused aloud, and a replacement is said.
+"""The typed values' road: every numeric field refuses aloud what it cannot take, naming the
+field, the text and the range, and keeps its old value; a rounding is said.
 
 A new project and 1层 made current; "放置轴网" answered with the typed "0,0" places the grid
-(its origin at 0,0, shown by a middle double click). The 独立基础 panel's 尺寸 refuses "abc"
-and "-1400x1400x300" with the message box "尺寸" that names the field and what it takes,
-the box showing 1400x1400x300 again; "0x0x0" is taken as 200x200x200, which the prompt line
-says. The 绘制板 panel's 板厚 takes 120, refuses "abc" with the message box "板厚" (120 stays),
-and a slab drawn over 1/A-2/B is 120 thick: its formwork is 3.0*(0.12+0.12+0.12+0.12+3.0) =
-10.44 m² (the bottom 9.0, the four sides 4*3.0*0.12 = 1.44). Then "-100" becomes the 100 the
-box puts for a number outside 50 to 1000, said on the prompt line.
+(its origin at 0,0, shown by a middle double click), and the property pane is raised. The
+独立基础 panel's 尺寸 refuses "abc" and "-1400x1400x300" with the message box "尺寸" that names
+the field and what it takes, the box showing 1400x1400x300 again; "0x0x0" is refused the same
+way ("尺寸 0 不在 200～100000 之间"). The 绘制板 panel's 板厚
+takes 120, refuses "abc" ("不是数") and 99999 ("板厚 99999 不在 50～1000 之间") with the message
+box "板厚", the box keeping 120, and a slab drawn over 1/A-2/B is 120 thick: its formwork is
+3.0*(0.12+0.12+0.12+0.12+3.0) = 10.44 m² (the bottom 9.0, the four sides 4*3.0*0.12 = 1.44).
+Then -100 is refused the same way, and 150.5 is taken as 151, which the prompt line says.
+Last the slab is picked: its property pane row 板厚 refuses 99999 on the prompt line ("不在
+50～2000 之间") and shows 120 again; 150.5 there becomes 151, said on the prompt line.
 """
 
 import time
 
 import steps
+from road_raft_formwork import type_in_row
 
 PROJECT = "新工程"
 FLOOR = "1层"
 SLAB = "B1#"
 FORMULA = "3.0*(0.12+0.12+0.12+0.12+3.0)"
 TOTAL = 10.44
+BOX_SIZE = 16
 
 
 def grid_at_typed_point(u, window):
@@ -80,8 +86,20 @@ def footing_sizes(u, window):
     for typed in ("abc", "-1400x1400x300"):
         type_into_box(u, "尺寸", typed, "名称", side)
         expect_refusal(u, "尺寸", "尺寸只接受", "仍为 1400x1400x300")
+    # The panel writes Arial, which the screen reader does not read: what the box keeps is
+    # the message's word for the texts above.
     type_into_box(u, "尺寸", "0x0x0", "名称", side)
-    steps.wait_status(u, "已取 200x200x200")
+    expect_refusal(u, "尺寸", "尺寸 0 不在", "200～100000 之间")
+    # After a message box the first click may only bring the window back: one on the pane's
+    # empty part below the list lets the next click reach what it is meant for.
+    u.click(x + w + 200, y + h - 40)
+    time.sleep(0.5)
+
+
+def expect_box_shows(u, label, text):
+    """The box right of its label shows `text` (the panels' boxes write 宋体 at 12 points): the
+    old value a refusal kept."""
+    u.wait_text(text, size=BOX_SIZE, region=(label.x + label.width, label.y - 12, 300, label.height + 24))
 
 
 def slab_thickness(u, window):
@@ -92,14 +110,34 @@ def slab_thickness(u, window):
     side = (x + w, y, 1600 - x - w, h)
     type_into_box(u, "板厚", "120", "高差", side)
     type_into_box(u, "板厚", "abc", "高差", side)
-    expect_refusal(u, "板厚", "板厚只接受", "板厚仍为 120")
+    expect_refusal(u, "板厚", "不是数", "50～1000 之间")
+    found = type_into_box(u, "板厚", "99999", "高差", side)
+    expect_refusal(u, "板厚", "板厚 99999 不在", "50～1000 之间")
+    expect_box_shows(u, found, "120")
 
 
-def slab_replacement(u, window):
+def slab_rounding(u, window):
     x, y, w, h = steps.view_region(u, window)
     side = (x + w, y, 1600 - x - w, h)
-    type_into_box(u, "板厚", "-100", "高差", side)
-    steps.wait_status(u, "已取 100")
+    found = type_into_box(u, "板厚", "-100", "高差", side)
+    expect_refusal(u, "板厚", "板厚 -100 不在", "50～1000 之间")
+    expect_box_shows(u, found, "120")
+    found = type_into_box(u, "板厚", "150.5", "高差", side)
+    steps.wait_status(u, "已取整为 151")
+    expect_box_shows(u, found, "151")
+
+
+def slab_thickness_row(u, window):
+    """The slab picked by a click inside it, a little off its centre (its label stands
+    there); its row 板厚 typed over in the property pane."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/B")
+    u.click((ax + bx) // 2 + 40, (ay + by) // 2 + 40)
+    type_in_row(u, window, "板厚", "99999", "120", "slab-row-99999")
+    steps.wait_status(u, "不在 50～2000 之间")
+    u.click((ax + bx) // 2 + 40, (ay + by) // 2 + 40)
+    type_in_row(u, window, "板厚", "150.5", "151", "slab-row-150.5")
+    steps.wait_status(u, "已取整为 151")
 
 
 def draw_slab_from_open_panel(u, window, first, second):
@@ -131,11 +169,13 @@ def run(road):
     window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
     road.step("floor-current", steps.make_floor_current, u, FLOOR)
     road.step("grid-at-0,0", grid_at_typed_point, u, window)
+    road.step("property-pane", steps.raise_property_pane, u)
     road.step("footing-sizes", footing_sizes, u, window)
     road.step("slab-thickness", slab_thickness, u, window)
     road.step("slab", draw_slab_from_open_panel, u, window, "1/A", "2/B")
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
                           lambda rows: steps.expect_report_row(rows, SLAB, FORMULA, TOTAL, "the 120 slab's formwork"),
                           FLOOR)
-    road.step("slab-replacement", slab_replacement, u, window)
+    road.step("slab-rounding", slab_rounding, u, window)
+    road.step("slab-thickness-row", slab_thickness_row, u, window)
     steps.quit_without_saving(road, window)

@@ -200,7 +200,8 @@ void BanForm::LoadValues() {
     const SlabLayoutSettings& s = ModuleSlabLayoutSettings();
     shownThickness_ = CurrentFloorSlabThickness();
     thickness_.SetText(Decimal(shownThickness_).c_str());
-    elevation_.SetText(Decimal(s.elevation).c_str());
+    shownElevation_ = s.elevation;
+    elevation_.SetText(Decimal(shownElevation_).c_str());
     number_.SetText(s.numberPattern.c_str());
     openingSize_.SetEditText(s.openingSize);
     chairKind_.SetEditText(s.chairKind);
@@ -212,11 +213,20 @@ void BanForm::LoadValues() {
 }
 
 bool BanForm::ReadLayoutValues() {
+    // The boxes hold what they took when they were left; a box a command is started from
+    // before it was left is read by the same rule, and a refusal starts nothing.
+    const BoxEdit thickness = EditThickness(BoxText(thickness_));
+    const BoxEdit elevation = EditElevation(BoxText(elevation_));
+    for (const BoxEdit* edit : {&thickness, &elevation}) {
+        if (edit->taken) continue;
+        MessageBoxW(Hwnd(), edit->message.c_str(), edit == &thickness ? kThicknessField.name : kElevationField.name,
+                    MB_OK | MB_ICONWARNING);
+        return false;
+    }
     SlabLayoutSettings& s = ModuleSlabLayoutSettings();
-    s.thickness = TruncatedBoxValue(BoxText(thickness_).c_str());
-    if (s.thickness < 50 || s.thickness > 999) return false;
+    s.thickness = thickness.value;
     s.numberPattern = BoxText(number_);
-    s.elevation = TruncatedBoxValue(BoxText(elevation_).c_str());
+    s.elevation = elevation.value;
     s.openingSize = openingSize_.EditText(kTextCapacity);
     s.recogniseThickness = recognise_.IsChecked();
     s.chairKind = chairKind_.EditText(kTextCapacity);
@@ -228,18 +238,18 @@ bool BanForm::ReadLayoutValues() {
 }
 
 void BanForm::OnValueEdited(ui::Control* sender, void*) {
-    if (sender == &thickness_) {
-        const std::wstring typed = BoxText(thickness_);
-        const ThicknessEdit edit = EditThickness(typed.c_str(), shownThickness_);
-        shownThickness_ = edit.value;
-        thickness_.SetText(Decimal(edit.value).c_str());
-        if (edit.refused)
-            MessageBoxW(Hwnd(), edit.note.c_str(), L"板厚", MB_OK | MB_ICONWARNING);
-        else if (!edit.note.empty())
-            sys::ShowHostPrompt(edit.note.c_str());
-    } else if (sender == &elevation_) {
-        elevation_.SetText(Decimal(CorrectedElevation(BoxText(elevation_).c_str())).c_str());
-    }
+    const bool thickness = sender == &thickness_;
+    if (!thickness && sender != &elevation_) return;
+    CentredTextBox& box = thickness ? thickness_ : elevation_;
+    const BoxEdit edit = thickness ? EditThickness(BoxText(box)) : EditElevation(BoxText(box));
+    std::int32_t& shown = thickness ? shownThickness_ : shownElevation_;
+    if (edit.taken) shown = edit.value;
+    box.SetText(Decimal(shown).c_str());
+    if (!edit.taken)
+        MessageBoxW(Hwnd(), edit.message.c_str(), thickness ? kThicknessField.name : kElevationField.name,
+                    MB_OK | MB_ICONWARNING);
+    else if (!edit.message.empty())
+        sys::ShowHostPrompt(edit.message.c_str());
 }
 
 void BanForm::OnCheckChanged(ui::Control* sender, void*) {
@@ -258,11 +268,7 @@ void BanForm::OnButton(ui::Control* sender, void*) {
     if (document == nullptr) return;
     for (const Command& c : commands_) {
         if (c.button != sender) continue;
-        if (c.readsValues && !ReadLayoutValues()) {
-            const std::wstring text = L"板厚 " + BoxText(thickness_) + L" 不在 50～999 之间：请改正后再" + c.caption;
-            MessageBoxW(Hwnd(), text.c_str(), L"板厚", MB_OK | MB_ICONWARNING);
-            return;
-        }
+        if (c.readsValues && !ReadLayoutValues()) return;
         document->RunCommand(c.run);
         if (c.hint != nullptr) sys::ShowHostPrompt(c.hint);
         return;

@@ -77,8 +77,9 @@ private:
 
     bool formwork_;
     HWND loadedFor_ = nullptr;
-    // The thickness the box last showed: a refused edit goes back to it.
+    // What the thickness and elevation boxes last showed: a refused edit goes back to it.
     std::int32_t shownThickness_ = 100;
+    std::int32_t shownElevation_ = 0;
     bool hasChairs_;
     std::vector<std::unique_ptr<ui::Label>> labels_;
     std::vector<std::unique_ptr<ZButtonBan>> buttons_;

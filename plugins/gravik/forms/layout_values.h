@@ -1,30 +1,35 @@
-// The number reading of the slab layout panel's boxes: a decimal number from the text's
-// leading characters, and the correction a box makes when it is left (the elevation under 9
-// read as metres, a thickness outside 50 to 1000 replaced by 100, rounded by 0.501).
+// The number reading of the slab layout panel's boxes: 板厚 and 高差 typed into the panel, read
+// by the one rule for typed numbers (a text that is no number, or a number outside the box's
+// range, is refused and the box keeps its old value; a rounding is said), and the leading
+// number that the commands take from the other boxes.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "tolvek/ui/text/typed_number.h"
 
 namespace gravik {
+
+// 板厚: whole millimetres, 50 to 1000, "mm" allowed after the number.
+inline constexpr ui::NumberField kThicknessField{L"板厚", 50.0, 1000.0, 0, L"mm"};
+// 高差: millimetres, or metres when under 9 (0.45 is 450), at most 99999 either way.
+inline constexpr ui::NumberField kElevationField{L"高差", -99999.0, 99999.0, 3, nullptr};
+
+// What a box takes from a typed text: `taken` false leaves the box at its old value; `message`
+// is the refusal, or the rounding note, or empty.
+struct BoxEdit {
+    bool taken = false;
+    std::int32_t value = 0;
+    std::wstring message;
+};
+BoxEdit EditThickness(std::wstring_view typed);
+BoxEdit EditElevation(std::wstring_view typed);
 
 // Leading blanks skipped, an optional sign, digits with an optional decimal part; 0 when the
 // text holds no number there.
 double ParseLeadingNumber(const wchar_t* text);
-
-// The value a box shows after it was edited.
-std::int32_t CorrectedThickness(const wchar_t* text);
-std::int32_t CorrectedElevation(const wchar_t* text);
-
-// A thickness typed into the box: refused (the box keeps `previous`) when it is no number,
-// else the corrected value; `note` says why it was refused, or what was taken instead of a
-// number outside 50 to 1000, and is empty when the number was taken as typed.
-struct ThicknessEdit {
-    bool refused = false;
-    std::int32_t value = 0;
-    std::wstring note;
-};
-ThicknessEdit EditThickness(const wchar_t* typed, std::int32_t previous);
 
 // What a command takes from a box: the leading number truncated toward zero.
 std::int32_t TruncatedBoxValue(const wchar_t* text);

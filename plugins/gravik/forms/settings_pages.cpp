@@ -8,6 +8,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace gravik {
 
@@ -19,7 +20,7 @@ constexpr int kCaptionLimit = 19;
 // A sketch text whose 8-bit form does not fit in 19 bytes is taken as empty.
 constexpr std::size_t kSketchBytes = 19;
 constexpr UINT kSystemCodePage = CP_ACP;
-constexpr std::int32_t kThinnestSlab = 50, kThickestSlab = 999, kDefaultSlab = 100;
+constexpr ui::NumberField kFloorThicknessField{L"板厚", 50.0, 999.0, 0, L"mm"};
 
 std::wstring* SketchSlot(SlabProjectSettings& s, std::uint16_t slot) {
     switch (slot) {
@@ -158,8 +159,15 @@ int BanLCSetting::SettingLCForm::BanHou::GetValue(wchar_t* buffer) {
 }
 
 bool BanLCSetting::SettingLCForm::BanHou::SetValue(const wchar_t* text) {
-    const std::int32_t typed = TypedInteger(text);
-    working.Thickness = typed < kThinnestSlab || typed > kThickestSlab ? kDefaultSlab : typed;
+    // Refused aloud outside its range, the row keeping the floor's thickness: a slip must not
+    // give the floor's slabs another thickness than both the one typed and the one they had.
+    const ui::TypedNumber read = ui::ReadTypedNumber(kFloorThicknessField, text != nullptr ? text : L"");
+    if (!read.taken) {
+        MessageBoxW(::GetActiveWindow(), read.message.c_str(), kFloorThicknessField.name, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!read.message.empty()) MessageBoxW(::GetActiveWindow(), read.message.c_str(), kFloorThicknessField.name, MB_OK);
+    working.Thickness = static_cast<std::int32_t>(read.value);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -29,8 +30,7 @@ namespace {
 constexpr const wchar_t* kElevationRow = L"顶标高(m)";
 constexpr const wchar_t* kNumberRow = L"编号";
 constexpr const wchar_t* kThicknessRow = L"板厚";
-constexpr std::int32_t kThinnest = 50;
-constexpr std::int32_t kThickest = 2000;
+constexpr ui::NumberField kThicknessField{kThicknessRow, 50.0, 2000.0, 0, L"mm"};
 constexpr int kSlabFamily = 5;
 constexpr int kQuerySeismicGrade = 7;
 constexpr int kQueryConcreteGrade = 8;
@@ -323,7 +323,8 @@ void Gravik::GetProperties(sys::EntityPropertyList* list) {
               L"支持格式:3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
     const sys::Variant number = sys::Variant::FromString(number_.c_str());
     list->Add(L"板", kNumberRow, &number, nullptr, nullptr);
-    const sys::Variant thickness = sys::Variant::FromInt(thickness_);
+    // A text row: what is typed reaches SetProperty as typed, to be read by the one rule.
+    const sys::Variant thickness = sys::Variant::FromString(std::to_wstring(thickness_).c_str());
     list->Add(L"板", kThicknessRow, &thickness, nullptr, nullptr);
 }
 
@@ -336,9 +337,9 @@ bool Gravik::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (std::wcscmp(name, kThicknessRow) == 0) {
-        const std::int32_t thickness = value->ToInt();
-        if (thickness < kThinnest || thickness > kThickest) return false;
-        thickness_ = thickness;
+        double thickness = 0.0;
+        if (!sys::TakeTypedNumber(kThicknessField, value, &thickness)) return false;
+        thickness_ = static_cast<std::int32_t>(thickness);
         return true;
     }
     if (std::wcscmp(name, kElevationRow) == 0) {

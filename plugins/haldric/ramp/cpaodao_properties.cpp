@@ -11,6 +11,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace haldric {
 
@@ -66,7 +67,12 @@ bool CPaoDao_GouJian::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     } else if (n == L"名称") {
         name = text;
     } else if (n == L"板厚") {
-        thickness = TruncatedNumber(std::wcstod(text.c_str(), nullptr));
+        // By the one rule for typed numbers, as a slab's: a text that is no number gave a ramp
+        // of no thickness.
+        constexpr ui::NumberField kThickness{L"板厚", 50.0, 2000.0, 0, L"mm"};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kThickness, value, &typed)) return false;
+        thickness = static_cast<std::int32_t>(typed);
     } else if (n == L"主筋1" || n == L"分布筋1" || n == L"主筋2" || n == L"分布筋2") {
         sys::RebarSpacingSpec typed;
         if (typed.Parse(text.c_str()) == nullptr) return false;

@@ -19,6 +19,8 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -81,9 +83,14 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers keep the sizes and are reported as not applied, so that
-        // the pane puts back the size the footing still has.
-        if (!params.SetSizeText(text)) return false;
+        // A text that is no size, or a side out of range, keeps the sizes and is reported as
+        // not applied, so that the pane puts back the size the footing still has.
+        const std::wstring refusal = params.SizeTextRefusal(text);
+        if (!refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            return false;
+        }
+        params.SetSizeText(ui::HalfWidthText(text));
         shown = params.SizeText();
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向")) {

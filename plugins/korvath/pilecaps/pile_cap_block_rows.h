@@ -6,12 +6,16 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
+#include "plugins/korvath/foundation/footing_block.h"
 #include "plugins/korvath/foundation/foundation_member.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -26,8 +30,16 @@ std::optional<bool> ApplyPileCapBlockRow(FoundationMember& cap, Block& block, co
         block.name = text.substr(0, kSectionTextCapacity);
         shown = block.name;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers keep the sizes.
-        if (!block.SetSizeText(text)) return false;
+        // Fewer than three numbers keep the sizes; a block cap's side outside its range too,
+        // said on the prompt line.
+        if constexpr (std::is_base_of_v<FootingBlock, Block>) {
+            const std::wstring refusal = block.SizeTextRefusal(text);
+            if (!refusal.empty()) {
+                sys::ShowHostPrompt(refusal.c_str());
+                return false;
+            }
+        }
+        if (!block.SetSizeText(ui::HalfWidthText(text))) return false;
         shown = block.SizeText();
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"旋转角度")) {

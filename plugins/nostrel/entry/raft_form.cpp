@@ -504,6 +504,28 @@ ui::Button* RaftForm::PageButton(int page, int index) {
 void RaftForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
 
 void RaftForm::OnBoxEdited(ui::Control* sender, void*) {
+    struct NumberRule {
+        int page;
+        int row;
+        const ui::NumberField* field;
+        const std::wstring* kept; // what the box held: TakeBoxes keeps it until the edit is taken
+    };
+    const NumberRule numbers[] = {
+        {kRaftPage, kRaftThickness, &kThicknessField, &settings.raftThickness},
+        {kRaftPage, kRaftElevation, &kElevationField, &settings.raftElevation},
+        {kPitPage, kPitDepth, &kPitDepthField, &settings.pitDepth},
+        {kPitPage, kPitAngle, &kPitAngleField, &settings.pitAngle},
+    };
+    for (const NumberRule& rule : numbers) {
+        ui::TextBox* box = Box(rule.page, rule.row);
+        if (box == nullptr || sender != box) continue;
+        const NumberBoxEdit edit = CheckNumberText(*rule.field, BoxText(*box).c_str(), *rule.kept);
+        box->SetText(edit.shown.c_str());
+        if (!edit.taken)
+            MessageBoxW(Hwnd(), edit.message.c_str(), rule.field->name, MB_OK | MB_ICONWARNING);
+        else if (!edit.message.empty())
+            if (sys::Application* app = Host()) app->ShowPrompt(edit.message.c_str());
+    }
     using Check = std::wstring (*)(const wchar_t*);
     struct Rule {
         int page;
@@ -511,11 +533,9 @@ void RaftForm::OnBoxEdited(ui::Control* sender, void*) {
         Check check;
     };
     static constexpr Rule kRules[] = {
-        {kRaftPage, kRaftThickness, CheckThicknessText}, {kRaftPage, kRaftElevation, CheckElevationText},
-        {kRaftPage, kRaftTop, CheckBarPairText},         {kRaftPage, kRaftMiddle, CheckMiddleBarsText},
-        {kRaftPage, kRaftBottom, CheckBarPairText},      {kPitPage, kPitDepth, CheckPitDepthText},
-        {kPitPage, kPitAngle, CheckPitAngleText},        {kPitPage, kPitBottom, CheckBarPairText},
-        {kPitPage, kPitMouth, CheckMouthBarsText},        {kAddBarPage, kAddBarSpec, CheckAddBarSpecText},
+        {kRaftPage, kRaftTop, CheckBarPairText},    {kRaftPage, kRaftMiddle, CheckMiddleBarsText},
+        {kRaftPage, kRaftBottom, CheckBarPairText}, {kPitPage, kPitBottom, CheckBarPairText},
+        {kPitPage, kPitMouth, CheckMouthBarsText},  {kAddBarPage, kAddBarSpec, CheckAddBarSpecText},
     };
     for (const Rule& rule : kRules) {
         ui::TextBox* box = Box(rule.page, rule.row);

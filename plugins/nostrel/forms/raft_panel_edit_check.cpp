@@ -1,6 +1,5 @@
 #include "plugins/nostrel/forms/raft_panel_edit_check.h"
 
-#include <cmath>
 #include <cwchar>
 
 #include "plugins/nostrel/raft/spec_pair.h"
@@ -26,21 +25,6 @@ std::wstring Trimmed(const wchar_t* text) {
     return first == std::wstring::npos ? std::wstring() : s.substr(first);
 }
 
-// The text's leading number (0 for none).
-double LeadingNumber(const std::wstring& text) {
-    const double v = std::wcstod(text.c_str(), nullptr);
-    return std::isnan(v) ? 0 : v;
-}
-
-// Truncated towards zero and kept inside [low, high] before the conversion (a huge or
-// infinite number would not fit an int).
-int Limited(double v, double low, double high) {
-    v = std::trunc(v);
-    if (v < low) v = low;
-    if (v > high) v = high;
-    return static_cast<int>(v);
-}
-
 bool ShownAsLetter(const sys::RebarSpacingSpec& spec) {
     return spec.IsValid() && spec.Spec().grade <= kLastLetterGrade;
 }
@@ -56,12 +40,9 @@ std::wstring AltSpecText(const sys::RebarAltSpacingSpec& spec) {
 
 } // namespace
 
-std::wstring CheckThicknessText(const wchar_t* text) {
-    return std::to_wstring(Limited(std::fabs(LeadingNumber(Trimmed(text))), 50, 65000));
-}
-
-std::wstring CheckElevationText(const wchar_t* text) {
-    return std::to_wstring(Limited(LeadingNumber(Trimmed(text)), -2147483648.0, 2147483647.0));
+NumberBoxEdit CheckNumberText(const ui::NumberField& field, const wchar_t* text, const std::wstring& kept) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, Trimmed(text));
+    return NumberBoxEdit{read.taken, read.taken ? ui::FieldNumberText(field, read.value) : kept, read.message};
 }
 
 std::wstring CheckBarPairText(const wchar_t* text) {
@@ -91,14 +72,6 @@ std::wstring CheckMiddleBarsText(const wchar_t* text) {
     wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
     spec.Format(buffer, true);
     return std::wstring(buffer) + L"*" + std::to_wstring(count);
-}
-
-std::wstring CheckPitDepthText(const wchar_t* text) {
-    return std::to_wstring(Limited(std::fabs(LeadingNumber(Trimmed(text))), 100, 65000));
-}
-
-std::wstring CheckPitAngleText(const wchar_t* text) {
-    return std::to_wstring(Limited(LeadingNumber(Trimmed(text)), 20, 90));
 }
 
 std::wstring CheckMouthBarsText(const wchar_t* text) {

@@ -17,6 +17,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace nostrel {
 
@@ -142,8 +143,11 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
         barAngle = static_cast<std::int16_t>(Limited(text.c_str(), 0, 180));
         Answer(value, std::to_wstring(barAngle));
     } else if (n == L"板厚(mm)") {
-        thickness = static_cast<std::uint16_t>(Limited(text.c_str(), 100, 20000));
-        Answer(value, std::to_wstring(thickness));
+        // Refused outside its range, never limited to it: 50 is no raft of 100.
+        constexpr ui::NumberField kThickness{L"板厚(mm)", 100.0, 20000.0, 0, L"mm"};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kThickness, value, &typed)) return false;
+        thickness = static_cast<std::uint16_t>(typed);
         InvalidateModel(true);
     } else if (n == L"交集区域") {
         flags = static_cast<std::uint8_t>(text == L"裁剪" ? flags | kClipOverlap : flags & ~kClipOverlap);

@@ -8,6 +8,7 @@
 
 #include "plugins/gravik/forms/settings_pages.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
+#include "platform/dialogs/message_box.h"
 
 namespace gravik {
 namespace {
@@ -143,6 +144,20 @@ TEST_F(ProjectPage, EditsReachTheModuleOnlyWhenApplied) {
 namespace gravik {
 namespace {
 
+// The message boxes the page shows, answered at once with OK: "caption|text".
+struct Boxes {
+    std::vector<std::wstring> texts;
+    static int CALLBACK Answer(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+        static_cast<Boxes*>(context)->texts.push_back(std::wstring(caption) + L"|" + text);
+        return IDOK;
+    }
+    Boxes() { PlatformSetMessageBoxHook(&Boxes::Answer, this); }
+    ~Boxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
+};
+
+// 板厚 typed into the floor's row: outside 50 to 999, or no number, is refused in a message box
+// that names the field, the text and the range, the floor keeping its thickness (150 here),
+// never given 100 instead; a rounding is said.
 TEST(FloorPage, ThicknessRowKeeps50To999AndAppliesToItsFloorOnly) {
     ModuleSlabFloorSettings().clear();
     BanLCSetting page;
@@ -154,10 +169,23 @@ TEST(FloorPage, ThicknessRowKeeps50To999AndAppliesToItsFloorOnly) {
     EXPECT_EQ(Value(row), L"100") << "a floor never seen";
     EXPECT_EQ(row.GetEditFlags(), 1);
     EXPECT_EQ(page.form.grid.RowCount(), 1);
-    for (const auto& [typed, stored] : {std::pair{L"30", 100}, std::pair{L"1000", 100}, std::pair{L"150", 150},
-                                        std::pair{L"50", 50}, std::pair{L"999", 999}, std::pair{L"厚", 100}}) {
-        EXPECT_TRUE(row.SetValue(typed));
-        EXPECT_EQ(row.working.Thickness, stored) << typed;
+    struct Case {
+        const wchar_t* typed;
+        bool taken;
+        std::int32_t stored;
+        const wchar_t* box;
+    };
+    for (const Case& c : {Case{L"30", false, 150, L"板厚|板厚 30 不在 50～999 之间，请重新输入"},
+                          Case{L"1000", false, 150, L"板厚|板厚 1000 不在 50～999 之间，请重新输入"},
+                          Case{L"厚", false, 150, L"板厚|板厚 “厚” 不是数，请输入 50～999 之间的数"},
+                          Case{L"50", true, 50, nullptr}, Case{L"999", true, 999, nullptr},
+                          Case{L"150.5", true, 151, L"板厚|板厚 150.5 已取整为 151"}}) {
+        row.working.Thickness = 150;
+        Boxes boxes;
+        EXPECT_EQ(row.SetValue(c.typed), c.taken) << c.typed;
+        EXPECT_EQ(row.working.Thickness, c.stored) << c.typed;
+        EXPECT_EQ(boxes.texts, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
+            << c.typed;
     }
     row.SetValue(L" 180");
     EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 100) << "not before the page is applied";

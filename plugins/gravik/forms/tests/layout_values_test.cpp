@@ -1,5 +1,5 @@
-// The slab layout panel's boxes: what a left box shows after an edit, and what a command
-// takes from a box.
+// The slab layout panel's boxes: what a left box takes from a typed text, and what a command
+// takes from the other boxes.
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -9,54 +9,60 @@
 namespace gravik {
 namespace {
 
-TEST(LayoutBoxes, TheThicknessBoxKeeps50To1000AndRoundsBy0501) {
+// What the user sees after typing into 板厚 and leaving the box: a text that is no number, or a
+// number outside 50 to 1000, is refused (the box keeps what it showed, the message box names
+// the field, the text and the range); a number with decimals is taken whole and said. The
+// panel reads it by the one rule for typed numbers, its cases tested there: these show that
+// the box's range and whole millimetres are the ones it goes by.
+TEST(LayoutBoxes, ATypedThicknessIsRefusedOrItsRoundingSaid) {
     struct Case {
         const wchar_t* typed;
-        std::int32_t shown;
-    };
-    for (const Case c : {Case{L"30", 100}, Case{L"1200", 100}, Case{L"100.499", 101}, Case{L"100.498", 100},
-                         Case{L"50", 50}, Case{L"1000", 1000}, Case{L"49.9", 100}, Case{L"abc", 100},
-                         Case{L" 120mm", 120}}) {
-        EXPECT_EQ(CorrectedThickness(c.typed), c.shown) << c.typed;
-    }
-}
-
-// What the user sees after typing into 板厚 (the box showed 120) and what the slab drawn next
-// is made with: text that is no number is refused with a message box and 120 stays; a number
-// outside 50 to 1000 becomes the 100 the box always put there, said on the prompt line.
-TEST(LayoutBoxes, ATypedThicknessIsRefusedOrItsReplacementSaid) {
-    struct Case {
-        const wchar_t* typed;
-        bool refused;
+        bool taken;
         std::int32_t value;
-        const wchar_t* note;
+        const wchar_t* message;
     };
-    const wchar_t* const refusal = L"板厚只接受 50～1000 之间的数（毫米）：";
-    for (const Case c : {Case{L"abc", true, 120, refusal}, Case{L"-100", false, 100, L"板厚 -100 不在 50～1000 之间，已取 100"},
-                         Case{L"0", false, 100, L"板厚 0 不在 50～1000 之间，已取 100"},
-                         Case{L"99999999999", false, 100, L"板厚 99999999999 不在 50～1000 之间，已取 100"},
-                         Case{L"", true, 120, refusal}, Case{L"1e9", true, 120, refusal},
-                         Case{L"１５０", false, 150, L""}, Case{L" 130mm", false, 130, L""},
-                         Case{L"150", false, 150, L""}, Case{L"12x", true, 120, refusal},
-                         Case{L"1200", false, 100, L"板厚 1200 不在 50～1000 之间，已取 100"},
-                         Case{L"1000", false, 1000, L""}}) {
-        const ThicknessEdit edit = EditThickness(c.typed, 120);
-        EXPECT_EQ(edit.refused, c.refused) << c.typed;
-        EXPECT_EQ(edit.value, c.value) << c.typed;
-        EXPECT_EQ(edit.note.substr(0, std::wcslen(c.note)), c.note) << c.typed;
-        EXPECT_EQ(edit.note.empty(), *c.note == 0) << c.typed;
+    for (const Case c : {Case{L"abc", false, 0, L"板厚 “abc” 不是数，请输入 50～1000 之间的数"},
+                         Case{L"", false, 0, L"板厚 未填写，请输入 50～1000 之间的数"},
+                         Case{L"1e9", false, 0, L"板厚 “1e9” 不是数，请输入 50～1000 之间的数"},
+                         Case{L"-100", false, 0, L"板厚 -100 不在 50～1000 之间，请重新输入"},
+                         Case{L"0", false, 0, L"板厚 0 不在 50～1000 之间，请重新输入"},
+                         Case{L"99999", false, 0, L"板厚 99999 不在 50～1000 之间，请重新输入"},
+                         Case{L"49", false, 0, L"板厚 49 不在 50～1000 之间，请重新输入"},
+                         Case{L"1001", false, 0, L"板厚 1001 不在 50～1000 之间，请重新输入"},
+                         Case{L"50", true, 50, L""}, Case{L"1000", true, 1000, L""},
+                         Case{L" 130mm", true, 130, L""}, Case{L"１５０", true, 150, L""},
+                         Case{L"150.5", true, 151, L"板厚 150.5 已取整为 151"},
+                         Case{L"100.499", true, 100, L"板厚 100.499 已取整为 100"}}) {
+        const BoxEdit edit = EditThickness(c.typed);
+        EXPECT_EQ(edit.taken, c.taken) << c.typed;
+        if (c.taken) {
+            EXPECT_EQ(edit.value, c.value) << c.typed;
+        }
+        EXPECT_EQ(edit.message, c.message) << c.typed;
     }
-    EXPECT_EQ(EditThickness(L"abc", 120).note, L"板厚只接受 50～1000 之间的数（毫米）：“abc”不能采用，板厚仍为 120");
 }
 
+// 高差 under 9 is read as metres to the millimetre, from 9 on as whole millimetres.
 TEST(LayoutBoxes, TheElevationBoxReadsSmallValuesAsMetres) {
     struct Case {
         const wchar_t* typed;
-        std::int32_t shown;
+        bool taken;
+        std::int32_t value;
+        const wchar_t* message;
     };
-    for (const Case c : {Case{L"0.45", 450}, Case{L"-0.05", -50}, Case{L"9", 9}, Case{L"12.5", 13},
-                         Case{L"8.999", 8999}, Case{L"-300", -300}, Case{L"", 0}}) {
-        EXPECT_EQ(CorrectedElevation(c.typed), c.shown) << c.typed;
+    for (const Case c : {Case{L"0.45", true, 450, L""}, Case{L"-0.05", true, -50, L""}, Case{L"9", true, 9, L""},
+                         Case{L"8.999", true, 8999, L""}, Case{L"-300", true, -300, L""},
+                         Case{L"12.5", true, 13, L"高差 12.5 已取整为 13"},
+                         Case{L"0.4505", true, 451, L"高差 0.4505 已取 3 位小数为 0.451"},
+                         Case{L"", false, 0, L"高差 未填写，请输入 -99999～99999 之间的数"},
+                         Case{L"abc", false, 0, L"高差 “abc” 不是数，请输入 -99999～99999 之间的数"},
+                         Case{L"100000", false, 0, L"高差 100000 不在 -99999～99999 之间，请重新输入"}}) {
+        const BoxEdit edit = EditElevation(c.typed);
+        EXPECT_EQ(edit.taken, c.taken) << c.typed;
+        if (c.taken) {
+            EXPECT_EQ(edit.value, c.value) << c.typed;
+        }
+        EXPECT_EQ(edit.message, c.message) << c.typed;
     }
 }
 

@@ -244,15 +244,32 @@ TEST(SlabProperties, ThreeRowsAndTheirEdits) {
     EXPECT_EQ(list.rows[2].category, L"板");
     EXPECT_EQ(list.rows[2].value, L"120");
 
+    // 板厚 typed into the row: 50 to 2000 whole millimetres by the one rule for typed numbers;
+    // a refusal keeps 120 and is said on the prompt line with the field, the text and the
+    // range, a rounding is said there too.
     struct Case {
-        int value;
+        const wchar_t* typed;
         bool applied;
+        std::int32_t thickness;
+        const wchar_t* said;
     };
-    for (const Case c : {Case{49, false}, Case{2001, false}, Case{50, true}, Case{2000, true}}) {
+    for (const Case c : {Case{L"49", false, 120, L"板厚 49 不在 50～2000 之间，请重新输入"},
+                         Case{L"2001", false, 120, L"板厚 2001 不在 50～2000 之间，请重新输入"},
+                         Case{L"99999", false, 120, L"板厚 99999 不在 50～2000 之间，请重新输入"},
+                         Case{L"abc", false, 120, L"板厚 “abc” 不是数，请输入 50～2000 之间的数"},
+                         Case{L"", false, 120, L"板厚 未填写，请输入 50～2000 之间的数"},
+                         Case{L"50", true, 50, nullptr}, Case{L"2000", true, 2000, nullptr},
+                         Case{L"150.5", true, 151, L"板厚 150.5 已取整为 151"}}) {
         slab.SetThickness(120);
-        sys::Variant v = sys::Variant::FromInt(c.value);
-        EXPECT_EQ(slab.SetProperty(L"板厚", &v), c.applied) << c.value;
-        EXPECT_EQ(slab.Thickness(), c.applied ? c.value : 120) << c.value;
+        host.app.prompts.clear();
+        sys::Variant v = sys::Variant::FromString(c.typed);
+        EXPECT_EQ(slab.SetProperty(L"板厚", &v), c.applied) << c.typed;
+        EXPECT_EQ(slab.Thickness(), c.thickness) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << c.typed;
+        if (c.applied) {
+            EXPECT_EQ(std::wstring(v.GetString()), std::to_wstring(c.thickness)) << "the row shows what the slab holds";
+        }
     }
 
     sys::Variant elevation = sys::Variant::FromString(L"-0.05");

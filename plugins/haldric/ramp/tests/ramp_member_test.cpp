@@ -182,10 +182,16 @@ TEST_F(RampMember, ANewRampListsItsDefaultsAndTheFormworkEditionOnlyTheFirstRows
 }
 
 TEST_F(RampMember, EditsTakeWhatParsesAndALockedRampRefusesThem) {
+    // 板厚 by the one rule for typed numbers, 50 to 2000 whole millimetres: rounded aloud, a
+    // text that is no number or out of range refused aloud, the ramp keeping 321.
     EXPECT_TRUE(Edit(L"板厚", L"320.9mm"));
-    EXPECT_EQ(ramp.thickness, 320);
-    EXPECT_TRUE(Edit(L"板厚", L"abc"));
-    EXPECT_EQ(ramp.thickness, 0);
+    EXPECT_EQ(ramp.thickness, 321);
+    EXPECT_EQ(host.app.prompts.back(), L"板厚 320.9mm 已取整为 321");
+    EXPECT_FALSE(Edit(L"板厚", L"abc"));
+    EXPECT_EQ(host.app.prompts.back(), L"板厚 “abc” 不是数，请输入 50～2000 之间的数");
+    EXPECT_FALSE(Edit(L"板厚", L"0"));
+    EXPECT_EQ(host.app.prompts.back(), L"板厚 0 不在 50～2000 之间，请重新输入");
+    EXPECT_EQ(ramp.thickness, 321);
     EXPECT_TRUE(Edit(L"主筋2", L"底筋 C14-150"));
     EXPECT_EQ(SpecText(ramp.bottomMainBar), L"C14@150");
     EXPECT_FALSE(Edit(L"分布筋1", L"C12"));
@@ -206,7 +212,7 @@ TEST_F(RampMember, EditsTakeWhatParsesAndALockedRampRefusesThem) {
     EXPECT_FALSE(ramp.SetLocked(true));
     EXPECT_FALSE(Edit(L"板厚", L"400"));
     EXPECT_FALSE(Edit(L"名称", L"X"));
-    EXPECT_EQ(ramp.thickness, 0);
+    EXPECT_EQ(ramp.thickness, 321);
 }
 
 TEST_F(RampMember, ElevationTextsStoreTheTruncatedMillimetresAboveTheFloorTopAndTheOverrides) {

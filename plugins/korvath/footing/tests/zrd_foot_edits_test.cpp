@@ -39,13 +39,27 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
     EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
     EXPECT_EQ(foot.lockAndGrade, 0);
 
-    // Fewer than three numbers keep the sizes and are not reported as applied.
-    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600"), L"(refused)");
-    EXPECT_EQ(foot.params.SizeText(), L"1400x1400x300");
+    // A text that is no size, or a side outside 200 to 100000, keeps the sizes, is not
+    // reported as applied and is said on the prompt line with the field, the text and the
+    // range; a side is never raised to 200 in silence.
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"2000x1600", L"尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“2000x1600”不能采用，仍为 1400x1400x300"},
+        {L"150x1600x100", L"尺寸 150 不在 200～100000 之间，请重新输入"},
+        {L"2000x1600x999999", L"尺寸 999999 不在 200～100000 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        host.app.prompts.clear();
+        EXPECT_EQ(Apply(foot, L"尺寸", c.typed), L"(refused)") << c.typed;
+        EXPECT_EQ(foot.params.SizeText(), L"1400x1400x300") << c.typed;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
+    }
+    host.app.prompts.clear();
     EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600x500"), L"2000x1600x500");
-    // Each of the first three is raised to at least 200: 150x1600x100 -> 200x1600x200.
-    EXPECT_EQ(Apply(foot, L"尺寸", L"150x1600x100"), L"200x1600x200");
-    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600x500"), L"2000x1600x500");
+    EXPECT_EQ(Apply(foot, L"尺寸", L"２０００ｘ２００ｘ５００"), L"2000x200x500");
+    EXPECT_TRUE(host.app.prompts.empty());
 
     EXPECT_EQ(Apply(foot, L"X向", L"无"), L"");
     EXPECT_TRUE(foot.params.barsX.spec.IsEmpty());

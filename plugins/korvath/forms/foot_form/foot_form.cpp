@@ -289,10 +289,7 @@ void FootForm::OnBoxEdited(ui::Control* sender, void*) {
         if (sender == &page.size) {
             const FootFormPages::SizeEdit edit = records.EditSizeChecked(tab, BoxText(page.size));
             page.size.SetText(edit.shown.c_str());
-            if (!edit.refusal.empty())
-                MessageBoxW(Hwnd(), edit.refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
-            else if (!edit.note.empty())
-                sys::ShowHostPrompt(edit.note.c_str());
+            if (!edit.refusal.empty()) MessageBoxW(Hwnd(), edit.refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
         }
     }
 }

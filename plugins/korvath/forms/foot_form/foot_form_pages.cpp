@@ -110,36 +110,8 @@ std::wstring FootFormPages::EditSize(int tab, std::wstring_view text) {
 FootFormPages::SizeEdit FootFormPages::EditSizeChecked(int tab, std::wstring_view typed) {
     SizeEdit edit;
     if (!ValidTab(tab)) return edit;
-    const std::wstring text = ui::HalfWidthText(Boxed(typed));
-    // Sides are whole millimetres between separators; a side of more than 100 m is a typing
-    // slip rather than a footing.
-    constexpr long long kLargestSide = 100000;
-    std::vector<long long> numbers;
-    bool others = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const wchar_t c = text[i];
-        if (c >= L'0' && c <= L'9') {
-            long long value = 0;
-            for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-                value = std::min(value * 10 + (text[i] - L'0'), kLargestSide + 1);
-            numbers.push_back(value);
-            continue;
-        }
-        if (c != L'x' && c != L'X' && c != L'*' && c != L'\u00D7' && c != L'+' && c != L' ') others = true;
-        ++i;
-    }
-    bool fits = !others && numbers.size() >= 3;
-    for (const long long n : numbers) fits = fits && n <= kLargestSide;
-    if (!fits) {
-        edit.shown = SizeText(pages_[tab]);
-        edit.refusal = std::wstring(L"尺寸只接受 ") + (tab == 0 ? L"长x宽x高" : L"长x宽x高+高") +
-                       L"（毫米，每项不大于 100000 的整数）：“" + std::wstring(Boxed(typed)) + L"”不能采用，仍为 " +
-                       edit.shown;
-        return edit;
-    }
-    edit.shown = EditSize(tab, text);
-    if (numbers[0] < 200 || numbers[1] < 200 || numbers[2] < 200)
-        edit.note = L"尺寸 " + std::wstring(Boxed(typed)) + L"：小于 200 的边取 200，已取 " + edit.shown;
+    edit.refusal = pages_[tab].SizeTextRefusal(Boxed(typed));
+    edit.shown = edit.refusal.empty() ? EditSize(tab, ui::HalfWidthText(Boxed(typed))) : SizeText(pages_[tab]);
     return edit;
 }
 

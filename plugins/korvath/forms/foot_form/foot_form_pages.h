@@ -50,13 +50,12 @@ public:
     std::wstring EditBars(int tab, std::wstring_view text);
     std::wstring EditSize(int tab, std::wstring_view text);
     // The size box's edit as the user meets it: full-width digits read as digits; a text
-    // that is no size (letters, a sign, fewer than three numbers, a side over 100 m) is
-    // refused, the page keeping its size, and `refusal` names the field and what it takes;
-    // a side under 200 becomes 200, and `note` says what was taken.
+    // that is no size (letters, a sign, fewer than three numbers) or a side outside 200 to
+    // 100000 (a second-tier height above 100000) is refused, the page keeping its size, and
+    // `refusal` names the field, what was typed and what it takes.
     struct SizeEdit {
         std::wstring shown;
         std::wstring refusal;
-        std::wstring note;
     };
     SizeEdit EditSizeChecked(int tab, std::wstring_view text);
 

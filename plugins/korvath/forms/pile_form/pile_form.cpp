@@ -26,6 +26,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -452,8 +453,10 @@ void PileForm::OnSizeEdited(ui::Control* sender, void*) {
             box.SetText(cageRecord.SizeText().c_str());
         } else {
             PileCapParams& record = CapRecord(group.kind);
-            record.SetSizeText(text);
+            const std::wstring refusal = record.SizeTextRefusal(text);
+            if (refusal.empty()) record.SetSizeText(ui::HalfWidthText(text));
             box.SetText(record.SizeText().c_str());
+            if (!refusal.empty()) MessageBoxW(Hwnd(), refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
         }
     }
 }

@@ -368,11 +368,17 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     EXPECT_EQ(cap.lockAndGrade, 35 << 1);
     ZrdPileApply(cap, L"砼强度", L"默认[C30]");
     EXPECT_EQ(cap.lockAndGrade, 0);
-    // Sizes below 200 are raised to 200; two numbers keep the sizes and are not reported as
-    // applied.
-    EXPECT_EQ(ZrdPileApply(cap, L"尺寸", L"2000x1500x100"), L"2000x1500x200");
+    // A side below 200, or two numbers, keep the sizes, are not reported as applied and are
+    // said on the prompt line with the field, the text and the range.
+    EXPECT_EQ(ZrdPileApply(cap, L"尺寸", L"2000x1500x200"), L"2000x1500x200");
+    host.app.prompts.clear();
+    ZrdPileApply(cap, L"尺寸", L"2000x1500x100", &applied);
+    EXPECT_FALSE(applied);
     ZrdPileApply(cap, L"尺寸", L"1800x900", &applied);
     EXPECT_FALSE(applied);
+    ASSERT_EQ(host.app.prompts.size(), 2u);
+    EXPECT_EQ(host.app.prompts[0], L"尺寸 100 不在 200～100000 之间，请重新输入");
+    EXPECT_EQ(host.app.prompts[1].rfind(L"尺寸只接受 长x宽x高", 0), 0u) << host.app.prompts[1];
     EXPECT_EQ(cap.params.SizeText(), L"2000x1500x200");
     EXPECT_EQ(cap.params.tiers[0].length, 2000);
     EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10@150"), L"C10@150");

@@ -11,6 +11,7 @@
 #include "plugins/nostrel/calc/tests/storing_database.h"
 
 #include "plugins/nostrel/entry/raft_form.h"
+#include "platform/dialogs/message_box.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -51,6 +52,19 @@ TEST(RaftForm, TheFormworkEditionHasNoBarRowsAndFourTabs) {
     EXPECT_EQ(full.PageOfTab(4), RaftForm::kChamferPage);
 }
 
+// The message boxes the panel shows, answered at once with OK: "caption|text".
+struct Boxes {
+    std::vector<std::wstring> texts;
+    static int CALLBACK Answer(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+        static_cast<Boxes*>(context)->texts.push_back(std::wstring(caption) + L"|" + text);
+        return IDOK;
+    }
+    Boxes() { PlatformSetMessageBoxHook(&Boxes::Answer, this); }
+    ~Boxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
+};
+
+// A number box refuses what it cannot take in a message box titled by the field and keeps
+// what it showed (the settings' 700, 0, 45 and 1500); the other boxes rewrite their text.
 TEST(RaftForm, LeavingABoxRewritesItsTextByItsRule) {
     RaftForm form(false);
     form.LoadSettings();
@@ -58,22 +72,29 @@ TEST(RaftForm, LeavingABoxRewritesItsTextByItsRule) {
         int page, row;
         const wchar_t* typed;
         const wchar_t* shown;
+        const wchar_t* box;
     };
     const Case cases[] = {
-        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-30", L"50"},
-        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"99999", L"65000"},
-        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-350.7", L"-350"},
-        {RaftForm::kRaftPage, RaftForm::kRaftTop, L"C18@200 C18@200", L"C18@200"},
-        {RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C8@200x3", L"C8@200*3"},
-        {RaftForm::kPitPage, RaftForm::kPitAngle, L"15", L"20"},
-        {RaftForm::kPitPage, RaftForm::kPitDepth, L"80", L"100"},
-        {RaftForm::kRaftPage, RaftForm::kRaftName, L"  B7+", L"  B7+"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-30", L"700", L"板厚|板厚 -30 不在 50～65000 之间，请重新输入"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"99999", L"700", L"板厚|板厚 99999 不在 50～65000 之间，请重新输入"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"800", L"800", nullptr},
+        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-350", L"-350", nullptr},
+        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"abc", L"-350", L"标高|标高 “abc” 不是数，请输入 -99999～99999 之间的数"},
+        {RaftForm::kRaftPage, RaftForm::kRaftTop, L"C18@200 C18@200", L"C18@200", nullptr},
+        {RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C8@200x3", L"C8@200*3", nullptr},
+        {RaftForm::kPitPage, RaftForm::kPitAngle, L"15", L"45", L"角度|角度 15 不在 20～90 之间，请重新输入"},
+        {RaftForm::kPitPage, RaftForm::kPitDepth, L"80", L"1500", L"坑深|坑深 80 不在 100～65000 之间，请重新输入"},
+        {RaftForm::kRaftPage, RaftForm::kRaftName, L"  B7+", L"  B7+", nullptr},
     };
     for (const Case& c : cases) {
+        Boxes boxes;
         Type(form, c.page, c.row, c.typed);
         EXPECT_EQ(Text(form.Box(c.page, c.row)), c.shown) << c.typed;
+        EXPECT_EQ(boxes.texts, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
+            << c.typed;
     }
-    EXPECT_EQ(form.settings.raftThickness, L"65000") << "the settings follow the boxes";
+    EXPECT_EQ(form.settings.raftThickness, L"800") << "the settings follow the boxes";
+    EXPECT_EQ(form.settings.pitDepth, L"1500");
 }
 
 TEST(RaftForm, TwoRaftsFromB1PlusAreB1AndB2AndTheBoxShowsB3Plus) {
@@ -92,7 +113,7 @@ TEST(RaftForm, TwoRaftsFromB1PlusAreB1AndB2AndTheBoxShowsB3Plus) {
 TEST(RaftForm, PitsAreNamedFromTheirPageAndPiersFromTheTemplateOnlyWhenNumbered) {
     RaftForm form(true);
     form.LoadSettings();
-    Type(form, RaftForm::kPitPage, RaftForm::kPitDepth, L"80");
+    Type(form, RaftForm::kPitPage, RaftForm::kPitDepth, L"100");
     ZrdCatch pit;
     form.WndProc(RaftForm::kApplyPitPage, 2, reinterpret_cast<LPARAM>(&pit));
     EXPECT_EQ(pit.number, L"JSK1");

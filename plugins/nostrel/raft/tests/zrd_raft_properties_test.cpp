@@ -108,7 +108,6 @@ TEST_F(RaftProperties, NumbersAreLimited) {
         const wchar_t* answer;
     };
     for (const Case& c : {Case{L"布筋角度", L"200", L"180"}, Case{L"布筋角度", L"-5", L"0"},
-                          Case{L"板厚(mm)", L"50", L"100"}, Case{L"板厚(mm)", L"30000", L"20000"},
                           Case{L"扣减高度", L"300", L"250"}, Case{L"扣减高度 ", L"-3", L"0"},
                           Case{L"放坡宽度", L"5000", L"800"}}) {
         raft_.thickness = 800;
@@ -119,6 +118,23 @@ TEST_F(RaftProperties, NumbersAreLimited) {
     EXPECT_EQ(Set(L"顶宽", L"900"), L"800");
     EXPECT_EQ(Set(L"脚长", L"110"), L"110");
     EXPECT_EQ(raft_.chairFootLength, 110);
+}
+
+// 板厚(mm) goes by the one rule for typed numbers: outside 100 to 20000, or no number, it is
+// refused and the raft keeps 800 (never limited to the nearest end); a rounding is taken.
+TEST_F(RaftProperties, TheThicknessIsRefusedOutsideItsRange) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* answer;
+        int thickness;
+    };
+    for (const Case& c : {Case{L"50", L"refused", 800}, Case{L"30000", L"refused", 800}, Case{L"abc", L"refused", 800},
+                          Case{L"", L"refused", 800}, Case{L"100", L"100", 100}, Case{L"20000", L"20000", 20000},
+                          Case{L"650.5", L"651", 651}}) {
+        raft_.thickness = 800;
+        EXPECT_EQ(Set(L"板厚(mm)", c.text), c.answer) << c.text;
+        EXPECT_EQ(raft_.thickness, c.thickness) << c.text;
+    }
 }
 
 TEST_F(RaftProperties, GeometryEditsMarkTheModelOutdated) {

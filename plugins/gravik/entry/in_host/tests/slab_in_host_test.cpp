@@ -140,11 +140,17 @@ TEST_F(GravikInHost, ThePanelDrawsASlabThatOneUndoTakesBack) {
     HWND number = boxes[0], elevation = boxes[1], thickness = boxes[2];
     EXPECT_EQ(TextOf(number), L"B1+#");
     EXPECT_EQ(TextOf(thickness), L"100") << "the floor's slab thickness";
+    // A thickness outside 50 to 1000 is refused in a message box and the box keeps 100; a
+    // rounding is taken.
     EXPECT_EQ(Corrected(thickness, number, L"30"), L"100");
-    EXPECT_EQ(Corrected(thickness, number, L"100.499"), L"101");
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find(L"板厚 30 不在 50～1000 之间"), std::wstring::npos) << boxes_[0];
+    boxes_.clear();
+    EXPECT_EQ(Corrected(thickness, number, L"100.499"), L"100");
     EXPECT_EQ(Corrected(elevation, number, L"12.5"), L"13");
     EXPECT_EQ(Corrected(elevation, number, L"0.45"), L"450");
     Corrected(elevation, number, L"0");
+    EXPECT_TRUE(boxes_.empty());
 
     HWND draw = ButtonWithText(panel, L"绘制板");
     ASSERT_NE(draw, nullptr);

@@ -21,7 +21,7 @@ TEST(FootForm, EachPlacementTakesTheNextNameAndEqualFootingsShareALine) {
     form.ShowAllPages();
     form.NameBox(0)->SetText(L"DJ-1+");
     form.FinishEdit(*form.NameBox(0));
-    form.SizeBox(0)->SetText(L"1200x100x150");
+    form.SizeBox(0)->SetText(L"1200x200x200");
     form.FinishEdit(*form.SizeBox(0));
     EXPECT_EQ(Text(form.SizeBox(0)), L"1200x200x200");
     for (const wchar_t* name : {L"DJ-1", L"DJ-2", L"DJ-3"}) {

@@ -1,11 +1,13 @@
 // The pile-cap form's records and list without a window: size and bar texts, the name
 // pattern that each placement advances, the list's counts and the typed rotation.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
+#include "platform/dialogs/message_box.h"
 
 namespace korvath {
 namespace {
@@ -32,21 +34,41 @@ protected:
     PileForm form;
 };
 
-TEST_F(PileFormTest, SizeTextsAreRaisedAndTooFewNumbersChangeNothing) {
+// The message boxes the form shows, answered at once with OK.
+struct Boxes {
+    std::vector<std::wstring> texts;
+    static int CALLBACK Answer(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+        static_cast<Boxes*>(context)->texts.push_back(std::wstring(caption) + L"|" + text);
+        return IDOK;
+    }
+    Boxes() { PlatformSetMessageBoxHook(&Boxes::Answer, this); }
+    ~Boxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
+};
+
+// A cap's size typed into its box: a text that is no size or a side outside 200 to 100000 is
+// refused in a message box "尺寸" naming the field, the text and the range, the box showing
+// the size it had; a cage takes three numbers as they are.
+TEST_F(PileFormTest, SizeTextsAreRefusedAloudOrTaken) {
     struct Case {
         int kind;
         const wchar_t* typed;
         const wchar_t* shown;
+        const wchar_t* box;
     } cases[] = {
-        {PileForm::kRectangular, L"1200x100x150", L"1200x200x200"},
-        {PileForm::kRectangular, L"1500x1500", L"1200x200x200"},    // the previous value again
-        {PileForm::kRectangular, L"1400x1400x300+250", L"1400x1400x300"}, // a fourth number dropped
-        {PileForm::kStepped, L"1400x1400x300+250", L"1400x1400x300+250"},
-        {PileForm::kCage, L"1500x1200x900", L"1500x1200x900"},
+        {PileForm::kRectangular, L"1200x100x150", L"1200x1200x300", L"尺寸|尺寸 100 不在 200～100000 之间，请重新输入"},
+        {PileForm::kRectangular, L"1500x1500", L"1200x1200x300",
+         L"尺寸|尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“1500x1500”不能采用，仍为 1200x1200x300"},
+        {PileForm::kRectangular, L"1400x1400x300+250", L"1400x1400x300", nullptr}, // a fourth number dropped
+        {PileForm::kStepped, L"1400x1400x300+250", L"1400x1400x300+250", nullptr},
+        {PileForm::kCage, L"1500x1200x900", L"1500x1200x900", nullptr},
     };
+    Type(form, PileForm::kRectangular, PileForm::kSizeRow, L"1200x1200x300");
     for (const Case& c : cases) {
+        Boxes boxes;
         Type(form, c.kind, PileForm::kSizeRow, c.typed);
         EXPECT_EQ(PileFormText(form.RowBox(c.kind, PileForm::kSizeRow)), c.shown) << c.typed;
+        EXPECT_EQ(boxes.texts, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
+            << c.typed;
     }
     EXPECT_EQ(form.CapRecord(PileForm::kStepped).tiers[1].height, 250);
     EXPECT_EQ(form.cageRecord.width, 1200);

@@ -26,6 +26,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace zelmont {
@@ -142,26 +143,23 @@ void OnMBBDrawPT() {
         Module().lastBeamNotation = member->FormatNotation(0, false);
         PTPickJig jig(static_cast<int>(member->section.width * 0.5) + 1);
         bool endCommand = false;
+        const auto ask = [&](sys::PromptPointResult& r, const wchar_t* prompt) { editor->GetPoint(r, prompt, &jig); };
         while (true) {
             sys::PromptPointResult start;
-            editor->GetPoint(start, L"指定梁跨起点", &jig);
-            if (start.Status() != 1) {
+            sys::Point2d p;
+            if (!sys::AskPickedOrTypedPoint(L"指定梁跨起点", ask, start, &p)) {
                 endCommand = jig.spans.empty();
                 break;
             }
-            sys::Point3d p;
-            start.GetPoint(p);
-            jig.AddPoint({p.x, p.y});
+            jig.AddPoint(p);
             sys::PromptPointResult end;
-            editor->GetPoint(end, L"指定梁跨终点", &jig);
-            if (end.Status() != 1) {
+            if (!sys::AskPickedOrTypedPoint(L"指定梁跨终点", ask, end, &p)) {
                 jig.rubber = false;
                 jig.spans.pop_back();
                 endCommand = jig.spans.empty();
                 break;
             }
-            end.GetPoint(p);
-            jig.AddPoint({p.x, p.y});
+            jig.AddPoint(p);
             jig.CloseSpan();
         }
         if (endCommand) break;

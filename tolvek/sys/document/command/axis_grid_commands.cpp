@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/builtin/zr_axis_grid.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction_scope.h"
@@ -18,6 +16,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace sys {
@@ -59,21 +58,9 @@ void __AxisGridInput() {
     ZrAxisGrid preview(Point2d(0.0, 0.0), 0.0, kGridLinesX, kGridLinesY);
     pathJig jig(&preview);
     Point2d at;
-    for (;;) {
-        PromptPointResult answer;
-        c.Editor().GetPoint(answer, L"指定插入点", &jig);
-        if (answer.Status() == 1) {
-            Point3d picked;
-            answer.GetPoint(picked);
-            at = Point2d(picked.x, picked.y);
-            break;
-        }
-        if (answer.Status() != 2) return;
-        // A typed insertion point: "x,y" in millimetres; anything else is said and asked again.
-        if (ReadTypedPlanPoint(answer.TypedText(), &at)) break;
-        if (Application* app = AppInstance())
-            app->ShowPrompt((L"指定插入点：“" + answer.TypedText() + L"”不是坐标，请输入 x,y（毫米）或点取").c_str());
-    }
+    PromptPointResult answer;
+    const auto ask = [&](PromptPointResult& r, const wchar_t* prompt) { c.Editor().GetPoint(r, prompt, &jig); };
+    if (!AskPickedOrTypedPoint(L"指定插入点", ask, answer, &at)) return;
     ZrAxisGrid grid(at, 0.0, kGridLinesX, kGridLinesY);
     TransactionScope transaction(c.Database());
     InBlockTable* floor = c.OpenCurrentFloor(*transaction.Get());

@@ -23,10 +23,10 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace zelmont {
@@ -143,17 +143,16 @@ void OnMBBDrawPT() {
         Module().lastBeamNotation = member->FormatNotation(0, false);
         PTPickJig jig(static_cast<int>(member->section.width * 0.5) + 1);
         bool endCommand = false;
-        const auto ask = [&](sys::PromptPointResult& r, const wchar_t* prompt) { editor->GetPoint(r, prompt, &jig); };
         while (true) {
             sys::PromptPointResult start;
             sys::Point2d p;
-            if (!sys::AskPickedOrTypedPoint(L"指定梁跨起点", ask, start, &p)) {
+            if (!sys::AskPoint(*editor, L"指定梁跨起点", &jig, start, &p)) {
                 endCommand = jig.spans.empty();
                 break;
             }
             jig.AddPoint(p);
             sys::PromptPointResult end;
-            if (!sys::AskPickedOrTypedPoint(L"指定梁跨终点", ask, end, &p)) {
+            if (!sys::AskPoint(*editor, L"指定梁跨终点", &jig, end, &p)) {
                 jig.rubber = false;
                 jig.spans.pop_back();
                 endCommand = jig.spans.empty();

@@ -216,13 +216,13 @@ public:
     CommandHost(const CommandHost&) = delete;
     CommandHost& operator=(const CommandHost&) = delete;
 
-    void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0}); }
-    void Key(int key) { editor.points.push_back({3, {}, key}); }
+    void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0, {}}); }
+    void Key(int key) { editor.points.push_back({3, {}, key, {}}); }
     // A text typed and confirmed with the cursor at (x, y).
     void Type(const std::wstring& text, double x = -777, double y = -777) {
         editor.points.push_back({2, {x, y}, 0, text});
     }
-    void Cancel() { editor.points.push_back({0, {}, 0}); }
+    void Cancel() { editor.points.push_back({0, {}, 0, {}}); }
     void PickEntity(std::uint64_t id, double x, double y) {
         editor.entities.emplace_back(1, nullptr, 0, sys::Point3d{x, y, 0}, id);
     }

@@ -12,11 +12,11 @@
 #include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace sys {
@@ -59,8 +59,7 @@ void __AxisGridInput() {
     pathJig jig(&preview);
     Point2d at;
     PromptPointResult answer;
-    const auto ask = [&](PromptPointResult& r, const wchar_t* prompt) { c.Editor().GetPoint(r, prompt, &jig); };
-    if (!AskPickedOrTypedPoint(L"指定插入点", ask, answer, &at)) return;
+    if (!AskPoint(c.Editor(), L"指定插入点", &jig, answer, &at)) return;
     ZrAxisGrid grid(at, 0.0, kGridLinesX, kGridLinesY);
     TransactionScope transaction(c.Database());
     InBlockTable* floor = c.OpenCurrentFloor(*transaction.Get());

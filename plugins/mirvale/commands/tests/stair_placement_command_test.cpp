@@ -214,8 +214,8 @@ TEST_F(StairPlacementCommand, TwoCornersPlaceADoubleFlightStairAlongY) {
     EXPECT_EQ(editor().jigDraws, 1) << "the preview draws once the first corner is set";
 }
 
-// Corners typed as absolute "x,y" place the stair that picks there place; a text that is no
-// point asks the corner again, and the space key still turns the run between them.
+// Corners typed as absolute "x,y" place the stair that picks there place, the cursor far off
+// left aside; a text that is no point asks the corner again.
 TEST_F(StairPlacementCommand, TypedCornersAreTakenAsPicks) {
     Type(L"0,0");
     Type(L"3000");

@@ -245,9 +245,9 @@ TEST_F(StairPlacementCommand, KeysBeforeTheSecondCornerTurnTheRunOrAreIgnored) {
     for (const Case& c : cases) {
         Application app;
         korvath::testing::ScopedAppInstance scope{&app};
-        app.document.editor.answers.push_back({1, {0, 0}, 0});
-        for (int key : c.keys) app.document.editor.answers.push_back({3, {}, key});
-        app.document.editor.answers.push_back({1, {3000, 6000}, 0});
+        app.document.editor.answers.push_back({1, {0, 0}, 0, {}});
+        for (int key : c.keys) app.document.editor.answers.push_back({3, {}, key, {}});
+        app.document.editor.answers.push_back({1, {3000, 6000}, 0, {}});
         OnShuangPao();
         CMirvale_SP* stair = app.document.database.Stair();
         ASSERT_NE(stair, nullptr);
@@ -275,12 +275,12 @@ TEST_F(StairPlacementCommand, CancelEscapeOrNoRiseAddNothing) {
         korvath::testing::ScopedAppInstance scope{&app};
         auto& answers = app.document.editor.answers;
         switch (variant) {
-        case 0: answers.push_back({0, {}, 0}); break;
-        case 1: answers = {{1, {0, 0}, 0}, {0, {}, 0}}; break;
-        case 2: answers = {{1, {0, 0}, 0}, {3, {}, 27}, {1, {3000, 6000}, 0}}; break;
+        case 0: answers.push_back({0, {}, 0, {}}); break;
+        case 1: answers = {{1, {0, 0}, 0, {}}, {0, {}, 0, {}}}; break;
+        case 2: answers = {{1, {0, 0}, 0, {}}, {3, {}, 27, {}}, {1, {3000, 6000}, 0, {}}}; break;
         case 3:
             app.document.database.floor.storeyHeight = 99;
-            answers = {{1, {0, 0}, 0}, {1, {3000, 6000}, 0}};
+            answers = {{1, {0, 0}, 0, {}}, {1, {3000, 6000}, 0, {}}};
             break;
         }
         OnJianDao();

@@ -12,13 +12,13 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
 
 namespace {
 
-constexpr int kPicked = 1;
 constexpr int kTyped = 2;
 constexpr std::int32_t kPreviewWidth = 20;
 
@@ -48,10 +48,10 @@ void CmdFZWaterStop() {
             std::swprintf(prompt, 50, L"指定起点:中心高度%d", plate.centreHeight);
         sys::PromptPointResult answer;
         editor->GetPoint(answer, prompt, &jig);
-        if (answer.Status() == kPicked) {
-            sys::Point3d p;
-            answer.GetPoint(p);
-            jig.AddPoint(sys::Point2d(p.x, p.y));
+        // A typed "x,y" is a point; any other typed text the centre height.
+        sys::Point2d p;
+        if (sys::PickedOrTypedPoint(answer, &p)) {
+            jig.AddPoint(p);
             started = true;
         } else if (answer.Status() == kTyped) {
             plate.centreHeight = TypedCentreHeight(answer.TypedText());

@@ -14,6 +14,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
@@ -67,11 +68,9 @@ void DrawSlabOpenings() {
             BanDrawJig jig(sys::PolyVertex(size.width, rectangle ? size.height : size.width),
                            rectangle ? kJigRectangle : kJigCircle);
             sys::PromptPointResult at;
-            editor->GetPoint(at, L"指定板洞基点", &jig);
-            if (at.Status() != kPicked) return;
-            sys::Point3d p;
-            at.GetPoint(p);
-            jig.Finish(sys::Point2d(p.x, p.y), work);
+            sys::Point2d p;
+            if (!sys::AskPoint(*editor, L"指定板洞基点", &jig, at, &p)) return;
+            jig.Finish(p, work);
         }
         if (work.empty()) return;
         sys::Transaction* transaction = db->BeginTransaction();

@@ -20,10 +20,10 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/polygon.h"
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
@@ -33,7 +33,6 @@ const char* const kSlabRegionFilter[] = {"ZrdFoucs",   "CQiangGouJian",  "CZhuGo
 
 namespace {
 
-constexpr int kSlabPlacementPicked = 1;
 constexpr double kNarrowestRange = 1000.0;
 constexpr double kOneLine = 400.0;
 
@@ -77,11 +76,11 @@ void PlaceSlabAtPoint() {
     for (;;) {
         Host()->ShowPrompt(L"?指定板内一点");
         sys::PromptPointResult pick;
-        editor->GetPointPlain(pick, L"指定板内一点");
-        if (pick.Status() != kSlabPlacementPicked) return;
+        sys::Point2d inside;
+        if (!sys::AskPointPlain(*editor, L"指定板内一点", pick, &inside)) return;
         std::vector<sys::Point2d> region;
         try {
-            if (!editor->FindRegion(sys::PlanPointOf(pick), region, kSlabRegionFilter)) continue;
+            if (!editor->FindRegion(inside, region, kSlabRegionFilter)) continue;
         } catch (...) {
             MessageBoxW(Host()->GetMainWindow(), L"板支座可能存在间隙，请调整支座或用其他方法布置", L"错误", MB_OK);
             return;
@@ -98,14 +97,12 @@ void PickSlabRange() {
     sys::Editor* editor = OpenEditor();
     if (editor == nullptr) return;
     Host()->ShowPrompt(L"!指定要布置板的范围");
+    sys::Point2d corners[2];
     sys::PromptPointResult first;
-    editor->GetPointPlain(first, L"指定范围起点:");
-    if (first.Status() != kSlabPlacementPicked) return;
-    RectJig jig(sys::PlanPointOf(first));
+    if (!sys::AskPointPlain(*editor, L"指定范围起点:", first, &corners[0])) return;
+    RectJig jig(corners[0]);
     sys::PromptPointResult second;
-    editor->GetPoint(second, L"指定范围终点:", &jig);
-    if (second.Status() != kSlabPlacementPicked) return;
-    sys::Point2d corners[2] = {sys::PlanPointOf(first), sys::PlanPointOf(second)};
+    if (!sys::AskPoint(*editor, L"指定范围终点:", &jig, second, &corners[1])) return;
     if (std::fabs(corners[1].x - corners[0].x) <= kNarrowestRange ||
         std::fabs(corners[1].y - corners[0].y) <= kNarrowestRange)
         return;

@@ -12,6 +12,8 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
@@ -101,20 +103,28 @@ void PlaceHexagonalCapByTwoPoints() {
     CCT_Jig jig;
     jig.hexCap = &cap;
     jig.counter = CCT_Jig::kCornerCounter;
+    // Any answer but a cancel gives the point under the cursor, or the point typed as "x,y";
+    // another typed text is named and the corner asked again.
+    auto corner = [&](const wchar_t* prompt, sys::Point2d* at) {
+        for (;;) {
+            sys::PromptPointResult answer;
+            target.editor->GetPoint(answer, prompt, &jig);
+            if (answer.Status() == 0) return false;
+            if (sys::PickedOrTypedPoint(answer, at)) return true;
+            if (answer.Status() != 2) {
+                *at = sys::PlanPointOf(answer);
+                return true;
+            }
+            sys::RefuseTypedPoint(prompt, answer.TypedText());
+        }
+    };
     while (true) {
         jig.state = 0;
-        sys::PromptPointResult first;
-        target.editor->GetPoint(first, L"指定第一点", &jig);
-        if (first.Status() == 0) return;
-        sys::Point3d p;
-        first.GetPoint(p);
-        jig.start = {p.x, p.y};
+        if (!corner(L"指定第一点", &jig.start)) return;
         jig.state = 1;
-        sys::PromptPointResult second;
-        target.editor->GetPoint(second, L"指定第二点", &jig);
-        if (second.Status() == 0) return;
-        second.GetPoint(p);
-        if (!CCT_Jig::SizeByCorners(cap, jig.start, {p.x, p.y})) return;
+        sys::Point2d end;
+        if (!corner(L"指定第二点", &end)) return;
+        if (!CCT_Jig::SizeByCorners(cap, jig.start, end)) return;
         AddToFloor(*target.database, cap);
         cap.angle = 0;
     }

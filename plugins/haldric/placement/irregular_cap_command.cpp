@@ -19,6 +19,7 @@
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
@@ -46,7 +47,12 @@ std::vector<sys::Point2d> ClickedOutline(sys::Editor& editor, CT_YX_Data& record
         sys::PromptPointResult answer;
         editor.GetPoint(answer, L"拾取承台边点", &jig);
         sys::Point2d p;
-        if (ClassifyPickResult(answer, p) != 2) break;
+        const int verdict = ClassifyPickResult(answer, p);
+        if (verdict == 0 && answer.Status() == 2) {
+            sys::RefuseTypedPoint(L"拾取承台边点", answer.TypedText());
+            continue;
+        }
+        if (verdict != 2) break;
         record.outline.push_back(p);
     }
     if (record.outline.size() < 3) return {};
@@ -62,12 +68,7 @@ bool IsPolylineCadEntity(sys::CadEntity* entity) {
 }
 
 int ClassifyPickResult(const sys::PromptPointResult& answer, sys::Point2d& out) {
-    if (answer.Status() == 1) {
-        sys::Point3d p;
-        answer.GetPoint(p);
-        out = {p.x, p.y};
-        return 2;
-    }
+    if (sys::PickedOrTypedPoint(answer, &out)) return 2;
     return answer.Status() == 0 ? 1 : 0;
 }
 

@@ -12,15 +12,15 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
 
 namespace {
 
-constexpr int kPicked = 1;
+constexpr int kTyped = 2;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
 
@@ -43,17 +43,14 @@ Session Open() {
 
 bool CloseArc(sys::Editor& editor, CPDB_Jig& jig) {
     sys::PromptPointResult onArc;
-    editor.GetPoint(onArc, L"指定弧上一点", &jig);
-    if (onArc.Status() != kPicked) return true;
-    jig.arcPoint = sys::PlanPointOf(onArc);
+    if (!sys::AskPoint(editor, L"指定弧上一点", &jig, onArc, &jig.arcPoint)) return true;
     jig.arcMode = 0;
     sys::PromptPointResult end;
-    editor.GetPoint(end, L"指定弧线终点", &jig);
-    if (end.Status() != kPicked) {
+    sys::Point2d p;
+    if (!sys::AskPoint(editor, L"指定弧线终点", &jig, end, &p)) {
         jig.arcMode = -1;
         return false;
     }
-    const sys::Point2d p = sys::PlanPointOf(end);
     jig.points.emplace_back(p, 0.0f);
     jig.arcMode = -1;
     sys::PolyVertex& earlier = jig.points[jig.points.size() - 2];
@@ -65,12 +62,17 @@ bool CloseArc(sys::Editor& editor, CPDB_Jig& jig) {
 
 namespace {
 
-// One answer to the prompt for the next point of a ramp's outline or centre line: a picked
-// point joins the jig's points, a space after the first point closes an arc through three
+// One answer to the prompt for the next point of a ramp's outline or centre line: a point
+// picked or typed as "x,y" joins the jig's points (another typed text is named after the
+// prompt that it answered), a space after the first point closes an arc through three
 // points; false when the prompt ends there (cancelled, or the arc's end not given).
-bool TakeRampPoint(const sys::PromptPointResult& answer, sys::Editor& editor, CPDB_Jig& jig) {
-    if (answer.Status() == kPicked) {
-        jig.points.emplace_back(sys::PlanPointOf(answer), 0.0f);
+bool TakeRampPoint(const sys::PromptPointResult& answer, const wchar_t* prompt, sys::Editor& editor,
+                   CPDB_Jig& jig) {
+    sys::Point2d at;
+    if (sys::PickedOrTypedPoint(answer, &at)) {
+        jig.points.emplace_back(at, 0.0f);
+    } else if (answer.Status() == kTyped) {
+        sys::RefuseTypedPoint(prompt, answer.TypedText());
     } else if (answer.Status() == kKey && answer.Key() == kSpace && !jig.points.empty()) {
         return CloseArc(editor, jig);
     } else if (answer.Status() == 0) {
@@ -109,8 +111,9 @@ void OnFangZhiPDB() {
     CPDB_Jig jig;
     while (true) {
         sys::PromptPointResult answer;
-        s.editor->GetPoint(answer, jig.points.empty() ? L"指定坡道轮廓点" : L"指定坡道轮廓点或[空格]三点定弧", &jig);
-        if (!TakeRampPoint(answer, *s.editor, jig)) break;
+        const wchar_t* const prompt = jig.points.empty() ? L"指定坡道轮廓点" : L"指定坡道轮廓点或[空格]三点定弧";
+        s.editor->GetPoint(answer, prompt, &jig);
+        if (!TakeRampPoint(answer, prompt, *s.editor, jig)) break;
     }
     if (jig.points.size() < 3) return;
     if (!IsCounterClockwise(jig.points)) ReversePolyVertices(jig.points);
@@ -130,13 +133,15 @@ void OnFangZhiGJWPDB() {
     if (s.database == nullptr || s.editor == nullptr) return;
     s.editor->SetStandardView(0);
     sys::PromptPointResult answer;
-    s.editor->GetPointPlain(answer, L"指定坡道中心线起点");
-    if (answer.Status() != kPicked) return;
+    sys::Point2d start;
+    if (!sys::AskPointPlain(*s.editor, L"指定坡道中心线起点", answer, &start)) return;
     CGuiJi_Jig jig;
+    const wchar_t* prompt = L"指定坡道中心线起点";
     while (true) {
-        if (!TakeRampPoint(answer, *s.editor, jig)) break;
+        if (!TakeRampPoint(answer, prompt, *s.editor, jig)) break;
         answer = sys::PromptPointResult();
-        s.editor->GetPoint(answer, L"指定坡道中心线下一点或[空格]三点定弧", &jig);
+        prompt = L"指定坡道中心线下一点或[空格]三点定弧";
+        s.editor->GetPoint(answer, prompt, &jig);
     }
     if (jig.points.size() < 2 || jig.foundRamp == nullptr) return;
     const std::uint64_t id = jig.foundRamp->Handle();

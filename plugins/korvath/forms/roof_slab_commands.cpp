@@ -18,6 +18,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/jig/cursor_line.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -281,18 +282,18 @@ void LayBottomBarsInRange() {
     if (editor == nullptr || database == nullptr) return;
     sys::ShowHostPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
     sys::PromptPointResult first;
-    editor->GetPoint(first, L"指定布筋范围起点", nullptr);
-    if (first.Status() != kPicked) {
+    sys::Point2d start;
+    if (!sys::AskPoint(*editor, L"指定布筋范围起点", nullptr, first, &start)) {
         sys::ShowHostPrompt(L"");
         return;
     }
     ZrdRoofDiJin::RoofDiJig jig;
-    jig.points = {PlanPointOf(first), PlanPointOf(first)};
+    jig.points = {start, start};
     sys::PromptPointResult second;
-    editor->GetPoint(second, L"指定布筋范围终点[或右键确认自动布板]", &jig);
+    sys::Point2d end;
     sys::Bound2d range;
-    if (second.Status() == kPicked) {
-        range = sys::Bound2d(PlanPointOf(first), PlanPointOf(second));
+    if (sys::AskPoint(*editor, L"指定布筋范围终点[或右键确认自动布板]", &jig, second, &end)) {
+        range = sys::Bound2d(start, end);
     } else if (second.Status() != 0) {
         // Status 0 (the right button) leaves the range empty: the whole floor.
         sys::ShowHostPrompt(L"");

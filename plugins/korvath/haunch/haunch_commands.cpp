@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/user/message.h"
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/cad_entity_tags.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/haunch/convex_hull.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/cad/cad_polyline.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -121,15 +121,14 @@ void HaunchDrawCommand() {
     int created = 0;
     for (;;) {
         sys::PromptPointResult start;
-        editor->GetPointPlain(start, L"指定起点");
-        if (start.Status() != kPicked) break;
+        sys::Point2d at;
+        if (!sys::AskPointPlain(*editor, L"指定起点", start, &at)) break;
         haunch.ClearOutline();
-        jig.AddPoint(PlanPointOf(start));
+        jig.AddPoint(at);
         for (;;) {
             sys::PromptPointResult next;
-            editor->GetPoint(next, L"指定终点", &jig);
-            if (next.Status() != kPicked) break;
-            jig.AddPoint(PlanPointOf(next));
+            if (!sys::AskPoint(*editor, L"指定终点", &jig, next, &at)) break;
+            jig.AddPoint(at);
         }
         if (!jig.CanClose()) break;
         if (StoreWhenSupported(haunch, *database)) ++created;

@@ -1,10 +1,10 @@
 #include "plugins/korvath/stripfooting/place_strip_footings.h"
 
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
@@ -14,7 +14,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
 
@@ -45,21 +44,21 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
     int placed = 0;
     for (;;) {
         sys::PromptPointResult start;
-        editor.GetPointPlain(start, L"指定起点");
-        if (start.Status() != kPicked) break;
+        sys::Point2d at;
+        if (!sys::AskPointPlain(editor, L"指定起点", start, &at)) break;
         jig.pointCount = 0;
-        jig.AddPoint(PlanPointOf(start));
+        jig.AddPoint(at);
         sys::PromptPointResult end;
         for (;;) {
-            editor.GetPoint(end, L"指定终点", &jig);
+            if (sys::AskPoint(editor, L"指定终点", &jig, end, &at)) break;
             if (end.Status() == kKey && end.Key() == kSpace) {
                 jig.NextAnchor();
                 continue;
             }
             break;
         }
-        if (end.Status() != kPicked) break;
-        jig.AddPoint(PlanPointOf(end));
+        if (!sys::PickedOrTypedPoint(end, &at)) break;
+        jig.AddPoint(at);
         if (!jig.Finish()) break;
         source.AdvanceName(&record);
         footing.params.Assign(record);

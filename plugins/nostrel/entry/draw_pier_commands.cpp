@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/notation_text.h"
@@ -28,7 +29,6 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kDrawPierCommandsPicked = 1;
 constexpr int kDrawPierCommandsTyped = 2;
 constexpr int kKey = 3;
 constexpr int kSpaceKey = 32;
@@ -121,16 +121,23 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
             jig.rotateMode = jig.rotateMode != 0 ? 0 : 1;
             continue;
         }
-        if (answer.Status() != kDrawPierCommandsPicked) break;
-        jig.SetBasePoint(PlanPointOf(answer));
+        sys::Point2d base;
+        if (!sys::PickedOrTypedPoint(answer, &base)) {
+            if (answer.Status() != kDrawPierCommandsTyped) break;
+            sys::RefuseTypedPoint(PierPointPrompt(jig.rotateMode != 0).c_str(), answer.TypedText());
+            continue;
+        }
+        jig.SetBasePoint(base);
         sys::PromptPointResult last = answer;
         if (jig.rotateMode != 0) {
             editor.GetPoint(last, L"输入角度/指定插入点", &jig);
-            if (last.Status() == kDrawPierCommandsTyped && !last.TypedText().empty()) {
-                pier.SetRotation(TypedDegrees(last.TypedText()) * kDegree);
-            } else if (last.Status() == kDrawPierCommandsPicked) {
-                const sys::Point2d to = PlanPointOf(last) - jig.basePoint;
+            // A typed "x,y" is the point the pier turns toward; any other typed text an angle.
+            sys::Point2d towards;
+            if (sys::PickedOrTypedPoint(last, &towards)) {
+                const sys::Point2d to = towards - jig.basePoint;
                 if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
+            } else if (last.Status() == kDrawPierCommandsTyped && !last.TypedText().empty()) {
+                pier.SetRotation(TypedDegrees(last.TypedText()) * kDegree);
             } else {
                 break;
             }
@@ -154,9 +161,10 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
             pier.yAxis = yAxis;
         }
         // A typed angle is kept: the pier stays on the base point, moved only to the reference
-        // point held; a picked point places (or turns) it.
-        if (last.Status() == kDrawPierCommandsPicked)
-            jig.Apply(PlanPointOf(last));
+        // point held; a point picked or typed places (or turns) it.
+        sys::Point2d placedAt;
+        if (sys::PickedOrTypedPoint(last, &placedAt))
+            jig.Apply(placedAt);
         else if (jig.insertionMode != 0)
             jig.InsertionOffset(nullptr, true);
         if (AddToFloor(database, pier)) ++placed;
@@ -181,13 +189,12 @@ int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPa
     int placed = 0;
     for (;;) {
         sys::PromptPointResult start;
-        editor.GetPoint(start, L"指定起点", nullptr);
-        if (start.Status() != kDrawPierCommandsPicked) break;
-        jig.SetBasePoint(PlanPointOf(start));
+        sys::Point2d at;
+        if (!sys::AskPoint(editor, L"指定起点", nullptr, start, &at)) break;
+        jig.SetBasePoint(at);
         sys::PromptPointResult end;
-        editor.GetPoint(end, L"指定终点", &jig);
-        if (end.Status() != kDrawPierCommandsPicked) break;
-        const sys::Bound2d box(jig.basePoint, PlanPointOf(end));
+        if (!sys::AskPoint(editor, L"指定终点", &jig, end, &at)) break;
+        const sys::Bound2d box(jig.basePoint, at);
         const bool recognise = NumberPier(pier, panel);
         if (recognise) ReadSpecsFromDrawing(pier, pier.xAxis.Angle(), editor, box);
         pier.insertPoint = box.min;

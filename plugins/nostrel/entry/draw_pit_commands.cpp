@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -24,7 +25,6 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kDrawPitCommandsPicked = 1;
 
 } // namespace
 
@@ -51,15 +51,14 @@ int PitRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPan
     int placed = 0;
     for (;;) {
         sys::PromptPointResult start;
-        editor.GetPoint(start, L"指定起点", nullptr);
-        if (start.Status() != kDrawPitCommandsPicked) break;
+        sys::Point2d at;
+        if (!sys::AskPoint(editor, L"指定起点", nullptr, start, &at)) break;
         ZrdCatch pit;
         ZrdCatchJig jig(ZrdCatchJig::kRectangle, &pit);
-        jig.AddPoint(PlanPointOf(start));
+        jig.AddPoint(at);
         sys::PromptPointResult end;
-        editor.GetPoint(end, L"指定终点", &jig);
-        if (end.Status() != kDrawPitCommandsPicked) break;
-        jig.AddPoint(PlanPointOf(end));
+        if (!sys::AskPoint(editor, L"指定终点", &jig, end, &at)) break;
+        jig.AddPoint(at);
         if (!jig.Finish()) break;
         if (PlaceNewPit(database, pit, panel)) ++placed;
     }

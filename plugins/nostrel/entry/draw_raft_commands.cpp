@@ -18,6 +18,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -26,7 +27,6 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kDrawRaftCommandsPicked = 1;
 // The new raft's box is widened by this much when the floor's rafts are looked for.
 constexpr double kBoxMargin = 5.0;
 
@@ -164,13 +164,12 @@ void DrawRaftRectangle() {
         ZrdRaft raft;
         ZrdRaftJig jig(ZrdRaftJig::kRectangle, &raft);
         sys::PromptPointResult start;
-        editor->GetPoint(start, L"指定起点", &jig);
-        if (start.Status() == kDrawRaftCommandsPicked) {
-            jig.AddPoint(PlanPointOf(start));
+        sys::Point2d at;
+        if (sys::AskPoint(*editor, L"指定起点", &jig, start, &at)) {
+            jig.AddPoint(at);
             sys::PromptPointResult end;
-            editor->GetPoint(end, L"指定终点", &jig);
-            if (end.Status() == kDrawRaftCommandsPicked) {
-                jig.AddPoint(PlanPointOf(end));
+            if (sys::AskPoint(*editor, L"指定终点", &jig, end, &at)) {
+                jig.AddPoint(at);
                 if (jig.Finish()) Place(*database, raft);
             }
         }
@@ -189,9 +188,9 @@ void DrawRaftPolygon() {
         ZrdRaftJig jig(ZrdRaftJig::kPolygon, &raft);
         for (;;) {
             sys::PromptPointResult point;
-            editor->GetPoint(point, L"指定点", &jig);
-            if (point.Status() != kDrawRaftCommandsPicked) break;
-            jig.AddPoint(PlanPointOf(point));
+            sys::Point2d at;
+            if (!sys::AskPoint(*editor, L"指定点", &jig, point, &at)) break;
+            jig.AddPoint(at);
         }
         if (jig.Finish()) Place(*database, raft);
     }

@@ -12,6 +12,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -22,7 +23,6 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kPicked = 1;
 // Squared distances in mm²: a point this close to the last adds nothing; a shorter pair of
 // points makes no slope edge.
 constexpr double kLeastStep = 25.0;
@@ -77,11 +77,9 @@ int PlaceChamferLoop(sys::Editor& editor, sys::Database& database, const RaftPan
         ZrdDJJig jig(PanelTemplate(panel).TotalWidth());
         for (;;) {
             sys::PromptPointResult answer;
-            editor.GetPoint(answer, L"指定位置点", &jig);
-            if (answer.Status() != kPicked) break;
-            sys::Point3d p;
-            answer.GetPoint(p);
-            jig.AddPoint(sys::Point2d(p.x, p.y));
+            sys::Point2d at;
+            if (!sys::AskPoint(editor, L"指定位置点", &jig, answer, &at)) break;
+            jig.AddPoint(at);
         }
         if (jig.points.empty()) break;
         if (jig.points.size() >= 2) {

@@ -20,6 +20,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/plan_points.h"
@@ -98,22 +99,23 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
         std::unique_ptr<CZaoXingGouJian> node = CZaoXingGouJian::FromDetail(*detail);
         CZXDaYang_Jig preview(node.get());
         sys::PromptPointResult answer;
-        editor->GetPoint(answer, L"指定起点", &preview);
-        if (answer.Status() != kPicked) return placed;
-        sys::Point3d p;
-        answer.GetPoint(p);
-        preview.AddPoint(sys::PlanPoint(p));
+        sys::Point2d p;
+        if (!sys::AskPoint(*editor, L"指定起点", &preview, answer, &p)) return placed;
+        preview.AddPoint(p);
         const bool counted = node->UsesBarCounts();
         bool cancelled = false;
         for (;;) {
             editor->GetPoint(answer, L"指定下一点", &preview);
             if (answer.Status() == kKey) continue;
-            if (answer.Status() != kPicked) {
+            if (!sys::PickedOrTypedPoint(answer, &p)) {
+                if (answer.Status() == 2) {
+                    sys::RefuseTypedPoint(L"指定下一点", answer.TypedText());
+                    continue;
+                }
                 cancelled = true;
                 break;
             }
-            answer.GetPoint(p);
-            preview.AddPoint(sys::PlanPoint(p));
+            preview.AddPoint(p);
             if (counted) break;
         }
         std::vector<sys::PolyVertex>& path = node->fields.path;
@@ -159,12 +161,9 @@ void JieDianZhuanHu() {
     const auto [minX, maxX] = SectionXRange(node.fields.outline.GetPolyVertices());
     CZQGj_Jig preview(path[k], path[k + 1], minX, maxX);
     sys::PromptPointResult answer;
-    editor->GetPoint(answer, L"指定弧度", &preview);
-    sys::Point3d m;
-    answer.GetPoint(m);
-    const sys::Point2d middle = sys::PlanPoint(m);
-    const std::optional<double> bulge =
-        NodePieceBulge(path[k].point, answer.Status() == kPicked ? &middle : nullptr, path[k + 1].point);
+    sys::Point2d middle;
+    const bool through = sys::AskPoint(*editor, L"指定弧度", &preview, answer, &middle);
+    const std::optional<double> bulge = NodePieceBulge(path[k].point, through ? &middle : nullptr, path[k + 1].point);
     if (bulge) {
         path[k].bulge = static_cast<float>(*bulge);
         node.planFill.Free();

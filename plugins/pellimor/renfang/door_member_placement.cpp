@@ -27,12 +27,12 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace pellimor {
 namespace {
 
-constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kLeftArrow = 37, kRightArrow = 39, kSpace = 32;
 constexpr int kPlanView = 0;
@@ -77,9 +77,8 @@ void CMKDaYang_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
 }
 
 int EvaluatePlacementPick(const sys::PromptPointResult& answer, CMKDaYang_Jig& jig) {
-    if (answer.Status() == kPicked) {
-        sys::Point3d p;
-        answer.GetPoint(p);
+    sys::Point2d p;
+    if (sys::PickedOrTypedPoint(answer, &p)) {
         if (jig.member != nullptr) (jig.pointCount == 0 ? jig.member->fields.start : jig.member->fields.end) = {p.x, p.y};
         ++jig.pointCount;
         return 1;

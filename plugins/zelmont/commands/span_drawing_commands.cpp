@@ -23,6 +23,7 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -139,24 +140,20 @@ void OnMBBDrawPT() {
         bool endCommand = false;
         while (true) {
             sys::PromptPointResult start;
-            editor->GetPoint(start, L"指定梁跨起点", &jig);
-            if (start.Status() != 1) {
+            sys::Point2d p;
+            if (!sys::AskPoint(*editor, L"指定梁跨起点", &jig, start, &p)) {
                 endCommand = jig.spans.empty();
                 break;
             }
-            sys::Point3d p;
-            start.GetPoint(p);
-            jig.AddPoint({p.x, p.y});
+            jig.AddPoint(p);
             sys::PromptPointResult end;
-            editor->GetPoint(end, L"指定梁跨终点", &jig);
-            if (end.Status() != 1) {
+            if (!sys::AskPoint(*editor, L"指定梁跨终点", &jig, end, &p)) {
                 jig.rubber = false;
                 jig.spans.pop_back();
                 endCommand = jig.spans.empty();
                 break;
             }
-            end.GetPoint(p);
-            jig.AddPoint({p.x, p.y});
+            jig.AddPoint(p);
             jig.CloseSpan();
         }
         if (endCommand) break;

@@ -18,6 +18,7 @@
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
@@ -55,9 +56,14 @@ std::vector<sys::Point2d> PickWallPoints(sys::Editor& editor, CQiang_Jig& jig) {
         sys::PromptPointResult result;
         editor.GetPoint(result, jig.fixedCount == 0 ? L"指定起点" : L"指定下一点[交点(J)]", &jig);
         verdict = HandleWallPointResult(result, jig);
-        if (result.Status() == kTyped) {
+        if (result.Status() == kTyped && verdict != 2) {
             const std::wstring text = result.TypedText();
-            if (text == L"J" || text == L"j") AddLineCrossing(editor, jig);
+            if (text == L"J" || text == L"j") {
+                AddLineCrossing(editor, jig);
+            } else {
+                sys::RefuseTypedPoint(jig.fixedCount == 0 ? L"指定起点" : L"指定下一点", text);
+                verdict = 2;
+            }
         }
     }
     if (jig.points.size() == static_cast<std::size_t>(jig.fixedCount) + 1) jig.points.pop_back();
@@ -83,10 +89,11 @@ void StoreWall(sys::Database& database, CQiangGouJian& wall) {
 
 int HandleWallPointResult(const sys::PromptPointResult& result, CQiang_Jig& jig) {
     switch (result.Status()) {
-    case kPicked: {
-        sys::Point3d p;
-        result.GetPoint(p);
-        jig.AddPoint(sys::Point2d(p.x, p.y));
+    case kPicked:
+    case kTyped: {
+        sys::Point2d p;
+        if (!sys::PickedOrTypedPoint(result, &p)) return 0;
+        jig.AddPoint(p);
         return 2;
     }
     case kKey:

@@ -17,8 +17,8 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -71,15 +71,14 @@ void CmdDrawColumnWall() {
     if (c.database == nullptr || c.editor == nullptr) return;
     c.editor->SetStandardView(0);
     sys::PromptPointResult first;
-    c.editor->GetPointPlain(first, L"指定起始点");
-    if (first.Status() != kPicked) return;
+    sys::Point2d at;
+    if (!sys::AskPointPlain(*c.editor, L"指定起始点", first, &at)) return;
     CGGQ_Jig jig;
-    jig.points.emplace_back(sys::PlanPointOf(first), 0.0f);
+    jig.points.emplace_back(at, 0.0f);
     for (;;) {
         sys::PromptPointResult next;
-        c.editor->GetPoint(next, L"指定下一点", &jig);
-        if (next.Status() != kPicked) break;
-        jig.points.emplace_back(sys::PlanPointOf(next), 0.0f);
+        if (!sys::AskPoint(*c.editor, L"指定下一点", &jig, next, &at)) break;
+        jig.points.emplace_back(at, 0.0f);
     }
     const std::vector<sys::PolyVertex> outline = ColumnWallOutline(jig.points);
     if (outline.empty()) return;
@@ -91,16 +90,15 @@ void CmdDrawCircularColumnWall() {
     if (c.database == nullptr || c.editor == nullptr) return;
     c.editor->SetStandardView(0);
     sys::PromptPointResult centreAnswer;
-    c.editor->GetPointPlain(centreAnswer, L"指定圆心");
-    if (centreAnswer.Status() != kPicked) return;
-    const sys::Point2d centre = sys::PlanPointOf(centreAnswer);
+    sys::Point2d centre;
+    if (!sys::AskPointPlain(*c.editor, L"指定圆心", centreAnswer, &centre)) return;
     CGGQ_Jig jig;
     jig.points.emplace_back(centre, 1.0f);
     sys::PromptPointResult radiusAnswer;
     c.editor->GetPoint(radiusAnswer, L"指定半径", &jig);
     sys::Point2d second;
-    if (radiusAnswer.Status() == kPicked) {
-        second = sys::PlanPointOf(radiusAnswer);
+    // A typed "x,y" is a point on the circle; any other typed text is the radius.
+    if (sys::PickedOrTypedPoint(radiusAnswer, &second)) {
     } else if (radiusAnswer.Status() == kTyped) {
         const int value = TypedRadius(radiusAnswer.TypedText());
         if (value == 0) return;
@@ -150,9 +148,10 @@ void CmdArcColumnWallEdge() {
         const sys::PolyVertex end = wall->outline[static_cast<std::size_t>(d % n)];
         CQiangHu_Jig jig(1, start, end);
         sys::PromptPointResult through;
-        c.editor->GetPoint(through, L"指定弧度", &jig);
+        sys::Point2d on;
         double bulge = 0.0;
-        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, sys::PlanPointOf(through), end.point);
+        if (sys::AskPoint(*c.editor, L"指定弧度", &jig, through, &on))
+            bulge = SnapArcBulge(start.point, on, end.point);
         start.bulge = static_cast<float>(bulge);
         wall->lockHatch.Free();
     }

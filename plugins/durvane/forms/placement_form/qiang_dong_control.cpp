@@ -19,6 +19,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
@@ -169,19 +170,14 @@ void CmdPlaceQiangDong() {
     if (database == nullptr || editor == nullptr) return;
     CQiangDong_Jig jig;
     sys::PromptPointResult first;
-    editor->GetPoint(first, L"选择洞口起点", &jig);
-    if (first.Status() != 1) return;
-    sys::Point3d p3;
-    first.GetPoint(p3);
-    const sys::Point2d start(p3.x, p3.y);
+    sys::Point2d start;
+    if (!sys::AskPoint(*editor, L"选择洞口起点", &jig, first, &start)) return;
     jig.points.push_back(start);
     sys::PromptPointResult second;
-    editor->GetPoint(second, L"选择洞口终点", &jig);
+    sys::Point2d end;
+    const bool ended = sys::AskPoint(*editor, L"选择洞口终点", &jig, second, &end);
     jig.points.pop_back();
-    if (second.Status() != 1) return;
-    sys::Point3d q3;
-    second.GetPoint(q3);
-    const sys::Point2d end(q3.x, q3.y);
+    if (!ended) return;
     jig.points = {start, end};
 
     std::vector<FoundSegment> found;

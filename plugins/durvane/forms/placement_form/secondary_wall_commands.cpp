@@ -28,6 +28,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
@@ -141,16 +142,18 @@ void CmdDrawSecondaryWall() {
     if (database == nullptr || editor == nullptr) return;
     editor->SetStandardView(0);
     sys::PromptPointResult first;
-    editor->GetPointPlain(first, L"指定起点");
-    if (first.Status() != kPicked) return;
+    sys::Point2d start;
+    if (!sys::AskPointPlain(*editor, L"指定起点", first, &start)) return;
     const GroupTexts texts = ReadGroup();
     const std::int32_t width = LeadingInteger(texts.width);
     CQiang_Jig jig(width, false);
-    jig.AddPoint(sys::PlanPointOf(first));
+    jig.AddPoint(start);
     while (jig.fixedCount < 2) {
         sys::PromptPointResult next;
         editor->GetPoint(next, L"指定终点", &jig);
-        if (HandleWallPointResult(next, jig) == 1) break;
+        const int verdict = HandleWallPointResult(next, jig);
+        if (verdict == 1) break;
+        if (verdict == 0 && next.Status() == kTyped) sys::RefuseTypedPoint(L"指定终点", next.TypedText());
     }
     if (jig.fixedCount < 2) return;
     if (jig.points.size() > 2) jig.points.resize(2);
@@ -255,9 +258,9 @@ void CmdArcSecondaryWall() {
         const sys::PolyVertex end = wall->path[1].vertex;
         CQiangHu_Jig jig(wall->width, start, end);
         sys::PromptPointResult through;
-        editor->GetPoint(through, L"指定弧度", &jig);
+        sys::Point2d on;
         double bulge = 0.0;
-        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, sys::PlanPointOf(through), end.point);
+        if (sys::AskPoint(*editor, L"指定弧度", &jig, through, &on)) bulge = SnapArcBulge(start.point, on, end.point);
         // The bar items stay where they were against the wall's corners.
         ErCiCGGQiangGj::ItemAnchors anchors;
         wall->SaveItemAnchors(anchors);

@@ -1,5 +1,7 @@
 // Laying slabs out by drawing: the number counter, the outline from clicks under the jig, and
 // each slab made in its own transaction on the current floor with the panel's values.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "plugins/gravik/commands/ban_draw_jig.h"
@@ -123,6 +125,24 @@ TEST_F(SlabDrawing, ClicksAndARightClickMakeOneSlabPerTransaction) {
     EXPECT_EQ(host.editor.prompts[1], L"指定下一点");
     EXPECT_TRUE(host.editor.withJig[1]);
     EXPECT_EQ(host.app.prompts[0], L"左键点击指定端点，右键结束");
+}
+
+// Corners typed as absolute "x,y" make the slab that picks there make, a text that is no
+// point named and asked again: a 3000 by 2000 rectangle from the origin.
+TEST_F(SlabDrawing, TypedCornersAreTakenAsPicks) {
+    host.editor.Type(L"0,0");
+    host.editor.Type(L"3000,0");
+    host.editor.Type(L"W300");
+    host.editor.Type(L"3000,2000");
+    host.editor.Pick(0, 2000);
+    host.editor.End();
+    DrawSlabs();
+    const std::vector<Gravik*> slabs = Slabs();
+    ASSERT_EQ(slabs.size(), 1u);
+    EXPECT_EQ(Points(slabs[0]->Outline()), (std::vector<sys::Point2d>{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}}));
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"指定下一点：“W300”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
 }
 
 TEST_F(SlabDrawing, CancellingTheFirstPointLeavesTheWorkList) {

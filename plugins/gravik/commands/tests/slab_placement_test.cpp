@@ -156,6 +156,16 @@ TEST_F(Placement, APointPlacesTheBayAroundItButNotOverASlab) {
     EXPECT_EQ(ModuleSlabLayoutSettings().numberPattern, L"B2+#") << "a refused slab takes no number";
 }
 
+// A point typed inside a bay places its slab as a pick there; the cursor, far off, counts for
+// nothing.
+TEST_F(Placement, ATypedPointPlacesTheBayAroundIt) {
+    Grid({0, 3000, 6000}, {0, 3000});
+    host.editor.Type(L"4000,1000");
+    PlaceSlabAtPoint();
+    ASSERT_EQ(Slabs().size(), 1u);
+    EXPECT_EQ(Slabs()[0]->Outline()[0].point, sys::Point2d(3000 + kHalf, kHalf));
+}
+
 TEST_F(Placement, AFailingRegionServiceEndsThePointPlacement) {
     host.editor.region = [](const sys::Point2d&, std::vector<sys::Point2d>&) -> bool { throw "err"; };
     host.editor.Pick(1000, 1000);

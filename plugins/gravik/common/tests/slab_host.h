@@ -33,20 +33,23 @@ namespace gravik::testing {
 using durvane::testing::TestDatabase;
 using durvane::testing::TestFloor;
 
-// Point prompts answered in order: a point is picked (status 1), anything else ends with
-// the status given (a right click: -1); past the script every prompt is cancelled.
+// Point prompts answered in order: a point is picked (status 1), a text typed (status 2, the
+// cursor far off), anything else ends with the status given (a right click: -1); past the
+// script every prompt is cancelled.
 class ScriptedEditor final : public korvath::testing::NullEditor {
 public:
     struct Answer {
         int status;
         sys::Point3d point;
+        std::wstring text;
     };
     std::deque<Answer> script;
     std::vector<std::wstring> prompts;
     std::vector<bool> withJig;
 
-    void Pick(double x, double y) { script.push_back({1, sys::Point3d(x, y, 0)}); }
-    void End() { script.push_back({-1, {}}); }
+    void Pick(double x, double y) { script.push_back({1, sys::Point3d(x, y, 0), {}}); }
+    void Type(const std::wstring& text) { script.push_back({2, sys::Point3d(-99999, -99999, 0), text}); }
+    void End() { script.push_back({-1, {}, {}}); }
 
     sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig* jig) override {
         withJig.push_back(jig != nullptr);
@@ -208,12 +211,12 @@ private:
     std::vector<sys::CadEntry*> pickedArray_;
     sys::PromptPointResult& Next(sys::PromptPointResult& out, const wchar_t* prompt) {
         prompts.emplace_back(prompt != nullptr ? prompt : L"");
-        Answer a{-2, {}};
+        Answer a{-2, {}, {}};
         if (!script.empty()) {
             a = script.front();
             script.pop_front();
         }
-        out = sys::PromptPointResult(a.status, L"", 0, a.point, sys::Point2d());
+        out = sys::PromptPointResult(a.status, a.text.c_str(), 0, a.point, sys::Point2d());
         return out;
     }
 };

@@ -1,6 +1,7 @@
 // The placement commands driven by scripted answers at their prompts: the base point moved by
 // the space bar, F1's two points, the two-point hexagon through its corners, and the jig's
 // preview at the cursor.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -100,10 +101,38 @@ TEST_F(CapPlacement, F1GivesTheDirectionByTwoPointsForOnePlacement) {
     editor.answers = {Pick(0, 0), Key(112), Pick(0, 0), Cancel()};
     PlaceThreePileCap();
     EXPECT_EQ(database.placed.size(), 3u);
-    // A typed text at the insertion prompt ends it too; another key asks again.
-    editor.answers = {Key('A'), {2, 0, 0, 0}, Pick(0, 0)};
+    // Another key, and a typed text that is no point, ask again: the pick after them places.
+    editor.answers = {Key('A'), Typed(L""), Typed(L"P1"), Pick(0, 0)};
     PlaceThreePileCap();
-    EXPECT_EQ(database.placed.size(), 3u);
+    EXPECT_EQ(database.placed.size(), 4u);
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"指定插入点：“P1”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
+}
+
+// Points typed as absolute "x,y" place as picks there would, the cursor far off left aside:
+// at the insertion prompt, at F1's two points (from (2000, 1000) toward (2000, 3000): a
+// quarter turn) and at the two corners of a hexagon 3000 across its corners, whose corners
+// (0, 0) and (3000, 0) give an edge of 3000 / 2 = 1500 as picks there do.
+TEST_F(CapPlacement, TypedPointsAreTakenAsPicks) {
+    editor.answers = {Typed(L"1000,2000"), Key(112), Typed(L"2000,1000"), Typed(L"2000,3000"), Cancel()};
+    PlaceThreePileCap();
+    ASSERT_EQ(database.placed.size(), 2u);
+    EXPECT_EQ(database.placed[0].position.x, 1000);
+    EXPECT_EQ(database.placed[0].position.y, 2000);
+    EXPECT_EQ(database.placed[1].position.x, 2000);
+    EXPECT_EQ(database.placed[1].position.y, 1000);
+    EXPECT_NEAR(database.placed[1].angle, std::numbers::pi / 2, 1e-12);
+
+    editor.answers = {Typed(L"0,0"), Typed(L"x"), Typed(L"3000,0"), Cancel()};
+    PlaceHexagonalCapByTwoPoints();
+    ASSERT_EQ(database.placed.size(), 3u);
+    EXPECT_EQ(database.placed[2].edgeLength, 1500);
+    EXPECT_NEAR(database.placed[2].position.x, 749.93, 0.01);
+    EXPECT_NEAR(database.placed[2].position.y, -1299.08, 0.01);
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"指定第二点：“x”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
 }
 
 TEST_F(CapPlacement, AHexagonalCapTurnsItsBasePointRoundItsCorners) {

@@ -82,6 +82,18 @@ TEST_F(IrregularCapCommand, ThreePointsClickedClockwiseRunCounterClockwiseFromTh
     EXPECT_EQ(editor.prompts.back(), L"拾取承台边点");
 }
 
+// Edge points typed as absolute "x,y" go in as the clicks would; a text that is no point is
+// asked again.
+TEST_F(IrregularCapCommand, TypedPointsAreTakenAsClicks) {
+    editor.cadStatus = 3;
+    editor.cadKey = 32;
+    editor.answers = {Typed(L"0,0"), Typed(L"0,1000"), Typed(L"1000"), Typed(L"1000,0"), Key(13)};
+    PlaceIrregularCap();
+    ASSERT_EQ(database.placed.size(), 1u);
+    EXPECT_EQ(Coordinates(database.placed[0].outline),
+              (std::vector<std::vector<double>>{{0, 1000}, {0, 0}, {1000, 0}}));
+}
+
 TEST_F(IrregularCapCommand, NothingIsMadeFromTooFewPointsAnotherKeyOrAnotherItem) {
     editor.cadStatus = 3;
     editor.cadKey = 32;

@@ -16,16 +16,19 @@
 
 namespace haldric::placementtest {
 
-// One answer at a prompt: a picked point (status 1), a key (status 3, with the point under
-// the cursor) or a cancel (status 0).
+// One answer at a prompt: a picked point (status 1), a typed text (status 2, with the point
+// under the cursor far off), a key (status 3, with the point under the cursor) or a cancel
+// (status 0).
 struct Answer {
     int status;
     int key;
     double x, y;
+    std::wstring text;
 };
-inline Answer Pick(double x, double y) { return {1, 0, x, y}; }
-inline Answer Key(int key, double x = 0, double y = 0) { return {3, key, x, y}; }
-inline Answer Cancel() { return {0, 0, 0, 0}; }
+inline Answer Pick(double x, double y) { return {1, 0, x, y, {}}; }
+inline Answer Typed(const wchar_t* text) { return {2, 0, -70000, -70000, text}; }
+inline Answer Key(int key, double x = 0, double y = 0) { return {3, key, x, y, {}}; }
+inline Answer Cancel() { return {0, 0, 0, 0, {}}; }
 
 class ScriptedEditor final : public korvath::testing::NullEditor {
 public:
@@ -52,7 +55,7 @@ public:
         lastJig = jig;
         Answer a = answers.empty() ? Cancel() : answers.front();
         if (!answers.empty()) answers.pop_front();
-        out = sys::PromptPointResult(a.status, nullptr, a.key, sys::Point3d(a.x, a.y, 0), sys::Point2d());
+        out = sys::PromptPointResult(a.status, a.text.c_str(), a.key, sys::Point3d(a.x, a.y, 0), sys::Point2d());
         return out;
     }
     void SetStandardView(int number) override { standardView = number; }

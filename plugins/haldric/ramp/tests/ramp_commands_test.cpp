@@ -1,6 +1,7 @@
 // The ramp commands driven by a scripted editor: the outline clicked (clockwise, with an
 // arc, a space first, a right click at an arc's end), and the slope line over a ramp found
 // near its second point, with the bulge of a curved outline taken over.
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -27,10 +28,13 @@ namespace {
 struct Answer {
     int status, key;
     double x, y;
+    std::wstring text;
 };
-Answer Pick(double x, double y) { return {1, 0, x, y}; }
-Answer Space() { return {3, 32, 0, 0}; }
-Answer RightClick() { return {0, 0, 0, 0}; }
+Answer Pick(double x, double y) { return {1, 0, x, y, {}}; }
+Answer Space() { return {3, 32, 0, 0, {}}; }
+Answer RightClick() { return {0, 0, 0, 0, {}}; }
+// A text typed with the cursor far off.
+Answer Typed(const wchar_t* text) { return {2, 0, -40000, -40000, text}; }
 
 class Editor final : public korvath::testing::NullEditor {
 public:
@@ -62,7 +66,7 @@ private:
     sys::PromptPointResult& Next(sys::PromptPointResult& out) {
         const Answer a = answers.empty() ? RightClick() : answers.front();
         if (!answers.empty()) answers.pop_front();
-        out = sys::PromptPointResult(a.status, nullptr, a.key, sys::Point3d(a.x, a.y, 0), sys::Point2d());
+        out = sys::PromptPointResult(a.status, a.text.c_str(), a.key, sys::Point3d(a.x, a.y, 0), sys::Point2d());
         return out;
     }
 };
@@ -116,7 +120,13 @@ public:
 class App final : public korvath::testing::NullApplication {
 public:
     sys::Document* document = nullptr;
+    // What the commands showed on the prompt line, in order.
+    std::vector<std::wstring> prompts;
     sys::Document* GetDocument() override { return document; }
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
 };
 
 class RampCommands : public ::testing::Test {
@@ -166,6 +176,29 @@ TEST_F(RampCommands, AClockwiseOutlineWithAnArcIsStoredCounterClockwiseAsPDB_1) 
     EXPECT_EQ(ramp->outline[2].bulge, 0.0f);
     EXPECT_TRUE(ramp->centreLine.empty());
     EXPECT_TRUE(ramp->trackPoints.empty());
+}
+
+// The same outline typed as absolute "x,y", the arc's points too, makes the same ramp as the
+// picks; a text that is no point is named and the point asked again.
+TEST_F(RampCommands, TypedOutlinePointsAreTakenAsPicks) {
+    editor.answers = {Typed(L"0,0"), Typed(L"0,3000"), Space(), Typed(L"3000,4000"), Typed(L"6000"),
+                      Typed(L"6000,3000"), Typed(L"abc"), Typed(L"6000,0"), RightClick()};
+    OnFangZhiPDB();
+    CPaoDao_GouJian* ramp = OnlyRamp();
+    ASSERT_NE(ramp, nullptr);
+    ASSERT_EQ(ramp->outline.size(), 4u);
+    EXPECT_DOUBLE_EQ(ramp->outline[0].point.x, 6000);
+    EXPECT_DOUBLE_EQ(ramp->outline[0].point.y, 0);
+    EXPECT_DOUBLE_EQ(ramp->outline[1].point.x, 6000);
+    EXPECT_DOUBLE_EQ(ramp->outline[1].point.y, 3000);
+    EXPECT_DOUBLE_EQ(ramp->outline[3].point.x, 0);
+    EXPECT_DOUBLE_EQ(ramp->outline[3].point.y, 0);
+    EXPECT_GT(ramp->outline[1].bulge, 0.0f);
+    const std::vector<std::wstring>& shown = app.prompts;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), L"指定弧线终点：“6000”不是坐标，请输入 x,y（毫米）或点取"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(),
+                         L"指定坡道轮廓点或[空格]三点定弧：“abc”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
 }
 
 TEST_F(RampCommands, ARightClickAtAnArcsEndKeepsThePointsAndTwoPointsMakeNothing) {

@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -22,28 +23,20 @@ namespace {
 constexpr int kHintArcBeam = 25;
 constexpr int kHintClear = 23;
 
-bool PointOf(const sys::PromptPointResult& answer, sys::Point2d* out) {
-    if (answer.Status() != 1) return false;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    *out = sys::Point2d(p.x, p.y);
-    return true;
-}
-
 // Spans until a start or an end is not answered with a point.
 std::vector<std::vector<sys::Point2d>> PickSpans(sys::Editor& editor) {
     std::vector<std::vector<sys::Point2d>> spans;
     for (;;) {
         sys::PromptPointResult answer;
         sys::Point2d start;
-        if (!PointOf(editor.GetPointPlain(answer, L"指定梁跨起点"), &start)) break;
+        if (!sys::AskPointPlain(editor, L"指定梁跨起点", answer, &start)) break;
         const sys::Point3d base = start.ToPoint3d();
         sys::Point2d end;
-        if (!PointOf(editor.GetPointFrom(answer, L"指定梁跨终点", &base), &end)) break;
+        if (!sys::AskPointFrom(editor, L"指定梁跨终点", &base, answer, &end)) break;
         ArcPickJig jig(start, end);
         std::vector<sys::Point2d> span{start, end};
         sys::Point2d onArc;
-        if (PointOf(editor.GetPoint(answer, L"指定弧跨上的点", &jig), &onArc)) span.push_back(onArc);
+        if (sys::AskPoint(editor, L"指定弧跨上的点", &jig, answer, &onArc)) span.push_back(onArc);
         spans.push_back(std::move(span));
     }
     return spans;

@@ -19,6 +19,7 @@
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -38,12 +39,7 @@ constexpr double kTextMargin = 2500.0;
 
 bool AskPoint(sys::Editor& editor, const wchar_t* prompt, PTPickJig& jig, sys::Point2d* out) {
     sys::PromptPointResult answer;
-    editor.GetPoint(answer, prompt, &jig);
-    if (answer.Status() != 1) return false;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    *out = sys::Point2d(p.x, p.y);
-    return true;
+    return sys::AskPoint(editor, prompt, &jig, answer, out);
 }
 
 // Runs of points until the start of a run is not answered with a point.

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/footing/zrd_foot_jig.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/host_editor.h"
@@ -16,7 +16,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kPicked = 1;
 constexpr int kTyped = 2;
 constexpr int kKey = 3;
 constexpr double kRadiansPerDegree = 0.01745329238474369;
@@ -47,9 +46,14 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
         const std::wstring prompt = std::wstring(L"指定点【") + (jig.rotating ? L"旋转" : L"正常") + L"】";
         sys::PromptPointResult answer;
         editor.GetPoint(answer, prompt.c_str(), &jig);
-        if (answer.Status() == kPicked) {
-            jig.AddPoint(PlanPointOf(answer));
+        sys::Point2d at;
+        if (sys::PickedOrTypedPoint(answer, &at)) {
+            jig.AddPoint(at);
             return true;
+        }
+        if (answer.Status() == kTyped) {
+            sys::RefuseTypedPoint(prompt.c_str(), answer.TypedText());
+            continue;
         }
         if (answer.Status() != kKey) return false;
         if (answer.Key() == kFootingNextInsertionKey) {
@@ -62,25 +66,29 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
     }
 }
 
-// A typed angle in degrees or the direction from the placed point to a picked one.
+// A typed angle in degrees or the direction from the placed point to a picked one, or to one
+// typed as "x,y".
 bool PickRotation(sys::Editor& editor, Jig& jig) {
     sys::PromptPointResult answer;
     editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
+    sys::Point2d towards;
+    if (sys::PickedOrTypedPoint(answer, &towards)) {
+        SetPlanRotation(jig.footing->params, (towards - jig.lastPoint).Normalized().Angle());
+        return true;
+    }
     if (answer.Status() == kTyped && !answer.TypedText().empty()) {
         const std::wstring text = answer.TypedText();
         SetPlanRotation(jig.footing->params, sys::ParseDouble(text.c_str()) * kRadiansPerDegree);
         return true;
     }
-    if (answer.Status() != kPicked) return false;
-    SetPlanRotation(jig.footing->params, (PlanPointOf(answer) - jig.lastPoint).Normalized().Angle());
-    return true;
+    return false;
 }
 
 bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
     sys::PromptPointResult answer;
-    editor.GetPoint(answer, prompt, &jig);
-    if (answer.Status() != kPicked) return false;
-    jig.AddPoint(PlanPointOf(answer));
+    sys::Point2d at;
+    if (!sys::AskPoint(editor, prompt, &jig, answer, &at)) return false;
+    jig.AddPoint(at);
     return true;
 }
 

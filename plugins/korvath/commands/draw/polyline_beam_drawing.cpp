@@ -17,6 +17,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -39,18 +40,16 @@ enum class PathEnd { kDone, kEscaped, kNoStart };
 
 PathEnd PickPath(sys::Editor& editor, ZrdFoucs::ZrdFoucsJig& jig) {
     sys::PromptPointResult answer;
-    editor.GetPointPlain(answer, L"指定绘制起点");
-    if (answer.Status() != 1) return PathEnd::kNoStart;
-    sys::Point3d p;
-    answer.GetPoint(p);
-    jig.AddPoint(sys::Point2d(p.x, p.y));
+    sys::Point2d p;
+    if (!sys::AskPointPlain(editor, L"指定绘制起点", answer, &p)) return PathEnd::kNoStart;
+    jig.AddPoint(p);
     for (;;) {
-        editor.GetPoint(answer, L"指定绘制下一点", &jig);
-        if (answer.Status() == 3 && answer.Key() == kEscape) return PathEnd::kEscaped;
-        if (answer.Status() != 1) return PathEnd::kDone;
-        answer.GetPoint(p);
+        if (!sys::AskPoint(editor, L"指定绘制下一点", &jig, answer, &p)) {
+            if (answer.Status() == 3 && answer.Key() == kEscape) return PathEnd::kEscaped;
+            return PathEnd::kDone;
+        }
         // A point on top of an earlier one is refused by the jig and simply asked again.
-        jig.AddPoint(sys::Point2d(p.x, p.y));
+        jig.AddPoint(p);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -90,7 +91,10 @@ void RoofDrawCommand() {
             const std::wstring prompt = PointPrompt(fixed, offset);
             sys::PromptPointResult answer;
             editor->GetPoint(answer, prompt.c_str(), &jig);
-            if (answer.Status() == kRoofDrawCommandTyped && fixed < 4) {
+            // A typed "x,y" is a corner; any other typed text an elevation.
+            sys::Point2d plan;
+            const bool corner = sys::PickedOrTypedPoint(answer, &plan);
+            if (!corner && answer.Status() == kRoofDrawCommandTyped && fixed < 4) {
                 std::wstring text = answer.TypedText();
                 std::size_t start = text.find_first_not_of(L" \t");
                 if (start != std::wstring::npos && (text[start] == L't' || text[start] == L'T')) {
@@ -102,10 +106,7 @@ void RoofDrawCommand() {
                 TypedRoofOffset(text, floorTop, &offset);
                 continue;
             }
-            if (answer.Status() != kRoofDrawCommandPicked) break;
-            sys::Point3d p;
-            answer.GetPoint(p);
-            const sys::Point2d plan(p.x, p.y);
+            if (!corner) break;
             int elevation = offset;
             if (fixed < 3) {
                 for (const ZrdRoof& other : existing) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "plugins/korvath/commands/draw/drawing_entities.h"
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
@@ -18,6 +17,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
@@ -27,7 +27,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kPileCapToolsPicked = 1;
 constexpr int kTyped = 2;
 constexpr int kPileCapToolsKey = 3;
 constexpr int kPileCapToolsSpace = 32;
@@ -59,14 +58,16 @@ bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insert
     for (;;) {
         sys::PromptPointResult answer;
         editor.GetPoint(answer, L"输入角度/指定插入点", jig);
-        if (answer.Status() == kTyped) {
+        // A typed "x,y" is the point the cap turns toward; any other typed text an angle.
+        sys::Point2d p;
+        const bool towards = sys::PickedOrTypedPoint(answer, &p);
+        if (!towards && answer.Status() == kTyped) {
             const std::wstring text = answer.TypedText();
             if (text.empty()) continue;
             *angle = PileCapAngleFromDegrees(std::wcstod(text.c_str(), nullptr));
             return true;
         }
-        if (answer.Status() != kPileCapToolsPicked) return false;
-        const sys::Point2d p = PlanPointOf(answer);
+        if (!towards) return false;
         const double dx = p.x - insertion.x, dy = p.y - insertion.y;
         const double length = std::hypot(dx, dy);
         const double a = length > 0.0 ? std::atan2(dy / length, dx / length) : 0.0;
@@ -82,7 +83,8 @@ template <class Jig, class Turn, class Placed>
 void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& placed) {
     for (;;) {
         sys::PromptPointResult answer;
-        editor.GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
+        const wchar_t* const prompt = jig.rotating ? L"指定点【旋转】" : L"指定点【正常】";
+        editor.GetPoint(answer, prompt, &jig);
         if (FormGone()) return;
         if (IsKey(answer, kPileCapToolsSpace)) {
             jig.NextBasePoint();
@@ -92,8 +94,12 @@ void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& pl
             jig.rotating = true;
             continue;
         }
-        if (answer.Status() != kPileCapToolsPicked) break;
-        const sys::Point2d at = PlanPointOf(answer);
+        sys::Point2d at;
+        if (!sys::PickedOrTypedPoint(answer, &at)) {
+            if (answer.Status() != kTyped) break;
+            sys::RefuseTypedPoint(prompt, answer.TypedText());
+            continue;
+        }
         jig.AddPoint(at);
         if (jig.rotating) {
             double angle = 0.0;
@@ -185,19 +191,21 @@ void PileBeamDraw(PileBeamSettings& record) {
     ZrdPileBeam::ZrdPileBeamJig jig(&cap);
     for (;;) {
         sys::PromptPointResult first;
-        editor->GetPointPlain(first, L"指定起点");
+        sys::Point2d at;
+        const bool started = sys::AskPointPlain(*editor, L"指定起点", first, &at);
         if (FormGone()) return;
-        if (first.Status() != kPileCapToolsPicked) break;
-        jig.SetPoint(PlanPointOf(first));
+        if (!started) break;
+        jig.SetPoint(at);
         sys::PromptPointResult second;
+        bool ended = false;
         for (;;) {
-            editor->GetPoint(second, L"指定终点", &jig);
+            ended = sys::AskPoint(*editor, L"指定终点", &jig, second, &at);
             if (FormGone()) return;
-            if (!IsKey(second, kPileCapToolsSpace)) break;
+            if (ended || !IsKey(second, kPileCapToolsSpace)) break;
             jig.NextAlignment();
         }
-        if (second.Status() != kPileCapToolsPicked) break;
-        jig.SetPoint(PlanPointOf(second));
+        if (!ended) break;
+        jig.SetPoint(at);
         if (!jig.Finish()) continue;
         AppendCopy(cap);
         CurrentPileEntry() = PileListEntry(record);
@@ -224,15 +232,16 @@ void PileCapCornersCommand() {
     ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kTwoCorners, &cap);
     for (;;) {
         sys::PromptPointResult first;
-        editor->GetPointPlain(first, L"指定起点");
+        sys::Point2d at;
+        const bool started = sys::AskPointPlain(*editor, L"指定起点", first, &at);
         if (FormGone()) return;
-        if (first.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(PlanPointOf(first));
+        if (!started) break;
+        jig.AddPoint(at);
         sys::PromptPointResult second;
-        editor->GetPoint(second, L"指定终点", &jig);
+        const bool ended = sys::AskPoint(*editor, L"指定终点", &jig, second, &at);
         if (FormGone()) return;
-        if (second.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(PlanPointOf(second));
+        if (!ended) break;
+        jig.AddPoint(at);
         if (!jig.Finish()) continue;
         Send(PileForm::kReadCapTexts, &record);
         cap.params.name = record.name;
@@ -263,13 +272,12 @@ void PileCageCornersCommand() {
     ZrdPileCage::ZrdPileCageJig jig(ZrdPileCage::ZrdPileCageJig::kTwoCorners, &cage);
     for (;;) {
         sys::PromptPointResult first;
-        editor->GetPointPlain(first, L"指定起点");
-        if (first.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(PlanPointOf(first));
+        sys::Point2d at;
+        if (!sys::AskPointPlain(*editor, L"指定起点", first, &at)) break;
+        jig.AddPoint(at);
         sys::PromptPointResult second;
-        editor->GetPoint(second, L"指定终点", &jig);
-        if (second.Status() != kPileCapToolsPicked) break;
-        jig.AddPoint(PlanPointOf(second));
+        if (!sys::AskPoint(*editor, L"指定终点", &jig, second, &at)) break;
+        jig.AddPoint(at);
         if (!jig.Finish()) continue;
         if (FormGone()) break;
         Send(PileForm::kReadCageAdvance, &record);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -25,10 +26,13 @@ struct Answer {
     int status;
     int key;
     sys::Point3d point;
+    std::wstring text;
 };
 
-Answer At(double x, double y) { return {kPicked, 0, sys::Point3d(x, y, 0)}; }
-Answer Key(int key) { return {kKey, key, {}}; }
+Answer At(double x, double y) { return {kPicked, 0, sys::Point3d(x, y, 0), {}}; }
+Answer Key(int key) { return {kKey, key, {}, {}}; }
+// A text typed with the cursor far off.
+Answer Typed(const wchar_t* text) { return {2, 0, sys::Point3d(-50000, -50000, 0), text}; }
 
 class ScriptedEditor final : public testing::NullEditor {
 public:
@@ -53,7 +57,7 @@ private:
         }
         const Answer a = answers.front();
         answers.pop_front();
-        out = sys::PromptPointResult(a.status, L"", a.key, a.point, {});
+        out = sys::PromptPointResult(a.status, a.text.c_str(), a.key, a.point, {});
         return out;
     }
 };
@@ -100,6 +104,25 @@ TEST(PlaceStripFootings, ASegmentShorterThanAHundredEndsTheCommandKeepingTheFoot
     EXPECT_EQ(PlaceStripFootings(editor, source, nullptr), 1);
     EXPECT_EQ(host.floor.entities.size(), 1u);
     EXPECT_EQ(editor.answers.size(), 2u) << "nothing is asked after the short segment";
+}
+
+// Ends typed as absolute "x,y" lay the footing along them as picks would, the cursor far off
+// left aside; a text that is no point is named and the end asked again, and the space key
+// still steps the section line. Typed ends 60 apart make a segment shorter than 100, which
+// ends the command as picks there would.
+TEST(PlaceStripFootings, TypedEndsAreTakenAsPicks) {
+    testing::HostFixture host;
+    ScriptedEditor editor;
+    editor.answers = {Typed(L"0,0"), Typed(L"W300"), Key(32), Typed(L"8000,0"), Typed(L"0,3000"),
+                      Typed(L"60,3000"), At(0, 0)};
+    Source source;
+    EXPECT_EQ(PlaceStripFootings(editor, source, nullptr), 1);
+    EXPECT_EQ(host.floor.entities.size(), 1u);
+    EXPECT_EQ(editor.answers.size(), 1u) << "nothing is asked after the short segment";
+    EXPECT_EQ(editor.anchors, (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"指定终点：“W300”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
 }
 
 } // namespace

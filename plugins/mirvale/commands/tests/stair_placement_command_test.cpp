@@ -34,6 +34,7 @@ struct Answer {
     int status = 1;
     sys::Point2d point;
     int key = 0;
+    std::wstring text;
 };
 
 class ScriptedEditor final : public korvath::testing::NullEditor {
@@ -56,7 +57,7 @@ public:
         if (answers.empty()) return out = sys::PromptPointResult();
         const Answer a = answers.front();
         answers.pop_front();
-        return out = sys::PromptPointResult(a.status, nullptr, a.key, {a.point.x, a.point.y, 0}, {});
+        return out = sys::PromptPointResult(a.status, a.text.c_str(), a.key, {a.point.x, a.point.y, 0}, {});
     }
     sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
                                           sys::PromptFilter filter) override {
@@ -177,9 +178,11 @@ public:
 
 class StairPlacementCommand : public ::testing::Test {
 protected:
-    void Click(double x, double y) { editor().answers.push_back({1, {x, y}, 0}); }
-    void Key(int key) { editor().answers.push_back({3, {}, key}); }
-    void Cancel() { editor().answers.push_back({0, {}, 0}); }
+    void Click(double x, double y) { editor().answers.push_back({1, {x, y}, 0, {}}); }
+    // A text typed with the cursor far off.
+    void Type(const wchar_t* text) { editor().answers.push_back({2, {-9000, -9000}, 0, text}); }
+    void Key(int key) { editor().answers.push_back({3, {}, key, {}}); }
+    void Cancel() { editor().answers.push_back({0, {}, 0, {}}); }
     ScriptedEditor& editor() { return app_.document.editor; }
     Database& database() { return app_.document.database; }
 
@@ -211,6 +214,23 @@ TEST_F(StairPlacementCommand, TwoCornersPlaceADoubleFlightStairAlongY) {
     EXPECT_EQ(editor().jigDraws, 1) << "the preview draws once the first corner is set";
 }
 
+// Corners typed as absolute "x,y" place the stair that picks there place, the cursor far off
+// left aside; a text that is no point asks the corner again.
+TEST_F(StairPlacementCommand, TypedCornersAreTakenAsPicks) {
+    Type(L"0,0");
+    Type(L"3000");
+    Type(L"3000,6000");
+    OnShuangPao();
+    CMirvale_SP* stair = database().Stair();
+    ASSERT_NE(stair, nullptr);
+    EXPECT_NEAR(stair->basePoint.x, 0, 1e-9);
+    EXPECT_NEAR(stair->basePoint.y, 0, 1e-9);
+    EXPECT_EQ(stair->TotalWidth(), 3000);
+    EXPECT_EQ(stair->stairLength, 6000);
+    EXPECT_EQ(editor().prompts, (std::vector<std::wstring>{L"指定楼梯第一个角点", L"指定楼梯第二个角点",
+                                                           L"指定楼梯第二个角点"}));
+}
+
 TEST_F(StairPlacementCommand, KeysBeforeTheSecondCornerTurnTheRunOrAreIgnored) {
     struct Case {
         std::vector<int> keys;
@@ -225,9 +245,9 @@ TEST_F(StairPlacementCommand, KeysBeforeTheSecondCornerTurnTheRunOrAreIgnored) {
     for (const Case& c : cases) {
         Application app;
         korvath::testing::ScopedAppInstance scope{&app};
-        app.document.editor.answers.push_back({1, {0, 0}, 0});
-        for (int key : c.keys) app.document.editor.answers.push_back({3, {}, key});
-        app.document.editor.answers.push_back({1, {3000, 6000}, 0});
+        app.document.editor.answers.push_back({1, {0, 0}, 0, {}});
+        for (int key : c.keys) app.document.editor.answers.push_back({3, {}, key, {}});
+        app.document.editor.answers.push_back({1, {3000, 6000}, 0, {}});
         OnShuangPao();
         CMirvale_SP* stair = app.document.database.Stair();
         ASSERT_NE(stair, nullptr);
@@ -255,12 +275,12 @@ TEST_F(StairPlacementCommand, CancelEscapeOrNoRiseAddNothing) {
         korvath::testing::ScopedAppInstance scope{&app};
         auto& answers = app.document.editor.answers;
         switch (variant) {
-        case 0: answers.push_back({0, {}, 0}); break;
-        case 1: answers = {{1, {0, 0}, 0}, {0, {}, 0}}; break;
-        case 2: answers = {{1, {0, 0}, 0}, {3, {}, 27}, {1, {3000, 6000}, 0}}; break;
+        case 0: answers.push_back({0, {}, 0, {}}); break;
+        case 1: answers = {{1, {0, 0}, 0, {}}, {0, {}, 0, {}}}; break;
+        case 2: answers = {{1, {0, 0}, 0, {}}, {3, {}, 27, {}}, {1, {3000, 6000}, 0, {}}}; break;
         case 3:
             app.document.database.floor.storeyHeight = 99;
-            answers = {{1, {0, 0}, 0}, {1, {3000, 6000}, 0}};
+            answers = {{1, {0, 0}, 0, {}}, {1, {3000, 6000}, 0, {}}};
             break;
         }
         OnJianDao();

@@ -2,6 +2,7 @@
 // the page's patterns, refused rectangles, a pit's slope offset from its raft, the pier
 // prompt's space and F1 keys, typed and picked angles, pier rectangles, bar notations read
 // from the drawing's texts, and outlines chained from drawing lines.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -77,6 +78,65 @@ TEST_F(MemberCommands, TwoPitsFromJSK1PlusAreJSK1AndJSK2AndTheBoxShowsJSK3Plus) 
     EXPECT_EQ(pits[0]->depth, 1500);
     EXPECT_EQ(panel.refreshed, 2);
     EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点", L"指定起点", L"指定终点", L"指定起点"}));
+}
+
+// Corners typed as absolute "x,y" make the members picks there make, the cursor (at the
+// origin) left aside: a pit 1000 by 1200 from (2000, 0), a pier 800 by 600 on (1000, 2000),
+// chamfers along (0, 0), (3000, 0), (3000, 2000). A text that is no point is named and the
+// corner asked again.
+TEST_F(MemberCommands, TypedCornersAreTakenAsPicks) {
+    Script({Answer::Typed(L"2000,0"), Answer::Typed(L"JSK"), Answer::Typed(L"3000,1200"), Answer::Cancel()});
+    EXPECT_EQ(PitRectangleLoop(editor, host.database, panel.Link()), 1);
+    const std::vector<ZrdCatch*> pits = Added<ZrdCatch>();
+    ASSERT_EQ(pits.size(), 1u);
+    std::vector<sys::Point2d> corners;
+    for (const CatchVertex& v : pits[0]->vertices) corners.push_back(v.point);
+    ASSERT_EQ(corners.size(), 4u);
+    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(), [](auto a, auto b) {
+        return a.x + a.y < b.x + b.y;
+    });
+    EXPECT_EQ(*low, sys::Point2d(2000, 0));
+    EXPECT_EQ(*high, sys::Point2d(3000, 1200));
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"指定终点：“JSK”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
+
+    Script({Answer::Typed(L"1800,2000"), Answer::Typed(L"1000,2600"), Answer::Cancel()});
+    EXPECT_EQ(PierRectangleLoop(editor, host.database, panel.Link()), 1);
+    const std::vector<ZrdZD*> piers = Added<ZrdZD>();
+    ASSERT_EQ(piers.size(), 1u);
+    EXPECT_EQ(piers[0]->length, 800);
+    EXPECT_EQ(piers[0]->width, 600);
+    EXPECT_EQ(piers[0]->insertPoint.x, 1000.0);
+    EXPECT_EQ(piers[0]->insertPoint.y, 2000.0);
+
+    RaftPanelLink link = panel.Link();
+    link.chamferTemplate = [this](ChamferTemplate& t) { t = panel.settings.chamfer; };
+    Script({Answer::Typed(L"0,0"), Answer::Typed(L"3000,0"), Answer::Typed(L"3000,2000"), Answer::Cancel(),
+            Answer::Cancel()});
+    EXPECT_EQ(PlaceChamferLoop(editor, host.database, link), 2);
+    const std::vector<ZrdDJ*> edges = Added<ZrdDJ>();
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_EQ(edges[0]->end.x, 3000.0);
+    EXPECT_EQ(edges[1]->start.x, 3000.0);
+    EXPECT_EQ(edges[1]->end.y, 2000.0);
+}
+
+// A pier's point typed as "x,y" places it as a pick; in rotation a typed "x,y" turns it toward
+// that point as a pick does (from (0, 0) toward (0, 1000): its x axis up), a plain number is
+// still an angle.
+TEST_F(MemberCommands, ATypedPointPlacesAndTurnsThePier) {
+    PierOf1200By800();
+    Script({Answer::Typed(L"5000,0"), Answer::Key(kF1), Answer::Typed(L"0,0"), Answer::Typed(L"0,1000"),
+            Answer::Cancel()});
+    EXPECT_EQ(PlacePiers(), 2);
+    const std::vector<ZrdZD*> piers = Added<ZrdZD>();
+    ASSERT_EQ(piers.size(), 2u);
+    EXPECT_NEAR(piers[0]->insertPoint.x, 5000.0, 1e-9);
+    EXPECT_NEAR(piers[0]->insertPoint.y, 0.0, 1e-9);
+    EXPECT_NEAR(piers[1]->xAxis.x, 0.0, 1e-9);
+    EXPECT_NEAR(piers[1]->xAxis.y, 1.0, 1e-9);
+    EXPECT_NEAR(piers[1]->insertPoint.x, 0.0, 1e-9);
 }
 
 TEST_F(MemberCommands, APitRectangleOf150By50EndsTheCommandWithoutAPit) {

@@ -63,6 +63,10 @@ public:
     void SetStandardView(int n) override { views.push_back(n); }
 
     void Pick(double x, double y) { points.emplace_back(1, nullptr, 0, sys::Point3d(x, y, 0), sys::Point2d()); }
+    // A text typed with the cursor far off.
+    void Type(const wchar_t* text) {
+        points.emplace_back(2, text, 0, sys::Point3d(-9000, -9000, 0), sys::Point2d());
+    }
     void Key() { points.emplace_back(3, nullptr, 13, sys::Point3d(), sys::Point2d()); }
     void Cancel() { points.emplace_back(); }
     void PickItem(sys::CadEntity* item) { items.emplace_back(1, nullptr, 0, sys::Matrix44(), sys::Point3d(), item); }
@@ -130,6 +134,24 @@ TEST_F(NodePlacement, AStartThreeMorePointsAndARightClickGiveAFourVertexPath) {
     EXPECT_EQ(editor.prompts[1], L"指定下一点");
     // The preview drew the node along the picks.
     EXPECT_FALSE(editor.preview.calls.empty());
+}
+
+// Points typed as absolute "x,y" go in as picks there; a text that is no point asks again.
+TEST_F(NodePlacement, TypedPointsAreTakenAsPicks) {
+    const auto detail = Detail(L"ZX1", 0);
+    editor.Type(L"0,0");
+    editor.Type(L"1000,0");
+    editor.Type(L"1000");
+    editor.Type(L"1000,1000");
+    editor.Cancel();
+    EXPECT_EQ(PlaceNodeCommand(false, detail.get(), nullptr), 1);
+    const auto nodes = Placed();
+    ASSERT_EQ(nodes.size(), 1u);
+    const std::vector<sys::PolyVertex>& path = nodes[0]->fields.path;
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(path[0].point, sys::Point2d(0, 0));
+    EXPECT_EQ(path[1].point, sys::Point2d(1000, 0));
+    EXPECT_EQ(path[2].point, sys::Point2d(1000, 1000));
 }
 
 TEST_F(NodePlacement, ARightClickAfterTheStartPointGivesNothing) {

@@ -21,11 +21,13 @@
 
 namespace zelmont::testing {
 
-// Point prompts answered from a script: a point (status 1), a key (status 3) or a cancel.
+// Point prompts answered from a script: a point (status 1), a typed text (status 2, with the
+// point under the cursor), a key (status 3) or a cancel.
 struct PointAnswer {
     int status = 1;
     sys::Point2d point;
     int key = 0;
+    std::wstring text;
 };
 
 class ScriptedEditor final : public sys::Editor {
@@ -43,7 +45,7 @@ public:
         if (points.empty()) return out = sys::PromptPointResult();
         const PointAnswer a = points.front();
         points.pop_front();
-        return out = sys::PromptPointResult(a.status, nullptr, a.key, a.point.ToPoint3d(), {});
+        return out = sys::PromptPointResult(a.status, a.text.c_str(), a.key, a.point.ToPoint3d(), {});
     }
     sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t*,
                                          const sys::Point3d*) override {
@@ -214,9 +216,13 @@ public:
     CommandHost(const CommandHost&) = delete;
     CommandHost& operator=(const CommandHost&) = delete;
 
-    void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0}); }
-    void Key(int key) { editor.points.push_back({3, {}, key}); }
-    void Cancel() { editor.points.push_back({0, {}, 0}); }
+    void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0, {}}); }
+    void Key(int key) { editor.points.push_back({3, {}, key, {}}); }
+    // A text typed and confirmed with the cursor at (x, y).
+    void Type(const std::wstring& text, double x = -777, double y = -777) {
+        editor.points.push_back({2, {x, y}, 0, text});
+    }
+    void Cancel() { editor.points.push_back({0, {}, 0, {}}); }
     void PickEntity(std::uint64_t id, double x, double y) {
         editor.entities.emplace_back(1, nullptr, 0, sys::Point3d{x, y, 0}, id);
     }

@@ -63,6 +63,38 @@ TEST(DrawByPoints, DefaultAnnotationAndTwoSpansMakeOneMember) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
+// Span ends typed as absolute "x,y" go in as picks would, whatever lies under the cursor; a
+// mix of typed and picked ends makes one beam, and a typed text that is no point is named and
+// the same end asked again.
+TEST(DrawByPoints, TypedEndsAreTakenAsPicks) {
+    CommandHost host;
+    host.editor.cadLists.emplace_back(2, L"KL2 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
+    host.Type(L"0,0");
+    host.Type(L"abc");
+    host.Type(L"６０００，０"); // full width, as a Chinese input method types it
+    host.Click(6000, 0);
+    host.Type(L"6000,4500");
+    host.Cancel();
+    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
+    OnMBBDrawPT();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 1u);
+    ASSERT_EQ(members[0]->SpanCount(), 2);
+    // The first span runs 6000 along x from the origin, the second 4500 up from its end.
+    EXPECT_EQ(members[0]->spans[0].start.x, 0);
+    EXPECT_EQ(members[0]->spans[0].start.y, 0);
+    EXPECT_EQ(members[0]->spans[0].end.x, 6000);
+    EXPECT_EQ(members[0]->spans[0].end.y, 0);
+    EXPECT_EQ(members[0]->spans[1].start.x, 6000);
+    EXPECT_EQ(members[0]->spans[1].end.x, 6000);
+    EXPECT_EQ(members[0]->spans[1].end.y, 4500);
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"指定梁跨终点：“abc”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
+    EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"指定梁跨终点"), 3);
+    Module().lastBeamNotation = L"KL1 300*600";
+}
+
 TEST(DrawByPoints, RightButtonAtTheFirstEndCreatesNothing) {
     CommandHost host;
     host.editor.cadLists.emplace_back();

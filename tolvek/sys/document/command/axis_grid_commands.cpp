@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/builtin/zr_axis_grid.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -59,21 +58,8 @@ void __AxisGridInput() {
     ZrAxisGrid preview(Point2d(0.0, 0.0), 0.0, kGridLinesX, kGridLinesY);
     pathJig jig(&preview);
     Point2d at;
-    for (;;) {
-        PromptPointResult answer;
-        c.Editor().GetPoint(answer, L"指定插入点", &jig);
-        if (answer.Status() == 1) {
-            Point3d picked;
-            answer.GetPoint(picked);
-            at = Point2d(picked.x, picked.y);
-            break;
-        }
-        if (answer.Status() != 2) return;
-        // A typed insertion point: "x,y" in millimetres; anything else is said and asked again.
-        if (ReadTypedPlanPoint(answer.TypedText(), &at)) break;
-        if (Application* app = AppInstance())
-            app->ShowPrompt((L"指定插入点：“" + answer.TypedText() + L"”不是坐标，请输入 x,y（毫米）或点取").c_str());
-    }
+    PromptPointResult answer;
+    if (!AskPoint(c.Editor(), L"指定插入点", &jig, answer, &at)) return;
     ZrAxisGrid grid(at, 0.0, kGridLinesX, kGridLinesY);
     TransactionScope transaction(c.Database());
     InBlockTable* floor = c.OpenCurrentFloor(*transaction.Get());

@@ -19,7 +19,6 @@ class Entity;
 class InBlockTable;
 class InDatabase;
 class PromptResult;
-struct Point2d;
 class Transaction;
 
 class CommandContext {
@@ -66,11 +65,6 @@ std::wstring TrimSpaces(std::wstring_view text);
 // The decimal number at the start of the text (the C library's wide-text conversion); 0 for
 // a text that does not start with one, and for one that reads as infinite or not a number.
 double ReadDecimal(std::wstring_view text);
-
-// A point typed as "x,y" or "x,y,z" in millimetres (full-width digits and commas read as
-// ASCII, blanks around the numbers allowed); false for any other text, and for a number
-// beyond 1e9 mm. z is not read: points typed at a plan prompt lie on the floor.
-bool ReadTypedPlanPoint(std::wstring_view text, Point2d* point);
 
 // The value cut towards zero to an int, held at the int range (a typed number may be any
 // size).

@@ -15,6 +15,7 @@
 #include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/line2d.h"
@@ -70,25 +71,22 @@ void __DrawLine() {
     if (!c.Valid()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    editor.GetPointPlain(first, L"指定起点");
-    if (first.Status() != 1) return;
-    Point3d start = PointOf(first);
+    Point3d start;
+    if (!AskPointPlain(editor, L"指定起点", first, &start)) return;
     for (;;) {
         PromptPointResult next;
         editor.GetPointFrom(next, L"指定下一点[交点(J)]", &start);
+        // A point picked or typed as "x,y"; "J" the crossing of two lines of the imported
+        // drawing; any other typed text is ignored.
         Point2d end;
-        if (next.Status() == 1) {
-            end = Plan(PointOf(next));
-        } else if (next.Status() == 2) {
+        if (!PickedOrTypedPoint(next, &end)) {
+            if (next.Status() != 2) return;
             const std::wstring typed = next.TypedText();
             if (typed != L"j" && typed != L"J") continue;
-            // The next point at the crossing of two lines of the imported drawing.
             Line2d a, b;
             if (!PickDrawingLine(editor, L"选择一条直线", a)) continue;
             if (!PickDrawingLine(editor, L"选择另一条直线", b)) continue;
             if (a.Intersect(b, end) != 1) continue;
-        } else {
-            return;
         }
         ZrLine2d line(Plan(start), end);
         AddEntity(c, line);
@@ -114,21 +112,22 @@ void __DrawCircle() {
     if (!c.Valid()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    editor.GetPointPlain(first, L"指定圆心");
-    if (first.Status() != 1) return;
-    const Point3d center = PointOf(first);
+    Point3d center;
+    if (!AskPointPlain(editor, L"指定圆心", first, &center)) return;
     CircleJig jig(center);
     double radius = 0.0;
     for (;;) {
         PromptPointResult answer;
         editor.GetPoint(answer, L"指定半径", &jig);
-        if (answer.Status() == 2) {
+        // A typed "x,y" is a point on the circle; any other typed text the radius.
+        Point3d p;
+        const bool onCircle = PickedOrTypedPoint(answer, &p);
+        if (!onCircle && answer.Status() == 2) {
             radius = ReadDecimal(answer.TypedText());
             if (radius > 1.0) break;
             continue; // not above 1: asked again
         }
-        if (answer.Status() != 1) return;
-        const Point3d p = PointOf(answer);
+        if (!onCircle) return;
         radius = std::hypot(p.x - center.x, p.y - center.y);
         if (radius <= 1.0) return;
         break;

@@ -17,6 +17,7 @@
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -217,20 +218,22 @@ void MoldPolylineForm::DrawMoldPolyline() {
     for (;;) {
         PromptPointResult first;
         editor.GetPointPlain(first, SizePrompt(L"指定起点", width, height).c_str());
-        if (first.Status() == 2) {
+        // A typed "x,y" is a point; any other typed text sizes the run.
+        Point2d start;
+        const bool startGiven = PickedOrTypedPoint(first, &start);
+        if (!startGiven && first.Status() == 2) {
             ParseSizeText(first.TypedText().c_str(), width, height);
             continue;
         }
-        if (first.Status() != 1) break;
-        Point3d s3;
-        first.GetPoint(s3);
-        const Point2d start(s3.x, s3.y);
+        if (!startGiven) break;
         jig.points = {start, start};
         bool closed = false;
         for (;;) {
             PromptPointResult next;
             editor.GetPoint(next, SizePrompt(L"指定下一点", width, height).c_str(), &jig);
-            if (next.Status() == 2) {
+            Point2d p;
+            const bool pointGiven = PickedOrTypedPoint(next, &p);
+            if (!pointGiven && next.Status() == 2) {
                 const std::wstring typed = next.TypedText();
                 if (typed == L"C" || typed == L"c") {
                     closed = true;
@@ -239,10 +242,7 @@ void MoldPolylineForm::DrawMoldPolyline() {
                 ParseSizeText(typed.c_str(), width, height);
                 continue;
             }
-            if (next.Status() != 1) break;
-            Point3d p3;
-            next.GetPoint(p3);
-            const Point2d p(p3.x, p3.y);
+            if (!pointGiven) break;
             if (jig.rectangle && jig.points.size() == 2) {
                 const Bound2d box(start, p);
                 const Point2d corner(box.min.x, box.max.y);

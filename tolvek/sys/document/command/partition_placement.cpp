@@ -17,6 +17,7 @@
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -157,20 +158,16 @@ void __PlacePartitionA() {
     if (!c.Valid() || !c.CurrentFloor()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    editor.GetPointPlain(first, L"指定起点");
-    if (first.Status() != 1) return;
-    Point3d start;
-    first.GetPoint(start);
+    Point2d start;
+    if (!AskPointPlain(editor, L"指定起点", first, &start)) return;
     pathJig jig;
-    jig.points = {Point2d(start.x, start.y), Point2d(start.x, start.y)};
+    jig.points = {start, start};
     for (;;) {
         PromptPointResult next;
-        editor.GetPoint(next, L"指定下一点", &jig);
-        if (next.Status() != 1) break;
-        Point3d p;
-        next.GetPoint(p);
-        jig.points.back() = Point2d(p.x, p.y);
-        jig.points.emplace_back(p.x, p.y);
+        Point2d p;
+        if (!AskPoint(editor, L"指定下一点", &jig, next, &p)) break;
+        jig.points.back() = p;
+        jig.points.push_back(p);
     }
     if (jig.points.size() < kMinPathEntries) return;
     jig.points.pop_back();
@@ -196,17 +193,13 @@ void __PlacePartitionB() {
     if (!c.Valid() || !c.CurrentFloor()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    editor.GetPointPlain(first, L"指定起点");
-    if (first.Status() != 1) return;
-    Point3d a;
-    first.GetPoint(a);
-    pathJig jig(Point2d(a.x, a.y));
+    Point2d a;
+    if (!AskPointPlain(editor, L"指定起点", first, &a)) return;
+    pathJig jig(a);
     PromptPointResult second;
-    editor.GetPoint(second, L"指定下一点", &jig);
-    if (second.Status() != 1) return;
-    Point3d b;
-    second.GetPoint(b);
-    std::vector<Point2d> box = BoxCorners(Point2d(a.x, a.y), Point2d(b.x, b.y));
+    Point2d b;
+    if (!AskPoint(editor, L"指定下一点", &jig, second, &b)) return;
+    std::vector<Point2d> box = BoxCorners(a, b);
     AddToCurrentFloor(c, box);
 }
 

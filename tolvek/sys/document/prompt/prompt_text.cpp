@@ -59,12 +59,6 @@ bool HasBoxMark(const wchar_t* text) {
     return text && text[0] == L'^';
 }
 
-wchar_t FoldTypedChar(wchar_t c) {
-    if (c == 0x3000) return L' ';
-    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<wchar_t>(c - 0xFEE0);
-    return c;
-}
-
 void FoldTypedText(wchar_t* text) {
     for (wchar_t* p = text; p && *p; ++p)
         *p = FoldTypedChar(*p);

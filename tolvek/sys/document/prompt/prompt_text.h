@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/prompt/typed_char_fold.h"
 
 namespace sys {
 
@@ -41,9 +42,7 @@ bool HasBoxMark(const wchar_t* text);
 
 // ---- typed input ----
 
-// The ideographic space becomes a space, the full-width forms U+FF01 to U+FF5E the ASCII
-// characters 33 to 126; anything else is kept.
-wchar_t FoldTypedChar(wchar_t c);
+// FoldTypedChar (typed_char_fold.h) over a whole zero-terminated text.
 void FoldTypedText(wchar_t* text);
 // The command name in a text typed at the default tool: its first 50 characters at most,
 // each an ASCII letter or digit, upper-cased. False (the whole text dropped) when one of

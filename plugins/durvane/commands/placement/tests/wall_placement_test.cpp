@@ -374,5 +374,16 @@ TEST(WallPointVerdict, ByStatus) {
     EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(-1, L"", 0, {}, {}), jig), 0);
 }
 
+// A point typed as "x,y" is fixed as a pick would be, at the typed place and not at the cursor.
+TEST(WallPointVerdict, ATypedPointIsFixedAsAPick) {
+    CQiang_Jig jig(200, false);
+    EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(2, L"1500,-300", 0, {9, 9, 0}, {}), jig), 2);
+    ASSERT_FALSE(jig.points.empty());
+    EXPECT_EQ(jig.points[0].point.x, 1500);
+    EXPECT_EQ(jig.points[0].point.y, -300);
+    EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(2, L"1500", 0, {9, 9, 0}, {}), jig), 0);
+    EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(2, L"J", 0, {9, 9, 0}, {}), jig), 0);
+}
+
 } // namespace
 } // namespace durvane

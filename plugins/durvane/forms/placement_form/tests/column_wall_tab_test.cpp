@@ -3,6 +3,7 @@
 // that take the group's texts, name numbering and a bottom on the foundation below, in one
 // transaction; what meets a column-wall already on the floor is left out; and the layer
 // button's picking of the layers recognition reads.
+#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <deque>
@@ -401,6 +402,22 @@ TEST_F(ColumnWallTab, TwoCornersMakeARectangleAndPointsOnOneLineNothing) {
     EXPECT_EQ(host.database.begun, 1) << "no transaction without a member";
 }
 
+// Corners typed as absolute "x,y" make the same rectangle as picks there; a typed text that
+// is no point is named and the corner asked again.
+TEST_F(ColumnWallTab, TypedCornersAreTakenAsPicks) {
+    editor.Type(L"0,0");
+    editor.Type(L"3000");
+    editor.Type(L"３０００，２０００");
+    CmdDrawColumnWall();
+    const std::vector<CGGQiangGj*> made = Made();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Points(*made[0]), (std::vector<sys::Point2d>{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}}));
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"指定下一点：“3000”不是坐标，请输入 x,y（毫米）或点取"),
+              1);
+    EXPECT_EQ(std::count(editor.prompts.begin(), editor.prompts.end(), L"指定下一点"), 3);
+}
+
 TEST_F(ColumnWallTab, PointsPickedClockwiseAreStoredTheOtherWayRound) {
     editor.Click(0, 0);
     editor.Click(0, 1000);
@@ -418,8 +435,11 @@ TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
         double radius;
     };
     int count = 0;
+    // A typed "x,y" is a point on the circle: (1000, 1600) lies 600 from the centre, (1300,
+    // 1400) sqrt(300² + 400²) = 500.
     for (const Case c : {Case{L"500", true, 500}, Case{nullptr, true, 600}, Case{L"0", false, 0},
-                         Case{L"abc", false, 0}, Case{L"-300", true, 300}}) {
+                         Case{L"abc", false, 0}, Case{L"-300", true, 300}, Case{L"1000,1600", true, 600},
+                         Case{L"1300,1400", true, 500}}) {
         editor.Click(1000, 1000);
         if (c.typed != nullptr)
             editor.Type(c.typed);
@@ -436,7 +456,7 @@ TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
     }
     editor.Click(1000, 1000);
     CmdDrawCircularColumnWall(); // the radius cancelled
-    EXPECT_EQ(Made().size(), 3u);
+    EXPECT_EQ(Made().size(), 5u);
 }
 
 TEST_F(ColumnWallTab, AnEdgeTurnedIntoAnArcSnapsToQuarterTurns) {

@@ -105,6 +105,23 @@ TEST_F(SpanBySpan, TwoRunsWithAGapMakeOneBeamOfTwoSpans) {
     EXPECT_EQ(host_.editor.boxes[1].min.x, -2800); // the texts' box: 2500 more
 }
 
+// Span points typed as absolute "x,y" make the beam that picks there make; a text that is no
+// point is named and the same point asked again.
+TEST_F(SpanBySpan, TypedPointsAreTakenAsPicks) {
+    host_.Type(L"0,0");
+    host_.Type(L"KL1");
+    host_.Type(L"6000,0");
+    host_.RightClick();
+    host_.RightClick();
+    Run();
+    const std::vector<ZrdFoucs*> beams = Beams();
+    ASSERT_EQ(beams.size(), 1u);
+    ASSERT_EQ(beams[0]->SpanCount(), 1);
+    EXPECT_EQ(beams[0]->spans[0].centreLine.front().point.x, 0);
+    EXPECT_EQ(beams[0]->spans[0].centreLine.back().point.x, 6000);
+    EXPECT_EQ(Count(host_.app.shownPrompts, L"指定梁跨下一点：“KL1”不是坐标，请输入 x,y（毫米）或点取"), 1);
+}
+
 TEST_F(SpanBySpan, SpansThatMeetAreJoinedAcrossRunsAndAtBends) {
     host_.Click(0, 0);
     host_.Click(3000, 0);

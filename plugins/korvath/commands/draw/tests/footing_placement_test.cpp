@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
@@ -83,6 +84,50 @@ TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     EXPECT_EQ(host.editor.prompts[0], L"指定点【正常】");
     EXPECT_EQ(host.editor.prompts[7], L"指定点【旋转】");
     EXPECT_EQ(host.editor.prompts[8], L"输入角度/指定插入点");
+}
+
+// Points typed as absolute "x,y" place as picks there would, the cursor (at the origin) left
+// aside; a text that is no point is named and the same point asked again. The 1400 square
+// inserted by its first base point, its corner, lies with that corner on (5000, 5000); corners (1000, 1000) and
+// (2500, 1800) make 1500 by 800; turned toward (20000, 3000) from (20000, 0) it lies at a
+// quarter turn.
+TEST(FootingPlacement, TypedPointsAreTakenAsPicks) {
+    {
+        DrawHost host;
+        host.Type(L"1000,1000");
+        host.Type(L"1500");
+        host.Type(L"２５００，１８００");
+        host.RightClick();
+        EXPECT_EQ(PlaceFootingsByCorners(Square1400()), 1);
+        const auto stored = host.database.Stored<ZrdFoot>();
+        ASSERT_EQ(stored.size(), 1u);
+        const FootingTier& t = stored[0]->params.tiers[0];
+        EXPECT_DOUBLE_EQ(t.x, 1000);
+        EXPECT_DOUBLE_EQ(t.y, 1000);
+        EXPECT_DOUBLE_EQ(t.length, 1500);
+        EXPECT_DOUBLE_EQ(t.width, 800);
+        EXPECT_EQ(std::count(host.app.shownPrompts.begin(), host.app.shownPrompts.end(),
+                             L"指定终点：“1500”不是坐标，请输入 x,y（毫米）或点取"),
+                  1);
+    }
+    {
+        DrawHost host;
+        host.Type(L"abc");
+        host.Type(L"5000,5000");
+        host.Key(kFootingRotateKey);
+        host.Type(L"20000,0");
+        host.Type(L"20000,3000");
+        host.Key(27);
+        EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 2);
+        const auto stored = host.database.Stored<ZrdFoot>();
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].x, 5000);
+        EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].y, 5000);
+        EXPECT_NEAR(stored[1]->params.rotation, std::numbers::pi / 2, 1e-6);
+        EXPECT_EQ(std::count(host.app.shownPrompts.begin(), host.app.shownPrompts.end(),
+                             L"指定点【正常】：“abc”不是坐标，请输入 x,y（毫米）或点取"),
+                  1);
+    }
 }
 
 TEST(FootingPlacement, EachNextPreviewTakesTheRecordTheFormHandsOn) {

@@ -71,6 +71,32 @@ TEST(RoofDrawCommand, NeighbourSharesTheEdgeHeights) {
     EXPECT_NE(host.editor.prompts[1].find(L"3.6"), std::wstring::npos) << host.editor.prompts[1];
 }
 
+// Corners typed as "x,y" among typed elevations: the comma makes a corner, a plain number an
+// elevation. 3.6 against the floor top at 3000 puts the first two corners 600 up, 4.2 the
+// third 1200 up.
+TEST(RoofDrawCommand, TypedCornersBesideTypedElevations) {
+    DrawHost host;
+    host.Type(L"3.6");
+    host.Type(L"0,0");
+    host.Type(L"6000,0");
+    host.Type(L"4.2");
+    host.Type(L"6000,6000");
+    host.RightClick();
+    host.RightClick();
+    RoofDrawCommand();
+    const auto stored = host.database.Stored<ZrdRoof>();
+    ASSERT_EQ(stored.size(), 1u);
+    const std::vector<sys::Point3d>& outline = stored[0]->outline;
+    ASSERT_EQ(outline.size(), 3u);
+    const sys::Point3d expected[] = {{0, 0, 600}, {6000, 0, 600}, {6000, 6000, 1200}};
+    for (const sys::Point3d& e : expected) {
+        const bool found = std::any_of(outline.begin(), outline.end(), [&](const sys::Point3d& c) {
+            return c.x == e.x && c.y == e.y && c.z == e.z;
+        });
+        EXPECT_TRUE(found) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
 TEST(RoofDrawCommand, TooFewCornersSayWhyAndAskAgain) {
     // A box dragged gives the prompt its two corners, a right click ends them: no roof can
     // come of two points, nor of three on one line, and the command says so on the prompt

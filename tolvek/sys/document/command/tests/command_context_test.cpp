@@ -57,31 +57,6 @@ TEST(CommandContext, TypedNumbersOfAnySize) {
     EXPECT_EQ(sys::TruncateToInt(-std::numeric_limits<double>::infinity()), kMin);
 }
 
-TEST(CommandContext, TypedPlanPoints) {
-    struct Case {
-        const wchar_t* text;
-        bool read;
-        double x, y;
-    };
-    const Case cases[] = {
-        {L"0,0", true, 0, 0},           {L" 1500.5 , -3000 ", true, 1500.5, -3000},
-        {L"１０，２０", true, 10, 20},  {L"10,20,30", true, 10, 20},
-        {L"10", false, 0, 0},           {L"abc", false, 0, 0},
-        {L"10,", false, 0, 0},          {L"10,20,30,40", false, 0, 0},
-        {L"inf,0", false, 0, 0},        {L"0x10,0", false, 0, 0},
-        {L"2e9,0", false, 0, 0},        {L"", false, 0, 0},
-        {L"10;20", false, 0, 0},
-    };
-    for (const Case& c : cases) {
-        sys::Point2d at(-1, -1);
-        EXPECT_EQ(sys::ReadTypedPlanPoint(c.text, &at), c.read) << std::wstring(c.text).size();
-        if (c.read) {
-            EXPECT_DOUBLE_EQ(at.x, c.x);
-            EXPECT_DOUBLE_EQ(at.y, c.y);
-        }
-    }
-}
-
 TEST(CommandContext, TrimmedTexts) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"  B1++ ", L"B1++"}, {L"   ", L""}, {L"", L""}, {L"a b", L"a b"}, {L"x", L"x"}};

@@ -107,6 +107,39 @@ TEST_F(DrawingCommands, LineContinuesAtTheCrossingOfTwoDrawingLines) {
     EXPECT_NEAR(line->End().y, 100.0, 1e-9);
 }
 
+// Points typed as absolute "x,y" go in as picks there: a line from (0, 0) to (300, 400), and
+// a circle about (-100, 50) through (200, 450), sqrt(300² + 400²) = 500 away.
+TEST_F(DrawingCommands, TypedPointsAreTakenAsPicks) {
+    document_->RunCommandByName("Line");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"0,0");
+    EXPECT_EQ(PointPrompt(), L"指定下一点[交点(J)]");
+    Type(L"300,400");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Cancel();
+    ASSERT_TRUE(WaitIdle());
+    std::vector<std::uint64_t> listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    const auto* line = Stored<sys::ZrLine2d>(listed[0]);
+    EXPECT_EQ(line->Start().x, 0.0);
+    EXPECT_EQ(line->Start().y, 0.0);
+    EXPECT_EQ(line->End().x, 300.0);
+    EXPECT_EQ(line->End().y, 400.0);
+
+    document_->RunCommandByName("Circle");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"-100,50");
+    EXPECT_EQ(PointPrompt(), L"指定半径");
+    Type(L"200,450");
+    ASSERT_TRUE(WaitIdle());
+    listed = Listed();
+    ASSERT_EQ(listed.size(), 2u);
+    const auto* circle = Stored<sys::ZrCircle>(listed[1]);
+    EXPECT_EQ(circle->Center().x, -100.0);
+    EXPECT_EQ(circle->Center().y, 50.0);
+    EXPECT_NEAR(circle->Radius(), 500.0, 1e-9);
+}
+
 TEST_F(DrawingCommands, CircleAsksAgainForARadiusNotAboveOne) {
     document_->RunCommandByName("Circle");
     EXPECT_EQ(PointAnswer(-100, 50), L"指定圆心");

@@ -398,6 +398,44 @@ TEST_F(MoldForm, RectanglesAndOutlinesClosedEarly) {
     EXPECT_EQ(polylines[0]->Vertices()[2].point.x, 100.0);
 }
 
+// Points typed as absolute "x,y" go in as picks there, beside typed sizes ("300*600") and
+// "c": a rectangle from typed corners (100, 100) and (-100, -50), then an outline of three
+// typed points closed with "c".
+TEST_F(MoldForm, TypedPointsBesideTypedSizes) {
+    MoldPolylineForm* form = Open();
+    form->OnDrawButton(&form->RectangleButton(), nullptr);
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"300*600");
+    EXPECT_EQ(PointPrompt(), L"指定起点[宽0.30][高0.60]");
+    Type(L"100,100");
+    EXPECT_EQ(PointPrompt(), L"指定下一点[宽0.30][高0.60]");
+    Type(L"-100,-50");
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+    form->OnDrawButton(&form->PolygonButton(), nullptr);
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"-300,-200");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"-100,-200");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"-100,0");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"c");
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+    const auto polylines = Polylines();
+    ASSERT_EQ(polylines.size(), 2u);
+    ASSERT_EQ(polylines[0]->Vertices().size(), 4u);
+    EXPECT_EQ(polylines[0]->Vertices()[0].point.x, -100.0);
+    EXPECT_EQ(polylines[0]->Vertices()[0].point.y, -50.0);
+    EXPECT_EQ(polylines[0]->Vertices()[2].point.x, 100.0);
+    EXPECT_EQ(polylines[0]->Width(), 300);
+    EXPECT_TRUE(polylines[1]->IsClosed());
+    ASSERT_EQ(polylines[1]->Vertices().size(), 3u);
+    EXPECT_EQ(polylines[1]->Vertices()[1].point.x, -100.0);
+    EXPECT_EQ(polylines[1]->Vertices()[1].point.y, -200.0);
+}
+
 // The program registers its own classes at start-up and nothing else: a model saved and read
 // again keeps the polylines drawn in it, with their fields.
 TEST_F(MoldForm, ASavedModelKeepsItsPolylines) {

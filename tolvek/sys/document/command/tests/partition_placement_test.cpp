@@ -122,6 +122,27 @@ TEST_F(PartitionCommands, ARectangleFromTwoCorners) {
     }
 }
 
+// Corners typed as absolute "x,y" make the rectangle picks there make, the cursor wherever it
+// is; a text that is no point asks the corner again: 400 by 300 from (-200, -100).
+TEST_F(PartitionCommands, TypedCornersAreTakenAsPicks) {
+    document_->RunCommandByName("PartitionRect");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"200,200");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    Type(L"200");
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    EXPECT_TRUE(Partitions().Paths().empty());
+    Type(L"-200,-100");
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Partitions().Paths().size(), 1u);
+    const Polygon& stored = Partitions().Paths()[0].points;
+    EXPECT_NEAR(Area(stored), 400.0 * 300.0, 1.0);
+    for (const auto& corner : stored) {
+        EXPECT_TRUE(corner.x == -200 || corner.x == 200) << corner.x;
+        EXPECT_TRUE(corner.y == -100 || corner.y == 200) << corner.y;
+    }
+}
+
 TEST_F(PartitionCommands, TheNextSaveWritesThePartitionFileOnceOnly) {
     namespace fs = std::filesystem;
     const fs::path project = fs::temp_directory_path() / ("quarnel-partition-" + std::to_string(getpid()));

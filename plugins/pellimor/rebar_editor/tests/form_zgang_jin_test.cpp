@@ -331,6 +331,27 @@ TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
     lowerColumn.stirrupRebarIds.clear();
 }
 
+// Columns of two outlines (a 600 x 600 square and a 300 x 200 wing to its right) show both in
+// either section. The upper section stands at |600 (the own square's top) - 0 (the upper
+// square's bottom)| + 200 = 800 above the edited one.
+TEST_F(RebarEditor, TheSectionShowsEveryOutlineOfTheEditedAndTheUpperColumn) {
+    const sys::PolyVertex wing[] = {{600, 200}, {900, 200}, {900, 400}, {600, 400}};
+    lowerColumn.sectionOutlines.emplace_back(wing, 4);
+    column.sectionOutlines.emplace_back(wing, 4);
+    auto editor = Open(lowerColumn);
+    ASSERT_EQ(editor->upperColumns.size(), 1u);
+    const auto& shown = editor->leftView.outlines;
+    ASSERT_EQ(shown.size(), 4u);
+    const sys::Point2d firsts[] = {{0, 0}, {600, 200}, {0, 800}, {600, 1000}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(shown[i].size(), 4u) << i;
+        EXPECT_EQ(shown[i][0].point, firsts[i]) << i;
+    }
+    EXPECT_EQ(shown[3][2].point, sys::Point2d(900, 1200));
+    lowerColumn.sectionOutlines.pop_back();
+    column.sectionOutlines.pop_back();
+}
+
 TEST_F(RebarEditor, TheSectionShowsTheStirrupsOfBothSectionsPlacedAsTheirOutlines) {
     const sys::PolyVertex hoop[] = {{{50, 50}, 0}, {{550, 50}, 0}, {{550, 550}, 0.5f}, {{50, 550}, 0}, {{50, 50}, 0}};
     const sys::RebarAltDenseSpacingSpec spec;

@@ -3,6 +3,7 @@
 // pieces following the undo), the save that locks the column, the closing question and the
 // floor switching. The storey band texts too.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -461,6 +462,32 @@ TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition)
     column.OpenEditor();
     EXPECT_EQ(shell.dialogs, 1) << "a column without rebar opens nothing";
     project.document.editor = nullptr;
+}
+
+// A storey of 3000 from y 0: its height is a dimension between (-400, 0) and (-400, 3000)
+// whose line lies 100 to the left, at x = -500, running 100 past both ends (y -100 to 3100),
+// with extension lines from x -500 out to -600 at both levels and "3000mm" read upwards at
+// the middle, 20 off the line (-520, 1500), all in 0x00FFFF.
+TEST(StoreyBand, TheStoreyHeightIsADimensionBesideTheLevels) {
+    View_Quick_Right view;
+    testing::Recorder r;
+    view.DrawStoreyBand(&r, 0, 3000, -2000, 2000, L"KZ1", L"2");
+    const testing::Recorder::Text* height = r.Find(L"3000mm");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->colour, 0x00FFFF);
+    EXPECT_EQ(height->at, sys::Point2d(-520, 1500));
+    EXPECT_NEAR(height->angle, M_PI / 2, 1e-12);
+    const auto drawn = [&](sys::Point2d a, sys::Point2d b) {
+        for (const testing::Recorder::Stroke& s : r.strokes)
+            if (s.colour == 0x00FFFF && s.points.size() == 2 &&
+                ((s.points[0] == a && s.points[1] == b) || (s.points[0] == b && s.points[1] == a)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn({-500, -100}, {-500, 3100})) << "the dimension line";
+    EXPECT_TRUE(drawn({-500, 0}, {-600, 0})) << "the lower extension line";
+    EXPECT_TRUE(drawn({-500, 3000}, {-600, 3000})) << "the upper extension line";
+    EXPECT_FALSE(drawn({-400, 0}, {-400, 3000})) << "no bare line through the levels";
 }
 
 TEST(StoreyBand, FloorLabelsAndElevations) {

@@ -210,14 +210,14 @@ void ZhuMao_CeShi_FuShi_Shape::DrawSection(sys::QuickDraw::IRender* r) const {
     for (auto [id, value] : vertical) {
         const sys::Point2d below = at - sys::Point2d(0, value);
         r->SetTextTag(id);
-        dimension.DrawAligned(r, below, at, sys::Point2d(at.x - 40, (at.y + below.y) / 2));
+        dimension.DrawOffset(r, below, at, -40);
         at = below;
     }
     at = at + sys::Point2d(200, -200);
     for (auto [id, value] : horizontal) {
         const sys::Point2d right = at + sys::Point2d(value, 0);
         r->SetTextTag(id);
-        dimension.DrawAligned(r, right, at, sys::Point2d((at.x + right.x) / 2, at.y - 40));
+        dimension.DrawOffset(r, right, at, -40);
         at = right;
     }
     r->PopMatrix();

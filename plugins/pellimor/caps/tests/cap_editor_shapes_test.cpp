@@ -180,6 +180,22 @@ TEST_F(CapEditorShapes, TheSectionsHeightsStand40RightOfTheirPointsAndItsWidths4
     EXPECT_DOUBLE_EQ(widths[0], points - 40 + 10);
 }
 
+// A round column of diameter 600 (two half-circle vertices at (0, 300) and (600, 300)) spans
+// the box (0, 0)-(600, 600), as the square does; a single slope reaching 500 makes the section
+// box (-500, -500)-(1100, 1100), 1600 high. The section is moved down by 1600 + 1000, so the
+// slab's top, at y 1100, is drawn at -1500, from x -500 - 300 = -800 to 1100 + 300 = 1400.
+TEST_F(CapEditorShapes, ARoundColumnsSectionStandsOnTheCirclesBox) {
+    const sys::PolyVertex circle[] = {{{0, 300}, 1.0f}, {{600, 300}, 1.0f}};
+    column.sectionOutlines = {BianKuang_Base(circle, 2)};
+    Open(SingleSlope);
+    quicktest::StrokeSink drawn;
+    dataShape->Draw(&drawn, false);
+    bool slabTop = false;
+    for (const quicktest::Stroke& s : drawn.strokes)
+        slabTop = slabTop || (s.a == sys::Point2d(-800, -1500) && s.b == sys::Point2d(1400, -1500));
+    EXPECT_TRUE(slabTop);
+}
+
 TEST_F(CapEditorShapes, APanelHoopsCountTextLaysItsLayersBetweenTheCoverAndFiftyUnderTheSlab) {
     Open(DropPanel);
     form->canvas.GetData().panelHeight = 300;

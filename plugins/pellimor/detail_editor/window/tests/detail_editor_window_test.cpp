@@ -1449,6 +1449,7 @@ TEST_F(DetailTemplatePopup, SaveAsTemplateListsTheFilesAddsTheExtensionAndAsksBe
     // template list (of "*.dat" files) shows what was saved.
     EXPECT_EQ(TemplateFileName(L"KZ1.DAT"), L"KZ1.DAT.dat");
     EXPECT_EQ(TemplateFileName(L"KZ1.data"), L"KZ1.data.dat");
+    EXPECT_EQ(TemplateFileName(L"a.dat.x"), L"a.dat.x.dat");
 }
 
 } // namespace

@@ -73,7 +73,9 @@ void CZhuMao_ZuJian::Read(sys::ReadStream& s, CZhuGouJian* owner) {
 }
 
 void CZhuMao_ZuJian::ClearBars(sys::Transaction* transaction) {
-    if (transaction != nullptr && owner_ != nullptr)
+    // A cap of no column keeps the ids of the bars it cannot erase.
+    if (owner_ == nullptr) return;
+    if (transaction != nullptr)
         for (std::uint64_t id : rebarIds)
             if (sys::HandledObject* object = transaction->GetObject(id, true)) object->SetErased();
     rebarIds.clear();

@@ -189,29 +189,44 @@ void FinishUpperConnections(const CZhuGouJian& column, sys::Transaction* transac
     }
 }
 
-// Every run of a new dowel takes as its link above the first stored continuation bar of the
-// column with a run whose lower end meets it.
+// The first stored continuation bar of the column with a run whose lower end meets the
+// dowel's run; 0 when none does.
+std::uint64_t ContinuationAbove(const CZhuGouJian& column, const ZhuJinRun& run, sys::Transaction* transaction) {
+    const sys::Point2d p = LocalToWorld(column, run.position);
+    for (std::uint64_t id : column.barRebarIds) {
+        const CZhuJin_GangJin* candidate = ReadColumnBar(transaction, id);
+        if (candidate == nullptr || candidate->barSet.isDowel) continue;
+        for (const ZhuJinRun& r : candidate->runs)
+            if (ColumnConnectionsSquared(LowerEnd(column, r), p) < kMatchDistance) return id;
+    }
+    return 0;
+}
+
+// Every run of a dowel of the column, new ones first, then stored ones, takes that bar as its
+// link above; a run that meets none keeps its link. The stored dowels follow continuation
+// bars that changed since they were linked.
 void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
                 sys::Transaction* transaction) {
     for (auto& bar : bars) {
         if (bar == nullptr || !bar->barSet.isDowel) continue;
-        for (ZhuJinRun& run : bar->runs) {
-            const sys::Point2d p = LocalToWorld(column, run.position);
-            for (std::uint64_t id : column.barRebarIds) {
-                const CZhuJin_GangJin* candidate = ReadColumnBar(transaction, id);
-                if (candidate == nullptr || candidate->barSet.isDowel) continue;
-                bool found = false;
-                for (const ZhuJinRun& r : candidate->runs)
-                    if (ColumnConnectionsSquared(LowerEnd(column, r), p) < kMatchDistance) {
-                        found = true;
-                        break;
-                    }
-                if (found) {
-                    run.upperBarId = id;
-                    break;
-                }
-            }
+        for (ZhuJinRun& run : bar->runs)
+            if (const std::uint64_t above = ContinuationAbove(column, run, transaction)) run.upperBarId = above;
+    }
+    if (transaction == nullptr) return;
+    for (std::uint64_t id : column.barRebarIds) {
+        const CZhuJin_GangJin* stored = ReadColumnBar(transaction, id);
+        if (stored == nullptr || !stored->barSet.isDowel) continue;
+        std::vector<std::uint64_t> links;
+        bool changed = false;
+        for (const ZhuJinRun& run : stored->runs) {
+            const std::uint64_t above = ContinuationAbove(column, run, transaction);
+            links.push_back(above != 0 ? above : run.upperBarId);
+            changed = changed || links.back() != run.upperBarId;
         }
+        if (!changed) continue;
+        auto* dowel = dynamic_cast<CZhuJin_GangJin*>(transaction->GetObject(id, true));
+        if (dowel == nullptr || dowel->runs.size() != links.size()) continue;
+        for (std::size_t i = 0; i < links.size(); ++i) dowel->runs[i].upperBarId = links[i];
     }
 }
 

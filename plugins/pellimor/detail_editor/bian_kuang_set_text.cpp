@@ -28,16 +28,15 @@ void BianKuang_TuY::SetText(std::uint64_t field, const wchar_t* text, unsigned l
     }
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
     if (field == kBianKuangSetTextNotationField && drawing != nullptr) {
-        sys::RebarAltDenseSpacingSpec notation = sys::RebarAltDenseSpacingSpec::FromText(typed.c_str());
-        if (IsWholeNotation(notation)) {
-            const std::size_t open = typed.find(L'(');
-            if (open != std::wstring::npos) {
-                const long normal = std::wcstol(typed.c_str() + open + 1, nullptr, 10);
-                // A negative number is no spacing: the notation keeps its own.
-                if (normal >= 0)
-                    notation.SetSpacings(notation.Spacing(), static_cast<int>(normal > 4095 ? 4095 : normal));
-            }
-            drawing->stirrupSpec = notation;
+        const sys::RebarAltDenseSpacingSpec notation = sys::RebarAltDenseSpacingSpec::FromText(typed.c_str());
+        if (IsWholeNotation(notation)) drawing->stirrupSpec = notation;
+        // The bracket alone changes the normal spacing of the notation the drawing holds.
+        const std::size_t open = typed.find(L'(');
+        if (open != std::wstring::npos) {
+            const long normal = std::wcstol(typed.c_str() + open + 1, nullptr, 10);
+            // A negative number is no spacing: the notation keeps its own.
+            sys::RebarAltDenseSpacingSpec& held = drawing->stirrupSpec;
+            if (normal >= 0) held.SetSpacings(held.Spacing(), static_cast<int>(normal > 4095 ? 4095 : normal));
         }
     }
     if (canvas != nullptr)

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
+#include "plugins/pellimor/templates/zhu_da_yang.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
@@ -162,8 +163,14 @@ void DaYang_Quick::DrawUnder(IRender* renderer, bool) {
             stirrup->LinkAnnotation();
         }
     }
-    // The recognised extra contours come with the column library window, which knows the
-    // current detail.
+    // The steel sections recognised with the current column detail, which the library
+    // window's "删型钢" removes.
+    if (mode != kColumnDetail || ownerWindow == nullptr) return;
+    const auto* detail = dynamic_cast<const ZhuDaYang*>(ownerWindow->CurrentDetail());
+    if (detail == nullptr) return;
+    renderer->SetColor(0xDCDD07);
+    for (const std::vector<sys::Point2d>& contour : detail->steelSections)
+        renderer->DrawPath(contour.data(), static_cast<unsigned>(contour.size()), 1.0, true);
 }
 
 DianJin_TuY& DianJin_TuY::Assign(DianJin_TuY& target, const DianJin_TuY& source) {

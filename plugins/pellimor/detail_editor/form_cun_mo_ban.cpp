@@ -29,6 +29,8 @@ std::wstring FileNameOf(const std::wstring& path) {
 } // namespace
 
 std::wstring TemplateFileName(const std::wstring& typed) {
+    // The template list reads back only files that end in ".dat": a name holding ".dat"
+    // elsewhere ("a.dat.x") still gets it appended, or its template would be saved and lost.
     const std::wstring extension = kExtension;
     if (typed.size() >= extension.size() && typed.compare(typed.size() - extension.size(), extension.size(), extension) == 0)
         return typed;

@@ -224,16 +224,19 @@ bool GuJin_TuY::PassesThroughBox(const sys::Bound2d& box) const {
         StrokeBand(width, sink);
         return sink.Hit();
     }
-    // A line bar's band is centred on its path.
+    // A line bar's band is filled about its path, kBarLineWidth wide: the box reaches it
+    // when, grown by half that width, it reaches the path.
+    const sys::Point2d half(kBarLineWidth / 2, kBarLineWidth / 2);
+    const sys::Bound2d band(box.min - half, box.max + half);
     const std::vector<sys::PolyVertex>& path = Path();
     std::vector<sys::Point2d> points;
     sys::TessellateBulgePolyline(path.data(), static_cast<int>(path.size()), false, points);
-    if (points.size() == 1 && SegmentMeetsBox(points[0], points[0], box)) return true;
+    if (points.size() == 1 && SegmentMeetsBox(points[0], points[0], band)) return true;
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        if (SegmentMeetsBox(points[i], points[i + 1], box)) return true;
+        if (SegmentMeetsBox(points[i], points[i + 1], band)) return true;
     sys::Point2d from, to;
     for (bool atStart : {true, false})
-        if (HookTail(atStart, from, to) && SegmentMeetsBox(from, to, box)) return true;
+        if (HookTail(atStart, from, to) && SegmentMeetsBox(from, to, band)) return true;
     return false;
 }
 

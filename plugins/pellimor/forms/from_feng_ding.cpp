@@ -10,8 +10,6 @@
 namespace pellimor {
 namespace {
 
-constexpr std::size_t kFromFengDingTextLimit = 10;
-
 constexpr const wchar_t* kMarkup =
     L"<body Width=\"300\" Heigth=\"260\" font=\"family:'等线';size:12pt;\">"
     L"<check id=\"1\" x=\"100\" y=\"10\" Text=\"只封无连接\" font=\"size:9pt;\"/>"
@@ -25,10 +23,7 @@ constexpr const wchar_t* kMarkup =
 
 } // namespace
 
-int CapCoverFromText(const std::wstring& text) {
-    const std::wstring head = text.substr(0, kFromFengDingTextLimit);
-    return sys::TruncatedInt32(std::wcstod(head.c_str(), nullptr));
-}
+int CapCoverFromText(const std::wstring& text) { return sys::TruncatedInt32(std::wcstod(text.c_str(), nullptr)); }
 
 From_FengDing::From_FengDing(BatchCapSettings& settings) : options(settings), settings_(settings) {
     SetText(L"封顶");
@@ -66,7 +61,7 @@ void From_FengDing::OnCommand(int id, int) {
         return;
     case kOk:
         settings_.cover = CapCoverFromText(GetElementText(kTopCover));
-        settings_.hookLength = GetElementText(kHookLength).substr(0, kFromFengDingTextLimit);
+        settings_.hookLength = GetElementText(kHookLength);
         options.Confirmed.Fire(&options, nullptr);
         CloseWithResult(1);
         return;

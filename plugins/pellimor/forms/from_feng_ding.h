@@ -38,8 +38,9 @@ private:
     BatchCapSettings& settings_;
 };
 
-// The cover as typed (at most 10 characters) read as a number, whole mm toward zero; a number
-// beyond the 32-bit range stops at its end, a text that is no number gives 0.
+// The cover as typed read as a number, whole mm toward zero; a number beyond the 32-bit range
+// stops at its end, a text that is no number gives 0. The batch window reads its box whole;
+// the pop-ups hand their boxes' first 10 characters.
 int CapCoverFromText(const std::wstring& text);
 
 } // namespace pellimor

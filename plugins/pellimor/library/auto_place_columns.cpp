@@ -19,13 +19,15 @@ namespace pellimor {
 
 int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const std::vector<sys::CadEntity*>& selection,
                      sys::Database& database, sys::Editor& editor, PlacementResults& results,
-                     bool firstHighStub) {
+                     bool firstHighStub, const ResultsTreeCalls& tree) {
     // The user must not start anything in the main window while the columns are made; the
     // command's completion enables it again.
     sys::Application* host = GetHostApplication();
     if (HWND main = host != nullptr ? host->GetMainWindow() : nullptr) EnableWindow(main, FALSE);
     if (selection.empty()) return 0;
     results.Clear();
+    // A run that places every name must not leave the names of the run before in the tree.
+    if (tree.clear) tree.clear();
     const std::vector<const sys::CadEntity*> items(selection.begin(), selection.end());
     const AutoPlaceSelection sorted = SortAutoPlaceSelection(items);
 
@@ -57,6 +59,7 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
     };
     const int placed = AutoPlaceNames(sorted, offset, steps, results);
     transaction->Commit();
+    if (!results.Empty() && tree.show) tree.show();
     return placed;
 }
 

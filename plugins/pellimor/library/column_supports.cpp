@@ -139,7 +139,8 @@ void ColumnSupports::SettleTop(CZhuGouJian& column, const sys::Point2d& centre) 
     if (roofs.front()->GetProperty(kLevelAtPoint, &level) && level.z > static_cast<double>(bottom))
         top = Whole(level.z);
     section.SetTop(kTopFollowsOwnRoof, true);
-    // The top offset is kept against the floor's top.
+    // The top offset is kept against the floor's top: taken against the column's height, a
+    // column just lowered into its footing would have its top dropped by as much.
     section.SetTop(Clamped(top - storeyHeight_), false);
 }
 

@@ -188,7 +188,8 @@ std::optional<ColumnTableRowValues> ReadColumnTableRow(const std::vector<const s
         nb = 2;
         nh = c[1] + 2;
     } else if (row.shapeKind == 4) {
-        // A circle has no sides: the total count is the number of bars around it.
+        // A circle has no sides: the total count is the number of bars around it (the side
+        // rule would draw 12 bars of a round column as 4).
         g[1] = g[2] = g[0];
         nb = nh = c[0];
     } else {

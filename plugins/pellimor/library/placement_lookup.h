@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ struct PlacementResults {
     // The results tree's items: the names not placed ("(未放置成功)"), then those not found
     // ("(未找到)").
     std::vector<Item> Items() const;
+};
+
+// The panel's results tree, which belongs to the panel's own thread: an automatic placement
+// empties it when it starts on a selection and has it shown when names were left behind.
+struct ResultsTreeCalls {
+    std::function<void()> clear;
+    std::function<void()> show;
 };
 
 } // namespace pellimor

@@ -38,7 +38,7 @@ int RunPlacement(PlacementRequest& request, const FloorRange& floor, PlacementRe
         for (int n = 0; n < box.Count(); ++n)
             if (sys::CadEntity* item = box.At(n)) selection.push_back(item);
         return AutoPlaceColumns(*request.details, floor, selection, *database, *editor, results,
-                                request.firstHighStub);
+                                request.firstHighStub, request.resultsTree);
     }
     if (request.mode == PlacementMode::kByName && request.details != nullptr) {
         const DataListEx& details = *request.details;

@@ -18,6 +18,7 @@ struct PlacementRequest {
     const ZhuDaYang* detail = nullptr;   // kept from one request to the next
     // The panel's "起始桩": the first bar of each new column takes the high stub ("高桩").
     bool firstHighStub = true;
+    ResultsTreeCalls resultsTree;
 };
 
 // Answers the number of columns added to the current floor; the detail picked by name stays

@@ -236,6 +236,10 @@ void ArcCopies(const CZaoXingGouJian& node, const GuJin_Base& g, const std::vect
     if (counted) {
         const int N = s;
         if (N <= 0) return;
+        // An arc too short for one interval of the count takes no copies, whatever the count.
+        double n = std::trunc(length / N + 0.5);
+        if (n * N < length - 20) n += 1;
+        if (n == 0) return;
         const double spread = N == 1 ? La : La / (N - 1);
         notation.SetSpacings(Truncated(spread), 0);
         count = N;

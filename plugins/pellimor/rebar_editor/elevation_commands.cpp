@@ -268,6 +268,8 @@ void ApplyExtension(View_Right& v, std::int32_t L, std::int32_t y1, std::int32_t
 }
 
 std::int32_t ApplyExtensionToBottom(View_Right& v, std::int32_t columnBottom) {
+    // With no support found below there is no bottom to reach: a depth of 0 would cut the
+    // dowel off at the column's bottom and lose the anchorage it has.
     if (!v.hasDowel || v.dowel.bar == nullptr || v.dowel.bar->runs.empty() || v.dowel.supportDepth <= 0)
         return kNoFoundation;
     CZhuJin_GangJin& dowel = *v.dowel.bar;

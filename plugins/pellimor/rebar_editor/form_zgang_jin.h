@@ -150,6 +150,8 @@ public:
     std::vector<const CZhuGouJian*> upperColumns;
     std::vector<const CZhuGouJian*> lowerColumns;
     std::vector<int> undoMasks;
+    // Every edit that pushes a mask empties this list: a new record drops the views' own redo
+    // records, and a mask left behind would redo in views that have nothing to redo.
     std::vector<int> redoMasks;
     ElevationFloorsShown floorsShown;
 

@@ -22,11 +22,6 @@ constexpr int kStirrupColour = 0x4682B4;
 constexpr double kStirrupWrapRadius = 4;
 constexpr double kStirrupWidth = 4;
 
-std::vector<sys::PolyVertex> Raised(std::vector<sys::PolyVertex> outline, double by) {
-    for (sys::PolyVertex& v : outline) v.point.y += by;
-    return outline;
-}
-
 double HighestY(const std::vector<sys::PolyVertex>& outline) {
     double y = -std::numeric_limits<double>::infinity();
     for (const sys::PolyVertex& v : outline) y = std::max(y, v.point.y);
@@ -53,6 +48,22 @@ std::vector<SectionStirrup> PlacedStirrups(const CZhuGouJian& column, double rai
             placed.path.emplace_back(p, mirrors ? -v.bulge : v.bulge);
         }
         if (!placed.path.empty()) out.push_back(std::move(placed));
+    }
+    return out;
+}
+
+std::vector<std::vector<sys::PolyVertex>> PlacedOutlines(const CZhuGouJian& column, double raisedBy) {
+    std::vector<std::vector<sys::PolyVertex>> out;
+    const sys::Matrix44& m = column.placement;
+    const bool mirrors = m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0] <= 0;
+    for (const BianKuang_Base& outline : column.sectionOutlines) {
+        std::vector<sys::PolyVertex> placed;
+        for (const OutlineVertex& v : outline.Vertices()) {
+            sys::Point2d p = m.TransformPoint2d(v.vertex.point);
+            p.y += raisedBy;
+            placed.emplace_back(p, mirrors ? -v.vertex.bulge : v.vertex.bulge);
+        }
+        if (!placed.empty()) out.push_back(std::move(placed));
     }
     return out;
 }
@@ -88,8 +99,7 @@ View_Left* View_Quick_Left::DotOf(const void* bar) const {
 
 void View_Quick_Left::BuildCurrentSection() {
     if (editor == nullptr || editor->column == nullptr) return;
-    if (std::vector<sys::PolyVertex> outline = editor->column->PlanOutline(); !outline.empty())
-        outlines.push_back(std::move(outline));
+    for (std::vector<sys::PolyVertex>& outline : PlacedOutlines(*editor->column, 0)) outlines.push_back(std::move(outline));
     for (SectionStirrup& s : PlacedStirrups(*editor->column, 0)) stirrups.push_back(std::move(s));
     for (const auto& piece : editor->currentPieces)
         if (!piece->barSet.isDowel) AddShape(new View_Left(piece.get(), kEditedBarDot, 0));
@@ -103,8 +113,7 @@ void View_Quick_Left::BuildUpperSection() {
     const std::vector<sys::PolyVertex> last = editor->upperColumns.back()->PlanOutline();
     const auto offset = static_cast<std::int32_t>(std::abs(HighestY(own) - LowestY(last))) + 200;
     for (const CZhuGouJian* upper : editor->upperColumns) {
-        if (std::vector<sys::PolyVertex> outline = upper->PlanOutline(); !outline.empty())
-            outlines.push_back(Raised(std::move(outline), offset));
+        for (std::vector<sys::PolyVertex>& outline : PlacedOutlines(*upper, offset)) outlines.push_back(std::move(outline));
         for (SectionStirrup& s : PlacedStirrups(*upper, offset)) stirrups.push_back(std::move(s));
     }
     for (const auto& piece : editor->upperPieces) AddShape(new View_Left(piece.get(), kUpperBarDot, offset));

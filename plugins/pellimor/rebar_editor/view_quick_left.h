@@ -28,6 +28,8 @@ class CZhuGouJian;
 // The column's stirrups placed in plan as its outline is, arcs turned when the placement
 // mirrors; raised by the offset.
 std::vector<SectionStirrup> PlacedStirrups(const CZhuGouJian& column, double raisedBy);
+// Every outline of the column's section placed in plan the same way, raised by the offset.
+std::vector<std::vector<sys::PolyVertex>> PlacedOutlines(const CZhuGouJian& column, double raisedBy);
 
 class View_Quick_Left final : public sys::QuickDraw {
 public:

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/rebar_editor/view_gu_jin.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quickcanvas/quick_dimension.h"
 
 namespace pellimor {
 
@@ -205,12 +206,13 @@ void View_Quick_Right::DrawStoreyBand(IRender* r, std::int32_t y0, std::int32_t 
         ViewQuickRightText(r, StoreyElevationText(floorElevation, y), -860, y + 50, textHeight);
     }
     r->SetColor(kHeightText);
-    const sys::Point2d d0(-400, y0), d1(-400, y1);
-    r->DrawLine(&d0, &d1);
     wchar_t height[24] = {};
     std::swprintf(height, 24, L"%dmm", y1 - y0);
-    const sys::Point2d at(-400 - 100, (y0 + y1) / 2.0);
-    r->DrawText(height, static_cast<unsigned>(std::wcslen(height)), &at, textHeight, 1.5707963267948966, 5, 1.0);
+    sys::QuickDimension dimension;
+    dimension.textFormat = height;
+    dimension.textHeight = textHeight;
+    dimension.color = kHeightText;
+    dimension.DrawOffset(r, sys::Point2d(-400, y0), sys::Point2d(-400, y1), 100);
     r->SetColor(kNameText);
     const double middle = (y0 + y1) / 2.0;
     ViewQuickRightText(r, memberName, -860, middle, textHeight);

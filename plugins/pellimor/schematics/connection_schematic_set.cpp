@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t kDefaultBuildingId = 1;
 constexpr std::uint8_t kLapJoint = 2;
 
-// The joint type (0..5) of the project's connection table for the bar of these raw bytes.
+// The joint type (0..5) of the project's connection table for a bar of this grade number and diameter.
 std::uint8_t ProjectJointType(std::uint8_t grade, std::uint8_t diameter) {
     sys::GradeDiameter bar;
     bar.grade = grade;
@@ -102,7 +102,11 @@ ConnectionFloorItem& GetOrAddFloorItem(ConnectionSchematic& schematic, std::uint
         made.lengthText = neighbour->lengthText;
         made.jointType = neighbour->jointType;
     } else {
-        made.jointType = ProjectJointType(schematic.gradeLetter, schematic.minDiameter);
+        // The schematic keeps its grade as the letter shown to the user; the joint table is
+        // kept by grade number, so 'C' asks for grade 3, and no letter for no grade.
+        const std::uint8_t grade =
+            schematic.gradeLetter >= 'A' ? static_cast<std::uint8_t>(schematic.gradeLetter - 'A' + 1) : 0;
+        made.jointType = ProjectJointType(grade, schematic.minDiameter);
         if (made.jointType == kLapJoint) made.lengthText = L"1.4*Lae";
     }
     schematic.items.push_back(std::move(made));

@@ -443,12 +443,7 @@ void ZhuMao_XieJin_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     if (!f.valid) return;
     const CZhuMao_ZuJian* cap = quick->Cap();
     // The column's own box (the cap's plan box is its outer outline's).
-    sys::Bound2d column;
-    try {
-        for (const sys::PolyVertex& v : quick->GetCeShiData().columnOutline) column.Extend(v.point);
-    } catch (const std::wstring&) {
-        return;
-    }
+    const sys::Bound2d column = quick->ColumnPlanBox();
     if (column.IsEmpty()) return;
     ZhuMao_Data p = cap->data;
     try {

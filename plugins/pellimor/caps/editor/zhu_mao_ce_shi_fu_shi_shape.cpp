@@ -98,8 +98,8 @@ void ZhuMao_CeShi_FuShi_Shape::RebuildOutlines() {
 
 sys::Bound2d ZhuMao_CeShi_FuShi_Shape::SectionBounds() const {
     // The column's plan box (the cap's own box is the outer outline's).
-    sys::Bound2d box;
-    for (const sys::PolyVertex& v : columnOutline) box.Extend(v.point);
+    const ZhuMao_Quick* canvas = Canvas();
+    sys::Bound2d box = canvas != nullptr ? canvas->ColumnPlanBox() : sys::Bound2d();
     if (box.IsEmpty()) return box;
     double reach = 0;
     switch (parameters.kind) {
@@ -125,9 +125,7 @@ void ZhuMao_CeShi_FuShi_Shape::Draw(sys::QuickDraw::IRender* r, bool) {
 void ZhuMao_CeShi_FuShi_Shape::DrawSection(sys::QuickDraw::IRender* r) const {
     const sys::Bound2d rs = SectionBounds();
     if (rs.IsEmpty()) return;
-    sys::Bound2d column;
-    for (const sys::PolyVertex& v : columnOutline) column.Extend(v.point);
-    if (column.IsEmpty()) return;
+    const sys::Bound2d column = Canvas()->ColumnPlanBox();
     const ZhuMao_Data& p = parameters;
     r->SetColor(kWhite);
     r->PushMatrix();
@@ -210,14 +208,14 @@ void ZhuMao_CeShi_FuShi_Shape::DrawSection(sys::QuickDraw::IRender* r) const {
     for (auto [id, value] : vertical) {
         const sys::Point2d below = at - sys::Point2d(0, value);
         r->SetTextTag(id);
-        dimension.DrawAligned(r, below, at, sys::Point2d(at.x - 40, (at.y + below.y) / 2));
+        dimension.DrawOffset(r, below, at, -40);
         at = below;
     }
     at = at + sys::Point2d(200, -200);
     for (auto [id, value] : horizontal) {
         const sys::Point2d right = at + sys::Point2d(value, 0);
         r->SetTextTag(id);
-        dimension.DrawAligned(r, right, at, sys::Point2d((at.x + right.x) / 2, at.y - 40));
+        dimension.DrawOffset(r, right, at, -40);
         at = right;
     }
     r->PopMatrix();

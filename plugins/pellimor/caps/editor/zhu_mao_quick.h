@@ -63,6 +63,9 @@ public:
     int SideCover() const;
     int SeismicGrade() const;
     int ConcreteGrade() const;
+    // The plan box of the edited cap's column (its property key 2), which for a round column
+    // is the circle's box; empty without a cap or a column.
+    sys::Bound2d ColumnPlanBox() const;
 
     // Fills the canvas from the edited cap: its stored bars (by the database), the data shape
     // last, the beams meeting the cap.

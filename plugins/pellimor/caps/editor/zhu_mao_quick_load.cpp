@@ -10,6 +10,7 @@
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_quick.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "plugins/pellimor/geometry/segment_measures.h"
@@ -54,6 +55,13 @@ int ZhuMao_Quick::TopCover() const { return owner_ != nullptr ? owner_->topCover
 int ZhuMao_Quick::SideCover() const { return owner_ != nullptr ? owner_->sideCover : 50; }
 int ZhuMao_Quick::SeismicGrade() const { return owner_ != nullptr ? owner_->seismicGrade : 0; }
 int ZhuMao_Quick::ConcreteGrade() const { return owner_ != nullptr ? owner_->concreteGrade : 0; }
+
+sys::Bound2d ZhuMao_Quick::ColumnPlanBox() const {
+    sys::Bound2d box;
+    const CZhuMao_ZuJian* cap = Cap();
+    if (cap != nullptr && cap->Owner() != nullptr && !cap->Owner()->GetProperty(2, &box)) box = sys::Bound2d();
+    return box;
+}
 
 void ZhuMao_Quick::LoadComponent(sys::Database& database, const CZhuMao_ZuJian& cap) {
     SetCurrentRadialShape(LoadCapBarShapes(*this, database, cap));

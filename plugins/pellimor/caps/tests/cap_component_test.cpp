@@ -168,6 +168,11 @@ TEST_F(CapComponent, ACloneOwnsItsOwnCapAndClearingErasesTheCapsBars) {
     EXPECT_FALSE(column.HasCap());
     EXPECT_TRUE(column.cap.rebarIds.empty());
     EXPECT_EQ(column.cap.data.kind, DropPanel) << "the parameters stay until a new cap is given";
+
+    CZhuMao_ZuJian detached;
+    detached.rebarIds = {0x903};
+    detached.ClearBars(&transaction);
+    EXPECT_EQ(detached.rebarIds, std::vector<std::uint64_t>{0x903}) << "no column: nothing";
 }
 
 TEST_F(CapComponent, AMovedCutOutlineLosesItsArcs) {

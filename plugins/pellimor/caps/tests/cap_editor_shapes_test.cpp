@@ -155,6 +155,47 @@ TEST_F(CapEditorShapes, ACapWithoutBarsLoadsOnlyTheDataShapeWithTheCapsOutlines)
     EXPECT_FALSE(dataShape->outlineCut);
 }
 
+// A single slope on the 600 x 600 column reaches 500 out (the plan box is 1600 wide), so the
+// section box starts at x = -500 and its dimensions run down x = -700. Each is drawn from its
+// lower point to its upper one with offset -40: upwards, the left of the direction is -x, so
+// the line lies 40 to the right (x = -660) and its text 10 back towards the points (x = -670),
+// read upwards. The width below runs rightwards with its line 40 below its points.
+TEST_F(CapEditorShapes, TheSectionsHeightsStand40RightOfTheirPointsAndItsWidths40Below) {
+    Open(SingleSlope);
+    quicktest::StrokeSink drawn;
+    dataShape->Draw(&drawn, false);
+    std::vector<double> heights, widths;
+    for (const quicktest::DrawnText& t : drawn.texts) {
+        if (std::fabs(t.angle - M_PI / 2) < 1e-9) heights.push_back(t.at.x);
+        if (t.angle == 0 && t.height == 70) widths.push_back(t.at.y);
+    }
+    ASSERT_EQ(heights.size(), 2u) << "the slab, then the slope";
+    for (double x : heights) EXPECT_DOUBLE_EQ(x, -670);
+    ASSERT_EQ(widths.size(), 1u);
+    const ZhuMao_Data& p = form->canvas.GetData();
+    // The width's points lie 200 below the slope's foot, itself slab + slope under the slab's
+    // top (y 0 of the section before it is moved down by its height + 1000).
+    const sys::Bound2d rs = dataShape->SectionBounds();
+    const double points = rs.max.y - p.slabThickness - p.slopeHeight - 200 - rs.Height() - 1000;
+    EXPECT_DOUBLE_EQ(widths[0], points - 40 + 10);
+}
+
+// A round column of diameter 600 (two half-circle vertices at (0, 300) and (600, 300)) spans
+// the box (0, 0)-(600, 600), as the square does; a single slope reaching 500 makes the section
+// box (-500, -500)-(1100, 1100), 1600 high. The section is moved down by 1600 + 1000, so the
+// slab's top, at y 1100, is drawn at -1500, from x -500 - 300 = -800 to 1100 + 300 = 1400.
+TEST_F(CapEditorShapes, ARoundColumnsSectionStandsOnTheCirclesBox) {
+    const sys::PolyVertex circle[] = {{{0, 300}, 1.0f}, {{600, 300}, 1.0f}};
+    column.sectionOutlines = {BianKuang_Base(circle, 2)};
+    Open(SingleSlope);
+    quicktest::StrokeSink drawn;
+    dataShape->Draw(&drawn, false);
+    bool slabTop = false;
+    for (const quicktest::Stroke& s : drawn.strokes)
+        slabTop = slabTop || (s.a == sys::Point2d(-800, -1500) && s.b == sys::Point2d(1400, -1500));
+    EXPECT_TRUE(slabTop);
+}
+
 TEST_F(CapEditorShapes, APanelHoopsCountTextLaysItsLayersBetweenTheCoverAndFiftyUnderTheSlab) {
     Open(DropPanel);
     form->canvas.GetData().panelHeight = 300;

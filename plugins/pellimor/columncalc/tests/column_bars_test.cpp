@@ -458,6 +458,40 @@ TEST_F(ColumnBars, RelinkingWithNoNewBarsRestoresTheLinksAndAddsNothing) {
     EXPECT_EQ(down, linkedDown);
 }
 
+// The stored dowels of a column follow its stored continuation bars again when the column's
+// connections are made with no new bars, even when those bars no longer lead down to them:
+// each of the four dowels of the lower column links up to its own column's bar at its dot.
+TEST_F(ColumnBars, RelinkingWithNoNewBarsLinksTheStoredDowelsUpAgain) {
+    testing::InPlaceTransaction transaction(project.document.database);
+    Build(below, transaction);
+    auto& database = project.document.database;
+    std::vector<std::uint64_t> linked;
+    for (std::uint64_t id : below.barRebarIds) {
+        auto* bar = static_cast<CZhuJin_GangJin*>(database.GetObject(id));
+        if (bar == nullptr) continue;
+        for (ZhuJinRun& run : bar->runs) {
+            // Neither end knows the other: the bars above no longer lead down to the dowels.
+            if (!bar->barSet.isDowel) {
+                run.lowerBarId = 0;
+                continue;
+            }
+            linked.push_back(run.upperBarId);
+            run.upperBarId = 0;
+        }
+    }
+    ASSERT_EQ(linked.size(), 4u);
+    for (std::uint64_t up : linked) ASSERT_NE(up, 0u);
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> none;
+    UpdateColumnConnections(below, none, &transaction);
+    std::vector<std::uint64_t> again;
+    for (std::uint64_t id : below.barRebarIds) {
+        const auto* bar = static_cast<const CZhuJin_GangJin*>(database.GetObject(id));
+        if (bar == nullptr || !bar->barSet.isDowel) continue;
+        for (const ZhuJinRun& run : bar->runs) again.push_back(run.upperBarId);
+    }
+    EXPECT_EQ(again, linked);
+}
+
 // A joint chosen by bar size follows the bar above: relinked to a larger bar whose size's
 // schematic laps, the joint becomes a lap with its lap length; relinked from such a bar to
 // one of its own size, it is no lap and its length goes.

@@ -361,12 +361,13 @@ TEST_F(BatchCapping, UnderARoofASecondRunWithTheSameCoverGivesTheSameTops) {
     EXPECT_EQ(bar->barSet.topHook, 300);
 }
 
-TEST(CapCoverText, ReadsAWholeNumberOfTheFirstTenCharacters) {
+TEST(CapCoverText, ReadsAWholeNumberOfTheText) {
     const struct {
         const wchar_t* text;
         int cover;
     } cases[] = {{L"50", 50}, {L"40.7", 40}, {L"-3.9", -3}, {L"", 0}, {L"abc", 0},
-                 {L"12345678901", 1234567890}, {L"9e99", 2147483647}, {L"-9e99", -2147483647 - 1}};
+                 {L"1234567890", 1234567890}, {L"12345678901", 2147483647}, {L"9e99", 2147483647},
+                 {L"-9e99", -2147483647 - 1}};
     for (const auto& c : cases) EXPECT_EQ(CapCoverFromText(c.text), c.cover) << std::wstring(c.text).size();
 }
 

@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/floor_class_indexes.h"
 
 namespace pellimor::testing {
@@ -161,6 +162,7 @@ public:
     std::uint8_t weldFactors[2] = {10, 5};
     std::int32_t stockLength = 9000;
     std::int32_t jointCode = 0;
+    sys::GradeDiameter lastJointBar; // the bar of the last joint query (16)
     LaeQuery lastLae;
     // The commits, undos and redos heard of (query 17).
     std::uint64_t databaseChanges = 0;
@@ -213,6 +215,7 @@ public:
             *static_cast<std::int32_t*>(out) = stockLength;
             break;
         case 16:
+            lastJointBar = va_arg(args, sys::GradeDiameter);
             *static_cast<std::int32_t*>(out) = jointCode;
             break;
         case 17:

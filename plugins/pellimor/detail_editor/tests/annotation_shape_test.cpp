@@ -200,6 +200,28 @@ TEST(AnnotationShape, ANotationTypedInPlaceIsStoredInTheSymbolFormAndAWordChange
     EXPECT_EQ(a.Text(), spacing);
 }
 
+// A shaped node's line bar is filled 12 wide about its path (y -6 to 6 along (0, 0)-(400, 0)).
+// A leader end's box of ±8 at y 10 (2 to 18) reaches the band; at y 15 (7 to 23) it does not.
+TEST(AnnotationShape, ALeaderEndOnTheFilledBandOfALineBarTouchesIt) {
+    struct Case {
+        double y;
+        bool touches;
+    };
+    for (const Case c : {Case{10, true}, Case{-13, true}, Case{15, false}, Case{-15, false}}) {
+        DaYang_Quick canvas;
+        canvas.mode = kShapedNodeDetail;
+        const sys::PolyVertex v[] = {{0, 0}, {400, 0}};
+        GuJin_Base record(v, 2, sys::RebarAltDenseSpacingSpec::FromText(L"C10@100"), 0, 0, nullptr);
+        record.SetKind(1);
+        auto* bar = new GuJin_TuY(record);
+        bar->ownerDrawing = &canvas;
+        canvas.AddShape(bar);
+        YinXianBZ_TuY& a = *AddAnnotation(canvas, {{200, c.y}}, {200, 300});
+        bar->LinkAnnotation();
+        EXPECT_EQ(bar->linkedAnnotation == &a, c.touches) << c.y;
+    }
+}
+
 TEST(AnnotationShape, ClearingItsLinkedStirrupsLetsThemFollowTheDrawing) {
     DaYang_Quick canvas;
     GuJin_TuY& hoop = *AddHoop(canvas);

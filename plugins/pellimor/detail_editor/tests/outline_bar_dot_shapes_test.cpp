@@ -249,6 +249,16 @@ TEST(OutlineNotation, TheAnchoredNodeTitleShowsTheNormalSpacingInBracketsAndTake
     EXPECT_EQ(canvas.undoStack.Size(), steps + 4) << "a step each, whatever the text";
     outline->SetText(1, L"C10@150(-5)", 11, nullptr);
     EXPECT_EQ(Notation(canvas.stirrupSpec), L"C10@150") << "a negative bracket keeps the own spacing";
+    // A bracket without a whole notation before it gives the held notation its normal
+    // spacing: C10@150 with (6) is C10@150/6, then with (8) C10@150/8.
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* after;
+    };
+    for (const Case c : {Case{L"(6)", L"C10@150/6"}, Case{L"C8(8)", L"C10@150/8"}, Case{L"(-2)", L"C10@150/8"}}) {
+        outline->SetText(1, c.typed, static_cast<unsigned>(std::wcslen(c.typed)), nullptr);
+        EXPECT_EQ(Notation(canvas.stirrupSpec), c.after) << c.typed;
+    }
     // Column details write no title.
     canvas.mode = kColumnDetail;
     Recorder column;

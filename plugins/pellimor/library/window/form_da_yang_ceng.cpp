@@ -91,6 +91,10 @@ LRESULT Form_DaYang_Ceng::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         split.SetSplitPercent(kResultsShown);
         return 1;
     }
+    if (message == kClearResultsMessage) {
+        ClearPlacementResults();
+        return 1;
+    }
     return ui::SidePanelForm::WndProc(message, wParam, lParam);
 }
 
@@ -250,10 +254,15 @@ void AutoPlaceCommand() {
     if (panel == nullptr) return;
     panel->request.mode = PlacementMode::kAutomatic;
     panel->request.details = &panel->BuildingList();
+    // The tree belongs to the UI thread: it is emptied and filled there, while this thread
+    // waits. A cancelled box leaves the panel as it was.
+    const auto send = [panel](UINT message, WPARAM wParam) {
+        if (panel->Hwnd() != nullptr) SendMessageW(panel->Hwnd(), message, wParam, 0);
+    };
+    panel->request.resultsTree.clear = [send] { send(Form_DaYang_Ceng::kClearResultsMessage, 0); };
+    panel->request.resultsTree.show = [send] { send(Form_DaYang_Ceng::kResultsMessage, 1); };
     RunPlacement(panel->request, panel->floor, panel->results);
-    // The tree belongs to the UI thread: it is filled there, while this thread waits.
-    if (!panel->results.Empty() && panel->Hwnd() != nullptr)
-        SendMessageW(panel->Hwnd(), Form_DaYang_Ceng::kResultsMessage, 1, 0);
+    panel->request.resultsTree = {};
 }
 
 void ReenableMainWindow() {

@@ -28,6 +28,9 @@ class Form_DaYang_Ceng final : public ui::SidePanelForm {
 public:
     // Sent by the command thread when an automatic placement left names behind (wParam 1).
     static constexpr UINT kResultsMessage = WM_USER + 1;
+    // Sent by the command thread when an automatic placement starts on a selection: the
+    // results and the tree are emptied.
+    static constexpr UINT kClearResultsMessage = WM_USER + 2;
     // The parent's notification that the floor changed.
     static constexpr UINT kFloorChangedCode = 100;
 

@@ -173,5 +173,26 @@ TEST_F(NodeSpacedStirrups, AnArcSpreadsSingleCopiesByAngleOnThePath) {
     EXPECT_TRUE(BuildNodeSpacedStirrups(node, kCover).empty()) << "no spacing, no copies";
 }
 
+// A counted notation on an arc still takes the count rule first, with the count N in the
+// spacing field. Path radius 315: the S arc has radius 15, La = 15π + 0.5 = 47.62 and
+// L' = 47.62 − 2·20 = 7.62 between the covers. N = 100: n = trunc(0.076 + 0.5) = 0 and
+// 0 < 7.62 − 20 fails, so the bar is dropped; N = 4: n = trunc(1.9 + 0.5) = 2, 4 copies.
+// Radius 1000: L' = 700π + 0.5 − 40 = 2159.6, the bar takes its 4 copies.
+TEST_F(NodeSpacedStirrups, ACountedArcTooShortForOneIntervalTakesNoCopies) {
+    struct Case {
+        float end;
+        int count;
+        std::size_t groups;
+    };
+    for (const Case c : {Case{630, 4, 4}, Case{630, 100, 0}, Case{2000, 4, 4}}) {
+        node.fields.path = {sys::PolyVertex(sys::Point2d(0, 0), 1.0f), sys::PolyVertex(c.end, 0)};
+        node.fields.stirrups = {Hoop(c.count, 56)};
+        const auto bars = BuildNodeSpacedStirrups(node, kCover);
+        std::size_t groups = 0;
+        for (const auto& bar : bars) groups += bar->groups.size();
+        EXPECT_EQ(groups, c.groups) << c.end << " " << c.count;
+    }
+}
+
 } // namespace
 } // namespace pellimor

@@ -3,6 +3,7 @@
 // pieces following the undo), the save that locks the column, the closing question and the
 // floor switching. The storey band texts too.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -331,6 +332,27 @@ TEST_F(RebarEditor, AClickOnTheCheckBoxLetsTheStirrupsRunOnIntoTheColumnAbove) {
     lowerColumn.stirrupRebarIds.clear();
 }
 
+// Columns of two outlines (a 600 x 600 square and a 300 x 200 wing to its right) show both in
+// either section. The upper section stands at |600 (the own square's top) - 0 (the upper
+// square's bottom)| + 200 = 800 above the edited one.
+TEST_F(RebarEditor, TheSectionShowsEveryOutlineOfTheEditedAndTheUpperColumn) {
+    const sys::PolyVertex wing[] = {{600, 200}, {900, 200}, {900, 400}, {600, 400}};
+    lowerColumn.sectionOutlines.emplace_back(wing, 4);
+    column.sectionOutlines.emplace_back(wing, 4);
+    auto editor = Open(lowerColumn);
+    ASSERT_EQ(editor->upperColumns.size(), 1u);
+    const auto& shown = editor->leftView.outlines;
+    ASSERT_EQ(shown.size(), 4u);
+    const sys::Point2d firsts[] = {{0, 0}, {600, 200}, {0, 800}, {600, 1000}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(shown[i].size(), 4u) << i;
+        EXPECT_EQ(shown[i][0].point, firsts[i]) << i;
+    }
+    EXPECT_EQ(shown[3][2].point, sys::Point2d(900, 1200));
+    lowerColumn.sectionOutlines.pop_back();
+    column.sectionOutlines.pop_back();
+}
+
 TEST_F(RebarEditor, TheSectionShowsTheStirrupsOfBothSectionsPlacedAsTheirOutlines) {
     const sys::PolyVertex hoop[] = {{{50, 50}, 0}, {{550, 50}, 0}, {{550, 550}, 0.5f}, {{50, 550}, 0}, {{50, 50}, 0}};
     const sys::RebarAltDenseSpacingSpec spec;
@@ -440,6 +462,32 @@ TEST_F(RebarEditor, ADoubleClickOpensTheEditorOverBarsOutsideTheFormworkEdition)
     column.OpenEditor();
     EXPECT_EQ(shell.dialogs, 1) << "a column without rebar opens nothing";
     project.document.editor = nullptr;
+}
+
+// A storey of 3000 from y 0: its height is a dimension between (-400, 0) and (-400, 3000)
+// whose line lies 100 to the left, at x = -500, running 100 past both ends (y -100 to 3100),
+// with extension lines from x -500 out to -600 at both levels and "3000mm" read upwards at
+// the middle, 20 off the line (-520, 1500), all in 0x00FFFF.
+TEST(StoreyBand, TheStoreyHeightIsADimensionBesideTheLevels) {
+    View_Quick_Right view;
+    testing::Recorder r;
+    view.DrawStoreyBand(&r, 0, 3000, -2000, 2000, L"KZ1", L"2");
+    const testing::Recorder::Text* height = r.Find(L"3000mm");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->colour, 0x00FFFF);
+    EXPECT_EQ(height->at, sys::Point2d(-520, 1500));
+    EXPECT_NEAR(height->angle, M_PI / 2, 1e-12);
+    const auto drawn = [&](sys::Point2d a, sys::Point2d b) {
+        for (const testing::Recorder::Stroke& s : r.strokes)
+            if (s.colour == 0x00FFFF && s.points.size() == 2 &&
+                ((s.points[0] == a && s.points[1] == b) || (s.points[0] == b && s.points[1] == a)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn({-500, -100}, {-500, 3100})) << "the dimension line";
+    EXPECT_TRUE(drawn({-500, 0}, {-600, 0})) << "the lower extension line";
+    EXPECT_TRUE(drawn({-500, 3000}, {-600, 3000})) << "the upper extension line";
+    EXPECT_FALSE(drawn({-400, 0}, {-400, 3000})) << "no bare line through the levels";
 }
 
 TEST(StoreyBand, FloorLabelsAndElevations) {

@@ -257,6 +257,22 @@ TEST_F(SchematicRules, NewItemsTakeTheirHeightsFromTheStoreyAndTheRestFromANeigh
     EXPECT_EQ(GetOrAddFloorItem(lap, kFloors[2]).lengthText, L"1.4*Lae");
 }
 
+// A new item with no neighbour asks the project's joint table for the schematic's bar by its
+// grade number: 'A' is grade 1, so 'C' is 3 and 'E' is 5; the default schematic asks for the
+// empty bar (grade 0, diameter 0).
+TEST_F(SchematicRules, ANewItemAsksTheJointTableForTheSchematicsGradeNumber) {
+    struct Case {
+        std::uint8_t letter, diameter, grade;
+    };
+    for (const Case c : {Case{'A', 12, 1}, Case{'C', 25, 3}, Case{'E', 32, 5}, Case{0, 0, 0}}) {
+        ConnectionSchematic s = Schematic(c.letter, c.diameter);
+        project.document.lastJointBar = sys::GradeDiameter(9, 9);
+        GetOrAddFloorItem(s, kFloors[1]);
+        EXPECT_EQ(project.document.lastJointBar.grade, c.grade) << c.letter;
+        EXPECT_EQ(project.document.lastJointBar.diameter, c.diameter) << c.letter;
+    }
+}
+
 TEST_F(SchematicRules, TheBarsSchematicIsTheLargestDiameterOfItsGradeNotAboveIt) {
     BuildingSchematics& b = GetCurrentBuildingSchematics();
     b.userSchematics = {Schematic('C', 16), Schematic('C', 18), Schematic('C', 25), Schematic('B', 10)};

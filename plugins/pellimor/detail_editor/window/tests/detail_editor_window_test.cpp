@@ -30,6 +30,7 @@
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/templates/detail_template_folder.h"
+#include "plugins/pellimor/templates/zhu_da_yang.h"
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
@@ -582,6 +583,85 @@ TEST_F(DetailEditorWindow, TheFirstPaintLetsAStirrupOfTheDrawingsNotationFollowI
     ASSERT_EQ(annotations.size(), 1u);
     EXPECT_EQ(stirrups[0]->linkedAnnotation, annotations[0]);
     EXPECT_EQ(stirrups[1]->linkedAnnotation, nullptr);
+}
+
+// The closed paths a background drew, each with its colour and width.
+class PathRecorder final : public QuickDraw::IRender {
+public:
+    struct Path {
+        int colour;
+        std::vector<Point2d> points;
+        double width;
+        bool closed;
+    };
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int c) override { colour = c; }
+    void SetItem(std::intptr_t) override {}
+    void DrawLine(const Point2d*, const Point2d*) override {}
+    void DrawPolyline(const QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
+    void DrawPath(const Point2d* p, unsigned n, double width, bool closed) override {
+        paths.push_back({colour, std::vector<Point2d>(p, p + n), width, closed});
+    }
+    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
+    void DrawArc(const Point2d*, double, double, double, double) override {}
+    void DrawCircle(const Point2d*, double) override {}
+    void FillCircle(const Point2d*, double) override {}
+    void SetTextTag(std::intptr_t) override {}
+    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override { return this; }
+    IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {
+        return this;
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0; }
+    int colour = 0;
+    std::vector<Path> paths;
+};
+
+// A column detail recognised with two steel sections shows both under its shapes, each a
+// closed thin line in 0xDCDD07 through the points as recognised; a door detail's mode, and a
+// detail that is not a column's, show none.
+TEST_F(DetailEditorWindow, TheCurrentColumnDetailsSteelSectionsAreDrawnUnderItsShapes) {
+    auto column = std::make_unique<ZhuDaYang>();
+    const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 400}, {0, 400}};
+    auto outline = std::make_unique<BianKuang_Base>(v, 4);
+    outline->OffsetEdges(40);
+    column->AddItem(std::move(outline));
+    const std::vector<Point2d> plate = {{100, 100}, {500, 100}, {500, 130}, {100, 130}};
+    const std::vector<Point2d> web = {{285, 130}, {315, 130}, {315, 270}, {285, 270}};
+    column->steelSections = {plate, web};
+    DataBase_DaYang* entry = std::make_unique<DataBase_DaYang>(std::move(column)).release(); // the form owns it
+    form->names[entry] = L"KZ3";
+    form->AddEntry(entry, true, false);
+    form->Select(entry);
+    Pump();
+    ASSERT_EQ(form->currentEntry, entry);
+
+    struct Case {
+        DataBase_DaYang* shown;
+        int mode;
+        std::size_t steel;
+    };
+    for (const Case c : {Case{entry, kColumnDetail, 2}, Case{entry, kDoorSillDetail, 0}, Case{a, kColumnDetail, 0}}) {
+        form->currentEntry = c.shown;
+        form->editorCanvas.mode = c.mode;
+        PathRecorder drawn;
+        form->editorCanvas.DrawUnder(&drawn, false);
+        std::vector<PathRecorder::Path> steel;
+        for (const PathRecorder::Path& path : drawn.paths)
+            if (path.colour == 0xDCDD07) steel.push_back(path);
+        ASSERT_EQ(steel.size(), c.steel) << c.mode;
+        for (std::size_t i = 0; i < steel.size(); ++i) {
+            EXPECT_EQ(steel[i].points, i == 0 ? plate : web);
+            EXPECT_EQ(steel[i].width, 1.0);
+            EXPECT_TRUE(steel[i].closed);
+        }
+    }
+    form->editorCanvas.mode = kColumnDetail;
+    form->currentEntry = entry;
 }
 
 std::vector<Parent_Shapedata*> LineItems(DaYang_Quick& canvas) {
@@ -1369,6 +1449,7 @@ TEST_F(DetailTemplatePopup, SaveAsTemplateListsTheFilesAddsTheExtensionAndAsksBe
     // template list (of "*.dat" files) shows what was saved.
     EXPECT_EQ(TemplateFileName(L"KZ1.DAT"), L"KZ1.DAT.dat");
     EXPECT_EQ(TemplateFileName(L"KZ1.data"), L"KZ1.data.dat");
+    EXPECT_EQ(TemplateFileName(L"a.dat.x"), L"a.dat.x.dat");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/pellimor/commands/batch_cap_columns.h"
 #include "plugins/pellimor/forms/drop_feng_ding.h"
+#include "plugins/pellimor/forms/from_feng_ding.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace pellimor {
@@ -167,6 +168,22 @@ TEST_F(CappingDropDown, UnderTheEditorsButtonItOpensAtTheButtonsLowerLeftCornerA
     EXPECT_TRUE(IsWindowGone(drop));
     editor.Close();
     Settle();
+}
+
+// The batch capping window (柱封顶) keeps what is typed in its boxes whole: a hook formula of
+// 12 characters and a cover of 11 digits, which stops at the 32-bit end.
+TEST_F(CappingDropDown, TheBatchWindowTakesItsBoxesWhole) {
+    From_FengDing form(settings);
+    form.ShowModeless(nullptr);
+    Settle();
+    ASSERT_NE(form.Hwnd(), nullptr);
+    EXPECT_EQ(form.GetElementText(From_FengDing::kHookLength), L"12d");
+    form.SetElementText(From_FengDing::kHookLength, L"max(12d,150)");
+    form.SetElementText(From_FengDing::kTopCover, L"12345678901");
+    form.OnCommand(From_FengDing::kOk, 0);
+    Settle();
+    EXPECT_EQ(settings.hookLength, L"max(12d,150)");
+    EXPECT_EQ(settings.cover, 2147483647);
 }
 
 } // namespace

@@ -33,6 +33,10 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
+#include "tolvek/sys/cad/cad_entity_list.h"
+#include "tolvek/sys/cad/cad_polyline.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace pellimor {
@@ -77,6 +81,26 @@ public:
         return out;
     }
     void SetViewRotation(const sys::Point2d& point) override { centred.push_back(point); }
+    // The boxes dragged over the imported drawing, in turn; none left is a cancel.
+    std::deque<std::vector<sys::CadEntry>> boxes;
+    std::vector<sys::CadEntry> box;
+    std::vector<sys::CadEntry*> picks;
+    sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t* prompt,
+                                                sys::CadEntityFilter) override {
+        prompts.emplace_back(prompt);
+        if (boxes.empty()) return out = sys::PromptCadEntitysResult();
+        box = std::move(boxes.front());
+        boxes.pop_front();
+        picks.clear();
+        for (sys::CadEntry& entry : box) picks.push_back(&entry);
+        return out = sys::PromptCadEntitysResult(1, nullptr, 0, sys::Matrix44(), static_cast<int>(picks.size()),
+                                                 picks.data());
+    }
+    void Box(std::unique_ptr<sys::CadEntity> entity) {
+        std::vector<sys::CadEntry> entries(1);
+        entries[0].entity = std::move(entity);
+        boxes.push_back(std::move(entries));
+    }
     void Pick(double x, double y) { points.emplace_back(1, nullptr, 0, sys::Point3d(x, y, 0), sys::Point2d()); }
     void Type(const wchar_t* text) { points.emplace_back(2, text, 0, sys::Point3d(), sys::Point2d()); }
     void Key(int code) { points.emplace_back(3, nullptr, code, sys::Point3d(), sys::Point2d()); }
@@ -297,6 +321,30 @@ TEST_F(ColumnPlacementPanel, AutomaticResultsShowNotPlacedFirstAndAClickCentresT
     EXPECT_EQ(editor_.centred[0], sys::Point2d(500, 600));
     panel.OnCloseResultsClicked(nullptr, nullptr);
     EXPECT_EQ(panel.split.SplitPercent(), 100);
+}
+
+// Three automatic runs: a box over a name the library lacks lists it and shows the results;
+// after "关闭", a cancelled box leaves the panel as it was; a box holding only a stroke
+// leaves no name behind, and the tree no longer lists the first run's name.
+TEST_F(ColumnPlacementPanel, EachAutomaticRunReplacesTheTreeAndACancelLeavesThePanel) {
+    Form_DaYang_Ceng& panel = Shown();
+    editor_.Box(std::make_unique<sys::CadText>(L"KZ9", -1, sys::Point2d{500, 600}, 300.0, 0, 1, 0));
+    AutoPlaceCommand();
+    EXPECT_EQ(Texts(panel.resultsTree), std::vector<std::wstring>{L"KZ9(未找到)"});
+    EXPECT_EQ(panel.split.SplitPercent(), 50);
+
+    panel.OnCloseResultsClicked(nullptr, nullptr);
+    AutoPlaceCommand();
+    EXPECT_EQ(panel.split.SplitPercent(), 100) << "a cancelled box shows nothing";
+    EXPECT_EQ(Texts(panel.resultsTree), std::vector<std::wstring>{L"KZ9(未找到)"});
+
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    editor_.Box(std::make_unique<sys::CadPolyline>(v, 4, true, 0.0F));
+    AutoPlaceCommand();
+    EXPECT_TRUE(panel.results.Empty());
+    EXPECT_TRUE(Texts(panel.resultsTree).empty()) << "the names of the run before are gone";
+    EXPECT_EQ(panel.split.SplitPercent(), 100);
+    EXPECT_EQ(editor_.prompts, std::vector<std::wstring>(3, L"选择识别范围"));
 }
 
 TEST_F(ColumnPlacementPanel, DuplicatesRemovedInTheLibraryLeaveThePanelsList) {

@@ -64,6 +64,8 @@ struct Tracker {
     std::vector<Level> levels;
     HWND capture = nullptr; // the window that holds the capture for the loop
     bool done = false;
+    // An item was chosen; its id may be 0, which is an id like any other.
+    bool picked = false;
     UINT chosen = 0;
     bool pressedInside = false; // a button went down over a menu
     bool moved = false;         // the pointer left the place where the loop began
@@ -77,11 +79,13 @@ thread_local Tracker* current = nullptr;
 
 void Cancel(Tracker& t) {
     t.done = true;
+    t.picked = false;
     t.chosen = 0;
 }
 
 void Choose(Tracker& t, UINT id) {
     t.done = true;
+    t.picked = true;
     t.chosen = id;
 }
 
@@ -763,7 +767,7 @@ void TrackMenuBar(HWND owner, bool byMouse, POINT screen, wchar_t key) {
         RunLoop(t);
     }
     Finish(t);
-    if (t.chosen && IsWindow(owner)) PostMessageW(owner, WM_COMMAND, MAKEWPARAM(t.chosen, 0), 0);
+    if (t.picked && IsWindow(owner)) PostMessageW(owner, WM_COMMAND, MAKEWPARAM(t.chosen, 0), 0);
 }
 
 bool TrackedBarSelection(HWND owner, int* selected, bool* open) {
@@ -828,7 +832,7 @@ PLATFORM_API BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y
         RunLoop(t);
     }
     Finish(t);
-    if (!t.chosen) return (uFlags & TPM_RETURNCMD) ? 0 : TRUE;
+    if (!t.picked) return (uFlags & TPM_RETURNCMD) ? 0 : TRUE;
     if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(t.chosen);
     if (Notifies(t) && IsWindow(hwnd)) PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(t.chosen, 0), 0);
     return TRUE;

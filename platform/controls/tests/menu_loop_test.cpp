@@ -120,6 +120,21 @@ TEST_F(PopupLoop, KeysAndTheMouseInOrder) {
     }
 }
 
+// An item whose id is 0 is chosen as any other: its command reaches the owner.
+TEST_F(PopupLoop, AnItemOfIdZeroPostsItsCommand) {
+    HMENU zero = CreatePopupMenu();
+    AppendMenuW(zero, MF_STRING, 0, L"135度弯钩");
+    AppendMenuW(zero, MF_STRING, 1, L"180度弯钩");
+    std::swap(zero, menu_);
+    Log::Get().seen.clear();
+    EXPECT_EQ(Track(0, {Keys({VK_DOWN, VK_RETURN})}), TRUE);
+    const std::vector<Seen> commands = Log::Get().Of({WM_COMMAND});
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, MAKEWPARAM(0, 0));
+    std::swap(zero, menu_);
+    DestroyMenu(zero);
+}
+
 TEST_F(PopupLoop, TpmNoNotifyKeepsTheOwnerUninformed) {
     Keys({VK_DOWN, VK_RETURN})(); // queued beforehand: no idle notice comes to script it
     EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_NONOTIFY | TPM_RETURNCMD, 150, 150, frame_, nullptr), 1);

@@ -112,10 +112,13 @@ std::vector<float> CTiLiang_GuJin::ShapePoints(std::size_t j) const {
         p = {{-c - o, c}, {-c - o, c + h}};
     } else if (height == 0) {
         p = {{-c, c + o}, {-c - w, c + o}};
-    } else if (j % 2 == 0) {
-        p = {{-c - w, c + o + h}, {-c, c + o + h}, {-c, c + o}, {-c - w, c + o}, {-c - w, c + o + h}};
     } else {
-        p = {{-c - w, c + o}, {-c - w, c + o + h}, {-c, c + o + h}, {-c, c + o}, {-c - w, c + o}};
+        // An inner stirrup stands among the legs across the beam, o from the first leg line.
+        const float a = -c - o, b = -c - o - w;
+        if (j % 2 == 0)
+            p = {{b, c + h}, {a, c + h}, {a, c}, {b, c}, {b, c + h}};
+        else
+            p = {{b, c}, {b, c + h}, {a, c + h}, {a, c}, {b, c}};
     }
     std::vector<float> out;
     for (const auto& [x, y] : p) out.insert(out.end(), {x, y, 0.0f});

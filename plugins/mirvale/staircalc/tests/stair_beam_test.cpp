@@ -1,5 +1,6 @@
 // A stair beam's notation read and put in normal form, and the bars the beam makes from it:
 // rows across its width, stirrups along it with their inner legs, side bars and ties.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -225,6 +226,29 @@ TEST(StairBeamRebar, TiesAndASingleLegAreListedAsStraightBarsOfTheirLength) {
         EXPECT_EQ(shape[0], c.legX) << c.notation << " " << c.width;
         // Its drawn length is the listed one.
         EXPECT_NEAR(std::hypot(shape[3] - shape[0], shape[4] - shape[1]), c.straight, 1e-3) << c.notation;
+    }
+}
+
+// Four legs of C8@200(4) in a beam 200 × 400 with a cover of 25: legs across the beam at
+// 25, 75, 125 and 175 from its side ((200 − 2 × 25) / 3 = 50 apart), the inner stirrup over
+// the middle two, as high as the outer one (25 to 375): drawn inside the beam.
+TEST(StairBeamRebar, AnInnerStirrupStandsAmongTheLegsAcrossTheBeam) {
+    testing::BarProject project;
+    TiLiangData beam;
+    beam.notation = L"C8@200(4)\n4C20;4C20";
+    const Made made = Generate(project, beam);
+    ASSERT_EQ(made.stirrups.size(), 2u);
+    for (std::size_t j : {0u, 1u}) {
+        const std::vector<float> shape = made.stirrups[1]->ShapePoints(j);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (std::size_t i = 0; i < shape.size(); i += 3) {
+            minX = std::min(minX, shape[i]), maxX = std::max(maxX, shape[i]);
+            minY = std::min(minY, shape[i + 1]), maxY = std::max(maxY, shape[i + 1]);
+        }
+        EXPECT_EQ(maxX, -75.0f) << j;
+        EXPECT_EQ(minX, -125.0f) << j;
+        EXPECT_EQ(minY, 25.0f) << j;
+        EXPECT_EQ(maxY, 375.0f) << j;
     }
 }
 

@@ -215,6 +215,7 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip,
         if (!path.empty() && tn.Dot(an) > 0.9997 && (aM == tM || aK == tK)) {
             tip->point = v.point;
             tip->endMark = v.endMark;
+            from = *tip;
         } else {
             from = *tip;
             path.push_back(v);

@@ -67,6 +67,8 @@ public:
     using MySteel = SlabBarRun;
     using GuJin = SlabStirrupSet;
 
+    // Version 9 carries the slab's top offset and lowered flag that a group takes at
+    // placement; projects saved since hold their groups in it, so it stays.
     static constexpr std::uint8_t kVersion = 9;
     static constexpr std::uint8_t kDegenerateRecord = 10;
     static const sys::ClassDescriptor ClassDesc;

@@ -1,5 +1,7 @@
 // What a slab rebar group hands to the host's rebar list and how it forgets its bars.
 #include "plugins/gravik/bars/zsteel.h"
+#include "plugins/gravik/bars/zban_steel2.h"
+#include "plugins/gravik/bars/zgujin_steel.h"
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -17,12 +19,14 @@ int ZSteel::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionO
             list->AddRebarId(id);
             continue;
         }
-        // The separate bars are listed by the partition of their owner group's region: a
-        // single bar's own partition test is the single-bar class's.
+        // Each separate bar answers for its own partition: listed in all of them, it would be
+        // counted once per partition.
         const sys::HandledObject* object = db != nullptr ? db->GetObject(id) : nullptr;
         if (object == nullptr) continue;
-        const std::string name = object->GetClassDesc()->name;
-        if (name == "ZBanSteel2" || name == "ZGuJinSteel") list->AddRebarId(id);
+        const sys::ClassDescriptor* desc = object->GetClassDesc();
+        if ((desc == &ZBanSteel2::ClassDesc && static_cast<const ZBanSteel2*>(object)->IsInPartition(partitions)) ||
+            (desc == &ZGuJinSteel::ClassDesc && static_cast<const ZGuJinSteel*>(object)->IsInPartition(partitions)))
+            list->AddRebarId(id);
     }
     for (MySteel& run : runs)
         if (run.IsInPartition(partitions)) list->AddRebar(&run);

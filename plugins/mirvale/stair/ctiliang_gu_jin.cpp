@@ -89,7 +89,11 @@ void CTiLiang_GuJin::ReadRecord(sys::ReadStream& s) {
 }
 
 int CTiLiang_GuJin::StraightLength() const {
-    if (kind >= kTieKinds) return height;
+    // A tie hooks the side bars across the beam: its width is its length, its height only the
+    // level it lies at. A closed stirrup of no width is the single leg of an odd leg count,
+    // standing the stirrup's height.
+    if (kind >= kTieKinds) return width;
+    if (width == 0) return height;
     return height == 0 ? width : 0;
 }
 
@@ -101,13 +105,20 @@ std::vector<float> CTiLiang_GuJin::ShapePoints(std::size_t j) const {
     const float o = static_cast<float>(offset);
     std::vector<std::pair<float, float>> p;
     if (kind >= kTieKinds) {
-        p = {{-c - w, c}, {-c - w, c + h}};
+        // Over the outside of the stirrup's legs, its own diameter beyond each.
+        const float d = static_cast<float>(spec.Spec().DiameterInt());
+        p = {{-c + d, c + h}, {-c + d - w, c + h}};
+    } else if (width == 0) {
+        p = {{-c - o, c}, {-c - o, c + h}};
     } else if (height == 0) {
         p = {{-c, c + o}, {-c - w, c + o}};
-    } else if (j % 2 == 0) {
-        p = {{-c - w, c + o + h}, {-c, c + o + h}, {-c, c + o}, {-c - w, c + o}, {-c - w, c + o + h}};
     } else {
-        p = {{-c - w, c + o}, {-c - w, c + o + h}, {-c, c + o + h}, {-c, c + o}, {-c - w, c + o}};
+        // An inner stirrup stands among the legs across the beam, o from the first leg line.
+        const float a = -c - o, b = -c - o - w;
+        if (j % 2 == 0)
+            p = {{b, c + h}, {a, c + h}, {a, c}, {b, c}, {b, c + h}};
+        else
+            p = {{b, c}, {b, c + h}, {a, c + h}, {a, c}, {b, c}};
     }
     std::vector<float> out;
     for (const auto& [x, y] : p) out.insert(out.end(), {x, y, 0.0f});

@@ -1,6 +1,8 @@
 // CTiLiang_GuJin: the stirrups (箍筋) or ties (拉钩) of a stair beam, one shape in the beam's
 // section plane repeated along the beam at running distances. Kind % 10 picks the beam (TL1 ...
-// TL4); kinds of 10 and more are vertical ties.
+// TL4); kinds of 10 and more are ties across the beam (width: their length, height: their
+// level above the cover line); an inner stirrup, and a stirrup of width 0 (a single leg), stand
+// offset across the beam from the first leg line.
 //
 // Record (version 3): u8 3 | u64 owner | i32 height | i32 width | i32 cover | var-int offset
 // (from version 3) | u8 diameter, u16 grade and spacing | counted text name | u8 kind | u16 n |
@@ -45,7 +47,7 @@ public:
     // A tie as a straight bar, a closed stirrup by its larger and smaller side.
     void DescribeShape(Perform* visitor, int width, int height) const override;
 
-    // w for a horizontal tie, h for a vertical one, 0 for a closed stirrup.
+    // w for a tie, h for a single leg, 0 for a closed stirrup.
     int StraightLength() const;
     // The shape's points in the section plane (x, y) for stirrup j (closed stirrups start at
     // another corner every second one).

@@ -170,6 +170,9 @@ void BarLayoutWalk::WalkPositions(int length, sys::Point3d start) {
     int posIndex = 0;
     const bool mouth = layerCode == 8 || layerCode == 9 || layerCode == 23 || layerCode == 24;
     const sys::Point3d offset = mouth ? -firstFace->plane.normal : sys::Point3d();
+    // The last step may be shorter than the spacing; the groups are emitted with the layer's
+    // spacing all the same, since their bar counts are worked out from it: the short step
+    // would count the whole run at that pitch.
     double step = s;
     std::vector<BarSegment> segments, pieces;
     for (;;) {

@@ -11,6 +11,7 @@
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/split_bar_segment.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
@@ -214,6 +215,7 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip,
         if (!path.empty() && tn.Dot(an) > 0.9997 && (aM == tM || aK == tK)) {
             tip->point = v.point;
             tip->endMark = v.endMark;
+            from = *tip;
         } else {
             from = *tip;
             path.push_back(v);
@@ -379,8 +381,12 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
         }
         if (stopFace == nullptr) return;
         tip->point = stopPoint;
-        if (path.size() == 2 && IsPitBottomLayer()) return;
         const sys::Point3d fn = stopFace->plane.normal;
+        // A leg running down ends on the underside of a slope edge that has no flat bottom.
+        if (G.z < -0.997 && fn.z < -1e-4 && KindOf(stopFace) == 4 &&
+            static_cast<const ZrdDJ*>(MemberOf(stopFace))->width == 0)
+            return;
+        if (path.size() == 2 && IsPitBottomLayer()) return;
         if (std::fabs(fn.z) < 1e-5 && layerCode != 2 && layerCode != 3 && KindOf(stopFace) == 1) {
             // A pier bar's remaining anchorage runs straight up the raft's face.
             if (pier) {

@@ -16,6 +16,10 @@ int BendTotal(const RaftBarEnd& end) {
     return total;
 }
 
+RunLengths RaftBarRun::Lengths() const {
+    return {BendTotal(startBends), static_cast<std::int32_t>((end.point - start.point).Length()), BendTotal(endBends)};
+}
+
 int StockLengthOf(sys::GradeDiameter gradeDiameter) {
     int stock = 0;
     sys::Application* app = Host();

@@ -31,6 +31,13 @@ struct PartitionCrossing {
 // The sum of the leg lengths of an end (0 for a mechanical end).
 int BendTotal(const RaftBarEnd& end);
 
+// A run's start bend total, straight length (truncated) and end bend total.
+struct RunLengths {
+    std::int32_t start = 0;
+    std::int32_t straight = 0;
+    std::int32_t end = 0;
+};
+
 struct RaftBarRun {
     RaftBarRun() = default;
     // Takes the stock length of the grade and diameter from the document.
@@ -76,6 +83,7 @@ struct RaftBarRun {
     void SplitFromStart(int firstCut);
     void SplitFromEnd();
     int CountPieces(int firstCut) const;
+    RunLengths Lengths() const;
 
     sys::Point3d cutNormal;
     std::int32_t posIndex = 0;

@@ -135,6 +135,14 @@ std::vector<RaftBarRun> SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) 
     return rest;
 }
 
+// Legs traced over the same faces: hit by hit the same face and the same pier face or footprint.
+bool SamePath(const std::vector<BarHit>& a, const std::vector<BarHit>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].face != b[i].face || a[i].ref != b[i].ref) return false;
+    return true;
+}
+
 void CountJoints(RaftBarRun& run) {
     const int sb = BendTotal(run.startBends), eb = BendTotal(run.endBends);
     const int lap = run.jointTemplate.length;
@@ -163,15 +171,25 @@ bool RaftBarGroup::TryAppend(const RaftBarRun& run, bool pairs) {
     if (run.pieces.size() != p->pieces.size()) return false;
     for (std::size_t i = 0; i < run.pieces.size(); ++i)
         if (!run.pieces[i].Equals(p->pieces[i])) return false;
-    if (run.startPath.size() != p->startPath.size() || run.endPath.size() != p->endPath.size()) return false;
+    if (!SamePath(run.startPath, p->startPath) || !SamePath(run.endPath, p->endPath)) return false;
     if (runs.size() > 1) {
+        // The group's later bars take their legs and lengths from its first two, so a run
+        // stays in it only while it goes on by the step the group has taken so far.
+        const RunLengths s = run.Lengths();
+        const auto sameStep = [&s](std::int32_t RunLengths::*part, const RunLengths& a, const RunLengths& b,
+                                   int tolerance) {
+            return std::abs(std::abs(s.*part - b.*part) - std::abs(a.*part - b.*part)) <= tolerance;
+        };
         if (!pairs) {
-            const RaftBarRun& a = runs[runs.size() - 2];
-            const int s = run.straightLength, pa = a.straightLength, pb = p->straightLength;
-            if (std::abs(std::abs(s - pb) - std::abs(pa - pb)) > 10) return false;
+            const RunLengths a = runs[runs.size() - 2].Lengths(), b = p->Lengths();
+            for (const auto part : {&RunLengths::straight, &RunLengths::start, &RunLengths::end})
+                if (!sameStep(part, a, b, 10)) return false;
         } else {
-            const int s = run.straightLength, pa = p->straightLength, pb = last.straightLength;
-            if (std::abs(std::abs(s - pb) - std::abs(pa - pb)) > 4) return false;
+            if (!sameStep(&RunLengths::straight, p->Lengths(), last.Lengths(), 4)) return false;
+            if (runs.size() > 3) {
+                const RunLengths a = runs[runs.size() - 4].Lengths(), b = runs[runs.size() - 2].Lengths();
+                if (!sameStep(&RunLengths::start, a, b, 10) || !sameStep(&RunLengths::end, a, b, 10)) return false;
+            }
         }
     }
     runs.push_back(run);

@@ -692,6 +692,7 @@ void RaftForm::SelectListLine(int line) {
     switch (member->MemberKind()) {
     case 3:
         static_cast<const ZrdZD*>(member)->Clone(&settings.pierTemplate);
+        RepaintSketches();
         break;
     case 4: {
         const auto* chamfer = static_cast<const ZrdDJ*>(member);
@@ -699,6 +700,7 @@ void RaftForm::SelectListLine(int line) {
         settings.chamfer.slantWidth = chamfer->slopeWidth;
         settings.chamfer.height = chamfer->height;
         settings.chamfer.angle = 0;
+        RepaintSketches();
         break;
     }
     case 2: {

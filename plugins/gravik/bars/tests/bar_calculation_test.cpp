@@ -2,11 +2,14 @@
 // the bars, their levels and end lists, the split at a partition edge, hidden beams, and what
 // the runs then tell the rebar list.
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "plugins/gravik/bars/tests/bar_test_support.h"
+#include "plugins/gravik/bars/zban_steel2.h"
+#include "plugins/gravik/bars/zgujin_steel.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
@@ -355,6 +358,47 @@ TEST(BarRunList, CountsCategoriesAndWhatTheGroupHandsOver) {
     EXPECT_EQ(ends.size(), 2u);
     EXPECT_FALSE(group.GetProperty(5, &ends));
     EXPECT_EQ(ends.size(), 2u);
+}
+
+} // namespace
+} // namespace gravik
+
+namespace gravik {
+namespace {
+
+// An older model file's group with its bars stored apart: a run of bars from x 0 to 3000 and
+// one from 6000 to 9000, a row of hidden-beam stirrups at x 1000 and one at 7000. A partition
+// line at x 5000: each partition lists the bars on its side, so that over both partitions
+// every bar is counted once (the four handles, two and two), not twice.
+TEST(BarRunList, SeparateBarsOfAGroupAreListedInTheirOwnPartitionOnly) {
+    Floor floor;
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 9000, 2000);
+    const auto bars = [&](double x0, double x1) {
+        auto bar = std::make_unique<ZBanSteel2>();
+        bar->run = SlabBarRun(nullptr, 1, 10, sys::RebarSpacingSpec::FromText(L"C10@200"), 100, {x0, 0}, {x1, 0},
+                              {x0, 2000}, {x1, 2000}, 0, -1);
+        return floor.database.Put(std::move(bar), testing::SlabHost::kFloor);
+    };
+    const auto row = [&](double x) {
+        auto set = std::make_unique<ZGuJinSteel>();
+        set->row = SlabStirrupSet(nullptr, 5, sys::RebarSpacingSpec::FromText(L"C8@200"), {x, 1000}, 2900, {1, 0},
+                                  200, 300, 0, 0);
+        return floor.database.Put(std::move(set), testing::SlabHost::kFloor);
+    };
+    const std::uint64_t westBars = bars(0, 3000), eastBars = bars(6000, 9000), westRow = row(1000),
+                        eastRow = row(7000);
+    group.rebarIds = {westBars, eastBars, westRow, eastRow};
+    const Bands west(-1e9, 5000), east(5000, 1e9);
+    struct Case {
+        const sys::PartitionObj* partition;
+        std::vector<std::uint64_t> ids;
+    };
+    for (const Case& c : {Case{nullptr, {westBars, eastBars, westRow, eastRow}}, Case{&west, {westBars, westRow}},
+                          Case{&east, {eastBars, eastRow}}}) {
+        Listed listed;
+        EXPECT_EQ(group.CollectRebar(&listed, 0, c.partition), 0);
+        EXPECT_EQ(listed.ids, c.ids) << (c.partition == &west ? "west" : c.partition == &east ? "east" : "all");
+    }
 }
 
 } // namespace

@@ -469,7 +469,11 @@ TEST(BeamStirrups, StirrupsAndTiesSketchByTheirShape) {
         {0, 300, 150, "Stirrup", 300, 150, 1},
         {0, 150, 300, "Stirrup", 300, 150, 1},
         {1, 0, 150, "StraightBar", 150, 0, 2},
-        {12, 320, 100, "StraightBar", 320, 0, 2},
+        // A tie of a beam 300 wide with a cover of 25, C6: across the beam over the stirrup's
+        // legs, 300 − 2 × 25 + 2 × 6 = 262, at its level 275 (half of 600 − 2 × 25).
+        {12, 275, 262, "StraightBar", 262, 0, 2},
+        // The single leg of three: the stirrup's height, 400 − 2 × 25 = 350.
+        {0, 350, 0, "StraightBar", 350, 0, 2},
     };
     for (const Case& c : cases) {
         CTiLiang_GuJin g;

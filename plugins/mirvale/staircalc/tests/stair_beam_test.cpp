@@ -1,5 +1,7 @@
 // A stair beam's notation read and put in normal form, and the bars the beam makes from it:
 // rows across its width, stirrups along it with their inner legs, side bars and ties.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -185,6 +187,68 @@ TEST(StairBeamRebar, LegCountsGiveInnerStirrupsAndSideBarsGiveTies) {
         EXPECT_EQ(side.points[4].z, c.sideZ[1]);
         EXPECT_EQ(side.points[0].x, -150) << "no further than 15 diameters (180)";
         EXPECT_EQ(side.points[2].y, c.width - 25);
+    }
+}
+
+// What the rebar list takes of the ties and of a single leg, by 22G101's reading of them, with
+// a cover of 25:
+// - a tie hooks the side bars across the beam over the outside of the stirrup's legs:
+//   W − 2c + 2d = 300 − 50 + 2 × 6 = 262 (W 400: 400 − 50 + 2 × 8 = 366), a straight bar;
+// - the single leg of three stands between the top and bottom bars: H − 2c = 400 − 50 = 350,
+//   a straight bar in the middle of the stirrup, (W − 2c) / 2 = 75 from its side.
+TEST(StairBeamRebar, TiesAndASingleLegAreListedAsStraightBarsOfTheirLength) {
+    struct Case {
+        const wchar_t* notation;
+        int width, height;
+        int straight; // of the last bar made
+        float legX;   // x of the drawn bar's first point in the section
+    };
+    const Case cases[] = {
+        {L"C8@200\n2C20;2C20\nN4C12", 300, 600, 262, -25 + 6},
+        {L"C8@200\n2C20;2C20\nN4C12", 400, 600, 366, -25 + 8},
+        {L"C8@200(3)\n3C20;3C20", 200, 400, 350, -25 - 75},
+    };
+    for (const Case& c : cases) {
+        testing::BarProject project;
+        TiLiangData beam;
+        beam.notation = c.notation;
+        beam.width = static_cast<std::uint16_t>(c.width);
+        beam.beamHeight = static_cast<std::uint16_t>(c.height);
+        const Made made = Generate(project, beam);
+        ASSERT_FALSE(made.stirrups.empty());
+        EXPECT_EQ(made.stirrups.front()->StraightLength(), 0) << "the outer stirrup is closed";
+        EXPECT_EQ(made.stirrups.front()->Kind(), 1);
+        const CTiLiang_GuJin& last = *made.stirrups.back();
+        EXPECT_EQ(last.StraightLength(), c.straight) << c.notation << " " << c.width;
+        EXPECT_EQ(last.Kind(), 2) << c.notation << " " << c.width;
+        const std::vector<float> shape = last.ShapePoints(0);
+        ASSERT_EQ(shape.size(), 6u);
+        EXPECT_EQ(shape[0], c.legX) << c.notation << " " << c.width;
+        // Its drawn length is the listed one.
+        EXPECT_NEAR(std::hypot(shape[3] - shape[0], shape[4] - shape[1]), c.straight, 1e-3) << c.notation;
+    }
+}
+
+// Four legs of C8@200(4) in a beam 200 × 400 with a cover of 25: legs across the beam at
+// 25, 75, 125 and 175 from its side ((200 − 2 × 25) / 3 = 50 apart), the inner stirrup over
+// the middle two, as high as the outer one (25 to 375): drawn inside the beam.
+TEST(StairBeamRebar, AnInnerStirrupStandsAmongTheLegsAcrossTheBeam) {
+    testing::BarProject project;
+    TiLiangData beam;
+    beam.notation = L"C8@200(4)\n4C20;4C20";
+    const Made made = Generate(project, beam);
+    ASSERT_EQ(made.stirrups.size(), 2u);
+    for (std::size_t j : {0u, 1u}) {
+        const std::vector<float> shape = made.stirrups[1]->ShapePoints(j);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (std::size_t i = 0; i < shape.size(); i += 3) {
+            minX = std::min(minX, shape[i]), maxX = std::max(maxX, shape[i]);
+            minY = std::min(minY, shape[i + 1]), maxY = std::max(maxY, shape[i + 1]);
+        }
+        EXPECT_EQ(maxX, -75.0f) << j;
+        EXPECT_EQ(minX, -125.0f) << j;
+        EXPECT_EQ(minY, 25.0f) << j;
+        EXPECT_EQ(maxY, 375.0f) << j;
     }
 }
 

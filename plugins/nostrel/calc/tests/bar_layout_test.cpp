@@ -64,6 +64,10 @@ TEST_F(LayerLayout, AFlatTopTakesItsLastPositionEndDistanceBeforeTheEnd) {
         for (std::size_t i = 0; i + 1 < y.size(); ++i)
             EXPECT_NEAR(y[i], 50 + 200.0 * i, 1e-6) << i;
         EXPECT_NEAR(y.back(), c.last, 1e-6);
+        // The object keeps the layer's spacing after a shorter last step (in the 3000 zone
+        // 2950 after 2850, a step of 100): its bar count follows from it.
+        EXPECT_EQ(bars.spec.Spacing(), 200) << c.width;
+        EXPECT_EQ(bars.BarCount(), static_cast<int>(c.count)) << c.width;
         EXPECT_EQ(bars.firstLength, 6000u - 80u);
         EXPECT_NEAR(bars.firstStart.z, 3000 - 40, 1e-6);
     }

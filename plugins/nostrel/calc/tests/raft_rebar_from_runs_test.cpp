@@ -244,5 +244,28 @@ TEST_F(GradedSplice, AGroupIsCutWhereTheStaggeredPieceCountsChange) {
     EXPECT_EQ(groups[0].runs.size(), 4u);
 }
 
+// Three 20700 C16 bars bent up at their far raft edge, the legs 920, 970 and 1120 (the bottom
+// steps 50, then 150): the third does not go on by the first two's step and is spliced as a
+// bar of its own. From a whole stock bar with no start leg, its joints lie (lap 672 as above)
+// at 9000 − 672 = 8328 and, a stock bar less two laps on, at 9000 − 2 × 672 = 7656; its last
+// piece, 20700 + 2 × 672 − 2 × 9000 = 4044, ends in its own leg of 1120.
+TEST_F(GradedSplice, ABarWhoseLegBreaksTheStepIsSplicedOnItsOwn) {
+    RaftBarSet set(nullptr, nullptr);
+    const int legs[] = {920, 970, 1120};
+    for (int i = 0; i < 3; ++i) {
+        RaftBarRun run = BarRun(200.0 * i, i, kC16, 20700);
+        run.endBends.segments.push_back({1.5707964f, static_cast<std::uint16_t>(legs[i]), 0});
+        set.runs.push_back(run);
+    }
+    std::vector<RaftBarGroup> groups;
+    set.GroupAndSplice(groups, false);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].runs.size(), 2u);
+    ASSERT_EQ(groups[1].runs.size(), 1u);
+    const RaftBarRun& alone = groups[1].runs[0];
+    EXPECT_EQ(BendTotal(alone.endBends), 1120);
+    EXPECT_EQ(Positions(alone), (std::vector<int>{8328, 7656}));
+}
+
 } // namespace
 } // namespace nostrel

@@ -63,6 +63,10 @@ TEST(RaftPanelEditCheck, EachBoxRewritesItsTextByItsRule) {
         {CheckAddBarSpecText, L"0C8@200", L"C8@200"},
         {CheckAddBarSpecText, L"C10/8@150", L"C10/8@150"},
         {CheckAddBarSpecText, L"12", L""},
+        // The notation is looked for in the rest: a blank or a word before it leaves it.
+        {CheckAddBarSpecText, L"8 C16@200", L"8C16@200"},
+        {CheckAddBarSpecText, L"2根C8@200", L"2C8@200"},
+        {CheckAddBarSpecText, L"加筋 C10/8@150", L"C10/8@150"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.check(c.typed), c.shown) << "typed " << testing::PrintToString(c.typed);
 }

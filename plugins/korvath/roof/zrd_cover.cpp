@@ -411,6 +411,8 @@ void ZrdCover::MoveGripTo(int index, const sys::Point2d& p) {
 }
 
 void ZrdCover::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
+    // A moved grip takes the member's bars out of the list and the drawing until the next
+    // calculation, which a locked member refuses: its kept bars would be lost for good.
     if (grip == nullptr || locked != 0) return;
     sys::Point3d at;
     grip->Position(at);

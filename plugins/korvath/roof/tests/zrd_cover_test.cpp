@@ -11,6 +11,7 @@
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_cover.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -102,6 +103,14 @@ TEST(ZrdCover, ComputesOneEntityAlongAFlatSupport) {
     cover.SetLocked(true);
     cover.ComputeRebar(&host.database, nullptr, nullptr, 4);
     EXPECT_EQ(cover.rebarIds.size(), 1u) << "a locked member keeps its bars";
+    // A dragged side-length grip (3, at the left reach 1000 beyond the side at y -150) of the
+    // locked member changes nothing, and its bars stay computed, so listed and drawn.
+    sys::Grip grip(sys::Point3d(1500, -1150, 0), 3);
+    sys::GripDragData drag;
+    drag.offset = sys::Point3d(0, -500, 0);
+    cover.MoveGrip(&grip, drag, false, true);
+    EXPECT_EQ(cover.barSettings.leftLength, 1000);
+    EXPECT_NE(cover.flags & ZrdCover::kComputed, 0) << "the kept bars are still the member's";
     ClearRoofMemberCache();
     ClearRoofFaceCache();
 }

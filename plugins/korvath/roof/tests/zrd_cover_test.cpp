@@ -115,6 +115,24 @@ TEST(ZrdCover, ComputesOneEntityAlongAFlatSupport) {
     ClearRoofFaceCache();
 }
 
+TEST(ZrdCover, ASupportTooShortForAStationLaysNothing) {
+    drawtest::DrawHost host;
+    // The flat support of the test above with a start distance of 100 (its first bar at 100)
+    // and the spacing 200: a line 80 long gives 80 + 100 = 180 < 200, no station at all.
+    ZrdCover cover(RoofCoverBarSet{}, {0, 0}, {80, 0}, {40, -150}, {40, 150}, 120, 120);
+    host.database.Place(&cover, host.database.floor);
+    ClearRoofMemberCache();
+    ClearRoofFaceCache();
+    cover.ComputeRebar(&host.database, nullptr, nullptr, 3);
+    EXPECT_TRUE(cover.rebarIds.empty());
+    EXPECT_TRUE(host.database.Stored<ZrdCoverRebarNew>().empty());
+    EXPECT_EQ(cover.flags & ZrdCover::kComputed, 0) << "a member without bars is not computed";
+    ASSERT_EQ(cover.supportLine.size(), 2u);
+    EXPECT_DOUBLE_EQ(cover.supportLine.back().x, 80) << "the support line is kept as drawn";
+    ClearRoofMemberCache();
+    ClearRoofFaceCache();
+}
+
 TEST(ZrdCover, PlanTextsCarryTheKeysOfTheirFields) {
     ZrdCover cover = OverBeam();
     cover.barSettings.number = L"FJ3";

@@ -109,14 +109,51 @@ protected:
         return out;
     }
 
-    int ListLines() {
-        HWND list = nullptr;
+    HWND ChildOfClass(const wchar_t* name) {
+        HWND found = nullptr;
         for (HWND child = GetWindow(panel_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
             wchar_t cls[32] = {};
             GetClassNameW(child, cls, 32);
-            if (std::wstring(cls) == L"ListBox") list = child;
+            if (std::wstring(cls) == name) found = child;
         }
+        return found;
+    }
+
+    int ListLines() {
+        const HWND list = ChildOfClass(L"ListBox");
         return list != nullptr ? static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)) : -1;
+    }
+
+    // The page tab of that index, clicked where the strip shows it.
+    void ClickTab(int index) {
+        const HWND strip = ChildOfClass(L"SysTabControl32");
+        ASSERT_NE(strip, nullptr);
+        RECT r{};
+        ASSERT_TRUE(SendMessageW(strip, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(strip, &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+    }
+
+    // The lowest bottom edge, on the screen, of the visible buttons of the panel.
+    LONG LowestVisibleButton() {
+        LONG lowest = LONG_MIN;
+        for (HWND child = GetWindow(panel_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t cls[32] = {};
+            GetClassNameW(child, cls, 32);
+            if (std::wstring(cls) == L"ListBox" || !IsWindowVisible(child)) continue;
+            for (HWND inner = GetWindow(child, GW_CHILD); inner != nullptr; inner = GetWindow(inner, GW_HWNDNEXT)) {
+                GetClassNameW(inner, cls, 32);
+                RECT r{};
+                GetWindowRect(inner, &r);
+                if (std::wstring(cls) == L"Button" && IsWindowVisible(inner)) lowest = std::max(lowest, r.bottom);
+            }
+        }
+        return lowest;
     }
 
     HWND panel_ = nullptr;
@@ -131,6 +168,34 @@ TEST_F(PileFormOnScreen, TheFormworkEditionShowsNameAndSizeOnly) {
     EXPECT_EQ(Children(L"对角矩形", true).size(), 1u) << "only the rectangular group is shown";
     EXPECT_EQ(Children(L"对角矩形", false).size(), 4u);
     Shot("QUARNEL_PILEFORM_SHOT");
+}
+
+TEST_F(PileFormOnScreen, AResizedPanelHasItsListUnderTheRectangularGroup) {
+    // The rectangular group is the tallest (the cage group has fewer rows): a tab change lays
+    // the list under the group shown, a resize under the rectangular one again, below every
+    // group's buttons.
+    const auto listTop = [&] {
+        RECT list{};
+        GetWindowRect(ChildOfClass(L"ListBox"), &list);
+        return list.top;
+    };
+    const auto resize = [&](int grow) {
+        RECT panel{};
+        GetWindowRect(panel_, &panel);
+        POINT origin{panel.left, panel.top};
+        ScreenToClient(GetParent(panel_), &origin);
+        MoveWindow(panel_, origin.x, origin.y, panel.right - panel.left, panel.bottom - panel.top + grow, TRUE);
+        viewtest::Pump();
+    };
+    resize(40);
+    const LONG underRectangular = listTop();
+    EXPECT_GT(underRectangular, LowestVisibleButton());
+    ClickTab(3);
+    const LONG cageButtons = LowestVisibleButton();
+    EXPECT_LT(cageButtons, underRectangular - 20) << "the cage group is the shorter";
+    EXPECT_LT(listTop(), underRectangular) << "the list follows the group shown";
+    resize(-20);
+    EXPECT_EQ(listTop(), underRectangular);
 }
 
 TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {

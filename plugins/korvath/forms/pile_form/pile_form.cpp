@@ -408,7 +408,8 @@ void PileForm::OnSize(int width, int height) {
         group.box.SetBounds(m.margin, m.top, m.groupWidth, y + m.pad);
         groupBottoms_[TabOfKind(group.kind)] = m.top + y + m.pad;
     }
-    PlaceList(visibleTab_);
+    // The rectangular group is the tallest: under it the list clears every group's rows.
+    PlaceList(0);
 }
 
 void PileForm::PlaceList(int tab) {

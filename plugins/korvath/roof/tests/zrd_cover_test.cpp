@@ -10,6 +10,7 @@
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_cover.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/variant.h"
@@ -131,6 +132,31 @@ TEST(ZrdCover, ASupportTooShortForAStationLaysNothing) {
     EXPECT_DOUBLE_EQ(cover.supportLine.back().x, 80) << "the support line is kept as drawn";
     ClearRoofMemberCache();
     ClearRoofFaceCache();
+}
+
+TEST(ZrdCover, InTheDrawingExportEverythingLiesOnItsLayer) {
+    // The export sink takes the layer from the key set first and drops it at a key 0: the
+    // texts' field keys are not given there, so the lengths, the hooks and the outline drawn
+    // after them stay on "屋面盖筋", cleared only when the member is drawn.
+    ZrdCover cover = OverBeam();
+    ::drawtest::RecordingSink sink;
+    sink.kind = sys::kDrawKindCad;
+    sink.mode = 0;
+    cover.WorldDraw(&sink, 1);
+    std::vector<double> keys;
+    std::size_t lastDrawing = 0, lastKey = 0;
+    for (std::size_t i = 0; i < sink.calls.size(); ++i) {
+        const ::drawtest::Call& call = sink.calls[i];
+        if (call.op == "SetTextKey") {
+            keys.push_back(call.args[0]);
+            lastKey = i;
+        }
+        if (call.op == "DrawText" || call.op == "DrawPolyline") lastDrawing = i;
+    }
+    ASSERT_EQ(keys.size(), 2u) << "the layer, then 0";
+    EXPECT_NE(keys[0], 0.0);
+    EXPECT_EQ(keys[1], 0.0);
+    EXPECT_GT(lastKey, lastDrawing) << "nothing is drawn once the layer is dropped";
 }
 
 TEST(ZrdCover, PlanTextsCarryTheKeysOfTheirFields) {

@@ -198,6 +198,27 @@ TEST_F(PileFormOnScreen, AResizedPanelHasItsListUnderTheRectangularGroup) {
     EXPECT_EQ(listTop(), underRectangular);
 }
 
+TEST_F(PileFormOnScreen, ACageByCornersIsPlacedAfterThePanelIsClosed) {
+    // The cage group's "对角矩形" started, the panel closed before the corners: the command
+    // goes on with the record it read at its start, and the corners (1000, 1000) and
+    // (3000, 2500) give a cage 2000 x 1500.
+    ClickTab(3);
+    ClickButton(L"对角矩形");
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetPoint>(), nullptr);
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    ASSERT_TRUE(ClickPoint(1000, 1000));
+    ASSERT_TRUE(ClickPoint(3000, 2500));
+    ASSERT_TRUE(RightClickPoint(-3000, -2000));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::HandledObject*> cages = Members("ZrdPileCage");
+    ASSERT_EQ(cages.size(), 1u);
+    sys::Bound2d box;
+    ASSERT_TRUE(cages[0]->GetProperty(2, &box));
+    EXPECT_DOUBLE_EQ(box.Width(), 2000);
+    EXPECT_DOUBLE_EQ(box.Height(), 1500);
+}
+
 TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {
     ClickButton(L"对角矩形");
     ASSERT_TRUE(ClickPoint(1000, 1000));

@@ -255,7 +255,7 @@ void PileCapSizeCommand() {
 
 void PileCageCornersCommand() {
     sys::Editor* editor = sys::OpenEditor();
-    if (editor == nullptr || FormGone()) return;
+    if (editor == nullptr) return;
     ShowCommandHint(kCornersHint);
     PileCageSettings record;
     Send(PileForm::kReadCageTexts, &record);
@@ -271,7 +271,6 @@ void PileCageCornersCommand() {
         if (second.Status() != kPileCapToolsPicked) break;
         jig.AddPoint(PlanPointOf(second));
         if (!jig.Finish()) continue;
-        if (FormGone()) break;
         Send(PileForm::kReadCageAdvance, &record);
         cage.params.name = record.name;
         AppendCopy(cage);
@@ -285,7 +284,6 @@ void PileCageCornersCommand() {
 }
 
 void PileCageSizeCommand() {
-    if (FormGone()) return;
     PileCageSettings record;
     Send(PileForm::kReadCageTexts, &record);
     PileCagePlaceBySize(record, false);

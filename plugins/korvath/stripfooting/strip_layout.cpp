@@ -711,7 +711,7 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
             const double nbLength = u.Dot(ne - ns);
             // Only a footing that reaches this one's width meets it: the boxes of two turned
             // footings overlap where the footings themselves do not, and a junction recorded
-            // there would take this footing's end bars.
+            // there would lay this footing's bars as if another met it.
             if (q2 < -5 || q1 > nbLength + 5 || p2 < -5 || p1 > length + 5) continue;
             const bool throughNb = q1 > 5 && nbLength > q2 + 5;
             record.position = p1;

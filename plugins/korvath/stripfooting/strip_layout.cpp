@@ -1181,6 +1181,9 @@ void AddToCrossingGroup(std::vector<CrossingGroup>& groups, const std::vector<Pa
                         const ShapeBasicBarRow& row) {
     for (CrossingGroup& group : groups) {
         if (group.entries != entries) continue;
+        // Equal entries give rows of equal length; the pieces of a group are cut from its
+        // first row's start bend, so a row bent otherwise at its start would be listed with
+        // pieces that are not its own.
         if ((group.rows.front().startLeg - row.startLeg).Length() > 5.0) continue;
         group.rows.push_back(row);
         return;

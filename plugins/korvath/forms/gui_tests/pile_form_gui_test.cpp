@@ -171,9 +171,9 @@ TEST_F(PileFormOnScreen, TheFormworkEditionShowsNameAndSizeOnly) {
 }
 
 TEST_F(PileFormOnScreen, AResizedPanelHasItsListUnderTheRectangularGroup) {
-    // The rectangular group is the tallest (the cage group has fewer rows): a tab change lays
-    // the list under the group shown, a resize under the rectangular one again, below every
-    // group's buttons.
+    // The cage group has fewer rows than the rectangular one: a tab change lays the list under
+    // the group shown, a resize under the rectangular group again, below every group's
+    // buttons.
     const auto listTop = [&] {
         RECT list{};
         GetWindowRect(ChildOfClass(L"ListBox"), &list);

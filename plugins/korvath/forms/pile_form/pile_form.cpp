@@ -408,7 +408,8 @@ void PileForm::OnSize(int width, int height) {
         group.box.SetBounds(m.margin, m.top, m.groupWidth, y + m.pad);
         groupBottoms_[TabOfKind(group.kind)] = m.top + y + m.pad;
     }
-    // The rectangular group is the tallest: under it the list clears every group's rows.
+    // Under the rectangular group, which reaches about as low as the tallest, the list clears
+    // every group's rows, whichever is shown.
     PlaceList(0);
 }
 

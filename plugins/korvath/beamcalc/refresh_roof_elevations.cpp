@@ -63,6 +63,8 @@ void RefreshRoofElevations() {
             std::vector<SlopedFace> faces;
             roofs.SplitUnderRoofs(&outline, &faces, notch);
             slab->SetFaces(std::move(faces));
+            // The cached body was built from the old faces; kept, the 3D view would show the
+            // slab where it no longer is.
             slab->SetSolidDirty(true);
         } else if (entity->IsKindOf(&ZrdRoof::ClassDesc)) {
             AddRoofToFloorCalcCaches(caches, *static_cast<const ZrdRoof*>(entity));

@@ -69,6 +69,7 @@ void LayCoverBars(ZrdCover& member, sys::Transaction* transaction, std::vector<s
     const int st =
         ModuleRoofSlabSettings().project.StartDistance(spec.number, RoofSlabProjectSettings::kCoverBars);
     const std::vector<sys::Point3d> stations = CoverBarStations(path, spec.number, st);
+    if (stations.empty()) return;
     std::vector<std::unique_ptr<ZrdCoverRebarNew>> entities;
     for (const sys::Point3d& station : stations) {
         std::vector<sys::Point3d> bar = CoverStation(station, v, dims);

@@ -411,6 +411,8 @@ void ZrdCover::MoveGripTo(int index, const sys::Point2d& p) {
 }
 
 void ZrdCover::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
+    // A moved grip takes the member's bars out of the list and the drawing until the next
+    // calculation, which a locked member refuses: its kept bars would be lost for good.
     if (grip == nullptr || locked != 0) return;
     sys::Point3d at;
     grip->Position(at);
@@ -442,7 +444,9 @@ void ZrdCover::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     const sys::Point2d n = d.Perpendicular();
     const float angle = static_cast<float>(std::atan2(n.y, n.x));
     const std::vector<sys::Point2d> dims = DimensionPoints();
-    // The text key tells the in-view editor which field an edit of the text goes to.
+    // The text key tells the in-view editor which field an edit of the text goes to. The
+    // export sink reads a key as the layer, and the 0 after the texts would drop the rest of
+    // the member to no layer: there the layer key stays until the member is drawn.
     const auto text = [&](int key, const sys::Point2d& at, const std::wstring& value, float height, float turn,
                           int alignment) {
         if (!cad) draw->SetTextKey(key);

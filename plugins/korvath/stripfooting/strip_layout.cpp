@@ -630,6 +630,9 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
     const int length = static_cast<int>(t.Dot(PlanPoint(endPoint - startPoint)));
     for (const ZrdShapeBasic* nb : neighbours) {
         if (nb == nullptr) continue;
+        // A footing that crosses this one in plan at another level does not meet it.
+        sys::Bound3d box;
+        if (!nb->GetProperty(3, &box) || !box.Intersects(bounds)) continue;
         const sys::Point2d ns = PlanPoint(nb->start);
         const sys::Point2d ne = PlanPoint(nb->end);
         const sys::Point2d u = (ne - ns).Normalized();
@@ -706,7 +709,9 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
             double q2 = (IntersectLines2d(ns, u, s - n * wR, t) - ns).Dot(u);
             if (q1 > q2) std::swap(q1, q2);
             const double nbLength = u.Dot(ne - ns);
-            // Only a footing that reaches this one's width meets it.
+            // Only a footing that reaches this one's width meets it: the boxes of two turned
+            // footings overlap where the footings themselves do not, and a junction recorded
+            // there would lay this footing's bars as if another met it.
             if (q2 < -5 || q1 > nbLength + 5 || p2 < -5 || p1 > length + 5) continue;
             const bool throughNb = q1 > 5 && nbLength > q2 + 5;
             record.position = p1;
@@ -1176,6 +1181,9 @@ void AddToCrossingGroup(std::vector<CrossingGroup>& groups, const std::vector<Pa
                         const ShapeBasicBarRow& row) {
     for (CrossingGroup& group : groups) {
         if (group.entries != entries) continue;
+        // Equal entries give rows of equal length; the pieces of a group are cut from its
+        // first row's start bend, so a row bent otherwise at its start would be listed with
+        // pieces that are not its own.
         if ((group.rows.front().startLeg - row.startLeg).Length() > 5.0) continue;
         group.rows.push_back(row);
         return;

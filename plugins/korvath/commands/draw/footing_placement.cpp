@@ -22,21 +22,25 @@ constexpr double kRadiansPerDegree = 0.01745329238474369;
 
 using Jig = ZrdFoot::ZrdFootJig;
 
-void AppendCopy(const ZrdFoot& footing, const FootingPlacementHooks* hooks) {
+// The form's texts go into the tool's record, which names the footing; the floor gets the
+// preview (the record as it last took it) under that name. The form lists the record itself,
+// or with `listPlaced` the footing as placed (the corners give it its own length and width).
+void AppendNamed(const ZrdFoot& footing, FootingParams& record, const FootingPlacementHooks* hooks,
+                 bool listPlaced) {
+    if (hooks != nullptr && hooks->name) hooks->name(record);
     // The database keeps its own copy; this one only carries the values.
     ZrdFoot copy(footing.params);
     copy.SetColor(footing.GetColor());
-    if (hooks != nullptr && hooks->name) hooks->name(copy.params);
+    copy.params.name = record.name;
     AppendEntityToFloor(&copy, nullptr);
-    if (hooks != nullptr && hooks->placed) hooks->placed(copy.params);
+    if (hooks != nullptr && hooks->placed) hooks->placed(listPlaced ? copy.params : record);
 }
 
-// The preview takes the record of the next placement; it keeps its own position, which the
-// jig sets again from the next point.
-void TakeNextRecord(ZrdFoot& footing, const FootingPlacementHooks* hooks) {
-    if (hooks == nullptr || !hooks->next) return;
-    FootingParams record = footing.params;
-    hooks->next(record);
+// The preview takes the tool's record again, after the form has handed on the record of the
+// next placement: a rotation given to one footing is not the next one's. The jig sets its
+// position again from the next point.
+void TakeNextRecord(ZrdFoot& footing, FootingParams& record, const FootingPlacementHooks* hooks) {
+    if (hooks != nullptr && hooks->next) hooks->next(record);
     footing.ApplyParams(record);
 }
 
@@ -84,10 +88,13 @@ bool PickRotation(sys::Editor& editor, Jig& jig) {
     return false;
 }
 
-bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
+// The start corner is asked without the preview, the end corner with it.
+bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt, bool preview) {
     sys::PromptPointResult answer;
     sys::Point2d at;
-    if (!sys::AskPoint(editor, prompt, &jig, answer, &at)) return false;
+    const bool taken = preview ? sys::AskPoint(editor, prompt, &jig, answer, &at)
+                               : sys::AskPointPlain(editor, prompt, answer, &at);
+    if (!taken) return false;
     jig.AddPoint(at);
     return true;
 }
@@ -97,15 +104,16 @@ bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
 int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHooks* hooks) {
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return 0;
-    ZrdFoot footing(record);
+    FootingParams current = record;
+    ZrdFoot footing(current);
     Jig jig(Jig::kInsertionPoint, &footing);
     int placed = 0;
     for (;;) {
         if (!PickInsertionPoint(*editor, jig)) break;
         if (jig.rotating && !PickRotation(*editor, jig)) break;
         if (!jig.Finish()) continue;
-        AppendCopy(footing, hooks);
-        TakeNextRecord(footing, hooks);
+        AppendNamed(footing, current, hooks, false);
+        TakeNextRecord(footing, current, hooks);
         ++placed;
     }
     return placed;
@@ -114,14 +122,15 @@ int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHook
 int PlaceFootingsByCorners(const FootingParams& record, const FootingPlacementHooks* hooks) {
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return 0;
-    ZrdFoot footing(record);
+    FootingParams current = record;
+    ZrdFoot footing(current);
     Jig jig(Jig::kTwoCorners, &footing);
     int placed = 0;
     for (;;) {
-        if (!PickCorner(*editor, jig, L"指定起点") || !PickCorner(*editor, jig, L"指定终点")) break;
+        if (!PickCorner(*editor, jig, L"指定起点", false) || !PickCorner(*editor, jig, L"指定终点", true)) break;
         if (!jig.Finish()) continue;
-        AppendCopy(footing, hooks);
-        TakeNextRecord(footing, hooks);
+        AppendNamed(footing, current, hooks, true);
+        TakeNextRecord(footing, current, hooks);
         ++placed;
     }
     return placed;

@@ -10,9 +10,11 @@ namespace korvath {
 
 class FootingParams;
 
-// What the footing form does around each accepted placement: `name` may rename the footing
-// just before it is added, `placed` hears of it once it is on the floor, and `next` gives the
-// record the preview takes for the next placement (the form's page as it stands then).
+// What the footing form does around each accepted placement: `name` reads the form's texts
+// into the tool's record and gives it the next name, which the footing takes just before it is
+// added; `placed` hears once it is on the floor (of the record at a point, of the footing as
+// placed by corners); and `next` gives the record the preview takes for the next placement
+// (the form's page as it stands then).
 struct FootingPlacementHooks {
     std::function<void(FootingParams&)> name;
     std::function<void(const FootingParams&)> placed;

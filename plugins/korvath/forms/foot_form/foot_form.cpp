@@ -258,9 +258,9 @@ void FootForm::OnSize(int width, int height) {
                                                        m.quarterButton, m.buttonHeight);
         y += m.buttonHeight + m.rowGap;
         page.box.SetBounds(m.margin, m.top, m.groupWidth, y + m.pad);
-        last = m.top + y + m.pad;
+        last = y;
     }
-    const int y = last + m.rowGap;
+    const int y = last + m.rowGap + m.buttonHeight;
     refreshButton.SetBounds(rowX, y, m.halfButton, m.buttonHeight);
     byNameButton.SetBounds(rowX + m.halfButton + m.buttonGap, y, m.halfButton, m.buttonHeight);
     const int listTop = y + m.buttonHeight + m.rowGap;

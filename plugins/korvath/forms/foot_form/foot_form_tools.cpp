@@ -43,11 +43,9 @@ bool StartRecord(FootingParams* record, FootingPlacementHooks* hooks, bool corne
     SendMessageW(form, FootForm::kVisibleKind, 0, reinterpret_cast<LPARAM>(&kind));
     *record = FootingParams::ForKind(kind);
     SendMessageW(form, FootForm::kCopyPageRecord, 0, reinterpret_cast<LPARAM>(record));
-    hooks->name = [](FootingParams& placed) {
-        FootingParams named = placed;
+    hooks->name = [](FootingParams& named) {
         if (IsWindow(FormWindow()))
             SendMessageW(FormWindow(), FootForm::kReadPage, 0, reinterpret_cast<LPARAM>(&named));
-        placed.name = named.name;
     };
     hooks->placed = ListPlaced;
     hooks->next = [corners](FootingParams& next) {

@@ -11,6 +11,7 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/tool/tool_get_cad_entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/ui/control/ui_scale.h"
 
 namespace drawgui {
 namespace {
@@ -228,6 +229,35 @@ TEST_F(FootFormOnScreen, NamePlacementPlacesTheListedFootingThePickedTextNames) 
     ASSERT_EQ(footings.size(), 2u) << "the listed DJ-1 placed again";
     EXPECT_DOUBLE_EQ(footings[1].Width(), footings[0].Width());
     EXPECT_EQ(ListLine(list, 0), L"[2] " + placed.substr(4));
+}
+
+TEST_F(FootFormOnScreen, TheListButtonsStandARowGapAndAButtonBelowThePagesLastRow) {
+    // The page's content ends at its height less the 3s pad; the two list buttons are laid
+    // from there one row gap r = 8s and one button height f further down, in the form's own
+    // coordinates, and the list one button and one row gap below them.
+    const auto visible = [&](const wchar_t* caption) {
+        Search search{caption, {}};
+        EnumChildWindows(panel_, CollectVisible, reinterpret_cast<LPARAM>(&search));
+        return search.found.size() == 1 ? search.found[0] : nullptr;
+    };
+    const HWND corners = visible(L"对角矩形");
+    const HWND refresh = visible(L"刷新列表");
+    ASSERT_NE(corners, nullptr);
+    ASSERT_NE(refresh, nullptr);
+    const auto inPanel = [&](HWND window) {
+        RECT r{};
+        GetWindowRect(window, &r);
+        MapWindowPoints(nullptr, panel_, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const double s = ui::UiScale();
+    const int pad = static_cast<int>(3 * s), r = static_cast<int>(8 * s);
+    const RECT page = inPanel(GetParent(corners));
+    const RECT button = inPanel(refresh);
+    const int f = button.bottom - button.top;
+    const int contentEnd = (page.bottom - page.top) - pad;
+    EXPECT_EQ(button.top, contentEnd + r + f);
+    EXPECT_EQ(inPanel(List()).top, button.top + f + r);
 }
 
 TEST_F(FootFormOnScreen, EditShowsTheSectionPictureBelowThePage) {

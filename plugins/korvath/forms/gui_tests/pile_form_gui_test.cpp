@@ -109,14 +109,51 @@ protected:
         return out;
     }
 
-    int ListLines() {
-        HWND list = nullptr;
+    HWND ChildOfClass(const wchar_t* name) {
+        HWND found = nullptr;
         for (HWND child = GetWindow(panel_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
             wchar_t cls[32] = {};
             GetClassNameW(child, cls, 32);
-            if (std::wstring(cls) == L"ListBox") list = child;
+            if (std::wstring(cls) == name) found = child;
         }
+        return found;
+    }
+
+    int ListLines() {
+        const HWND list = ChildOfClass(L"ListBox");
         return list != nullptr ? static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)) : -1;
+    }
+
+    // The page tab of that index, clicked where the strip shows it.
+    void ClickTab(int index) {
+        const HWND strip = ChildOfClass(L"SysTabControl32");
+        ASSERT_NE(strip, nullptr);
+        RECT r{};
+        ASSERT_TRUE(SendMessageW(strip, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(strip, &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+    }
+
+    // The lowest bottom edge, on the screen, of the visible buttons of the panel.
+    LONG LowestVisibleButton() {
+        LONG lowest = LONG_MIN;
+        for (HWND child = GetWindow(panel_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t cls[32] = {};
+            GetClassNameW(child, cls, 32);
+            if (std::wstring(cls) == L"ListBox" || !IsWindowVisible(child)) continue;
+            for (HWND inner = GetWindow(child, GW_CHILD); inner != nullptr; inner = GetWindow(inner, GW_HWNDNEXT)) {
+                GetClassNameW(inner, cls, 32);
+                RECT r{};
+                GetWindowRect(inner, &r);
+                if (std::wstring(cls) == L"Button" && IsWindowVisible(inner)) lowest = std::max(lowest, r.bottom);
+            }
+        }
+        return lowest;
     }
 
     HWND panel_ = nullptr;
@@ -131,6 +168,55 @@ TEST_F(PileFormOnScreen, TheFormworkEditionShowsNameAndSizeOnly) {
     EXPECT_EQ(Children(L"对角矩形", true).size(), 1u) << "only the rectangular group is shown";
     EXPECT_EQ(Children(L"对角矩形", false).size(), 4u);
     Shot("QUARNEL_PILEFORM_SHOT");
+}
+
+TEST_F(PileFormOnScreen, AResizedPanelHasItsListUnderTheRectangularGroup) {
+    // The cage group has fewer rows than the rectangular one: a tab change lays the list under
+    // the group shown, a resize under the rectangular group again, below every group's
+    // buttons.
+    const auto listTop = [&] {
+        RECT list{};
+        GetWindowRect(ChildOfClass(L"ListBox"), &list);
+        return list.top;
+    };
+    const auto resize = [&](int grow) {
+        RECT panel{};
+        GetWindowRect(panel_, &panel);
+        POINT origin{panel.left, panel.top};
+        ScreenToClient(GetParent(panel_), &origin);
+        MoveWindow(panel_, origin.x, origin.y, panel.right - panel.left, panel.bottom - panel.top + grow, TRUE);
+        viewtest::Pump();
+    };
+    resize(40);
+    const LONG underRectangular = listTop();
+    EXPECT_GT(underRectangular, LowestVisibleButton());
+    ClickTab(3);
+    const LONG cageButtons = LowestVisibleButton();
+    EXPECT_LT(cageButtons, underRectangular - 20) << "the cage group is the shorter";
+    EXPECT_LT(listTop(), underRectangular) << "the list follows the group shown";
+    resize(-20);
+    EXPECT_EQ(listTop(), underRectangular);
+}
+
+TEST_F(PileFormOnScreen, ACageByCornersIsPlacedAfterThePanelIsClosed) {
+    // The cage group's "对角矩形" started, the panel closed before the corners: the command
+    // goes on with the record it read at its start, and the corners (1000, 1000) and
+    // (3000, 2500) give a cage 2000 x 1500.
+    ClickTab(3);
+    ClickButton(L"对角矩形");
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetPoint>(), nullptr);
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    ASSERT_TRUE(ClickPoint(1000, 1000));
+    ASSERT_TRUE(ClickPoint(3000, 2500));
+    ASSERT_TRUE(RightClickPoint(-3000, -2000));
+    ASSERT_TRUE(WaitForCommandEnd());
+    const std::vector<sys::HandledObject*> cages = Members("ZrdPileCage");
+    ASSERT_EQ(cages.size(), 1u);
+    sys::Bound2d box;
+    ASSERT_TRUE(cages[0]->GetProperty(2, &box));
+    EXPECT_DOUBLE_EQ(box.Width(), 2000);
+    EXPECT_DOUBLE_EQ(box.Height(), 1500);
 }
 
 TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {

@@ -264,7 +264,7 @@ void PileCapSizeCommand() {
 
 void PileCageCornersCommand() {
     sys::Editor* editor = sys::OpenEditor();
-    if (editor == nullptr || FormGone()) return;
+    if (editor == nullptr) return;
     ShowCommandHint(kCornersHint);
     PileCageSettings record;
     Send(PileForm::kReadCageTexts, &record);
@@ -279,7 +279,6 @@ void PileCageCornersCommand() {
         if (!sys::AskPoint(*editor, L"指定终点", &jig, second, &at)) break;
         jig.AddPoint(at);
         if (!jig.Finish()) continue;
-        if (FormGone()) break;
         Send(PileForm::kReadCageAdvance, &record);
         cage.params.name = record.name;
         AppendCopy(cage);
@@ -293,7 +292,6 @@ void PileCageCornersCommand() {
 }
 
 void PileCageSizeCommand() {
-    if (FormGone()) return;
     PileCageSettings record;
     Send(PileForm::kReadCageTexts, &record);
     PileCagePlaceBySize(record, false);

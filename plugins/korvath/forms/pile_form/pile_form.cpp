@@ -409,7 +409,9 @@ void PileForm::OnSize(int width, int height) {
         group.box.SetBounds(m.margin, m.top, m.groupWidth, y + m.pad);
         groupBottoms_[TabOfKind(group.kind)] = m.top + y + m.pad;
     }
-    PlaceList(visibleTab_);
+    // Under the rectangular group, which reaches about as low as the tallest, the list clears
+    // every group's rows, whichever is shown.
+    PlaceList(0);
 }
 
 void PileForm::PlaceList(int tab) {

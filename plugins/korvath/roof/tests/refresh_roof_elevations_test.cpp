@@ -72,8 +72,10 @@ TEST(RefreshRoofElevations, WithoutRoofsTheSlabsTurnFlatAndTheBeamsStay) {
 TEST(RefreshRoofElevations, UnderARoofTheSlabSplitsAndTheBeamFollowsIt) {
     RoofedFloor floor;
     floor.AddRoof();
+    floor.slab.SetSolidDirty(false);
     RefreshRoofElevations();
     ASSERT_EQ(floor.slab.faces.size(), 2u);
+    EXPECT_TRUE(floor.slab.IsSolidDirty()) << "its body is built again from the new faces";
     for (const sys::Point3d& p : floor.slab.faces[0].polygon)
         EXPECT_NEAR(p.z, 3300 + 600 + 0.1 * p.x, 1e-6) << "on the roof plane";
     EXPECT_NE(floor.beam->shapeMode & ZrdFoucs::kShapeTopProfile, 0) << "the beam follows the roof";

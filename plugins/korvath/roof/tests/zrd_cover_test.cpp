@@ -10,7 +10,9 @@
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_cover.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -102,8 +104,59 @@ TEST(ZrdCover, ComputesOneEntityAlongAFlatSupport) {
     cover.SetLocked(true);
     cover.ComputeRebar(&host.database, nullptr, nullptr, 4);
     EXPECT_EQ(cover.rebarIds.size(), 1u) << "a locked member keeps its bars";
+    // A dragged side-length grip (3, at the left reach 1000 beyond the side at y -150) of the
+    // locked member changes nothing, and its bars stay computed, so listed and drawn.
+    sys::Grip grip(sys::Point3d(1500, -1150, 0), 3);
+    sys::GripDragData drag;
+    drag.offset = sys::Point3d(0, -500, 0);
+    cover.MoveGrip(&grip, drag, false, true);
+    EXPECT_EQ(cover.barSettings.leftLength, 1000);
+    EXPECT_NE(cover.flags & ZrdCover::kComputed, 0) << "the kept bars are still the member's";
     ClearRoofMemberCache();
     ClearRoofFaceCache();
+}
+
+TEST(ZrdCover, ASupportTooShortForAStationLaysNothing) {
+    drawtest::DrawHost host;
+    // The flat support of the test above with a start distance of 100 (its first bar at 100)
+    // and the spacing 200: a line 80 long gives 80 + 100 = 180 < 200, no station at all.
+    ZrdCover cover(RoofCoverBarSet{}, {0, 0}, {80, 0}, {40, -150}, {40, 150}, 120, 120);
+    host.database.Place(&cover, host.database.floor);
+    ClearRoofMemberCache();
+    ClearRoofFaceCache();
+    cover.ComputeRebar(&host.database, nullptr, nullptr, 3);
+    EXPECT_TRUE(cover.rebarIds.empty());
+    EXPECT_TRUE(host.database.Stored<ZrdCoverRebarNew>().empty());
+    EXPECT_EQ(cover.flags & ZrdCover::kComputed, 0) << "a member without bars is not computed";
+    ASSERT_EQ(cover.supportLine.size(), 2u);
+    EXPECT_DOUBLE_EQ(cover.supportLine.back().x, 80) << "the support line is kept as drawn";
+    ClearRoofMemberCache();
+    ClearRoofFaceCache();
+}
+
+TEST(ZrdCover, InTheDrawingExportEverythingLiesOnItsLayer) {
+    // The export sink takes the layer from the key set first and drops it at a key 0: the
+    // texts' field keys are not given there, so the lengths, the hooks and the outline drawn
+    // after them stay on "屋面盖筋", cleared only when the member is drawn.
+    ZrdCover cover = OverBeam();
+    ::drawtest::RecordingSink sink;
+    sink.kind = sys::kDrawKindCad;
+    sink.mode = 0;
+    cover.WorldDraw(&sink, 1);
+    std::vector<double> keys;
+    std::size_t lastDrawing = 0, lastKey = 0;
+    for (std::size_t i = 0; i < sink.calls.size(); ++i) {
+        const ::drawtest::Call& call = sink.calls[i];
+        if (call.op == "SetTextKey") {
+            keys.push_back(call.args[0]);
+            lastKey = i;
+        }
+        if (call.op == "DrawText" || call.op == "DrawPolyline") lastDrawing = i;
+    }
+    ASSERT_EQ(keys.size(), 2u) << "the layer, then 0";
+    EXPECT_NE(keys[0], 0.0);
+    EXPECT_EQ(keys[1], 0.0);
+    EXPECT_GT(lastKey, lastDrawing) << "nothing is drawn once the layer is dropped";
 }
 
 TEST(ZrdCover, PlanTextsCarryTheKeysOfTheirFields) {

@@ -27,6 +27,7 @@ StripLayout LayoutOf(const ZrdShapeBasic& footing, const std::vector<const ZrdSh
     layout.settings.endCover = 25;
     layout.settings.startDist = 75;
     EXPECT_TRUE(layout.InitFrom(footing.start, footing.end, footing.params, {}));
+    footing.GetProperty(3, &layout.bounds);
     layout.AnalyseFootingJunctions(others);
     return layout;
 }
@@ -61,6 +62,25 @@ TEST(StripJunctions, AnLCornerMovesTheStartOutAndSplitsTheMainBars) {
     StripLayout other = LayoutOf(along, {&up});
     EXPECT_DOUBLE_EQ(other.startPoint.x, -720);
     EXPECT_TRUE(other.MainBarsRunThrough());
+}
+
+TEST(StripJunctions, AFootingCrossingInPlanAtAnotherLevelMeetsNothing) {
+    // The default section is 1440 wide and H1 + H2 high; a footing across the middle with its
+    // axis 3000 lower lies wholly below this one: neither finds a junction, where at the same
+    // level both record the crossing.
+    const ZrdShapeBasic along = FootingFrom(0, 0, 10000, 0);
+    const int height = along.params.H1 + along.params.H2;
+    ASSERT_LT(height, 3000);
+    struct Case {
+        double z;
+        std::size_t junctions;
+    };
+    for (const Case& c : {Case{0, 1}, Case{-3000, 0}}) {
+        ZrdShapeBasic across = FootingFrom(5000, -5000, 5000, 5000);
+        across.start.z = across.end.z = c.z;
+        EXPECT_EQ(LayoutOf(along, {&across}).junctions.size(), c.junctions) << c.z;
+        EXPECT_EQ(LayoutOf(across, {&along}).junctions.size(), c.junctions) << c.z;
+    }
 }
 
 TEST(StripJunctions, AStemStopsInTheThroughFootingWhichIsCutBesideIt) {
@@ -148,6 +168,20 @@ TEST(StripJunctions, StepRecordsThatLeaveTheBottomLevelStillMeetTheOtherFootings
 namespace korvath {
 namespace {
 
+ZrdShapeBasic AnchoredFooting() {
+    ZrdShapeBasic footing = FootingFrom(0, 0, 10000, 0);
+    footing.params.longitudinalBars.Set(1, 10, 200);
+    return footing;
+}
+
+// The layout's bar plane in the floor frame, as the calculation lays it: the footing's
+// bottom (its box's) raised by a cover of 40.
+double BarPlane(const ZrdShapeBasic& footing) {
+    sys::Bound3d box;
+    EXPECT_TRUE(footing.GetProperty(3, &box));
+    return box.min.z + 40;
+}
+
 // A footing continuing this one's end at another slope, its top at the bar plane.
 ZrdShapeBasic Continuation(double rise) {
     ZrdShapeBasic nb;
@@ -155,15 +189,21 @@ ZrdShapeBasic Continuation(double rise) {
     nb.params.H2 = 0;
     std::int32_t levels[2] = {0, 0};
     EXPECT_TRUE(nb.GetProperty(1, levels));
-    nb.start = sys::Point3d(10000, 0, -levels[0]);
-    nb.end = sys::Point3d(14000, 0, -levels[0] + rise);
+    const double plane = BarPlane(AnchoredFooting());
+    nb.start = sys::Point3d(10000, 0, plane - levels[0]);
+    nb.end = sys::Point3d(14000, 0, plane - levels[0] + rise);
     return nb;
 }
 
 StripLayout Anchored(const ZrdShapeBasic& nb) {
-    ZrdShapeBasic footing = FootingFrom(0, 0, 10000, 0);
-    footing.params.longitudinalBars.Set(1, 10, 200);
-    StripLayout layout = LayoutOf(footing, {&nb});
+    const ZrdShapeBasic footing = AnchoredFooting();
+    const sys::Point3d up(0, 0, BarPlane(footing));
+    StripLayout layout;
+    layout.settings.endCover = 25;
+    layout.settings.startDist = 75;
+    EXPECT_TRUE(layout.InitFrom(footing.start + up, footing.end + up, footing.params, {}));
+    footing.GetProperty(3, &layout.bounds);
+    layout.AnalyseFootingJunctions({&nb});
     layout.settings.anchorageFactor = 35;
     return layout;
 }

@@ -51,6 +51,7 @@ public:
         return NextPoint(out, prompt);
     }
     sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
+        jigGiven.push_back(false);
         return NextPoint(out, prompt);
     }
     sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <vector>
 
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/footing/zrd_foot.h"
@@ -37,6 +38,8 @@ TEST(FootingPlacement, TwoCornersUntilCancelled) {
     EXPECT_DOUBLE_EQ(t.width, 800);
     EXPECT_EQ(host.editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点", L"指定起点",
                                                               L"指定终点", L"指定起点", L"指定终点"}));
+    // The start point is asked without the preview, the end point with it.
+    EXPECT_EQ(host.editor.jigGiven, (std::vector<bool>{false, true, false, true, false, true}));
 }
 
 TEST(FootingPlacement, ATypedAngleIsInDegreesAndOneBeyondAFullTurnIsNone) {
@@ -166,6 +169,63 @@ TEST(FootingPlacement, EachNextPreviewTakesTheRecordTheFormHandsOn) {
             EXPECT_DOUBLE_EQ(stored[i]->params.tiers[0].height, 500) << c.corners << i;
         }
     }
+}
+
+TEST(FootingPlacement, TheFormListsTheToolsRecordAtAPointAndThePlacedFootingByCorners) {
+    // The form's boxes read 1800 x 1800 x 400 and the name DJ-1 into the tool's record at each
+    // placement. At a point the footing placed is the preview, 1400 x 1400 x 300, under the
+    // name DJ-1, and the list is given the record as read, 1800 long; by corners (0, 0) and
+    // (1500, 800) the list is given the footing as placed, 1500 x 800.
+    struct Case {
+        bool corners;
+        double listedLength, listedWidth;
+    };
+    for (const Case& c : {Case{false, 1800, 1800}, Case{true, 1500, 800}}) {
+        DrawHost host;
+        host.Click(0, 0);
+        if (c.corners) host.Click(1500, 800);
+        host.RightClick();
+        FootingPlacementHooks hooks;
+        hooks.name = [](FootingParams& record) {
+            record.name = L"DJ-1";
+            record.tiers[0].length = record.tiers[0].width = 1800;
+            record.tiers[0].height = 400;
+        };
+        std::vector<FootingParams> listed;
+        hooks.placed = [&listed](const FootingParams& record) { listed.push_back(record); };
+        const int placed =
+            c.corners ? PlaceFootingsByCorners(Square1400(), &hooks) : PlaceFootingsAtPoint(Square1400(), &hooks);
+        ASSERT_EQ(placed, 1) << c.corners;
+        const auto stored = host.database.Stored<ZrdFoot>();
+        ASSERT_EQ(stored.size(), 1u) << c.corners;
+        EXPECT_EQ(stored[0]->params.name, L"DJ-1") << c.corners;
+        EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].height, 300) << "the preview's, not the boxes'";
+        ASSERT_EQ(listed.size(), 1u) << c.corners;
+        EXPECT_EQ(listed[0].name, L"DJ-1") << c.corners;
+        EXPECT_DOUBLE_EQ(listed[0].tiers[0].length, c.listedLength) << c.corners;
+        EXPECT_DOUBLE_EQ(listed[0].tiers[0].width, c.listedWidth) << c.corners;
+    }
+}
+
+TEST(FootingPlacement, ARotationGivenOneListedFootingIsNotTheNextOnes) {
+    // The listed footing placed again, as the list's double click does: F1 and 90 typed turn
+    // the first by 90 x 0.01745329238474369; the second, without F1, takes the record again
+    // and lies unturned.
+    DrawHost host;
+    host.Key(kFootingRotateKey);
+    host.Click(5000, 5000);
+    host.Type(L"90");
+    host.Click(20000, 0);
+    host.Key(27);
+    FootingPlacementHooks hooks;
+    int listed = 0;
+    hooks.placed = [&listed](const FootingParams&) { ++listed; };
+    EXPECT_EQ(PlaceFootingsAtPoint(Square1400(), &hooks), 2);
+    const auto stored = host.database.Stored<ZrdFoot>();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_DOUBLE_EQ(stored[0]->params.rotation, 90 * 0.01745329238474369);
+    EXPECT_DOUBLE_EQ(stored[1]->params.rotation, 0.0);
+    EXPECT_EQ(listed, 2);
 }
 
 } // namespace

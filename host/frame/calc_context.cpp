@@ -66,26 +66,16 @@ void SelectComponents(PickPurpose purpose) {
     editor->SetStandardView(0);
 
     // "current" answers the selection made from the property pane's member tree without
-    // asking; anything else (a click selection, none) needs the prompt. The tree's selection
-    // is taken whole and its members are kept by the test the batch itself makes (a member
-    // owns rebar): a selection without a member counts as no answer, and the prompt asks.
-    std::vector<std::uint64_t> ids;
-    sys::PromptEntitysResult current;
-    editor->GetEntities(current, L"current(color=0xFF)", nullptr);
-    if (current.Status() == 1) {
-        for (std::uint64_t id : current.Ids()) {
-            sys::HandledObject* object = database->GetObject(id);
-            if (object && object->IsKindOfName("ZrRebarOwner"))
-                ids.push_back(id);
-        }
-    }
-    if (ids.empty()) {
-        sys::PromptEntitysResult picked;
+    // asking, filtered to members; anything else (a click selection, none, a tree selection
+    // without a member) needs the prompt.
+    sys::PromptEntitysResult picked;
+    editor->GetEntities(picked, L"current(color=0xFF)", kMemberFilter);
+    if (picked.Status() != 1) {
         editor->GetEntities(picked, L"选择要计算的构件", kMemberFilter);
         if (picked.Status() != 1)
             return;
-        ids = picked.Ids();
     }
+    const std::vector<std::uint64_t> ids = picked.Ids();
 
     struct Chosen {
         std::uint64_t id;

@@ -1,8 +1,10 @@
 #include "host/print/exchange_pipe.h"
 
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/kernel/pipe.h"
@@ -56,12 +58,20 @@ const wchar_t* PipeSendTip(PipeSend result) {
 }
 
 bool WriteExchangeFile(const wchar_t* path, const std::string& bytes) {
-    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (!path || bytes.size() > UINT32_MAX) return false;
+    // Written beside the old list and renamed over it: a write that fails part-way (a full
+    // disk) leaves the list that was there, not a cut one.
+    const std::wstring target(path);
+    const std::wstring temporary = target + L".~part";
+    HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     DWORD put = 0;
-    const BOOL ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
-    const BOOL closed = CloseHandle(h);
-    return ok && closed && put == bytes.size();
+    bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) && put == bytes.size();
+    ok = FlushFileBuffers(h) && ok;
+    ok = CloseHandle(h) && ok;
+    ok = ok && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) DeleteFileW(temporary.c_str());
+    return ok;
 }
 
 } // namespace host::print

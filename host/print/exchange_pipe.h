@@ -19,8 +19,8 @@ PipeSend SendExchangeDocument(const wchar_t* pipe, const std::string& bytes, uns
 // The tip the print form shows for a result.
 const wchar_t* PipeSendTip(PipeSend result);
 
-// Creates or truncates the file and writes the document; false when it could not be
-// created or not every byte was written.
+// Writes the document as the whole file; false when not every byte was written, and then
+// the file that was there is left unchanged.
 bool WriteExchangeFile(const wchar_t* path, const std::string& bytes);
 
 } // namespace host::print

@@ -55,6 +55,17 @@ int OpenDWGDlg::DoModal() {
     return result == IDOK ? IDOK : IDCANCEL;
 }
 
+bool OpenDWGDlg::CursorOnSelectedEntry(HWND list) {
+    const LRESULT at = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (at < 0) return false;
+    RECT entry{};
+    if (SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&entry)) == LB_ERR)
+        return false;
+    POINT cursor{};
+    if (!GetCursorPos(&cursor) || !ScreenToClient(list, &cursor)) return false;
+    return cursor.x >= entry.left && cursor.x < entry.right && cursor.y >= entry.top && cursor.y < entry.bottom;
+}
+
 INT_PTR CALLBACK OpenDWGDlg::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, GWLP_USERDATA, lParam);
@@ -92,7 +103,7 @@ INT_PTR CALLBACK OpenDWGDlg::DialogProc(HWND dialog, UINT message, WPARAM wParam
         return TRUE;
     }
     if (id == kList && HIWORD(wParam) == LBN_DBLCLK) {
-        if (takeSelection()) EndDialog(dialog, IDOK);
+        if (CursorOnSelectedEntry(GetDlgItem(dialog, kList)) && takeSelection()) EndDialog(dialog, IDOK);
         return TRUE;
     }
     return FALSE;

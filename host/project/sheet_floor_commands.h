@@ -22,6 +22,9 @@ public:
     // first equal to chosen without case (-1 for none).
     static std::vector<std::wstring> FileNames(const std::vector<std::wstring>& paths);
     static int Preselection(const std::vector<std::wstring>& names, const std::wstring& chosen);
+    // Whether the cursor lies on the list's selected entry: a double click below the last
+    // entry, or on an entry that is not the selected one, chooses nothing.
+    static bool CursorOnSelectedEntry(HWND list);
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

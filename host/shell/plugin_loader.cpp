@@ -22,8 +22,6 @@ constexpr wchar_t kUnfitName[] = L"文件名不是模块名（只能由字母组
 // Why a plug-in file was not loaded, from the code of its check or of the loader.
 std::wstring SkipReason(DWORD code) {
     switch (code) {
-    case ERROR_DIRECTORY:
-        return L"是文件夹";
     case ERROR_BAD_FILE_TYPE:
         return L"不是普通文件";
     case ERROR_ACCESS_DENIED:
@@ -198,19 +196,13 @@ void ScanPlugins(AppF* app, const std::wstring& folderPath) {
     WIN32_FIND_DATAW found{};
     HANDLE find = FindFirstFileW((folder + L"*.kvx").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) return;
-    std::wstring skipped;
     do {
         const std::wstring_view entry(found.cFileName);
-        if (entry == L"." || entry == L"..") continue;
-        std::wstring reason = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
-                                  ? SkipReason(ERROR_DIRECTORY)
-                                  : LoadPlugin(app, (folder + found.cFileName).c_str());
-        if (!reason.empty()) skipped += L"\n" + std::wstring(entry) + L"：" + reason;
+        if (entry == L"." || entry == L".." || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        // A file that is skipped is skipped without a word; only a wrong version is told.
+        LoadPlugin(app, (folder + found.cFileName).c_str());
     } while (FindNextFileW(find, &found));
     FindClose(find);
-    // One message for all of them: the program goes on with the modules that loaded.
-    if (!skipped.empty())
-        MessageBoxW(nullptr, (L"以下程序文件未能加载：" + skipped).c_str(), kLoadFailedCaption, MB_OK | MB_ICONWARNING);
 }
 
 void NotifyPluginsFrameReady(AppF* app) {

@@ -14,19 +14,18 @@
 
 class AppF;
 
-// Loads every plug-in of the program's folder, with registration open meanwhile. The
-// "*.kvx" entries that were skipped are named, each with its reason, in one message at the
-// end of the scan.
+// Loads every plug-in of the program's folder, with registration open meanwhile. Folders
+// and the files LoadPlugin skips are passed over without a message.
 void ScanPlugins(AppF* app);
 // The same for the plug-ins of another folder (a trailing separator is optional).
 void ScanPlugins(AppF* app, const std::wstring& folder);
 
 // Loads one plug-in file. The file is checked before anything maps or runs it (a shared
 // object for this machine, whole as its headers say, exporting EntryPoint), so that a file
-// cut short cannot bring the program down. Answers why a file was skipped: its name is no
-// module name, it fails the check, or the loader refuses it; empty when it was loaded, or
-// when it answered another version, which is told in a message of its own and the library
-// freed.
+// cut short cannot bring the program down. Answers why a file was skipped, for the callers
+// that load one module and say why it is missing: its name is no module name, it fails the
+// check, or the loader refuses it; empty when it was loaded, or when it answered another
+// version, which is told in a message of its own and the library freed.
 std::wstring LoadPlugin(AppF* app, const wchar_t* path);
 
 // The module name of a plug-in path: its base name upper-cased, when it is made of at most

@@ -5,7 +5,6 @@
 #include "host/view/cad_view.h"
 #include "host/view/cad_view_command_ids.h"
 #include "host/view/cad_view_commands.h"
-#include "platform/afx/win_app.h"
 #include "platform/windows.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -55,17 +54,6 @@ constexpr FunctionCommand kFunctionCommands[] = {
     {ID_QUERY_GANGJING2, &QueryAllFloors, nullptr, false},
     {ID_QUERY_FLOORS, &QuerySelectedFloors, nullptr, true},
 };
-
-// The print forms come with the printing of drawings and rebar lists; until the program has
-// them, their commands say so instead of asking for a range or members to no end.
-const wchar_t* MissingPrintForm(UINT id) {
-    const ViewLinks& links = HostViewLinks();
-    if (id == ID_PRINT_RANGE && !links.showDrawingPrint)
-        return L"打印图纸尚不可用：本版本还没有打印图纸的功能。";
-    if (id == ID_PRINT_MEMBERS && !links.showRebarPrint)
-        return L"打印构件尚不可用：本版本还没有打印构件钢筋的功能。";
-    return nullptr;
-}
 
 } // namespace
 
@@ -120,12 +108,6 @@ void CADView::OnCommandFunction(UINT id) {
             continue;
         if (!(command.needsFloor ? HasFloor() : document_ != nullptr))
             return;
-        if (const wchar_t* missing = MissingPrintForm(id)) {
-            CWnd* main = AfxGetMainWnd();
-            ::MessageBoxW(main ? main->GetSafeHwnd() : GetSafeHwnd(), missing, L"Quarnel3D模板",
-                          MB_OK | MB_ICONINFORMATION);
-            return;
-        }
         if (command.completion)
             document_->RunCommandThen(command.function, command.completion);
         else

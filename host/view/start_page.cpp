@@ -50,30 +50,28 @@ void LogoHtmlView::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD, LPCWSTR, std::vecto
 
 void LogoHtmlView::OnDocumentComplete(LPCWSTR lpszURL) {
     CHtmlView::OnDocumentComplete(lpszURL);
-    // The page is fitted to its body; without a document (this build's browser view never
-    // has one) the page stays as it is.
-    if (!GetHtmlDocument())
+    CHtmlDocument* document = GetHtmlDocument();
+    long cssWidth = 0, cssHeight = 0;
+    if (!document || !document->GetBodySize(&cssWidth, &cssHeight))
         return;
-}
-
-std::wstring LogoHtmlView::FitToBody(int cssWidth, int cssHeight) {
     CWnd* parent = GetParent();
     if (!parent || !GetSafeHwnd())
-        return {};
+        return;
     HWND parentWindow = parent->GetSafeHwnd();
     HDC dc = ::GetDC(parentWindow);
     const int dpiX = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 96;
     const int dpiY = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
     if (dc)
         ::ReleaseDC(parentWindow, dc);
-    const int width = MulDiv(cssWidth, dpiX, 96);
-    const int height = MulDiv(cssHeight, dpiY, 96);
+    const int width = MulDiv(static_cast<int>(cssWidth), dpiX, 96);
+    const int height = MulDiv(static_cast<int>(cssHeight), dpiY, 96);
     RECT client{};
     ::GetClientRect(parentWindow, &client);
     ::SetWindowPos(GetSafeHwnd(), nullptr, (client.right - width) / 2, (client.bottom - height) / 2, width, height,
                    SWP_NOACTIVATE | SWP_NOZORDER);
+    if (const std::wstring zoom = StartPageZoomText(dpiX); !zoom.empty())
+        document->SetBodyCssText(zoom.c_str());
     ::InvalidateRect(parentWindow, nullptr, TRUE);
-    return StartPageZoomText(dpiX);
 }
 
 HRESULT LogoHtmlView::GetHostInfo(DOCHOSTUIINFO* pInfo) {

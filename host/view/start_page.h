@@ -19,14 +19,12 @@ public:
 
     void OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
                            std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel) override;
+    // The page is fitted to its body: sized to it (CSS pixels at the parent's resolution),
+    // centred in the parent, the body zoomed at a resolution other than 96 dots per inch, and
+    // the parent repainted around it. Without a document or a body it stays as it is.
     void OnDocumentComplete(LPCWSTR lpszURL) override;
     HRESULT GetHostInfo(DOCHOSTUIINFO* pInfo) override;
     HRESULT ShowContextMenu(DWORD dwID, POINT* ppt, LPUNKNOWN pcmdtReserved, LPDISPATCH pdispReserved) override;
-
-    // Steps of fitting the page once its body is known: sized to the body (CSS pixels at the
-    // parent's resolution), centred in the parent, the parent repainted around it. Answers
-    // the CSS text the body's style takes (empty at 96 dots per inch).
-    std::wstring FitToBody(int cssWidth, int cssHeight);
 
 protected:
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);

@@ -1,8 +1,8 @@
 // A view that shows a web page. This build has no HTML engine: the view shows a plain white
 // page, and navigating runs the program's hooks in the order a browser would (before the
 // navigation, which may cancel it; then the document is complete) without loading anything.
-// There is never an HTML document to ask for, so a program that fits itself to its page's
-// body leaves the view as it is.
+// Its view has no HTML document to ask for, so a program that fits itself to its page's body
+// leaves the view as it is.
 //
 // Like every view it belongs to its window: destroying the window deletes it.
 #pragma once
@@ -28,6 +28,19 @@ struct DOCHOSTUIINFO {
 #define DOCHOSTUIFLAG_NO3DBORDER 0x00000004
 #define DOCHOSTUIFLAG_SCROLL_NO 0x00000008
 
+// What a program reads and sets of a page's document: the size its body was laid out at, in
+// CSS pixels, and the CSS text of the body's style.
+class CHtmlDocument {
+public:
+    // False when the document has no body.
+    virtual bool GetBodySize(long* width, long* height) = 0;
+    virtual void SetBodyCssText(const wchar_t* text) = 0;
+
+protected:
+    CHtmlDocument() = default;
+    ~CHtmlDocument() = default;
+};
+
 class PLATFORM_API CHtmlView : public CView {
     DECLARE_DYNCREATE(CHtmlView)
 
@@ -41,8 +54,8 @@ public:
     // Whether script error dialogs are suppressed (remembered; no scripts run here).
     void SetSilent(BOOL bNewValue) { m_bSilent = bNewValue; }
     BOOL GetSilent() const { return m_bSilent; }
-    // The page's document: there never is one (see above).
-    LPDISPATCH GetHtmlDocument() const { return nullptr; }
+    // The page's document, null while there is none; this view never has one (see above).
+    virtual CHtmlDocument* GetHtmlDocument() const { return nullptr; }
     // The user-interface flags the host gave in GetHostInfo when the view was created.
     DWORD GetHostFlags() const { return m_dwHostFlags; }
 

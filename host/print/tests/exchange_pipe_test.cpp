@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/kernel/file_fault.h"
 #include "platform/kernel/tests/pipe_test_server.h"
 
 namespace host::print {
@@ -75,6 +76,22 @@ TEST_F(ExchangePipe, FileWrittenOrReported) {
     std::ifstream in(root_ + "/1#楼梁料表.elb", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<Document/>");
     EXPECT_FALSE(WriteExchangeFile((root + L"/缺/x.elb").c_str(), "<Document/>"));
+}
+
+// A list written again over a disk that fills part-way answers false and leaves the list
+// that was there whole: 100 bytes of budget cut the new 64 KiB document short.
+TEST_F(ExchangePipe, AFailedWriteLeavesTheOldListWhole) {
+    const std::wstring root(root_.begin(), root_.end());
+    const std::wstring path = root + L"/1#楼梁料表.elb";
+    ASSERT_TRUE(WriteExchangeFile(path.c_str(), "<Document old/>"));
+    PlatformSetFileFault(PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 100);
+    const bool written = WriteExchangeFile(path.c_str(), "<Document>" + std::string(64u << 10, 'x') + "</Document>");
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_FALSE(written);
+    std::ifstream in(root_ + "/1#楼梁料表.elb", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<Document old/>");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), std::filesystem::directory_iterator()), 1)
+        << "nothing left beside it";
 }
 
 } // namespace

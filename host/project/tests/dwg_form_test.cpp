@@ -144,4 +144,44 @@ TEST(OpenSheetDialog, ListsFileNamesAndPreselectsTheFloorsSheetWithoutCase) {
     EXPECT_EQ(OpenDWGDlg::Preselection(names, L""), -1);
 }
 
+// A double click chooses the selected sheet only where the cursor lies on that entry: below
+// the last entry, on another entry or with none selected it chooses nothing.
+TEST(OpenSheetDialog, ADoubleClickChoosesOnlyOnTheSelectedEntry) {
+    HWND list = CreateWindowExW(0, L"ListBox", L"", WS_POPUP | WS_VISIBLE | LBS_NOTIFY, 100, 100, 200, 200,
+                                nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const wchar_t* name : {L"一层.dwg", L"二层.dwg"})
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    const auto middleOf = [&](int entry) {
+        RECT r{};
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(entry), reinterpret_cast<LPARAM>(&r));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(list, &p);
+        return p;
+    };
+    const POINT first = middleOf(0);
+    const POINT second = middleOf(1);
+    // 190 pixels down the 200-pixel list lies well below its two entries.
+    POINT below{150, 190};
+    ClientToScreen(list, &below);
+    struct Case {
+        const char* what;
+        int selected;
+        POINT cursor;
+        bool chooses;
+    };
+    const Case cases[] = {
+        {"on the selected entry", 1, second, true},
+        {"on another entry", 1, first, false},
+        {"below the entries", 1, below, false},
+        {"none selected", -1, first, false},
+    };
+    for (const Case& c : cases) {
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
+        SetCursorPos(c.cursor.x, c.cursor.y);
+        EXPECT_EQ(OpenDWGDlg::CursorOnSelectedEntry(list), c.chooses) << c.what;
+    }
+    DestroyWindow(list);
+}
+
 } // namespace

@@ -153,18 +153,13 @@ TEST_F(PluginLoaderTest, ScanLoadsFitModulesWithCodes613InFolderOrder) {
     }
     EXPECT_EQ(seen.size(), 4u);
 
-    // The wrong version: one message box without owner, the library freed. Then the files
-    // skipped for other reasons, all in one box at the end.
-    ASSERT_EQ(boxes_.size(), 2u);
+    // The wrong version: one message box without owner, the library freed. The files
+    // skipped for their names or for a missing entry function give no message.
+    ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, L"程序文件：Old.kvx 版本不正确，未能加载！");
     EXPECT_EQ(boxes_[0].caption, L"程序加载失败");
     EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK));
     EXPECT_FALSE(boxes_[0].owned);
-    const std::wstring unfit = L"：文件名不是模块名（只能由字母组成，至多 49 个）";
-    EXPECT_EQ(boxes_[1].text, L"以下程序文件未能加载：\nBad2.kvx" + unfit + L"\nNoEntry.kvx：没有导出 EntryPoint\n" +
-                                  std::wstring(50, L'Z').replace(1, 49, 49, L'z') + L".kvx" + unfit);
-    EXPECT_EQ(boxes_[1].caption, L"程序加载失败");
-    EXPECT_FALSE(boxes_[1].owned);
     EXPECT_EQ(GetModuleHandleW(PluginPath("Old.kvx").c_str()), nullptr);
     EXPECT_EQ(GetModuleHandleW(PluginPath("NoEntry.kvx").c_str()), nullptr);
     EXPECT_EQ(GetModuleHandleW(PluginPath("Bad2.kvx").c_str()), nullptr);
@@ -284,7 +279,9 @@ TEST_F(PluginLoaderTest, AppFDestructorDetachesModulesStillLoaded) {
 // files, a folder, links that lead nowhere or to a device, a program without the export and
 // a module for another processor. The scan loads the good module and names every other
 // file, with its reason, in one message.
-TEST_F(PluginLoaderTest, DamagedAndForeignFilesAreNamedAndSkipped) {
+// Damaged and foreign files are checked before anything maps them: the scan passes them over
+// without a message, and loading one alone answers why it was not taken.
+TEST_F(PluginLoaderTest, DamagedAndForeignFilesAreSkippedWithoutAMessage) {
     namespace fs = std::filesystem;
     char pattern[] = "/tmp/host_shell_hostile_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -326,21 +323,22 @@ TEST_F(PluginLoaderTest, DamagedAndForeignFilesAreNamedAndSkipped) {
     for (const auto& [name, module] : app_->modules)
         names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"ALPHA"}));
-    ASSERT_EQ(boxes_.size(), 1u);
-    const std::wstring cutShort = L"：文件不完整或已损坏";
-    EXPECT_EQ(boxes_[0].text, L"以下程序文件未能加载："
-                              L"\nCutA.kvx：不是本机的程序模块"
-                              L"\nCutB.kvx" + cutShort + L"\nCutC.kvx" + cutShort + L"\nCutD.kvx" + cutShort +
-                                  L"\nCutE.kvx" + cutShort + L"\nCutF.kvx" + cutShort +
-                                  L"\nEmpty.kvx：不是本机的程序模块"
-                                  L"\nFolder.kvx：是文件夹"
-                                  L"\nForeign.kvx：不是本机的程序模块"
-                                  L"\nLoop.kvx：文件无法打开"
-                                  L"\nProgram.kvx：没有导出 EntryPoint"
-                                  L"\nText.kvx：不是本机的程序模块"
-                                  L"\nZero.kvx：不是普通文件");
-    EXPECT_EQ(boxes_[0].caption, L"程序加载失败");
-    EXPECT_FALSE(boxes_[0].owned);
+    EXPECT_TRUE(boxes_.empty());
+    const std::wstring cutShort = L"文件不完整或已损坏";
+    const struct {
+        const char* name;
+        std::wstring reason;
+    } skipped[] = {
+        {"CutA.kvx", L"不是本机的程序模块"}, {"CutB.kvx", cutShort}, {"CutC.kvx", cutShort},
+        {"CutD.kvx", cutShort},             {"CutE.kvx", cutShort}, {"CutF.kvx", cutShort},
+        {"Empty.kvx", L"不是本机的程序模块"}, {"Foreign.kvx", L"不是本机的程序模块"},
+        {"Loop.kvx", L"文件无法打开"},        {"Program.kvx", L"没有导出 EntryPoint"},
+        {"Text.kvx", L"不是本机的程序模块"},  {"Zero.kvx", L"不是普通文件"},
+    };
+    for (const auto& file : skipped)
+        EXPECT_EQ(LoadPlugin(app_.get(), Wide((folder / file.name).string()).c_str()), file.reason) << file.name;
+    EXPECT_EQ(app_->modules.size(), 1u);
+    EXPECT_TRUE(boxes_.empty());
     UnloadPlugins(app_.get());
     fs::remove_all(folder);
 }

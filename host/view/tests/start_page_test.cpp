@@ -2,6 +2,7 @@
 // visible 0 x 0 child of the view until its page is fitted, centred again when the view
 // changes size, gone for good once destroyed; the start image when there is no page.
 #include <string>
+#include <vector>
 
 #include "host/view/start_page.h"
 #include "host/view/tests/view_fixture.h"
@@ -61,28 +62,91 @@ TEST_F(StartPageTest, AnAddressGivesOneEmptyVisibleChildThatNavigatedThere) {
     EXPECT_EQ(view_->StartPage(), page);
 }
 
-TEST_F(StartPageTest, AFittedPageIsCentredAndStaysCentredWhenTheViewChangesSize) {
+// A page document standing in for a browser's: a body of a given CSS size, or none.
+class BodyDocument final : public CHtmlDocument {
+public:
+    BodyDocument(bool hasBody, long width, long height) : hasBody_(hasBody), width_(width), height_(height) {}
+    bool GetBodySize(long* width, long* height) override {
+        if (!hasBody_) return false;
+        *width = width_;
+        *height = height_;
+        return true;
+    }
+    void SetBodyCssText(const wchar_t* text) override { css.push_back(text); }
+    std::vector<std::wstring> css;
+
+private:
+    bool hasBody_;
+    long width_, height_;
+};
+
+// A start page whose browser has the document once its first page is there, as a browser
+// that loads pages would.
+class LoadedStartPage final : public LogoHtmlView {
+public:
+    explicit LoadedStartPage(CHtmlDocument* document) : document_(document) {}
+    CHtmlDocument* GetHtmlDocument() const override { return GetLocationURL().empty() ? nullptr : document_; }
+
+private:
+    CHtmlDocument* document_;
+};
+
+TEST_F(StartPageTest, ACompletedPageIsFittedToItsBodyCentredAndStaysCentredWhenTheViewChangesSize) {
+    // At 96 dots per inch a body of 300 x 200 CSS pixels is a child of 300 x 200 pixels in
+    // the middle of the view, and its style is left alone.
+    HDC dc = ::GetDC(view_->GetSafeHwnd());
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSX);
+    ::ReleaseDC(view_->GetSafeHwnd(), dc);
+    ASSERT_EQ(dpi, 96);
+    BodyDocument document(true, 300, 200);
+    auto* page = new LoadedStartPage(&document); // the window owns it
+    const RECT none{0, 0, 0, 0};
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, none, view_, static_cast<UINT>(-1), nullptr));
+    const HWND hwnd = page->GetSafeHwnd();
+    page->Navigate2(L"https://example.org/");
+    const auto rectInView = [&] {
+        RECT r{};
+        ::GetWindowRect(hwnd, &r);
+        POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        ::ScreenToClient(view_->GetSafeHwnd(), &corners[0]);
+        ::ScreenToClient(view_->GetSafeHwnd(), &corners[1]);
+        return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    };
+    RECT client = ViewClient();
+    RECT fitted = rectInView();
+    EXPECT_EQ(fitted.right - fitted.left, 300);
+    EXPECT_EQ(fitted.bottom - fitted.top, 200);
+    EXPECT_EQ(fitted.left, (client.right - 300) / 2);
+    EXPECT_EQ(fitted.top, (client.bottom - 200) / 2);
+    EXPECT_TRUE(document.css.empty());
+    ::DestroyWindow(hwnd);
+
+    // A document without a body leaves the page at 0 x 0.
+    BodyDocument bodiless(false, 300, 200);
+    auto* empty = new LoadedStartPage(&bodiless);
+    ASSERT_TRUE(empty->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, none, view_, static_cast<UINT>(-1), nullptr));
+    const HWND emptyWindow = empty->GetSafeHwnd();
+    empty->Navigate2(L"https://example.org/");
+    RECT r{};
+    ::GetWindowRect(emptyWindow, &r);
+    EXPECT_EQ(r.right - r.left, 0);
+    EXPECT_EQ(r.bottom - r.top, 0);
+    ::DestroyWindow(emptyWindow);
+
+    // The view's own start page, fitted the same way by hand, is centred again when the view
+    // changes size.
     StartPageAddress = L"https://example.org/";
     view_->ShowStartPage();
     ASSERT_NE(view_->StartPage(), nullptr);
-
-    // At 96 dots per inch the body's CSS size is the window's, and no zoom is set.
-    EXPECT_EQ(view_->StartPage()->FitToBody(300, 200), L"");
-    RECT client = ViewClient();
-    RECT page = PageRectInView();
-    EXPECT_EQ(page.right - page.left, 300);
-    EXPECT_EQ(page.bottom - page.top, 200);
-    EXPECT_EQ(page.left, (client.right - 300) / 2);
-    EXPECT_EQ(page.top, (client.bottom - 200) / 2);
-
+    ::SetWindowPos(view_->StartPage()->GetSafeHwnd(), nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
     ::MoveWindow(AfxGetMainWnd()->GetSafeHwnd(), 0, 0, 1000, 700, TRUE);
     Pump();
     client = ViewClient();
-    page = PageRectInView();
-    EXPECT_EQ(page.right - page.left, 300);
-    EXPECT_EQ(page.bottom - page.top, 200);
-    EXPECT_EQ(page.left, (client.right - 300) / 2);
-    EXPECT_EQ(page.top, (client.bottom - 200) / 2);
+    RECT page2 = PageRectInView();
+    EXPECT_EQ(page2.right - page2.left, 300);
+    EXPECT_EQ(page2.bottom - page2.top, 200);
+    EXPECT_EQ(page2.left, (client.right - 300) / 2);
+    EXPECT_EQ(page2.top, (client.bottom - 200) / 2);
 }
 
 TEST_F(StartPageTest, DestroyedForGood) {

@@ -332,27 +332,33 @@ int CALLBACK RecordBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     return IDOK;
 }
 
-// Until the program can print drawings and rebar lists, the two print commands say so at
-// once: no range or members are asked for to no end.
-TEST_F(ViewCommandTest, PrintCommandsWithoutTheirFormsSaySoAndAskForNothing) {
-    struct Case {
-        UINT id;
-        const wchar_t* box;
-    };
-    const Case cases[] = {
-        {ID_PRINT_RANGE, L"Quarnel3D模板|打印图纸尚不可用：本版本还没有打印图纸的功能。"},
-        {ID_PRINT_MEMBERS, L"Quarnel3D模板|打印构件尚不可用：本版本还没有打印构件钢筋的功能。"},
-    };
+// The two print commands ask for their range or members whether or not a print form is
+// linked: no box comes first; a choice made without a form goes nowhere.
+TEST_F(ViewCommandTest, PrintCommandsWithoutTheirFormsStillAskAndShowNoBox) {
     HostViewLinks().showDrawingPrint = nullptr;
     HostViewLinks().showRebarPrint = nullptr;
     PlatformSetMessageBoxHook(&RecordBox, nullptr);
-    for (const Case& c : cases) {
-        g_boxes.clear();
-        Command(c.id);
-        Pump();
-        EXPECT_EQ(g_boxes, std::vector<std::wstring>{c.box}) << c.id;
-        EXPECT_EQ(Doc().CurrentTool(), static_cast<sys::ToolBase*>(Doc().DefaultTool())) << "nothing asked";
+    g_boxes.clear();
+    for (UINT id : {ID_PRINT_RANGE, ID_PRINT_MEMBERS}) {
+        Command(id);
+        ASSERT_TRUE(PumpUntil(
+            [](void* c) {
+                auto* document = static_cast<sys::DocumentA*>(c);
+                return document->CurrentTool() != static_cast<sys::ToolBase*>(document->DefaultTool());
+            },
+            &Doc()))
+            << id;
+        PressEscape();
+        ASSERT_TRUE(WaitForCommandEnd()) << id;
     }
+    Command(ID_PRINT_RANGE);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    ClickAt(2000, 1000);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    ClickAt(-1000, -2000);
+    ASSERT_TRUE(WaitForCommandEnd());
+    Pump();
+    EXPECT_EQ(g_boxes, std::vector<std::wstring>{});
     PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 

@@ -56,21 +56,17 @@ void DocumentA::ShowTypingBox(bool show, int value) {
         typingShown_ = true;
         return;
     }
-    // Hidden first, so that whatever the tool starts with the text (a command) finds the
-    // box closed.
-    std::wstring typed;
     if (value != 0 && currentTool_) {
         wchar_t text[kTypedUnits] = {};
         if (GetWindowTextW(typingBox_, text, kTypedUnits) > 0) {
             text[kTypedUnits - 1] = 0;
             FoldTypedText(text);
-            typed = text;
+            currentTool_->OnText(text);
         }
     }
     ShowWindow(typingBox_, SW_HIDE);
     typingShown_ = false;
     SetFocus(view_);
-    if (!typed.empty() && currentTool_) currentTool_->OnText(typed.c_str());
 }
 
 void DocumentA::FitTypingBox() {

@@ -72,14 +72,6 @@ bool Moves(double v, double step) {
     return v + step != v;
 }
 
-// The x (axis 0) or y coordinate of a point, readable and writable.
-double CoordValue(const Point2d& p, int axis) {
-    return axis == 0 ? p.x : p.y;
-}
-double& Coord(Point2d& p, int axis) {
-    return axis == 0 ? p.x : p.y;
-}
-
 void LineRuns(HatchSegmentSink& sink, const Line2d& line, std::vector<double>& t) {
     if (!SortParameters(t)) return;
     for (std::size_t k = 1; k < t.size(); k += 2)
@@ -91,7 +83,7 @@ void LineRuns(HatchSegmentSink& sink, const Line2d& line, std::vector<double>& t
 void DashedRuns(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& origin, double S, int axis,
                 Budget& budget) {
     if (!SortParameters(t)) return;
-    const double o = CoordValue(origin, axis);
+    const double o = origin.CoordValue(axis);
     for (std::size_t k = 1; k < t.size(); k += 2) {
         const double start = o + t[k - 1], end = o + t[k];
         const double c = std::ceil(start / S) * S;
@@ -103,8 +95,8 @@ void DashedRuns(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& o
         while (end > dashStart) {
             if (!budget.Take(1)) return;
             Point2d a = origin, b = origin;
-            Coord(a, axis) = dashStart;
-            Coord(b, axis) = dashEnd < end ? dashEnd : end;
+            a.Coord(axis) = dashStart;
+            b.Coord(axis) = dashEnd < end ? dashEnd : end;
             sink.Segment(a, b);
             if (!Moves(dashEnd, S)) break;
             dashStart = dashEnd + 0.3 * S;

@@ -46,8 +46,10 @@ LRESULT DwgView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
         if (control_.SetCursor()) return TRUE;
         break;
+    case WM_ERASEBKGND:
+        return 1; // the drawing covers the whole view
     case WM_MOUSEMOVE:
-        if (GetFocus() != window_) SetFocus(window_);
+        if (GetFocus() != window_ && IsWindowEnabled(window_)) SetFocus(window_);
         break;
     default:
         break;

@@ -34,6 +34,9 @@ struct Point2d {
 
     double X() const { return x; }
     double Y() const { return y; }
+    // The x (axis 0) or y coordinate, to read or to set.
+    double CoordValue(int axis) const { return axis == 0 ? x : y; }
+    double& Coord(int axis) { return axis == 0 ? x : y; }
 
     Point2d Add(const Point2d& b) const { return {x + b.x, y + b.y}; }
     Point2d Subtract(const Point2d& b) const { return {x - b.x, y - b.y}; }

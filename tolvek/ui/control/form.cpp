@@ -119,6 +119,22 @@ int Form::GetText(wchar_t* buffer, int capacity) {
     return static_cast<int>(count);
 }
 
+void Form::SetIcon(HINSTANCE module, int iconId) {
+    if (module == nullptr) module = GetModuleHandleW(nullptr);
+    const auto roundUp = [](int side) { return (side + 15) / 16 * 16; };
+    // Shared icons live as long as their module, so the window may keep showing them after
+    // this form is gone.
+    const auto load = [&](int metricX, int metricY) {
+        return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                             roundUp(GetSystemMetrics(metricX)),
+                                             roundUp(GetSystemMetrics(metricY)), LR_SHARED));
+    };
+    if (HICON big = load(SM_CXICON, SM_CYICON))
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    if (HICON small = load(SM_CXSMICON, SM_CYSMICON))
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
 void Form::Close() {
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }

@@ -73,6 +73,9 @@ public:
     // answers the count copied.
     int GetText(wchar_t* buffer, int capacity);
     int GetDialogResult() const { return dialogResult_; }
+    // The window's big and small icons from an icon resource of the module (null: the main
+    // program's), each at the system's size rounded up to a multiple of 16.
+    void SetIcon(HINSTANCE module, int iconId);
     // The control for a dialog item: the one attached to it, or a new wrapper of the
     // toolkit class that matches the item's window class, owned by the form until its
     // template window is destroyed; null when there is no such item or no matching class.

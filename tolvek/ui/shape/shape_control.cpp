@@ -8,12 +8,15 @@
 // whatever lock it holds taken for good.
 #include "tolvek/ui/shape/shape_control.h"
 
+#include <memory>
+
 #include "tolvek/ui/shape/gdi_monitor.h"
 #include "tolvek/ui/shape/shape.h"
 #include "tolvek/ui/shape/shape_grip.h"
 #include "tolvek/ui/shape/shape_list.h"
 #include "tolvek/ui/shape/shape_motion.h"
 #include "tolvek/ui/shape/value_editor.h"
+#include "tolvek/ui/widgets/item_wrappers.h"
 #include "tolvek/ui/widgets/text_box.h"
 
 namespace ui {
@@ -23,6 +26,12 @@ namespace {
 // How long one wait for a stopping worker lasts before the stop request is posted again
 // (a worker that had no queue yet when it was first asked gets the request this way).
 constexpr DWORD kWorkerWaitSlice = 100;
+
+// A template form's shape canvas item gets this control from Form::GetControl.
+std::unique_ptr<Control> MakeShapeItemWrapper() {
+    return std::make_unique<ShapeControl>();
+}
+const bool kShapeItemWrapperRegistered = (RegisterItemWrapper(L"sys_ShapeControl", &MakeShapeItemWrapper), true);
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 // Any of these held during a mouse move leaves the hot item as it is.
-constexpr WPARAM kHeldFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL;
+constexpr WPARAM kHeldFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL | MK_XBUTTON1 | MK_XBUTTON2;
 
 int ClampImageSize(int n) {
     return std::clamp(n, 16, 64);

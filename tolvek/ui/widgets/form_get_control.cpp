@@ -11,16 +11,22 @@
 //   "SCROLLBAR"                                ui::ScrollBar
 //   "SysTabControl32"                          ui::TabControl
 //   "SysTreeView32"                            ui::TreeView
+//   "sys_ShapeControl"                         ui::ShapeControl, registered by the shape
+//                                              library (item_wrappers.h)
 // The wrapper is not attached in the full sense: no font, children, size notice or
 // synthetic WM_CREATE; its operations act on the existing window directly. It is found
 // again through its subclass, and by the form's router through a window property.
 #include <cwctype>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tolvek/ui/control/control_property.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/combo_box.h"
+#include "tolvek/ui/widgets/item_wrappers.h"
 #include "tolvek/ui/widgets/label.h"
 #include "tolvek/ui/widgets/list_box.h"
 #include "tolvek/ui/widgets/scroll_bar.h"
@@ -41,6 +47,11 @@ bool SameClass(const wchar_t* a, const wchar_t* b) {
     return *a == *b;
 }
 
+std::vector<std::pair<std::wstring, ItemWrapperFactory>>& RegisteredWrappers() {
+    static std::vector<std::pair<std::wstring, ItemWrapperFactory>> wrappers;
+    return wrappers;
+}
+
 std::unique_ptr<Control> MakeWrapper(const wchar_t* className) {
     if (SameClass(className, L"BUTTON")) return std::make_unique<Button>();
     if (SameClass(className, L"Edit")) return std::make_unique<TextBox>();
@@ -50,10 +61,22 @@ std::unique_ptr<Control> MakeWrapper(const wchar_t* className) {
     if (SameClass(className, L"SCROLLBAR")) return std::make_unique<ScrollBar>();
     if (SameClass(className, L"SysTabControl32")) return std::make_unique<TabControl>();
     if (SameClass(className, L"SysTreeView32")) return std::make_unique<TreeView>();
+    for (const auto& [name, make] : RegisteredWrappers())
+        if (SameClass(className, name.c_str())) return make();
     return nullptr;
 }
 
 } // namespace
+
+void RegisterItemWrapper(const wchar_t* className, ItemWrapperFactory make) {
+    if (!className || !make) return;
+    for (auto& [name, existing] : RegisteredWrappers())
+        if (SameClass(className, name.c_str())) {
+            existing = make;
+            return;
+        }
+    RegisteredWrappers().emplace_back(className, make);
+}
 
 Control* Form::GetControl(int id) {
     if (!HasWindow()) return nullptr;

@@ -164,8 +164,9 @@ void GripList::DrawDrag(GLContext& context) {
             context.SetColor(color.Red(), color.Green(), color.Blue());
         else
             context.SetColor(255, 255, 255);
-        // In the pen just set.
-        copy->WorldDraw(&context, 255);
+        // The colour mode carries the dragged grip's index: the copy may tell which grip
+        // moves, and draws in its own colour unless the index is 255.
+        copy->WorldDraw(&context, active_->grip ? active_->grip->Index() : 255);
     }
     if (active_->grip) active_->grip->DrawDragPreview(&context);
 }

@@ -23,7 +23,7 @@ using sys::InPlaceTextEdit;
 
 class FrameWiring : public RenderTest {};
 
-TEST_F(FrameWiring, AGripDragCopyIsDrawnAfterTheFloorInThePensColour) {
+TEST_F(FrameWiring, AGripDragCopyIsDrawnAfterTheFloorWithTheGripsIndex) {
     REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t handle = AddEntity(77);
     document_->Grips().StartDrag(handle, new sys::Grip(sys::Point3d(0, 0, 0), 1));
@@ -33,7 +33,7 @@ TEST_F(FrameWiring, AGripDragCopyIsDrawnAfterTheFloorInThePensColour) {
     const std::vector<DrawCall> calls = CallsOf(77);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].colorMode, 0) << "the stored entity in the floor pass";
-    EXPECT_EQ(calls[1].colorMode, 255) << "the drag copy, in the pen set for it";
+    EXPECT_EQ(calls[1].colorMode, 1) << "the drag copy, told the dragged grip's index";
     EXPECT_EQ(calls[1].renderMode, 0);
     document_->Grips().SetLocked(false);
     document_->Grips().Clear();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tolvek/sys/document/tests/prompt_fixture.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -84,6 +85,45 @@ TEST_F(ViewInput, ALongTypedValueReachesThePromptWhole) {
     EXPECT_EQ(g_point.Status(), 2);
     EXPECT_EQ(g_point.TypedText(), text);
     EXPECT_FALSE(Doc().IsTyping());
+}
+
+// A tool that notes, when typed text reaches it, whether the typing box is still shown.
+class TextNotingTool final : public sys::ToolBase {
+public:
+    void Activate() override {}
+    bool Cancel() override { return true; }
+    bool OnButtonDown(int, int, int) override { return false; }
+    bool OnButtonUp(int, int, int) override { return false; }
+    bool OnMouseMove(int, int, int) override { return false; }
+    bool OnDoubleClick(int, int, int) override { return false; }
+    void OnKey(int) override {}
+    int CursorKind() override { return 0; }
+    const void* TypeTag() override {
+        static const char tag = 0;
+        return &tag;
+    }
+    void OnText(const wchar_t* text) override {
+        received = text;
+        shownWhenHanded = document && document->IsTyping();
+    }
+    static inline std::wstring received;
+    static inline bool shownWhenHanded = false;
+};
+
+// Enter hands the typed text to the tool while the box still shows it, and only then hides
+// the box and gives the view the focus back.
+TEST_F(ViewInput, EnterHandsTheTextOnBeforeTheBoxCloses) {
+    TextNotingTool::received.clear();
+    TextNotingTool::shownWhenHanded = false;
+    Doc().SetTool(new TextNotingTool()); // the document owns it
+    SetFocus(view_);
+    TypeLine(L"12");
+    ASSERT_TRUE(PumpUntil([] { return !TextNotingTool::received.empty(); }));
+    EXPECT_EQ(TextNotingTool::received, L"12");
+    EXPECT_TRUE(TextNotingTool::shownWhenHanded);
+    EXPECT_FALSE(Doc().IsTyping());
+    EXPECT_EQ(GetFocus(), view_);
+    Doc().SetTool(nullptr);
 }
 
 TEST_F(ViewInput, TheWheelZoomsAboutTheCursorAndBack) {

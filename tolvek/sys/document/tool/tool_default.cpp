@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/pick/display_mode.h"
@@ -130,13 +127,7 @@ void Tool_Default::OnText(const wchar_t* text) {
         return;
     }
     std::string name;
-    if (CommandNameFromTypedText(text, &name) && (FindCommand(name.c_str()) || name == "REFRESH")) {
-        document->RunCommandByName(name.c_str());
-        return;
-    }
-    // A name the program does not know is said so on the prompt line, not dropped unseen.
-    if (text && *text)
-        if (Application* app = AppInstance()) app->ShowPrompt((std::wstring(L"!未知命令：") + text).c_str());
+    if (CommandNameFromTypedText(text, &name)) document->RunCommandByName(name.c_str());
 }
 
 } // namespace sys

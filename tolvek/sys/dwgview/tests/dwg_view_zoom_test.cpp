@@ -126,4 +126,22 @@ TEST_F(DwgViewZoom, WithoutASheetInputChangesNothing) {
     EXPECT_DOUBLE_EQ(Control().OwnView().matrix.m[3][0], 0.0);
 }
 
+// The wheel zooms without a click because a move over the view takes the focus; a disabled
+// view leaves the focus where it is. The view erases nothing before it paints.
+TEST_F(DwgViewZoom, AMoveTakesTheFocusOnlyIntoAnEnabledViewAndNothingIsErased) {
+    struct Case {
+        bool enabled;
+        bool focused;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SetFocus(OwnerWindow());
+        EnableWindow(Window(), c.enabled ? TRUE : FALSE);
+        SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(200, 150));
+        EXPECT_EQ(GetFocus() == Window(), c.focused) << c.enabled;
+    }
+    HDC dc = GetDC(Window());
+    EXPECT_EQ(SendMessageW(Window(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    ReleaseDC(Window(), dc);
+}
+
 } // namespace

@@ -217,6 +217,37 @@ TEST_F(FormTest, PlacedOnTheOwnerOrTheScreen) {
     EXPECT_EQ(r.bottom - r.top, 80);
 }
 
+// The width of an icon's colour picture; 0 for no icon.
+int IconWidth(LRESULT icon) {
+    ICONINFO info{};
+    if (icon == 0 || !GetIconInfo(reinterpret_cast<HICON>(icon), &info)) return 0;
+    BITMAP bm{};
+    GetObjectW(info.hbmColor, sizeof bm, &bm);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bm.bmWidth;
+}
+
+TEST_F(FormTest, IconTakesTheSystemsBigAndSmallSizesFromTheProgramsModule) {
+    HWND owner = MakeOwner();
+    RecordingForm form;
+    form.ShowModeless(owner);
+    ASSERT_NE(form.Hwnd(), nullptr);
+
+    // The resource holds 16, 32 and 48 pixel pictures: the big icon is the system's 32, the
+    // small one its 16, each the picture of that size, not a scaled one.
+    form.SetIcon(nullptr, 302);
+    EXPECT_EQ(IconWidth(SendMessageW(form.Hwnd(), WM_GETICON, ICON_BIG, 0)), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(IconWidth(SendMessageW(form.Hwnd(), WM_GETICON, ICON_SMALL, 0)), GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), 16);
+
+    // An id without an icon leaves the icons as they were.
+    const LRESULT big = SendMessageW(form.Hwnd(), WM_GETICON, ICON_BIG, 0);
+    form.SetIcon(nullptr, 999);
+    EXPECT_EQ(SendMessageW(form.Hwnd(), WM_GETICON, ICON_BIG, 0), big);
+}
+
 TEST_F(FormTest, PopupTakesItsRectangleAndOwnerWithoutWaiting) {
     HWND owner = MakeOwner(100, 100, 400, 300);
     const RECT around = WindowRect(owner);

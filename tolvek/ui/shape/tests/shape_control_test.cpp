@@ -1,5 +1,6 @@
 // The canvas itself: zooming and scrolling by wheel and middle button, fitting on resize,
 // selection by point, what hidden shapes take part in, and motions taking over.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,39 @@ TEST_F(CanvasTest, ZoomToRectRefusesTinyAndInvertedRectangles) {
     }
     canvas_.ZoomToRect(0, 0, 10, 10);
     EXPECT_NE(canvas_.GetScale(), fitted);
+}
+
+// A form described by text with a shape canvas item hands out a shape control for it, once,
+// as it does the standard controls for theirs.
+class CanvasItemForm : public ui::Form {
+public:
+    CanvasItemForm() {
+        template_ = L"<Dialog size='200,150' fontSize='9' Text='简图'>"
+                    L"<ShapeControl id='7' size='10,10,150,100'/>"
+                    L"</Dialog>";
+    }
+};
+
+TEST_F(CanvasTest, ATemplatesShapeItemGetsAShapeControl) {
+    CanvasItemForm form;
+    bool isShape = false;
+    bool again = false;
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+        ui::Control* first = form.GetControl(7);
+        again = form.GetControl(7) == first;
+        ASSERT_NE(first, nullptr);
+        isShape = dynamic_cast<ui::ShapeControl*>(first) != nullptr;
+        EXPECT_EQ(first->Hwnd(), GetDlgItem(form.Hwnd(), 7));
+        InvalidateRect(first->Hwnd(), nullptr, TRUE);
+        UpdateWindow(first->Hwnd()); // painting an empty canvas item is harmless
+    });
+    steps.push_back([&] { form.CloseWithResult(1); });
+    uitest::ModalScript script(&form, steps);
+    EXPECT_EQ(form.ShowDialog(owner_), 1);
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_TRUE(isShape);
+    EXPECT_TRUE(again); // the wrapper went with the window
 }
 
 } // namespace

@@ -187,12 +187,18 @@ TEST_F(ToolBarTest, MovingWithAButtonHeldKeepsTheHotItem) {
     MoveTo(bar_.Hwnd(), Centre(b).x, Centre(b).y);
     Pump();
     EXPECT_EQ(bar_.HotItem(), b);
-    PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
-    MoveTo(bar_.Hwnd(), Centre(a).x, Centre(a).y);
-    Pump();
-    EXPECT_EQ(bar_.HotItem(), b);
-    PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
-    Pump();
+    // Each button held, the side buttons too, keeps the hot item where the move began.
+    for (UINT held : {VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2}) {
+        PlatformInjectMouseButton(held, TRUE, 0);
+        MoveTo(bar_.Hwnd(), Centre(a).x, Centre(a).y);
+        Pump();
+        EXPECT_EQ(bar_.HotItem(), b) << held;
+        PlatformInjectMouseButton(held, FALSE, 0);
+        Pump();
+        MoveTo(bar_.Hwnd(), Centre(b).x, Centre(b).y);
+        Pump();
+        ASSERT_EQ(bar_.HotItem(), b) << held;
+    }
 }
 
 TEST_F(ToolBarTest, ComboItemsSelectionAndSearch) {

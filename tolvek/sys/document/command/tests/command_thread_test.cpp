@@ -181,9 +181,9 @@ TEST_F(CommandThread, ByNameRunsOnAThreadOfItsOwnAndEndsWithTheDefaultTool) {
     EXPECT_EQ(g_runs.load(), runs + 1);
 }
 
-// A name typed at the default tool runs its command; what names no command is said so on
-// the prompt line (an error: the "!" mark), rather than dropped without a word.
-TEST_F(CommandThread, ATypedNameRunsItsCommandOrIsSaidToBeUnknown) {
+// A name typed at the default tool runs its command; a name of no command, and a text that
+// is no name (other characters than ASCII letters and digits), run nothing and say nothing.
+TEST_F(CommandThread, ATypedNameRunsItsCommandAndAnyOtherTextNothing) {
     Register("DocTestTyped", &CmdRecordThread);
     g_ranOn = 0;
     struct Case {
@@ -194,8 +194,9 @@ TEST_F(CommandThread, ATypedNameRunsItsCommandOrIsSaidToBeUnknown) {
     const Case cases[] = {
         {L"doctesttyped", true, nullptr},
         {L"Refresh", false, nullptr},
-        {L"NoSuchDocTestCommand", false, L"!未知命令：NoSuchDocTestCommand"},
-        {L"画线", false, L"!未知命令：画线"},
+        {L"NoSuchDocTestCommand", false, nullptr},
+        {L"画线", false, nullptr},
+        {L"doc testtyped", false, nullptr},
     };
     for (const Case& c : cases) {
         const std::size_t saidBefore = App().Prompts().size();

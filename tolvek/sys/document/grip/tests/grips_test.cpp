@@ -3,6 +3,7 @@
 // a right click that cancels it, and a command's drag that the right button or Esc puts
 // down where the grip is.
 #include <new>
+#include <vector>
 
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/document/grip/grip_list.h"
@@ -33,7 +34,12 @@ public:
         p = p.Add(drag.offset);
         if (commit) ++commits;
     }
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override {
+        modesDrawn.push_back(colorMode);
+        LineEntity::WorldDraw(draw, colorMode);
+    }
     static inline int commits = 0;
+    std::vector<int> modesDrawn; // the colour modes this object was drawn with
 };
 
 const sys::ClassDescriptor GripLine::ClassDesc = {"GripTestLine", &sys::Entity::ClassDesc, &GripLine::Create};
@@ -111,6 +117,12 @@ TEST_F(Grips, ADragIsPutDownAsOneUndoableChange) {
     ASSERT_NE(Doc().Grips().Active()->dragCopy, nullptr) << "a preview copy follows the mouse";
     EXPECT_EQ(static_cast<GripLine*>(Doc().Grips().Active()->dragCopy.get())->end, Point3d(150, 60, 0));
     EXPECT_EQ(Stored(id).end, Point3d(100, 0, 0)) << "the model waits for the second click";
+    // The preview copy is drawn with the dragged grip's index (the end's, 2) as its colour
+    // mode, so that it may tell which grip moves and draw itself in its own colour.
+    auto* copy = static_cast<GripLine*>(Doc().Grips().Active()->dragCopy.get());
+    Doc().Redraw();
+    ASSERT_TRUE(PumpUntil([&] { return !copy->modesDrawn.empty(); }));
+    EXPECT_EQ(copy->modesDrawn.front(), 2);
 
     const int undos = Doc().GetInDatabase()->UndoRecords().Count();
     ClickAt(150, 60);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/windows.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
@@ -10,6 +11,7 @@
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
@@ -41,6 +43,7 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
 
     nameBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnNameChanged);
     widthBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnWidthChanged);
+    widthBox.EditFinished = ui::MakeEventHandler(this, &JieGou_2_Control::OnWidthEdited);
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
     templateBox.DropDown = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateDropDown);
     templateBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateChanged);
@@ -118,6 +121,19 @@ void JieGou_2_Control::OnWidthChanged(ui::Control*, void*) {
     wchar_t text[kNameBoxChars + 1] = {};
     widthBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
     storedWidth = text;
+}
+
+void JieGou_2_Control::OnWidthEdited(ui::Control*, void*) {
+    // A width the box cannot take is refused aloud and the box shows the one it last took: a
+    // slip must not draw the next walls without a width, nor with the page's first one.
+    const ui::TypedNumber read = ui::ReadTypedNumber(kSecondaryWallWidthField, ShownText(widthBox, kNameBoxChars + 1));
+    if (read.taken) keptWidth_ = ui::FieldNumberText(kSecondaryWallWidthField, read.value);
+    storedWidth = keptWidth_;
+    widthBox.SetText(keptWidth_.c_str());
+    if (!read.taken)
+        MessageBoxW(Hwnd(), read.message.c_str(), kSecondaryWallWidthField.name, MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        sys::ShowHostPrompt(read.message.c_str());
 }
 
 void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {

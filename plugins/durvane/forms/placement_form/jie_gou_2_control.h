@@ -9,11 +9,16 @@
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
+#include "tolvek/ui/text/typed_number.h"
 #include "tolvek/ui/widgets/text_box.h"
 
 namespace durvane {
 
 int& SecondaryWallNameCounter();
+
+// The width of a secondary wall, in whole millimetres: a wall has one, and it is what an int
+// holds.
+inline constexpr ui::NumberField kSecondaryWallWidthField{L"墙宽", 1, 2147483647, 0, L"mm"};
 
 class JieGou_2_Control final : public ui::GroupBox {
 public:
@@ -43,6 +48,10 @@ private:
     void OnNameChanged(ui::Control* sender, void* args);
     void OnMaterialSelected(ui::Control* sender, void* args);
     void OnWidthChanged(ui::Control* sender, void* args);
+    // The width box left after a change: the width taken and shown as a whole number, or
+    // refused in a message box naming the box, the text and the range, the box showing the
+    // width it last took; a rounding said on the prompt line.
+    void OnWidthEdited(ui::Control* sender, void* args);
     void OnDraw(ui::Control* sender, void* args);
     void OnOpening(ui::Control* sender, void* args);
     void OnArc(ui::Control* sender, void* args);
@@ -54,6 +63,7 @@ private:
     void FillSpecs(bool store);
 
     bool formwork_;
+    std::wstring keptWidth_ = L"200";
 };
 
 } // namespace durvane

@@ -33,6 +33,7 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -153,7 +154,14 @@ void CmdDrawSecondaryWall() {
     editor->GetPointPlain(first, L"指定起点");
     if (first.Status() != kPicked) return;
     const GroupTexts texts = ReadGroup();
-    const std::int32_t width = LeadingInt(texts.width);
+    // A box the command is started from before it was left is read by the same rule, and a
+    // refusal, said on the prompt line, draws nothing.
+    const ui::TypedNumber typedWidth = ui::ReadTypedNumber(kSecondaryWallWidthField, texts.width);
+    if (!typedWidth.taken) {
+        sys::ShowHostPrompt(typedWidth.message.c_str());
+        return;
+    }
+    const auto width = static_cast<std::int32_t>(typedWidth.value);
     CQiang_Jig jig(width, false);
     jig.AddPoint(sys::PlanPointOf(first));
     while (jig.fixedCount < 2) {

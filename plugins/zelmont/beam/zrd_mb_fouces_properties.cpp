@@ -10,6 +10,7 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace zelmont {
 
@@ -212,7 +213,18 @@ bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) 
         value->AssignString(FormatTopElevation(TopOffset()).c_str());
         Rebuild(true);
     } else if (n == L"截面") {
-        section.ParseText(text.c_str());
+        // A text that is no section keeps the beam's, said on the prompt line: the beam
+        // must not be rebuilt on a size cut to 16 bits or left as it was without a word.
+        // Blanks between the numbers are read past, as they are not in a notation.
+        std::wstring compact = text;
+        std::erase_if(compact, [](wchar_t c) { return c == L' ' || c == L'\u3000'; });
+        const std::wstring refusal = SectionTextRefusal(text.c_str());
+        if (!refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            value->AssignString(section.SizeText().c_str());
+            return false;
+        }
+        section.ParseText(compact.c_str());
         Rebuild(true);
         value->AssignString(section.SizeText().c_str());
     } else if (n == L"砼强度") {

@@ -120,6 +120,44 @@ TEST_F(MemberProperties, EditsAndTheirShownValues) {
     EXPECT_TRUE(beam.number.empty());
 }
 
+// 截面 typed into the row: a text that is no section, or a side outside 10 (two digits) to
+// 65535 (what the section holds), is refused on the prompt line naming the field, the text and
+// the range, and the beam keeps 300x600/450, never a size cut to 16 bits or kept without a word.
+TEST_F(MemberProperties, ASectionItCannotTakeIsRefusedAloud) {
+    const std::wstring kNoSection = L"” 不是截面，请输入 宽x高 或 宽x高/高（各为 10～65535 的整数），可带顶标高如 +0.5";
+    struct Case {
+        const wchar_t* typed;
+        bool taken;
+        const wchar_t* shown;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        {L"abc", false, L"300x600/450", L"截面 “abc" + kNoSection},
+        {L"", false, L"300x600/450", L"截面 “" + kNoSection},
+        {L"300 x abc", false, L"300x600/450", L"截面 “300 x abc" + kNoSection},
+        {L"300x600abc", false, L"300x600/450", L"截面 “300x600abc" + kNoSection},
+        {L"-300x600", false, L"300x600/450", L"截面 “-300x600" + kNoSection},
+        // 99999 cut to 16 bits would be 34463.
+        {L"99999x600", false, L"300x600/450", L"截面 99999 不在 10～65535 之间，请重新输入"},
+        {L"300x5", false, L"300x600/450", L"截面 5 不在 10～65535 之间，请重新输入"},
+        {L"300x600/70000", false, L"300x600/450", L"截面 70000 不在 10～65535 之间，请重新输入"},
+        {L" 400 x 800 ", true, L"400x800", L""},
+        {L"65535x10", true, L"65535x10", L""},
+        {L"250x500(+0.5)", true, L"250x500", L""},
+    };
+    for (const Case& c : cases) {
+        beam.section = {300, 600, 450, -50};
+        host.app.prompts.clear();
+        bool applied = false;
+        EXPECT_EQ(Edit(L"截面", c.typed, &applied), c.shown) << c.typed;
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        EXPECT_EQ(beam.section.SizeText(), c.shown) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+    }
+    EXPECT_EQ(beam.section.topOffset, 500) << "the top offset typed with the size";
+}
+
 TEST_F(MemberProperties, LabelAndFloorAnswers) {
     std::wstring label;
     beam.name = L"KL1";

@@ -223,6 +223,9 @@ TEST_F(MoldForm, AHeightOrWidthItCannotTakeIsRefusedAloudAndTheOldOneKept) {
         // 150.5 mm, half away from zero: 151.
         {false, L"150.5", L"0.151", 151, nullptr, L"宽度 150.5 已取整为 151"},
         {true, L"0", L"0.0", 0, nullptr, nullptr},
+        // 100 is the least that is millimetres; 99.999 is still metres.
+        {true, L"100", L"0.1", 100, nullptr, nullptr},
+        {true, L"99.999", L"99.999", 99999, nullptr, nullptr},
         {false, L"2147483647", L"2147483.647", 2147483647, nullptr, nullptr},
     };
     PlatformSetMessageBoxHook(&RecordMoldBox, nullptr);

@@ -79,6 +79,26 @@ bool ReadMetreRule(const std::wstring& text, long long* millimetres) {
     return true;
 }
 
+// The refusal of a 顶标高(m) text the row cannot take: empty, or with no number where one is
+// read (before the parentheses unless it starts with 随层, and inside them); empty when it can.
+std::wstring TopElevationRefusal(const std::wstring& text) {
+    std::wstring first = text;
+    std::wstring second;
+    const std::size_t paren = text.find_first_of(L"(（");
+    if (paren != std::wstring::npos) {
+        first = text.substr(0, paren);
+        second = text.substr(paren + 1);
+    }
+    long long scratch = 0;
+    const bool withFloor = text.rfind(L"随层", 0) == 0;
+    const bool firstTaken = withFloor || ReadMetreRule(first, &scratch) ||
+                            (paren != std::wstring::npos && first.find_first_not_of(L' ') == std::wstring::npos);
+    const bool secondTaken = paren == std::wstring::npos || ReadMetreRule(second, &scratch);
+    const bool bare = withFloor && paren == std::wstring::npos;
+    if (!text.empty() && firstTaken && (secondTaken || bare)) return {};
+    return L"顶标高(m) “" + text + L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际顶标高";
+}
+
 std::int32_t ClampOffset(long long value) {
     return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN + 1LL, INT32_MAX - 1LL));
 }
@@ -207,6 +227,14 @@ bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) 
     } else if (n == L"名称") {
         name = text;
     } else if (n == L"顶标高(m)") {
+        // A text that is no elevation keeps the beam's, said on the prompt line, rather than
+        // putting the beam back on its floor's top.
+        const std::wstring refusal = TopElevationRefusal(text);
+        if (!refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            value->AssignString(FormatTopElevation(TopOffset()).c_str());
+            return false;
+        }
         std::int32_t offset = TopOffset();
         ParseTopElevation(text.c_str(), &offset);
         section.topOffset = offset;

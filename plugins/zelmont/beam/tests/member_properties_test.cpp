@@ -158,6 +158,41 @@ TEST_F(MemberProperties, ASectionItCannotTakeIsRefusedAloud) {
     EXPECT_EQ(beam.section.topOffset, 500) << "the top offset typed with the size";
 }
 
+// 顶标高(m) typed into the row: a text with no elevation where one is read is refused on the
+// prompt line and the beam keeps its -0.050, never put back on its floor's top (随层) as the
+// reading of such a text would.
+TEST_F(MemberProperties, ATopElevationItCannotTakeIsRefusedAloud) {
+    const std::wstring kNoElevation =
+        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际顶标高";
+    for (const wchar_t* refused : {L"abc", L"", L"-0.050(abc)", L"(x)", L"随层(abc)"}) {
+        beam.section.topOffset = -50;
+        host.app.prompts.clear();
+        bool applied = true;
+        EXPECT_EQ(Edit(L"顶标高(m)", refused, &applied), L"-0.050(5.950)") << refused;
+        EXPECT_FALSE(applied) << refused;
+        EXPECT_EQ(beam.TopOffset(), -50) << refused;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"顶标高(m) “" + std::wstring(refused) + kNoElevation})
+            << refused;
+    }
+    // The part before the parentheses wins when it differs from the beam's offset: the
+    // parentheses alone set it from 随层.
+    struct Taken {
+        const wchar_t* typed;
+        std::int32_t current, offset;
+    };
+    for (const auto& [typed, current, offset] : {Taken{L"随层", -50, 0}, Taken{L"3米", -50, 3000},
+                                                 Taken{L"(7)", kTopUnset, 1000}, Taken{L"随层(6.5)", kTopUnset, 500},
+                                                 Taken{L"-0.1", -50, -100}}) {
+        beam.section.topOffset = current;
+        host.app.prompts.clear();
+        bool applied = false;
+        Edit(L"顶标高(m)", typed, &applied);
+        EXPECT_TRUE(applied) << typed;
+        EXPECT_EQ(beam.TopOffset(), offset) << typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << typed;
+    }
+}
+
 TEST_F(MemberProperties, LabelAndFloorAnswers) {
     std::wstring label;
     beam.name = L"KL1";

@@ -6,19 +6,15 @@
 #include <string>
 
 #include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/secondarywall/secondary_wall_width.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
-#include "tolvek/ui/text/typed_number.h"
 #include "tolvek/ui/widgets/text_box.h"
 
 namespace durvane {
 
 int& SecondaryWallNameCounter();
-
-// The width of a secondary wall, in whole millimetres: a wall has one, and it is what an int
-// holds.
-inline constexpr ui::NumberField kSecondaryWallWidthField{L"墙宽", 1, 2147483647, 0, L"mm"};
 
 class JieGou_2_Control final : public ui::GroupBox {
 public:

@@ -10,8 +10,18 @@ takes 120, refuses "abc" ("不是数") and 99999 ("板厚 99999 不在 50～1000
 box "板厚", the box keeping 120, and a slab drawn over 1/A-2/B is 120 thick: its formwork is
 3.0*(0.12+0.12+0.12+0.12+3.0) = 10.44 m² (the bottom 9.0, the four sides 4*3.0*0.12 = 1.44).
 Then -100 is refused the same way, and 150.5 is taken as 151, which the prompt line says.
-Last the slab is picked: its property pane row 板厚 refuses 99999 on the prompt line ("不在
+Then the slab is picked: its property pane row 板厚 refuses 99999 on the prompt line ("不在
 50～2000 之间") and shows 120 again; 150.5 there becomes 151, said on the prompt line.
+
+Before the footing, "补充数据"'s 高度 refuses "abc" ("高度 “abc” 不是数") and -1 ("高度 -1 不在
+0～2147483647 之间") in the message box "高度", keeping 0.0; 0.3004 (metres, 300.4 mm) is taken
+to the millimetre, 0.3, which the prompt line says ("已取 3 位小数为 0.3"). The side pane
+"柱墙放置"'s 墙宽 refuses "abc" and 0 in the message box "墙宽" ("1～2147483647 之间"), showing
+200 again. After the footing, the 条形基础 panel's section refuses 30 for W2 (the stem, "50～65535
+之间") in the message box "W2", showing 240 again, and takes 250.5 as 251, said on the prompt
+line. Last a beam KL1 300x600 drawn along C from 2 to 3 is picked: its row 截面 refuses
+99999x600 on the prompt line ("截面 99999 不在 10～65535 之间") and shows 300x600 again;
+400x800 is taken.
 """
 
 import time
@@ -25,6 +35,9 @@ SLAB = "B1#"
 FORMULA = "3.0*(0.12+0.12+0.12+0.12+3.0)"
 TOTAL = 10.44
 BOX_SIZE = 16
+BEAM = "KL1 300x600"
+# The strip footing section's numbers, scaled with the pane.
+SECTION_SIZES = (9, 10, 11)
 
 
 def grid_at_typed_point(u, window):
@@ -94,6 +107,78 @@ def footing_sizes(u, window):
     # empty part below the list lets the next click reach what it is meant for.
     u.click(x + w + 200, y + h - 40)
     time.sleep(0.5)
+
+
+def side_pane(u, window):
+    x, y, w, h = steps.view_region(u, window)
+    return (x + w, y, 1600 - x - w, h)
+
+
+def mold_sizes(u, window):
+    """补充数据's 高度: two refusals, the box keeping 0.0, then a rounding said."""
+    steps.ribbon_button(u, "补充数据", tab="开始")
+    side = side_pane(u, window)
+    u.wait_text("补充量", region=side)
+    type_into_box(u, "高度", "abc", "材质", side)
+    expect_refusal(u, "高度", "不是数", "0～2147483647 之间")
+    type_into_box(u, "高度", "-1", "材质", side)
+    expect_refusal(u, "高度", "高度 -1 不在", "0～2147483647 之间")
+    type_into_box(u, "高度", "0.3004", "材质", side)
+    steps.wait_status(u, "已取 3 位小数为 0.3")
+    u.wait_text("0.3", region=side)
+
+
+def wall_width(u, window):
+    """柱墙放置's 墙宽 (the group 二次结构墙): "abc" and 0 refused, 200 kept."""
+    steps.member_family(u, "柱墙")
+    steps.ribbon_button(u, "放置柱墙")
+    u.wait_text("柱墙放置")
+    side = side_pane(u, window)
+    u.wait_text("二次结构墙", region=side)
+    type_into_box(u, "墙宽", "abc", "构件名", side)
+    expect_refusal(u, "墙宽", "不是数", "1～2147483647 之间")
+    type_into_box(u, "墙宽", "0", "构件名", side)
+    expect_refusal(u, "墙宽", "墙宽 0 不在", "1～2147483647 之间")
+    u.wait_text("200", region=side)
+    x, y, w, h = steps.view_region(u, window)
+    u.click(x + w + 200, y + h - 40)
+    time.sleep(0.5)
+
+
+def beam_section_row(u, window):
+    """KL1 300x600 drawn along C from 2 to 3 and picked a third of the way along (clear of its
+    label at the middle); its row 截面 typed over."""
+    grid = steps.draw_beams(u, window, [(BEAM, [("2/C", "3/C")])])
+    (ax, ay), (bx, by) = grid.point("2/C"), grid.point("3/C")
+    at = (ax + (bx - ax) // 3, ay + (by - ay) // 3)
+    u.click(*at)
+    type_in_row(u, window, "截面", "99999x600", "300x600", "beam-section-99999")
+    steps.wait_status(u, "截面 99999 不在 10～65535 之间")
+    u.click(*at)
+    type_in_row(u, window, "截面", "400x800", "400x800", "beam-section-400x800")
+
+
+def strip_footing_section(u, window):
+    """The 条形基础 panel's section: W2 (240, under the stem) clicked and typed over, the edit
+    ended by a click on the section above it. 30 is refused in the message box "W2" and the
+    section shows 240 again; 250.5 is taken as 251, said on the prompt line. (The total under
+    it, 1451, is crossed by a tick of the widths' chain, which the screen reader cannot read
+    through.)"""
+    steps.ribbon_button(u, "条形基础", panel="基础构件")
+    button = u.wait_text("绘 制")
+    side = side_pane(u, window)
+    section = (side[0], side[1], side[2], button.y - side[1])
+    for typed in ("30", "250.5"):
+        stem = u.wait_text("240", region=section, size=SECTION_SIZES)
+        u.click(*stem.centre)
+        time.sleep(0.5)
+        u.type(typed)
+        u.click(stem.centre[0], stem.centre[1] - 60)
+        if typed == "30":
+            expect_refusal(u, "W2", "W2 30 不在", "50～65535 之间")
+            u.wait_text("240", region=section, size=SECTION_SIZES)
+    steps.wait_status(u, "W2 250.5 已取整为 251")
+    u.wait_text("251", region=section, size=SECTION_SIZES)
 
 
 def expect_box_shows(u, label, text):
@@ -170,7 +255,10 @@ def run(road):
     road.step("floor-current", steps.make_floor_current, u, FLOOR)
     road.step("grid-at-0,0", grid_at_typed_point, u, window)
     road.step("property-pane", steps.raise_property_pane, u)
+    road.step("mold-sizes", mold_sizes, u, window)
+    road.step("wall-width", wall_width, u, window)
     road.step("footing-sizes", footing_sizes, u, window)
+    road.step("strip-footing-section", strip_footing_section, u, window)
     road.step("slab-thickness", slab_thickness, u, window)
     road.step("slab", draw_slab_from_open_panel, u, window, "1/A", "2/B")
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
@@ -178,4 +266,5 @@ def run(road):
                           FLOOR)
     road.step("slab-rounding", slab_rounding, u, window)
     road.step("slab-thickness-row", slab_thickness_row, u, window)
+    road.step("beam-section-row", beam_section_row, u, window)
     steps.quit_without_saving(road, window)

@@ -3,22 +3,18 @@
 #include <string>
 
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/secondarywall/secondary_wall_width.h"
 #include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace durvane {
 
 namespace {
 
 constexpr const wchar_t* kWidth = L"墙宽";
-
-// The leading base-10 number of a typed width; 0 for none or one beyond the int32 range.
-std::int32_t TypedWidth(const wchar_t* text) {
-    const long long value = std::wcstoll(text, nullptr, 10);
-    return value > 0x7FFFFFFFLL || value < -0x7FFFFFFFLL - 1 ? 0 : static_cast<std::int32_t>(value);
-}
 
 } // namespace
 
@@ -37,10 +33,11 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (text == nullptr) return false;
     if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
     if (sys::RowIs(name, kWidth)) {
-        // A text with no width in it, or a width of nothing or less, leaves the width, and says so.
-        const std::int32_t typed = TypedWidth(text);
-        if (typed <= 0) return false;
-        width = typed;
+        // A text that is no width, or a width of nothing or less, leaves the width, said on the
+        // prompt line with the range.
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kSecondaryWallWidthField, value, &typed)) return false;
+        width = static_cast<std::int32_t>(typed);
         return true;
     }
     if (IsLevelRow(name)) {

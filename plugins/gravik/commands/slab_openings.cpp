@@ -1,6 +1,5 @@
 #include "plugins/gravik/commands/slab_openings.h"
 
-#include <regex>
 #include <vector>
 
 #include "plugins/gravik/commands/ban_draw_jig.h"
@@ -28,29 +27,11 @@ constexpr int kPicked = 1;
 constexpr std::uint64_t kOpeningItem = 0x80000000u;
 const char* const kSlabClass[] = {"Gravik", nullptr};
 
-std::int32_t Truncated(const std::wstring& digits) {
-    long long v = 0;
-    for (wchar_t c : digits) {
-        v = v * 10 + (c - L'0');
-        if (v > 2147483647LL) return 2147483647;
-    }
-    return static_cast<std::int32_t>(v);
-}
-
 } // namespace
 
 OpeningSize ParseOpeningSize(const std::wstring& text) {
-    OpeningSize size;
-    if (text.size() < 3) return size;
-    static const std::wregex kSize(L"(\\d+)([*xX])?(\\d+)?", std::regex::ECMAScript);
-    std::wsmatch m;
-    if (std::regex_search(text, m, kSize) && m[0].length() > 4) {
-        size.width = Truncated(m[1].str());
-        size.height = m[3].matched ? Truncated(m[3].str()) : 0;
-        return size;
-    }
-    size.width = TruncatedBoxValue(text.c_str());
-    return size;
+    const OpeningSizeEdit edit = EditOpeningSize(text);
+    return OpeningSize{edit.width, edit.height};
 }
 
 void DrawSlabOpenings() {

@@ -13,6 +13,8 @@ struct OpeningSize {
     std::int32_t height = 0; // e: above 0 with d a rectangle, else a circle of diameter d
 };
 
+// The size of the 长宽 text, read as the panel's box reads it (EditOpeningSize); a text the box
+// refuses gives a drawn polygon.
 OpeningSize ParseOpeningSize(const std::wstring& text);
 
 void DrawSlabOpenings();

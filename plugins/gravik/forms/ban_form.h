@@ -42,8 +42,8 @@ public:
     // the boxes as OnLoad does, once per window.
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnLoad() override;
-    // Copies the controls into SlabLayoutSettings; false, with nothing after the thickness
-    // read, when the thickness is outside 50 to 999.
+    // Copies the controls into SlabLayoutSettings; false, with a message box and nothing
+    // copied, when a number box (板厚, 高差, 高度扣减, 长宽) holds what it cannot take.
     bool ReadLayoutValues();
 
     CentredTextBox& NumberBox() { return number_; }
@@ -72,6 +72,9 @@ private:
     ZButtonBan& AddButton(const wchar_t* text, int x, int y, int width, int height, bool shown);
     void OnButton(ui::Control* sender, void*);
     void OnCheckChanged(ui::Control* sender, void*);
+    // 长宽 or 高度扣减 left after an edit: taken and shown as the box holds it, or refused in
+    // a message box, the box showing what it held; a rounding said on the prompt line.
+    void OnComboEdited(ui::Control* sender);
 
     void LoadValues();
 
@@ -80,6 +83,8 @@ private:
     // What the thickness and elevation boxes last showed: a refused edit goes back to it.
     std::int32_t shownThickness_ = 100;
     std::int32_t shownElevation_ = 0;
+    std::wstring shownOpeningSize_ = L"0";
+    std::int32_t shownDeduction_ = 40;
     bool hasChairs_;
     std::vector<std::unique_ptr<ui::Label>> labels_;
     std::vector<std::unique_ptr<ZButtonBan>> buttons_;

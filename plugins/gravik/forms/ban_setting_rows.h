@@ -9,6 +9,7 @@
 
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "tolvek/ui/propgrid/property_grid.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace gravik {
 
@@ -23,7 +24,7 @@ struct ProjectRowSpec {
     std::int32_t SlabProjectSettings::*number;
     bool SlabProjectSettings::*flag;
     const wchar_t* choices; // one a line
-    std::int32_t low, high, fallback; // a typed number outside low..high stores fallback; low > high: no range
+    std::int32_t low, high; // what a typed number may be; low > high: no range but the value's own
     bool repaints;
 };
 
@@ -94,8 +95,8 @@ extern const ProjectRowSpec kGaiJinRows[7];
 extern const ProjectRowSpec kFenBuJinRows[2];
 extern const ProjectRowSpec kWenDuJinRows[3];
 
-// The leading base-10 integer of a typed text (blanks and a sign allowed; no digits: 0).
-std::int32_t TypedInteger(const wchar_t* text);
+// What an integer row takes: its range, whole numbers, "mm" allowed after them.
+ui::NumberField IntegerField(const ProjectRowSpec& spec);
 
 // What the rows ask of their page.
 class BanSettingSketch {

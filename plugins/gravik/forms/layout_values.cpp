@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <vector>
 
 namespace gravik {
 
@@ -14,28 +15,23 @@ std::int32_t Clamped(double v) {
     return static_cast<std::int32_t>(v);
 }
 
+// What was typed, less the blanks around it, as a refusal quotes it.
+std::wstring Trimmed(std::wstring_view text) {
+    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\u3000'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return std::wstring(text);
+}
+
 } // namespace
 
-double ParseLeadingNumber(const wchar_t* text) {
-    if (text == nullptr) return 0.0;
-    while (*text == L' ' || *text == L'\t') ++text;
-    double sign = 1.0;
-    if (*text == L'+' || *text == L'-') {
-        if (*text == L'-') sign = -1.0;
-        ++text;
-    }
-    double value = 0.0;
-    for (; *text >= L'0' && *text <= L'9'; ++text) value = value * 10.0 + (*text - L'0');
-    if (*text == L'.') {
-        double scale = 0.1;
-        for (++text; *text >= L'0' && *text <= L'9'; ++text, scale *= 0.1) value += (*text - L'0') * scale;
-    }
-    return sign * value;
+BoxEdit EditNumber(const ui::NumberField& field, std::wstring_view typed) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
+    return BoxEdit{read.taken, read.taken ? Clamped(read.value) : 0, read.message};
 }
 
 BoxEdit EditThickness(std::wstring_view typed) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(kThicknessField, typed);
-    return BoxEdit{read.taken, read.taken ? Clamped(read.value) : 0, read.message};
+    return EditNumber(kThicknessField, typed);
 }
 
 BoxEdit EditElevation(std::wstring_view typed) {
@@ -50,8 +46,34 @@ BoxEdit EditElevation(std::wstring_view typed) {
     return BoxEdit{true, Clamped(whole.value), whole.message};
 }
 
-std::int32_t TruncatedBoxValue(const wchar_t* text) {
-    return Clamped(ParseLeadingNumber(text));
+OpeningSizeEdit EditOpeningSize(std::wstring_view typed) {
+    constexpr double kMost = 2147483647.0;
+    const ui::NumberField polygonOrDiameter{kOpeningSizeName, 0.0, kMost, 0, L"mm"};
+    const ui::NumberField side{kOpeningSizeName, 1.0, kMost, 0, L"mm"};
+    const std::size_t cut = typed.find_first_of(L"*xX");
+    std::vector<ui::TypedNumber> parts;
+    if (cut == std::wstring_view::npos) {
+        parts.push_back(ui::ReadTypedNumber(polygonOrDiameter, typed));
+    } else {
+        parts.push_back(ui::ReadTypedNumber(side, typed.substr(0, cut)));
+        parts.push_back(ui::ReadTypedNumber(side, typed.substr(cut + 1)));
+    }
+    OpeningSizeEdit edit;
+    bool rounded = false;
+    for (const ui::TypedNumber& part : parts) {
+        if (!part.taken) {
+            edit.message = std::wstring(kOpeningSizeName) + L" “" + Trimmed(typed) +
+                           L"” 不是尺寸，请输入 0（绘制多边形）、直径，或 宽*高，各在 1～2147483647 之间";
+            return edit;
+        }
+        rounded = rounded || !part.message.empty();
+    }
+    edit.taken = true;
+    edit.width = Clamped(parts[0].value);
+    edit.height = parts.size() > 1 ? Clamped(parts[1].value) : 0;
+    edit.shown = std::to_wstring(edit.width) + (parts.size() > 1 ? L"*" + std::to_wstring(edit.height) : L"");
+    if (rounded) edit.message = std::wstring(kOpeningSizeName) + L" " + Trimmed(typed) + L" 已取整为 " + edit.shown;
+    return edit;
 }
 
 } // namespace gravik

@@ -19,6 +19,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -344,6 +345,14 @@ bool Gravik::SetProperty(const wchar_t* name, sys::Variant* value) {
     }
     if (std::wcscmp(name, kElevationRow) == 0) {
         const std::int32_t top = CurrentFloorTopElevation();
+        // A text that is no elevation keeps the slab's, said on the prompt line, rather than
+        // putting the slab back on its floor's top.
+        const std::wstring refusal = SlabElevationTextRefusal(value->GetString());
+        if (!refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            value->AssignString(FormatSlabElevation(topOffset_, top).c_str());
+            return false;
+        }
         ApplySlabElevationText(value->GetString(), topOffset_, top);
         value->AssignString(FormatSlabElevation(topOffset_, top).c_str());
         return true;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "plugins/korvath/common/floor_queries.h"
 #include "tolvek/sys/plugin/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/foundation/size_text_numbers.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/half_width.h"
@@ -188,24 +190,12 @@ std::wstring FootingBlock::SizeTextRefusal(std::wstring_view typed) const {
     // more than 100 m is a typing slip rather than a footing.
     constexpr ui::NumberField kSide{L"尺寸", kMinSizeOfText, 100000.0, 0, nullptr};
     constexpr ui::NumberField kSecondTier{L"尺寸", 0.0, 100000.0, 0, nullptr};
-    std::vector<std::wstring> numbers;
-    bool others = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const wchar_t c = text[i];
-        if (c >= L'0' && c <= L'9') {
-            const std::size_t start = i;
-            while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') ++i;
-            numbers.push_back(text.substr(start, i - start));
-            continue;
-        }
-        if (c != L'x' && c != L'X' && c != L'*' && c != L'\u00D7' && c != L'+' && c != L' ') others = true;
-        ++i;
-    }
-    if (others || numbers.size() < 3)
+    const std::optional<std::vector<std::wstring>> numbers = SizeTextNumbers(text, 3);
+    if (!numbers)
         return std::wstring(L"尺寸只接受 ") + (IsRectangular() ? L"长x宽x高" : L"长x宽x高+高") +
                L"（毫米，长宽高各为 200～100000 的整数）：“" + std::wstring(typed) + L"”不能采用，仍为 " + SizeText();
-    for (std::size_t n = 0; n < numbers.size(); ++n) {
-        const ui::TypedNumber side = ui::ReadTypedNumber(n < 3 ? kSide : kSecondTier, numbers[n]);
+    for (std::size_t n = 0; n < numbers->size(); ++n) {
+        const ui::TypedNumber side = ui::ReadTypedNumber(n < 3 ? kSide : kSecondTier, (*numbers)[n]);
         if (!side.taken) return side.message;
     }
     return {};

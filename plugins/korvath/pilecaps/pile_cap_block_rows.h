@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "plugins/korvath/foundation/footing_block.h"
 #include "plugins/korvath/foundation/foundation_member.h"
@@ -30,14 +29,12 @@ std::optional<bool> ApplyPileCapBlockRow(FoundationMember& cap, Block& block, co
         block.name = text.substr(0, kSectionTextCapacity);
         shown = block.name;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // Fewer than three numbers keep the sizes; a block cap's side outside its range too,
-        // said on the prompt line.
-        if constexpr (std::is_base_of_v<FootingBlock, Block>) {
-            const std::wstring refusal = block.SizeTextRefusal(text);
-            if (!refusal.empty()) {
-                sys::ShowHostPrompt(refusal.c_str());
-                return false;
-            }
+        // A text that is no size, or a side outside its range, keeps the sizes, said on the
+        // prompt line.
+        const std::wstring refusal = block.SizeTextRefusal(text);
+        if (!refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            return false;
         }
         if (!block.SetSizeText(ui::HalfWidthText(text))) return false;
         shown = block.SizeText();

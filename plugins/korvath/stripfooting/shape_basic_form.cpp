@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -104,8 +105,12 @@ int ShapeBasicForm::GetValue(std::uint16_t id, void* form, wchar_t* buffer) {
 void ShapeBasicForm::SetValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
     if (form == nullptr) return;
     auto* self = static_cast<ShapeBasicForm*>(form);
-    ShapeBasicFormValues::SetValueText(id, text, &self->record);
+    const ui::TypedNumber read = ShapeBasicFormValues::SetValueText(id, text, &self->record);
     self->canvas.Invalidate();
+    if (!read.taken)
+        MessageBoxW(self->Hwnd(), read.message.c_str(), ShapeBasicFormValues::NameOf(id), MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        sys::ShowHostPrompt(read.message.c_str());
 }
 
 ShapeBasicForm& ModuleShapeBasicForm(bool formworkEdition) {

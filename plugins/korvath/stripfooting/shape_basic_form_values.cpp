@@ -1,24 +1,25 @@
 #include "plugins/korvath/stripfooting/shape_basic_form_values.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <cwchar>
 #include <string>
 #include <string_view>
 
-#include "plugins/korvath/notation/notation_numbers.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr int kMinStem = 50;
-constexpr int kMinWing = 100;
-constexpr int kMinBaseHeight = 100;
+// The section's numbers are held in 16 bits, in whole millimetres; each has its least.
+constexpr double kMost = 0xFFFF;
+constexpr ui::NumberField kStemField{L"W2", 50, kMost, 0, L"mm"};
+constexpr ui::NumberField kLeftWingField{L"W1", 100, kMost, 0, L"mm"};
+constexpr ui::NumberField kRightWingField{L"W3", 100, kMost, 0, L"mm"};
+constexpr ui::NumberField kBaseHeightField{L"H1", 100, kMost, 0, L"mm"};
+constexpr ui::NumberField kSlopeHeightField{L"H2", 0, kMost, 0, L"mm"};
 // A total must leave at least this much for the two wings together.
 constexpr int kMinWings = 200;
-
-std::uint16_t Field(int value) { return static_cast<std::uint16_t>(std::clamp(value, 0, 0xFFFF)); }
 
 int Copy(const std::wstring& text, std::size_t room, wchar_t* out, std::size_t capacity) {
     if (out == nullptr || capacity == 0) return 0;
@@ -28,25 +29,49 @@ int Copy(const std::wstring& text, std::size_t room, wchar_t* out, std::size_t c
     return static_cast<int>(n);
 }
 
-// _wtoi: leading blanks, a sign, the digits; 0 without them.
-int LeadingInt(const wchar_t* text) {
-    const long value = std::wcstol(text, nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, -0x7FFFFFFF, 0x7FFFFFFF));
-}
-
 void SetBars(const wchar_t* text, RebarSpecN* bars) {
     RebarSpecN parsed;
     if (!RebarSpecN::ParseSpacing(text, &parsed)) parsed = RebarSpecN{};
     *bars = parsed;
 }
 
-// A wing: the first signed number, at least 100; "=" in front sets the other wing too.
-void SetWing(const wchar_t* text, std::uint16_t* wing, std::uint16_t* other) {
-    int value = 0;
-    notation::ParseSignedInt(text, &value);
-    const std::uint16_t stored = Field(std::max(value, kMinWing));
-    *wing = stored;
-    if (text[0] == L'=') *other = stored;
+ui::TypedNumber SetNumber(const ui::NumberField& field, const wchar_t* text, std::uint16_t* value) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (read.taken) *value = static_cast<std::uint16_t>(read.value);
+    return read;
+}
+
+// A wing; "=" in front sets the other wing too.
+ui::TypedNumber SetWing(const ui::NumberField& field, const wchar_t* text, std::uint16_t* wing,
+                        std::uint16_t* other) {
+    std::wstring_view typed(text);
+    const bool both = !typed.empty() && typed.front() == L'=';
+    if (both) typed.remove_prefix(1);
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
+    if (!read.taken) return read;
+    *wing = static_cast<std::uint16_t>(read.value);
+    if (both) *other = *wing;
+    return read;
+}
+
+// The total splits evenly between the wings, beside the stem: a total that leaves the wings
+// less than 200 together, or more than each holds, is refused; an odd remainder cannot be
+// split in whole millimetres, and the total taken is said.
+constexpr const wchar_t* kTotalName = L"W1+W2+W3";
+
+ui::TypedNumber SetTotal(const wchar_t* text, StripFootingParams* record) {
+    const ui::NumberField field{kTotalName, static_cast<double>(record->W2 + kMinWings),
+                                static_cast<double>(record->W2) + 2 * kMost, 0, L"mm"};
+    ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (!read.taken) return read;
+    const int total = static_cast<int>(read.value);
+    const int wing = (total - record->W2) / 2;
+    record->W1 = record->W3 = static_cast<std::uint16_t>(wing);
+    const int taken = record->W2 + 2 * wing;
+    if (taken != total)
+        read.message = std::wstring(field.name) + L" " + ui::FieldNumberText(field, read.value) + L" 两翼不能等分，已取 " +
+                       std::to_wstring(taken) + L"（W1、W3 各 " + std::to_wstring(wing) + L"）";
+    return read;
 }
 
 } // namespace
@@ -68,24 +93,33 @@ int ShapeBasicFormValues::GetValueText(int id, const StripFootingParams* record,
     }
 }
 
-void ShapeBasicFormValues::SetValueText(int id, const wchar_t* text, StripFootingParams* record) {
-    if (record == nullptr || text == nullptr) return;
+ui::TypedNumber ShapeBasicFormValues::SetValueText(int id, const wchar_t* text, StripFootingParams* record) {
+    ui::TypedNumber taken;
+    taken.taken = true;
+    if (record == nullptr || text == nullptr) return taken;
     switch (id) {
-    case kTransverse: SetBars(text, &record->transverseBars); break;
-    case kLongitudinal: SetBars(text, &record->longitudinalBars); break;
-    case kStem: record->W2 = Field(std::max(LeadingInt(text), kMinStem)); break;
-    case kLeftWing: SetWing(text, &record->W1, &record->W3); break;
-    case kBaseHeight: record->H1 = Field(std::max(LeadingInt(text), kMinBaseHeight)); break;
-    case kSlopeHeight: record->H2 = Field(std::max(LeadingInt(text), 0)); break;
-    case kRightWing: SetWing(text, &record->W3, &record->W1); break;
-    case kTotal: {
-        int total = 0;
-        notation::ParseIntPrefix(text, &total);
-        if (total >= record->W2 + kMinWings) record->W1 = record->W3 = Field(static_cast<int>((total - record->W2) * 0.5));
-        break;
+    case kTransverse: SetBars(text, &record->transverseBars); return taken;
+    case kLongitudinal: SetBars(text, &record->longitudinalBars); return taken;
+    case kStem: return SetNumber(kStemField, text, &record->W2);
+    case kLeftWing: return SetWing(kLeftWingField, text, &record->W1, &record->W3);
+    case kBaseHeight: return SetNumber(kBaseHeightField, text, &record->H1);
+    case kSlopeHeight: return SetNumber(kSlopeHeightField, text, &record->H2);
+    case kRightWing: return SetWing(kRightWingField, text, &record->W3, &record->W1);
+    case kTotal: return SetTotal(text, record);
+    case kName: record->name = text; return taken;
+    default: return taken;
     }
-    case kName: record->name = text; break;
-    default: break;
+}
+
+const wchar_t* ShapeBasicFormValues::NameOf(int id) {
+    switch (id) {
+    case kStem: return kStemField.name;
+    case kLeftWing: return kLeftWingField.name;
+    case kBaseHeight: return kBaseHeightField.name;
+    case kSlopeHeight: return kSlopeHeightField.name;
+    case kRightWing: return kRightWingField.name;
+    case kTotal: return kTotalName;
+    default: return L"";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "plugins/korvath/foundation/strip_footing_params.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -29,9 +30,14 @@ public:
     // The text for the ID into out (room for `capacity` characters, terminated); its length,
     // 0 for a null record or another ID.
     static int GetValueText(int id, const StripFootingParams* record, wchar_t* out, std::size_t capacity);
-    // Applies a typed text: values below their minimum are raised to it, a total below
-    // W2 + 200 is ignored, a bar text that is no spec with spacing empties that spec.
-    static void SetValueText(int id, const wchar_t* text, StripFootingParams* record);
+    // Applies a typed text. A number that is no number or outside its range (W2 from 50, W1,
+    // W3 and H1 from 100, H2 from 0, each up to 65535; a total leaving the wings at least 200
+    // together) is refused, the record unchanged, and `message` names the value, the text and
+    // the range; a rounding, or a total the wings cannot split evenly, is taken and said. A
+    // bar text that is no spec with spacing empties that spec.
+    static ui::TypedNumber SetValueText(int id, const wchar_t* text, StripFootingParams* record);
+    // The name a refusal gives the number of the ID ("W2", "W1+W2+W3"); empty for no number.
+    static const wchar_t* NameOf(int id);
 };
 
 } // namespace korvath

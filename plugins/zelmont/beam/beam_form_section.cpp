@@ -1,9 +1,11 @@
 #include "plugins/zelmont/beam/beam_form_section.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "plugins/zelmont/beam/notation_text.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace zelmont {
 
@@ -96,6 +98,25 @@ std::wstring BeamFormSection::Format(int option) const {
     if (option == 0 || option == 1) s = SizeText();
     if ((option == 0 || option == 2) && HasTopOffset() && topOffset != 0) s += FormatTopOffsetText(topOffset);
     return s;
+}
+
+std::wstring SectionTextRefusal(const wchar_t* text) {
+    constexpr ui::NumberField kSide{L"截面", 10.0, 65535.0, 0, nullptr};
+    std::wstring copy = NormalisedCopy(text);
+    std::erase_if(copy, [](wchar_t c) { return c == L' ' || c == L'\u3000'; });
+    static const std::wregex kSectionText(
+        L"(?:(\\d+)x(\\d+)(?:/(\\d+))?)?(?:\\(?[+-](?:\\d+(?:\\.\\d{0,3})?|\\.\\d{1,3})\\)?)?");
+    std::wsmatch match;
+    if (copy.empty() || !std::regex_match(copy, match, kSectionText)) {
+        std::wstring typed = text != nullptr ? text : L"";
+        return L"截面 “" + typed + L"” 不是截面，请输入 宽x高 或 宽x高/高（各为 10～65535 的整数），可带顶标高如 +0.5";
+    }
+    for (int group = 1; group <= 3; ++group) {
+        if (!match[group].matched) continue;
+        const ui::TypedNumber side = ui::ReadTypedNumber(kSide, match[group].str());
+        if (!side.taken) return side.message;
+    }
+    return {};
 }
 
 std::wstring NormalisedCopy(const wchar_t* text) {

@@ -42,6 +42,12 @@ struct BeamFormSection {
     std::wstring SizeText() const;
 };
 
+// The text of the property "截面" before it is read: empty when the text, normalised, is a
+// size ("300x600", "300x600/500") with or without a top offset after it ("+0.5", "(-0.050)"),
+// or a top offset alone, each number of the size from 10 (two digits) to 65535 (what the
+// section holds); else the refusal, naming the field, the text and the range.
+std::wstring SectionTextRefusal(const wchar_t* text);
+
 // A notation text copied (at most 255 characters) and normalised for parsing.
 std::wstring NormalisedCopy(const wchar_t* text);
 // Finds the first position at which a size can be read into section, reads it and blanks

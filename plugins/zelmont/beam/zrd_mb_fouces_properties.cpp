@@ -13,6 +13,7 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace zelmont {
 
@@ -79,6 +80,26 @@ bool ReadMetreRule(const std::wstring& text, long long* millimetres) {
     }
     *millimetres = negative ? -value : value;
     return true;
+}
+
+// The refusal of a 顶标高(m) text the row cannot take: empty, or with no number where one is
+// read (before the parentheses unless it starts with 随层, and inside them); empty when it can.
+std::wstring TopElevationRefusal(const std::wstring& text) {
+    std::wstring first = text;
+    std::wstring second;
+    const std::size_t paren = text.find_first_of(L"(（");
+    if (paren != std::wstring::npos) {
+        first = text.substr(0, paren);
+        second = text.substr(paren + 1);
+    }
+    long long scratch = 0;
+    const bool withFloor = text.rfind(L"随层", 0) == 0;
+    const bool firstTaken = withFloor || ReadMetreRule(first, &scratch) ||
+                            (paren != std::wstring::npos && first.find_first_not_of(L' ') == std::wstring::npos);
+    const bool secondTaken = paren == std::wstring::npos || ReadMetreRule(second, &scratch);
+    const bool bare = withFloor && paren == std::wstring::npos;
+    if (!text.empty() && firstTaken && (secondTaken || bare)) return {};
+    return L"顶标高(m) “" + text + L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际顶标高";
 }
 
 std::int32_t ClampOffset(long long value) {
@@ -209,13 +230,32 @@ bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) 
     } else if (n == L"名称") {
         name = text;
     } else if (n == L"顶标高(m)") {
+        // A text that is no elevation keeps the beam's, said on the prompt line, rather than
+        // putting the beam back on its floor's top.
+        const std::wstring refusal = TopElevationRefusal(text);
+        if (!refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            value->AssignString(FormatTopElevation(TopOffset()).c_str());
+            return false;
+        }
         std::int32_t offset = TopOffset();
         ParseTopElevation(text.c_str(), &offset);
         section.topOffset = offset;
         value->AssignString(FormatTopElevation(TopOffset()).c_str());
         Rebuild(true);
     } else if (n == L"截面") {
-        section.ParseText(text.c_str());
+        // A text that is no section keeps the beam's, said on the prompt line: the beam
+        // must not be rebuilt on a size cut to 16 bits or left as it was without a word.
+        // Blanks between the numbers are read past, as they are not in a notation.
+        std::wstring compact = text;
+        std::erase_if(compact, [](wchar_t c) { return c == L' ' || c == L'\u3000'; });
+        const std::wstring refusal = SectionTextRefusal(text.c_str());
+        if (!refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            value->AssignString(section.SizeText().c_str());
+            return false;
+        }
+        section.ParseText(compact.c_str());
         Rebuild(true);
         value->AssignString(section.SizeText().c_str());
     } else if (n == L"砼强度") {

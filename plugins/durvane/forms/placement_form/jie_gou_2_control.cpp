@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/windows.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
@@ -11,6 +12,7 @@
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
@@ -29,6 +31,7 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     for (ui::Label* label : {&nameLabel, &materialLabel, &specLabel, &widthLabel, &templateLabel}) label->SetAlignment(2);
     nameBox.SetText(storedName.c_str());
     widthBox.SetText(storedWidth.c_str());
+    keptWidth_ = storedWidth;
     pickName.SetText(L">>");
     for (const wchar_t* m : {L"红砖", L"混凝土", L"加气块"}) materialBox.AddItem(m);
     materialBox.SetSelectedIndex(1);
@@ -119,6 +122,19 @@ void JieGou_2_Control::OnNameChanged(ui::Control*, void*) {
     TakeNameCounter(storedName, SecondaryWallNameCounter());
 }
 
+void JieGou_2_Control::OnWidthEdited(ui::Control*, void*) {
+    // A width the box cannot take is refused aloud and the box shows the one it last took: a
+    // slip must not draw the next walls without a width, nor with the page's first one.
+    const ui::TypedNumber read = ui::ReadTypedNumber(kSecondaryWallWidthField, ShownText(widthBox, kNameBoxChars + 1));
+    if (read.taken) keptWidth_ = ui::FieldNumberText(kSecondaryWallWidthField, read.value);
+    storedWidth = keptWidth_;
+    widthBox.SetText(keptWidth_.c_str());
+    if (!read.taken)
+        MessageBoxW(Hwnd(), read.message.c_str(), kSecondaryWallWidthField.name, MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        sys::ShowHostPrompt(read.message.c_str());
+}
+
 void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {
     FillSpecs(true);
 }
@@ -133,16 +149,7 @@ void JieGou_2_Control::OnFieldEdited(ui::Control* sender, void*) {
     if (sender == &nameBox) TrimNameField(nameBox);
     else if (sender == &materialBox) storedMaterial = TrimChoiceField(materialBox);
     else if (sender == &specBox) storedSpec = TrimChoiceField(specBox);
-    else if (sender == &widthBox) {
-        wchar_t text[kNameBoxChars + 1] = {};
-        widthBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
-        const std::wstring trimmed = TrimSpaces(text);
-        // A negative width goes back to 200 as 0 does: no wall is less than nothing wide, and
-        // the wall's own 墙宽 row refuses one too.
-        const bool width = LeadingInteger(trimmed) > 0;
-        widthBox.SetText(width ? trimmed.c_str() : L"200");
-        storedWidth = width ? trimmed : L"200";
-    }
+    else if (sender == &widthBox) OnWidthEdited(sender, nullptr);
 }
 
 void JieGou_2_Control::OnTemplateDropDown(ui::Control*, void*) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/secondarywall/secondary_wall_width.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -47,6 +48,10 @@ private:
     void OnMaterialSelected(ui::Control* sender, void* args);
     // The chosen specification, built again from the material row the list was filled for.
     void OnSpecChanged(ui::Control* sender, void* args);
+    // The width box left after a change: the width taken and shown as a whole number, or
+    // refused in a message box naming the box, the text and the range, the box showing the
+    // width it last took; a rounding said on the prompt line.
+    void OnWidthEdited(ui::Control* sender, void* args);
     void OnDraw(ui::Control* sender, void* args);
     void OnOpening(ui::Control* sender, void* args);
     void OnArc(ui::Control* sender, void* args);
@@ -59,6 +64,7 @@ private:
 
     bool formwork_;
     int specRow_ = 1; // the material row whose choices the specification list holds
+    std::wstring keptWidth_ = L"200"; // the width the box last took
 };
 
 } // namespace durvane

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/windows.h"
 #include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -24,8 +25,10 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -47,9 +50,10 @@ std::wstring Trimmed(const std::wstring& text) {
     return text.substr(first, last - first);
 }
 
-long LeadingInteger(const std::wstring& text) {
-    return std::wcstol(text.c_str(), nullptr, 10);
-}
+// The commands read nine characters of a box: a height or sill level is what they hold, in
+// whole millimetres; an opening has a height.
+constexpr ui::NumberField kHeightField{L"高", 1, 999999999, 0, L"mm"};
+constexpr ui::NumberField kSillField{L"洞底标高", -99999999, 999999999, 0, L"mm"};
 
 struct OpeningTexts {
     std::wstring height = kHeightDefault;
@@ -132,9 +136,19 @@ void QiangDong_Control::OnSize(int width, int) {
 void QiangDong_Control::OnEditFinished(ui::Control* sender, void*) {
     const auto show = [](ui::TextBox& box, const std::wstring& text) { box.SetText(text.c_str()); };
     if (sender == &heightBox || sender == &sillBox) {
+        // A text the box cannot take is refused aloud and the box shows what it held: a slip
+        // must not give the next openings the page's first value instead.
+        const bool height = sender == &heightBox;
+        const ui::NumberField& field = height ? kHeightField : kSillField;
+        std::int32_t& kept = height ? keptHeight_ : keptSill_;
         auto& box = *static_cast<ui::TextBox*>(sender);
-        const std::wstring text = Trimmed(ShownText(box, 50));
-        show(box, LeadingInteger(text) != 0 ? text : std::wstring(sender == &heightBox ? kHeightDefault : kSillDefault));
+        const ui::TypedNumber read = ui::ReadTypedNumber(field, ShownText(box, 50));
+        if (read.taken) kept = static_cast<std::int32_t>(read.value);
+        show(box, ui::FieldNumberText(field, kept));
+        if (!read.taken)
+            MessageBoxW(Hwnd(), read.message.c_str(), field.name, MB_OK | MB_ICONWARNING);
+        else if (!read.message.empty())
+            sys::ShowHostPrompt(read.message.c_str());
     } else if (sender == &barsBox) {
         const std::wstring text = Trimmed(ShownText(barsBox, 50));
         if (sys::RebarCountSpec::FromText(text.c_str()).IsValid() || text.empty())
@@ -185,7 +199,16 @@ void CmdPlaceQiangDong() {
         FoundSegment hit;
         if (FindSegmentHolding(jig.points[k], jig.points[k + 1], *database, hit)) found.push_back(hit);
     }
+    // A box the command is started from before it was left is read by the same rule, and a
+    // refusal, said on the prompt line, cuts nothing.
     const OpeningTexts texts = ReadOpeningTexts();
+    const ui::TypedNumber height = ui::ReadTypedNumber(kHeightField, texts.height);
+    const ui::TypedNumber sill = ui::ReadTypedNumber(kSillField, texts.sill);
+    for (const ui::TypedNumber* read : {&height, &sill}) {
+        if (read->taken) continue;
+        sys::ShowHostPrompt(read->message.c_str());
+        return;
+    }
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
     for (const FoundSegment& hit : found) {
@@ -198,8 +221,8 @@ void CmdPlaceQiangDong() {
         WallOpening opening;
         opening.from = std::min(d0, d1);
         opening.to = std::max(d0, d1);
-        opening.height = static_cast<std::int32_t>(LeadingInteger(texts.height));
-        opening.bottom = static_cast<std::int32_t>(LeadingInteger(texts.sill));
+        opening.height = static_cast<std::int32_t>(height.value);
+        opening.bottom = static_cast<std::int32_t>(sill.value);
         opening.bars = sys::RebarCountSpec::FromText(texts.bars.c_str());
         wall->segments[hit.segment].openings.push_back(opening);
     }

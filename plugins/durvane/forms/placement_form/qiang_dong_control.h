@@ -3,6 +3,7 @@
 // remove them again. The commands read the texts when they run, after the points are picked.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tolvek/sys/geometry/point2d.h"
@@ -21,7 +22,10 @@ public:
     ~QiangDong_Control() override;
 
     void OnSize(int width, int height) override;
-    // The box that lost the focus after a change shows its text trimmed, or its default.
+    // The box that lost the focus after a change: the height (1 to 999999999) or sill level
+    // (-99999999 to 999999999) taken, shown as a whole number of millimetres, or refused in a
+    // message box naming the box, the text and the range, the box showing what it held; a
+    // rounding said on the prompt line. The bars box shows its text trimmed, or its default.
     void OnEditFinished(ui::Control* sender, void* args);
     void OnPlaceClick(ui::Control* sender, void* args);
     void OnDeleteClick(ui::Control* sender, void* args);
@@ -29,6 +33,11 @@ public:
     ui::Label heightLabel, sillLabel, barsLabel;
     ui::TextBox heightBox, sillBox, barsBox;
     ui::Button placeButton, deleteButton;
+
+private:
+    // What the height and sill boxes last took.
+    std::int32_t keptHeight_ = 800;
+    std::int32_t keptSill_ = 1000;
 };
 
 // The distance of point p along the segment from a (with its bulge) to b, measured from a:

@@ -315,14 +315,24 @@ TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
         const wchar_t* typed;
         std::int32_t width;
         bool applied;
+        const wchar_t* said; // on the prompt line, or null
     };
-    for (const Case c : {Case{L"240", 240, true}, Case{L"abc", 240, false}, Case{L"0", 240, false},
-                         Case{L"120mm", 120, true}, Case{L"-200", 120, false}}) {
+    // A refusal names the row, the text and the range; a rounding is said.
+    for (const Case c : {Case{L"240", 240, true, nullptr},
+                         Case{L"abc", 240, false, L"墙宽 “abc” 不是数，请输入 1～2147483647 之间的数"},
+                         Case{L"0", 240, false, L"墙宽 0 不在 1～2147483647 之间，请重新输入"},
+                         Case{L"120mm", 120, true, nullptr},
+                         Case{L"-200", 120, false, L"墙宽 -200 不在 1～2147483647 之间，请重新输入"},
+                         Case{L"120abc", 120, false, L"墙宽 “120abc” 不是数，请输入 1～2147483647 之间的数"},
+                         Case{L"180.5", 181, true, L"墙宽 180.5 已取整为 181"}}) {
+        host.app.prompts.clear();
         sys::Variant value = sys::Variant::FromString(c.typed);
         // A wall has no negative width: its outline would turn inside out and its faces measure
         // below nothing.
         EXPECT_EQ(wall.SetProperty(L"墙宽", &value), c.applied) << "a width kept is not reported as applied";
         EXPECT_EQ(wall.width, c.width) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << c.typed;
     }
     sys::Variant top = sys::Variant::FromString(L"随层(3.5)");
     EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));

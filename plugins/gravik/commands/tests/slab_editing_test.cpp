@@ -109,9 +109,11 @@ TEST(OpeningSizes, TheTypedSizeGivesTheShape) {
         const wchar_t* text;
         std::int32_t d, e;
     };
+    // As the panel's box reads it: 60*8 is a rectangle and 12 a circle; what the box refuses
+    // (D600) draws a polygon.
     for (const Case c : {Case{L"600*800", 600, 800}, Case{L"600x800", 600, 800}, Case{L"600X800", 600, 800},
-                         Case{L"600", 600, 0}, Case{L"0", 0, 0}, Case{L"60*8", 60, 0}, Case{L"D600", 0, 0},
-                         Case{L"12", 0, 0}}) {
+                         Case{L"600", 600, 0}, Case{L"0", 0, 0}, Case{L"60*8", 60, 8}, Case{L"D600", 0, 0},
+                         Case{L"12", 12, 0}}) {
         const OpeningSize s = ParseOpeningSize(c.text);
         EXPECT_EQ(s.width, c.d) << c.text;
         EXPECT_EQ(s.height, c.e) << c.text;

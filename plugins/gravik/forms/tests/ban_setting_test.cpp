@@ -68,32 +68,63 @@ TEST_F(ProjectPage, ValuesShowAsStoredAndListsOfferTheirChoices) {
     EXPECT_STREQ(first, L"Max(0.6*labe,15*d)");
 }
 
-TEST_F(ProjectPage, TypedNumbersKeepTheirRowsRange) {
+// The message boxes the page shows, answered at once with OK: "caption|text".
+std::vector<std::wstring> g_pageBoxes;
+int CALLBACK RecordPageBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_pageBoxes.push_back(std::wstring(caption) + L"|" + text);
+    return IDOK;
+}
+
+// A number typed into an integer row outside the row's range, or no number, is refused in a
+// message box naming the row, the text and the range, the row keeping its value (the
+// defaults: 忽略角长度 500, 底筋长度取整 50, 盖筋长度取整 100, 字高 200, 起布长度 3600),
+// never replaced by another; a rounding is said. A row without a range of its own takes what
+// its 32-bit value holds.
+TEST_F(ProjectPage, TypedNumbersOutsideTheirRowsRangeAreRefusedAloud) {
     struct Case {
         Property* row;
         const wchar_t* typed;
         std::int32_t SlabProjectSettings::*value;
+        bool taken;
         std::int32_t stored;
+        const wchar_t* box; // the message box, or null
     };
+    using S = SlabProjectSettings;
     const Case cases[] = {
-        {form.diJin.GetChild(2), L"2000", &SlabProjectSettings::IgnoreColumnCorner, 500},
-        {form.diJin.GetChild(2), L"1400", &SlabProjectSettings::IgnoreColumnCorner, 1400},
-        {form.diJin.GetChild(2), L"-3", &SlabProjectSettings::IgnoreColumnCorner, 500},
-        {form.diJin.GetChild(2), L"0", &SlabProjectSettings::IgnoreColumnCorner, 0},
-        {form.diJin.GetChild(3), L"4", &SlabProjectSettings::BottomBarRounding, 50},
-        {form.diJin.GetChild(3), L"5", &SlabProjectSettings::BottomBarRounding, 5},
-        {form.diJin.GetChild(3), L"100", &SlabProjectSettings::BottomBarRounding, 100},
-        {form.diJin.GetChild(3), L"abc", &SlabProjectSettings::BottomBarRounding, 50},
-        {form.gaiJin.GetChild(6), L"260", &SlabProjectSettings::SupportTopBarRounding, 100},
-        {form.gaiJin.GetChild(6), L"250", &SlabProjectSettings::SupportTopBarRounding, 250},
-        {&form.top[0], L" 350mm", &SlabProjectSettings::TextHeight, 350},
-        {&form.top[0], L"mm", &SlabProjectSettings::TextHeight, 0},
-        {form.wenDuJin.GetChild(1), L"-12", &SlabProjectSettings::TemperatureBarFrom, -12},
+        {form.diJin.GetChild(2), L"2000", &S::IgnoreColumnCorner, false, 500,
+         L"忽略角长度|忽略角长度 2000 不在 0～1400 之间，请重新输入"},
+        {form.diJin.GetChild(2), L"1400", &S::IgnoreColumnCorner, true, 1400, nullptr},
+        {form.diJin.GetChild(2), L"-3", &S::IgnoreColumnCorner, false, 500,
+         L"忽略角长度|忽略角长度 -3 不在 0～1400 之间，请重新输入"},
+        {form.diJin.GetChild(2), L"0", &S::IgnoreColumnCorner, true, 0, nullptr},
+        {form.diJin.GetChild(3), L"4", &S::BottomBarRounding, false, 50,
+         L"底筋长度取整|底筋长度取整 4 不在 5～100 之间，请重新输入"},
+        {form.diJin.GetChild(3), L"5", &S::BottomBarRounding, true, 5, nullptr},
+        {form.diJin.GetChild(3), L"100", &S::BottomBarRounding, true, 100, nullptr},
+        {form.diJin.GetChild(3), L"abc", &S::BottomBarRounding, false, 50,
+         L"底筋长度取整|底筋长度取整 “abc” 不是数，请输入 5～100 之间的数"},
+        {form.diJin.GetChild(3), L"99.5", &S::BottomBarRounding, true, 100, L"底筋长度取整|底筋长度取整 99.5 已取整为 100"},
+        {form.gaiJin.GetChild(6), L"260", &S::SupportTopBarRounding, false, 100,
+         L"盖筋长度取整|盖筋长度取整 260 不在 5～250 之间，请重新输入"},
+        {form.gaiJin.GetChild(6), L"250", &S::SupportTopBarRounding, true, 250, nullptr},
+        {&form.top[0], L" 350mm", &S::TextHeight, true, 350, nullptr},
+        {&form.top[0], L"mm", &S::TextHeight, false, 200, L"字高|字高 未填写，请输入 -2147483648～2147483647 之间的数"},
+        {&form.top[0], L"12x", &S::TextHeight, false, 200,
+         L"字高|字高 “12x” 不是数，请输入 -2147483648～2147483647 之间的数"},
+        {form.wenDuJin.GetChild(1), L"-12", &S::TemperatureBarFrom, true, -12, nullptr},
+        {form.wenDuJin.GetChild(1), L"2147483648", &S::TemperatureBarFrom, false, 3600,
+         L"起布长度|起布长度 2147483648 不在 -2147483648～2147483647 之间，请重新输入"},
     };
+    PlatformSetMessageBoxHook(&RecordPageBox, nullptr);
     for (const Case& c : cases) {
-        EXPECT_TRUE(c.row->SetValue(c.typed));
+        form.working = SlabProjectSettings{};
+        g_pageBoxes.clear();
+        EXPECT_EQ(c.row->SetValue(c.typed), c.taken) << c.typed;
         EXPECT_EQ(form.working.*(c.value), c.stored) << c.typed;
+        EXPECT_EQ(g_pageBoxes, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
+            << c.typed;
     }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 
 TEST_F(ProjectPage, SwitchesAreOnOnlyForATextBeginningWith是) {

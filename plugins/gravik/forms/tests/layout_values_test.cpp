@@ -66,11 +66,62 @@ TEST(LayoutBoxes, TheElevationBoxReadsSmallValuesAsMetres) {
     }
 }
 
-TEST(LayoutBoxes, CommandsTakeTheLeadingNumberTruncated) {
-    EXPECT_EQ(TruncatedBoxValue(L"120.9"), 120);
-    EXPECT_EQ(TruncatedBoxValue(L"-30.7x"), -30);
-    EXPECT_EQ(TruncatedBoxValue(L"x12"), 0);
-    EXPECT_DOUBLE_EQ(ParseLeadingNumber(L"  +2.5e3"), 2.5);
+// 长宽: 0 draws a polygon, one number a circle of that diameter, two joined by *, x or X a
+// rectangle; what is no such size is refused, never read as a polygon or a circle of its
+// first digits; a rounding is said.
+TEST(LayoutBoxes, OpeningSizesAreASizeOrRefused) {
+    constexpr const wchar_t* kNoSize = L"” 不是尺寸，请输入 0（绘制多边形）、直径，或 宽*高，各在 1～2147483647 之间";
+    struct Case {
+        const wchar_t* typed;
+        bool taken;
+        std::int32_t width, height;
+        const wchar_t* shown;
+        std::wstring message;
+    };
+    const Case cases[] = {
+        {L"600*800", true, 600, 800, L"600*800", L""},
+        {L" 600x800 ", true, 600, 800, L"600*800", L""},
+        {L"600X800", true, 600, 800, L"600*800", L""},
+        {L"600", true, 600, 0, L"600", L""},
+        {L"0", true, 0, 0, L"0", L""},
+        {L"12", true, 12, 0, L"12", L""},
+        {L"60*8", true, 60, 8, L"60*8", L""},
+        {L"600mm", true, 600, 0, L"600", L""},
+        {L"600.5*800", true, 601, 800, L"601*800", L"长宽 600.5*800 已取整为 601*800"},
+        {L"D600", false, 0, 0, L"", std::wstring(L"长宽 “D600") + kNoSize},
+        {L"-600", false, 0, 0, L"", std::wstring(L"长宽 “-600") + kNoSize},
+        {L"600*0", false, 0, 0, L"", std::wstring(L"长宽 “600*0") + kNoSize},
+        {L"600*", false, 0, 0, L"", std::wstring(L"长宽 “600*") + kNoSize},
+        {L"600*800*900", false, 0, 0, L"", std::wstring(L"长宽 “600*800*900") + kNoSize},
+        {L"", false, 0, 0, L"", std::wstring(L"长宽 “") + kNoSize},
+        {L"2147483648", false, 0, 0, L"", std::wstring(L"长宽 “2147483648") + kNoSize},
+    };
+    for (const Case& c : cases) {
+        const OpeningSizeEdit edit = EditOpeningSize(c.typed);
+        EXPECT_EQ(edit.taken, c.taken) << c.typed;
+        EXPECT_EQ(edit.width, c.width) << c.typed;
+        EXPECT_EQ(edit.height, c.height) << c.typed;
+        EXPECT_EQ(edit.shown, c.shown) << c.typed;
+        EXPECT_EQ(edit.message, c.message) << c.typed;
+    }
+}
+
+TEST(LayoutBoxes, HeightDeductionIsAWholeNumberOrRefused) {
+    struct Case {
+        const wchar_t* typed;
+        bool taken;
+        std::int32_t value;
+        const wchar_t* message;
+    };
+    for (const Case& c : {Case{L"40", true, 40, L""}, Case{L"-10", true, -10, L""},
+                          Case{L"30.5", true, 31, L"高度扣减 30.5 已取整为 31"},
+                          Case{L"abc", false, 0, L"高度扣减 “abc” 不是数，请输入 -2147483648～2147483647 之间的数"},
+                          Case{L"12x", false, 0, L"高度扣减 “12x” 不是数，请输入 -2147483648～2147483647 之间的数"}}) {
+        const BoxEdit edit = EditNumber(kHeightDeductionField, c.typed);
+        EXPECT_EQ(edit.taken, c.taken) << c.typed;
+        EXPECT_EQ(edit.value, c.value) << c.typed;
+        EXPECT_EQ(edit.message, c.message) << c.typed;
+    }
 }
 
 } // namespace

@@ -280,6 +280,28 @@ TEST(SlabProperties, ThreeRowsAndTheirEdits) {
     slab.SetProperty(L"顶标高(m)", &absolute);
     EXPECT_EQ(slab.TopOffset(), -100) << "only the bracketed value was edited";
 
+    // A text that is no elevation keeps -0.100, said on the prompt line, never putting the
+    // slab back on its floor's top (随层) as a reading of 0 would.
+    const std::wstring kNoElevation =
+        L"” 不是标高，请输入 随层、米数（如 -0.05）或毫米数（如 3000），可在括号中写实际顶标高";
+    for (const wchar_t* refused : {L"abc", L"", L"-0.1x", L"-0.100(abc)", L"9999999999"}) {
+        host.app.prompts.clear();
+        sys::Variant v = sys::Variant::FromString(refused);
+        EXPECT_FALSE(slab.SetProperty(L"顶标高(m)", &v)) << refused;
+        EXPECT_EQ(slab.TopOffset(), -100) << refused;
+        EXPECT_STREQ(v.GetString(), L"-0.100(3.500)") << refused;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"顶标高(m) “" + std::wstring(refused) + kNoElevation})
+            << refused;
+    }
+    for (const auto& [typed, offset] : {std::pair{L"随层", 0}, std::pair{L"300", 300}, std::pair{L"0.3", 300},
+                                        std::pair{L"-2(1.600)", -2000}}) {
+        host.app.prompts.clear();
+        sys::Variant v = sys::Variant::FromString(typed);
+        EXPECT_TRUE(slab.SetProperty(L"顶标高(m)", &v)) << typed;
+        EXPECT_EQ(slab.TopOffset(), offset) << typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << typed;
+    }
+
     sys::Variant number = sys::Variant::FromString(L"B9");
     EXPECT_TRUE(slab.SetProperty(L"编号", &number));
     EXPECT_EQ(slab.Number(), L"B9");

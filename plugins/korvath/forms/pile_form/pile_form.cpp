@@ -451,8 +451,10 @@ void PileForm::OnSizeEdited(ui::Control* sender, void*) {
         if (sender != &box) continue;
         const std::wstring text = BoxText(box);
         if (group.kind == kCage) {
-            cageRecord.SetSizeText(text);
+            const std::wstring refusal = cageRecord.SizeTextRefusal(text);
+            if (refusal.empty()) cageRecord.SetSizeText(ui::HalfWidthText(text));
             box.SetText(cageRecord.SizeText().c_str());
+            if (!refusal.empty()) MessageBoxW(Hwnd(), refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
         } else {
             PileCapParams& record = CapRecord(group.kind);
             const std::wstring refusal = record.SizeTextRefusal(text);

@@ -235,6 +235,12 @@ TEST(ZrdPileCageEdits, PileHeadRotationAndSize) {
     ZrdPileCageApply(cage, L"尺寸", L"1/2", &applied);
     EXPECT_FALSE(applied) << "two numbers keep the sizes and are not reported as applied";
     EXPECT_EQ(cage.params.SizeText(), L"1500x1200x1000");
+    for (const wchar_t* refused : {L"abc", L"-1500x1200x1000", L"3000000000x1x1"}) {
+        applied = true;
+        ZrdPileCageApply(cage, L"尺寸", refused, &applied);
+        EXPECT_FALSE(applied) << refused;
+        EXPECT_EQ(cage.params.SizeText(), L"1500x1200x1000") << refused;
+    }
     EXPECT_EQ(ZrdPileCageApply(cage, L"X向", L"C10"), L"");
     EXPECT_TRUE(cage.params.barsX.spec.IsEmpty());
     EXPECT_EQ(ZrdPileCageApply(cage, L"位置", L"在外"), L"在外");

@@ -37,39 +37,82 @@ TEST(ShapeBasicFormValues, EachPlaceShowsItsValueAndTheTotalFollowsTheWidths) {
     EXPECT_EQ(V::GetValueText(V::kStem, nullptr, text, 8), 0);
 }
 
-TEST(ShapeBasicFormValues, TypedValuesAreRaisedToTheirMinimums) {
+// A number below its least, above what 16 bits hold, or no number, is refused with a text
+// naming the value, what was typed and the range, the section unchanged (the defaults W1 600,
+// W2 240, W3 600, H1 400, H2 400), never raised to the least; a rounding is taken and said.
+TEST(ShapeBasicFormValues, TypedValuesOutsideTheirRangeAreRefused) {
+    struct Case {
+        int id;
+        const wchar_t* typed;
+        bool taken;
+        int w1, w2, w3, h1, h2;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {V::kStem, L"30", false, 600, 240, 600, 400, 400, L"W2 30 不在 50～65535 之间，请重新输入"},
+        {V::kStem, L"50", true, 600, 50, 600, 400, 400, L""},
+        {V::kLeftWing, L"80", false, 600, 240, 600, 400, 400, L"W1 80 不在 100～65535 之间，请重新输入"},
+        {V::kSlopeHeight, L"-5", false, 600, 240, 600, 400, 400, L"H2 -5 不在 0～65535 之间，请重新输入"},
+        {V::kSlopeHeight, L"0", true, 600, 240, 600, 400, 0, L""},
+        {V::kBaseHeight, L"60", false, 600, 240, 600, 400, 400, L"H1 60 不在 100～65535 之间，请重新输入"},
+        {V::kBaseHeight, L"abc", false, 600, 240, 600, 400, 400, L"H1 “abc” 不是数，请输入 100～65535 之间的数"},
+        {V::kBaseHeight, L"65536", false, 600, 240, 600, 400, 400, L"H1 65536 不在 100～65535 之间，请重新输入"},
+        {V::kBaseHeight, L"450.5", true, 600, 240, 600, 451, 400, L"H1 450.5 已取整为 451"},
+        {V::kBaseHeight, L"300mm", true, 600, 240, 600, 300, 400, L""},
+        {V::kLeftWing, L"700", true, 700, 240, 600, 400, 400, L""},
+        {V::kLeftWing, L"=700", true, 700, 240, 700, 400, 400, L""},
+        {V::kRightWing, L"=650", true, 650, 240, 650, 400, 400, L""},
+        {V::kRightWing, L"=90", false, 600, 240, 600, 400, 400, L"W3 90 不在 100～65535 之间，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        StripFootingParams record;
+        const ui::TypedNumber read = V::SetValueText(c.id, c.typed, &record);
+        EXPECT_EQ(read.taken, c.taken) << c.typed;
+        EXPECT_EQ(read.message, c.message) << c.typed;
+        EXPECT_EQ(record.W1, c.w1) << c.typed;
+        EXPECT_EQ(record.W2, c.w2) << c.typed;
+        EXPECT_EQ(record.W3, c.w3) << c.typed;
+        EXPECT_EQ(record.H1, c.h1) << c.typed;
+        EXPECT_EQ(record.H2, c.h2) << c.typed;
+    }
+    EXPECT_STREQ(V::NameOf(V::kTotal), L"W1+W2+W3");
+    EXPECT_STREQ(V::NameOf(V::kSlopeHeight), L"H2");
     StripFootingParams record;
-    V::SetValueText(V::kStem, L"30", &record);
-    EXPECT_EQ(record.W2, 50);
-    V::SetValueText(V::kLeftWing, L"80", &record);
-    EXPECT_EQ(record.W1, 100);
-    EXPECT_EQ(record.W3, 600) << "without = the other wing stays";
-    V::SetValueText(V::kSlopeHeight, L"-5", &record);
-    EXPECT_EQ(record.H2, 0);
-    V::SetValueText(V::kBaseHeight, L"60", &record);
-    EXPECT_EQ(record.H1, 100);
-    V::SetValueText(V::kLeftWing, L"=700", &record);
-    EXPECT_EQ(record.W1, 700);
-    EXPECT_EQ(record.W3, 700);
-    V::SetValueText(V::kRightWing, L"=650", &record);
-    EXPECT_EQ(record.W1, 650);
-    EXPECT_EQ(record.W3, 650);
-    V::SetValueText(V::kName, L"TJ1+", &record);
+    EXPECT_TRUE(V::SetValueText(V::kName, L"TJ1+", &record).taken);
     EXPECT_EQ(record.name, L"TJ1+");
 }
 
+// The total splits evenly between the wings beside the stem (W2 240): 1440 gives wings of
+// (1440 - 240) / 2 = 600; a total leaving the wings less than 240 + 200 = 440 or more than
+// 240 + 2 * 65535 = 131310 is refused; 1441 leaves 1201, which whole millimetres cannot
+// halve: the wings take 600 and the total 1440 is said.
 TEST(ShapeBasicFormValues, ATotalSplitsBetweenTheWingsWhenItLeavesThemRoom) {
-    StripFootingParams record;
-    record.W2 = 240;
-    V::SetValueText(V::kTotal, L"1440", &record);
-    EXPECT_EQ(record.W1, 600);
-    EXPECT_EQ(record.W3, 600);
-    V::SetValueText(V::kTotal, L"400", &record);
-    EXPECT_EQ(record.W1, 600) << "below W2 + 200 nothing changes";
-    V::SetValueText(V::kTotal, L"1441", &record);
-    EXPECT_EQ(record.W1, 600) << "half of 1201, truncated";
-    V::SetValueText(V::kTotal, L"2240mm", &record);
-    EXPECT_EQ(record.W3, 1000);
+    struct Case {
+        const wchar_t* typed;
+        bool taken;
+        int wings;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {L"1440", true, 600, L""},
+        {L"400", false, 700, L"W1+W2+W3 400 不在 440～131310 之间，请重新输入"},
+        {L"440", true, 100, L""},
+        {L"131311", false, 700, L"W1+W2+W3 131311 不在 440～131310 之间，请重新输入"},
+        {L"131310", true, 65535, L""},
+        {L"1441", true, 600, L"W1+W2+W3 1441 两翼不能等分，已取 1440（W1、W3 各 600）"},
+        {L"2240mm", true, 1000, L""},
+    };
+    for (const Case& c : cases) {
+        StripFootingParams record;
+        record.W1 = record.W3 = 700;
+        record.W2 = 240;
+        const ui::TypedNumber read = V::SetValueText(V::kTotal, c.typed, &record);
+        EXPECT_EQ(read.taken, c.taken) << c.typed;
+        EXPECT_EQ(read.message, c.message) << c.typed;
+        EXPECT_EQ(record.W1, c.wings) << c.typed;
+        EXPECT_EQ(record.W3, c.wings) << c.typed;
+        EXPECT_EQ(record.W2, 240) << c.typed;
+    }
 }
 
 TEST(ShapeBasicFormValues, ABarTextThatDoesNotParseEmptiesThatSpec) {

@@ -120,6 +120,79 @@ TEST_F(MemberProperties, EditsAndTheirShownValues) {
     EXPECT_TRUE(beam.number.empty());
 }
 
+// 截面 typed into the row: a text that is no section, or a side outside 10 (two digits) to
+// 65535 (what the section holds), is refused on the prompt line naming the field, the text and
+// the range, and the beam keeps 300x600/450, never a size cut to 16 bits or kept without a word.
+TEST_F(MemberProperties, ASectionItCannotTakeIsRefusedAloud) {
+    const std::wstring kNoSection = L"” 不是截面，请输入 宽x高 或 宽x高/高（各为 10～65535 的整数），可带顶标高如 +0.5";
+    struct Case {
+        const wchar_t* typed;
+        bool taken;
+        const wchar_t* shown;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        {L"abc", false, L"300x600/450", L"截面 “abc" + kNoSection},
+        {L"", false, L"300x600/450", L"截面 “" + kNoSection},
+        {L"300 x abc", false, L"300x600/450", L"截面 “300 x abc" + kNoSection},
+        {L"300x600abc", false, L"300x600/450", L"截面 “300x600abc" + kNoSection},
+        {L"-300x600", false, L"300x600/450", L"截面 “-300x600" + kNoSection},
+        // 99999 cut to 16 bits would be 34463.
+        {L"99999x600", false, L"300x600/450", L"截面 99999 不在 10～65535 之间，请重新输入"},
+        {L"300x5", false, L"300x600/450", L"截面 5 不在 10～65535 之间，请重新输入"},
+        {L"300x600/70000", false, L"300x600/450", L"截面 70000 不在 10～65535 之间，请重新输入"},
+        {L" 400 x 800 ", true, L"400x800", L""},
+        {L"65535x10", true, L"65535x10", L""},
+        {L"250x500(+0.5)", true, L"250x500", L""},
+    };
+    for (const Case& c : cases) {
+        beam.section = {300, 600, 450, -50};
+        host.app.prompts.clear();
+        bool applied = false;
+        EXPECT_EQ(Edit(L"截面", c.typed, &applied), c.shown) << c.typed;
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        EXPECT_EQ(beam.section.SizeText(), c.shown) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+    }
+    EXPECT_EQ(beam.section.topOffset, 500) << "the top offset typed with the size";
+}
+
+// 顶标高(m) typed into the row: a text with no elevation where one is read is refused on the
+// prompt line and the beam keeps its -0.050, never put back on its floor's top (随层) as the
+// reading of such a text would.
+TEST_F(MemberProperties, ATopElevationItCannotTakeIsRefusedAloud) {
+    const std::wstring kNoElevation =
+        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际顶标高";
+    for (const wchar_t* refused : {L"abc", L"", L"-0.050(abc)", L"(x)", L"随层(abc)"}) {
+        beam.section.topOffset = -50;
+        host.app.prompts.clear();
+        bool applied = true;
+        EXPECT_EQ(Edit(L"顶标高(m)", refused, &applied), L"-0.050(5.950)") << refused;
+        EXPECT_FALSE(applied) << refused;
+        EXPECT_EQ(beam.TopOffset(), -50) << refused;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"顶标高(m) “" + std::wstring(refused) + kNoElevation})
+            << refused;
+    }
+    // The part before the parentheses wins when it differs from the beam's offset: the
+    // parentheses alone set it from 随层.
+    struct Taken {
+        const wchar_t* typed;
+        std::int32_t current, offset;
+    };
+    for (const auto& [typed, current, offset] : {Taken{L"随层", -50, 0}, Taken{L"3米", -50, 3000},
+                                                 Taken{L"(7)", kTopUnset, 1000}, Taken{L"随层(6.5)", kTopUnset, 500},
+                                                 Taken{L"-0.1", -50, -100}}) {
+        beam.section.topOffset = current;
+        host.app.prompts.clear();
+        bool applied = false;
+        Edit(L"顶标高(m)", typed, &applied);
+        EXPECT_TRUE(applied) << typed;
+        EXPECT_EQ(beam.TopOffset(), offset) << typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << typed;
+    }
+}
+
 TEST_F(MemberProperties, LabelAndFloorAnswers) {
     std::wstring label;
     beam.name = L"KL1";

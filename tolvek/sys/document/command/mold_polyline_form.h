@@ -59,7 +59,10 @@ public:
     void OnLoad() override;
 
     // EditFinished of the four boxes: the trimmed text becomes the remembered value (height
-    // and width read as metres, or as millimetres from 100 on, and shown in metres).
+    // and width read as metres to the millimetre, or as millimetres from 100 on, and shown in
+    // metres). A height or width that is no number or below 0 is refused in a message box
+    // naming the box, the text and the range, the box showing the remembered value again; a
+    // rounding is said on the prompt line.
     void OnEditFinished(ui::Control* box, void*);
     // The check-state change of the three check boxes: their face bits.
     void OnCheckChanged(ui::Control* box, bool* checked);

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/common/tests/member_doubles.h"
+#include "platform/dialogs/message_box.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/forms/module_forms.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
@@ -138,6 +140,7 @@ TEST_F(SecondaryWallTab, TwoPointsMakeAWallAgainstThePickedLine) {
     EXPECT_EQ(made[1]->name, L"Q2");
 }
 
+<<<<<<< HEAD
 TEST_F(SecondaryWallTab, AWidthLeftAsNoPositiveNumberGoesBackTo200) {
     struct Case {
         const wchar_t* typed;
@@ -162,10 +165,51 @@ TEST_F(SecondaryWallTab, AWidthLeftAsNoPositiveNumberGoesBackTo200) {
     // outline from (0, 0) to (3000, 0) centred on the line then reaches 200 / 2 = 100 to either
     // side: y from -100 to 100.
     TypeAndLeave(Group().widthBox, L"0");
+=======
+// The message boxes shown, answered at once with OK: "caption|text".
+std::vector<std::wstring> g_widthBoxes;
+int CALLBACK RecordWidthBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_widthBoxes.push_back(std::wstring(caption) + L"|" + text);
+    return IDOK;
+}
+
+// 墙宽 left with a text it cannot take (no number, a width of nothing) is refused in a
+// message box naming the box, the text and the range, and shows the width it last took (200
+// at first), never the page's first one in its place; a rounding is said on the prompt line.
+// A wall drawn then has the width the box shows.
+TEST_F(SecondaryWallTab, AWidthItCannotTakeIsRefusedAloudAndTheLastOneKept) {
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* shown;
+        const wchar_t* box;    // the message box, or null
+        const wchar_t* prompt; // the prompt line, or null
+    } const cases[] = {
+        {L"240", L"240", nullptr, nullptr},
+        {L"abc", L"240", L"墙宽|墙宽 “abc” 不是数，请输入 1～2147483647 之间的数", nullptr},
+        {L"0", L"240", L"墙宽|墙宽 0 不在 1～2147483647 之间，请重新输入", nullptr},
+        {L"-200", L"240", L"墙宽|墙宽 -200 不在 1～2147483647 之间，请重新输入", nullptr},
+        {L"180.5", L"181", nullptr, L"墙宽 180.5 已取整为 181"},
+        {L" 190mm ", L"190", nullptr, nullptr},
+    };
+    PlatformSetMessageBoxHook(&RecordWidthBox, nullptr);
+    for (const Case& c : cases) {
+        g_widthBoxes.clear();
+        host.app.prompts.clear();
+        Group().widthBox.SetText(c.typed);
+        Group().widthBox.EditFinished.Fire(&Group().widthBox, nullptr);
+        EXPECT_EQ(ShownText(Group().widthBox), c.shown) << c.typed;
+        EXPECT_EQ(Group().storedWidth, c.shown) << c.typed;
+        EXPECT_EQ(g_widthBoxes, c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{}) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{})
+            << c.typed;
+    }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+>>>>>>> d90f807cb097a9ef5a48a0f3ea7db8b9bb1b6028
     editor.Click(0, 0);
     editor.Click(3000, 0);
     CmdDrawSecondaryWall();
     ASSERT_EQ(Made().size(), 1u);
+<<<<<<< HEAD
     EXPECT_EQ(Made()[0]->width, 200);
 }
 
@@ -237,6 +281,17 @@ TEST_F(SecondaryWallTab, TheButtonRowIsArcThenOpeningThenDraw) {
         EXPECT_EQ(r.top, y);
         EXPECT_EQ(r.right - r.left, t);
     }
+=======
+    EXPECT_EQ(Made()[0]->width, 190);
+
+    // A box not yet left is read by the same rule when the command runs: no wall, and why.
+    Group().widthBox.SetText(L"abc");
+    host.app.prompts.clear();
+    editor.Click(0, 1000);
+    CmdDrawSecondaryWall();
+    EXPECT_EQ(Made().size(), 1u);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"墙宽 “abc” 不是数，请输入 1～2147483647 之间的数"});
+>>>>>>> d90f807cb097a9ef5a48a0f3ea7db8b9bb1b6028
 }
 
 TEST_F(SecondaryWallTab, AlignmentsPutTheLineOnAFace) {

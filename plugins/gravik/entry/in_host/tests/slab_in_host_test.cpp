@@ -109,6 +109,23 @@ protected:
         return TextOf(box);
     }
 
+    // The combo box's text after it was emptied, typed key by key (a combo box counts only
+    // typing as an edit) and left for the number box.
+    std::wstring Typed(HWND combo, HWND elsewhere, const wchar_t* typed) {
+        ::SetFocus(combo);
+        PumpFor(50);
+        SetWindowTextW(combo, L"");
+        static DWORD time = 800000;
+        for (const wchar_t* c = typed; *c != 0; ++c) {
+            PlatformInjectChar(*c, time += 20);
+            PumpFor(20);
+        }
+        PumpFor(50);
+        ::SetFocus(elsewhere);
+        PumpFor(100);
+        return TextOf(combo);
+    }
+
     void Shot(const char* what) {
         const char* prefix = std::getenv("QUARNEL_GRAVIK_SHOT");
         if (prefix == nullptr) return;
@@ -151,6 +168,14 @@ TEST_F(GravikInHost, ThePanelDrawsASlabThatOneUndoTakesBack) {
     EXPECT_EQ(Corrected(elevation, number, L"0.45"), L"450");
     Corrected(elevation, number, L"0");
     EXPECT_TRUE(boxes_.empty());
+    // 长宽 takes a size or refuses what is none, keeping the one it showed.
+    HWND openingSize = ChildrenOfClass(panel, L"ComboBox").at(0);
+    EXPECT_EQ(Typed(openingSize, number, L"600x800"), L"600*800");
+    EXPECT_EQ(Typed(openingSize, number, L"D600"), L"600*800");
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find(L"长宽 “D600” 不是尺寸"), std::wstring::npos) << boxes_[0];
+    boxes_.clear();
+    EXPECT_EQ(Typed(openingSize, number, L"0"), L"0");
 
     HWND draw = ButtonWithText(panel, L"绘制板");
     ASSERT_NE(draw, nullptr);

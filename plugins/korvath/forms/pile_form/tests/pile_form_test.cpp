@@ -47,7 +47,8 @@ struct Boxes {
 
 // A cap's size typed into its box: a text that is no size or a side outside 200 to 100000 is
 // refused in a message box "尺寸" naming the field, the text and the range, the box showing
-// the size it had; a cage takes three numbers as they are.
+// the size it had; a cage takes three whole numbers as they are, 0 among them, and refuses
+// any other text the same way, never keeping its size without a word.
 TEST_F(PileFormTest, SizeTextsAreRefusedAloudOrTaken) {
     struct Case {
         int kind;
@@ -61,6 +62,17 @@ TEST_F(PileFormTest, SizeTextsAreRefusedAloudOrTaken) {
         {PileForm::kRectangular, L"1400x1400x300+250", L"1400x1400x300", nullptr}, // a fourth number dropped
         {PileForm::kStepped, L"1400x1400x300+250", L"1400x1400x300+250", nullptr},
         {PileForm::kCage, L"1500x1200x900", L"1500x1200x900", nullptr},
+        {PileForm::kCage, L"0x0x0", L"0x0x0", nullptr},
+        {PileForm::kCage, L"1500x1200x900", L"1500x1200x900", nullptr},
+        {PileForm::kCage, L"abc", L"1500x1200x900",
+         L"尺寸|尺寸只接受 长x宽x高（毫米，各为整数）：“abc”不能采用，仍为 1500x1200x900"},
+        {PileForm::kCage, L"-1500x1200x900", L"1500x1200x900",
+         L"尺寸|尺寸只接受 长x宽x高（毫米，各为整数）：“-1500x1200x900”不能采用，仍为 1500x1200x900"},
+        {PileForm::kCage, L"1500x1200", L"1500x1200x900",
+         L"尺寸|尺寸只接受 长x宽x高（毫米，各为整数）：“1500x1200”不能采用，仍为 1500x1200x900"},
+        {PileForm::kCage, L"3000000000x1200x900", L"1500x1200x900",
+         L"尺寸|尺寸 3000000000 不在 0～2147483647 之间，请重新输入"},
+        {PileForm::kCage, L"１６００x1200x900", L"1600x1200x900", nullptr},
     };
     Type(form, PileForm::kRectangular, PileForm::kSizeRow, L"1200x1200x300");
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/message_box.h"
 #include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/sys/document/command/mold_polyline_form.h"
 #include "tolvek/sys/document/command/tests/edit_fixture.h"
@@ -166,7 +167,6 @@ TEST_F(MoldForm, LoadShowsTheRememberedValuesAndEditsChangeThem) {
         {&form->WidthBox(), L"1200", L"1.2", 1200},
         {&form->WidthBox(), L" 1.2 ", L"1.2", 1200},
         {&form->HeightBox(), L"0\u30023", L"0.3", 300},
-        {&form->HeightBox(), L"abc", L"0.0", 0},
         // Decimals without an exact double come out at the millimetre they name.
         {&form->WidthBox(), L"2.01", L"2.01", 2010},
         {&form->WidthBox(), L"2010", L"2.01", 2010},
@@ -191,6 +191,66 @@ TEST_F(MoldForm, LoadShowsTheRememberedValuesAndEditsChangeThem) {
     on = false;
     form->OnCheckChanged(&form->FaceBox(1), &on);
     EXPECT_EQ(MoldPolylineForm::FaceFlags, MoldPolylineForm::kFaceTop);
+}
+
+// The message boxes shown, answered at once with OK: "caption|text".
+std::vector<std::wstring> g_moldBoxes;
+int CALLBACK RecordMoldBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_moldBoxes.push_back(std::wstring(caption) + L"|" + text);
+    return IDOK;
+}
+
+// A height or width the box cannot take is refused in a message box naming the box, the
+// text and the range, and the remembered size stays (here 0.6 m high, 1.5 m wide), never
+// replaced by 0; a size held to the millimetre (metres) or the whole millimetre says so.
+TEST_F(MoldForm, AHeightOrWidthItCannotTakeIsRefusedAloudAndTheOldOneKept) {
+    struct Case {
+        bool height;
+        const wchar_t* typed;
+        const wchar_t* shown;
+        int remembered; // mm
+        const wchar_t* box;    // the message box, or null
+        const wchar_t* prompt; // the prompt line, or null
+    };
+    const Case cases[] = {
+        {true, L"abc", L"0.6", 600, L"高度|高度 “abc” 不是数，请输入 0～2147483647 之间的数", nullptr},
+        {true, L"", L"0.6", 600, L"高度|高度 未填写，请输入 0～2147483647 之间的数", nullptr},
+        {false, L"-0.3", L"1.5", 1500, L"宽度|宽度 -0.3 不在 0～2147483647 之间，请重新输入", nullptr},
+        {false, L"1e9", L"1.5", 1500, L"宽度|宽度 “1e9” 不是数，请输入 0～2147483647 之间的数", nullptr},
+        {false, L"3000000000", L"1.5", 1500, L"宽度|宽度 3000000000 不在 0～2147483647 之间，请重新输入", nullptr},
+        // 0.3004 m is 300.4 mm: held to the millimetre, 300.
+        {true, L"0.3004", L"0.3", 300, nullptr, L"高度 0.3004 已取 3 位小数为 0.3"},
+        // 150.5 mm, half away from zero: 151.
+        {false, L"150.5", L"0.151", 151, nullptr, L"宽度 150.5 已取整为 151"},
+        {true, L"0", L"0.0", 0, nullptr, nullptr},
+        // 100 is the least that is millimetres; 99.999 is still metres.
+        {true, L"100", L"0.1", 100, nullptr, nullptr},
+        {true, L"99.999", L"99.999", 99999, nullptr, nullptr},
+        {false, L"2147483647", L"2147483.647", 2147483647, nullptr, nullptr},
+    };
+    PlatformSetMessageBoxHook(&RecordMoldBox, nullptr);
+    for (const Case& c : cases) {
+        MoldPolylineForm::RememberedHeight = 600;
+        MoldPolylineForm::RememberedWidth = 1500;
+        MoldPolylineForm* form = Open();
+        ui::TextBox& box = c.height ? form->HeightBox() : form->WidthBox();
+        g_moldBoxes.clear();
+        const std::size_t promptsBefore = App().Prompts().size();
+        Edit(form, box, c.typed);
+        EXPECT_EQ(TextOf(box), c.shown) << c.typed;
+        EXPECT_EQ(c.height ? MoldPolylineForm::RememberedHeight : MoldPolylineForm::RememberedWidth, c.remembered)
+            << c.typed;
+        EXPECT_EQ(c.height ? MoldPolylineForm::RememberedWidth : MoldPolylineForm::RememberedHeight,
+                  c.height ? 1500 : 600)
+            << c.typed;
+        EXPECT_EQ(g_moldBoxes, c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{}) << c.typed;
+        const std::vector<std::wstring> prompts = App().Prompts();
+        const std::vector<std::wstring> said(prompts.begin() + static_cast<std::ptrdiff_t>(promptsBefore),
+                                             prompts.end());
+        EXPECT_EQ(said, c.prompt ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{}) << c.typed;
+        DestroyWindow(form->Hwnd());
+    }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 
 TEST_F(MoldForm, RunningNamesCountPerPolylineAndPerRun) {

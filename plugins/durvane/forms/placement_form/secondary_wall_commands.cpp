@@ -146,9 +146,6 @@ void CmdDrawSecondaryWall() {
     sys::Point2d start;
     if (!sys::AskPointPlain(*editor, L"指定起点", first, &start)) return;
     const GroupTexts texts = ReadGroup();
-<<<<<<< HEAD
-    const std::int32_t width = LeadingInteger(texts.width);
-=======
     // A box the command is started from before it was left is read by the same rule, and a
     // refusal, said on the prompt line, draws nothing.
     const ui::TypedNumber typedWidth = ui::ReadTypedNumber(kSecondaryWallWidthField, texts.width);
@@ -157,7 +154,6 @@ void CmdDrawSecondaryWall() {
         return;
     }
     const auto width = static_cast<std::int32_t>(typedWidth.value);
->>>>>>> d90f807cb097a9ef5a48a0f3ea7db8b9bb1b6028
     CQiang_Jig jig(width, false);
     jig.AddPoint(start);
     while (jig.fixedCount < 2) {

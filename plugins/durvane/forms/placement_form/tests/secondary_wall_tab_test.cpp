@@ -140,32 +140,6 @@ TEST_F(SecondaryWallTab, TwoPointsMakeAWallAgainstThePickedLine) {
     EXPECT_EQ(made[1]->name, L"Q2");
 }
 
-<<<<<<< HEAD
-TEST_F(SecondaryWallTab, AWidthLeftAsNoPositiveNumberGoesBackTo200) {
-    struct Case {
-        const wchar_t* typed;
-        const wchar_t* kept; // shown and stored
-    } cases[] = {
-        {L"0", L"200"},     {L"abc", L"200"}, {L"   ", L"200"},  {L"-240", L"200"},
-        {L" 240 ", L"240"}, {L"300", L"300"}, {L"250mm", L"250mm"}, // the number it begins with counts
-    };
-    for (const Case& c : cases) {
-        TypeAndLeave(Group().widthBox, c.typed);
-        EXPECT_EQ(Shown(Group().widthBox), c.kept) << "typed \"" << c.typed << "\"";
-        EXPECT_EQ(Group().storedWidth, c.kept) << "typed \"" << c.typed << "\"";
-    }
-
-    // Typed and not left, the width is not kept: a window made again shows the one left last.
-    Group().widthBox.SetText(L"370");
-    DestroyWindow(PlaceWallFormInstance()->Hwnd());
-    ShowPlaceWallForm();
-    EXPECT_EQ(Shown(Group().widthBox), L"250mm");
-
-    // Left as 0, then 绘制: the wall takes the 200 the box shows again, not a width of 0. Its
-    // outline from (0, 0) to (3000, 0) centred on the line then reaches 200 / 2 = 100 to either
-    // side: y from -100 to 100.
-    TypeAndLeave(Group().widthBox, L"0");
-=======
 // The message boxes shown, answered at once with OK: "caption|text".
 std::vector<std::wstring> g_widthBoxes;
 int CALLBACK RecordWidthBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
@@ -204,13 +178,28 @@ TEST_F(SecondaryWallTab, AWidthItCannotTakeIsRefusedAloudAndTheLastOneKept) {
             << c.typed;
     }
     PlatformSetMessageBoxHook(nullptr, nullptr);
->>>>>>> d90f807cb097a9ef5a48a0f3ea7db8b9bb1b6028
     editor.Click(0, 0);
     editor.Click(3000, 0);
     CmdDrawSecondaryWall();
     ASSERT_EQ(Made().size(), 1u);
-<<<<<<< HEAD
-    EXPECT_EQ(Made()[0]->width, 200);
+    EXPECT_EQ(Made()[0]->width, 190);
+
+    // A box not yet left is read by the same rule when the command runs: no wall, and why.
+    Group().widthBox.SetText(L"abc");
+    host.app.prompts.clear();
+    editor.Click(0, 1000);
+    CmdDrawSecondaryWall();
+    EXPECT_EQ(Made().size(), 1u);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"墙宽 “abc” 不是数，请输入 1～2147483647 之间的数"});
+}
+
+// Typed and not left, the width is not kept: a window made again shows the one left last.
+TEST_F(SecondaryWallTab, AWidthTypedButNotLeftIsNotKept) {
+    TypeAndLeave(Group().widthBox, L"250");
+    Group().widthBox.SetText(L"370");
+    DestroyWindow(PlaceWallFormInstance()->Hwnd());
+    ShowPlaceWallForm();
+    EXPECT_EQ(Shown(Group().widthBox), L"250");
 }
 
 TEST_F(SecondaryWallTab, TypedNamesAndSpecificationsAreTrimmedAndKept) {
@@ -281,17 +270,6 @@ TEST_F(SecondaryWallTab, TheButtonRowIsArcThenOpeningThenDraw) {
         EXPECT_EQ(r.top, y);
         EXPECT_EQ(r.right - r.left, t);
     }
-=======
-    EXPECT_EQ(Made()[0]->width, 190);
-
-    // A box not yet left is read by the same rule when the command runs: no wall, and why.
-    Group().widthBox.SetText(L"abc");
-    host.app.prompts.clear();
-    editor.Click(0, 1000);
-    CmdDrawSecondaryWall();
-    EXPECT_EQ(Made().size(), 1u);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"墙宽 “abc” 不是数，请输入 1～2147483647 之间的数"});
->>>>>>> d90f807cb097a9ef5a48a0f3ea7db8b9bb1b6028
 }
 
 TEST_F(SecondaryWallTab, AlignmentsPutTheLineOnAFace) {

@@ -1,6 +1,6 @@
 """The secondary wall's formwork road: a new project, 1层 made current, an axis grid, the family
 "柱墙" and its "放置柱墙", whose form in the side pane shows the group 二次结构墙 below the
-column-walls; its 墙宽 typed over as 0 and left for the group's "绘制" shows 200 again; the
+column-walls; its 墙宽 typed over as 0 and left for the group's "绘制" is refused aloud and shows 200 again; the
 "绘制" takes the start at the axis point 1/A and the end at 2/A, and a concrete wall 200 wide
 lies centred on axis A between them. "计算模板" over it, and the report
 ("查看报表") exported: the wall Q1 is listed with the formwork of its two faces and two ends.
@@ -118,8 +118,8 @@ def draw_secondary_wall(u, window, first, second, whole=False, width=None):
     """The group 二次结构墙's "绘制": the start and the end at axis points, centred on the line.
     With `whole` the whole floor is shown first: the form's pane narrows the view, and the
     axes then name the points of the whole grid. With `width` the group's 墙宽 is typed over
-    with it first, and the click on "绘制" leaves the box: a width of no positive number shows
-    200 again, and the wall is drawn 200 wide."""
+    with it first, and the click on "绘制" leaves the box: a width of no positive number is
+    refused in a message box, the box shows 200 again, and the wall is drawn 200 wide."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -137,8 +137,12 @@ def draw_secondary_wall(u, window, first, second, whole=False, width=None):
         u.wait_text(width, region=box)
     u.click(*draw.centre)
     if width is not None:
+        # Left as no positive number, the box says why and shows the width it last took; the
+        # click that left it may have gone to the message, so 绘制 is clicked again.
+        steps.expect_message(u, "墙宽", ["不在"], keep_as="width-refused-box")
         u.wait_text("200", region=box)
         u.shot(keep_as="width-left")
+        u.click(*draw.centre)
     steps.wait_prompt(u, "指定起点", away)
     if whole:
         steps.zoom_extents(u, region)

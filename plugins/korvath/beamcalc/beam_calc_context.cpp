@@ -235,9 +235,9 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     first->AnchorBarEnds();
     first->BendAtLevelChanges();
     if (!isFoundationBeam) first->StaggerBottomRows();
-    // The slope lines exist only where the roofs put the beam in override mode: the joints
-    // are fitted to them wherever they exist.
-    first->FitJointsToSlopeLines();
+    // In override mode the joint placement below is forced and cuts the bars itself; only
+    // outside it are the joints fitted to the slope lines first.
+    if (!OverrideMode()) first->FitJointsToSlopeLines();
     const bool force = OptionBit0() || OverrideMode() || extraFlag || spansJoinedFlag;
     rowContext = RowContext::FromCalculators(calculators, overrideFlag);
     first->PlaceBarJoints(force, flags, 0);

@@ -257,6 +257,9 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     if (flags == -1 || (flags & 8) != 0) {
         if (ModuleBeamSettings().AddedStirrupsAtLaps()) {
             if (flags == -1) {
+                // Only the laps are marked: marking the whole run of every top and bottom bar
+                // would turn every span into one close-spaced zone, where the setting asks for
+                // added stirrups at the laps alone.
                 if (barOutput != nullptr) MarkLapStretches(*barOutput);
                 CloseSpanMarks();
             } else if (extraRanges != nullptr) {

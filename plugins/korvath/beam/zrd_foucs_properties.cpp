@@ -189,6 +189,8 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         ResetSpanCaches();
         if (!section.IsEmpty()) shown = section.Format();
     } else if (Is(name, L"上部筋") || Is(name, L"下部筋")) {
+        // The text is judged as it will be kept: a long text that holds bars only as typed
+        // could be cut into a notation that no longer reads as bars.
         std::wstring bars(text.substr(0, kBarTextCapacity));
         if (notation::ScanBarList(notation::NotationWorkText(bars)) == 0) bars.clear();
         if (Is(name, L"上部筋")) notation.SetTopBars(bars);

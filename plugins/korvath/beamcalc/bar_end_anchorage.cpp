@@ -319,10 +319,10 @@ void EndAnchorage::AnchoringSupport(const BarEnd& e, EndWork& w, const sys::Line
     sys::Point3d stop = facePoint;
     const bool shallow = w.supportDepth - kFarFaceCover < w.anchorLength;
     if (neighbour_ != nullptr && (shallow || w.beamKind == kBeamKindKZL)) {
-        if (w.steelColumn) {
-            stop = facePoint.Add(probe.direction.Multiply(w.supportDepth));
-            beamResult = 2;
-        } else {
+        // A bar meeting the steel of a column never runs on into the next span, so the run-on
+        // test is not asked: the depth of the steel alone decides between a bend and a
+        // straight anchorage.
+        if (!w.steelColumn) {
             BeamRebarCalculator* const runOn = atStart_ ? neighbour_->GroupLast() : neighbour_;
             if (runOn->span != nullptr) {
                 const sys::Line3d line(facePoint, probe.direction);

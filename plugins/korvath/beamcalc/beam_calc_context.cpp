@@ -235,9 +235,9 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     first->AnchorBarEnds();
     first->BendAtLevelChanges();
     if (!isFoundationBeam) first->StaggerBottomRows();
-    // The slope lines exist only where the roofs put the beam in override mode: the joints
-    // are fitted to them wherever they exist.
-    first->FitJointsToSlopeLines();
+    // In override mode the joint placement below is forced and cuts the bars itself; only
+    // outside it are the joints fitted to the slope lines first.
+    if (!OverrideMode()) first->FitJointsToSlopeLines();
     const bool force = OptionBit0() || OverrideMode() || extraFlag || spansJoinedFlag;
     rowContext = RowContext::FromCalculators(calculators, overrideFlag);
     first->PlaceBarJoints(force, flags, 0);
@@ -257,6 +257,9 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     if (flags == -1 || (flags & 8) != 0) {
         if (ModuleBeamSettings().AddedStirrupsAtLaps()) {
             if (flags == -1) {
+                // Only the laps are marked: marking the whole run of every top and bottom bar
+                // would turn every span into one close-spaced zone, where the setting asks for
+                // added stirrups at the laps alone.
                 if (barOutput != nullptr) MarkLapStretches(*barOutput);
                 CloseSpanMarks();
             } else if (extraRanges != nullptr) {

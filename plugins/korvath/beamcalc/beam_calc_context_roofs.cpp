@@ -62,6 +62,8 @@ void BeamCalcContext::TakeFloorRoofs(const FloorCalcCaches& caches) {
 
 void BeamCalcContext::FitSegmentsToRoofs() {
     if (!roofApplies || floorRoofs.empty()) return;
+    // The roofs are found anew on every calculation: a beam that no longer runs under any of
+    // them must not keep following the top it was given the last time.
     beam->shapeMode = static_cast<std::uint8_t>(beam->shapeMode & ~ZrdFoucs::kShapeTopProfile);
     overrideFlag = 0;
     roofSegments.clear();

@@ -52,6 +52,8 @@ void AddRoofToFloorCalcCaches(FloorCalcCaches& caches, const ZrdRoof& roof) {
 void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
                             std::uint64_t floorId, bool allMembers, unsigned threads) {
     (void)database;
+    // A floor's records are kept only while the drawing is unchanged: a member moved, added
+    // or erased since would otherwise be missed or stay as a support that is no longer there.
     const std::uint64_t changes = DatabaseChanges();
     if (floorId != 0 && floorId == caches.floorId && changes == caches.databaseChanges) return;
     ClearFloorCalcCaches(caches);

@@ -247,7 +247,8 @@ void UIBeamTable::RunCommand(const ui::DataGridView::Range& selection, int comma
         columnWidths.clear();
         if (table_ != nullptr) table_->BuildGrid(*this, command);
     } else if (command == kInsertRow) {
-        // The header row stays first.
+        // The header row stays first: an empty row put before it would be taken as the
+        // table's header when the grid is applied, and the header's texts would be lost.
         const int at_ = std::clamp(firstRow, 1, std::max(rowCount, 1));
         if (!cells.empty()) cells.insert(cells.begin() + at_, Row(cells[0].size()));
     } else if (command == kDeleteRow) {

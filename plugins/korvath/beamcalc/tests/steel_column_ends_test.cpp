@@ -201,5 +201,61 @@ TEST(SteelColumnAnchorage, TheStepsTreatTheSameBarKinds) {
     }
 }
 
+// KZL1 300x600 over two spans 0..6000 and 6000..12000 (bottom bars 4C25, "连接" at the steel,
+// type 1 with the "弯钩" rule 12d = 300, "型钢柱" distance 20); the second span is 900 deep, so
+// the bottom bars end at the middle column, which holds steel 50 inside its faces. laE = 40d
+// = 1000 for C25. The steel never lets the bars run on into the next span:
+//   600 column (5700..6300), steel 5750..6250, 500 deep: 500 - 25 < 1000, the bars bend,
+//   stopping 20 short of the steel: 5750 - 20 = 5730, hook 300.
+//   1400 column (5300..6700), steel 5350..6650, 1300 deep: 1300 - 25 >= 1000, the bars anchor
+//   straight by laE from the column face, 5300 + 1000 = 6300, no "直锚附加" at steel, no hook.
+TEST(SteelColumnAnchorage, FrameSupportBeamBarsAtADeepSteelColumnAnchorStraight) {
+    const struct {
+        const char* name;
+        double width;
+        double endX;
+        int bend;
+    } cases[] = {
+        {"shallow steel", 600, 5730, 300},
+        {"deep steel", 1400, 6300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::CalcBeamFixture f;
+        f.beam->notation.Kind = kBeamKindKZL;
+        f.beam->notation.NameText = L"KZL1";
+        BeamSettings& settings = ModuleBeamSettings();
+        if (!settings.SteelColumnConnection(BeamSettings::kBottomBars))
+            settings.ToggleSteelColumnConnection(BeamSettings::kBottomBars);
+        settings.SetSteelColumnType(1);
+        settings.steelColumnDistance = 20;
+        settings.steelColumnHook = L"12d";
+        f.ColumnAt(0);
+        f.ColumnAt(12000);
+        SupportMemberDouble& column = f.scene.Add("CZhuGouJian");
+        const double half = c.width / 2.0;
+        column.outlines = MemberOutlineList{testing::Rectangle(6000 - half, -300, 6000 + half, 300)};
+        column.solid =
+            sys::Bound3d(sys::Point3d(6000 - half, -300, 0), sys::Point3d(6000 + half, 300, f.kStorey));
+        column.flags[kColumnIsFrame] = true;
+        column.flags[kColumnHasSteel] = true;
+        column.steelLine = std::make_pair(sys::Point2d(6000 - half + 50, 0), sys::Point2d(6000 + half - 50, 0));
+        f.scene.Gather(column);
+        f.AddSpan(0, 6000);
+        f.AddSpan(6000, 12000).bottomNote.Section.Set(300, 900);
+        auto context = f.Context();
+        ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 7, -1), 0);
+        const BeamRebarCalculator& calc = *context->calculators.front();
+        ASSERT_FALSE(calc.bottomMidBars.runs.empty());
+        for (const BarRun& run : calc.bottomMidBars.runs)
+            for (const BeamBar* bar : run.bars) {
+                EXPECT_NEAR(bar->vertices.back().x, c.endX, 1e-6);
+                int bend = 0;
+                if (bar->endShape.SegmentCount() > 0) bar->endShape.SegmentLength(0, &bend);
+                EXPECT_EQ(bend, c.bend);
+            }
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -226,6 +226,29 @@ TEST_F(RowDrawingTest, EachJointHasAZoneAHundredBelowTheRowAroundItsCut) {
     EXPECT_EQ(zones, 2u);
 }
 
+TEST_F(RowDrawingTest, OnlyAHighlightedRowIsRedASelectedOneKeepsItsColour) {
+    struct Case {
+        bool highlighted;
+        bool selected;
+        int colour;
+    };
+    const Case cases[] = {
+        {false, false, 0x0FFFFF},
+        {false, true, 0x0FFFFF}, // the canvas marks the selection itself
+        {true, false, 0xFF0000},
+        {true, true, 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        QuickRebarRowShape row(Straight(0, 6000), QuickRebarRowShape::kTop);
+        row.highlighted = c.highlighted;
+        row.Rebuild(true);
+        RowRecorder render;
+        row.Draw(&render, c.selected);
+        ASSERT_FALSE(render.paths.empty());
+        EXPECT_EQ(render.paths.front().colour, c.colour) << c.highlighted << c.selected;
+    }
+}
+
 TEST_F(RowDrawingTest, APlainRowShowsItsLengthOverItAndItsCountAndSpecUnderIt) {
     RebarShapeEdit record = Straight(0, 6000);
     record.AddLineFromPoints({{0, 40, 500}, {6000, 40, 500}}, nullptr);

@@ -675,8 +675,8 @@ void QuickRebarRowShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* can
         for (auto& line : *lines)
             for (sys::Point2d& p : line) p = m.TransformPoint2d(p);
     if (canvas == nullptr) return;
-    // The row keeps where it was dropped: its y follows every move, so a rebuild lays it
-    // there again.
+    // The row keeps where it was dropped: its y grows by every move (set to the last drag's
+    // offset, a second drag would lose the first), so a rebuild lays it there again.
     reference = ownPoints ? (outline.empty() ? nullptr : &outline.front()) : StartReference();
     if (reference != nullptr) barRecord.y += static_cast<int>(reference->y - before);
 }

@@ -380,23 +380,35 @@ void QuickRebarRowShape::GetGrips(sys::QuickDraw::IGripList* grips) {
 }
 
 template <class F>
-void QuickRebarRowShape::Edit(sys::QuickDraw* canvas, F&& change) {
+void QuickRebarRowShape::Edit(sys::QuickDraw* canvas, F&& change, bool dropSpent) {
+    bool spent = false;
     EditorState().WithShapes([&] {
         IShape* before = canvas != nullptr ? Clone(nullptr) : nullptr;
         change();
         if (canvas == nullptr) return;
+        spent = dropSpent && (barRecord.lines.empty() || barRecord.lines.front().path.size() < 2);
         canvas->BeginRecord();
+        // Recorded also when the row goes: undo brings it back as it was before the drop.
         canvas->RecordReplace(this, before);
-        // The row's plan views follow its bars, in the same undo step.
+        // The row's plan views follow its bars, in the same undo step, and go with it.
         if (auto* editor = dynamic_cast<BeamEditCanvas*>(canvas))
             for (QuickPlanViewShape* view : editor->PlanViewsOf(this)) {
+                if (spent) {
+                    canvas->RemoveShape(view);
+                    continue;
+                }
                 canvas->RecordModify(view);
                 view->Rebuild();
             }
+        // A bar of one point is no bar: it would be written back into the beam.
+        if (spent) canvas->RemoveShape(this);
         canvas->EndRecord();
         modified = true;
     });
-    if (canvas != nullptr) canvas->Redraw();
+    if (canvas == nullptr) return;
+    // The anchorage dimensions follow the moved ends.
+    if (dropSpent && !spent) OnSelected(canvas);
+    canvas->Redraw();
 }
 
 void QuickRebarRowShape::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* canvas) {
@@ -405,7 +417,7 @@ void QuickRebarRowShape::MoveGrip(void* gripData, const sys::Point2d& delta, con
         if (code == kStartGrip || code == kEndGrip) MoveEndGrip(code == kStartGrip, delta);
         else if (code >= 4 && code % 4 == 0) MoveJointGrip(code / 4 - 1, delta, canvas);
         if (!barRecord.lines.empty() && barRecord.lines.front().path.size() > 1) Rebuild(true);
-    });
+    }, true);
 }
 
 void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
@@ -419,14 +431,7 @@ void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
     const sys::Point2d u = (p - n) / old;
     double now = (p + delta - n).Dot(u);
     if (now < 100.0 && e - s == 1) now = 100.0;
-    double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
-    // Dropped near the span end it snaps to, the end goes onto it.
-    const std::optional<double>& snap = atStart ? startSnap : endSnap;
-    if (snap && std::abs(u.x) > 1e-9 &&
-        std::abs(p.x + delta.x - *snap) < 37.0 * barRecord.spec.DiameterMm()) {
-        const double along = (*snap - p.x) / u.x;
-        change = atStart ? -along : along;
-    }
+    const double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
     if (static_cast<int>(change) != 0) barRecord.MoveEnd(static_cast<int>(change), atStart);
 }
 

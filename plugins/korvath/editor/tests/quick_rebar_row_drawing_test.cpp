@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -434,6 +435,40 @@ TEST_F(RowDrawingTest, AJointDraggedAboveTheRowKeepsThePieceItGrowsWithinTheStoc
         EXPECT_EQ(row.barRecord.joints[0].gap, c.gap) << "dragged by " << c.delta.x << ", " << c.delta.y;
     }
     table = kept;
+}
+
+TEST_F(RowDrawingTest, AnEndDraggedPastTheWholeBarTakesTheRowOffTheCanvasUntilUndone) {
+    // A bar of two segments, level from 0 to 3000 and rising 300 to 6000, in the profile
+    // view, whose outline follows the rise (the 100 least length holds only for a single
+    // segment): its start dragged in by 7000 takes both segments (3000 and 3015), leaving
+    // the first bar one point.
+    BeamEditCanvas canvas;
+    EditorState().mode = 2;
+    RebarShapeEdit record = Straight(0, 6000);
+    record.lines.clear();
+    record.AddLineFromPoints({{0, 0, 500}, {3000, 0, 500}, {6000, 0, 800}}, nullptr);
+    auto owned = std::make_unique<QuickRebarRowShape>(record, QuickRebarRowShape::kTop);
+    QuickRebarRowShape* row = owned.get();
+    row->Rebuild(true);
+    canvas.AddShape(owned.release());
+    const auto removed = [&] {
+        for (const auto& entry : canvas.shapes)
+            if (entry != nullptr && entry->shape == row) return (entry->flags & sys::QuickDraw::kRemoved) != 0;
+        return true;
+    };
+    row->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kStartGrip}), {7000, 0}, nullptr, 0, &canvas);
+    ASSERT_LT(row->barRecord.lines.front().path.size(), 2u);
+    EXPECT_TRUE(removed()) << "a bar of no length would be written back";
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_FALSE(removed());
+    auto* back = dynamic_cast<QuickRebarRowShape*>(canvas.shapes.front()->shape);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->barRecord.lines.front().path.size(), 3u);
+
+    // A drop that leaves the bar a length keeps the row: the start moves in by 1000.
+    back->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kStartGrip}), {1000, 0}, nullptr, 0, &canvas);
+    EXPECT_FALSE((canvas.shapes.front()->flags & sys::QuickDraw::kRemoved) != 0);
+    EXPECT_DOUBLE_EQ(back->barRecord.lines.front().path.front().x, 1000.0);
 }
 
 } // namespace

@@ -579,13 +579,16 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
         std::wstring kept;
         for (wchar_t c : text)
             if (c == L'+' || c == L'-' || std::iswdigit(c)) kept += c;
-        if (kept.empty() || kept.size() > 254) return;
+        if (kept.empty()) return;
+        if (kept.size() > 254) kept.resize(254);
         const bool plus = kept[0] == L'+';
         long value = std::wcstol(kept.c_str(), nullptr, 10);
+        // No bar is longer than an int holds: a longer number is no length.
+        if (value > 2147483647L || value < -2147483647L) return;
         if (item == kPieceLabel) {
             int mode = plus ? 2 : 0;
             if (value < 0) mode = 1, value = -value;
-            if (value == 0) return;
+            // A piece typed 0 gives up the joint that ends it.
             barRecord.SetStretchLength(index, static_cast<int>(value), mode, true);
             return;
         }
@@ -598,7 +601,6 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
         if (value < 0) mode = 1, value = -value;
         if (mode == 2 && (barRecord.startShape.SegmentCount() > 0 || barRecord.endShape.SegmentCount() > 0))
             mode = 0;
-        if (value == 0) return;
         std::int64_t length = value;
         std::size_t first = 0, last = 0;
         LabelledSegments(piece, &first, &last);
@@ -609,7 +611,7 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
             barRecord.StretchLength(index, &current, &full, false);
             length = std::int64_t{current} + value - ShownSegmentLength(piece, static_cast<std::size_t>(point), false);
         }
-        if (length <= 0 || length > 2147483647) return;
+        if (length < 0 || length > 2147483647) return;
         barRecord.SetStretchLength(index, static_cast<int>(length), mode, false);
         return;
     }

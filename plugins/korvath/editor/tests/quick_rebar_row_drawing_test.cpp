@@ -340,6 +340,39 @@ TEST_F(RowDrawingTest, ALengthTypedOverASegmentOfAFreelyDrawnBarSetsThatSegment)
     EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -3000}, {800, -3000}, {800, -2000}}));
 }
 
+TEST_F(RowDrawingTest, APieceTypedZeroGivesUpTheJointEndingIt) {
+    // A 9000 bar with a butt weld of no length after 4000: pieces 0-4000 and 4000-9000.
+    // Typed 0 over either label of piece 0 the weld goes and the bar stays 9000 long; a
+    // number of 255 digits is read from its first 254, too long for a length: nothing changes.
+    struct Case {
+        int item;
+        const wchar_t* typed;
+        std::size_t joints;
+    };
+    const Case cases[] = {
+        {QuickRebarRowShape::kPieceLabel, L"0", 0u},
+        {QuickRebarRowShape::kSegmentLabel, L"0", 0u},
+        {QuickRebarRowShape::kPieceLabel, L"4500", 1u},
+        {QuickRebarRowShape::kPieceLabel, nullptr, 1u},
+    };
+    const std::wstring longNumber(255, L'9');
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        RebarShapeEdit record = Straight(0, 9000);
+        record.joints.resize(1);
+        record.joints[0].kind = RebarJoint::kButtWeld;
+        record.joints[0].gap = 4000;
+        record.joints[0].length = 0;
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        const std::wstring typed = cases[k].typed != nullptr ? std::wstring(cases[k].typed) : longNumber;
+        const int point = cases[k].item == QuickRebarRowShape::kSegmentLabel ? 1 : 0;
+        row.SetText(QuickRebarRowShape::LabelTag(cases[k].item, 0, point), typed.c_str(),
+                    static_cast<unsigned>(typed.size()), nullptr);
+        EXPECT_EQ(row.barRecord.joints.size(), cases[k].joints) << "case " << k;
+        EXPECT_DOUBLE_EQ(row.barRecord.lines.front().path.back().x, 9000.0) << "case " << k;
+    }
+}
+
 TEST_F(RowDrawingTest, ALengthTypedOverAHookedBarsSegmentMovesOnlyItsPlainEnd) {
     // 6000 straight with a hook at the start, typed 6500: the end moves 500, the hooked start
     // stays; typed "+6500" the change would go to the end too.

@@ -459,7 +459,30 @@ void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta, sys
     const sys::Point2d* first = StartReference();
     if (first == nullptr || pieces[static_cast<std::size_t>(joint)].empty()) return;
     const sys::Point2d dropped = pieces[static_cast<std::size_t>(joint)].back() + delta;
-    const double distance = dropped.x - first->x;
+    // Where the drop lies along the straight part and on which side of it, segment by
+    // segment, so that a row laid along a bent or sloping outline is measured along it.
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t ends = static_cast<std::size_t>(EndHookPoints());
+    double distance = dropped.x - first->x;
+    bool above = dropped.y > first->y;
+    if (outline.size() >= s + ends + 2) {
+        const std::size_t last = outline.size() - ends - 1;
+        double along = 0.0;
+        for (std::size_t i = s; i < last; ++i) {
+            const sys::Point2d a = outline[i];
+            const sys::Point2d segment = outline[i + 1] - a;
+            const double length = segment.Length();
+            if (length <= 0.0) continue;
+            const sys::Point2d u = segment / length;
+            const double t = (dropped - a).Dot(u);
+            if ((t >= 0.0 && t < length) || (i == s && t < 0.0) || i + 1 == last) {
+                distance = along + t;
+                above = u.x * (dropped.y - a.y) - u.y * (dropped.x - a.x) > 0.0;
+                break;
+            }
+            along += length;
+        }
+    }
     double current = 0.0;
     for (int k = 0; k <= joint; ++k) {
         const auto& piece = pieces[static_cast<std::size_t>(k)];
@@ -468,7 +491,7 @@ void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta, sys
     current -= PolylineLength(outline, 0, static_cast<std::size_t>(StartHookPoints()));
     int shift = static_cast<int>(SnapToMoveStep(distance - current, EditorState().step));
     // Dropped above the row, the joint keeps the pieces it moves within the stock length.
-    if (dropped.y > first->y) shift = LimitJointShift(joint, shift, canvas);
+    if (above) shift = LimitJointShift(joint, shift, canvas);
     barRecord.MoveJoint(joint, shift);
 }
 

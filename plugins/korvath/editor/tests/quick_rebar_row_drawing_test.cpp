@@ -90,6 +90,7 @@ protected:
         state.origin = Point2d(0, 0);
         state.direction = Point2d(1, 0);
         state.mode = 0;
+        state.step = 0; // drops are not snapped unless a test asks
         state.highlightLines.clear();
     }
     void TearDown() override { EditorState().highlightLines.clear(); }
@@ -468,6 +469,29 @@ TEST_F(RowDrawingTest, AJointDraggedAboveTheRowKeepsThePieceItGrowsWithinTheStoc
         EXPECT_EQ(row.barRecord.joints[0].gap, c.gap) << "dragged by " << c.delta.x << ", " << c.delta.y;
     }
     table = kept;
+}
+
+TEST_F(RowDrawingTest, AJointDroppedOnASlopingPartIsMeasuredAlongTheBar) {
+    // In the profile view a bar level for 3000 and then rising 300 over 3000, with a weld of
+    // no length after 1000. Dropped halfway up the slope, the joint lies 3000 + 1/2 x
+    // sqrt(3000^2 + 300^2) = 3000 + 1507.5 along the bar: gap int(4507.5) = 4507 (measured
+    // in plan it would be 4500).
+    EditorState().mode = 2;
+    RebarShapeEdit record = Straight(0, 6000);
+    record.lines.clear();
+    record.AddLineFromPoints({{0, 0, 500}, {3000, 0, 500}, {6000, 0, 800}}, nullptr);
+    record.joints.resize(1);
+    record.joints[0].kind = RebarJoint::kButtWeld;
+    record.joints[0].gap = 1000;
+    record.joints[0].length = 0;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    ASSERT_EQ(row.outline.size(), 3u);
+    ASSERT_FALSE(row.pieces.empty());
+    const Point2d target = Point2d::MidPoint(row.outline[1], row.outline[2]);
+    row.MoveGrip(reinterpret_cast<void*>(std::intptr_t{4}), target - row.pieces[0].back(), nullptr, 0, nullptr);
+    ASSERT_EQ(row.barRecord.joints.size(), 1u);
+    EXPECT_EQ(row.barRecord.joints[0].gap, 4507);
 }
 
 TEST_F(RowDrawingTest, AnEndDraggedPastTheWholeBarTakesTheRowOffTheCanvasUntilUndone) {

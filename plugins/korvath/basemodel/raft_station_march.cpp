@@ -10,6 +10,8 @@ constexpr double kFirstStation = 50.0;
 
 std::vector<double> RaftBarStations(double length, int spacing) {
     std::vector<double> stations;
+    // A spacing of 0 or less (side bars on a slab thinner than its covers, a spacing not
+    // given) would never advance: such an edge gets no bars rather than an endless march.
     if (spacing <= 0 || length <= 0) return stations;
     const double s = spacing;
     double p = kFirstStation;

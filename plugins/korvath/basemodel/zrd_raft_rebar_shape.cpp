@@ -55,6 +55,8 @@ void ZrdRaftRebar::LegsLength(const RaftLegList& legs, const sys::Point3d& barDi
     default:
         break;
     }
+    // An end code's length word (0xFFFF) and a direction leg's bar index are no lengths: summed,
+    // an end code alone would add 65535 mm to the bar's cut length.
     int sum = 0;
     for (const RaftLeg& leg : legs)
         if (leg.length != RaftLeg::kEndCodeLength && leg.second != RaftLeg::kDirectionLeg) sum += leg.length;

@@ -110,6 +110,8 @@ void ZrdRaftRebar::DescribeBody(sys::RebarShapeVertex* items, int* index) const 
         const int n = run.joint->FormatLabel(label, previous);
         for (int i = 0; i < n && i < 5; ++i) point.text[i] = static_cast<char16_t>(label[i]);
         previous = run.joint;
+        // On to the joint point also after the last run: the remainder is the piece beyond
+        // the last joint, its own segment, and must not overwrite the last run's length.
         ++*index;
     }
     sys::RebarShapeVertex& rest = items[*index];
@@ -242,7 +244,9 @@ void ZrdRaftRebar::SketchPoints(std::vector<sys::Point2d>* out) const {
     BarPolyline(middle, &p);
     const std::size_t m = p.size();
     if (m < 3) return;
-    // The body starts where the bar's own start point lies in the polyline.
+    // The body starts where the bar's own start point lies in the polyline, not at the count
+    // of start legs: two or more legs of a U-bar add one point, and an end code none, so the
+    // leg count would point past the body's first point.
     std::size_t a = 0;
     while (a + 1 < m && !p[a].IsEqual(bars[middle].start)) ++a;
     if (a + 1 >= m) return;
@@ -273,6 +277,7 @@ void ZrdRaftRebar::BendAngles(std::vector<std::uint8_t>* out) const {
     if (q.size() < 2) return;
     std::vector<sys::Point3d> p;
     BarPolyline(bars.size() / 2, &p);
+    // As in SketchPoints: the body's first point, whatever the legs added.
     std::size_t a = 0;
     while (a + 1 < p.size() && !p[a].IsEqual(bars[bars.size() / 2].start)) ++a;
     if (a + 1 >= q.size()) return;

@@ -249,7 +249,8 @@ bool BeamEditSetBarEndAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, const 
         const int after = row.HookReach(atStart);
         // An end shape that reaches further out than the old one shortens the bar by the
         // difference, so that the bar keeps its outer extent; the joints keep their places
-        // on the bar.
+        // on the bar. The change is held against the piece at the treated end: with joints,
+        // the first piece's length says nothing of what the far end can give up.
         int total = 0, withHook = 0;
         row.barRecord.StretchLength(atStart ? 0 : static_cast<int>(row.barRecord.joints.size()), &total, &withHook, false);
         if ((before != 0 || after != 0) && after - before > 0 && after - before < total)

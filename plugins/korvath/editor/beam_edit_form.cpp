@@ -191,6 +191,9 @@ void BeamEditForm::OnLoad() {
 
 void BeamEditForm::OnSize(int width, int height) {
     if (height < kMinimumSide || width < kMinimumSide) {
+        // The client area is raised to the least side, frame added, not the outer size: the
+        // canvas is laid out for the height used, and a client smaller than that would put
+        // the canvas's lower part under the status bar.
         RECT outer{};
         if (Hwnd() != nullptr) GetWindowRect(Hwnd(), &outer);
         const int frameX = (outer.right - outer.left) - width;
@@ -287,6 +290,8 @@ void BeamEditForm::OnUndo(ui::Control*, void*) {
     // Undo stops a running command and waits for its thread before it touches the shapes, so
     // it needs no shapes lock; holding it here would deadlock with a command waiting for it.
     helpDraw.Undo();
+    // The working copy follows the span annotations back, or 确定保存 would write the items
+    // of an undone paste.
     helpDraw.SyncSpanAnnotations();
     helpDraw.ClearPlanMarks(0);
     helpDraw.Redraw();

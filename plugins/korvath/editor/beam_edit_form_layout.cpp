@@ -230,7 +230,7 @@ void BeamEditForm::BuildLayout() {
         if (context != nullptr && static_cast<std::size_t>(i) < context->calculators.size() &&
             context->calculators[static_cast<std::size_t>(i)]->section.width != 0)
             width = context->calculators[static_cast<std::size_t>(i)]->section.width;
-        shape->BuildOutline(width > 0 ? width : 300);
+        shape->BuildOutline(width > 0 ? width : QuickKuaShape::kUnknownSectionWidth);
         // A curved span shows its own curved outline; the band stays as the straight one set it.
         if (BeamSpanModel* span = beam->GetSpan(i); span != nullptr && span->HasArcSegment()) {
             std::vector<sys::Point2d> edge;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -66,11 +67,15 @@ void QuickFoucsShape::SetText(std::uint64_t textTag, const wchar_t* text, unsign
         const int before = beam->notation.Section.width;
         beam->SetNotationText(std::wstring(text, length));
         const int after = beam->notation.Section.width;
-        if (after == before || after <= 0 || canvas == nullptr) return;
-        // Spans that had the beam's width take the new one; a span's own section stays.
+        if (after == before || canvas == nullptr) return;
+        // Every span is drawn again at the section it is built with: its own when its in-situ
+        // notation gives one (also one as wide as the beam was), else the beam's new one.
         for (const auto& entry : canvas->shapes)
             if (auto* span = entry != nullptr ? dynamic_cast<QuickKuaShape*>(entry->shape) : nullptr)
-                if (span->width == before) span->BuildOutline(after);
+                if (const BeamSpanModel* model = beam->GetSpan(span->serial)) {
+                    const int width = SpanSectionInForce(*model, beam).width;
+                    span->BuildOutline(width > 0 ? width : QuickKuaShape::kUnknownSectionWidth);
+                }
     });
     if (BeamEditForm* editor = EditorState().editor) editor->UpdateTitle();
     if (canvas != nullptr) canvas->Redraw();

@@ -25,6 +25,8 @@ public:
     static constexpr int kMiddle = 3;
     static constexpr int kNearRight = 4;
     static constexpr int kInSupport = 5;
+    // The width a span is drawn at when neither it nor its beam has a section.
+    static constexpr int kUnknownSectionWidth = 300;
 
     QuickKuaShape() { colour = 0xFFFFFF; }
     explicit QuickKuaShape(int serialNumber) : QuickBeamShape(serialNumber) { colour = 0xFFFFFF; }

@@ -110,7 +110,9 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
     if (renderer == nullptr || outline.size() < 2) return;
     sys::QuickDraw::IRender& render = *renderer;
     const auto tag = [exported](std::uint64_t value) { return exported ? std::intptr_t{0} : static_cast<std::intptr_t>(value); };
-    const int rowColour = !exported && (highlighted || selected) ? 0xFF0000 : colour;
+    // A selected row keeps its colour: the canvas marks the selection in its own style, and
+    // red stays the sign of a highlighted (erection) row.
+    const int rowColour = !exported && highlighted ? 0xFF0000 : colour;
     const int diameter = barRecord.spec.DiameterMm();
     render.SetColor(rowColour);
     render.DrawPath(outline.data(), static_cast<unsigned>(outline.size()), exported ? 10.0 : 20.0, false);

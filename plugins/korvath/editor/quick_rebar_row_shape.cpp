@@ -380,23 +380,35 @@ void QuickRebarRowShape::GetGrips(sys::QuickDraw::IGripList* grips) {
 }
 
 template <class F>
-void QuickRebarRowShape::Edit(sys::QuickDraw* canvas, F&& change) {
+void QuickRebarRowShape::Edit(sys::QuickDraw* canvas, F&& change, bool dropSpent) {
+    bool spent = false;
     EditorState().WithShapes([&] {
         IShape* before = canvas != nullptr ? Clone(nullptr) : nullptr;
         change();
         if (canvas == nullptr) return;
+        spent = dropSpent && (barRecord.lines.empty() || barRecord.lines.front().path.size() < 2);
         canvas->BeginRecord();
+        // Recorded also when the row goes: undo brings it back as it was before the drop.
         canvas->RecordReplace(this, before);
-        // The row's plan views follow its bars, in the same undo step.
+        // The row's plan views follow its bars, in the same undo step, and go with it.
         if (auto* editor = dynamic_cast<BeamEditCanvas*>(canvas))
             for (QuickPlanViewShape* view : editor->PlanViewsOf(this)) {
+                if (spent) {
+                    canvas->RemoveShape(view);
+                    continue;
+                }
                 canvas->RecordModify(view);
                 view->Rebuild();
             }
+        // A bar of one point is no bar: it would be written back into the beam.
+        if (spent) canvas->RemoveShape(this);
         canvas->EndRecord();
         modified = true;
     });
-    if (canvas != nullptr) canvas->Redraw();
+    if (canvas == nullptr) return;
+    // The anchorage dimensions follow the moved ends.
+    if (dropSpent && !spent) OnSelected(canvas);
+    canvas->Redraw();
 }
 
 void QuickRebarRowShape::MoveGrip(void* gripData, const sys::Point2d& delta, const wchar_t*, int, sys::QuickDraw* canvas) {
@@ -405,7 +417,7 @@ void QuickRebarRowShape::MoveGrip(void* gripData, const sys::Point2d& delta, con
         if (code == kStartGrip || code == kEndGrip) MoveEndGrip(code == kStartGrip, delta);
         else if (code >= 4 && code % 4 == 0) MoveJointGrip(code / 4 - 1, delta, canvas);
         if (!barRecord.lines.empty() && barRecord.lines.front().path.size() > 1) Rebuild(true);
-    });
+    }, true);
 }
 
 void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
@@ -419,14 +431,7 @@ void QuickRebarRowShape::MoveEndGrip(bool atStart, const sys::Point2d& delta) {
     const sys::Point2d u = (p - n) / old;
     double now = (p + delta - n).Dot(u);
     if (now < 100.0 && e - s == 1) now = 100.0;
-    double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
-    // Dropped near the span end it snaps to, the end goes onto it.
-    const std::optional<double>& snap = atStart ? startSnap : endSnap;
-    if (snap && std::abs(u.x) > 1e-9 &&
-        std::abs(p.x + delta.x - *snap) < 37.0 * barRecord.spec.DiameterMm()) {
-        const double along = (*snap - p.x) / u.x;
-        change = atStart ? -along : along;
-    }
+    const double change = SnapToMoveStep(atStart ? old - now : now - old, EditorState().step);
     if (static_cast<int>(change) != 0) barRecord.MoveEnd(static_cast<int>(change), atStart);
 }
 
@@ -454,7 +459,30 @@ void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta, sys
     const sys::Point2d* first = StartReference();
     if (first == nullptr || pieces[static_cast<std::size_t>(joint)].empty()) return;
     const sys::Point2d dropped = pieces[static_cast<std::size_t>(joint)].back() + delta;
-    const double distance = dropped.x - first->x;
+    // Where the drop lies along the straight part and on which side of it, segment by
+    // segment, so that a row laid along a bent or sloping outline is measured along it.
+    const std::size_t s = static_cast<std::size_t>(StartHookPoints());
+    const std::size_t ends = static_cast<std::size_t>(EndHookPoints());
+    double distance = dropped.x - first->x;
+    bool above = dropped.y > first->y;
+    if (outline.size() >= s + ends + 2) {
+        const std::size_t last = outline.size() - ends - 1;
+        double along = 0.0;
+        for (std::size_t i = s; i < last; ++i) {
+            const sys::Point2d a = outline[i];
+            const sys::Point2d segment = outline[i + 1] - a;
+            const double length = segment.Length();
+            if (length <= 0.0) continue;
+            const sys::Point2d u = segment / length;
+            const double t = (dropped - a).Dot(u);
+            if ((t >= 0.0 && t < length) || (i == s && t < 0.0) || i + 1 == last) {
+                distance = along + t;
+                above = u.x * (dropped.y - a.y) - u.y * (dropped.x - a.x) > 0.0;
+                break;
+            }
+            along += length;
+        }
+    }
     double current = 0.0;
     for (int k = 0; k <= joint; ++k) {
         const auto& piece = pieces[static_cast<std::size_t>(k)];
@@ -463,7 +491,7 @@ void QuickRebarRowShape::MoveJointGrip(int joint, const sys::Point2d& delta, sys
     current -= PolylineLength(outline, 0, static_cast<std::size_t>(StartHookPoints()));
     int shift = static_cast<int>(SnapToMoveStep(distance - current, EditorState().step));
     // Dropped above the row, the joint keeps the pieces it moves within the stock length.
-    if (dropped.y > first->y) shift = LimitJointShift(joint, shift, canvas);
+    if (above) shift = LimitJointShift(joint, shift, canvas);
     barRecord.MoveJoint(joint, shift);
 }
 
@@ -574,13 +602,16 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
         std::wstring kept;
         for (wchar_t c : text)
             if (c == L'+' || c == L'-' || std::iswdigit(c)) kept += c;
-        if (kept.empty() || kept.size() > 254) return;
+        if (kept.empty()) return;
+        if (kept.size() > 254) kept.resize(254);
         const bool plus = kept[0] == L'+';
         long value = std::wcstol(kept.c_str(), nullptr, 10);
+        // No bar is longer than an int holds: a longer number is no length.
+        if (value > 2147483647L || value < -2147483647L) return;
         if (item == kPieceLabel) {
             int mode = plus ? 2 : 0;
             if (value < 0) mode = 1, value = -value;
-            if (value == 0) return;
+            // A piece typed 0 gives up the joint that ends it.
             barRecord.SetStretchLength(index, static_cast<int>(value), mode, true);
             return;
         }
@@ -593,7 +624,6 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
         if (value < 0) mode = 1, value = -value;
         if (mode == 2 && (barRecord.startShape.SegmentCount() > 0 || barRecord.endShape.SegmentCount() > 0))
             mode = 0;
-        if (value == 0) return;
         std::int64_t length = value;
         std::size_t first = 0, last = 0;
         LabelledSegments(piece, &first, &last);
@@ -604,7 +634,7 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
             barRecord.StretchLength(index, &current, &full, false);
             length = std::int64_t{current} + value - ShownSegmentLength(piece, static_cast<std::size_t>(point), false);
         }
-        if (length <= 0 || length > 2147483647) return;
+        if (length < 0 || length > 2147483647) return;
         barRecord.SetStretchLength(index, static_cast<int>(length), mode, false);
         return;
     }
@@ -675,8 +705,8 @@ void QuickRebarRowShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* can
         for (auto& line : *lines)
             for (sys::Point2d& p : line) p = m.TransformPoint2d(p);
     if (canvas == nullptr) return;
-    // The row keeps where it was dropped: its y follows every move, so a rebuild lays it
-    // there again.
+    // The row keeps where it was dropped: its y grows by every move (set to the last drag's
+    // offset, a second drag would lose the first), so a rebuild lays it there again.
     reference = ownPoints ? (outline.empty() ? nullptr : &outline.front()) : StartReference();
     if (reference != nullptr) barRecord.y += static_cast<int>(reference->y - before);
 }

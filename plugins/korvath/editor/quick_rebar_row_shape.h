@@ -131,7 +131,9 @@ private:
     void DrawJointMarks(sys::QuickDraw::IRender* renderer, bool exported);
     // One edit: the state before it for undo, the change, the rebuild.
     template <class F>
-    void Edit(sys::QuickDraw* canvas, F&& change);
+    // With dropSpent, a row whose first bar is left with fewer than two points leaves the
+    // canvas in the same undo step, and a row that stays is selected again.
+    void Edit(sys::QuickDraw* canvas, F&& change, bool dropSpent = false);
     void MoveEndGrip(bool atStart, const sys::Point2d& delta);
     void MoveJointGrip(int joint, const sys::Point2d& delta, sys::QuickDraw* canvas);
     // A joint shift dragged above the row kept within the longest stock bar: the piece the

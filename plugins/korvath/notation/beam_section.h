@@ -20,7 +20,8 @@ struct BeamSection {
 
     void Clear() { *this = BeamSection{}; }
     void Set(int w, int h);
-    // A section needs both a width and a height.
+    // A section needs both a width and a height: a width alone would give a span of no depth
+    // (no side formwork, no concrete), where such a span takes its beam's section instead.
     bool IsEmpty() const { return width == 0 || height == 0; }
     bool HasSecondHeight() const { return secondHeight != 0; }
     // The larger of the two heights: the depth at the deeper end.

@@ -116,7 +116,9 @@ std::size_t ParseHaunchSpec(std::wstring_view text, HaunchSpec* out)
         i += 1 + read;
     }
     if (!sideLetters && !bars.IsSet()) return 0;
-    if (length == 0 && height == 0) return 0;
+    // Side letters let a haunch stand without bars, so there the size is what makes it one;
+    // elsewhere the bars do, and a haunch of no size still takes its characters.
+    if (sideLetters && length == 0 && height == 0) return 0;
     out->flags = flags;
     out->length = static_cast<std::uint16_t>(length);
     out->height = static_cast<std::uint16_t>(height);

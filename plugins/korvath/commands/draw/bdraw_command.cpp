@@ -160,6 +160,8 @@ void DrawBeamsSpanBySpan(const DrawnSpanBuilderMaker& makeBuilder) {
             BeamSpanModel& stored = beam.spans.back();
             std::vector<sys::Point2d> points;
             stored.CollectEdgePoints(points, true);
+            // A span without two edge points has no direction to place hanger and stirrup
+            // marks along: it is kept as drawn.
             if (points.size() < 2) continue;
             const sys::Point2d chord = points.back().Subtract(points.front());
             builder->FinishSpan(stored, points.front(), chord.Normalized(), chord.Length(), beam);

@@ -171,8 +171,8 @@ TEST_F(RowMergingOnScreen, ADoubleClickOnTheMiddleSupportSwitchesItsStirrupsOn) 
 }
 
 // The C25 top row ends at 4000 in the first span (0 to 6000): dropped 500 on it moves there;
-// dropped at 5500, within 37 x 25 = 925 of the span's end, it snaps to 6000.
-TEST_F(RowMergingOnScreen, ABarEndDroppedNearTheSpanEndSnapsToIt) {
+// dropped at 5500, also within 37 x 25 = 925 of the span's end, it stays where it was dropped.
+TEST_F(RowMergingOnScreen, ABarEndDroppedNearTheSpanEndStaysWhereItIsDropped) {
     top.records[0] = testing::Row(1, 1, 4, -200, 4000, 560);
     Show();
     QuickRebarRowShape* row = Rows(*form, 1).at(0);
@@ -182,7 +182,8 @@ TEST_F(RowMergingOnScreen, ABarEndDroppedNearTheSpanEndSnapsToIt) {
     form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
     const double right = spans.at(0)->Right();
     DragEndFar(*row, right - 500 - EndX(*row));
-    EXPECT_DOUBLE_EQ(EndX(*row), right);
+    // Within two pixels of the drop at this zoom (some 4 mm a pixel), far from the span end.
+    EXPECT_NEAR(EndX(*row), right - 500, 10);
 }
 
 } // namespace

@@ -140,5 +140,20 @@ TEST_F(AnnotationOnTheCanvas, ATypedNotationChangesTheBeamAndANewWidthItsSpans) 
     EXPECT_EQ(stored.notation.TopBars, L"2C22");
 }
 
+TEST_F(AnnotationOnTheCanvas, ANewBeamWidthLeavesASpanWithItsOwnSectionAtItsWidth) {
+    // Span 2's in-situ notation gives it 300x600, as wide as the beam is at first: it is built
+    // with its own section, so a beam widened to 400 leaves it at 300 and takes span 1 to 400.
+    ASSERT_TRUE(stored.SetNotationText(L"KL1(2) 300x600\nC8@100/200(2)\n2C25;4C25"));
+    stored.GetSpan(1)->bottomNote.Section.width = 300;
+    stored.GetSpan(1)->bottomNote.Section.height = 600;
+    auto form = Open();
+    ASSERT_EQ(SpanWidths(*form), (std::vector<int>{300, 300}));
+    Type(*form, L"KL1(2) 400x600\nC8@100/200(2)\n2C25;4C25");
+    EXPECT_EQ(SpanWidths(*form), (std::vector<int>{400, 300}));
+    // Narrowed again to 250: span 1 follows the beam, span 2 keeps its own 300.
+    Type(*form, L"KL1(2) 250x600\nC8@100/200(2)\n2C25;4C25");
+    EXPECT_EQ(SpanWidths(*form), (std::vector<int>{250, 300}));
+}
+
 } // namespace
 } // namespace korvath

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -89,6 +90,7 @@ protected:
         state.origin = Point2d(0, 0);
         state.direction = Point2d(1, 0);
         state.mode = 0;
+        state.step = 0; // drops are not snapped unless a test asks
         state.highlightLines.clear();
     }
     void TearDown() override { EditorState().highlightLines.clear(); }
@@ -226,6 +228,29 @@ TEST_F(RowDrawingTest, EachJointHasAZoneAHundredBelowTheRowAroundItsCut) {
     EXPECT_EQ(zones, 2u);
 }
 
+TEST_F(RowDrawingTest, OnlyAHighlightedRowIsRedASelectedOneKeepsItsColour) {
+    struct Case {
+        bool highlighted;
+        bool selected;
+        int colour;
+    };
+    const Case cases[] = {
+        {false, false, 0x0FFFFF},
+        {false, true, 0x0FFFFF}, // the canvas marks the selection itself
+        {true, false, 0xFF0000},
+        {true, true, 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        QuickRebarRowShape row(Straight(0, 6000), QuickRebarRowShape::kTop);
+        row.highlighted = c.highlighted;
+        row.Rebuild(true);
+        RowRecorder render;
+        row.Draw(&render, c.selected);
+        ASSERT_FALSE(render.paths.empty());
+        EXPECT_EQ(render.paths.front().colour, c.colour) << c.highlighted << c.selected;
+    }
+}
+
 TEST_F(RowDrawingTest, APlainRowShowsItsLengthOverItAndItsCountAndSpecUnderIt) {
     RebarShapeEdit record = Straight(0, 6000);
     record.AddLineFromPoints({{0, 40, 500}, {6000, 40, 500}}, nullptr);
@@ -314,6 +339,39 @@ TEST_F(RowDrawingTest, ALengthTypedOverASegmentOfAFreelyDrawnBarSetsThatSegment)
     const std::wstring typed = L"800";
     row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 1), typed.c_str(), 3, nullptr);
     EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -3000}, {800, -3000}, {800, -2000}}));
+}
+
+TEST_F(RowDrawingTest, APieceTypedZeroGivesUpTheJointEndingIt) {
+    // A 9000 bar with a butt weld of no length after 4000: pieces 0-4000 and 4000-9000.
+    // Typed 0 over either label of piece 0 the weld goes and the bar stays 9000 long; a
+    // number of 255 digits is read from its first 254, too long for a length: nothing changes.
+    struct Case {
+        int item;
+        const wchar_t* typed;
+        std::size_t joints;
+    };
+    const Case cases[] = {
+        {QuickRebarRowShape::kPieceLabel, L"0", 0u},
+        {QuickRebarRowShape::kSegmentLabel, L"0", 0u},
+        {QuickRebarRowShape::kPieceLabel, L"4500", 1u},
+        {QuickRebarRowShape::kPieceLabel, nullptr, 1u},
+    };
+    const std::wstring longNumber(255, L'9');
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        RebarShapeEdit record = Straight(0, 9000);
+        record.joints.resize(1);
+        record.joints[0].kind = RebarJoint::kButtWeld;
+        record.joints[0].gap = 4000;
+        record.joints[0].length = 0;
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        const std::wstring typed = cases[k].typed != nullptr ? std::wstring(cases[k].typed) : longNumber;
+        const int point = cases[k].item == QuickRebarRowShape::kSegmentLabel ? 1 : 0;
+        row.SetText(QuickRebarRowShape::LabelTag(cases[k].item, 0, point), typed.c_str(),
+                    static_cast<unsigned>(typed.size()), nullptr);
+        EXPECT_EQ(row.barRecord.joints.size(), cases[k].joints) << "case " << k;
+        EXPECT_DOUBLE_EQ(row.barRecord.lines.front().path.back().x, 9000.0) << "case " << k;
+    }
 }
 
 TEST_F(RowDrawingTest, ALengthTypedOverAHookedBarsSegmentMovesOnlyItsPlainEnd) {
@@ -411,6 +469,63 @@ TEST_F(RowDrawingTest, AJointDraggedAboveTheRowKeepsThePieceItGrowsWithinTheStoc
         EXPECT_EQ(row.barRecord.joints[0].gap, c.gap) << "dragged by " << c.delta.x << ", " << c.delta.y;
     }
     table = kept;
+}
+
+TEST_F(RowDrawingTest, AJointDroppedOnASlopingPartIsMeasuredAlongTheBar) {
+    // In the profile view a bar level for 3000 and then rising 300 over 3000, with a weld of
+    // no length after 1000. Dropped halfway up the slope, the joint lies 3000 + 1/2 x
+    // sqrt(3000^2 + 300^2) = 3000 + 1507.5 along the bar: gap int(4507.5) = 4507 (measured
+    // in plan it would be 4500).
+    EditorState().mode = 2;
+    RebarShapeEdit record = Straight(0, 6000);
+    record.lines.clear();
+    record.AddLineFromPoints({{0, 0, 500}, {3000, 0, 500}, {6000, 0, 800}}, nullptr);
+    record.joints.resize(1);
+    record.joints[0].kind = RebarJoint::kButtWeld;
+    record.joints[0].gap = 1000;
+    record.joints[0].length = 0;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.Rebuild(true);
+    ASSERT_EQ(row.outline.size(), 3u);
+    ASSERT_FALSE(row.pieces.empty());
+    const Point2d target = Point2d::MidPoint(row.outline[1], row.outline[2]);
+    row.MoveGrip(reinterpret_cast<void*>(std::intptr_t{4}), target - row.pieces[0].back(), nullptr, 0, nullptr);
+    ASSERT_EQ(row.barRecord.joints.size(), 1u);
+    EXPECT_EQ(row.barRecord.joints[0].gap, 4507);
+}
+
+TEST_F(RowDrawingTest, AnEndDraggedPastTheWholeBarTakesTheRowOffTheCanvasUntilUndone) {
+    // A bar of two segments, level from 0 to 3000 and rising 300 to 6000, in the profile
+    // view, whose outline follows the rise (the 100 least length holds only for a single
+    // segment): its start dragged in by 7000 takes both segments (3000 and 3015), leaving
+    // the first bar one point.
+    BeamEditCanvas canvas;
+    EditorState().mode = 2;
+    RebarShapeEdit record = Straight(0, 6000);
+    record.lines.clear();
+    record.AddLineFromPoints({{0, 0, 500}, {3000, 0, 500}, {6000, 0, 800}}, nullptr);
+    auto owned = std::make_unique<QuickRebarRowShape>(record, QuickRebarRowShape::kTop);
+    QuickRebarRowShape* row = owned.get();
+    row->Rebuild(true);
+    canvas.AddShape(owned.release());
+    const auto removed = [&] {
+        for (const auto& entry : canvas.shapes)
+            if (entry != nullptr && entry->shape == row) return (entry->flags & sys::QuickDraw::kRemoved) != 0;
+        return true;
+    };
+    row->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kStartGrip}), {7000, 0}, nullptr, 0, &canvas);
+    ASSERT_LT(row->barRecord.lines.front().path.size(), 2u);
+    EXPECT_TRUE(removed()) << "a bar of no length would be written back";
+    ASSERT_TRUE(canvas.Undo());
+    EXPECT_FALSE(removed());
+    auto* back = dynamic_cast<QuickRebarRowShape*>(canvas.shapes.front()->shape);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->barRecord.lines.front().path.size(), 3u);
+
+    // A drop that leaves the bar a length keeps the row: the start moves in by 1000.
+    back->MoveGrip(reinterpret_cast<void*>(std::intptr_t{QuickRebarRowShape::kStartGrip}), {1000, 0}, nullptr, 0, &canvas);
+    EXPECT_FALSE((canvas.shapes.front()->flags & sys::QuickDraw::kRemoved) != 0);
+    EXPECT_DOUBLE_EQ(back->barRecord.lines.front().path.front().x, 1000.0);
 }
 
 } // namespace

@@ -284,9 +284,10 @@ TEST_F(RowMergingTest, ADoubleClickOnAnEndSupportChangesTheNearestStirrupsBeside
     EXPECT_EQ(form->helpDraw.undoStack.Size(), 2u);
 }
 
-// A top bar of C25 ends at 4000 in span 1: picked, its end snaps to the span's right end
-// when dropped within 37 x 25 = 925 of it; a drop farther away moves it as dragged.
-TEST_F(RowMergingTest, ABarEndDroppedWithin37DiametersOfTheSpanEndSnapsToIt) {
+// A top bar of C25 ends at 4000 in span 1: picked, it notes the span's right end its
+// anchorage is measured to; its end goes where it is dropped, also within 37 x 25 = 925 of
+// that span end.
+TEST_F(RowMergingTest, APickedBarEndNotesTheSpanEndAndGoesWhereItIsDropped) {
     top.records[0] = Row(1, 1, 4, -200, 4000, 560);
     auto form = Open();
     std::vector<QuickKuaShape*> spans;
@@ -301,7 +302,14 @@ TEST_F(RowMergingTest, ABarEndDroppedWithin37DiametersOfTheSpanEndSnapsToIt) {
     row->MoveGrip(endGrip, sys::Point2d(500, 0), nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(EndX(*row), 4500);
     row->MoveGrip(endGrip, sys::Point2d(right - 4500 - 900, 0), nullptr, 0, nullptr);
-    EXPECT_DOUBLE_EQ(EndX(*row), right);
+    EXPECT_DOUBLE_EQ(EndX(*row), right - 900);
+    // Dropped at 11000, in span 2 from 6000 to 12000 (1000 from its right end, 5000 from its
+    // left), the end's anchorage is measured to span 2's right end from then on.
+    ASSERT_GE(spans.size(), 2u);
+    row->MoveGrip(endGrip, sys::Point2d(11000 - EndX(*row), 0), nullptr, 0, &form->helpDraw);
+    EXPECT_DOUBLE_EQ(EndX(*row), 11000);
+    ASSERT_TRUE(row->endSnap.has_value());
+    EXPECT_DOUBLE_EQ(*row->endSnap, spans[1]->Right());
 }
 
 // With added stirrups at laps, a lap moved by hand is covered when the span's stirrups are

@@ -126,6 +126,32 @@ TEST(NotationItems, Haunch)
     EXPECT_EQ(side.Format(), L"YL500x250");
 }
 
+TEST(NotationItems, AHaunchOfNoSizeIsAnItemOnlyWhereBarsMakeIt)
+{
+    struct Case {
+        const wchar_t* text;
+        bool sideLetters;
+        std::size_t read; // 0: no haunch item
+    };
+    const Case cases[] = {
+        {L"Y0x0 4C25", false, 9u},  // the bars make it an item; its size stays 0x0
+        {L"Y0x0 4C25", true, 0u},   // with side letters the size must say something
+        {L"YL0x0", true, 0u},
+        {L"Y0x250 4C25", true, 11u}, // one of the two is enough
+        {L"Y0x0", false, 0u},       // no bars, no item
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        HaunchSpec h;
+        if (cases[k].sideLetters) h.flags = HaunchSpec::kSideLetters;
+        EXPECT_EQ(ParseHaunchSpec(cases[k].text, &h), cases[k].read) << "case " << k;
+    }
+    HaunchSpec h;
+    ASSERT_EQ(ParseHaunchSpec(L"Y0x0 4C25", &h), 9u);
+    EXPECT_EQ(h.length, 0);
+    EXPECT_EQ(h.height, 0);
+    EXPECT_EQ(h.bars.number, 4);
+}
+
 TEST(NotationItems, BarListsAndElevations)
 {
     EXPECT_EQ(ScanBarList(L"3C22/2C22+1C20"), 14u);

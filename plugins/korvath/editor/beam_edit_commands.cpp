@@ -41,6 +41,12 @@ using IShape = sys::QuickDraw::IShape;
 
 QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
 
+// A row whose first bar is shorter than 100 can take no cut and no joint: picking one ends
+// the break and joint-deletion commands, so the user sees that the pick was refused.
+bool FirstBarTooShort(const QuickRebarRowShape& row) {
+    return row.barRecord.lines.empty() || static_cast<int>(PolylineLength3d(row.barRecord.lines.front())) < 100;
+}
+
 BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
 
 // The indexes sorted: a pairing in the bars' own order keeps the record whole.
@@ -780,6 +786,7 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
         QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
         if (row == nullptr) continue;
+        if (FirstBarTooShort(*row)) return;
         // A pick on a joint's mark splits the row there; a plan view's bar has no marks.
         const int joint = view == nullptr ? row->JointHitAt(*edit, at) : -1;
         BeamEditBreakRow(*edit, *row, at.x, joint, keep, extension, view);
@@ -869,9 +876,12 @@ void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(L"①指定要删除的接头", &IsJointDeletableShape, &shape, &at, &text) != 1) return;
-        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditDeleteJointAt(*edit, *row, at);
-        else if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape))
-            if (QuickRebarRowShape* owner = view->OwnerRow()) BeamEditDeleteJointAt(*edit, *owner, at.x, view);
+        auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
+        if (row == nullptr) continue;
+        if (FirstBarTooShort(*row)) return;
+        if (view == nullptr) BeamEditDeleteJointAt(*edit, *row, at);
+        else BeamEditDeleteJointAt(*edit, *row, at.x, view);
     }
 }
 

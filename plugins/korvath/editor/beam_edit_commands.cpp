@@ -457,7 +457,14 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         // of that one bar.
         QuickRebarRowShape* split = view != nullptr ? canvas.SplitOffBar(*view) : nullptr;
         QuickRebarRowShape& row = split != nullptr ? *split : picked;
-        if (&row != &picked) parts = RowBreakRecords(canvas, row, x, jointIndex, keep, extensionText, location);
+        if (&row != &picked) {
+            // Split off, the bar is a row with its own joint marks: a pick at a joint's place
+            // splits it there, as a pick on that row would.
+            int joint = jointIndex;
+            if (joint < 0)
+                if (const sys::Point2d* from = row.StartReference()) joint = row.JointHitAt(canvas, sys::Point2d(x, from->y));
+            parts = RowBreakRecords(canvas, row, x, joint, keep, extensionText, location);
+        }
         if (parts.empty()) return;
         if (&row == &picked) canvas.RecordModify(&row);
         row.barRecord.Assign(parts.front());
@@ -787,7 +794,8 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
         if (row == nullptr) continue;
         if (FirstBarTooShort(*row)) return;
-        // A pick on a joint's mark splits the row there; a plan view's bar has no marks.
+        // A pick on a joint's mark splits the row there; a plan view's bar has no marks of its
+        // own and is tested once it is split off.
         const int joint = view == nullptr ? row->JointHitAt(*edit, at) : -1;
         BeamEditBreakRow(*edit, *row, at.x, joint, keep, extension, view);
     }

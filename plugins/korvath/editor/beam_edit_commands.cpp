@@ -303,6 +303,8 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
 
 bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second, int firstBar,
                          int secondBar) {
+    // Two plan views of one row would take bars out of that one record twice, the second time
+    // by indexes the first removal has already moved: the row would lose or repeat bars.
     if (&first == &second || first.barRecord.lines.empty() || second.barRecord.lines.empty()) return false;
     const bool picked = firstBar >= 0 && secondBar >= 0;
     // A plan view's bar index counts round its row, as SplitOffBar takes it.

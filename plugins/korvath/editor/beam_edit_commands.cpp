@@ -30,6 +30,7 @@
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/rebar_shape_jig.h"
 #include "plugins/korvath/editor/span_calculators.h"
 #include "plugins/korvath/editor/span_pieces.h"
 
@@ -713,10 +714,11 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
         QuickRebarRowShape* row = AsRow(shape);
         if (row == nullptr || row->barRecord.lines.size() < 2) continue;
         int count = 0;
+        RebarShapeJig jig(*row);
         for (;;) {
             sys::Point2d place;
             std::wstring typed;
-            const int answer = edit->GetPoint(ExplodePlacePrompt(reverse, count).c_str(), &place, &typed);
+            const int answer = edit->GetPointWithJig(ExplodePlacePrompt(reverse, count).c_str(), &jig, &place, &typed);
             if (answer == 0) return;
             if (answer == 2) {
                 count = ExplodeCountFromText(typed);

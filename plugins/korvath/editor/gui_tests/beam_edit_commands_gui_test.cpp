@@ -19,6 +19,7 @@
 #include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
+#include "plugins/korvath/editor/rebar_shape_jig.h"
 
 namespace korvath {
 namespace {
@@ -116,6 +117,12 @@ TEST_F(BeamEditCommandsOnScreen, ExplodingARowFromItsToolMakesARowOfHalfTheBarsW
     for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
     ASSERT_TRUE(form->helpDraw.CommandRunning());
     Click(pick);
+    // While the place is asked, the row's white copy follows the cursor as a preview.
+    for (int i = 0; i < 50 && form->helpDraw.jig.load() == nullptr; ++i) Settle(1);
+    auto* preview = dynamic_cast<RebarShapeJig*>(form->helpDraw.jig.load());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->copy.barRecord.lines.size(), 4u);
+    EXPECT_EQ(preview->copy.colour, 0xFFFFFF);
     // The place: 1000 below the row.
     Click(Point2d(pick.x, pick.y - 1000));
     for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);

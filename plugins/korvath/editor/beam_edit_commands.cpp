@@ -30,6 +30,7 @@
 #include "plugins/korvath/editor/quick_edit_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/rebar_shape_jig.h"
 #include "plugins/korvath/editor/span_calculators.h"
 #include "plugins/korvath/editor/span_pieces.h"
 
@@ -40,6 +41,12 @@ namespace {
 using IShape = sys::QuickDraw::IShape;
 
 QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
+
+// A row whose first bar is shorter than 100 can take no cut and no joint: picking one ends
+// the break and joint-deletion commands, so the user sees that the pick was refused.
+bool FirstBarTooShort(const QuickRebarRowShape& row) {
+    return row.barRecord.lines.empty() || static_cast<int>(PolylineLength3d(row.barRecord.lines.front())) < 100;
+}
 
 BeamEditCanvas* AsEditCanvas(sys::QuickDraw* canvas) { return dynamic_cast<BeamEditCanvas*>(canvas); }
 
@@ -297,6 +304,8 @@ int BeamEditMergeRows(BeamEditCanvas& canvas, const std::vector<QuickRebarRowSha
 
 bool BeamEditConnectRows(BeamEditCanvas& canvas, QuickRebarRowShape& first, QuickRebarRowShape& second, int firstBar,
                          int secondBar) {
+    // Two plan views of one row would take bars out of that one record twice, the second time
+    // by indexes the first removal has already moved: the row would lose or repeat bars.
     if (&first == &second || first.barRecord.lines.empty() || second.barRecord.lines.empty()) return false;
     const bool picked = firstBar >= 0 && secondBar >= 0;
     // A plan view's bar index counts round its row, as SplitOffBar takes it.
@@ -451,7 +460,14 @@ std::vector<QuickRebarRowShape*> BeamEditBreakRow(BeamEditCanvas& canvas, QuickR
         // of that one bar.
         QuickRebarRowShape* split = view != nullptr ? canvas.SplitOffBar(*view) : nullptr;
         QuickRebarRowShape& row = split != nullptr ? *split : picked;
-        if (&row != &picked) parts = RowBreakRecords(canvas, row, x, jointIndex, keep, extensionText, location);
+        if (&row != &picked) {
+            // Split off, the bar is a row with its own joint marks: a pick at a joint's place
+            // splits it there, as a pick on that row would.
+            int joint = jointIndex;
+            if (joint < 0)
+                if (const sys::Point2d* from = row.StartReference()) joint = row.JointHitAt(canvas, sys::Point2d(x, from->y));
+            parts = RowBreakRecords(canvas, row, x, joint, keep, extensionText, location);
+        }
         if (parts.empty()) return;
         if (&row == &picked) canvas.RecordModify(&row);
         row.barRecord.Assign(parts.front());
@@ -698,10 +714,11 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
         QuickRebarRowShape* row = AsRow(shape);
         if (row == nullptr || row->barRecord.lines.size() < 2) continue;
         int count = 0;
+        RebarShapeJig jig(*row);
         for (;;) {
             sys::Point2d place;
             std::wstring typed;
-            const int answer = edit->GetPoint(ExplodePlacePrompt(reverse, count).c_str(), &place, &typed);
+            const int answer = edit->GetPointWithJig(ExplodePlacePrompt(reverse, count).c_str(), &jig, &place, &typed);
             if (answer == 0) return;
             if (answer == 2) {
                 count = ExplodeCountFromText(typed);
@@ -780,7 +797,9 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
         auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
         QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
         if (row == nullptr) continue;
-        // A pick on a joint's mark splits the row there; a plan view's bar has no marks.
+        if (FirstBarTooShort(*row)) return;
+        // A pick on a joint's mark splits the row there; a plan view's bar has no marks of its
+        // own and is tested once it is split off.
         const int joint = view == nullptr ? row->JointHitAt(*edit, at) : -1;
         BeamEditBreakRow(*edit, *row, at.x, joint, keep, extension, view);
     }
@@ -869,9 +888,12 @@ void BeamEditDeleteJoint(sys::QuickDraw* canvas) {
         sys::Point2d at;
         std::wstring text;
         if (edit->GetShape(L"①指定要删除的接头", &IsJointDeletableShape, &shape, &at, &text) != 1) return;
-        if (QuickRebarRowShape* row = AsRow(shape)) BeamEditDeleteJointAt(*edit, *row, at);
-        else if (auto* view = dynamic_cast<QuickPlanViewShape*>(shape))
-            if (QuickRebarRowShape* owner = view->OwnerRow()) BeamEditDeleteJointAt(*edit, *owner, at.x, view);
+        auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
+        QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);
+        if (row == nullptr) continue;
+        if (FirstBarTooShort(*row)) return;
+        if (view == nullptr) BeamEditDeleteJointAt(*edit, *row, at);
+        else BeamEditDeleteJointAt(*edit, *row, at.x, view);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "plugins/korvath/editor/quick_pillar_shape.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
+#include "plugins/korvath/editor/rebar_shape_jig.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
 #include "plugins/korvath/editor/stirrup_zone_split.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
@@ -448,10 +449,11 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
     BeamEditCanvas* edit = BeamEditCommandsToolsAsEditCanvas(canvas);
     if (edit == nullptr) return;
     const AnnouncedOperation announced(1);
-    const auto place = [&](const QuickRebarRowShape& source) {
+    const auto place = [&](QuickRebarRowShape& source) {
         sys::Point2d at;
         std::wstring text;
-        if (edit->GetPoint(L"指定放置位置", &at, &text) != 1) return;
+        RebarShapeJig jig(source);
+        if (edit->GetPointWithJig(L"指定放置位置", &jig, &at, &text) != 1) return;
         BeamEditPasteRow(*edit, source, static_cast<int>(at.y));
     };
     // The item under the pick goes onto the items picked on spans after it, until a prompt

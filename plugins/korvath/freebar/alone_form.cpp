@@ -54,7 +54,7 @@ AloneForm::AloneForm() {
         if (row != kLeftHook && row != kRightHook) AddChild(&boxes_[row]);
     }
     for (HookControl& picker : hooks_) {
-        picker.SetTextEditedHandler(ui::MakeEventHandler(this, &AloneForm::OnBoxEdited));
+        picker.SetTextEditedHandler(ui::MakeEventHandler(this, &AloneForm::OnEndShapeEdited));
         picker.box.MouseHover = ui::MakeEventHandler(this, &AloneForm::OnHintEnter);
         picker.box.MouseLeave = ui::MakeEventHandler(this, &AloneForm::OnHintLeave);
         AddChild(&picker);
@@ -114,14 +114,14 @@ void AloneForm::OnLoad() {
     ui::Form::OnLoad();
 }
 
-AloneFormValues AloneForm::Values() const {
+AloneFormValues AloneForm::Values() {
     AloneFormValues values;
     values.name = BoxText(boxes_[kName]);
     values.spec = BoxText(boxes_[kSpec]);
     values.cover = BoxText(boxes_[kCover]);
     values.startDistance = BoxText(boxes_[kStart]);
-    values.leftHook = BoxText(hooks_[0].box);
-    values.rightHook = BoxText(hooks_[1].box);
+    values.leftHook = hooks_[0].GetText();
+    values.rightHook = hooks_[1].GetText();
     return values;
 }
 
@@ -142,7 +142,10 @@ void AloneForm::SaveValues() {
     });
 }
 
-void AloneForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
+void AloneForm::FinishEdit(ui::TextBox& box) {
+    if (&box == &hooks_[0].box || &box == &hooks_[1].box) OnEndShapeEdited(&box, nullptr);
+    else OnBoxEdited(&box, nullptr);
+}
 
 void AloneForm::SetEndShapeText(const std::wstring& text, int side) {
     Picker(side == 1 ? kLeftHook : kRightHook).SetText(text.c_str());
@@ -174,6 +177,13 @@ void AloneForm::OnBoxEdited(ui::Control* sender, void*) {
         const std::wstring typed = BoxText(boxes_[row]);
         boxes_[row].SetText((row == kSpec ? EditedSpecText(typed) : EditedDistanceText(typed)).c_str());
     }
+    // A running draw picks up the new values.
+    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(nullptr);
+}
+
+// No restart here: a running draw reads the end shapes only when it fills its member, so the
+// points it has taken stay.
+void AloneForm::OnEndShapeEdited(ui::Control* sender, void*) {
     for (Row row : {kLeftHook, kRightHook}) {
         HookControl& picker = Picker(row);
         if (sender != &picker.box) continue;
@@ -187,8 +197,6 @@ void AloneForm::OnBoxEdited(ui::Control* sender, void*) {
             picker.SetText(nullptr);
         }
     }
-    // A running draw picks up the new values.
-    if (sys::Document* document = sys::OpenDocument()) document->RunCommand(nullptr);
 }
 
 void AloneForm::OnDrawClicked(ui::Control*, void*) {

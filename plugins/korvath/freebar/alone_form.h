@@ -42,8 +42,9 @@ public:
     // The boxes into the free-draw section of the project's foundation settings; a failed
     // save is reported.
     void SaveValues();
-    // The boxes as texts, with the pickers' presets.
-    AloneFormValues Values() const;
+    // The boxes as texts; the end shapes are the pickers' committed presets, not a text
+    // still being typed over one.
+    AloneFormValues Values();
     // As when the user leaves a changed box.
     void FinishEdit(ui::TextBox& box);
     // Side 1: the start end, 0: the finish end.
@@ -57,6 +58,7 @@ public:
 
 private:
     void OnBoxEdited(ui::Control* sender, void*);
+    void OnEndShapeEdited(ui::Control* sender, void*);
     void OnEditStartShape(ui::Control*, void*) { EditShape(kLeftHook); }
     void OnEditEndShape(ui::Control*, void*) { EditShape(kRightHook); }
     // The picker's shape in the editor pop-up, below the picker and as wide as the panel.

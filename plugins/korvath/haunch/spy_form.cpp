@@ -107,6 +107,8 @@ void SPYForm::OnLoad() {
 void SPYForm::SaveTexts() {
     SaveFoundationSections([this](FoundationSettings& settings) {
         settings.haunch.name = BoxText(nameBox, kTextCapacity);
+        // The formwork edition builds no bar boxes: their empty texts would wipe the bar
+        // texts that the full edition stored.
         if (!isFormworkEdition) {
             settings.haunch.barsText = BoxText(barsBox, kTextCapacity);
             settings.haunch.longitudinalText = BoxText(distributionBox, kTextCapacity);

@@ -74,6 +74,9 @@ void ZrdSPJY::BuildFormworkCache() {
     const std::uint64_t current = database->CurrentFloorId();
     const int floorTop = FloorTopElevation(current);
     const unsigned mask = pieces.empty() ? kAllSupports : kRaftsAndSlabs;
+    // The supports are collected here rather than read from the support cache: the cache is
+    // filled by the bar computation's scans and emptied when a command ends, so it is often
+    // empty when a haunch is drawn, and the formwork would then find no support and be lost.
     std::vector<HaunchSupport> found;
     CollectFloorSupports(BlockId() != 0 ? BlockId() : current, floorTop, true, mask, found);
     CollectFloorSupports(database->NextFloorId(current), floorTop, false, mask, found);

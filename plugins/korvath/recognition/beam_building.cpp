@@ -161,6 +161,8 @@ void BeamRecognizer::BuildBeams() {
             piece->AppendSpanTo(*beam);
         if (static_cast<int>(r.pieces.size()) != expected || synthetic) beam->ApplyDisplayDefaults(kErrorColourGroup);
         const std::uint64_t id = AppendEntityToFloor(beam.get(), transaction);
+        // A beam the floor did not take has no id: listing it would point the marks and the
+        // in-situ texts at nothing.
         if (id == 0) continue;
         createdBeams.push_back(id);
         createdTexts.push_back(text);
@@ -168,6 +170,7 @@ void BeamRecognizer::BuildBeams() {
         // The automatic marks read the new beam back from the floor; a floor that no longer
         // opens ends the run here, with the beams made so far kept.
         if (OpenFloorBlock() == nullptr) return;
+        // Opened for writing: the marks are added to the beam itself.
         auto* object = transaction->GetObject(id, true);
         if (object != nullptr && object->IsKindOfName("ZrdFoucs")) AddExistingBeam(static_cast<sys::Entity*>(object), true);
     }

@@ -377,8 +377,8 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
     case 220:
         if (id >= 1 && id <= 4)
             s.SetSteelColumnType(id - 1);
-        else if (id == 5 && n >= 0)
-            s.steelColumnDistance = static_cast<std::uint8_t>(std::min<long long>(n, 200));
+        else if (id == 5)
+            s.steelColumnDistance = static_cast<std::uint8_t>(std::clamp<long long>(n, 0, 200));
         else if (id == 6)
             cutText(&s.steelColumnHook, BeamSettings::kLongCapacity);
         else if (id >= 7 && id <= 9)

@@ -15,8 +15,8 @@ class PromptCadEntitysResult;
 
 namespace korvath {
 
-// The longest annotation text taken from the drawing, its terminator not counted.
-inline constexpr std::size_t kJoinedTextCapacity = 599;
+// The most characters one text item gives the joined text, its "\r\n" counted.
+inline constexpr std::size_t kJoinedTextCapacity = 600;
 
 // "line" and "poly" items.
 bool IsDrawingLineEntity(sys::CadEntity* item);
@@ -25,8 +25,8 @@ bool IsDrawingTextEntity(sys::CadEntity* item);
 // "line", "poly" or "text" items: the edges and the texts of a drawing.
 bool IsDrawingEdgeOrTextEntity(sys::CadEntity* item);
 
-// The text of every text item of the result, each followed by "\r\n", in result order; cut
-// at kJoinedTextCapacity characters. Returns the characters written.
+// The text of every text item of the result, each followed by "\r\n" and cut at
+// kJoinedTextCapacity characters, in result order. Returns the characters written.
 int JoinCadTexts(const sys::PromptCadEntitysResult& result, std::wstring* out);
 
 // One segment per line with distinct ends and per edge between distinct consecutive vertices

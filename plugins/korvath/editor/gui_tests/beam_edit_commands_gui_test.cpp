@@ -3,7 +3,8 @@
 // with Ctrl+Z; 炸开 run from its tool, a row picked and a place clicked below it makes a
 // second row with half the bars, one undo step; 打断 on a row and on a bar picked in plan
 // view; Escape ends the command; a click on a joint's label deletes that joint (the canvas's
-// hit test of the joint marks and labels). When
+// hit test of the joint marks and labels); a click on a row shorter than 100 ends 打断 and the
+// joint deletion. When
 // QUARNEL_EDITOR_SHOT names a PNG file, the exploded canvas is saved as "-explode.png".
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,7 @@
 #include "plugins/korvath/editor/gui_tests/canvas_on_screen.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/korvath/editor/quick_plan_view_shape.h"
+#include "plugins/korvath/editor/rebar_shape_jig.h"
 
 namespace korvath {
 namespace {
@@ -115,6 +117,12 @@ TEST_F(BeamEditCommandsOnScreen, ExplodingARowFromItsToolMakesARowOfHalfTheBarsW
     for (int i = 0; i < 50 && form->helpDraw.action == nullptr; ++i) Settle(1);
     ASSERT_TRUE(form->helpDraw.CommandRunning());
     Click(pick);
+    // While the place is asked, the row's white copy follows the cursor as a preview.
+    for (int i = 0; i < 50 && form->helpDraw.jig.load() == nullptr; ++i) Settle(1);
+    auto* preview = dynamic_cast<RebarShapeJig*>(form->helpDraw.jig.load());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->copy.barRecord.lines.size(), 4u);
+    EXPECT_EQ(preview->copy.colour, 0xFFFFFF);
     // The place: 1000 below the row.
     Click(Point2d(pick.x, pick.y - 1000));
     for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
@@ -204,6 +212,35 @@ TEST_F(BeamEditCommandsOnScreen, BreakingABarPickedInPlanViewBreaksThatBarAlone)
     Key(VK_ESCAPE);
     for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
     EXPECT_FALSE(form->helpDraw.CommandRunning());
+}
+
+// A row whose bar is 80 long (shorter than 100) takes no cut and no joint deletion: a click
+// on it ends 打断 or the joint deletion at once, with no undo record.
+TEST_F(BeamEditCommandsOnScreen, AClickOnARowShorterThan100EndsBreakAndJointDeletion) {
+    bottom.records[0] = testing::Row(1, 1, 3, -200, -120, 40);
+    // 删除接头 is started from the joint menu (item 107).
+    const std::string commands[] = {"打断", "删除接头"};
+    for (const std::string& command : commands) {
+        // A form of its own for each, so that the second click is not taken as a double click.
+        Show();
+        QuickRebarRowShape* shortRow = nullptr;
+        for (QuickRebarRowShape* row : Rows(*form, 2))
+            if (StartX(*row) == -200.0) shortRow = row;
+        ASSERT_NE(shortRow, nullptr);
+        if (command == "打断") form->OnBreakTool(nullptr, nullptr);
+        else form->OnMenuCommand(107);
+        for (int i = 0; i < 50 && !form->helpDraw.CommandRunning(); ++i) Settle(1);
+        ASSERT_TRUE(form->helpDraw.CommandRunning()) << command;
+        Click(Point2d(-160, shortRow->EndReference()->y));
+        for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+        EXPECT_FALSE(form->helpDraw.CommandRunning()) << command << ": the pick ends the command";
+        EXPECT_EQ(Records(), 0u) << command;
+        if (form->helpDraw.CommandRunning()) {
+            Key(VK_ESCAPE);
+            for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+        }
+        form.reset();
+    }
 }
 
 // 自由画 from its tool: a start click, a second click 300 along and 100 up with Shift held,

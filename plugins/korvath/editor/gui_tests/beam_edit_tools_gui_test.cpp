@@ -17,6 +17,7 @@
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
+#include "plugins/korvath/editor/rebar_shape_jig.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
 
 namespace korvath {
@@ -139,6 +140,11 @@ TEST_F(BeamEditToolsOnScreen, ACopiedRowLandsWhereClickedAsAWhiteAddedRow) {
     Settle(3);
     Start(&BeamEditForm::OnCopyTool);
     Click(pick);
+    // While the place is asked, a white copy of the picked row follows the cursor.
+    for (int i = 0; i < 50 && form->helpDraw.jig.load() == nullptr; ++i) Settle(1);
+    auto* preview = dynamic_cast<RebarShapeJig*>(form->helpDraw.jig.load());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->copy.barRecord.lines.size(), source->barRecord.lines.size());
     Click(place);
     for (int i = 0; i < 50 && Rows(*form, 2).size() < 3; ++i) Settle(1);
     const auto bottoms = Rows(*form, 2);

@@ -395,6 +395,33 @@ TEST_F(PlanViewsOnTheCanvas, ABreakOrAnExtensionOnABarPickedInPlanViewSplitsThat
     EXPECT_EQ(Rows(*form, 2).size(), 2u);
 }
 
+// 打断 through a plan view at a joint's place splits the bar off and then splits it at that
+// joint, as a pick on the row itself would, rather than cutting at the point.
+// Hand working: the bars run from x -200; the first lap of a bar, 600 long, put in at x 2800
+// starts there, 3000 along the bar, and runs to x 3400. Picked at 3100 and split at the
+// joint, the picked bar ends at 3400 and the new row's bar starts at 2800: the two overlap by
+// the lap's 600 and neither keeps the joint. (A cut at the point would move to the start of
+// the span's middle third instead.)
+TEST_F(PlanViewsOnTheCanvas, ABreakThroughAPlanViewAtAJointSplitsTheBarAtThatJoint) {
+    auto form = Open();
+    BeamEditCanvas& canvas = form->helpDraw;
+    QuickRebarRowShape* top = Rows(*form, 1).at(0);
+    JointChoice choice;
+    ApplyJointText(L"t600", choice);
+    ASSERT_TRUE(BeamEditApplyJoint(canvas, *top, 2800, choice));
+    ASSERT_EQ(top->barRecord.joints.size(), 1u);
+    QuickPlanViewShape* view = canvas.PlanViewsOf(top).at(1);
+    const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(canvas, *top, 3100, -1, false, L"", view);
+    ASSERT_EQ(made.size(), 1u);
+    QuickRebarRowShape* split = view->OwnerRow();
+    ASSERT_NE(split, top);
+    EXPECT_DOUBLE_EQ(EndX(*split), 3400.0);
+    EXPECT_DOUBLE_EQ(StartX(*made.front()), 2800.0);
+    EXPECT_TRUE(split->barRecord.joints.empty());
+    EXPECT_TRUE(made.front()->barRecord.joints.empty());
+    EXPECT_EQ(top->barRecord.joints.size(), 1u) << "the other bars keep their joint";
+}
+
 TEST_F(PlanViewsOnTheCanvas, AnAnchorageOrAConnectionOnBarsPickedInPlanViewWorksOnThoseBarsAlone) {
     auto form = Open();
     BeamEditCanvas& canvas = form->helpDraw;

@@ -247,6 +247,71 @@ TEST_F(AloneFormOnScreen, APresetFixesTheSegmentsOfTheEndShapeTypedOnIt) {
     EXPECT_NE(SettingsText().find("90 400,90 100"), std::string::npos);
 }
 
+// An end shape retyped while a bar is being drawn leaves the draw running with the points it
+// has: the spacing form's last two points still place the bar.
+TEST_F(AloneFormOnScreen, AnEndShapeEditedDuringADrawKeepsItsPoints) {
+    Pickers pickers;
+    EnumChildWindows(panel_, CollectCombos, reinterpret_cast<LPARAM>(&pickers));
+    ASSERT_EQ(pickers.combos.size(), 2u);
+    const HWND start = pickers.combos[0];
+    SendMessageW(start, CB_SETCURSEL, 1, 0);
+    SendMessageW(GetParent(start), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(start), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(start));
+    viewtest::Pump();
+    const HWND box = PickerBox(start);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(WindowText(box), L"90 200");
+
+    ClickDraw();
+    ASSERT_TRUE(ClickPoint(0, 0));
+    ASSERT_TRUE(ClickPoint(4000, 0));
+    const auto clickOn = [&](HWND window) {
+        RECT r{};
+        GetWindowRect(window, &r);
+        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+    };
+    clickOn(box);
+    Key(VK_END);
+    for (int i = 0; i < 10; ++i) Key(VK_BACK);
+    for (wchar_t c : std::wstring(L"90 300")) Key(c == L' ' ? VK_SPACE : static_cast<UINT>(c), c);
+    // Leaving the box for the finish picker's finishes the edit.
+    clickOn(PickerBox(pickers.combos[1]));
+    ASSERT_EQ(WindowText(box), L"90 300");
+
+    ASSERT_TRUE(ClickPoint(2000, 0));
+    ASSERT_TRUE(ClickPoint(2000, 2000));
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Members("ZrdAlone").size(), 1u) << "the draw went on with its first two points";
+}
+
+// A text standing in a picker's box whose edit was never finished is not the end shape: the
+// panel keeps and saves the preset the picker holds ("90 300,90 200" of preset 3).
+TEST_F(AloneFormOnScreen, AnEndShapeTypedButNotFinishedIsNotSaved) {
+    Pickers pickers;
+    EnumChildWindows(panel_, CollectCombos, reinterpret_cast<LPARAM>(&pickers));
+    ASSERT_EQ(pickers.combos.size(), 2u);
+    const HWND start = pickers.combos[0];
+    SendMessageW(start, CB_SETCURSEL, 3, 0);
+    SendMessageW(GetParent(start), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(start), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(start));
+    viewtest::Pump();
+    const HWND box = PickerBox(start);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(WindowText(box), L"90 300,90 200");
+    SetWindowTextW(box, L"90 250");
+    viewtest::Pump();
+
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    const std::string saved = SettingsText();
+    EXPECT_NE(saved.find("90 300,90 200"), std::string::npos);
+    EXPECT_EQ(saved.find("90 250"), std::string::npos);
+}
+
 // The picker's "编辑" button: the child of the picker beside its combo box with that caption.
 HWND PickerEditButton(HWND combo) {
     for (HWND child = GetWindow(GetParent(combo), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))

@@ -115,6 +115,22 @@ TEST(BeamPictureValues, SteelColumnMarksConnectTheirBarsOneByOne)
     }
 }
 
+TEST(BeamPictureValues, TheSteelColumnDistanceIsHeldWithin0To200)
+{
+    // Unlike the other numbers, a negative distance is not ignored but taken as 0.
+    struct Case {
+        const wchar_t* entry;
+        int stored;
+    };
+    for (const Case c : {Case{L"150", 150}, Case{L"250", 200}, Case{L"-30", 0}, Case{L"200", 200}}) {
+        BeamSettings s;
+        s.steelColumnDistance = 80;
+        BeamPictureValues values(&s, nullptr, nullptr);
+        values.Set(220, 5, c.entry);
+        EXPECT_EQ(s.steelColumnDistance, c.stored) << static_cast<const void*>(c.entry);
+    }
+}
+
 TEST(BeamPictureValues, NegativeCoverEntriesAreIgnored)
 {
     BeamSettings s;

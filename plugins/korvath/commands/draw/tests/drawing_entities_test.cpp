@@ -54,22 +54,32 @@ TEST(DrawingEntities, FiltersGoByTheItemsTag) {
     EXPECT_FALSE(IsDrawingTextEntity(nullptr));
 }
 
-TEST(DrawingEntities, TextsAreJoinedLineByLineAndCutAt599Characters) {
+TEST(DrawingEntities, TextsAreJoinedLineByLineEachCutAt600Characters) {
     Items items;
     items.Add(std::make_unique<sys::CadText>(L"KL1(2) 300x600", -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
     items.Add(std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(1, 0)));
     items.Add(std::make_unique<sys::CadText>(L"C8@100/200(2)", -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
     std::wstring joined;
+    // 14 + 2 + 13 + 2 characters.
     EXPECT_EQ(JoinCadTexts(items.Result(), &joined), 31);
     EXPECT_EQ(joined, L"KL1(2) 300x600\r\nC8@100/200(2)\r\n");
 
+    // Five texts of 400: each with its line end is 402, under the bound, so all five stay:
+    // 5 x 402 = 2010. A text of 700 with its line end (702) is cut to 600, the line end with it.
     const std::wstring longText(400, L'A');
     Items many;
     for (int i = 0; i < 5; ++i)
         many.Add(
             std::make_unique<sys::CadText>(longText.c_str(), -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
-    EXPECT_EQ(JoinCadTexts(many.Result(), &joined), 599);
-    EXPECT_EQ(joined.size(), 599u);
+    EXPECT_EQ(JoinCadTexts(many.Result(), &joined), 2010);
+    EXPECT_EQ(joined.substr(2008), L"\r\n");
+    const std::wstring longer(700, L'B');
+    Items one;
+    one.Add(std::make_unique<sys::CadText>(longer.c_str(), -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
+    one.Add(std::make_unique<sys::CadText>(L"KL2", -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
+    // 600 + 3 + 2.
+    EXPECT_EQ(JoinCadTexts(one.Result(), &joined), 605);
+    EXPECT_EQ(joined, std::wstring(600, L'B') + L"KL2\r\n");
 }
 
 TEST(DrawingEntities, SegmentsOfLinesAndPolylines) {
@@ -92,6 +102,19 @@ TEST(DrawingEntities, SegmentsOfLinesAndPolylines) {
         std::vector<sys::Segment2d> segments;
         CollectCadSegments(items.Result(), &segments);
         EXPECT_EQ(segments.size(), c.segments) << c.what;
+    }
+    // A closed square's first edge is its closing one, from the last vertex back to the first.
+    {
+        Items items;
+        items.Add(Poly({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, true));
+        std::vector<sys::Segment2d> segments;
+        CollectCadSegments(items.Result(), &segments);
+        ASSERT_EQ(segments.size(), 4u);
+        EXPECT_EQ(segments[0].start.y, 1000);
+        EXPECT_EQ(segments[0].start.x, 0);
+        EXPECT_EQ(segments[0].end.y, 0);
+        EXPECT_EQ(segments[1].end.x, 1000);
+        EXPECT_EQ(segments[3].end.y, 1000);
     }
     // A circle drawn as a closed polyline of two half-circle arcs (bulge 1, either way round)
     // is no line; the same two vertices with a flatter arc give their chord.

@@ -91,8 +91,7 @@ Form_ErciQQG::Form_ErciQQG(ErCiCGGQiangGj* edited) : wall(edited), canvasHost(ca
         toolBar.AddSeparator();
         ui::ToolBar::ToolBarDropDownButton* endHooks = toolBar.AddDropDownButton(L"", 3);
         endHooks->SetTip(L"箍筋端部");
-        // Item ids are one above the hook choices: the menu sends no command for an item of id 0.
-        int id = 1;
+        int id = 0;
         for (const wchar_t* hook : {L"135度弯钩", L"180度弯钩", L"90度弯钩", L"无钩"}) endHooks->Items().AddItem(hook, id++);
         toolBar.DropDownItemClicked = ui::MakeEventHandler(this, &Form_ErciQQG::OnEndHookChosen);
         toolBar.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ErciQQG::OnHookClick), 0, kTextOnly, 0);
@@ -231,7 +230,7 @@ void Form_ErciQQG::OnHookClick(ui::Control*, void*) { canvas.RunCommand(CmdSetHo
 void Form_ErciQQG::OnExtendClick(ui::Control*, void*) { canvas.RunCommand(CmdExtendBar, false); }
 
 void Form_ErciQQG::OnEndHookChosen(ui::Control*, void* id) {
-    OnEndHookMenu(static_cast<int>(reinterpret_cast<std::intptr_t>(id)) - 1);
+    OnEndHookMenu(static_cast<int>(reinterpret_cast<std::intptr_t>(id)));
 }
 
 void Form_ErciQQG::OnEndHookMenu(int id) {

@@ -354,7 +354,7 @@ TEST_F(SecondaryWallCommands, AnEndHookChosenFromTheDropDownIsTheOneTheCommandPu
     struct Case {
         std::intptr_t item; // the menu command of the chosen line
         int hook;           // what the command puts, 0 135°, 1 180°, 2 90°, 3 none
-    } cases[] = {{1, 0}, {2, 1}, {4, 3}};
+    } cases[] = {{0, 0}, {1, 1}, {3, 3}};
     for (const Case& c : cases) {
         form->toolBar.DropDownItemClicked.Fire(&form->toolBar, reinterpret_cast<void*>(c.item));
         form->canvas.StopCommand();

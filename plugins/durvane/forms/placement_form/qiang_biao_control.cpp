@@ -21,7 +21,9 @@ namespace durvane {
 
 namespace {
 
-// The type clicked last, for the command thread.
+// The row clicked last, copied on the UI thread: the command thread places from this copy
+// instead of reading the tree's selection, whose window belongs to the UI thread (reading it
+// from there would race with the next click).
 WallTableRow& ClickedRow() {
     static WallTableRow row;
     return row;
@@ -96,6 +98,7 @@ QiangBiao_Control::QiangBiao_Control() {
     toolbar.SetFont(kFormFont, 14);
     tree.SetFont(kFormFont, 12);
     tree.SetItemHeightScale(1.2f);
+    toolbar.SetBounds(0, 0, 400, 24);
     toolbar.SetImageSize(24, 24);
     toolbar.AddButton(L"", ui::MakeEventHandler(this, &QiangBiao_Control::OnOrderBySequence), 0, kImageOnly, 0)
         ->SetTip(L"按顺序排列");
@@ -106,8 +109,10 @@ QiangBiao_Control::QiangBiao_Control() {
     toolbar.AddButton(L"拾取墙表", ui::MakeEventHandler(this, &QiangBiao_Control::OnPickTable), -1, kTextOnly, 0);
     toolbar.AddButton(L"编辑墙表", ui::MakeEventHandler(this, &QiangBiao_Control::OnEditTable), -1, kTextOnly, 0);
     tree.ItemClick = ui::MakeEventHandler(this, &QiangBiao_Control::OnTreeClick);
-    AddChild(&toolbar);
-    AddChild(&tree);
+    container.Resize = ui::MakeEventHandler(this, &QiangBiao_Control::LayoutContainer);
+    container.AddChild(&toolbar);
+    container.AddChild(&tree);
+    AddChild(&container);
 }
 
 void QiangBiao_Control::Insert(HTREEITEM parent, WallTableRow* row) {
@@ -176,8 +181,14 @@ void QiangBiao_Control::OnEditTable(ui::Control*, void*) {
 QiangBiao_Control::~QiangBiao_Control() = default;
 
 void QiangBiao_Control::OnSize(int width, int height) {
+    container.SetBounds(0, 0, width, height);
+}
+
+void QiangBiao_Control::LayoutContainer(ui::Control*, void* args) {
+    const auto* size = static_cast<const ui::SizeEventArgs*>(args);
+    if (size == nullptr) return;
     const int bar = toolbar.Hwnd() != nullptr ? toolbar.LayoutInParent() : 0;
-    tree.SetBounds(0, bar, width, height - bar);
+    tree.SetBounds(0, bar, size->width, size->height - bar);
 }
 
 void QiangBiao_Control::RefreshTree() {

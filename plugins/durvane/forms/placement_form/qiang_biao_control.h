@@ -39,10 +39,14 @@ public:
 
     ui::ToolBar toolbar;
     ui::TreeView tree;
+    // The page's only child: it holds the toolbar and the tree and lays them out itself.
+    ui::Control container;
     // What the tree lists, by item, while it lists it.
     std::vector<WallTableRow*> listed;
 
 private:
+    // The container's Resize handler: the toolbar across the top, the tree below it.
+    void LayoutContainer(ui::Control* sender, void* args);
     void Insert(HTREEITEM parent, WallTableRow* row);
     // Groups of consecutive rows alike by `same`, each under a root item "<label> 共<n>个".
     template <typename Same, typename Label> void ListGroups(std::vector<WallTableRow*> rows, Same same, Label label);

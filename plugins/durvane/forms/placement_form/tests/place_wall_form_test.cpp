@@ -1,7 +1,9 @@
 // The placement form as the side pane shows it: caption, tabs and visible pages by edition, the
-// switch between tabs, the wall types of the current floor in the wall-table tree, the typed
-// values that survive the form's window, and the one instance the button makes.
+// switch between tabs, the wall-table page laid out by its one container, the wall types of the
+// current floor in the wall-table tree, the typed values that survive the form's window, and
+// the one instance the button makes.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,43 @@ TEST_F(PlaceWallForm, TheTreeListsTheTypesThatReachIntoTheFloor) {
     EXPECT_EQ(form.wallTable.listed[0]->name, L"Q2");
     EXPECT_EQ(WallTypeItemText(*form.wallTable.listed[0]), L"Q2 250 2.000～4.000");
     EXPECT_EQ(WallTypeItemText(*form.wallTable.listed[1]), L"Q3 200 基础～顶");
+}
+
+// A child's rectangle in its parent's client coordinates.
+RECT InParent(HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+void ExpectRect(const RECT& r, int left, int top, int right, int bottom) {
+    EXPECT_EQ(r.left, left);
+    EXPECT_EQ(r.top, top);
+    EXPECT_EQ(r.right, right);
+    EXPECT_EQ(r.bottom, bottom);
+}
+
+// The wall-table page holds one container, which lays the toolbar and the tree out whenever the
+// page is resized: the bar across the top at the page's width, the tree in the rest.
+TEST_F(PlaceWallForm, TheWallTablePageIsOneContainerThatLaysOutTheBarAndTheTree) {
+    QiangBiao_Control& page = Shown().wallTable;
+    ASSERT_EQ(page.Children(), (std::vector<ui::Control*>{&page.container}));
+    ASSERT_EQ(page.container.Children(), (std::vector<ui::Control*>{&page.toolbar, &page.tree}));
+    ASSERT_NE(page.container.Hwnd(), nullptr);
+    EXPECT_EQ(GetParent(page.container.Hwnd()), page.Hwnd());
+    EXPECT_EQ(GetParent(page.toolbar.Hwnd()), page.container.Hwnd());
+    EXPECT_EQ(GetParent(page.tree.Hwnd()), page.container.Hwnd());
+    for (const SIZE size : {SIZE{300, 500}, SIZE{260, 420}}) {
+        page.SetBounds(0, 0, size.cx, size.cy);
+        RECT client{};
+        GetClientRect(page.Hwnd(), &client);
+        ExpectRect(InParent(page.container.Hwnd()), 0, 0, client.right, client.bottom);
+        const int bar = page.toolbar.BarHeight();
+        ASSERT_GT(bar, 0);
+        ExpectRect(InParent(page.toolbar.Hwnd()), 0, 0, client.right, bar);
+        ExpectRect(InParent(page.tree.Hwnd()), 0, bar, client.right, client.bottom);
+    }
 }
 
 TEST_F(PlaceWallForm, OneInstanceWhoseTypedValuesOutliveItsWindow) {

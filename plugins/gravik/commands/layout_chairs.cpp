@@ -113,7 +113,6 @@ void LayoutChairs() {
     for (;;) {
         const SlabLayoutSettings& settings = ModuleSlabLayoutSettings();
         const bool full = settings.fullLayout;
-        Host()->ShowPrompt(full ? L"?选取板模型" : L"?选取板模型、盖筋、温度筋");
         sys::PromptEntitysResult picked;
         editor->GetEntities(picked, full ? L"选取板模型" : L"选取板模型、盖筋、温度筋", full ? kLayoutChairsSlabsOnly : kSlabsAndBars);
         if (picked.Status() != kPicked) return;

@@ -33,6 +33,12 @@ constexpr int kTextCapacity = 30;
 constexpr const wchar_t* kFont = L"宋体";
 constexpr int kFontPoints = 12;
 
+// The chair layout's selection, named once when the button starts it rather than at every
+// repeated pick.
+const wchar_t* ChairLayoutPrompt() {
+    return ModuleSlabLayoutSettings().fullLayout ? L"?选取板模型" : L"?选取板模型、盖筋、温度筋";
+}
+
 std::unique_ptr<BanForm>& PanelSlot() {
     static std::unique_ptr<BanForm> panel;
     return panel;
@@ -84,9 +90,10 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
     grid_.SetText(L"网格显示");
     Place(grid_, 210, 55, 70, 28);
     const auto add = [this](const wchar_t* caption, int x, int y, int w, int h, bool shown,
-                            sys::CommandFunction run, bool reads, const wchar_t* hint) {
+                            sys::CommandFunction run, bool reads, const wchar_t* hint,
+                            const wchar_t* (*before)() = nullptr) {
         ZButtonBan& button = AddButton(caption, x, y, w, h, shown);
-        if (shown) commands_.push_back({caption, &button, run, reads, hint});
+        if (shown) commands_.push_back({caption, &button, run, reads, hint, before});
     };
     add(L"绘制板", 45, 96, 75, 28, true, DrawSlabs, true, L"绘制多边形，如果对角线2点绘制矩形。");
     add(L"点布", 125, 96, 75, 28, true, PlaceSlabAtPoint, true, L"如果布置不上改用绘制。");
@@ -115,7 +122,8 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
         Place(startDistance_, 98, 370, 60, 24);
         AddLabel(L"高度扣减", 45, 406, 50, 28);
         Place(heightDeduction_, 98, 408, 60, 24);
-        add(L"计算马凳", 168, 406, 75, 28, true, LayoutChairs, true, L"面筋如果不是通长并且没有温度筋，就不要勾选满布。");
+        add(L"计算马凳", 168, 406, 75, 28, true, LayoutChairs, true, L"面筋如果不是通长并且没有温度筋，就不要勾选满布。",
+            ChairLayoutPrompt);
     }
     for (ui::Control* box : {static_cast<ui::Control*>(&number_), static_cast<ui::Control*>(&elevation_),
                              static_cast<ui::Control*>(&thickness_), static_cast<ui::Control*>(&openingSize_),
@@ -307,6 +315,7 @@ void BanForm::OnButton(ui::Control* sender, void*) {
     for (const Command& c : commands_) {
         if (c.button != sender) continue;
         if (c.readsValues && !ReadLayoutValues()) return;
+        if (c.before != nullptr) sys::ShowHostPrompt(c.before());
         document->RunCommand(c.run);
         if (c.hint != nullptr) sys::ShowHostPrompt(c.hint);
         return;

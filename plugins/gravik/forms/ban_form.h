@@ -65,6 +65,8 @@ private:
         sys::CommandFunction run;
         bool readsValues;
         const wchar_t* hint;
+        // The prompt shown before the start, from the values just read; null for none.
+        const wchar_t* (*before)();
     };
 
     void Place(ui::Control& control, int x, int y, int width, int height);

@@ -92,7 +92,7 @@ TEST_F(ChairLayout, FullLayoutGivesEachPickedSlabAGroupAndAgainOnTheNextPick) {
     host.editor.selections.push_back({slab});
     Run({slab}, true);
     EXPECT_EQ(host.editor.prompts.front(), L"选取板模型");
-    EXPECT_EQ(host.app.prompts.front(), L"?选取板模型");
+    EXPECT_TRUE(host.app.prompts.empty()) << "the panel's button names the selection once, not each pick";
     EXPECT_EQ(host.editor.prompts.size(), 3U) << "the command repeats until a selection is cancelled";
     const auto chairs = Chairs();
     ASSERT_EQ(chairs.size(), 2U);
@@ -106,7 +106,7 @@ TEST_F(ChairLayout, BarsEnteringFromEveryEdgeShrinkTheExclusionOutline) {
     Run({slab, TopBar(kFromLeft), TopBar(kFromRight), Group(StubBarGroup::TopDesc, 2, kFromBottom), TopBar(kFromTop)},
         false);
     EXPECT_EQ(host.editor.prompts.front(), L"选取板模型、盖筋、温度筋");
-    EXPECT_EQ(host.app.prompts.front(), L"?选取板模型、盖筋、温度筋");
+    EXPECT_TRUE(host.app.prompts.empty());
     const auto chairs = Chairs();
     ASSERT_EQ(chairs.size(), 1U);
     ExpectOutline(chairs[0]->exclusion, {{4800, 1200}, {4800, 2800}, {1200, 2800}, {1200, 1200}});

@@ -63,13 +63,20 @@ void Form_QGangJin::SplitWallBars() {
     std::vector<std::vector<sys::PolyVertex>> outlines;
     for (std::size_t i = 0; i < n; ++i) outlines.push_back(SegmentOutline(*wall, static_cast<int>(i)));
 
+    // A vertical bar goes by the segment's outline pieces, which leave out the columns that cut
+    // it, rather than by the band of its thickness.
+    const auto inPieces = [&](std::size_t i, const sys::Point2d& p) {
+        const std::vector<WallLoopVertices>& loops = wall->segments[i].loops;
+        return std::any_of(loops.begin(), loops.end(),
+                           [&](const WallLoopVertices& loop) { return loop.size() >= 3 && HoldsNear(loop, p); });
+    };
     for (std::uint64_t id : wall->verticalBars) {
         const auto* bar = dynamic_cast<const CQiang_LiJin*>(database->GetObject(id));
         if (bar == nullptr) continue;
         for (std::size_t r = 0; r < bar->points.size(); ++r) {
             const sys::Point2d p(bar->points[r].bottom.x, bar->points[r].bottom.y);
             for (std::size_t i = 0; i < n; ++i) {
-                if (!HoldsNear(outlines[i], p)) continue;
+                if (!inPieces(i, p)) continue;
                 verticalBars[i].emplace_back(bar->CopyWithPoint(nullptr, static_cast<int>(r)));
                 break;
             }

@@ -1,9 +1,9 @@
 // The wall rebar editing form without a window: the wall's bars split into one-position copies
-// by segment, what the elevation collects of the current segment and row and groups, the
-// horizontal copies taken by the elevation and given back, the closing question after edits
-// (No leaves the wall as it was, Yes writes the copies back and locks the wall), the partners
-// above moved onto the edited ends beyond 10 mm and dowels under a hooked top, and the wall's
-// double click reaching the form.
+// by segment (vertical bars by the segments' outline pieces), what the elevation collects of the
+// current segment and row and groups, the horizontal copies taken by the elevation and given
+// back, the closing question after edits (No leaves the wall as it was, Yes writes the copies
+// back and locks the wall), the partners above moved onto the edited ends beyond 10 mm and
+// dowels under a hooked top, and the wall's double click reaching the form.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -121,6 +121,43 @@ TEST_F(WallRebarEditor, EveryBarPositionIsCopiedToTheFirstSegmentHoldingItOrDrop
     EXPECT_TRUE(form.horizontalBars[1].empty());
     EXPECT_EQ(form.horizontalBars[0][0]->RunIndices(0), std::vector<std::int32_t>{100});
     EXPECT_EQ(form.horizontalBars[0][1]->RunIndices(0), std::vector<std::int32_t>{300});
+}
+
+// Segment 0 cut by a column standing on it from x 1000 to 1400: two pieces, the second ending at
+// x 2900 where segment 1's piece takes the corner. The band of segment 0's thickness runs on
+// through the column and the corner (x -100 .. 3100); the pieces decide.
+TEST_F(WallRebarEditor, VerticalBarsGoByTheSegmentsPiecesNotByItsBand) {
+    const auto box = [](double x0, double y0, double x1, double y1) {
+        return WallLoopVertices{sys::PolyVertex(sys::Point2d(x0, y0), 0), sys::PolyVertex(sys::Point2d(x1, y0), 0),
+                                sys::PolyVertex(sys::Point2d(x1, y1), 0), sys::PolyVertex(sys::Point2d(x0, y1), 0)};
+    };
+    wall->segments[0].loops = {box(0, -100, 1000, 100), box(1400, -100, 2900, 100)};
+    wall->segments[1].loops = {box(2900, -100, 3100, 2000)};
+    struct Case {
+        sys::Point2d at;
+        int segment; // -1: dropped
+    };
+    const Case cases[] = {
+        {{500, 0}, 0},       // the first piece
+        {{2000, 50}, 0},     // the second piece
+        {{1399.5, 0}, 0},    // 0.5 into the column, 1 mm along a diagonal in the second piece
+        {{1200, 0}, -1},     // inside the column: in the band, in no piece
+        {{3000, 0}, 1},      // the corner: in segment 0's band, in segment 1's piece
+        {{2899.5, 99.5}, 0}, // on the second piece's corner side, first in segment order
+    };
+    std::vector<QiangBarPoint> points;
+    for (const Case& c : cases) points.push_back(At(c.at.x, c.at.y));
+    AddVertical(points);
+    Form_QGangJin form(wall);
+    ASSERT_EQ(form.verticalBars.size(), 2u);
+    std::vector<std::vector<double>> xs(2);
+    for (std::size_t s = 0; s < 2; ++s)
+        for (const auto& copy : form.verticalBars[s]) xs[s].push_back(copy->points[0].bottom.x);
+    std::vector<std::vector<double>> want(2);
+    for (const Case& c : cases)
+        if (c.segment >= 0) want[static_cast<std::size_t>(c.segment)].push_back(c.at.x);
+    EXPECT_EQ(xs[0], want[0]);
+    EXPECT_EQ(xs[1], want[1]);
 }
 
 TEST_F(WallRebarEditor, TheElevationCollectsTheBarsOfTheShownSegmentAndRowOnly) {

@@ -186,15 +186,15 @@ void CmdQiangSpJinReCal() {
         sys::PromptEntitysResult selection;
         editor->GetEntities(selection, L"选择重算水平筋的墙", kWallFilter);
         std::vector<sys::PartitionEdge> edges;
-        // The document answers the floor's erased flag; the edges are what it puts in the list.
+        // The document answers the floor's erased flag; the edges are what it puts in the list,
+        // handed on as they are, none too.
         document->GetPartitionEdges(database->CurrentFloorId(), &edges);
-        const bool withEdges = !edges.empty();
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) return;
         for (std::uint64_t id : selection.Ids()) {
             auto* wall = dynamic_cast<CQiangGouJian*>(transaction->GetObject(id, true));
             if (wall == nullptr || wall->IsLocked()) continue;
-            wall->RecomputeHorizontalBars(transaction, withEdges ? &edges : nullptr);
+            wall->RecomputeHorizontalBars(transaction, &edges);
         }
         // Committed also for an empty selection, which then ends the command.
         transaction->Commit();

@@ -140,9 +140,10 @@ public:
     void SetVerticalBars(std::vector<std::unique_ptr<CQiang_LiJin>>& bars, sys::Transaction* transaction);
     void ClearHorizontalBars(sys::Transaction* transaction);
     // 水平筋重算 on this wall: the segments rebuilt, the horizontal bars computed anew from the
-    // segment layouts and a vertical layout made only to feed them (reconnect distance 30, stamp
-    // 0; the stored vertical bars stay), the old horizontal bars replaced by the new ones joined
-    // per segment, and the labels placed. Nothing for a locked wall or without a transaction.
+    // segment layouts and each segment's extent, filled by its vertical bar records laid out and
+    // connected only for it (reconnect distance 30, stamp 0; the stored vertical bars and the
+    // foundation thickness stay), the old horizontal bars replaced by the new ones joined per
+    // segment, and the labels placed. Nothing for a locked wall or without a transaction.
     void RecomputeHorizontalBars(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges);
     // The collection, listing only the bars with a sample in the partition given (all with
     // none): ordinary bars first, dowels after them.

@@ -1,6 +1,7 @@
 // The wall as a rebar owner: its calculation in the host's batch (the driver of the bar
 // generation, which replaces all of the wall's bars or none), the collection of its bars for
 // the rebar list, clearing, label, lock and concrete grade.
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/bar_positions.h"
 #include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/wall_bar_generation.h"
@@ -173,11 +175,29 @@ void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
     WallBarGeneration& engine = ActiveWallBarGeneration();
     std::vector<WallSegmentLayout> first, second;
     ComputeSegmentLayouts(*this, engine, first, second);
-    // The vertical layout only feeds the horizontal bars: its bars are dropped.
-    WallBarGroups vertical, strengthening;
-    std::vector<VerticalSummary> summary;
+    // Each segment's vertical bar records are laid out and connected only to fill its extent,
+    // which the horizontal bars take their levels and dowels from; the records are dropped and
+    // the stored vertical bars, like the foundation thickness, stay as they are.
     constexpr std::int32_t kReconnectDistance = 30;
-    engine.BuildVerticalBars(*this, 0, kReconnectDistance, first, second, vertical, strengthening, summary);
+    const int rowsLaid = std::min(RowCount(), 9);
+    std::vector<VerticalSummary> summary;
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        SegmentBarRange extent;
+        extent.FoundationDepth = foundationThickness;
+        BarRowLines rows;
+        VerticalBarRows(*this, static_cast<int>(k), rows, 9);
+        if (rowsLaid >= 1 && !rows[0].empty() && !rows[static_cast<std::size_t>(rowsLaid - 1)].empty()) {
+            const BarRowLine& near = rows[0];
+            const BarRowLine& far = rows[static_cast<std::size_t>(rowsLaid - 1)];
+            const BarZoneCorners corners{far.front().point, near.front().point, near.back().point, far.back().point};
+            VerticalBarRecords records;
+            for (int l = 0; l < rowsLaid; ++l)
+                MakeRowBarRecords(*this, rows[static_cast<std::size_t>(l)], l, static_cast<int>(k), first[k].kind,
+                                  second[k].kind, corners, records);
+            engine.ConnectSegmentVerticalBars(*this, 0, static_cast<int>(k), kReconnectDistance, extent, records);
+        }
+        summary.push_back(SummaryOfExtent(extent));
+    }
     std::vector<HorizontalLayout> layout;
     engine.BuildHorizontalLayout(*this, first, second, layout);
     HorizontalBarGroups horizontal;

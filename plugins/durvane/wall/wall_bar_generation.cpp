@@ -18,6 +18,17 @@ WallBarGeneration*& ModuleEngine() {
 
 } // namespace
 
+VerticalSummary SummaryOfExtent(const SegmentBarRange& extent) {
+    VerticalSummary s;
+    s.foundationThickness = extent.FoundationDepth;
+    s.height = extent.TopLevel - extent.BottomLevel;
+    s.dowelDepth = extent.DowelDepth;
+    s.bottomLevel = extent.BottomLevel;
+    s.topLevel = extent.TopLevel;
+    s.waterStopLevel = extent.WaterStopLevel;
+    return s;
+}
+
 WallBarGeneration& ActiveWallBarGeneration() {
     if (WallBarGeneration* installed = Installed()) return *installed;
     if (WallBarGeneration* engine = ModuleEngine()) return *engine;

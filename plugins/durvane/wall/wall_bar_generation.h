@@ -14,6 +14,7 @@
 #include "plugins/durvane/bars/qiang_bar_records.h"
 #include "plugins/durvane/bars/wall_bar.h"
 #include "plugins/durvane/vertbars/segment_end_conditions.h"
+#include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 
 namespace sys {
@@ -44,6 +45,10 @@ struct VerticalSummary {
 // Per segment: the horizontal rows the engine lays out (empty until it lands).
 struct HorizontalLayout {};
 
+// The summary the horizontal bars take from a segment's extent: its support depth, levels,
+// height and water stop.
+VerticalSummary SummaryOfExtent(const SegmentBarRange& extent);
+
 using WallBarList = std::vector<std::unique_ptr<WallBar>>;
 using WallBarGroups = std::vector<WallBarList>;
 using HorizontalBarGroup = std::vector<std::unique_ptr<CQiang_SPGangJin>>;
@@ -65,6 +70,11 @@ public:
                                    std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>& second,
                                    WallBarGroups& vertical, WallBarGroups& strengthening,
                                    std::vector<VerticalSummary>& summary) = 0;
+    // Connects one segment's vertical bar records with the walls below and above within the
+    // reconnect distance and fills the segment's extent from what they stand on.
+    virtual void ConnectSegmentVerticalBars(CQiangGouJian& wall, int stamp, int segment,
+                                            std::int32_t reconnectDistance, SegmentBarRange& extent,
+                                            VerticalBarRecords& records) = 0;
     virtual void BuildHorizontalLayout(CQiangGouJian& wall, std::vector<WallSegmentLayout>& first,
                                        std::vector<WallSegmentLayout>& second,
                                        std::vector<HorizontalLayout>& layout) = 0;

@@ -61,17 +61,12 @@ public:
         std::vector<SegmentBarRange> ranges;
         GenerateVerticalBars(wall, stamp, reconnect, starts, ends, vertical, strengthening, ranges);
         summary.clear();
-        for (const SegmentBarRange& range : ranges) {
-            VerticalSummary s;
-            s.foundationThickness = range.FoundationDepth;
-            s.height = range.TopLevel - range.BottomLevel;
-            s.dowelDepth = range.DowelDepth;
-            s.bottomLevel = range.BottomLevel;
-            s.topLevel = range.TopLevel;
-            s.waterStopLevel = range.WaterStopLevel;
-            summary.push_back(s);
-        }
+        for (const SegmentBarRange& range : ranges) summary.push_back(SummaryOfExtent(range));
         summary.resize(first.size());
+    }
+    void ConnectSegmentVerticalBars(CQiangGouJian& wall, int stamp, int segment, std::int32_t reconnect,
+                                    SegmentBarRange& extent, VerticalBarRecords& records) override {
+        FinishSegmentVerticalBars(wall, stamp, segment, reconnect, extent, records);
     }
     void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>&,
                                std::vector<HorizontalLayout>& layout) override {

@@ -1,8 +1,10 @@
 // The bar commands over a database, driven by scripted prompts: 墙拉通 rebuilds the selected
-// walls' vertical bars in one transaction, runs lap joints through and keeps kind 7.
+// walls' vertical bars in one transaction, runs lap joints through and keeps kind 7; 水平筋重算
+// replaces the horizontal bars by those the full calculation makes, leaving the vertical bars.
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/tests/support_stub.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/wall_bar_generation.h"
 #include "plugins/korvath/common/tests/null_editor.h"
@@ -43,7 +46,8 @@ public:
 };
 
 // An engine that lays one C20 bar and one horizontal bar per segment and notes the reconnect
-// distance and stamp it was given and the label placements asked of it.
+// distances and stamps it was given (of the whole vertical layout and of one segment's
+// connection) and the label placements asked of it.
 class RelayingEngine final : public WallBarGeneration {
 public:
     std::vector<std::int32_t> distances;
@@ -70,6 +74,12 @@ public:
             vertical.emplace_back();
             vertical.back().push_back(std::move(bar));
         }
+    }
+    // The horizontal bars' recomputation connects each segment's records only for its extent.
+    void ConnectSegmentVerticalBars(CQiangGouJian&, int stamp, int, std::int32_t distance, SegmentBarRange&,
+                                    VerticalBarRecords&) override {
+        distances.push_back(distance);
+        stamps.push_back(stamp);
     }
     void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>&, std::vector<WallSegmentLayout>&,
                                std::vector<HorizontalLayout>&) override {}
@@ -265,7 +275,8 @@ TEST_F(WallBarCommands, RecomputingHorizontalBarsReplacesThemAndLeavesTheVertica
     EXPECT_EQ(engine.distances, (std::vector<std::int32_t>{30})) << "30, not the setting; the locked wall left";
     EXPECT_EQ(engine.stamps, (std::vector<int>{0}));
     EXPECT_EQ(engine.labelCalls, 2) << "the dowels' labels, then the ordinary bars'";
-    EXPECT_EQ(engine.edgesGiven, nullptr) << "the document gives no partition edges";
+    ASSERT_NE(engine.edgesGiven, nullptr) << "the document's list is handed on, also when it gives none";
+    EXPECT_EQ(engine.edgeCount, 0u);
     EXPECT_EQ(Wall(id).verticalBars, vertical) << "the vertical bars stay";
     ASSERT_EQ(Wall(id).horizontalBars.size(), 1u);
     EXPECT_NE(Wall(id).horizontalBars[0].barId, oldHorizontal);
@@ -418,6 +429,117 @@ TEST_F(WallBarCommands, AStubFormulaRaisesTheBottomsAndAFormulaThatFailsChangesN
     CmdQiangModifyZC();
     EXPECT_EQ(host.database.commits, commits) << "no transaction for a formula that fails";
     EXPECT_EQ(Bars(id).front()->points[0].bottom.z, 100);
+}
+
+// What a stored horizontal bar is: dowel or not, notation, runs with their paths and levels,
+// the legs at both ends and the joints.
+std::wstring Describe(const CQiang_SPGangJin& bar) {
+    std::wstring out = bar.isDowel ? L"dowel " : L"bar ";
+    wchar_t notation[32] = {};
+    bar.spec.Format(notation, true);
+    out += notation;
+    for (const QiangBarRun& run : bar.runs) {
+        out += L" run";
+        for (const QiangBarVertex& v : run.path)
+            out += L" (" + std::to_wstring(v.point.x) + L"," + std::to_wstring(v.point.y) + L")";
+        out += L" levels";
+        for (std::int32_t level : run.levels) out += L" " + std::to_wstring(level);
+    }
+    for (const QiangBarBend& b : bar.startBends) out += L" start " + std::to_wstring(b.length);
+    for (const QiangBarBend& b : bar.endBends) out += L" end " + std::to_wstring(b.length);
+    out += L" joints " + std::to_wstring(bar.joints.size());
+    return out;
+}
+
+// One stored horizontal bar as drawn: dowel or not, its run's path, its levels in order, the legs
+// at its two ends.
+struct HorizontalBarShape {
+    bool dowel;
+    std::vector<sys::Point2d> path;
+    std::vector<std::int32_t> levels;
+    std::int32_t startLeg, endLeg;
+};
+
+// 水平筋重算 on an L of 3000 + 3000 (axis (0, 0), (3000, 0), (3000, 3000); 200 thick, covers
+// 15, two rows of C12@200, 3000 storey) standing on a raft 600 deep under its bottom, after the
+// full calculation and after the user set its 基础厚度 to 800. By hand, 22G101:
+// - levels: the first bar 50 above the bottom, then every 200 while at most 3000 - 50: 50 ..
+//   2850, 15 levels; the rest (2950 - 2850) / 200 = 0.5 is more than half a spacing, so one more
+//   70 below the top, at 2930: 16 levels per row and leg;
+// - in the raft: the vertical bars reach 600 - 150 (bottom cover) = 450, less than their Lae,
+//   so the dowel depth is 150 + 450 = 600; below the 100 under the top A = 500 is shared at
+//   most 500 apart and by at least two: step 250, levels -100 and -350; and the two
+//   positioning bars 2 and 12 above the bottom;
+// - the outer face's bars (row line 100 - 15 = 85 outside the axis) run on around the corner
+//   through (3085, -85); the inner face's end at the corner 50 short of the far face with a
+//   15 d = 180 leg; a free wall end stops 50 short of it with a 10 d = 120 leg. So the outer
+//   bar runs (50, -85) - (3085, -85) - (3085, 2950), 3035 + 3035 = 6070 long; the inner bars
+//   (50, 85) - (3050, 85) and (2915, -50) - (2915, 2950), 3000 each.
+// Three runs of 16 ordinary levels (48 bars) and three of 4 in the raft (12 bars), as the full
+// calculation stored them; the foundation thickness the user set stays.
+TEST_F(WallBarCommands, RecomputedHorizontalBarsOfAnLAreTheFullCalculations) {
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 200;
+    made->innerCover = made->outerCover = 15;
+    made->rowCount = 2;
+    for (int r = 0; r < 2; ++r)
+        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+    for (const sys::Point2d p : {sys::Point2d(0, 0), sys::Point2d(3000, 0), sys::Point2d(3000, 3000)})
+        made->path.emplace_back(sys::PolyVertex(p), 0, 0);
+    made->RebuildSegments(false, false);
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    auto raft = std::make_unique<testing::SupportStub>("ZrdRaft", -1000, -1000, 4000, 4000);
+    raft->levels = sys::Point3d(0, -600, -600);
+    host.database.Put(std::move(raft), WallHost::kFloor);
+    const auto stored = [&] {
+        std::vector<std::wstring> out;
+        for (const HorizontalBarEntry& e : Wall(id).horizontalBars)
+            if (const auto* bar = dynamic_cast<const CQiang_SPGangJin*>(host.database.GetObject(e.barId)))
+                out.push_back(Describe(*bar));
+        return out;
+    };
+    Wall(id).ComputeRebar(&host.database, nullptr, nullptr, 77);
+    const std::vector<std::wstring> full = stored();
+    const std::vector<std::uint64_t> vertical = Wall(id).verticalBars;
+    ASSERT_FALSE(vertical.empty());
+    Wall(id).foundationThickness = 800;
+
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id}, {}), sys::PromptEntitysResult(1, L"", 0, {}, {})};
+    CmdQiangSpJinReCal();
+    EXPECT_EQ(stored(), full);
+    EXPECT_EQ(Wall(id).verticalBars, vertical);
+    EXPECT_EQ(Wall(id).foundationThickness, 800);
+
+    const std::vector<std::int32_t> ordinary = {50,   250,  450,  650,  850,  1050, 1250, 1450,
+                                                1650, 1850, 2050, 2250, 2450, 2650, 2850, 2930};
+    const std::vector<std::int32_t> inRaft = {-350, -100, 2, 12};
+    const std::vector<sys::Point2d> outer = {{50, -85}, {3085, -85}, {3085, 2950}};
+    const std::vector<sys::Point2d> innerFirst = {{50, 85}, {3050, 85}};
+    const std::vector<sys::Point2d> innerSecond = {{2915, -50}, {2915, 2950}};
+    const std::vector<HorizontalBarShape> want = {
+        {false, outer, ordinary, 120, 120},      {true, outer, inRaft, 120, 120},
+        {false, innerFirst, ordinary, 120, 180}, {true, innerFirst, inRaft, 120, 180},
+        {false, innerSecond, ordinary, 180, 120}, {true, innerSecond, inRaft, 180, 120},
+    };
+    ASSERT_EQ(Wall(id).horizontalBars.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const auto* bar =
+            dynamic_cast<const CQiang_SPGangJin*>(host.database.GetObject(Wall(id).horizontalBars[i].barId));
+        ASSERT_NE(bar, nullptr) << i;
+        EXPECT_EQ(bar->isDowel, want[i].dowel) << i;
+        ASSERT_EQ(bar->runs.size(), 1u) << i;
+        std::vector<sys::Point2d> path;
+        for (const QiangBarVertex& v : bar->runs[0].path) path.push_back(v.point);
+        EXPECT_EQ(path, want[i].path) << i;
+        std::vector<std::int32_t> levels = bar->runs[0].levels;
+        std::sort(levels.begin(), levels.end());
+        EXPECT_EQ(levels, want[i].levels) << i;
+        ASSERT_EQ(bar->startBends.size(), 1u) << i;
+        ASSERT_EQ(bar->endBends.size(), 1u) << i;
+        EXPECT_EQ(bar->startBends[0].length, want[i].startLeg) << i;
+        EXPECT_EQ(bar->endBends[0].length, want[i].endLeg) << i;
+        EXPECT_TRUE(bar->joints.empty()) << i << ": 6070 is within the 9000 stock";
+    }
 }
 
 } // namespace

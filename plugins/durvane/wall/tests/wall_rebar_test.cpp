@@ -77,6 +77,8 @@ public:
         vertical.back().push_back(std::make_unique<CountedBar>(1));
         wall.foundationThickness = 640;
     }
+    void ConnectSegmentVerticalBars(CQiangGouJian&, int, int, std::int32_t, SegmentBarRange&,
+                                    VerticalBarRecords&) override {}
     void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>&, std::vector<WallSegmentLayout>&,
                                std::vector<HorizontalLayout>&) override {
         calls.push_back("layout");

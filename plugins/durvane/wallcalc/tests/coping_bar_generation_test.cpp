@@ -31,6 +31,8 @@ public:
     void BuildVerticalBars(CQiangGouJian&, int, std::int32_t, std::vector<WallSegmentLayout>&,
                            std::vector<WallSegmentLayout>&, WallBarGroups&, WallBarGroups&,
                            std::vector<VerticalSummary>&) override {}
+    void ConnectSegmentVerticalBars(CQiangGouJian&, int, int, std::int32_t, SegmentBarRange&,
+                                    VerticalBarRecords&) override {}
     void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>&, std::vector<WallSegmentLayout>&,
                                std::vector<HorizontalLayout>&) override {}
     void BuildHorizontalBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,

@@ -67,8 +67,9 @@ void Form_QGangJin::SplitWallBars() {
     // it, rather than by the band of its thickness.
     const auto inPieces = [&](std::size_t i, const sys::Point2d& p) {
         const std::vector<WallLoopVertices>& loops = wall->segments[i].loops;
-        return std::any_of(loops.begin(), loops.end(),
-                           [&](const WallLoopVertices& loop) { return loop.size() >= 3 && HoldsNear(loop, p); });
+        return std::any_of(loops.begin(), loops.end(), [&](const WallLoopVertices& loop) {
+            return loop.size() >= 3 && HoldsNear(loop, p);
+        });
     };
     for (std::uint64_t id : wall->verticalBars) {
         const auto* bar = dynamic_cast<const CQiang_LiJin*>(database->GetObject(id));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
@@ -16,7 +17,6 @@
 #include "plugins/durvane/wall/wall_bar_generation.h"
 #include "plugins/durvane/writeback/horizontal_bar_merge.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
-#include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -189,12 +189,14 @@ void CQiangGouJian::RecomputeHorizontalBars(sys::Transaction* transaction,
         if (rowsLaid >= 1 && !rows[0].empty() && !rows[static_cast<std::size_t>(rowsLaid - 1)].empty()) {
             const BarRowLine& near = rows[0];
             const BarRowLine& far = rows[static_cast<std::size_t>(rowsLaid - 1)];
-            const BarZoneCorners corners{far.front().point, near.front().point, near.back().point, far.back().point};
+            const BarZoneCorners corners{far.front().point, near.front().point, near.back().point,
+                                         far.back().point};
             VerticalBarRecords records;
             for (int l = 0; l < rowsLaid; ++l)
-                MakeRowBarRecords(*this, rows[static_cast<std::size_t>(l)], l, static_cast<int>(k), first[k].kind,
-                                  second[k].kind, corners, records);
-            engine.ConnectSegmentVerticalBars(*this, 0, static_cast<int>(k), kReconnectDistance, extent, records);
+                MakeRowBarRecords(*this, rows[static_cast<std::size_t>(l)], l, static_cast<int>(k),
+                                  first[k].kind, second[k].kind, corners, records);
+            engine.ConnectSegmentVerticalBars(*this, 0, static_cast<int>(k), kReconnectDistance, extent,
+                                              records);
         }
         summary.push_back(SummaryOfExtent(extent));
     }

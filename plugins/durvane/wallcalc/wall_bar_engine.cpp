@@ -61,7 +61,8 @@ public:
         std::vector<SegmentBarRange> ranges;
         GenerateVerticalBars(wall, stamp, reconnect, starts, ends, vertical, strengthening, ranges);
         summary.clear();
-        for (const SegmentBarRange& range : ranges) summary.push_back(SummaryOfExtent(range));
+        for (const SegmentBarRange& range : ranges)
+            summary.push_back(SummaryOfExtent(range));
         summary.resize(first.size());
     }
     void ConnectSegmentVerticalBars(CQiangGouJian& wall, int stamp, int segment, std::int32_t reconnect,

@@ -122,8 +122,8 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
         Place(startDistance_, 98, 370, 60, 24);
         AddLabel(L"高度扣减", 45, 406, 50, 28);
         Place(heightDeduction_, 98, 408, 60, 24);
-        add(L"计算马凳", 168, 406, 75, 28, true, LayoutChairs, true, L"面筋如果不是通长并且没有温度筋，就不要勾选满布。",
-            ChairLayoutPrompt);
+        add(L"计算马凳", 168, 406, 75, 28, true, LayoutChairs, true,
+            L"面筋如果不是通长并且没有温度筋，就不要勾选满布。", ChairLayoutPrompt);
     }
     for (ui::Control* box : {static_cast<ui::Control*>(&number_), static_cast<ui::Control*>(&elevation_),
                              static_cast<ui::Control*>(&thickness_), static_cast<ui::Control*>(&openingSize_),

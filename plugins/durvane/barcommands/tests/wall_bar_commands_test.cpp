@@ -443,10 +443,13 @@ std::wstring Describe(const CQiang_SPGangJin& bar) {
         for (const QiangBarVertex& v : run.path)
             out += L" (" + std::to_wstring(v.point.x) + L"," + std::to_wstring(v.point.y) + L")";
         out += L" levels";
-        for (std::int32_t level : run.levels) out += L" " + std::to_wstring(level);
+        for (std::int32_t level : run.levels)
+            out += L" " + std::to_wstring(level);
     }
-    for (const QiangBarBend& b : bar.startBends) out += L" start " + std::to_wstring(b.length);
-    for (const QiangBarBend& b : bar.endBends) out += L" end " + std::to_wstring(b.length);
+    for (const QiangBarBend& b : bar.startBends)
+        out += L" start " + std::to_wstring(b.length);
+    for (const QiangBarBend& b : bar.endBends)
+        out += L" end " + std::to_wstring(b.length);
     out += L" joints " + std::to_wstring(bar.joints.size());
     return out;
 }
@@ -504,7 +507,8 @@ TEST_F(WallBarCommands, RecomputedHorizontalBarsOfAnLAreTheFullCalculations) {
     ASSERT_FALSE(vertical.empty());
     Wall(id).foundationThickness = 800;
 
-    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id}, {}), sys::PromptEntitysResult(1, L"", 0, {}, {})};
+    editor.script = {sys::PromptEntitysResult(1, L"", 0, {id}, {}),
+                     sys::PromptEntitysResult(1, L"", 0, {}, {})};
     CmdQiangSpJinReCal();
     EXPECT_EQ(stored(), full);
     EXPECT_EQ(Wall(id).verticalBars, vertical);
@@ -517,8 +521,8 @@ TEST_F(WallBarCommands, RecomputedHorizontalBarsOfAnLAreTheFullCalculations) {
     const std::vector<sys::Point2d> innerFirst = {{50, 85}, {3050, 85}};
     const std::vector<sys::Point2d> innerSecond = {{2915, -50}, {2915, 2950}};
     const std::vector<HorizontalBarShape> want = {
-        {false, outer, ordinary, 120, 120},      {true, outer, inRaft, 120, 120},
-        {false, innerFirst, ordinary, 120, 180}, {true, innerFirst, inRaft, 120, 180},
+        {false, outer, ordinary, 120, 120},       {true, outer, inRaft, 120, 120},
+        {false, innerFirst, ordinary, 120, 180},  {true, innerFirst, inRaft, 120, 180},
         {false, innerSecond, ordinary, 180, 120}, {true, innerSecond, inRaft, 180, 120},
     };
     ASSERT_EQ(Wall(id).horizontalBars.size(), want.size());
@@ -529,7 +533,8 @@ TEST_F(WallBarCommands, RecomputedHorizontalBarsOfAnLAreTheFullCalculations) {
         EXPECT_EQ(bar->isDowel, want[i].dowel) << i;
         ASSERT_EQ(bar->runs.size(), 1u) << i;
         std::vector<sys::Point2d> path;
-        for (const QiangBarVertex& v : bar->runs[0].path) path.push_back(v.point);
+        for (const QiangBarVertex& v : bar->runs[0].path)
+            path.push_back(v.point);
         EXPECT_EQ(path, want[i].path) << i;
         std::vector<std::int32_t> levels = bar->runs[0].levels;
         std::sort(levels.begin(), levels.end());

@@ -128,8 +128,9 @@ TEST_F(WallRebarEditor, EveryBarPositionIsCopiedToTheFirstSegmentHoldingItOrDrop
 // through the column and the corner (x -100 .. 3100); the pieces decide.
 TEST_F(WallRebarEditor, VerticalBarsGoByTheSegmentsPiecesNotByItsBand) {
     const auto box = [](double x0, double y0, double x1, double y1) {
-        return WallLoopVertices{sys::PolyVertex(sys::Point2d(x0, y0), 0), sys::PolyVertex(sys::Point2d(x1, y0), 0),
-                                sys::PolyVertex(sys::Point2d(x1, y1), 0), sys::PolyVertex(sys::Point2d(x0, y1), 0)};
+        return WallLoopVertices{
+            sys::PolyVertex(sys::Point2d(x0, y0), 0), sys::PolyVertex(sys::Point2d(x1, y0), 0),
+            sys::PolyVertex(sys::Point2d(x1, y1), 0), sys::PolyVertex(sys::Point2d(x0, y1), 0)};
     };
     wall->segments[0].loops = {box(0, -100, 1000, 100), box(1400, -100, 2900, 100)};
     wall->segments[1].loops = {box(2900, -100, 3100, 2000)};
@@ -146,13 +147,15 @@ TEST_F(WallRebarEditor, VerticalBarsGoByTheSegmentsPiecesNotByItsBand) {
         {{2899.5, 99.5}, 0}, // on the second piece's corner side, first in segment order
     };
     std::vector<QiangBarPoint> points;
-    for (const Case& c : cases) points.push_back(At(c.at.x, c.at.y));
+    for (const Case& c : cases)
+        points.push_back(At(c.at.x, c.at.y));
     AddVertical(points);
     Form_QGangJin form(wall);
     ASSERT_EQ(form.verticalBars.size(), 2u);
     std::vector<std::vector<double>> xs(2);
     for (std::size_t s = 0; s < 2; ++s)
-        for (const auto& copy : form.verticalBars[s]) xs[s].push_back(copy->points[0].bottom.x);
+        for (const auto& copy : form.verticalBars[s])
+            xs[s].push_back(copy->points[0].bottom.x);
     std::vector<std::vector<double>> want(2);
     for (const Case& c : cases)
         if (c.segment >= 0) want[static_cast<std::size_t>(c.segment)].push_back(c.at.x);

@@ -322,7 +322,9 @@ TEST_F(RowMergingTest, ASupportSideWhoseDepthTheCalculatorFindsNoneOfIsLeftAlone
     ASSERT_EQ(shapes[1]->zones.size(), 4u);
     EXPECT_EQ(shapes[1]->zones.front().length, 500);
     EXPECT_EQ(shapes[1]->startOffset, -500);
-    // Neither side given any: nothing changes and no undo step is left.
+    // At the end support, span 2's line runs beside the column too (y = 400) and nothing
+    // lies beyond it: neither side has a depth, nothing changes and no undo step is left.
+    AimEnd(context->calculators[1]->rightEnd, {12000, 400}, {1, 0});
     const std::size_t undo = form->helpDraw.undoStack.Size();
     EXPECT_EQ(form->helpDraw.ToggleSupportStirrups(*supports[2]), 0);
     EXPECT_EQ(shapes[1]->zones.size(), 4u);

@@ -205,6 +205,10 @@ public:
     void PlaceMark(const BeamLocation& location, int kind);
     bool TouchesSpanEnd(const sys::Point2d& p, const sys::Point2d line[2], double tolerance, int span) const;
     void ReferenceDirection(sys::Point2d* out) const;
+    // The beam's axis direction for its layout: that of its first span's first segment, or for
+    // a folded beam the direction with the longest total length; `out` is left as it is when
+    // the beam has no segment.
+    void AxisDirection(sys::Point2d* out) const { ReferenceDirection(out); }
     void MainDirection(sys::Point2d* start, sys::Point2d* direction) const;
     // The first point of the first span and the direction with the longest total length.
     void DominantDirection(sys::Point2d* start, sys::Point2d* direction) const { MainDirection(start, direction); }

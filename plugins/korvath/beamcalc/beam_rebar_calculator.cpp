@@ -216,4 +216,12 @@ void ReplaceBarInRows(BeamRebarCalculator* calculator, BeamBar* merged, const Be
     }
 }
 
+std::uint16_t BeamRebarCalculator::LeftSupportWidth() const {
+    return static_cast<std::uint16_t>(std::clamp(leftEnd.Depth(), 0, 65535));
+}
+
+std::uint16_t BeamRebarCalculator::RightSupportWidth() const {
+    return static_cast<std::uint16_t>(std::clamp(rightEnd.Depth(), 0, 65535));
+}
+
 } // namespace korvath

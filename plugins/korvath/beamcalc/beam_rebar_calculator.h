@@ -151,6 +151,10 @@ public:
     // The calculator before this group; null before the first group.
     BeamRebarCalculator* PreviousGroup();
     BeamRebarCalculator* GroupLast();
+    // How deep, in mm, the supports at the span's start and at its end are along the beam's
+    // line (a support crossed at an angle is deeper than it is wide); 0 at a free end.
+    std::uint16_t LeftSupportWidth() const;
+    std::uint16_t RightSupportWidth() const;
     // 0 for a member; else the length of the whole group.
     double GroupLength() const;
     // The group's centre line appended to the list, the junction points dropped.

@@ -4,9 +4,8 @@
 // spans outside the sloped stretch.
 //
 // topProfileA holds the upper faces (at the top bars' cover), topProfileB the lower ones (at
-// the bottom bars' cover). Under the floor's roofs they are the span's top cut along the
-// roofs' outlines, each part on its roof lowered to that depth; elsewhere one strip of four
-// corners per profile segment.
+// the bottom bars' cover): one strip of four corners per profile segment, square to the span
+// at the profile's points, under roofs too.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +15,6 @@
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "plugins/korvath/common/polyline_offsets.h"
-#include "plugins/korvath/roof/beam_span_solid.h"
 
 namespace korvath {
 
@@ -55,54 +53,6 @@ std::vector<sys::Point2d> PlanOf(const std::vector<sys::Point3d>& points) {
 void AppendStrip(std::vector<PlaneFace>& list, const sys::Point3d& a, const sys::Point3d& b, const sys::Point3d& c,
                  const sys::Point3d& d) {
     list.emplace_back(std::vector<sys::Point3d>{a, b, c, d});
-}
-
-// The roof faces moved down so that they lie depth below the roofs, measured square to each
-// roof: the same plans, the corners lowered by depth / cos(slope). Upright faces are left out.
-std::vector<PlaneFace> RoofsLowered(const std::vector<PlaneFace>& roofs, double depth) {
-    std::vector<PlaneFace> out;
-    for (const PlaneFace& roof : roofs) {
-        const double length = roof.normal.Length();
-        if (length <= 0.0 || std::abs(roof.normal.z) < 1e-9 * length) continue;
-        PlaneFace lowered = roof;
-        const double drop = depth * length / std::abs(roof.normal.z);
-        for (sys::Point3d& p : lowered.corners) p.z -= drop;
-        out.push_back(std::move(lowered));
-    }
-    return out;
-}
-
-// The span's top at depth under the roofs: the plan quadrilateral between the two side lines
-// of the offset profile cut along the roofs' outlines, each part on its lowered roof, what no
-// roof covers on the side lines' heights. Faces left without a height are dropped.
-std::vector<PlaneFace> FacesUnderRoofs(const std::vector<PlaneFace>& roofs, const std::vector<sys::Point3d>& offset,
-                                       const std::vector<sys::Point2d>& right, const std::vector<sys::Point2d>& left,
-                                       double depth, int width) {
-    BeamSpanSolid solid;
-    solid.width = width;
-    SpanLineGroup& top = solid.groups[0];
-    for (std::size_t k = 0; k < offset.size() && k < right.size() && k < left.size(); ++k) {
-        top.edge1.push_back(PointAtLevel(right[k], offset[k].z));
-        top.edge2.push_back(PointAtLevel(left[k], offset[k].z));
-    }
-    if (offset.size() >= 2) top.centre = {offset.front(), offset.back()};
-    std::vector<PlaneFace> lowered = RoofsLowered(roofs, depth);
-    BuildSpanTopFaces(solid, lowered);
-    std::vector<PlaneFace> out;
-    for (PlaneFace& face : solid.faces) {
-        const bool placed = std::all_of(face.corners.begin(), face.corners.end(),
-                                        [](const sys::Point3d& p) { return p.z < kNoHeight; });
-        if (placed) out.push_back(std::move(face));
-    }
-    return out;
-}
-
-// One strip per segment of the line, as wide as the section.
-void AppendQuads(const std::vector<sys::Point3d>& line, int width, std::vector<PlaneFace>& out) {
-    BeamSpanSolid solid;
-    solid.width = width;
-    solid.groups[0].centre = line;
-    CollectSpanQuads(solid, &out);
 }
 
 } // namespace
@@ -173,15 +123,7 @@ void BeamRebarCalculator::BuildTopProfile() {
     OffsetPolyline(PlanOf(lower), -half, lowerLeft);
     const bool sidesMade = upperRight.size() == profile.size() && upperLeft.size() == profile.size() &&
                            lowerRight.size() == profile.size() && lowerLeft.size() == profile.size();
-    if (sidesMade && context->roofApplies && !context->floorRoofs.empty()) {
-        // Under the roofs the top folds along the roofs' own outlines, which need not cross
-        // the span square to it.
-        topProfileA = FacesUnderRoofs(context->floorRoofs, upper, upperRight, upperLeft, sideCover, section.width);
-        topProfileB = FacesUnderRoofs(context->floorRoofs, lower, lowerRight, lowerLeft,
-                                      section.MinHeight() - sideCover, section.width);
-        if (topProfileA.empty()) AppendQuads(upper, section.width, topProfileA);
-        if (topProfileB.empty()) AppendQuads(lower, section.width, topProfileB);
-    } else if (sidesMade) {
+    if (sidesMade) {
         for (std::size_t k = 1; k < profile.size(); ++k) {
             AppendStrip(topProfileA, PointAtLevel(upperLeft[k - 1], upper[k - 1].z),
                         PointAtLevel(upperLeft[k], upper[k].z), PointAtLevel(upperRight[k], upper[k].z),
@@ -210,22 +152,6 @@ void BeamRebarCalculator::MakeFlatTopFaces(int level) {
     const sys::Point3d a = sys::Point3d(-u.y, u.x, 0.0).Multiply(section.width * 0.5);
     const sys::Point3d down(0.0, 0.0, -static_cast<double>(section.height));
     const std::vector<sys::Point3d>& profile = span->topProfile;
-    if (context != nullptr && context->roofApplies) {
-        // A span of a roof beam beyond the roofs: its top and its underside, flat.
-        BeamSpanSolid solid;
-        solid.width = section.width;
-        solid.groups[0].centre = profile;
-        for (const sys::Point3d& p : profile) solid.groups[1].centre.push_back(p.Add(down));
-        if (profile.size() == 2) {
-            BuildSpanStripFaces(solid);
-            topProfileA.insert(topProfileA.end(), solid.groups[0].faces.begin(), solid.groups[0].faces.end());
-            topProfileB.insert(topProfileB.end(), solid.groups[1].faces.begin(), solid.groups[1].faces.end());
-        } else {
-            AppendQuads(solid.groups[0].centre, section.width, topProfileA);
-            AppendQuads(solid.groups[1].centre, section.width, topProfileB);
-        }
-        return;
-    }
     for (std::size_t k = 1; k < profile.size(); ++k) {
         const sys::Point3d& q = profile[k - 1];
         const sys::Point3d& r = profile[k];

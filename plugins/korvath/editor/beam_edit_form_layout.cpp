@@ -6,6 +6,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/common/clipper_path.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
@@ -28,22 +29,25 @@ sys::Point2d ToLocal(const sys::Point2d& p) {
     return {d.Dot(state.direction), d.Dot(state.direction.Perpendicular())};
 }
 
-// The ring's part with x at least `keepFrom` (keepRight) or at most it: the outline less
-// the removal box, which spans the whole height.
-std::vector<sys::Point2d> ClipToHalfPlane(const std::vector<sys::Point2d>& ring, double at, bool keepRight) {
-    std::vector<sys::Point2d> out;
-    const auto inside = [&](const sys::Point2d& p) { return keepRight ? p.x >= at : p.x <= at; };
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const sys::Point2d& q = ring[(i + ring.size() - 1) % ring.size()];
-        const sys::Point2d& r = ring[i];
-        if (inside(r)) {
-            if (!inside(q)) out.push_back(q + (r - q) * ((at - q.x) / (r.x - q.x)));
-            out.push_back(r);
-        } else if (inside(q)) {
-            out.push_back(q + (r - q) * ((at - q.x) / (r.x - q.x)));
-        }
-    }
-    return out;
+// Layout coordinates in micrometres for the polygon clipper: well clear of its rounding at
+// the millimetre edges a support is placed on.
+constexpr double kClipScale = 1000.0;
+
+// The outlines less the box from x0 to x1 over the whole height, every piece kept: a concave
+// support the cut runs through leaves as many outlines as it has pieces on the kept side.
+std::vector<std::vector<sys::Point2d>> CutAway(const std::vector<std::vector<sys::Point2d>>& outlines, double x0,
+                                               double x1) {
+    ClipperLib::Clipper clipper;
+    for (const auto& ring : outlines)
+        if (ring.size() > 2) clipper.AddPath(ToClipperPath(ring, kClipScale), ClipperLib::ptSubject, true);
+    const ClipperLib::Path box =
+        ToClipperPath({{x0, -1000000.0}, {x1, -1000000.0}, {x1, 1000000.0}, {x0, 1000000.0}}, kClipScale);
+    clipper.AddPath(box, ClipperLib::ptClip, true);
+    ClipperLib::Paths pieces;
+    std::vector<std::vector<sys::Point2d>> kept;
+    if (!clipper.Execute(ClipperLib::ctDifference, pieces, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd)) return kept;
+    for (const ClipperLib::Path& piece : pieces) kept.push_back(FromClipperPath(piece, kClipScale));
+    return kept;
 }
 
 // The steel sections of a steel column's piece, in plan, cut at the column's mid-height (its
@@ -102,19 +106,15 @@ void BeamEditForm::ClipOutlineToBand(const std::vector<sys::Point2d>& ring, std:
 void BeamEditForm::TrimEndSupport(QuickPillarShape& support, bool left) {
     const double w = std::abs(support.Right() - support.Left());
     if (w < 2000.0) return;
-    std::vector<std::vector<sys::Point2d>> kept;
     if (left) {
         const double edge = support.Right() - 2000.0;
-        for (const auto& ring : support.outlines)
-            if (auto clipped = ClipToHalfPlane(ring, edge, true); clipped.size() > 2) kept.push_back(std::move(clipped));
+        support.outlines = CutAway(support.outlines, support.Left() - 300.0, edge);
         support.startPoint.x = edge;
     } else {
         const double edge = support.Left() + 2000.0;
-        for (const auto& ring : support.outlines)
-            if (auto clipped = ClipToHalfPlane(ring, edge, false); clipped.size() > 2) kept.push_back(std::move(clipped));
+        support.outlines = CutAway(support.outlines, edge, support.Right() + 300.0);
         support.endPoint.x = edge;
     }
-    support.outlines = std::move(kept);
 }
 
 void BeamEditForm::BuildSupportOutlines(QuickPillarShape& support, const std::vector<SupportPart*>& pieces) {
@@ -195,6 +195,8 @@ void BeamEditForm::BuildLayout() {
     if (first.size() < 2) return;
     state.origin = first.front();
     state.direction = (first[1] - first[0]).Normalized();
+    // A bent beam is laid out along the direction most of its length runs in.
+    beam->AxisDirection(&state.direction);
     // The rebar tools' plane (the plan views' axes) is the same.
     CurrentEditorPlane() = {state.origin, state.direction};
 

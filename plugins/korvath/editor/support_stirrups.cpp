@@ -1,12 +1,14 @@
 // Stirrups inside a support, switched on and off by double-clicking the support: the stirrup
-// shapes on both sides of it gain or lose a zone of run-on stirrups as wide as the support.
-#include <algorithm>
-#include <cmath>
+// shapes on both sides of it gain or lose a zone of run-on stirrups as deep as each span's
+// support is along the beam.
 #include <limits>
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/quick_kua_shape.h"
@@ -69,19 +71,22 @@ int BeamEditCanvas::ToggleSupportStirrups(QuickPillarShape& support) {
             if (shape != nullptr && span->serial == shape->spanIndex) return span;
         return nullptr;
     };
-    // The zone is as wide as the support where the span's end stands on it: its outline's
-    // extent along the beam, else the stretch between the spans' ends.
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    for (const auto& outline : support.outlines)
-        for (const sys::Point2d& p : outline) low = std::min(low, p.x), high = std::max(high, p.x);
-    const double extent = high > low ? high - low : std::abs(support.Right() - support.Left());
-    const int width = static_cast<int>(std::lround(extent));
+    // Each side's zone is as deep as the calculator found that span's support along the beam
+    // (the two spans at a support need not meet it alike); a free end is left alone.
+    const BeamCalcContext* context = CurrentEditorContext();
+    const auto widthAt = [&](const QuickRingShape* shape, bool atSpanEnd) -> int {
+        if (context == nullptr || shape == nullptr || shape->spanIndex < 0 ||
+            static_cast<std::size_t>(shape->spanIndex) >= context->calculators.size() ||
+            context->calculators[static_cast<std::size_t>(shape->spanIndex)] == nullptr)
+            return 0;
+        const BeamRebarCalculator& c = *context->calculators[static_cast<std::size_t>(shape->spanIndex)];
+        return atSpanEnd ? c.RightSupportWidth() : c.LeftSupportWidth();
+    };
     int changed = 0;
     BeginRecord();
     const auto toggle = [&](QuickRingShape* shape, bool atSpanEnd) {
-        QuickKuaShape* span = spanOf(shape);
-        if (span == nullptr || width == 0 || !SpanEndHeld(*span, !atSpanEnd)) return;
+        const int width = widthAt(shape, atSpanEnd);
+        if (spanOf(shape) == nullptr || width == 0) return;
         RecordModify(shape);
         std::vector<ShapeStirrupZone>& zones = shape->zones;
         const ShapeStirrupZone zone{kSupportZone, width, static_cast<std::uint16_t>(spec), 0,

@@ -197,14 +197,15 @@ TEST(CalcRoofs, TwoSpansMeetingUnderTheRidge) {
 }
 
 // Two roofs meeting along a ridge that crosses the beam askew, x = 6000 + y: the west roof
-// rises 1 in 10 towards it (z = 0.1 (x + 1000) above the floor top 3300), the east one falls
-// 1 in 10 away from it and rises 1 in 5 across (z = 1300 - 0.1 x + 0.2 y). A beam along y = 0,
-// 300 wide, has its span's top cut along the ridge: the west part ends at (5850, -150) and
-// (6150, 150), not square across the beam. Each part lies on its roof lowered by the cover,
-// measured square to the roof: c sqrt(1 + 0.1^2) below the west roof and
-// c sqrt(1 + 0.1^2 + 0.2^2) below the east one; the lower faces likewise at the smaller height
-// less the cover.
-TEST(CalcRoofs, TheSpanTopUnderTwoRoofsIsCutAlongTheirOutlines) {
+// rises 1 in 10 towards it, the east one falls 1 in 10 away from it and rises 1 in 5 across.
+// A beam along y = 0, 300 wide, follows them with a top profile of three points, folded
+// under the ridge. Its span gets one strip per profile segment, each square to the beam
+// where the profile has its points: the two strips share their corners at the fold, at one
+// x on both sides (the top is not cut along the askew ridge), and each is level across the
+// beam (|y| = 150 at every corner). At the beam's ends a strip lies square to its segment by
+// the cover below the profile: for a segment rising m, c sqrt(1 + m^2) lower in z; the lower
+// strips likewise at the smaller height less the cover.
+TEST(CalcRoofs, TheSpanTopUnderTwoRoofsHasAStripPerProfileSegment) {
     CalcBeamFixture f;
     f.ColumnAt(0);
     f.ColumnAt(12000);
@@ -221,35 +222,41 @@ TEST(CalcRoofs, TheSpanTopUnderTwoRoofsIsCutAlongTheirOutlines) {
     BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
     ASSERT_TRUE(context.OverrideMode());
     const BeamRebarCalculator& c = *context.calculators.front();
-    const auto westZ = [](const sys::Point3d& p) { return 3300 + 0.1 * (p.x + 1000); };
-    const auto eastZ = [](const sys::Point3d& p) { return 3300 + 1300 - 0.1 * p.x + 0.2 * p.y; };
-    const auto hasCorner = [](const PlaneFace& face, double x, double y) {
-        return std::any_of(face.corners.begin(), face.corners.end(), [&](const sys::Point3d& p) {
-            return std::abs(p.x - x) < 1 && std::abs(p.y - y) < 1;
-        });
+    const std::vector<sys::Point3d>& profile = c.span->topProfile;
+    ASSERT_EQ(profile.size(), 3u);
+    const auto slope = [&](std::size_t k) {
+        return (profile[k].z - profile[k - 1].z) / (profile[k].x - profile[k - 1].x);
+    };
+    const auto near = [](const sys::Point3d& p, const sys::Point3d& q) {
+        return std::abs(p.x - q.x) < 1e-6 && std::abs(p.y - q.y) < 1e-6 && std::abs(p.z - q.z) < 1e-6;
     };
     const struct {
         const std::vector<PlaneFace>* faces;
         double depth;
-    } levels[] = {{&c.topProfileA, static_cast<double>(c.sideCover)},
-                  {&c.topProfileB, static_cast<double>(c.section.MinHeight() - c.sideCover)}};
+        double startY;
+    } levels[] = {{&c.topProfileA, static_cast<double>(c.sideCover), 150.0},
+                  {&c.topProfileB, static_cast<double>(c.section.MinHeight() - c.sideCover), -150.0}};
     for (const auto& level : levels) {
         SCOPED_TRACE(level.depth);
         ASSERT_EQ(level.faces->size(), 2u);
-        const PlaneFace& w = level.faces->at(0);
-        const PlaneFace& e = level.faces->at(1);
-        EXPECT_TRUE(hasCorner(w, 5850, -150));
-        EXPECT_TRUE(hasCorner(w, 6150, 150));
-        EXPECT_TRUE(hasCorner(e, 5850, -150));
-        EXPECT_TRUE(hasCorner(e, 6150, 150));
-        for (const sys::Point3d& p : w.corners) {
-            EXPECT_LE(p.x, 6151);
-            EXPECT_NEAR(p.z, westZ(p) - level.depth * std::sqrt(1.01), 1.5) << p.x << " " << p.y;
-        }
-        for (const sys::Point3d& p : e.corners) {
-            EXPECT_GE(p.x, 5849);
-            EXPECT_NEAR(p.z, eastZ(p) - level.depth * std::sqrt(1.05), 1.5) << p.x << " " << p.y;
-        }
+        const std::vector<sys::Point3d>& w = level.faces->at(0).corners;
+        const std::vector<sys::Point3d>& e = level.faces->at(1).corners;
+        ASSERT_EQ(w.size(), 4u);
+        ASSERT_EQ(e.size(), 4u);
+        for (const std::vector<sys::Point3d>* corners : {&w, &e})
+            for (const sys::Point3d& p : *corners) EXPECT_NEAR(std::abs(p.y), 150, 1e-6) << p.x;
+        // Corner order: the first side at the segment's start, then at its end, then the
+        // other side at its end and at its start.
+        EXPECT_NEAR(w[0].y, level.startY, 1e-6);
+        EXPECT_TRUE(near(w[1], e[0]));
+        EXPECT_TRUE(near(w[2], e[3]));
+        EXPECT_NEAR(w[1].x, w[2].x, 1e-6) << "square across the beam at the fold";
+        EXPECT_NEAR(w[1].z, w[2].z, 1e-6) << "level across the beam";
+        // The ends, square in plan with the profile's ends.
+        EXPECT_NEAR(w[0].x, profile[0].x, 1e-6);
+        EXPECT_NEAR(w[0].z, profile[0].z - level.depth * std::sqrt(1 + slope(1) * slope(1)), 1e-6);
+        EXPECT_NEAR(e[1].x, profile[2].x, 1e-6);
+        EXPECT_NEAR(e[1].z, profile[2].z - level.depth * std::sqrt(1 + slope(2) * slope(2)), 1e-6);
     }
     std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
     EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);

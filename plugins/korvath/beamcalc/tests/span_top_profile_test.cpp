@@ -113,17 +113,30 @@ TEST_F(TopProfile, FoldedBeamIsFlatAndUnflaggedBeamHasNoProfile) {
     EXPECT_TRUE(c.topLevels.empty());
 }
 
+// The same strips whether or not roofs cover the floor: the span's top at 3200, 300 wide
+// (y = +-150), and under it by the section height 600: 3200 - 600 = 2600.
 TEST_F(TopProfile, FlatFacesSpanTheWidthAndTheHeight) {
-    c.MakeFlatTopFaces(3200);
-    EXPECT_EQ(c.topLevels, (std::vector<std::int32_t>{3200}));
-    ASSERT_EQ(span.topProfile.size(), 2u);
-    EXPECT_EQ(span.topProfile[0].z, 3200);
-    ASSERT_EQ(c.topProfileA.size(), 1u);
-    ASSERT_EQ(c.topProfileA[0].corners.size(), 4u);
-    EXPECT_EQ(c.topProfileA[0].corners[0], sys::Point3d(0, 150, 3200));
-    EXPECT_EQ(c.topProfileA[0].corners[2], sys::Point3d(6000, -150, 3200));
-    ASSERT_EQ(c.topProfileB.size(), 1u);
-    EXPECT_EQ(c.topProfileB[0].corners[0], sys::Point3d(0, 150, 2600));
+    for (const bool roofs : {false, true}) {
+        SCOPED_TRACE(roofs);
+        context.roofApplies = roofs;
+        c.topLevels.clear();
+        c.topProfileA.clear();
+        c.topProfileB.clear();
+        c.MakeFlatTopFaces(3200);
+        EXPECT_EQ(c.topLevels, (std::vector<std::int32_t>{3200}));
+        ASSERT_EQ(span.topProfile.size(), 2u);
+        EXPECT_EQ(span.topProfile[0].z, 3200);
+        ASSERT_EQ(c.topProfileA.size(), 1u);
+        ASSERT_EQ(c.topProfileA[0].corners.size(), 4u);
+        EXPECT_EQ(c.topProfileA[0].corners[0], sys::Point3d(0, 150, 3200));
+        EXPECT_EQ(c.topProfileA[0].corners[2], sys::Point3d(6000, -150, 3200));
+        EXPECT_EQ(c.topProfileA[0].corners[1], sys::Point3d(6000, 150, 3200));
+        EXPECT_EQ(c.topProfileA[0].corners[3], sys::Point3d(0, -150, 3200));
+        ASSERT_EQ(c.topProfileB.size(), 1u);
+        ASSERT_EQ(c.topProfileB[0].corners.size(), 4u);
+        EXPECT_EQ(c.topProfileB[0].corners[0], sys::Point3d(0, 150, 2600));
+        EXPECT_EQ(c.topProfileB[0].corners[2], sys::Point3d(6000, -150, 2600));
+    }
 }
 
 } // namespace

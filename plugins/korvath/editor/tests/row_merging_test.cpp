@@ -29,6 +29,12 @@ namespace {
 using testing::HoopsOf;
 using testing::Row;
 
+// The calculator's line at a span end: through the end point, out of the span.
+void AimEnd(SpanEnd& end, const sys::Point2d& origin, const sys::Point2d& outward) {
+    end.origin = origin;
+    end.direction = outward;
+}
+
 class RowMergingTest : public ::testing::Test, public testing::TwoSpanBeam {
 protected:
     BeamEditorState saved = {};
@@ -186,9 +192,11 @@ TEST_F(RowMergingTest, ThreeEqualTopBarsAreSavedAsOneItemOfThree) {
     EXPECT_EQ(written, (std::vector<std::size_t>{3}));
 }
 
-// A double click on the middle support (500 wide) gives the stirrups of span 1 a last zone
-// and those of span 2 a first zone inside it, at the settings' spacing with the notation's
-// legs (none: 2); a second one takes both away. With the spacing 0 nothing changes.
+// A double click on the middle support (a 500 x 500 column) gives the stirrups of span 1 a
+// last zone and those of span 2 a first zone inside it, each as deep as the calculator finds
+// the column along that span's line: span 1 runs square into it (500), span 2's line crosses
+// it at cos = 0.8 (500 / 0.8 = 625); at the settings' spacing with the notation's legs
+// (none: 2); a second one takes both away. With the spacing 0 nothing changes.
 TEST_F(RowMergingTest, ADoubleClickOnASupportSwitchesTheStirrupsInsideItOnAndOff) {
     ZrdGroupRing rings{0, HoopsOf(0)};
     rings.Sets().push_back(HoopsOf(1));
@@ -196,6 +204,8 @@ TEST_F(RowMergingTest, ADoubleClickOnASupportSwitchesTheStirrupsInsideItOnAndOff
     stored.GetSpan(1)->stirrupZones = {{1, 900, 100, 0, 2}, {0, 4200, 200, 0, 2}, {1, 900, 100, 0, 2}};
     stored.rebarIds.push_back(host.database.AddObject(&rings));
     auto form = Open();
+    AimEnd(context->calculators[0]->rightEnd, {6000, 0}, {1, 0});
+    AimEnd(context->calculators[1]->leftEnd, {6000, 0}, {-0.8, 0.6});
     std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
     ASSERT_EQ(supports.size(), 3u);
     QuickPillarShape& middle = *supports[1];
@@ -217,7 +227,8 @@ TEST_F(RowMergingTest, ADoubleClickOnASupportSwitchesTheStirrupsInsideItOnAndOff
     EXPECT_EQ(shapes[0]->zones.back().legs, 2);
     ASSERT_EQ(shapes[1]->zones.size(), 4u);
     EXPECT_EQ(shapes[1]->zones.front().zoneKind, 8);
-    EXPECT_EQ(shapes[1]->startOffset, -500);
+    EXPECT_EQ(shapes[1]->zones.front().length, 625);
+    EXPECT_EQ(shapes[1]->startOffset, -625);
     EXPECT_EQ(form->helpDraw.undoStack.Size(), undoBefore + 1);
 
     middle.OnDoubleClick(sys::Point2d(6000, 0), &form->helpDraw);
@@ -235,10 +246,11 @@ TEST_F(RowMergingTest, ADoubleClickOnASupportSwitchesTheStirrupsInsideItOnAndOff
 }
 
 // At the beam's end support (spacing 150) the nearest stirrup drawing left of it, span 2's
-// and not span 1's, gains a last zone inside it, as wide as the support (500), at the
-// spacing and with the legs of span 2's stirrup notation (4), and is laid again at its y;
-// nothing lies right of it. At the start support span 1's drawing gains a first zone and
-// starts 500 before its span. Without stirrup drawings a double click changes nothing.
+// and not span 1's, gains a last zone inside it, as deep as the calculator finds the support
+// along span 2's line (the 500 column), at the spacing and with the legs of span 2's stirrup
+// notation (4), and is laid again at its y; nothing lies right of it. At the start support
+// span 1's drawing gains a first zone and starts 500 before its span. Without stirrup
+// drawings a double click changes nothing.
 TEST_F(RowMergingTest, ADoubleClickOnAnEndSupportChangesTheNearestStirrupsBesideItOnly) {
     ModuleBeamSettings().topFloorLLStirrupSpacing = 150;
     stored.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 4);
@@ -254,6 +266,8 @@ TEST_F(RowMergingTest, ADoubleClickOnAnEndSupportChangesTheNearestStirrupsBeside
     stored.GetSpan(1)->stirrupZones = {{1, 900, 100, 0, 4}, {0, 4200, 200, 0, 4}, {1, 900, 100, 0, 4}};
     stored.rebarIds.push_back(host.database.AddObject(&rings));
     auto form = Open();
+    AimEnd(context->calculators[0]->leftEnd, {0, 0}, {-1, 0});
+    AimEnd(context->calculators[1]->rightEnd, {12000, 0}, {1, 0});
     const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
     ASSERT_EQ(supports.size(), 3u);
     ASSERT_EQ(supports[2]->endKind, QuickPillarShape::kEndSupport);
@@ -282,6 +296,39 @@ TEST_F(RowMergingTest, ADoubleClickOnAnEndSupportChangesTheNearestStirrupsBeside
     EXPECT_EQ(shapes[0]->startOffset, -500);
     EXPECT_EQ(shapes[1]->zones.size(), 4u);
     EXPECT_EQ(form->helpDraw.undoStack.Size(), 2u);
+}
+
+// Where the calculator finds no depth of the support on one side (span 1's end line runs at
+// y = 400, beside the 500 column, whose faces are at y = +-250), that side keeps its zones
+// though the column is listed at the span's end; the other side (span 2's start, square
+// into the column: 500) still switches.
+TEST_F(RowMergingTest, ASupportSideWhoseDepthTheCalculatorFindsNoneOfIsLeftAlone) {
+    ModuleBeamSettings().topFloorLLStirrupSpacing = 150;
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    rings.Sets().push_back(HoopsOf(1));
+    stored.GetSpan(0)->stirrupZones = {{1, 900, 100, 0, 2}, {0, 4200, 200, 0, 2}, {1, 900, 100, 0, 2}};
+    stored.GetSpan(1)->stirrupZones = {{1, 900, 100, 0, 2}, {0, 4200, 200, 0, 2}, {1, 900, 100, 0, 2}};
+    stored.rebarIds.push_back(host.database.AddObject(&rings));
+    auto form = Open();
+    AimEnd(context->calculators[0]->rightEnd, {6000, 400}, {1, 0});
+    AimEnd(context->calculators[1]->leftEnd, {6000, 0}, {-1, 0});
+    const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();
+    ASSERT_EQ(supports.size(), 3u);
+    EXPECT_EQ(form->helpDraw.ToggleSupportStirrups(*supports[1]), 1);
+    const std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0]->zones.size(), 3u);
+    EXPECT_EQ(shapes[0]->zones.back().zoneKind, 1);
+    ASSERT_EQ(shapes[1]->zones.size(), 4u);
+    EXPECT_EQ(shapes[1]->zones.front().length, 500);
+    EXPECT_EQ(shapes[1]->startOffset, -500);
+    // At the end support, span 2's line runs beside the column too (y = 400) and nothing
+    // lies beyond it: neither side has a depth, nothing changes and no undo step is left.
+    AimEnd(context->calculators[1]->rightEnd, {12000, 400}, {1, 0});
+    const std::size_t undo = form->helpDraw.undoStack.Size();
+    EXPECT_EQ(form->helpDraw.ToggleSupportStirrups(*supports[2]), 0);
+    EXPECT_EQ(shapes[1]->zones.size(), 4u);
+    EXPECT_EQ(form->helpDraw.undoStack.Size(), undo);
 }
 
 // A top bar of C25 ends at 4000 in span 1: picked, it notes the span's right end its

@@ -1,7 +1,7 @@
 // A computed two-span beam KL1 for the editor's tests: columns at 0, 6000 and 12000, a
 // through top row of four C25 bars, a side row, a bottom row per span and a hanger bar, all
 // stored in the host double's database; the editor's working copy and a context whose span
-// calculators stand on the columns.
+// calculators stand on the columns, their ends looking along the axis.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +88,15 @@ struct TwoSpanBeam {
         context->calculators[0]->rightEnd.parts = {&columns[1]};
         context->calculators[1]->leftEnd.parts = {&columns[1]};
         context->calculators[1]->rightEnd.parts = {&columns[2]};
+        // Each end looks along the span's axis out of the span, as the calculator's ends do.
+        for (const auto& c : context->calculators) {
+            const std::vector<sys::Point2d>& line = c->centreLine;
+            if (line.size() < 2) continue;
+            c->leftEnd.origin = line[1];
+            c->leftEnd.direction = line[0].Subtract(line[1]).Normalized();
+            c->rightEnd.origin = line[line.size() - 2];
+            c->rightEnd.direction = line.back().Subtract(line[line.size() - 2]).Normalized();
+        }
     }
     std::unique_ptr<BeamEditForm> Open(bool startSupport = true, double endWidth = 500) {
         OpenContext(startSupport, endWidth);

@@ -177,7 +177,12 @@ void Form_LT_SJ::OnLoad() {
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.Clear();
     LoadFromStair();
-    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
+    if (statusBar == nullptr) {
+        statusBar = ui::CreateFormStatusBar(Hwnd());
+        // The size above was laid out before the bar was there: the canvas would cover it.
+        RECT client{};
+        if (GetClientRect(Hwnd(), &client)) OnSize(client.right, client.bottom);
+    }
     SetStatusText(L"");
     Form::OnLoad();
 }

@@ -159,6 +159,22 @@ TEST(DetailText, TypedLengthsAreRefusedWithTheirRangeOrRounded) {
     EXPECT_EQ(f.lowerLandingLength, 801.0f);
     EXPECT_EQ(f.TotalLength(), 3640);
 
+    // ET's middle landing of 560 in a run of 3080 + 560 + 3080 = 6720 between landings: at
+    // least 100 x its lower part's 10 treads = 1000; the stair at most 6720 - 200 + 1200 = 7720
+    // long, so the landing at most 560 + 1000 = 1560.
+    Stair et({1200, 1500});
+    et.assemblies[0].flight = std::make_unique<MirvaleData_ET>();
+    auto& e = static_cast<MirvaleData_ET&>(et.flight(0));
+    EXPECT_FALSE(EditFlightText(et.flights, 0, Key(22), L"1561", &said));
+    EXPECT_EQ(said, L"中间平台长度 1561 不在 1000～1560 之间，请重新输入");
+    EXPECT_EQ(e.middleLandingLength, 560.0);
+    // 1560 makes the stair 1000 longer: the landings take -1000 and +1000.
+    EXPECT_TRUE(EditFlightText(et.flights, 0, Key(22), L"1560", &said));
+    EXPECT_EQ(said, L"");
+    EXPECT_EQ(e.middleLandingLength, 1560.0);
+    EXPECT_EQ(et.assemblies[0].platform.width, 200);
+    EXPECT_EQ(et.assemblies[1].platform.width, 2500);
+
     // A scissor pair's run: up to 3080 - 200 + 2 x 1200 = 5280.
     Stair pair({1200, 1200});
     EXPECT_FALSE(EditScissorFlightText(pair.flights, 0, Key(6), L"6000", &said));

@@ -27,6 +27,13 @@ std::wstring Schematic(const QiangSetting& r, int kind, std::uint16_t id) {
     return buffer;
 }
 
+// The message boxes the page shows, answered at once with OK: "caption|text".
+std::vector<std::wstring> g_pageBoxes;
+int CALLBACK RecordPageBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_pageBoxes.push_back(std::wstring(caption) + L"|" + text);
+    return IDOK;
+}
+
 TEST(ProjectSettingPage, TheFormworkEditionShowsOnlyTheColours) {
     for (bool formwork : {false, true}) {
         QiangSettingPage page;
@@ -53,6 +60,8 @@ TEST(ProjectSettingPage, RowsShowAndCommitTheWorkingRecordOnlyUntilApplied) {
     page.BuildForm(false);
     ASSERT_EQ(page.GetPage(1, 5), nullptr);
     page.LoadPage(page.GetPage(0, 0));
+    g_pageBoxes.clear();
+    PlatformSetMessageBoxHook(&RecordPageBox, nullptr);
     auto& reverse = page.form.LiJin_Pty.Row(7);
     EXPECT_EQ(ProjectSettingPageValue(reverse), L"不使用");
     EXPECT_EQ(reverse.GetEditFlags(), 3);
@@ -75,17 +84,12 @@ TEST(ProjectSettingPage, RowsShowAndCommitTheWorkingRecordOnlyUntilApplied) {
     EXPECT_TRUE(corner.SetValue(L"方式2"));
     EXPECT_FALSE(page.form.working.CornerMode);
     EXPECT_FALSE(corner.SetValue(L"方式3"));
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_TRUE(g_pageBoxes.empty()) << "every text above is taken";
     EXPECT_EQ(ModuleWallSettings().OuterCoverSetting, 0) << "nothing reaches the module before apply";
     page.ApplyPage(&page.form);
     EXPECT_EQ(ModuleWallSettings().OuterCoverSetting, 30);
     ModuleWallSettings() = MakeDefaultWallSettings();
-}
-
-// The message boxes the page shows, answered at once with OK: "caption|text".
-std::vector<std::wstring> g_pageBoxes;
-int CALLBACK RecordPageBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
-    g_pageBoxes.push_back(std::wstring(caption) + L"|" + text);
-    return IDOK;
 }
 
 // A text typed into an integer row that is no number or lies outside the row's range is

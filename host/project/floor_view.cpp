@@ -211,19 +211,19 @@ bool FloorView::SetCellText(int column, int row, const wchar_t* text, int length
         const std::int64_t below = row == n - 2 ? static_cast<std::int64_t>(bottom->Height()) * Repeats(*bottom) : 0;
         const floor_rules::FloorNumber elevation =
             floor_rules::ReadElevation(typed, static_cast<std::int64_t>(INT32_MIN) + below);
-        if (!Said(elevation, L"标高")) return false;
+        if (!Accepted(elevation, L"标高")) return false;
         bottom->SetElevationField(static_cast<std::int32_t>(*elevation.value - below));
         return true;
     }
     case floor_rules::kHeightColumn: {
         const floor_rules::FloorNumber height = floor_rules::ReadStoreyHeight(typed);
-        if (!Said(height, L"层高")) return false;
+        if (!Accepted(height, L"层高")) return false;
         floor->SetHeight(static_cast<std::uint16_t>(*height.value));
         return true;
     }
     case floor_rules::kCountColumn: {
         const floor_rules::FloorNumber count = floor_rules::ReadStoreyCount(typed);
-        if (!Said(count, L"层数")) return false;
+        if (!Accepted(count, L"层数")) return false;
         floor->SetRepeatCount(static_cast<std::uint16_t>(*count.value));
         return true;
     }
@@ -232,7 +232,7 @@ bool FloorView::SetCellText(int column, int row, const wchar_t* text, int length
     }
 }
 
-bool FloorView::Said(const floor_rules::FloorNumber& number, const wchar_t* column) {
+bool FloorView::Accepted(const floor_rules::FloorNumber& number, const wchar_t* column) {
     if (!number.value) {
         ::MessageBoxW(m_hWnd, number.message.c_str(), column, MB_OK | MB_ICONWARNING);
         return false;

@@ -1,10 +1,13 @@
 #include "host/project/floor_edit_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <limits>
 #include <regex>
+
+#include "tolvek/ui/text/typed_number.h"
 
 namespace floor_rules {
 namespace {
@@ -19,22 +22,12 @@ std::wstring Trim(const std::wstring& text) {
     return text.substr(first, last - first);
 }
 
-// The whole text (surrounding white space aside) as a finite decimal number.
-std::optional<double> ReadNumber(const std::wstring& text) {
-    const std::wstring trimmed = Trim(text);
-    if (trimmed.empty()) return std::nullopt;
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(trimmed.c_str(), &end);
-    if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+constexpr double kMillimetresPerMetre = 1000.0;
 
-std::optional<std::int32_t> TruncatedInt32(double value) {
-    const double truncated = std::trunc(value);
-    if (truncated < std::numeric_limits<std::int32_t>::min() ||
-        truncated > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(truncated);
+FloorNumber Read(const ui::NumberField& field, const std::wstring& text, double scale = 1.0) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (!read.taken) return FloorNumber{std::nullopt, read.message};
+    return FloorNumber{static_cast<std::int32_t>(std::llround(read.value * scale)), read.message};
 }
 
 // The name with the first match of the pattern's number counted up by one.
@@ -71,28 +64,25 @@ std::optional<std::wstring> AcceptFloorName(const std::wstring& text) {
     return name;
 }
 
-std::optional<std::int32_t> ReadElevation(const std::wstring& text) {
-    const std::optional<double> metres = ReadNumber(text);
-    if (!metres) return std::nullopt;
-    return TruncatedInt32(*metres * 1000.0);
+FloorNumber ReadElevation(const std::wstring& text, std::int64_t leastMillimetres) {
+    const double most = std::numeric_limits<std::int32_t>::max() / kMillimetresPerMetre;
+    const double least = std::max<double>(static_cast<double>(leastMillimetres),
+                                          std::numeric_limits<std::int32_t>::min()) /
+                         kMillimetresPerMetre;
+    return Read(ui::NumberField{L"标高", least, most, 3}, text, kMillimetresPerMetre);
 }
 
-std::optional<std::int32_t> ReadStoreyHeight(const std::wstring& text) {
-    const std::optional<double> value = ReadNumber(text);
-    if (!value || *value <= 0.0) return std::nullopt;
-    const double millimetres = *value < 20.0 ? *value * 1000.0 : *value;
-    const std::optional<std::int32_t> height = TruncatedInt32(millimetres);
-    // The stored field is a signed 16-bit number: taller storeys are refused.
-    if (!height || *height <= 100 || *height > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
-    return height;
+FloorNumber ReadStoreyHeight(const std::wstring& text) {
+    const ui::NumberField millimetres{L"层高", 101, std::numeric_limits<std::int16_t>::max(), 0};
+    const ui::NumberField metres{L"层高", 0.101, 19.999, 3};
+    // Which unit the number is in is told by the number as typed, before any rounding.
+    const ui::TypedNumber typed = ui::ReadTypedNumber(ui::NumberField{L"层高", -1e9, 1e9, 9}, text);
+    if (typed.taken && typed.value > 0.0 && typed.value < 20.0) return Read(metres, text, kMillimetresPerMetre);
+    return Read(millimetres, text);
 }
 
-std::optional<std::int32_t> ReadStoreyCount(const std::wstring& text) {
-    const std::optional<double> value = ReadNumber(text);
-    if (!value) return std::nullopt;
-    const std::optional<std::int32_t> count = TruncatedInt32(*value);
-    if (!count || *count < 1 || *count > 50) return std::nullopt;
-    return count;
+FloorNumber ReadStoreyCount(const std::wstring& text) {
+    return Read(ui::NumberField{L"层数", 1, 50, 0}, text);
 }
 
 std::wstring NextFloorName(const std::wstring& topFloorName) {

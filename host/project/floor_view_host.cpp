@@ -57,6 +57,7 @@ public:
         CView* view = ActiveView();
         if (view && view->GetSafeHwnd()) ::SetFocus(view->GetSafeHwnd());
     }
+    void ShowPrompt(const wchar_t* text) override { theAppF.ShowPrompt(text); }
     void SheetCommand(UINT command) override {
         const HWND owner = HostMainFrame ? HostMainFrame->GetSafeHwnd() : nullptr;
         switch (command) {

@@ -45,6 +45,8 @@ public:
     virtual void Redraw3DView() = 0;
     // Gives the 3D view the keyboard focus.
     virtual void Focus3DView() = 0;
+    // A text on the prompt line (a typed number the floor list rounded).
+    virtual void ShowPrompt(const wchar_t* text) = 0;
 
     // The floor list's drawing-sheet commands ("打开图纸", "编辑图纸", "刷新图纸") by id.
     virtual void SheetCommand(UINT id) = 0;

@@ -35,6 +35,7 @@ public:
     void SaveProject() override { calls.push_back("SaveProject"); }
     void Redraw3DView() override { calls.push_back("Redraw3DView"); }
     void Focus3DView() override { calls.push_back("Focus3DView"); }
+    void ShowPrompt(const wchar_t* text) override { prompts.emplace_back(text); }
     void OpenSettings(std::uint64_t floor) override {
         calls.push_back("OpenSettings");
         settings.push_back(floor);
@@ -56,6 +57,7 @@ public:
     std::vector<std::uint64_t> sheets;
     std::vector<std::uint64_t> settings;
     std::vector<UINT> sheetCommands;
+    std::vector<std::wstring> prompts;
     std::function<void()> onReload;
     // The building dialog: OK with this name and source when answer is set, else cancel.
     bool answer = true;

@@ -5,9 +5,11 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <string_view>
 
 #include "platform/windows.h"
 #include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/typed_number.h"
 #include "tolvek/ui/widgets/list_box.h"
 
 namespace durvane {
@@ -31,14 +33,48 @@ const wchar_t* const kOptionNames[6] = {L"上接钢筋排布", L"下插钢筋排
                                         L"标高标注",     L"洞口标注",     L"立筋弯钩"};
 const wchar_t* const kOptionTexts[3] = {L"显示", L"仅选中时显示", L"不显示"};
 
-// The leading integer of a text, 0 without one, held to the int32 range.
-std::int32_t LeadingInteger(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    wchar_t* end = nullptr;
-    const long long v = std::wcstoll(text, &end, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<std::int32_t>(v);
+// What an integer row takes: the int32 range its value holds, whole millimetres or counts.
+ui::NumberField IntegerRowField(const wchar_t* name) {
+    return ui::NumberField{name, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX), 0, L"mm"};
+}
+
+// A percentage: alpha = 1 - value/100 leaves 0 to 100 its meaning.
+ui::NumberField TransparencyField() {
+    return ui::NumberField{kColorNames[3], 0.0, 100.0, 0, nullptr};
+}
+
+// The row's number by the one rule for typed numbers: refused in a message box titled with
+// the row (false, the row keeping its value), a rounding said in one.
+bool TakeRowNumber(const ui::NumberField& field, std::wstring_view typed, std::int32_t* value) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
+    if (!read.taken) {
+        MessageBoxW(::GetActiveWindow(), read.message.c_str(), field.name, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!read.message.empty()) MessageBoxW(::GetActiveWindow(), read.message.c_str(), field.name, MB_OK);
+    *value = static_cast<std::int32_t>(read.value);
+    return true;
+}
+
+// A cover row: the text it shows for the project's cover ("按工程(25)") keeps that cover.
+bool TakeCover(const wchar_t* name, std::wstring_view typed, std::int32_t* cover) {
+    constexpr std::wstring_view kByProject = L"按工程";
+    const std::size_t first = typed.find_first_not_of(L" \t\u3000");
+    if (first != std::wstring_view::npos && typed.substr(first, kByProject.size()) == kByProject) {
+        *cover = 0;
+        return true;
+    }
+    return TakeRowNumber(IntegerRowField(name), typed, cover);
+}
+
+// 反丝: its choice "弯钩大于1000时" or the hook length alone.
+bool TakeReverseThread(std::wstring_view typed, std::int32_t* hookAbove) {
+    constexpr std::wstring_view kBefore = L"弯钩大于", kAfter = L"时";
+    std::wstring_view number = typed;
+    if (number.substr(0, kBefore.size()) == kBefore && number.size() >= kBefore.size() + kAfter.size() &&
+        number.substr(number.size() - kAfter.size()) == kAfter)
+        number = number.substr(kBefore.size(), number.size() - kBefore.size() - kAfter.size());
+    return TakeRowNumber(IntegerRowField(kLiJinNames[7]), number, hookAbove);
 }
 
 bool SameLetters(const wchar_t* a, const wchar_t* b) {
@@ -146,17 +182,16 @@ int ProjectSettingValue::GetValue(wchar_t* buffer) {
 bool ProjectSettingValue::SetValue(const wchar_t* text) {
     if (working == nullptr || text == nullptr) return false;
     QiangSetting& w = *working;
-    const std::int32_t n = LeadingInteger(text);
+    // Integer rows go by the one rule for typed numbers: a slip must not leave a cover or a
+    // length the walls' bars are laid by at another value than both the typed one and the old.
+    const std::wstring_view typed = text;
     switch (group * 10 + index) {
     case 1:
-        w.OuterCoverSetting = n;
-        return true;
+        return TakeCover(kLiJinNames[1], typed, &w.OuterCoverSetting);
     case 2:
-        w.InnerCoverSetting = n;
-        return true;
+        return TakeCover(kLiJinNames[2], typed, &w.InnerCoverSetting);
     case 3:
-        w.EndCover = n;
-        return true;
+        return TakeRowNumber(IntegerRowField(kLiJinNames[3]), typed, &w.EndCover);
     case 4:
         w.HighStubLength = text;
         return true;
@@ -166,19 +201,14 @@ bool ProjectSettingValue::SetValue(const wchar_t* text) {
     case 6:
         w.StartDistance = text;
         return true;
-    case 7: {
-        const std::wstring t = text;
-        if (t == kNoReverseThread)
+    case 7:
+        if (typed == kNoReverseThread) {
             w.ReverseThreadHookAbove = INT_MAX;
-        else if (t.size() < 5)
-            w.ReverseThreadHookAbove = n;
-        else
-            w.ReverseThreadHookAbove = LeadingInteger(t.c_str() + 4);
-        return true;
-    }
+            return true;
+        }
+        return TakeReverseThread(typed, &w.ReverseThreadHookAbove);
     case 8:
-        w.ReconnectDistance = n;
-        return true;
+        return TakeRowNumber(IntegerRowField(kLiJinNames[8]), typed, &w.ReconnectDistance);
     case 10:
         if (SameLetters(text, L"方式1"))
             w.CornerMode = true;
@@ -188,23 +218,21 @@ bool ProjectSettingValue::SetValue(const wchar_t* text) {
             return false;
         return true;
     case 12:
-        w.PositioningBarCount = n;
-        return true;
+        return TakeRowNumber(IntegerRowField(kSpJinNames[2]), typed, &w.PositioningBarCount);
     case 13:
-        w.ProjectingLength1 = n;
-        return true;
+        return TakeRowNumber(IntegerRowField(kSpJinNames[3]), typed, &w.ProjectingLength1);
     case 14:
-        w.ProjectingLength2 = n;
-        return true;
+        return TakeRowNumber(IntegerRowField(kSpJinNames[4]), typed, &w.ProjectingLength2);
     case 20:
-        w.NameTextHeight = n;
-        return true;
+        return TakeRowNumber(IntegerRowField(kQiTaNames[0]), typed, &w.NameTextHeight);
     case 21:
-        w.LengthTextHeight = n;
+        return TakeRowNumber(IntegerRowField(kQiTaNames[1]), typed, &w.LengthTextHeight);
+    case 33: {
+        std::int32_t percent = 0;
+        if (!TakeRowNumber(TransparencyField(), typed, &percent)) return false;
+        w.Transparency = static_cast<std::uint32_t>(percent);
         return true;
-    case 33:
-        w.Transparency = static_cast<std::uint32_t>(n);
-        return true;
+    }
     default:
         return false;
     }
@@ -387,6 +415,17 @@ bool SetProjectSchematicValue(QiangSetting& r, int kind, std::uint16_t id, const
     // A cleared check box hands no text and skips the check; an emptied text item hands an
     // empty text, which is checked like any other.
     const bool cleared = text == nullptr;
+    // The three whole numbers among the formulas go by the one rule for typed numbers.
+    switch (kind * 10 + id) {
+    case 13:
+        return TakeRowNumber(IntegerRowField(L"接头间距"), cleared ? L"" : text, &r.JointSpacing);
+    case 32:
+        return TakeRowNumber(IntegerRowField(L"基础底保护层"), cleared ? L"" : text, &r.FoundationBottomCover);
+    case 37:
+        return TakeRowNumber(IntegerRowField(L"墙顶保护层"), cleared ? L"" : text, &r.TopCover);
+    default:
+        break;
+    }
     if (!cleared && !Evaluates(text)) return false;
     const std::wstring t = cleared ? std::wstring() : std::wstring(text);
     const bool checked = !cleared;
@@ -398,9 +437,6 @@ bool SetProjectSchematicValue(QiangSetting& r, int kind, std::uint16_t id, const
     case 12:
         r.HorizontalLap = t;
         return true;
-    case 13:
-        r.JointSpacing = LeadingInteger(t.c_str());
-        return true;
     case 22:
         r.HorizontalOuterHook = t;
         return true;
@@ -410,9 +446,6 @@ bool SetProjectSchematicValue(QiangSetting& r, int kind, std::uint16_t id, const
             r.DowelMode = 2;
         else if (r.DowelMode == 2)
             r.DowelMode = 0;
-        return true;
-    case 32:
-        r.FoundationBottomCover = LeadingInteger(t.c_str());
         return true;
     case 33:
         r.DowelMode = checked ? 1 : 0;
@@ -426,9 +459,6 @@ bool SetProjectSchematicValue(QiangSetting& r, int kind, std::uint16_t id, const
         return true;
     case 36:
         r.VerticalEndHook = t;
-        return true;
-    case 37:
-        r.TopCover = LeadingInteger(t.c_str());
         return true;
     case 38:
         r.PitStraightAnchor = checked;

@@ -71,7 +71,8 @@ public:
 
 // The schematic values of the page (kinds 1 to 4, resources 105, 106, 112 and 139), read and
 // set by item id; a set text that does not evaluate (d, LaE, true and h all 1) or is longer than
-// 19 bytes in the 8-bit form changes nothing.
+// 19 bytes in the 8-bit form changes nothing. The three whole numbers (接头间距, 基础底保护层,
+// 墙顶保护层) are read as the page's integer rows are, a refusal said in a message box.
 int ProjectSchematicValue(const QiangSetting& record, int kind, std::uint16_t id, wchar_t* buffer);
 bool SetProjectSchematicValue(QiangSetting& record, int kind, std::uint16_t id, const wchar_t* text);
 

@@ -64,9 +64,13 @@ void CShape_LT_Duan::EditText(std::uint32_t key, const std::wstring& text, CShap
         for (CShape_LT_Duan* flight : flights) list.push_back(&flight->assembly);
         const std::size_t index = static_cast<std::size_t>(FlightIndex());
         bool relayout = false;
-        if (stair->StairKind() == 1) relayout = EditFlightText(list, index, key, text);
-        if (stair->StairKind() == 2) relayout = EditScissorFlightText(list, index, key, text);
-        if (relayout && canvas->form != nullptr) canvas->form->LayoutFlights();
+        std::wstring said;
+        if (stair->StairKind() == 1) relayout = EditFlightText(list, index, key, text, &said);
+        if (stair->StairKind() == 2) relayout = EditScissorFlightText(list, index, key, text, &said);
+        if (canvas->form != nullptr) {
+            if (relayout) canvas->form->LayoutFlights();
+            canvas->form->SetStatusText(said);
+        }
     }
     if (owner != nullptr) {
         owner->EndRecord();

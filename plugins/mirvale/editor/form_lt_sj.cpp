@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/commctrl_status_bar.h"
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
@@ -20,6 +21,7 @@
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
 
@@ -33,6 +35,9 @@ constexpr int kToolStrip = 103;
 // The form's size, taken from the main window the first time and kept for later loads.
 std::int32_t formWidth = -1;
 std::int32_t formHeight = -1;
+// "梯段": flights of a double-flight stair, pairs of a scissor stair. A thousand is far more
+// than a stair has and keeps a slip from copying flights without end.
+constexpr ui::NumberField kFlightCountField{L"梯段", 1, 1000, 0, nullptr};
 
 int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
     return MessageBoxW(owner, text, caption, type);
@@ -172,8 +177,20 @@ void Form_LT_SJ::OnLoad() {
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     canvas.Clear();
     LoadFromStair();
-    if (statusBar == nullptr) statusBar = ui::CreateFormStatusBar(Hwnd());
+    if (statusBar == nullptr) {
+        statusBar = ui::CreateFormStatusBar(Hwnd());
+        // The size above was laid out before the bar was there: the canvas would cover it.
+        RECT client{};
+        if (GetClientRect(Hwnd(), &client)) OnSize(client.right, client.bottom);
+    }
+    SetStatusText(L"");
     Form::OnLoad();
+}
+
+void Form_LT_SJ::SetStatusText(const std::wstring& text) {
+    statusText = text;
+    if (statusBar != nullptr)
+        SendMessageW(statusBar, SB_SETTEXTW, SBT_NOBORDERS, reinterpret_cast<LPARAM>(statusText.c_str()));
 }
 
 void Form_LT_SJ::OnSize(int width, int height) {
@@ -200,11 +217,12 @@ void Form_LT_SJ::SetFlightCount(const wchar_t* text) {
     if (kind != 1 && kind != 2) return;
     const int dir = ViewDirection(*stair);
     canvas.currentFlight = 0;
-    // At most 20 characters, read as a decimal integer; anything else is no count.
-    std::wstring typed(text, std::min<std::size_t>(std::wcslen(text), 20));
-    wchar_t* end = nullptr;
-    const long n = std::wcstol(typed.c_str(), &end, 10);
-    if (end == typed.c_str() || n <= 0 || n > 1000) return;
+    // Read on every change of the box's text: a refusal or a rounding goes on the status bar,
+    // where a message box would take the typing away from the box.
+    const ui::TypedNumber read = ui::ReadTypedNumber(kFlightCountField, text);
+    SetStatusText(read.message);
+    if (!read.taken) return;
+    const long n = static_cast<long>(read.value);
     const double perShape = kind == 2 ? 0.5 : 1.0;
     double c = static_cast<double>(canvas.Flights().size()) * perShape;
     if (static_cast<long>(c) == n) return;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/windows.h"
@@ -60,8 +61,11 @@ public:
     // without an undo record; false when the stair cannot be read.
     bool LoadFromStair();
     // The count typed or chosen in "梯段": flights copied from the last or removed from the
-    // end, in one undo record.
+    // end, in one undo record. A text that is no whole number from 1 to 1000 changes nothing;
+    // its refusal, or the rounding of a fraction, is said on the status bar.
     void SetFlightCount(const wchar_t* text);
+    // The status bar's text, kept for a bar made later.
+    void SetStatusText(const std::wstring& text);
     void Mirror();
     // The editing commands on picked flights: each counts one change and leaves one undo
     // record holding every flight it changed (a scissor flight's partner with it).
@@ -117,6 +121,7 @@ public:
     // The type the running type-change command gives (set before it starts).
     int chosenFlightType = 0;
     HWND statusBar = nullptr;
+    std::wstring statusText;
 
 };
 

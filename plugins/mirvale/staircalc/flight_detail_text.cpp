@@ -1,5 +1,6 @@
 #include "plugins/mirvale/staircalc/flight_detail_text.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -17,6 +18,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
 
@@ -37,11 +39,6 @@ bool Match(const std::wstring& text, const wchar_t* pattern, std::wsmatch& m) {
 
 std::int32_t Int(const std::wstring& digits) {
     return CalloutNumber(digits);
-}
-
-float Float(const std::wstring& text) {
-    const float v = std::wcstof(text.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0f;
 }
 
 bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
@@ -66,6 +63,22 @@ std::optional<std::wstring> EditNameThickness(MirvaleData_AT& f, const std::wstr
     f.name = m[1];
     f.thickness = Int(m[2]);
     return std::wstring(m[3]);
+}
+
+constexpr double kLeast = INT32_MIN, kMost = INT32_MAX;
+constexpr const wchar_t* kRunName = L"梯段长度";
+constexpr const wchar_t* kDepthName = L"平台宽度";
+constexpr const wchar_t* kFlatName = L"平段长度";
+constexpr const wchar_t* kEtNames[3] = {L"下段长度", L"中间平台长度", L"上段长度"};
+
+// A length typed over a dimension, in whole millimetres from low to high, read by the one
+// rule for typed numbers: a refusal or a rounding is said in `said`.
+std::optional<std::int32_t> TypedLength(const wchar_t* name, double low, double high, const std::wstring& text,
+                                        std::wstring* said) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(ui::NumberField{name, low, high, 0, nullptr}, text);
+    if (said != nullptr) *said = read.message;
+    if (!read.taken) return std::nullopt;
+    return static_cast<std::int32_t>(read.value);
 }
 
 // A length typed for the run is held in whole millimetres within an int.
@@ -182,7 +195,9 @@ std::wstring LevelText(double mm) {
     return Printed(L"%0.2fm", whole / 1000.0);
 }
 
-bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text) {
+bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text,
+                    std::wstring* said) {
+    if (said != nullptr) said->clear();
     if (index >= flights.size() || flights[index] == nullptr || flights[index]->flight == nullptr) return false;
     LT_ZZ& a = *flights[index];
     MirvaleData_AT& f = *a.flight;
@@ -214,18 +229,21 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         case 4: SpacingSpec(text, f.topBarHigh); return false;
         case 5: return EditHeight(f, text);
         case 6: {
-            const float v = Float(text);
-            if (n != 1 && !family) {
-                if (v < 100.0f * f.stepCount || v > L - 200 + D) return false;
-                shiftDepths(double(L) - v);
-            }
-            f.SetTotalLength(Truncated(v));
+            // A run between flights keeps the stair's length: its landing has to take the change.
+            const bool kept = n != 1 && !family;
+            const auto v = TypedLength(kRunName, kept ? 100.0 * f.stepCount : kLeast, kept ? L - 200.0 + D : kMost,
+                                       text, said);
+            if (!v) return false;
+            if (kept) shiftDepths(double(L) - *v);
+            f.SetTotalLength(*v);
             return true;
         }
         case 8: {
-            const float v = Float(text);
+            const auto typed = TypedLength(kDepthName, kLeast, kMost, text, said);
+            if (!typed) return false;
+            const float v = static_cast<float>(*typed);
             const int old = D;
-            a.platform.width = Truncated(v);
+            a.platform.width = *typed;
             if (!family) {
                 const float change = static_cast<float>(old) - v;
                 int sign = 1;
@@ -252,13 +270,14 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
             auto* et = dynamic_cast<MirvaleData_ET*>(&f);
             if (et == nullptr) return false;
             double* field = sub == 21 ? &et->length : sub == 22 ? &et->middleLandingLength : &et->upperLength;
-            const float v = Float(text);
-            const int total = Truncated(L + (v - *field));
-            if (n != 1) {
-                if (v < 100.0f * f.stepCount || total > L - 200 + D) return false;
-                shiftDepths(static_cast<double>(L - total));
-            }
-            *field = v;
+            // The stair's new length L + (v - field), truncated, at most L - 200 + D.
+            const bool kept = n != 1;
+            const auto v = TypedLength(kEtNames[sub - 21], kept ? 100.0 * f.stepCount : kLeast,
+                                       kept ? std::ceil(*field) - 200.0 + D : kMost, text, said);
+            if (!v) return false;
+            const int total = Truncated(L + (*v - *field));
+            if (kept) shiftDepths(static_cast<double>(L - total));
+            *field = *v;
             return true;
         }
         default: break;
@@ -267,10 +286,11 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
             double* wide = nullptr;
             float* narrow = FlatLength(f, sub, &wide);
             if (narrow == nullptr && wide == nullptr) return false;
-            const std::int32_t v = Int(text);
-            if (v >= L) return false;
-            if (narrow != nullptr) *narrow = static_cast<float>(v);
-            else *wide = v;
+            // Shorter than the whole run: the stepped part takes the rest.
+            const auto v = TypedLength(kFlatName, 0.0, L - 1.0, text, said);
+            if (!v) return false;
+            if (narrow != nullptr) *narrow = static_cast<float>(*v);
+            else *wide = *v;
             f.SetTotalLength(L);
             return true;
         }
@@ -301,7 +321,8 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
 }
 
 bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key,
-                           const std::wstring& text) {
+                           const std::wstring& text, std::wstring* said) {
+    if (said != nullptr) said->clear();
     if (index >= flights.size() || flights[index] == nullptr || flights[index]->flight == nullptr) return false;
     LT_ZZ& a = *flights[index];
     MirvaleData_AT& f = *a.flight;
@@ -317,15 +338,14 @@ bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std:
             f.distributionBar = spec;
         }
     } else if (flightText && sub == 6) {
-        const float v = Float(text);
-        if (f.TypeCode() <= 20) {
-            const int D = a.platform.width;
-            if (v < 100.0f * f.stepCount || v > L - 200 + 2 * D) return false;
-            f.SetTotalLength(Truncated(v));
-            a.platform.width = Truncated(static_cast<float>(D) + static_cast<float>(L - v) * 0.5f);
-        } else {
-            f.SetTotalLength(Truncated(v));
-        }
+        // Half the change goes into the flight's own landing, which both flights of the pair share.
+        const bool kept = f.TypeCode() <= 20;
+        const int D = a.platform.width;
+        const auto v = TypedLength(kRunName, kept ? 100.0 * f.stepCount : kLeast, kept ? L - 200.0 + 2.0 * D : kMost,
+                                   text, said);
+        if (!v) return false;
+        f.SetTotalLength(*v);
+        if (kept) a.platform.width = Truncated(static_cast<float>(D) + static_cast<float>(L - *v) * 0.5f);
         layout = true;
     } else if (flightText && sub == 8) {
         return false; // the scissor drawing offers no landing depth
@@ -333,11 +353,13 @@ bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std:
         double* wide = nullptr;
         float* narrow = FlatLength(f, sub, &wide);
         if (narrow == nullptr) return false;
-        *narrow = static_cast<float>(Int(text));
+        const auto v = TypedLength(kFlatName, 0.0, kMost, text, said);
+        if (!v) return false;
+        *narrow = static_cast<float>(*v);
         f.SetTotalLength(L);
         layout = true;
     } else {
-        layout = EditFlightText(flights, index, key, text);
+        layout = EditFlightText(flights, index, key, text, said);
     }
     const std::size_t partner = (index + 1) % flights.size();
     if (partner != index && flights[partner] != nullptr) {

@@ -27,13 +27,16 @@ inline constexpr std::uint32_t kFlightTextClass = 0x1000000;
 // assemblies in order, `index` the edited one): the flight's fields, its platform depth and,
 // for a run or depth that keeps the stair's length, the other flights' depths. A text that
 // does not read, or a length outside its limits, changes nothing. Answers whether the
-// flights must be laid out again.
-bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text);
+// flights must be laid out again. A length (the run, the landing's depth, a flat part, ET's
+// parts) is a whole number of millimetres read by the one rule for typed numbers: `said`
+// gets its refusal, naming the length, the text and the range, or its rounding.
+bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text,
+                    std::wstring* said = nullptr);
 // The same for a scissor stair, whose flights come in pairs that carry the same data: a run
 // moves half its change into the flight's own landing, a second callout line without a spec
 // clears the distribution bars, and after every edit not refused the partner flight
 // (index + 1, cyclically) becomes a copy of the edited one.
 bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key,
-                           const std::wstring& text);
+                           const std::wstring& text, std::wstring* said = nullptr);
 
 } // namespace mirvale

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/controls/commctrl_status_bar.h"
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
@@ -148,6 +149,24 @@ TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChanges
     EXPECT_EQ(FlightOf(1).TypeCode(), 4);
     EXPECT_EQ(form.canvas.modifiedCount, 1);
     Form_LT_SJ::PickFlights() = previous;
+    answer = IDNO;
+    SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+}
+
+// The status bar at the editor's foot is left clear by the canvas, and says what "梯段" refused.
+TEST_F(EditorCommands, OnTheDisplayTheStatusBarShowsBelowTheCanvasWithTheCountsRefusal) {
+    form.canvas.Clear();
+    form.Open(kStair);
+    ASSERT_NE(form.statusBar, nullptr);
+    RECT bar{}, canvas{};
+    GetWindowRect(form.statusBar, &bar);
+    GetWindowRect(form.canvasHost.Hwnd(), &canvas);
+    EXPECT_GT(bar.bottom, bar.top);
+    EXPECT_LE(canvas.bottom, bar.top) << "the canvas ends where the status bar begins";
+    form.SetFlightCount(L"abc");
+    wchar_t said[128] = {};
+    SendMessageW(form.statusBar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(said));
+    EXPECT_EQ(std::wstring(said), L"梯段 “abc” 不是数，请输入 1～1000 之间的数");
     answer = IDNO;
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
 }

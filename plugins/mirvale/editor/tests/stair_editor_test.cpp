@@ -56,13 +56,41 @@ TEST_F(StairEditorForm, AScissorStairCountsTwoShapesAsOneStepOfTheCount) {
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"TD1", L"TD2", L"TD3", L"TD4"}));
 }
 
+// What is no whole number from 1 to 1000 is refused on the status bar, naming the box, the
+// text and the range; the current count, as typed or rounded to it, changes nothing either.
 TEST_F(StairEditorForm, ZeroNegativeNonNumbersAndTheCurrentCountChangeNothing) {
-    for (const wchar_t* text : {L"0", L"-1", L"x", L"", L"2", L"1001", L"99999999999999999999999"}) {
-        form.SetFlightCount(text);
-        EXPECT_EQ(Names().size(), 2u) << "typed " << std::wstring(text).size();
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* status;
+    };
+    const Case cases[] = {
+        {L"0", L"梯段 0 不在 1～1000 之间，请重新输入"},
+        {L"-1", L"梯段 -1 不在 1～1000 之间，请重新输入"},
+        {L"x", L"梯段 “x” 不是数，请输入 1～1000 之间的数"},
+        {L"3x", L"梯段 “3x” 不是数，请输入 1～1000 之间的数"},
+        {L"", L"梯段 未填写，请输入 1～1000 之间的数"},
+        {L"2", L""},
+        {L"2.4", L"梯段 2.4 已取整为 2"},
+        {L"1001", L"梯段 1001 不在 1～1000 之间，请重新输入"},
+        {L"99999999999999999999999", L"梯段 99999999999999999999999 不在 1～1000 之间，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        form.SetFlightCount(c.typed);
+        EXPECT_EQ(Names().size(), 2u) << c.status;
+        EXPECT_EQ(form.statusText, c.status);
     }
     EXPECT_EQ(form.canvas.modifiedCount, 0);
     EXPECT_TRUE(form.canvas.undoStack.Empty());
+    EXPECT_TRUE(shown.empty()) << "no message box takes the typing away";
+}
+
+// 2.6 flights, to the whole number, are 3: one copied from the last, named TD3.
+TEST_F(StairEditorForm, AFractionOfAFlightIsRoundedAndSaid) {
+    form.SetFlightCount(L"2.6");
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"TD1", L"TD2", L"TD3"}));
+    EXPECT_EQ(form.statusText, L"梯段 2.6 已取整为 3");
+    form.SetFlightCount(L"4");
+    EXPECT_EQ(form.statusText, L"") << "a count taken as typed clears the note";
 }
 
 TEST_F(StairEditorForm, MirroringTwiceRestoresTheViewAndIsNoModification) {

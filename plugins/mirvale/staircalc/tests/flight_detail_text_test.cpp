@@ -114,6 +114,74 @@ TEST(DetailText, ARunKeepsTheStairsLengthThroughTheLandings) {
     EXPECT_EQ(depths.assemblies[0].platform.width, 1100);
 }
 
+// A length typed over a dimension is a whole number of millimetres: a text that is no number,
+// or one outside the length's range, changes nothing and is said with the range; a fraction
+// is rounded and said. An AT flight runs 3080 over 11 treads.
+TEST(DetailText, TypedLengthsAreRefusedWithTheirRangeOrRounded) {
+    std::wstring said;
+    // Between two landings of 1200 and 1500: from 100 x 11 = 1100 to 3080 - 200 + 1200 = 4080.
+    Stair two({1200, 1500});
+    EXPECT_FALSE(EditFlightText(two.flights, 0, Key(6), L"abc", &said));
+    EXPECT_EQ(said, L"梯段长度 “abc” 不是数，请输入 1100～4080 之间的数");
+    EXPECT_FALSE(EditFlightText(two.flights, 0, Key(6), L"4081", &said));
+    EXPECT_EQ(said, L"梯段长度 4081 不在 1100～4080 之间，请重新输入");
+    EXPECT_EQ(two.flight(0).TotalLength(), 3080);
+    // 2800.6 to the millimetre is 2801: the landings take 3080 - 2801 = 279, +279 and -279.
+    EXPECT_TRUE(EditFlightText(two.flights, 0, Key(6), L"2800.6", &said));
+    EXPECT_EQ(said, L"梯段长度 2800.6 已取整为 2801");
+    EXPECT_EQ(two.flight(0).TotalLength(), 2801);
+    EXPECT_EQ(two.assemblies[0].platform.width, 1479);
+    EXPECT_EQ(two.assemblies[1].platform.width, 1221);
+
+    // A single flight takes any length its field holds, but a word is no length (it was 0).
+    Stair one({1200});
+    EXPECT_FALSE(EditFlightText(one.flights, 0, Key(6), L"abc", &said));
+    EXPECT_EQ(said, L"梯段长度 “abc” 不是数，请输入 -2147483648～2147483647 之间的数");
+    EXPECT_EQ(one.flight(0).TotalLength(), 3080);
+
+    // A landing's depth typed as a word leaves every landing as it was (it was 0, and the
+    // others took its 1000 mm in turn).
+    Stair three({1200, 1500, 1000});
+    EXPECT_FALSE(EditFlightText(three.flights, 2, Key(8), L"x9", &said));
+    EXPECT_EQ(said, L"平台宽度 “x9” 不是数，请输入 -2147483648～2147483647 之间的数");
+    EXPECT_EQ(three.assemblies[2].platform.width, 1000);
+    EXPECT_EQ(three.assemblies[1].platform.width, 1500);
+    EXPECT_EQ(three.assemblies[0].platform.width, 1200);
+
+    // A BT's flat part is shorter than its whole run of 3640.
+    Stair bt({1200});
+    bt.assemblies[0].flight = std::make_unique<MirvaleData_BT>();
+    auto& f = static_cast<MirvaleData_BT&>(bt.flight(0));
+    EXPECT_FALSE(EditFlightText(bt.flights, 0, Key(11), L"3640", &said));
+    EXPECT_EQ(said, L"平段长度 3640 不在 0～3639 之间，请重新输入");
+    EXPECT_TRUE(EditFlightText(bt.flights, 0, Key(11), L"800.5", &said));
+    EXPECT_EQ(said, L"平段长度 800.5 已取整为 801");
+    EXPECT_EQ(f.lowerLandingLength, 801.0f);
+    EXPECT_EQ(f.TotalLength(), 3640);
+
+    // ET's middle landing of 560 in a run of 3080 + 560 + 3080 = 6720 between landings: at
+    // least 100 x its lower part's 10 treads = 1000; the stair at most 6720 - 200 + 1200 = 7720
+    // long, so the landing at most 560 + 1000 = 1560.
+    Stair et({1200, 1500});
+    et.assemblies[0].flight = std::make_unique<MirvaleData_ET>();
+    auto& e = static_cast<MirvaleData_ET&>(et.flight(0));
+    EXPECT_FALSE(EditFlightText(et.flights, 0, Key(22), L"1561", &said));
+    EXPECT_EQ(said, L"中间平台长度 1561 不在 1000～1560 之间，请重新输入");
+    EXPECT_EQ(e.middleLandingLength, 560.0);
+    // 1560 makes the stair 1000 longer: the landings take -1000 and +1000.
+    EXPECT_TRUE(EditFlightText(et.flights, 0, Key(22), L"1560", &said));
+    EXPECT_EQ(said, L"");
+    EXPECT_EQ(e.middleLandingLength, 1560.0);
+    EXPECT_EQ(et.assemblies[0].platform.width, 200);
+    EXPECT_EQ(et.assemblies[1].platform.width, 2500);
+
+    // A scissor pair's run: up to 3080 - 200 + 2 x 1200 = 5280.
+    Stair pair({1200, 1200});
+    EXPECT_FALSE(EditScissorFlightText(pair.flights, 0, Key(6), L"6000", &said));
+    EXPECT_EQ(said, L"梯段长度 6000 不在 1100～5280 之间，请重新输入");
+    EXPECT_EQ(pair.flight(0).TotalLength(), 3080);
+}
+
 TEST(DetailText, BarLabelsAndLandingLengths) {
     Stair stair({1200});
     stair.assemblies[0].flight = std::make_unique<MirvaleData_TaA>();

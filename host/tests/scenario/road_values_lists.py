@@ -1,0 +1,139 @@
+"""The typed numbers of the lists and pages a formwork user reaches outside the panels: each
+refuses aloud what it cannot take, naming the field, the text and the range, and keeps its
+old value; a rounding is said.
+
+A new project (基础层, 1层, 2层 and 3层, each 3000 high, 基础层 from 0.0). In the floor list,
+3层's 层数 refuses 51 in the message box "层数" ("层数 51 不在 1～50 之间"), its levels still
+9.0～12.0 (three storeys of 3.0 m below it, one of its own); 2.7 storeys are taken as 3,
+which the prompt line says ("层数 2.7 已取整为 3"), and its levels become 9.0～18.0
+(9.0 + 3 × 3.0). Its 层高 refuses 50 in the box "层高" ("101～32767 之间"), the levels kept.
+1层's 标高 (the row above the bottom floor) refuses "x" in the box "标高" ("不是数"), its
+levels still 3.0～6.0.
+
+The project's settings, page 柱墙 (only its colours in the formwork edition): 透明度 refuses 101
+in the message box "透明度" ("透明度 101 不在 0～100 之间"), the row still showing 10, and takes
+30.5 as 31, said in the box "透明度" ("透明度 30.5 已取整为 31"), each edit ended by a click on
+the row 默认 (the dialog keeps Enter from its pages); the dialog is cancelled.
+
+Last a double-flight stair placed over 1/A-2/B on 1层 and opened in its editor "楼梯编辑": its
+"梯段" refuses "abc" on the editor's status bar ("梯段 “abc” 不是数，请输入 1～1000 之间的数"),
+the editor still showing its one falling (blue) flight of the two; 2.6 is taken as 3 flights
+("梯段 2.6 已取整为 3"): a third flight, TD3, is drawn above them running to the right as TD1 does.
+"""
+
+import time
+
+import road_stair
+import steps
+
+PROJECT = "新工程"
+FLOOR_LIST = (0, 120, 420, 700)
+
+
+def floor_cell(u, floor, column):
+    """The centre of the floor's cell under the column's header in the floor list."""
+    row = u.wait_text(floor, size=steps.GRID_SIZE, threshold=steps.GRID_THRESHOLD, region=FLOOR_LIST)
+    header = u.wait_text(column, size=steps.GRID_SIZE, threshold=steps.GRID_THRESHOLD, region=FLOOR_LIST)
+    return header.centre[0], row.centre[1]
+
+
+def type_in_cell(u, floor, column, text):
+    """The cell clicked, the text typed (its first character opens the cell's editor) and
+    Return, which ends the edit."""
+    u.click(*floor_cell(u, floor, column))
+    time.sleep(0.5)
+    u.type(text)
+    u.key("Return")
+
+
+def expect_levels(u, floor, levels):
+    """The floor's row shows its levels `levels` in the column 标高."""
+    x, y = floor_cell(u, floor, "标高")
+    u.wait_text(levels, size=steps.GRID_SIZE, threshold=steps.GRID_THRESHOLD, region=(x - 60, y - 14, 140, 28))
+
+
+def floor_list_numbers(u):
+    expect_levels(u, "3层", "9.0～12.0")
+    type_in_cell(u, "3层", "层数", "51")
+    steps.expect_message(u, "层数", ["层数 51 不在", "1～50 之间"], keep_as="floor-count-51")
+    time.sleep(1)
+    expect_levels(u, "3层", "9.0～12.0")
+    type_in_cell(u, "3层", "层数", "2.7")
+    steps.wait_status(u, "层数 2.7 已取整为 3")
+    expect_levels(u, "3层", "9.0～18.0")
+    type_in_cell(u, "3层", "层高", "50")
+    steps.expect_message(u, "层高", ["层高 50 不在", "101～32767 之间"], keep_as="floor-height-50")
+    time.sleep(1)
+    expect_levels(u, "3层", "9.0～18.0")
+    type_in_cell(u, "1层", "标高", "x")
+    steps.expect_message(u, "标高", ["不是数"], keep_as="floor-elevation-x")
+    time.sleep(1)
+    expect_levels(u, "1层", "3.0～6.0")
+
+
+def transparency_row(u):
+    """The page 柱墙 of 工程设置: 透明度's value (right of its name) typed over, and the row 默认
+    clicked, which ends the edit (the dialog keeps Enter from its pages)."""
+    dialog = steps.open_project_settings(u, "柱墙")
+    x, y, w, h = dialog
+    row = u.wait_text("透明度", region=dialog)
+    value = (row.x + row.width + 20, row.y - 4, 100, row.height + 8)
+    u.wait_text("10", region=value)
+    for typed, box in (("101", ["透明度 101 不在", "0～100 之间"]), ("30.5", ["透明度 30.5 已取整为 31"])):
+        u.click(value[0] + 20, row.centre[1])
+        time.sleep(0.5)
+        u.key("ctrl+a")
+        u.type(typed)
+        u.click_text("默认", region=dialog)
+        steps.expect_message(u, "透明度", box, keep_as="transparency-" + typed)
+        time.sleep(1)
+        u.wait_text("31" if typed == "30.5" else "10", region=value)
+    u.click_text("取消", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("工程设置")
+
+
+def editor_status(u, form, text):
+    """The editor's status bar, along its foot, says `text`."""
+    x, y, w, h = form
+    u.wait_text(text, region=(x, y + h - 40, w, 40))
+
+
+def brown_bands(screen, form):
+    """Bands of rows of the editor's canvas, apart by more than 20 rows, that hold brown: the
+    flights drawn running to the right, and the plan of the landing below them."""
+    x, y, w, h = form
+    rows = [row for row in range(y + 80, y + h - 40, 2)
+            if any(road_stair._brown(screen.pixel(col, row)) for col in range(x + 8, x + w - 8, 2))]
+    return sum(1 for k, row in enumerate(rows) if k == 0 or row - rows[k - 1] > 20)
+
+
+def flight_count(u, form):
+    road_stair.choose_flight_count(u, "abc")
+    editor_status(u, form, "梯段 “abc” 不是数")
+    screen = u.shot(keep_as="flight-count-abc")
+    bands, clear = road_stair.flight_bands(screen, form)
+    steps.expect(bands == 1 and clear, "after the refused 梯段 still one blue flight: %d, %s" % (bands, clear))
+    before = brown_bands(screen, form)
+    road_stair.choose_flight_count(u, "2.6")
+    editor_status(u, form, "梯段 2.6 已取整为 3")
+    # TD3, copied from TD2 and placed as TD1 is, runs to the right: one more brown band.
+    after = u.wait_for("a third flight on the canvas",
+                       lambda s: (lambda n: n if n > before else None)(brown_bands(s, form)), timeout=10)
+    u.shot(keep_as="flight-count-2.6")
+    return before, after
+
+
+def run(road):
+    u = road.user
+    road.program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
+    road.step("floor-list", floor_list_numbers, u)
+    road.step("transparency", transparency_row, u)
+    road.step("floor-current", steps.make_floor_current, u, "1层")
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid, _ = road.step("stair", road_stair.place_stair, u, window, "1/A", "2/B")
+    form = road.step("stair-editor", road_stair.open_stair_editor, u, grid, "1/A", "2/B")
+    road.step("flight-count", flight_count, u, form)
+    road.step("stair-editor-closed", road_stair.close_stair_editor, u, road.window_manager)
+    steps.quit_without_saving(road, window)

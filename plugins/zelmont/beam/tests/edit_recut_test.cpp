@@ -1,5 +1,8 @@
 // A move or a turn of a beam cuts again, at once, the beams it leaves and the beams it comes
 // to, and has the view draw anew exactly those whose cut lines changed.
+#include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,73 @@ TEST(EditRecut, AMoveCutsAgainTheBeamsItLeavesAndComesTo) {
         // KL2's cuts changed in every case, KL1 had none and has none, KL3 was not near.
         EXPECT_EQ(floor.host.editor.droppedDrawings, (std::vector<sys::Entity*>{crossing}));
     }
+}
+
+// An undo or a redo as the database makes it: the before-event to the beam, its data put
+// back from the saved copy, the after-event; the saved copy then holds the version undone.
+std::unique_ptr<ZrdMBFouces> Copied(const ZrdMBFouces& beam) {
+    return std::unique_ptr<ZrdMBFouces>(static_cast<ZrdMBFouces*>(beam.Clone(nullptr)));
+}
+
+void Restore(ZrdMBFouces& beam, std::unique_ptr<ZrdMBFouces>& saved, std::uint32_t stamp) {
+    beam.OnEditEvent(sys::Entity::kEventBeforeRestore, stamp);
+    std::unique_ptr<ZrdMBFouces> current = Copied(beam);
+    saved->Clone(&beam);
+    saved = std::move(current);
+    beam.OnEditEvent(sys::Entity::kEventAfterRestore, stamp);
+}
+
+// KL1 and KL2 as above. KL1 moved 1 m up cuts KL2 at y 850 .. 1150 (KL1's 300 width about
+// y 1000); undoing the move puts KL1 back on y = 0, so KL2 is cut at -150 .. 150 again, and a
+// redo cuts it at 850 .. 1150 once more. Each time KL2 is drawn anew.
+TEST(EditRecut, AnUndoOrRedoOfAMoveCutsAgainTheBeamsItLeavesAndComesTo) {
+    FloorFixture floor;
+    ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
+    ZrdMBFouces* crossing = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 250x500");
+    for (ZrdMBFouces* beam : {through, crossing})
+        beam->Rebuild(true);
+    ClearBeamFormNeighbours();
+    std::unique_ptr<ZrdMBFouces> saved = Copied(*through);
+    Edit(*through, sys::Matrix44::Translation(0, 1000, 0), false, 200);
+    ASSERT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(850, 1150)));
+    floor.host.editor.droppedDrawings.clear();
+
+    Restore(*through, saved, 201);
+    EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(-150, 150)));
+    EXPECT_EQ(floor.host.editor.droppedDrawings, (std::vector<sys::Entity*>{crossing}));
+    floor.host.editor.droppedDrawings.clear();
+
+    Restore(*through, saved, 202);
+    EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(850, 1150)));
+    EXPECT_EQ(floor.host.editor.droppedDrawings, (std::vector<sys::Entity*>{crossing}));
+}
+
+// A copy of KL1 placed 1 m up (or brought back by an undo of its erasure) cuts KL2 there
+// too: two cross cuts, at -150 .. 150 and 850 .. 1150. The copy erased (or its addition
+// undone) leaves KL2 cut by KL1 alone.
+TEST(EditRecut, ABeamThatComesOrGoesCutsOrFreesTheBeamsWhereItLies) {
+    FloorFixture floor;
+    ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
+    ZrdMBFouces* crossing = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 250x500");
+    for (ZrdMBFouces* beam : {through, crossing})
+        beam->Rebuild(true);
+    ClearBeamFormNeighbours();
+    ZrdMBFouces* copy = floor.Beam({0, 1000}, {6000, 1000}, L"KL1 300x600");
+    copy->OnEditEvent(sys::Entity::kEventCreated, 300);
+    std::vector<std::vector<sys::Point2d>> cuts;
+    crossing->spans[0].CrossCuts(&cuts);
+    ASSERT_EQ(cuts.size(), 2u);
+    std::vector<std::pair<double, double>> ranges;
+    for (const auto& cut : cuts) {
+        const sys::Bound2d box(cut.data(), static_cast<int>(cut.size()));
+        ranges.emplace_back(box.min.y, box.max.y);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    EXPECT_EQ(ranges, (std::vector<std::pair<double, double>>{{-150, 150}, {850, 1150}}));
+
+    copy->SetErased();
+    copy->OnEditEvent(sys::Entity::kEventErased, 301);
+    EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(-150, 150)));
 }
 
 } // namespace

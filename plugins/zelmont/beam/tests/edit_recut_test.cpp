@@ -105,29 +105,42 @@ void Restore(ZrdMBFouces& beam, std::unique_ptr<ZrdMBFouces>& saved, std::uint32
     beam.OnEditEvent(sys::Entity::kEventAfterRestore, stamp);
 }
 
-// KL1 and KL2 as above. KL1 moved 1 m up cuts KL2 at y 850 .. 1150 (KL1's 300 width about
-// y 1000); undoing the move puts KL1 back on y = 0, so KL2 is cut at -150 .. 150 again, and a
-// redo cuts it at 850 .. 1150 once more. Each time KL2 is drawn anew.
+// KL1 and KL2 as above, and KL4 250x500 along x = 3000 from y 7000 to 13000, far from both.
+// KL1 moved 10 m up crosses KL4 there and leaves KL2: KL4 is cut at y 9850 .. 10150 (KL1's 300
+// width about y 10000) and KL2 is whole. Undoing the move puts KL1 back on y = 0: KL2 is cut
+// at -150 .. 150 again and KL4, 7 m from where KL1 now lies, is whole again; a redo cuts KL4
+// at 9850 .. 10150 once more and frees KL2. Each time both are drawn anew.
 TEST(EditRecut, AnUndoOrRedoOfAMoveCutsAgainTheBeamsItLeavesAndComesTo) {
     FloorFixture floor;
     ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
     ZrdMBFouces* crossing = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 250x500");
-    for (ZrdMBFouces* beam : {through, crossing})
+    ZrdMBFouces* far = floor.Beam({3000, 7000}, {3000, 13000}, L"KL4 250x500");
+    for (ZrdMBFouces* beam : {through, crossing, far})
         beam->Rebuild(true);
     ClearBeamFormNeighbours();
     std::unique_ptr<ZrdMBFouces> saved = Copied(*through);
-    Edit(*through, sys::Matrix44::Translation(0, 1000, 0), false, 200);
-    ASSERT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(850, 1150)));
-    floor.host.editor.droppedDrawings.clear();
+    Edit(*through, sys::Matrix44::Translation(0, 10000, 0), false, 200);
+    ASSERT_EQ(CrossCutRange(*far), (std::pair<double, double>(9850, 10150)));
+    ASSERT_TRUE(crossing->spans[0].crossCuts.empty());
+    const auto both = [&] {
+        std::vector<sys::Entity*> dropped = floor.host.editor.droppedDrawings;
+        std::sort(dropped.begin(), dropped.end());
+        floor.host.editor.droppedDrawings.clear();
+        std::vector<sys::Entity*> expected{crossing, far};
+        std::sort(expected.begin(), expected.end());
+        return dropped == expected;
+    };
+    both();
 
     Restore(*through, saved, 201);
     EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(-150, 150)));
-    EXPECT_EQ(floor.host.editor.droppedDrawings, (std::vector<sys::Entity*>{crossing}));
-    floor.host.editor.droppedDrawings.clear();
+    EXPECT_TRUE(far->spans[0].crossCuts.empty()) << "KL4 freed where KL1 left";
+    EXPECT_TRUE(both());
 
     Restore(*through, saved, 202);
-    EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(850, 1150)));
-    EXPECT_EQ(floor.host.editor.droppedDrawings, (std::vector<sys::Entity*>{crossing}));
+    EXPECT_EQ(CrossCutRange(*far), (std::pair<double, double>(9850, 10150)));
+    EXPECT_TRUE(crossing->spans[0].crossCuts.empty()) << "KL2 freed where KL1 left";
+    EXPECT_TRUE(both());
 }
 
 // A copy of KL1 placed 1 m up (or brought back by an undo of its erasure) cuts KL2 there

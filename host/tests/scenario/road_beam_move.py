@@ -8,6 +8,12 @@ next point 4/B: KL1 lies along B from 4 to 6, clear of L1. At once, with no othe
 the view as it was, the plan draws L1 whole across B, where KL1 lay: its grey body beside the
 axis crossing 3/B, not the black of the old cut. Both beams then show their grey bodies along
 their spans (KL1 from 4/B to 6/B).
+
+"撤销" then takes the move back: KL1 lies along B from 2 to 4 again and L1 is cut where it
+lies, so the whole floor shown (the undo also brings back the view of its step) shows, pixel
+for pixel, the plan that the whole floor showed before the move (had L1 kept the whole body
+of the undone move, its outline would cross KL1 at 3/B). "重做" moves KL1 again, and L1 is
+whole at 3/B once more.
 """
 
 import steps
@@ -28,10 +34,49 @@ def run(road):
     # the beams were drawn serves the whole road, and the view is not zoomed again.
     grid = road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("beams-seen", expect_spans, u, grid, BEAMS)
+    region = steps.view_region(u, window)
+    before = road.step("before-move", plan_at_rest, u, grid, region)
     road.step("move", move_beam, u, grid, "2/B", "4/B")
     road.step("crossing-whole", expect_whole_at, u, grid, "3/B")
     road.step("moved-seen", expect_spans, u, grid, MOVED)
+    road.step("undone", undo_move, u, grid, region, before)
+    road.step("redone", redo_move, u, grid, region)
     steps.quit_without_saving(road, window)
+
+
+def pixels_of(screen, region):
+    x, y, w, h = region
+    stride = 3 * screen.width
+    return b"".join(screen.pixels[r * stride + 3 * x:r * stride + 3 * (x + w)] for r in range(y, y + h))
+
+
+def plan_at_rest(u, grid, region):
+    """The whole floor shown (the grid's extents: the members lie inside it, so the axis points
+    stay where they were found), the pointer above the plan's top axis, clear of the members;
+    the view's pixels once at rest."""
+    steps.zoom_extents(u, region)
+    x, y = grid.point("1/C")
+    u.move(x, y - 120)
+    return pixels_of(steps.region_at_rest(u, region), region)
+
+
+def undo_move(u, grid, region, before):
+    """"撤销" ("开始"): KL1 back along B from 2 to 4 and the plan at rest as before the move."""
+    steps.ribbon_button(u, "撤销", tab="开始")
+    after = plan_at_rest(u, grid, region)
+    if after != before:
+        differing = sum(1 for i in range(0, len(before), 3) if before[i:i + 3] != after[i:i + 3])
+        raise steps.ScenarioError("after 撤销 the plan is not the one before the move: %d of %d pixels differ"
+                                  % (differing, len(before) // 3))
+
+
+def redo_move(u, grid, region):
+    """"重做" ("开始"), the whole floor shown: KL1 along B from 4 to 6 again and L1 whole at
+    3/B."""
+    steps.ribbon_button(u, "重做", tab="开始")
+    plan_at_rest(u, grid, region)
+    expect_whole_at(u, grid, "3/B")
+    expect_spans(u, grid, MOVED)
 
 
 def move_beam(u, grid, base, target):

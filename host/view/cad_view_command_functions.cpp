@@ -20,22 +20,18 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
 
 constexpr const char* kMemberFilter[] = {"ZrRebarOwner", nullptr};
-
-sys::Point3d PointOf(const sys::PromptPointResult& result) {
-    sys::Point3d p;
-    result.GetPoint(p);
-    return p;
-}
 
 // Runs the work on the UI thread and waits for it.
 void OnViewThread(sys::Editor& editor, const std::function<void()>& work) {
@@ -92,19 +88,23 @@ void PositionDrawing() {
         return;
     sys::Editor& editor = c.Editor();
     for (;;) {
+        const wchar_t* prompt = L"指定原点(两点定位输入2)";
         sys::PromptPointResult origin;
-        editor.GetPointPlain(origin, L"指定原点(两点定位输入2)");
-        if (origin.Status() == 2) {
+        editor.GetPointPlain(origin, prompt);
+        // A typed "x,y" is the origin as a pick is; a text starting with 2 chooses the
+        // positioning by two points; any other text is named and the origin asked again.
+        sys::Point3d p;
+        if (!sys::PickedOrTypedPoint(origin, &p)) {
+            if (origin.Status() != 2)
+                return;
             const std::wstring typed = origin.TypedText();
             if (!typed.empty() && typed[0] == L'2')
                 break;
+            sys::RefuseTypedPoint(prompt, typed);
             continue;
         }
-        if (origin.Status() != 1)
-            return;
         // The picked point of the sheet becomes the model origin; the view pans along so
         // that the sheet stays where it was on the screen.
-        const sys::Point3d p = PointOf(origin);
         sys::DocumentA& document = c.Document();
         OnViewThread(editor, [&] {
             sys::FloorDrawing* drawing = CurrentDrawing(c);
@@ -117,15 +117,13 @@ void PositionDrawing() {
         return;
     }
     sys::PromptPointResult onSheet;
-    editor.GetPointPlain(onSheet, L"指定图纸上一点");
-    if (onSheet.Status() != 1)
+    sys::Point3d a;
+    if (!sys::AskPointPlain(editor, L"指定图纸上一点", onSheet, &a))
         return;
-    const sys::Point3d a = PointOf(onSheet);
     sys::PromptPointResult onModel;
-    editor.GetPointFrom(onModel, L"指定构件上一点", &a);
-    if (onModel.Status() != 1)
+    sys::Point3d b;
+    if (!sys::AskPointFrom(editor, L"指定构件上一点", &a, onModel, &b))
         return;
-    const sys::Point3d b = PointOf(onModel);
     OnViewThread(editor, [&] {
         if (sys::FloorDrawing* drawing = CurrentDrawing(c)) {
             const sys::Point3d offset = drawing->InsertionPoint();
@@ -209,15 +207,13 @@ void MovePickedDrawingEntities() {
     // The picks point into the sheet's entries; keep the entities, not the pick records.
     const std::vector<sys::CadEntity*> moved = PickedEntities(picked);
     sys::PromptPointResult from;
-    editor.GetPointPlain(from, L"指定起点");
-    if (from.Status() != 1)
+    sys::Point3d s;
+    if (!sys::AskPointPlain(editor, L"指定起点", from, &s))
         return;
-    const sys::Point3d s = PointOf(from);
     sys::PromptPointResult to;
-    editor.GetPointFrom(to, L"指定终点", &s);
-    if (to.Status() != 1)
+    sys::Point3d e;
+    if (!sys::AskPointFrom(editor, L"指定终点", &s, to, &e))
         return;
-    const sys::Point3d e = PointOf(to);
     sys::DocumentA& document = c.Document();
     OnViewThread(editor, [&] {
         sys::FloorDrawing* drawing = CurrentDrawing(c);
@@ -272,16 +268,14 @@ void PrintPickedRange() {
         app->ShowPrompt(L"?选择打印范围");
     sys::Editor& editor = c.Editor();
     sys::PromptPointResult first;
-    editor.GetPointPlain(first, L"选择打印范围");
-    if (first.Status() != 1)
+    sys::Point3d c1;
+    if (!sys::AskPointPlain(editor, L"选择打印范围", first, &c1))
         return;
-    const sys::Point3d c1 = PointOf(first);
     sys::RectDrawJig jig(sys::Point2d(c1.x, c1.y));
     sys::PromptPointResult second;
-    editor.GetPoint(second, L"选择打印范围", &jig);
-    if (second.Status() != 1)
+    sys::Point3d c2;
+    if (!sys::AskPoint(editor, L"选择打印范围", &jig, second, &c2))
         return;
-    const sys::Point3d c2 = PointOf(second);
     sys::Bound2d range(sys::Point2d(c1.x, c1.y), sys::Point2d(c2.x, c2.y));
     SendMessageW(c.Document().ViewWindow(), WM_USER, kViewPrintDrawing, reinterpret_cast<LPARAM>(&range));
 }

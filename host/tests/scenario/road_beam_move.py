@@ -8,6 +8,14 @@ next point 4/B: KL1 lies along B from 4 to 6, clear of L1. At once, with no othe
 the view as it was, the plan draws L1 whole across B, where KL1 lay: its grey body beside the
 axis crossing 3/B, not the black of the old cut. Both beams then show their grey bodies along
 their spans (KL1 from 4/B to 6/B).
+
+"移动" once more takes KL1 back onto L1 (base point 4/B, next point 2/B): L1 is cut again and
+the whole floor shown shows, pixel for pixel, the plan it showed before the first move. "撤销"
+takes that move back: KL1 along B from 4 to 6 again and L1 whole at 3/B, the whole floor
+shown as after the first move (had L1 kept the cut of the undone move, it would show black
+at 3/B where nothing covers it now; the undo also brings back the view of its step, hence
+the whole floor shown each time). "重做" takes KL1 onto L1 again: the plan before the first
+move once more.
 """
 
 import steps
@@ -28,18 +36,64 @@ def run(road):
     # the beams were drawn serves the whole road, and the view is not zoomed again.
     grid = road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("beams-seen", expect_spans, u, grid, BEAMS)
-    road.step("move", move_beam, u, grid, "2/B", "4/B")
+    region = steps.view_region(u, window)
+    before = road.step("before-move", plan_at_rest, u, grid, region)
+    road.step("move", move_beam, u, grid, ("2/B", "4/B"), "2/B", "4/B")
     road.step("crossing-whole", expect_whole_at, u, grid, "3/B")
     road.step("moved-seen", expect_spans, u, grid, MOVED)
+    moved = road.step("moved-at-rest", plan_at_rest, u, grid, region)
+    road.step("moved-back", move_back, u, grid, region, before)
+    road.step("undone", undo_or_redo, u, grid, region, "撤销", moved, "the plan after the first move")
+    road.step("undone-whole", expect_whole_at, u, grid, "3/B")
+    road.step("redone", undo_or_redo, u, grid, region, "重做", before, "the plan before the first move")
     steps.quit_without_saving(road, window)
 
 
-def move_beam(u, grid, base, target):
-    """"移动" of the beam that runs along B from `base` to `target`, picked by a window round
-    it and its label (nothing else lies wholly inside), moved by the length of itself: base
-    point `base`, next point `target`."""
+def pixels_of(screen, region):
+    x, y, w, h = region
+    stride = 3 * screen.width
+    return b"".join(screen.pixels[r * stride + 3 * x:r * stride + 3 * (x + w)] for r in range(y, y + h))
+
+
+def plan_at_rest(u, grid, region):
+    """The whole floor shown (the grid's extents: the members lie inside it, so the axis points
+    stay where they were found), the pointer above the plan's top axis, clear of the members;
+    the view's pixels once at rest."""
+    steps.zoom_extents(u, region)
+    x, y = grid.point("1/C")
+    u.move(x, y - 120)
+    return pixels_of(steps.region_at_rest(u, region), region)
+
+
+def expect_shown(shown, after, what):
+    if after != shown:
+        differing = sum(1 for i in range(0, len(shown), 3) if shown[i:i + 3] != after[i:i + 3])
+        raise steps.ScenarioError("the plan is not %s: %d of %d pixels differ" % (what, differing, len(shown) // 3))
+
+
+def move_back(u, grid, region, before):
+    """KL1 moved from 4/B back to 2/B, onto L1: the whole floor shown as before the first
+    move."""
+    move_beam(u, grid, ("4/B", "6/B"), "4/B", "2/B")
+    left = _mid(grid, "2/B", "3/B")
+    u.wait_for("KL1 drawn along B from 2 to 4 again",
+               lambda s: all(steps._beam_grey(s.pixel(left[0], left[1] + dy)) for dy in (-4, 4)) or None,
+               timeout=30)
+    expect_shown(before, plan_at_rest(u, grid, region), "the plan before the first move")
+
+
+def undo_or_redo(u, grid, region, button, shown, what):
+    """The ribbon's `button` ("开始"), then the whole floor shown: `shown`, pixel for pixel."""
+    steps.ribbon_button(u, button, tab="开始")
+    expect_shown(shown, plan_at_rest(u, grid, region), what)
+
+
+def move_beam(u, grid, span, base, target):
+    """"移动" of the beam that runs along B over `span` (two axis points), picked by a window
+    round it and its label (nothing else lies wholly inside): base point `base`, next point
+    `target`."""
     steps.ribbon_button(u, "移动", tab="开始")
-    (x0, y), (x1, _) = grid.point(base), grid.point(target)
+    (x0, y), (x1, _) = grid.point(span[0]), grid.point(span[1])
     away = ((x0 + x1) // 2, y - 120)
     steps.wait_prompt(u, "选择要移动的构件", away)
     # The label stands above the beam: the box reaches over it.

@@ -12,6 +12,16 @@ them and the report ("查看报表") exported give each its formwork:
   = 9.360 m2; had the end been taken at the cursor instead of 6000,0 the length would differ.
   Q1 fills 3000 x 3000 in a storey 3000 high, formwork on its four sides only:
   3.0*(3.0+3.0+3.0+3.0) = 36 m2.
+
+Then the edit commands take typed points too: "移动" of KL1 (a box round it and its label)
+with the base point "0,0" typed and the next point "0,1000" moves it 1000 up: its grey body
+lies a third of the way from A to B, none is left beside A. "复制" of KL1 likewise, base
+"0,0" and next "0,1000", puts a copy a further 1000 up, two thirds of the way from A to B;
+"xyz" typed at the copy's next point is refused on the prompt line and the point asked
+again. The report then holds two KL1 rows: the moved KL1 lies over y 850..1150, its copy
+over 1850..2150 and Q1 from 3000 up, so neither beam touches anything and each has the
+formwork of KL1 alone, 9.360 m2 (had a typed point been taken at the cursor, a beam would
+lie elsewhere, on A or over Q1, and be seen there).
 """
 
 import road_column_wall
@@ -26,6 +36,7 @@ WALL = "Q1"
 WALL_FORMULA = "3.0*(3.0+3.0+3.0+3.0)"
 WALL_TOTAL = 36.0
 REFUSED = "“abc”不是坐标"
+REFUSED_AT_COPY = "“xyz”不是坐标"
 
 
 def run(road):
@@ -41,8 +52,10 @@ def run(road):
     after = road_column_wall.filled_in_box(u.shot(keep_as="typed-members"), grid.box("1/B", "2/C"))
     steps.expect(after > before + 1000, "the column-wall's fill between 1/B and 2/C: %d pixels, %d before" %
                  (after, before))
+    road.step("beam-moved-typed", typed_move, u, window)
+    road.step("beam-copied-typed", typed_copy, u, window)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "3/C", margin=40), "typed_points.xlsx",
-                          check_report, FLOOR)
+                          check_report, FLOOR, read=steps.read_report_rows)
     steps.quit_without_saving(road, window)
 
 
@@ -119,8 +132,84 @@ def typed_column_wall(u, window):
     return grid, before
 
 
+def row_y(grid, fraction):
+    """The pixel row a fraction of the way from A to B (model y = 3000 * fraction)."""
+    ya, yb = grid.point("1/A")[1], grid.point("1/B")[1]
+    return int(round(ya + (yb - ya) * fraction))
+
+
+def beam_along(screen, grid, y):
+    """KL1's grey body beside the pixel row `y`, a fifth and four fifths of the way from 1 to
+    3: the points where it is not seen."""
+    x0, x1 = grid.point("1/A")[0], grid.point("3/A")[0]
+    missing = []
+    for f in (0.2, 0.8):
+        x = int(x0 + (x1 - x0) * f)
+        if not any(steps._beam_grey(screen.pixel(x, y + d)) for d in (-3, 3)):
+            missing.append((x, y, [screen.pixel(x, y + d) for d in (-3, 3)]))
+    return missing
+
+
+def select_beam_and(u, window, command, prompt, fraction):
+    """`command` ("开始") with nothing selected, KL1 at `fraction` of the way from A to B taken
+    by a box round it and its label (its label stands above it). Answers the grid and the
+    point away from the members where the prompts are looked for."""
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    steps.ribbon_button(u, command, tab="开始")
+    x0, x1 = grid.point("1/A")[0], grid.point("3/A")[0]
+    y = row_y(grid, fraction)
+    away = ((x0 + x1) // 2, grid.point("1/C")[1] - 60)
+    steps.wait_prompt(u, prompt, away)
+    u.drag(x0 - 30, y - 45, x1 + 30, y + 15)
+    u.click(x1 + 30, y + 15, button=3)
+    return grid, away
+
+
+def typed_move(u, window):
+    """"移动" of KL1 from the typed "0,0" to the typed "0,1000": its body a third of the way
+    from A to B, none beside A."""
+    grid, away = select_beam_and(u, window, "移动", "选择要移动的构件", 0.0)
+    steps.wait_prompt(u, "指定基点", away)
+    type_answer(u, "0,0")
+    steps.wait_prompt(u, "指定下一点", away)
+    type_answer(u, "0,1000")
+    u.move(*away)
+    third = row_y(grid, 1 / 3)
+    u.wait_for("KL1 drawn 1000 above A", lambda s: not beam_along(s, grid, third) or None, timeout=30)
+    left = beam_along(u.shot(), grid, row_y(grid, 0.0))
+    steps.expect(len(left) == 2, "KL1 is still drawn beside A after the move: %r" % left)
+
+
+def typed_copy(u, window):
+    """"复制" of the moved KL1 from the typed "0,0" to the typed "0,1000", "xyz" refused
+    between them; a right click ends the placements. The copy's body lies two thirds of the
+    way from A to B and KL1 stays a third of the way."""
+    grid, away = select_beam_and(u, window, "复制", "选择要复制的构件", 1 / 3)
+    steps.wait_prompt(u, "指定基点", away)
+    type_answer(u, "0,0")
+    steps.wait_prompt(u, "指定下一点", away)
+    type_answer(u, "xyz")
+    steps.wait_status(u, REFUSED_AT_COPY, timeout=20)
+    steps.wait_prompt(u, "指定下一点", away)
+    type_answer(u, "0,1000")
+    steps.wait_prompt(u, "指定下一点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
+    two_thirds = row_y(grid, 2 / 3)
+    u.wait_for("the copy drawn 2000 above A", lambda s: not beam_along(s, grid, two_thirds) or None, timeout=30)
+    kept = beam_along(u.shot(), grid, row_y(grid, 1 / 3))
+    steps.expect(not kept, "KL1 is not drawn where it was moved to after the copy: %r" % kept)
+
+
 def check_report(rows):
-    """KL1 and Q1, each with the formwork of where its typed points put it."""
-    steps.expect_report_row(rows, "KL1", BEAM_FORMULA, BEAM_TOTAL, "the typed beam's formwork", total=False)
-    steps.expect_report_row(rows, WALL, WALL_FORMULA, WALL_TOTAL, "the typed column-wall's formwork",
-                            total=False)
+    """Two KL1 rows and Q1, each with the formwork of where its typed points put it."""
+    beams = [(formula, value) for label, formula, value in rows if label == "KL1"]
+    steps.expect(len(beams) == 2, "the workbook's KL1 rows: %r, not the moved KL1 and its copy (rows %r)" %
+                 (beams, rows))
+    for formula, value in beams:
+        steps.expect(formula == BEAM_FORMULA and abs((value or 0) - BEAM_TOTAL) < 1e-6,
+                     "a typed beam's formwork: %r %r, not %s = %s" % (formula, value, BEAM_FORMULA, BEAM_TOTAL))
+    walls = [(formula, value) for label, formula, value in rows if label == WALL]
+    steps.expect(walls == [(WALL_FORMULA, WALL_TOTAL)],
+                 "the typed column-wall's formwork: %r, not %s = %s" % (walls, WALL_FORMULA, WALL_TOTAL))

@@ -184,6 +184,32 @@ TEST_F(ViewCommandTest, TypingTwoStartsTwoPointModeAndAnyOtherTextAsksAgain) {
     EXPECT_EQ(drawing->InsertionPoint().y, 200);
 }
 
+TEST_F(ViewCommandTest, TypedPointsPositionTheSheetAsPicksDo) {
+    sys::FloorDrawing* drawing = AttachDrawing();
+    // One point: the typed sheet point 1000,2000 becomes the origin.
+    Command(ID_DWG_POINT);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    TypeLine(L"1000,2000");
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(drawing->InsertionPoint().x, 1000);
+    EXPECT_EQ(drawing->InsertionPoint().y, 2000);
+
+    // Two points: the sheet's 5000,0 put on the model's 0,0, a word between them asked again:
+    // offset + (a - b) = (1000 + 5000, 2000 + 0).
+    Command(ID_DWG_POINT);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    TypeLine(L"2");
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "the point on the sheet";
+    TypeLine(L"5000,0");
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "the point in the model";
+    TypeLine(L"here");
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "asked again";
+    TypeLine(L"0,0");
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(drawing->InsertionPoint().x, 6000);
+    EXPECT_EQ(drawing->InsertionPoint().y, 2000);
+}
+
 TEST_F(ViewCommandTest, CancellingThePositionLeavesTheSheetAlone) {
     sys::FloorDrawing* drawing = AttachDrawing();
     drawing->SetInsertionPoint(7, 8);
@@ -297,6 +323,20 @@ TEST_F(SheetCommandTest, MovingTranslatesThePicksAndCancellingTheEndLeavesThem) 
     EXPECT_EQ(column->StartPoint().y, -600);
 }
 
+TEST_F(SheetCommandTest, MovingTakesTypedPointsAsPicks) {
+    // From the typed 0,0 to -1000,400: the column's start 2000,-1000 goes to 1000,-600.
+    auto* column = static_cast<sys::CadLine*>(drawing_->Entries()[2].entity.get());
+    Command(ID_DWG_MOVE);
+    ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    TypeLine(L"0,0");
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    TypeLine(L"-1000,400");
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(column->StartPoint().x, 1000);
+    EXPECT_EQ(column->StartPoint().y, -600);
+}
+
 struct Requests {
     int queries = 0;
     bool listNull = false;
@@ -384,6 +424,24 @@ TEST_F(ViewCommandTest, PrintRangeSendsTheBoxOfTheTwoCorners) {
     ClickAt(-1000, -2000);
     ASSERT_TRUE(WaitForCommandEnd());
 
+    ASSERT_EQ(g_requests.prints, 1);
+    EXPECT_EQ(g_requests.range.min.x, -1000);
+    EXPECT_EQ(g_requests.range.min.y, -2000);
+    EXPECT_EQ(g_requests.range.max.x, 2000);
+    EXPECT_EQ(g_requests.range.max.y, 1000);
+}
+
+TEST_F(ViewCommandTest, TypedCornersOfThePrintRangeAreTakenAsPicksAndAWordIsAskedAgain) {
+    RecordRequests();
+    Command(ID_PRINT_RANGE);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    TypeLine(L"2000,1000");
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "the second corner";
+    TypeLine(L"corner");
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "asked again";
+    EXPECT_EQ(g_requests.prints, 0);
+    TypeLine(L"－１０００，－２０００");
+    ASSERT_TRUE(WaitForCommandEnd());
     ASSERT_EQ(g_requests.prints, 1);
     EXPECT_EQ(g_requests.range.min.x, -1000);
     EXPECT_EQ(g_requests.range.min.y, -2000);

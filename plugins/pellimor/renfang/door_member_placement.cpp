@@ -76,7 +76,7 @@ void CMKDaYang_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     draw->PopMatrix();
 }
 
-int EvaluatePlacementPick(const sys::PromptPointResult& answer, CMKDaYang_Jig& jig) {
+int EvaluatePlacementPick(const sys::PromptPointResult& answer, const wchar_t* prompt, CMKDaYang_Jig& jig) {
     sys::Point2d p;
     if (sys::PickedOrTypedPoint(answer, &p)) {
         if (jig.member != nullptr) (jig.pointCount == 0 ? jig.member->fields.start : jig.member->fields.end) = {p.x, p.y};
@@ -86,6 +86,10 @@ int EvaluatePlacementPick(const sys::PromptPointResult& answer, CMKDaYang_Jig& j
     if (answer.Status() == kKey) {
         const int key = answer.Key();
         if (key == kLeftArrow || key == kRightArrow || key == kSpace) jig.mirror = !jig.mirror;
+        return 2;
+    }
+    if (answer.Status() == 2) {
+        sys::RefuseTypedPoint(prompt, answer.TypedText());
         return 2;
     }
     return 0;
@@ -118,13 +122,17 @@ int PlaceRenFangMember(bool byName, const RenFangDaYang* detail, const RenFangDe
         std::unique_ptr<CRenFangGouJian> member = MemberFrom(*detail);
         CMKDaYang_Jig jig(member.get(), detail->kind != RenFangDaYang::kSillKind);
         sys::PromptPointResult answer;
-        editor->GetPoint(answer, L"指定起点", &jig);
-        if (EvaluatePlacementPick(answer, jig) != 1) return placed;
-        if (sys::Application* app = GetHostApplication()) app->ShowPrompt(L"【左右键】左右镜像");
+        // At the start a key ends the placement; a typed text that is no point is asked again.
         int result = 0;
         do {
+            editor->GetPoint(answer, L"指定起点", &jig);
+            result = EvaluatePlacementPick(answer, L"指定起点", jig);
+        } while (result == 2 && answer.Status() == 2);
+        if (result != 1) return placed;
+        if (sys::Application* app = GetHostApplication()) app->ShowPrompt(L"【左右键】左右镜像");
+        do {
             editor->GetPoint(answer, L"指定终点", &jig);
-            result = EvaluatePlacementPick(answer, jig);
+            result = EvaluatePlacementPick(answer, L"指定终点", jig);
         } while (result == 2);
         if (result != 1) return placed;
         if (jig.mirror) std::swap(member->fields.start, member->fields.end);

@@ -90,8 +90,10 @@ void RecutAfterEdit(ZrdMBFouces& beam, std::uint32_t stamp) {
     }
     if (const sys::Bound2d now = PlanBox(beam); !now.IsEmpty()) places.push_back(now.Inflate(kReach, kReach));
 
-    // The beams the edit may have cut or freed, this one first; in floor order.
-    std::vector<ZrdMBFouces*> beams{&beam};
+    // The beams the edit may have cut or freed, this one first unless it is gone; in floor
+    // order.
+    std::vector<ZrdMBFouces*> beams;
+    if (!beam.IsErased()) beams.push_back(&beam);
     const std::int32_t count = floor->EntityCount();
     for (std::int32_t i = 0; i < count; ++i) {
         auto* other = dynamic_cast<ZrdMBFouces*>(database->GetObject(floor->EntityAt(i)));

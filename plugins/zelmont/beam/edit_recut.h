@@ -15,7 +15,9 @@ class ZrdMBFouces;
 bool RecutFromNeighbours(ZrdMBFouces& beam);
 // Before the edit of that stamp moves or turns the beam: where it lies now.
 void RememberPlaceBeforeEdit(const ZrdMBFouces& beam, std::uint32_t stamp);
-// After the edit of that stamp: the beam and the beams near its two places cut again.
+// After the edit of that stamp (a move, a turn, or an undo or redo that put back the beam's
+// data; its addition or erasure): the beam, unless erased, and the beams near its two places
+// (the one remembered before the edit, if any, and where it lies now) cut again.
 void RecutAfterEdit(ZrdMBFouces& beam, std::uint32_t stamp);
 
 } // namespace zelmont

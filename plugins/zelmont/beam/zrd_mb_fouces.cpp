@@ -309,10 +309,17 @@ bool ZrdMBFouces::OnEditEvent(int event, std::uint32_t stamp) {
         break;
     case kEventBeforeMove:
     case kEventBeforeRotate:
+    case kEventBeforeRestore:
         RememberPlaceBeforeEdit(*this, stamp);
         break;
     case kEventAfterMove:
     case kEventAfterRotate:
+    case kEventAfterRestore:
+    // A beam that comes or goes, by a copy, a mirror, an erase or their undo, cuts or frees
+    // the beams where it lies as a move does.
+    case kEventCreated:
+    case kEventAfterMirror:
+    case kEventErased:
         RecutAfterEdit(*this, stamp);
         break;
     default:

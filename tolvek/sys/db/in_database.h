@@ -86,9 +86,13 @@ public:
     // the from stack is empty.
     bool ApplyUndo(UndoStack& from, UndoStack& to);
     // Edit events 1 and 2 to the entities of the state-0 and state-1 entries of the newest
-    // record of the stack: the one that an undo or a redo has just applied and moved there.
-    // The objects of the records below it did not change, and are not told again.
-    void NotifyUndoRedo(UndoStack& stack);
+    // record of the stack, and 13 to those of its state-2 entries: the record that an undo or
+    // a redo has just applied and moved there. The objects of the records below it did not
+    // change, and are not told again.
+    void NotifyUndoRedo(UndoStack& stack, std::uint32_t stamp);
+    // Edit event 12 to the stored entities of the state-2 entries of the newest record of
+    // the stack, which an undo or a redo is about to apply.
+    void NotifyBeforeRestore(UndoStack& stack, std::uint32_t stamp);
     void ClearUndo();
     // The handle of the newest modified entry of the undo stack; 0 when there is none.
     std::uint64_t LastModifiedId() const;

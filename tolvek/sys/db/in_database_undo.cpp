@@ -19,16 +19,24 @@ namespace sys {
 
 bool InDatabase::Undo() {
     // An open transaction's copies would be committed over what undo restores.
-    if (transaction_->IsOpen() || !ApplyUndo(undo_, redo_))
+    if (transaction_->IsOpen())
         return false;
-    NotifyUndoRedo(redo_);
+    const std::uint32_t stamp = GetTickCount();
+    NotifyBeforeRestore(undo_, stamp);
+    if (!ApplyUndo(undo_, redo_))
+        return false;
+    NotifyUndoRedo(redo_, stamp);
     return true;
 }
 
 bool InDatabase::Redo() {
-    if (transaction_->IsOpen() || !ApplyUndo(redo_, undo_))
+    if (transaction_->IsOpen())
         return false;
-    NotifyUndoRedo(undo_);
+    const std::uint32_t stamp = GetTickCount();
+    NotifyBeforeRestore(redo_, stamp);
+    if (!ApplyUndo(redo_, undo_))
+        return false;
+    NotifyUndoRedo(undo_, stamp);
     return true;
 }
 
@@ -97,11 +105,34 @@ bool InDatabase::ApplyUndo(UndoStack& from, UndoStack& to) {
     return true;
 }
 
-void InDatabase::NotifyUndoRedo(UndoStack& stack) {
+namespace {
+
+// The stored entity of a state-2 entry; null when it is gone or no entity.
+Entity* RestoredEntity(const InDatabase& database, const UndoEntry& e) {
+    return e.state == kUndoModified && e.saved ? AsEntity(database.Lookup(e.saved->Handle())) : nullptr;
+}
+
+} // namespace
+
+void InDatabase::NotifyBeforeRestore(UndoStack& stack, std::uint32_t stamp) {
     if (stack.Count() == 0)
         return;
-    const std::uint32_t stamp = GetTickCount();
+    // What an entity derives from its neighbours (a beam's cuts) is not part of its record:
+    // it is told before and after, so that it can work that out again where it leaves and
+    // where it comes to.
+    for (const UndoEntry& e : stack.At(stack.Count() - 1)->Entries())
+        if (Entity* entity = RestoredEntity(*this, e))
+            entity->OnEditEvent(Entity::kEventBeforeRestore, stamp);
+}
+
+void InDatabase::NotifyUndoRedo(UndoStack& stack, std::uint32_t stamp) {
+    if (stack.Count() == 0)
+        return;
     for (const UndoEntry& e : stack.At(stack.Count() - 1)->Entries()) {
+        if (Entity* entity = RestoredEntity(*this, e)) {
+            entity->OnEditEvent(Entity::kEventAfterRestore, stamp);
+            continue;
+        }
         if (e.state != kUndoAdded && e.state != kUndoErased)
             continue;
         if (Entity* entity = AsEntity(e.object))

@@ -44,6 +44,10 @@ public:
     static constexpr int kEventBeforeRotate = 7; // as 3
     static constexpr int kEventAfterRotate = 8;
     static constexpr int kEventPropertyEdited = 9;
+    // An undo or a redo puts back another version of the entity's data: 12 to each such
+    // entity before any of the record is applied, 13 to each once all of it is, one stamp.
+    static constexpr int kEventBeforeRestore = 12;
+    static constexpr int kEventAfterRestore = 13;
 
     // Name "Entity", parent the root, factory Create.
     static const ClassDescriptor ClassDesc;

@@ -5,9 +5,9 @@
 #include "plugins/korvath/commands/edit/break_beam_jig.h"
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -26,19 +26,21 @@ enum class Step { kNextBeam, kEnd };
 Step BreakOneBeam(sys::Database& database, sys::Editor& editor, BreakBeamJig& jig)
 {
     sys::PromptPointResult start;
-    editor.GetPoint(start, L"选择指定打断起点", &jig);
-    if (start.Status() != 1) return Step::kEnd;
-    if (jig.Pick(PlanPointOf(start), database) == BreakBeamJig::kAtGap) return Step::kNextBeam;
+    sys::Point2d first;
+    if (!sys::AskPoint(editor, L"选择指定打断起点", &jig, start, &first)) return Step::kEnd;
+    if (jig.Pick(first, database) == BreakBeamJig::kAtGap) return Step::kNextBeam;
     while (true) {
         const std::wstring prompt = std::wstring(L"选择指定打断终点") + (jig.breakBeam == 1 ? L"[打断梁]" : L"[打断跨]");
         sys::PromptPointResult end;
-        editor.GetPoint(end, prompt.c_str(), &jig);
-        if (end.Status() == 3 && end.Key() == kKeySpace) {
-            jig.ToggleMode();
-            continue;
+        sys::Point2d second;
+        if (!sys::AskPoint(editor, prompt.c_str(), &jig, end, &second)) {
+            if (end.Status() == 3 && end.Key() == kKeySpace) {
+                jig.ToggleMode();
+                continue;
+            }
+            return Step::kEnd;
         }
-        if (end.Status() != 1) return Step::kEnd;
-        if (jig.Pick(PlanPointOf(end), database) != BreakBeamJig::kAtGap) jig.ApplyBreak(database);
+        if (jig.Pick(second, database) != BreakBeamJig::kAtGap) jig.ApplyBreak(database);
         return Step::kNextBeam;
     }
 }

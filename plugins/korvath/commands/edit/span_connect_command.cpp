@@ -3,9 +3,9 @@
 #include "plugins/korvath/commands/edit/connect_beam_jig.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -21,11 +21,8 @@ bool PickSpan(sys::Editor& editor, ConnectBeamJig& jig, const wchar_t* prompt)
 {
     while (true) {
         sys::PromptPointResult answer;
-        editor.GetPoint(answer, prompt, &jig);
-        if (answer.Status() != 1) return false;
-        sys::Point3d p;
-        answer.GetPoint(p);
-        sys::Point2d point = PlanPoint(p);
+        sys::Point2d point;
+        if (!sys::AskPoint(editor, prompt, &jig, answer, &point)) return false;
         if (jig.Pick(point)) return true;
     }
 }

@@ -2,6 +2,7 @@
 // came before the end; each member is stored on the current floor in its own transaction in
 // member coordinates; by name, a picked text that names no detail is reported whole, and the
 // preview stands the section at the start, mirrored, a lintel's upside down.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -59,6 +60,7 @@ public:
 
     void Pick(double x, double y) { points.emplace_back(1, nullptr, 0, sys::Point3d(x, y, 0), sys::Point2d()); }
     void Key(int code) { points.emplace_back(3, nullptr, code, sys::Point3d(), sys::Point2d()); }
+    void Type(const wchar_t* text) { points.emplace_back(2, text, 0, sys::Point3d(), sys::Point2d()); }
     void Cancel() { points.emplace_back(); }
     void PickItem(sys::CadEntity* item) { items.emplace_back(1, nullptr, 0, sys::Matrix44(), sys::Point3d(), item); }
 
@@ -135,6 +137,26 @@ TEST_F(DoorPlacement, TwoPicksPlaceASillWithItsEndsSwappedUntilATurnKeyCame) {
     EXPECT_NEAR(members[0]->fields.outline.Vertex(1).vertex.point.y, 300, 1e-9);
     EXPECT_DOUBLE_EQ(members[0]->fields.barDots[0].Position().y, 150);
     EXPECT_EQ(members[0]->fields.elevationOffset, 0);
+}
+
+TEST_F(DoorPlacement, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
+    const auto detail = Detail(L"矩形_门槛", RenFangDaYang::kSillKind, 500);
+    editor.Type(L"门槛");
+    editor.Type(L"0,0");
+    editor.Type(L"2000");
+    editor.Key(37); // left arrow turns the mirror off: the ends stay as typed
+    editor.Type(L"２０００，０");
+    editor.Cancel();
+    EXPECT_EQ(PlaceRenFangMember(false, detail.get(), nullptr), 1);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定起点", L"指定终点", L"指定终点",
+                                                         L"指定终点", L"指定起点"}));
+    const auto members = Placed();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->fields.start, sys::Point2d(0, 0));
+    EXPECT_EQ(members[0]->fields.end, sys::Point2d(2000, 0));
+    const std::vector<std::wstring>& shown = project.app.prompts;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), L"指定起点：“门槛”不是坐标，请输入 x,y（毫米）或点取"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), L"指定终点：“2000”不是坐标，请输入 x,y（毫米）或点取"), shown.end());
 }
 
 TEST_F(DoorPlacement, AKeyAtTheStartEndsAndALintelComesFromAnyOtherKind) {

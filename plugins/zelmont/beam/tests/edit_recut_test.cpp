@@ -1,5 +1,8 @@
 // A move or a turn of a beam cuts again, at once, the beams it leaves and the beams it comes
 // to, and has the view draw anew exactly those whose cut lines changed.
+#include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,86 @@ TEST(EditRecut, AMoveCutsAgainTheBeamsItLeavesAndComesTo) {
         // KL2's cuts changed in every case, KL1 had none and has none, KL3 was not near.
         EXPECT_EQ(floor.host.editor.droppedDrawings, (std::vector<sys::Entity*>{crossing}));
     }
+}
+
+// An undo or a redo as the database makes it: the before-event to the beam, its data put
+// back from the saved copy, the after-event; the saved copy then holds the version undone.
+std::unique_ptr<ZrdMBFouces> Copied(const ZrdMBFouces& beam) {
+    return std::unique_ptr<ZrdMBFouces>(static_cast<ZrdMBFouces*>(beam.Clone(nullptr)));
+}
+
+void Restore(ZrdMBFouces& beam, std::unique_ptr<ZrdMBFouces>& saved, std::uint32_t stamp) {
+    beam.OnEditEvent(sys::Entity::kEventBeforeRestore, stamp);
+    std::unique_ptr<ZrdMBFouces> current = Copied(beam);
+    saved->Clone(&beam);
+    saved = std::move(current);
+    beam.OnEditEvent(sys::Entity::kEventAfterRestore, stamp);
+}
+
+// KL1 and KL2 as above, and KL4 250x500 along x = 3000 from y 7000 to 13000, far from both.
+// KL1 moved 10 m up crosses KL4 there and leaves KL2: KL4 is cut at y 9850 .. 10150 (KL1's 300
+// width about y 10000) and KL2 is whole. Undoing the move puts KL1 back on y = 0: KL2 is cut
+// at -150 .. 150 again and KL4, 7 m from where KL1 now lies, is whole again; a redo cuts KL4
+// at 9850 .. 10150 once more and frees KL2. Each time both are drawn anew.
+TEST(EditRecut, AnUndoOrRedoOfAMoveCutsAgainTheBeamsItLeavesAndComesTo) {
+    FloorFixture floor;
+    ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
+    ZrdMBFouces* crossing = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 250x500");
+    ZrdMBFouces* far = floor.Beam({3000, 7000}, {3000, 13000}, L"KL4 250x500");
+    for (ZrdMBFouces* beam : {through, crossing, far})
+        beam->Rebuild(true);
+    ClearBeamFormNeighbours();
+    std::unique_ptr<ZrdMBFouces> saved = Copied(*through);
+    Edit(*through, sys::Matrix44::Translation(0, 10000, 0), false, 200);
+    ASSERT_EQ(CrossCutRange(*far), (std::pair<double, double>(9850, 10150)));
+    ASSERT_TRUE(crossing->spans[0].crossCuts.empty());
+    const auto both = [&] {
+        std::vector<sys::Entity*> dropped = floor.host.editor.droppedDrawings;
+        std::sort(dropped.begin(), dropped.end());
+        floor.host.editor.droppedDrawings.clear();
+        std::vector<sys::Entity*> expected{crossing, far};
+        std::sort(expected.begin(), expected.end());
+        return dropped == expected;
+    };
+    both();
+
+    Restore(*through, saved, 201);
+    EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(-150, 150)));
+    EXPECT_TRUE(far->spans[0].crossCuts.empty()) << "KL4 freed where KL1 left";
+    EXPECT_TRUE(both());
+
+    Restore(*through, saved, 202);
+    EXPECT_EQ(CrossCutRange(*far), (std::pair<double, double>(9850, 10150)));
+    EXPECT_TRUE(crossing->spans[0].crossCuts.empty()) << "KL2 freed where KL1 left";
+    EXPECT_TRUE(both());
+}
+
+// A copy of KL1 placed 1 m up (or brought back by an undo of its erasure) cuts KL2 there
+// too: two cross cuts, at -150 .. 150 and 850 .. 1150. The copy erased (or its addition
+// undone) leaves KL2 cut by KL1 alone.
+TEST(EditRecut, ABeamThatComesOrGoesCutsOrFreesTheBeamsWhereItLies) {
+    FloorFixture floor;
+    ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
+    ZrdMBFouces* crossing = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 250x500");
+    for (ZrdMBFouces* beam : {through, crossing})
+        beam->Rebuild(true);
+    ClearBeamFormNeighbours();
+    ZrdMBFouces* copy = floor.Beam({0, 1000}, {6000, 1000}, L"KL1 300x600");
+    copy->OnEditEvent(sys::Entity::kEventCreated, 300);
+    std::vector<std::vector<sys::Point2d>> cuts;
+    crossing->spans[0].CrossCuts(&cuts);
+    ASSERT_EQ(cuts.size(), 2u);
+    std::vector<std::pair<double, double>> ranges;
+    for (const auto& cut : cuts) {
+        const sys::Bound2d box(cut.data(), static_cast<int>(cut.size()));
+        ranges.emplace_back(box.min.y, box.max.y);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    EXPECT_EQ(ranges, (std::vector<std::pair<double, double>>{{-150, 150}, {850, 1150}}));
+
+    copy->SetErased();
+    copy->OnEditEvent(sys::Entity::kEventErased, 301);
+    EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(-150, 150)));
 }
 
 } // namespace

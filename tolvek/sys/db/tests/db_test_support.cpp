@@ -44,8 +44,10 @@ void TestLine::WorldDraw(sys::WorldDraw* draw, int) {
     draw->SetEntity(Handle());
 }
 
-bool TestLine::OnEditEvent(int event, std::uint32_t) {
+bool TestLine::OnEditEvent(int event, std::uint32_t stamp) {
     events.push_back(event);
+    stamps.push_back(stamp);
+    if (onEvent) onEvent(event);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "tolvek/sys/app/application.h"
@@ -41,6 +42,8 @@ public:
     std::wstring text;
     std::uint8_t writeVersion = kVersion; // not in the record: what Write puts first
     std::vector<int> events;              // edit events received (not in the record)
+    std::vector<std::uint32_t> stamps;    // their stamps (not in the record)
+    std::function<void(int)> onEvent;     // called with each event (not in the record)
 };
 
 // A member. Record: version byte, colour-and-layer word, label, width (int32), locked byte.

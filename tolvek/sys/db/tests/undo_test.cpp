@@ -269,6 +269,44 @@ TEST_F(UndoTest, UndoAndRedoTellOnlyTheEntitiesOfTheRecordTheyApplied) {
     EXPECT_EQ(lineB->events.size(), 2u);
 }
 
+TEST_F(UndoTest, EntitiesWhoseDataIsPutBackAreToldBeforeAnyOfTheRecordAndAfterAllOfIt) {
+    const std::uint64_t a = AddLine(db, *floor, 1.0);
+    const std::uint64_t b = AddLine(db, *floor, 2.0);
+    {
+        sys::Transaction* t = db.BeginTransaction();
+        static_cast<TestLine*>(t->GetObject(a, true))->x = 10.0;
+        static_cast<TestLine*>(t->GetObject(b, true))->x = 20.0;
+        t->Commit();
+    }
+    auto* lineA = static_cast<TestLine*>(db.Lookup(a));
+    auto* lineB = static_cast<TestLine*>(db.Lookup(b));
+    // What both lines held when each event came: {event, x of a, x of b}.
+    std::vector<std::vector<double>> seen;
+    const auto record = [&](int event) { seen.push_back({double(event), X(a), X(b)}); };
+    lineA->onEvent = record;
+    lineB->onEvent = record;
+    const double before = sys::Entity::kEventBeforeRestore;
+    const double after = sys::Entity::kEventAfterRestore;
+
+    ASSERT_TRUE(db.Undo());
+    EXPECT_EQ(seen, (std::vector<std::vector<double>>{
+                        {before, 10, 20}, {before, 10, 20}, {after, 1, 2}, {after, 1, 2}}));
+    ASSERT_EQ(lineA->stamps.size(), 2u);
+    EXPECT_EQ(lineA->stamps[0], lineA->stamps[1]) << "one stamp for the undo";
+    EXPECT_EQ(lineB->stamps, lineA->stamps);
+    seen.clear();
+    ASSERT_TRUE(db.Redo());
+    EXPECT_EQ(seen, (std::vector<std::vector<double>>{
+                        {before, 1, 2}, {before, 1, 2}, {after, 10, 20}, {after, 10, 20}}));
+    // An added or erased line is told as before, and nothing else.
+    seen.clear();
+    const std::uint64_t c = AddLine(db, *floor, 3.0);
+    auto* lineC = static_cast<TestLine*>(db.Lookup(c));
+    ASSERT_TRUE(db.Undo());
+    EXPECT_EQ(lineC->events, (std::vector<int>{sys::Entity::kEventErased}));
+    EXPECT_TRUE(seen.empty());
+}
+
 // A record that falls out frees the objects it erased that no other record can restore,
 // and only those, whichever of the two records holds more entries.
 struct HeldCase {

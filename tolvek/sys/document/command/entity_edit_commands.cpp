@@ -21,6 +21,7 @@
 #include "tolvek/sys/document/jig/entity_draw_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -46,18 +47,53 @@ struct PickedPoint {
     std::wstring text;
 };
 
-PickedPoint AskPoint(Editor& editor, const wchar_t* prompt, DrawJig* jig) {
-    PromptPointResult result;
-    if (jig)
-        editor.GetPoint(result, prompt, jig);
-    else
-        editor.GetPointPlain(result, prompt);
-    PickedPoint out;
-    out.status = result.Status();
-    result.GetPoint(out.point);
-    result.GetScreenPoint(out.screen);
-    if (out.status == 2) out.text = result.TypedText();
-    return out;
+// The window pixel of a model point, worked out on the UI thread that owns the view.
+struct PixelOfPoint {
+    DocumentA* document = nullptr;
+    Point3d model;
+    Point3d pixel;
+};
+
+LRESULT PixelOnView(LPARAM request) {
+    auto* r = reinterpret_cast<PixelOfPoint*>(request);
+    r->document->WorldToScreen(r->model, &r->pixel, 1);
+    return 0;
+}
+
+// How a typed text that reads as no point is taken: named and the prompt asked again, or
+// handed back as the answer ("Rotate" reads it as its angle).
+enum class Words { kRefused, kAnswer };
+
+// A pick, or an "x,y" typed and taken as a pick: typed coordinates are plan coordinates, so
+// the point keeps the elevation of `level` (the base point; 0 without one), and its pixel is
+// where the view shows it, so that the turns' pixel distances hold for it as for a pick.
+PickedPoint AskPoint(const CommandContext& c, const wchar_t* prompt, DrawJig* jig, Words words,
+                     const Point3d* level = nullptr) {
+    Editor& editor = c.Editor();
+    for (;;) {
+        PromptPointResult result;
+        if (jig)
+            editor.GetPoint(result, prompt, jig);
+        else
+            editor.GetPointPlain(result, prompt);
+        PickedPoint out;
+        out.status = result.Status();
+        result.GetPoint(out.point);
+        result.GetScreenPoint(out.screen);
+        if (out.status != 2) return out;
+        Point3d typed;
+        if (PickedOrTypedPoint(result, &typed)) {
+            PixelOfPoint request{&c.Document(), Point3d(typed.x, typed.y, level ? level->z : 0.0), Point3d()};
+            editor.RunOnUiThread(&PixelOnView, reinterpret_cast<LPARAM>(&request));
+            out.status = 1;
+            out.point = request.model;
+            out.screen = Point2d(request.pixel.x, request.pixel.y);
+            return out;
+        }
+        out.text = result.TypedText();
+        if (words == Words::kAnswer) return out;
+        RefuseTypedPoint(prompt, out.text);
+    }
 }
 
 double ScreenDistance(const PickedPoint& a, const PickedPoint& b) {
@@ -83,10 +119,9 @@ enum class Turn { kMove, kRotate };
 void MoveOrRotate(Turn turn) {
     CommandContext c;
     if (!c.Valid()) return;
-    Editor& editor = c.Editor();
     std::vector<std::uint64_t> ids;
     if (!SelectForEdit(c, turn == Turn::kMove ? L"选择要移动的构件" : L"选择要旋转的构件", ids)) return;
-    const PickedPoint base = AskPoint(editor, L"指定基点", nullptr);
+    const PickedPoint base = AskPoint(c, L"指定基点", nullptr, Words::kRefused);
     if (base.status != 1) return;
 
     TransactionScope transaction(c.Database());
@@ -101,7 +136,8 @@ void MoveOrRotate(Turn turn) {
     const int mode = turn == Turn::kMove ? EntityDrawJig::kTranslate : EntityDrawJig::kRotate;
     EntityDrawJig jig(copies, base.point, base.screen, mode);
     const PickedPoint next =
-        AskPoint(editor, turn == Turn::kMove ? L"指定下一点" : L"指定下一点或输入角度", &jig);
+        turn == Turn::kMove ? AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point)
+                            : AskPoint(c, L"指定下一点或输入角度", &jig, Words::kAnswer, &base.point);
 
     const int before = turn == Turn::kMove ? Entity::kEventBeforeMove : Entity::kEventBeforeRotate;
     const int after = turn == Turn::kMove ? Entity::kEventAfterMove : Entity::kEventAfterRotate;
@@ -144,7 +180,7 @@ void __CopyEntities() {
     Editor& editor = c.Editor();
     std::vector<std::uint64_t> ids;
     if (!SelectForEdit(c, L"选择要复制的构件", ids)) return;
-    const PickedPoint base = AskPoint(editor, L"指定基点", nullptr);
+    const PickedPoint base = AskPoint(c, L"指定基点", nullptr, Words::kRefused);
     if (base.status != 1) return;
 
     // The preview and the placements work from the command's own snapshots of the selected
@@ -168,7 +204,7 @@ void __CopyEntities() {
 
     EntityDrawJig jig(list, base.point, base.screen, EntityDrawJig::kTranslate);
     for (;;) {
-        const PickedPoint next = AskPoint(editor, L"指定下一点(Ctrl+C复制到剪贴板)", &jig);
+        const PickedPoint next = AskPoint(c, L"指定下一点(Ctrl+C复制到剪贴板)", &jig, Words::kRefused, &base.point);
         if (next.status != 1) break;
         const Point3d d = next.point.Subtract(base.point);
         if (PlanLength(d) <= kMinimumDisplacement) continue;
@@ -204,10 +240,9 @@ void __RotateEntities() {
 void __MirrorEntities() {
     CommandContext c;
     if (!c.Valid()) return;
-    Editor& editor = c.Editor();
     std::vector<std::uint64_t> ids;
     if (!SelectForEdit(c, L"选择要镜像的构件", ids)) return;
-    const PickedPoint base = AskPoint(editor, L"指定基点", nullptr);
+    const PickedPoint base = AskPoint(c, L"指定基点", nullptr, Words::kRefused);
     if (base.status != 1) return;
 
     std::vector<std::unique_ptr<Entity>> copies;
@@ -222,7 +257,7 @@ void __MirrorEntities() {
         if (entities.empty()) return; // the scope commits
 
         EntityDrawJig jig(entities, base.point, base.screen, EntityDrawJig::kMirror);
-        const PickedPoint next = AskPoint(editor, L"指定下一点", &jig);
+        const PickedPoint next = AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point);
         const bool mirror = next.status == 1 && ScreenDistance(next, base) > kEditTurnPixels &&
                             PlanLength(next.point.Subtract(base.point)) > kMinimumDisplacement;
         if (mirror) {

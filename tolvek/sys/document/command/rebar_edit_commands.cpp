@@ -23,6 +23,7 @@
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/command/rebar_edit_filter.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
@@ -94,19 +95,18 @@ void __RebarExtend() {
     Editor& editor = c.Editor();
     PromptPointResult first;
     editor.GetPointPlain(first, BoundedPrompt(L"指定延伸距离：" + g_extendLength).c_str());
-    if (first.Status() == 2) {
-        g_extendLength = first.TypedText();
-    } else if (first.Status() == 1) {
-        Point3d a;
-        first.GetPoint(a);
+    // A typed "x,y" is the first point of a measured length; any other typed text is the
+    // length itself.
+    Point3d a;
+    if (PickedOrTypedPoint(first, &a)) {
         PromptPointResult second;
-        editor.GetPointFrom(second, L"指定第二点", &a);
-        if (second.Status() == 1) {
-            Point3d b;
-            second.GetPoint(b);
+        Point3d b;
+        if (AskPointFrom(editor, L"指定第二点", &a, second, &b)) {
             const int length = TruncateToInt(std::hypot(b.x - a.x, b.y - a.y) + 0.5);
             if (length != 0) g_extendLength = std::to_wstring(length);
         }
+    } else if (first.Status() == 2) {
+        g_extendLength = first.TypedText();
     }
     const PromptFilter filter = RebarEditFilter(ZrRebarOwner::kEditExtend);
     for (;;) {
@@ -133,17 +133,19 @@ void __RebarCutof() {
     for (;;) {
         PromptPointResult answer;
         editor.GetPointPlain(answer, WithText(L"指定打断点", text).c_str());
-        if (answer.Status() == 2) {
-            text = answer.TypedText();
-            continue;
-        }
-        if (IsClearKey(answer)) {
-            text.clear();
-            continue;
-        }
-        if (answer.Status() != 1) return;
+        // A typed "x,y" is the break point; any other typed text is the command's text.
         Point3d p;
-        answer.GetPoint(p);
+        if (!PickedOrTypedPoint(answer, &p)) {
+            if (answer.Status() == 2) {
+                text = answer.TypedText();
+                continue;
+            }
+            if (IsClearKey(answer)) {
+                text.clear();
+                continue;
+            }
+            return;
+        }
         // The member under the point, picked without interaction. A double printed with %f
         // takes at most 317 characters (sign, 309 digits, the point and 6 decimals), so two
         // of them and the frame fit; a point that does not print picks nothing.

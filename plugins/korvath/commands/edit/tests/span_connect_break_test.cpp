@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,48 @@ TEST(SpanBreakCommand, AFirstClickInASupportGapSplitsTheBeamThereAtOnce)
     EXPECT_EQ(host.Beam(beams[1])->SpanCount(), 2);
     // Back to the beam prompt, not on to an end point.
     EXPECT_EQ(host.editor.prompts.back(), L"请选择要打断的梁构件");
+}
+
+TEST(SpanConnectAndBreakCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain)
+{
+    using Ends = std::vector<std::pair<double, double>>;
+    {
+        // Spans 0-2000, 2000-5000, 5000-9000: 3500,100 lies on the second, 7000,-100 on the
+        // third, which join into 2000-9000.
+        CommandHost host;
+        ZrdFoucs beam;
+        AddSpans(beam, {0, 2000, 5000, 9000});
+        const std::uint64_t id = host.Store(beam);
+        host.Type(L"span");
+        host.Type(L"3500,100");
+        host.Type(L"７０００，－１００");
+        BCONN();
+        EXPECT_EQ(SpanEnds(*host.Beam(id)), (Ends{{0, 2000}, {2000, 9000}}));
+        EXPECT_EQ(host.editor.prompts,
+                  (std::vector<std::wstring>{L"请选择第一跨", L"请选择第一跨", L"请选择第二跨", L"请选择第一跨"}));
+        EXPECT_NE(std::find(host.app.prompts.begin(), host.app.prompts.end(),
+                            L"请选择第一跨：“span”不是坐标，请输入 x,y（毫米）或点取"),
+                  host.app.prompts.end());
+    }
+    {
+        // The gap between the typed 1000,50 and 1500,-50 on the span 0-4000.
+        CommandHost host;
+        ZrdFoucs beam;
+        AddSpans(beam, {0, 4000, 8000});
+        const std::uint64_t id = host.Store(beam);
+        host.PickEntity(id);
+        host.Type(L"1000,50");
+        host.Type(L"1500");
+        host.Type(L"1500,-50");
+        BBRK();
+        EXPECT_EQ(SpanEnds(*host.Beam(id)), (Ends{{0, 1000}, {1500, 4000}, {4000, 8000}}));
+        ASSERT_GE(host.editor.prompts.size(), 4u);
+        EXPECT_EQ(host.editor.prompts[2], L"选择指定打断终点[打断跨]");
+        EXPECT_EQ(host.editor.prompts[3], L"选择指定打断终点[打断跨]") << "asked again";
+        EXPECT_NE(std::find(host.app.prompts.begin(), host.app.prompts.end(),
+                            L"选择指定打断终点[打断跨]：“1500”不是坐标，请输入 x,y（毫米）或点取"),
+                  host.app.prompts.end());
+    }
 }
 
 TEST(SpanBreakCommand, PointsOnTwoSpansOrALockedBeamChangeNothing)

@@ -192,6 +192,33 @@ TEST_F(EntityClipboard, CopyAndPasteIntoAnotherFloorGivesEqualEntities) {
     EXPECT_EQ(Stored<Mark>(twice[3])->data.at.x, 0.0);
 }
 
+TEST_F(EntityClipboard, ATypedInsertionPointIsTakenAsAPickAndAnotherTextIsAskedAgain) {
+    const std::uint64_t mark = AddMark(-200, 100);
+    Select({mark});
+    document_->CopyToClipboard();
+    const std::size_t before = Listed().size();
+    document_->RunCommand(&sys::DocumentA::PasteEntity);
+    const auto pointPrompt = [&] {
+        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
+        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
+    };
+    EXPECT_EQ(pointPrompt(), L"指定插入点");
+    Type(L"here");
+    EXPECT_EQ(pointPrompt(), L"指定插入点") << "asked again";
+    EXPECT_EQ(App().Prompts().back(), L"指定插入点：“here”不是坐标，请输入 x,y（毫米）或点取");
+    // A single mark is placed by the lower-left corner of its line, its own point: it goes
+    // from (-200, 100) to the typed 250,-40.
+    Type(L"250,-40");
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<std::uint64_t> listed = Listed();
+    ASSERT_EQ(listed.size(), before + 1);
+    const Mark* pasted = Stored<Mark>(listed.back());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NEAR(pasted->data.at.x, 250.0, 1e-9);
+    EXPECT_NEAR(pasted->data.at.y, -40.0, 1e-9);
+    EXPECT_EQ(pasted->data.at.z, 0.0);
+}
+
 TEST_F(EntityClipboard, CancellingThePlacementAddsNothing) {
     const std::uint64_t mark = AddMark(-200, 100);
     Select({mark});

@@ -196,6 +196,98 @@ TEST_F(EditCommands, RotateByTypedDegreesAndByPick) {
     }
 }
 
+TEST_F(EditCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
+    const auto pointPrompt = [&] {
+        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
+        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
+    };
+    struct Case {
+        const char* name;
+        double x, y;        // the mark
+        const wchar_t* base; // typed
+        const wchar_t* next; // typed
+        const wchar_t* nextPrompt;
+        double toX, toY; // where the mark, or its copy, ends up
+        bool copied;     // a copy is added and the mark stays
+    };
+    // Worked by hand, the view at 2 mm a pixel:
+    // - Move from 0,-300 to 300,-100 shifts by (300, 200): (-200, 100) goes to (100, 300).
+    // - Copy likewise places a copy at (100, 300).
+    // - Mirror about the line from 0,0 to 0,300 (150 pixels long) is the y axis:
+    //   (100, 100) gives a copy at (-100, 100).
+    // - Mirror towards 0,50 is 25 pixels from the base, within 30: nothing is mirrored.
+    // - Rotate about 0,0 towards -300,0 (150 pixels away) turns by pi: (100, 0) to (-100, 0).
+    // - Rotate towards 0,40 is 20 pixels from the base: nothing turns.
+    // - Full-width digits and comma read as their ASCII forms: the move of the first case.
+    const Case cases[] = {
+        {"Move", -200, 100, L"0,-300", L"300,-100", L"指定下一点", 100, 300, false},
+        {"Copy", -200, 100, L"0,-300", L"300,-100", L"指定下一点(Ctrl+C复制到剪贴板)", 100, 300, true},
+        {"Mirror", 100, 100, L"0,0", L"0,300", L"指定下一点", -100, 100, true},
+        {"Mirror", 100, 100, L"0,0", L"0,50", L"指定下一点", 100, 100, false},
+        {"Rotate", 100, 0, L"0,0", L"-300,0", L"指定下一点或输入角度", -100, 0, false},
+        {"Rotate", 100, 0, L"0,0", L"0,40", L"指定下一点或输入角度", 100, 0, false},
+        {"Move", -200, 100, L"０，－３００", L"３００，－１００", L"指定下一点", 100, 300, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t mark = AddMark(c.x, c.y);
+        const std::size_t before = Listed().size();
+        Select({mark});
+        document_->RunCommandByName(c.name);
+        EXPECT_EQ(pointPrompt(), L"指定基点") << c.name;
+        Type(L"abc");
+        EXPECT_EQ(pointPrompt(), L"指定基点") << c.name << ": asked again";
+        EXPECT_EQ(App().Prompts().back(), L"指定基点：“abc”不是坐标，请输入 x,y（毫米）或点取") << c.name;
+        Type(c.base);
+        EXPECT_EQ(pointPrompt(), c.nextPrompt) << c.name;
+        Type(c.next);
+        if (std::string(c.name) == "Copy") {
+            Type(L"1/2");
+            EXPECT_EQ(pointPrompt(), c.nextPrompt) << "the copy's placements go on";
+            EXPECT_EQ(App().Prompts().back(),
+                      L"指定下一点(Ctrl+C复制到剪贴板)：“1/2”不是坐标，请输入 x,y（毫米）或点取");
+            CancelPrompt();
+        }
+        ASSERT_TRUE(WaitIdle()) << c.name;
+        const std::vector<std::uint64_t> listed = Listed();
+        ASSERT_EQ(listed.size(), before + (c.copied ? 1 : 0)) << c.name << " " << c.next;
+        const Mark* placed = Stored<Mark>(c.copied ? listed.back() : mark);
+        ASSERT_NE(placed, nullptr) << c.name;
+        EXPECT_NEAR(placed->data.at.x, c.toX, 1e-6) << c.name << " " << c.next;
+        EXPECT_NEAR(placed->data.at.y, c.toY, 1e-6) << c.name << " " << c.next;
+        EXPECT_EQ(placed->data.at.z, 0.0) << c.name;
+        if (c.copied) {
+            EXPECT_EQ(Stored<Mark>(mark)->data.at.x, c.x) << c.name << ": the mark stays";
+        }
+        EventLog::Take();
+    }
+}
+
+TEST_F(EditCommands, ATypedPointAtTheTurnIsAPointAndANumberStillItsAngle) {
+    const auto pointPrompt = [&] {
+        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
+        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
+    };
+    // About 0,0: "0,100" is 50 pixels away at 90 degrees, so (100, 0) goes to (0, 100); "180"
+    // is half a turn, (100, 0) to (-100, 0).
+    struct Case {
+        const wchar_t* typed;
+        double x, y;
+    };
+    const Case cases[] = {{L"0,100", 0, 100}, {L"180", -100, 0}};
+    for (const Case& c : cases) {
+        const std::uint64_t mark = AddMark(100, 0);
+        Select({mark});
+        document_->RunCommandByName("Rotate");
+        PointAnswer(0, 0);
+        EXPECT_EQ(pointPrompt(), L"指定下一点或输入角度");
+        Type(c.typed);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_NEAR(Stored<Mark>(mark)->data.at.x, c.x, 1e-6) << c.typed;
+        EXPECT_NEAR(Stored<Mark>(mark)->data.at.y, c.y, 1e-6) << c.typed;
+        EventLog::Take();
+    }
+}
+
 // A mark that takes care of moves, turns and mirrors itself (answers true before them).
 class SelfMover final : public Mark {
 public:

@@ -104,6 +104,44 @@ TEST_F(RebarCommands, ExtendEndsOnBackspaceAtTheSelectionAndKeepsTheTypedLength)
     ASSERT_TRUE(WaitIdle());
 }
 
+TEST_F(RebarCommands, TypedPointsMeasureTheExtensionAndPlaceTheBreak) {
+    const std::uint64_t member = AddMember(-200, 100);
+    // Extension: from -300,-200 to 300,200 is sqrt(600² + 400²) = 721.1 in plan: 721. At the
+    // first prompt a typed point starts the measure; at the second a text that is no point is
+    // named and the second point asked again.
+    document_->RunCommandByName("RebarExtend");
+    EXPECT_EQ(PointPrompt().rfind(L"指定延伸距离：", 0), 0u);
+    Type(L"-300,-200");
+    EXPECT_EQ(PointPrompt(), L"指定第二点");
+    Type(L"600");
+    EXPECT_EQ(PointPrompt(), L"指定第二点") << "asked again";
+    EXPECT_EQ(App().Prompts().back(), L"指定第二点：“600”不是坐标，请输入 x,y（毫米）或点取");
+    Type(L"300,200");
+    EXPECT_EQ(EntityPrompt(), L"选择对象：721");
+    End();
+    ASSERT_TRUE(WaitIdle());
+
+    // Break: a typed point is the break point, a typed word still the command's text.
+    document_->RunCommandByName("RebarCutof");
+    Type(L"-180,100");
+    EXPECT_EQ(PointPrompt(), L"指定打断点") << "the prompt repeats";
+    Type(L"2");
+    EXPECT_EQ(PointPrompt(), L"指定打断点: 2");
+    Type(L"-170,100");
+    EXPECT_EQ(PointPrompt(), L"指定打断点: 2");
+    End();
+    ASSERT_TRUE(WaitIdle());
+    const auto calls = MarkMember::TakeCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].operation, "Break");
+    EXPECT_EQ(calls[0].member, member);
+    EXPECT_EQ(calls[0].point.x, -180.0);
+    EXPECT_EQ(calls[0].point.y, 100.0);
+    EXPECT_EQ(calls[0].text, L"<null>");
+    EXPECT_EQ(calls[1].point.x, -170.0);
+    EXPECT_EQ(calls[1].text, L"2");
+}
+
 TEST_F(RebarCommands, LockedMembersAndMembersWithoutTheEditAreNotOffered) {
     const std::uint64_t locked = AddMember(-200, 100, 3, true);
     AddMember(-200, 200, 0, false, Owner::kEditExtend); // no explode

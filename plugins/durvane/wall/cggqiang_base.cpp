@@ -21,6 +21,7 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/text_string.h"
@@ -239,7 +240,7 @@ bool CGGQiangBase::EditLevelRow(const wchar_t* row, const wchar_t* text, sys::Va
     std::int32_t& offset = top ? topOffset : bottomOffset;
     // A text that is no level keeps the member's, said on the prompt line, rather than putting
     // the member back on its floor (随层).
-    const TypedLevel level = ReadTypedLevel(top ? kCggqiangBaseTop : kCggqiangBaseBottom, text, offset, base);
+    const sys::TypedLevel level = sys::ReadTypedLevel(top ? kCggqiangBaseTop : kCggqiangBaseBottom, text, offset, base);
     if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
     if (level.taken) offset = level.offset;
     value->AssignString(MemberLevelText(offset, top ? TopLevel() : BottomLevel()).c_str());

@@ -16,15 +16,4 @@ std::wstring MemberLevelText(std::int32_t offset, std::int32_t absolute);
 // offset was edited in its brackets, and the bracketed absolute level gives the offset.
 std::int32_t EditedLevelOffset(const std::wstring& text, std::int32_t current, std::int32_t base);
 
-// A level row's text read by the one rule for typed numbers: the same texts as the edit above,
-// each number in metres to the millimetre, the offset within what 32-bit millimetres hold. Not
-// taken: the message is the refusal, naming the row, the text and the range; taken: a rounding
-// note, or empty.
-struct TypedLevel {
-    bool taken = false;
-    std::int32_t offset = 0;
-    std::wstring message;
-};
-TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int32_t current, std::int32_t base);
-
 } // namespace durvane

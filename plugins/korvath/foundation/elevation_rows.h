@@ -13,9 +13,13 @@ namespace korvath {
 
 void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height);
 
-// True when the row is one of the two: the top offset and the row's new text are set.
-// A bottom typed with its real elevation changed alone is taken at that elevation.
-bool ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
-                       std::wstring* shown);
+enum class ElevationRowEdit { kOtherRow, kTaken, kRefused };
+
+// kTaken: the row is one of the two, the top offset and the row's new text are set. A bottom
+// typed with its real elevation changed alone is taken at that elevation. kRefused: a text with
+// no elevation where one is read, or one beyond what the offset holds, keeps the offset and is
+// refused on the prompt line with the row, the text and what the row takes.
+ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
+                                   std::wstring* shown);
 
 } // namespace korvath

@@ -60,7 +60,9 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (!sys::TakeTypedNumber(field, value, &typed)) return false;
         pileHeadHeight = static_cast<std::uint16_t>(typed);
         shown = std::to_wstring(pileHeadHeight);
-    } else if (ApplyElevationRow(name, text, params.height, &params.topOffset, &shown)) {
+    } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, params.height, &params.topOffset, &shown);
+               edit != ElevationRowEdit::kOtherRow) {
+        if (edit == ElevationRowEdit::kRefused) return false;
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;

@@ -269,6 +269,47 @@ TEST(ZrdPileCageEdits, PileHeadAndRotationOutsideTheirRangeAreRefusedAloud) {
     }
 }
 
+// 顶标高(m) and 底标高(m) of a cage 1400 high on a floor whose top is at 3000: a text with no
+// elevation where the rows read one, or one beyond what the offset holds, is refused on the
+// prompt line and the cage keeps its top of -0.5, never left with its top unset (at the end of
+// the int) as the older reading of such a text did.
+TEST(ZrdPileCageEdits, AnElevationItCannotTakeIsRefusedAloud) {
+    testing::HostFixture host;
+    ZrdPileCage cage;
+    cage.params.height = 1400;
+    const std::wstring kNoElevation =
+        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        int top;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        {L"顶标高(m)", L"abc", false, -500, L"顶标高(m) “abc" + kNoElevation},
+        {L"顶标高(m)", L"-0.5(x)", false, -500, L"顶标高(m) “-0.5(x)" + kNoElevation},
+        {L"底标高(m)", L"随层(abc)", false, -500, L"底标高(m) “随层(abc)" + kNoElevation},
+        {L"顶标高(m)", L"99999999999", false, -500,
+         L"顶标高(m) 99999999999 不在 -2147483.646～2147483.646 米之间，请重新输入"},
+        {L"顶标高(m)", L"-1", true, -1000, L""},
+        {L"顶标高(m)", L"-800", true, -800, L""},
+        // The bottom 1.5 m below the floor's top: the top 1400 above it, at -0.1.
+        {L"底标高(m)", L"-1.5", true, -100, L""},
+        {L"顶标高(m)", L"随层", true, 0, L""},
+    };
+    for (const Case& c : cases) {
+        cage.params.topOffset = -500;
+        host.app.prompts.clear();
+        bool applied = !c.taken;
+        ZrdPileCageApply(cage, c.row, c.typed, &applied);
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        EXPECT_EQ(cage.params.topOffset, c.top) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+    }
+}
+
 TEST(ZrdPileCageEdits, SizeBarsPlaceAndGrade) {
     testing::HostFixture host;
     ZrdPileCage cage;

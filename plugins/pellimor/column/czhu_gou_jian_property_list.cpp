@@ -3,21 +3,18 @@
 // and under it.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cwchar>
-#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/column/columns_of_floor.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
-#include "plugins/pellimor/common/typed_metres.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -25,6 +22,7 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/ui/text/typed_number.h"
 
@@ -79,16 +77,6 @@ std::wstring Metres(std::int64_t mm) {
     return out.str();
 }
 
-// Metres read from the start of the text (0 without a number) as whole millimetres, toward
-// zero, held in the int range.
-std::int32_t Millimetres(const wchar_t* text) { return TypedMetresToMillimetres(std::wcstod(text, nullptr)); }
-
-std::int32_t Clamped(std::int64_t value) {
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
 // The grade's name; a grade outside 1 to 4 as its number.
 std::wstring GradeName(std::int32_t grade) {
     if (grade >= 1 && grade <= 4) return kGradeNames[grade - 1];
@@ -122,20 +110,21 @@ std::wstring BottomText(const ZhuSection& section, const FloorLevels& f) {
     return section.bottomOffset != 0 ? Metres(section.bottomOffset) + actual : L"随层" + actual;
 }
 
-// The edited elevation: a plain text by the keywords or as a number, a bracketed pair by the
-// number before the bracket unless it is the present offset, then by the actual elevation in
-// it against the base. False for a plain text that is neither.
-bool EditedOffset(const wchar_t* text, std::int32_t present, std::int64_t base, std::int32_t& offset) {
-    const wchar_t* bracket = std::wcschr(text, L'(');
-    if (bracket == nullptr) {
-        if (!ValidateColumnPropertyText(kTextElevation, text)) return false;
-        offset = Millimetres(text);
-        return true;
+// The edited offset, by the one rule for typed numbers: a refusal (no level, or one beyond what
+// the offset holds) is said on the prompt line and gives none. A roof word before the bracket
+// stands for the offset 0 there, as 随层 does, so that the bracketed level is what was edited.
+std::optional<std::int32_t> TypedOffset(const wchar_t* row, const wchar_t* text, std::int32_t present,
+                                        std::int64_t base) {
+    std::wstring typed = text;
+    const std::size_t bracket = typed.find_first_of(L"(（");
+    if (bracket != std::wstring::npos) {
+        const std::wstring before = typed.substr(0, bracket);
+        if (before == L"顶" || before == L"随上层屋面" || before == L"随本层屋面") typed = L"随层" + typed.substr(bracket);
     }
-    const std::wstring before(text, bracket);
-    const std::int32_t a = Millimetres(before.c_str());
-    offset = a == present ? Clamped(Millimetres(bracket + 1) - base) : a;
-    return true;
+    const sys::TypedLevel level = sys::ReadTypedLevel(row, typed, present, static_cast<std::int32_t>(base));
+    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+    if (!level.taken) return std::nullopt;
+    return level.offset;
 }
 
 // The listed columns, each opened for writing in one transaction, take the change.
@@ -234,12 +223,16 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
             section.SetTop(2, true);
         } else {
             const bool plain = std::wcschr(text, L'(') == nullptr;
-            if (plain) section.SetTop(0, true);
-            std::int32_t offset = 0;
-            if ((plain && given == nullptr) ||
-                !EditedOffset(text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey, offset))
+            if (plain && given == nullptr) return false;
+            const std::optional<std::int32_t> offset =
+                TypedOffset(kTop, text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey);
+            if (!offset) {
+                value->AssignString(TopText(section, f).c_str());
                 return false;
-            section.topOffset = offset;
+            }
+            // A number typed alone leaves the roof: the mode goes once the number is taken.
+            if (plain) section.SetTop(0, true);
+            section.topOffset = *offset;
         }
         value->AssignString(TopText(section, f).c_str());
         if (IsPlainColumnName()) {
@@ -253,11 +246,13 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (std::wcschr(text, L'(') == nullptr && Is(text, L"随层")) {
             section.bottomOffset = 0;
         } else {
-            std::int32_t offset = 0;
-            if ((std::wcschr(text, L'(') == nullptr && given == nullptr) ||
-                !EditedOffset(text, section.bottomOffset, f.bottom, offset))
+            if (std::wcschr(text, L'(') == nullptr && given == nullptr) return false;
+            const std::optional<std::int32_t> offset = TypedOffset(kBottom, text, section.bottomOffset, f.bottom);
+            if (!offset) {
+                value->AssignString(BottomText(section, f).c_str());
                 return false;
-            section.bottomOffset = offset;
+            }
+            section.bottomOffset = *offset;
         }
         value->AssignString(BottomText(section, f).c_str());
         if (IsPlainColumnName()) {

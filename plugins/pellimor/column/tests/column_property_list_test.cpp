@@ -136,11 +136,20 @@ TEST_F(ColumnPropertyList, TopEditsSetTheModeOrTheOffsetAndShowTheActualTop) {
         {L"0.3", true, 0, 300, L"0.3(3.3)"},       // a number clears the mode
         {L"随本层屋面", true, 2, 300, L"随本层屋面(3.3)"},
         {L"顶", true, 1, 300, L"随上层屋面(3.3)"},
-        {L"abc", false, 0, 0, nullptr},            // refused, the mode cleared first
+        // Refused on the prompt line, the column keeping its roof mode and its offset (the
+        // older reading cleared the mode before it found no number).
+        {L"abc", false, 1, 300, L"随上层屋面(3.3)"},
+        {L"0.3(x)", false, 1, 300, L"随上层屋面(3.3)"},
     };
     for (const Case& c : cases) {
+        project.app.prompts.clear();
         const auto [applied, shown] = Edit(L"顶标高(m)", c.typed);
         EXPECT_EQ(applied, c.applied) << c.typed;
+        EXPECT_EQ(project.app.prompts.size(), c.applied ? 0u : 1u) << c.typed;
+        if (!c.applied && !project.app.prompts.empty()) {
+            EXPECT_EQ(project.app.prompts[0], L"顶标高(m) “" + std::wstring(c.typed) +
+                                                  L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高");
+        }
         EXPECT_EQ(column.section.topMode, c.mode) << c.typed;
         EXPECT_EQ(column.section.topOffset, c.offset) << c.typed;
         if (c.shown != nullptr) {
@@ -149,11 +158,26 @@ TEST_F(ColumnPropertyList, TopEditsSetTheModeOrTheOffsetAndShowTheActualTop) {
     }
 }
 
+// The row of a column on the roof above shows 随上层屋面(3): its bracket edited alone is the
+// actual top, 3.6 m over the floor's 3.0 an offset of 600.
+TEST_F(ColumnPropertyList, TheBracketOfARoofTopIsTheActualTop) {
+    EXPECT_TRUE(Edit(L"顶标高(m)", L"随上层屋面").first);
+    ASSERT_EQ(column.section.topOffset, 0);
+    EXPECT_TRUE(Edit(L"顶标高(m)", L"随上层屋面(3.6)").first);
+    EXPECT_EQ(column.section.topOffset, 600);
+    EXPECT_TRUE(project.app.prompts.empty());
+}
+
 TEST_F(ColumnPropertyList, BottomEditsByNumberOrByTheActualBottom) {
     EXPECT_EQ(Edit(L"底标高(m)", L"-0.2"), std::make_pair(true, std::wstring(L"-0.2(-0.2)")));
     EXPECT_EQ(Edit(L"底标高(m)", L"-0.2(0.1)"), std::make_pair(true, std::wstring(L"0.1(0.1)")));
     EXPECT_EQ(Edit(L"底标高(m)", L"随层"), std::make_pair(true, std::wstring(L"随层(0)")));
     EXPECT_FALSE(Edit(L"底标高(m)", L"x").first);
+    EXPECT_EQ(column.section.bottomOffset, 0);
+    EXPECT_EQ(project.app.prompts,
+              std::vector<std::wstring>{L"底标高(m) “x” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"});
+    // 3 000 000 m is beyond what 32-bit millimetres hold: refused, not held at the int's end.
+    EXPECT_FALSE(Edit(L"底标高(m)", L"-3000000").first);
     EXPECT_EQ(column.section.bottomOffset, 0);
 }
 

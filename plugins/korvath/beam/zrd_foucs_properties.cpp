@@ -12,6 +12,7 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/specs/beam_kind.h"
@@ -20,6 +21,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace korvath {
@@ -190,6 +192,14 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         notation.SetName(newName.c_str());
         shown = notation.Name();
     } else if (Is(name, L"顶标高(m)")) {
+        // A text that is no elevation keeps the beam's, said on the prompt line, rather than
+        // putting the beam back on its floor's top.
+        if (const std::wstring refusal = ElevationRefusal(name, std::wstring(text)); !refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            FormatTopElevationText(TopElevationOffset(), &shown);
+            value->AssignString(shown.c_str());
+            return false;
+        }
         int offset = notation.TopElevation;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         notation.TopElevation = offset;

@@ -37,9 +37,8 @@ bool ReadsElevation(std::wstring_view text, bool* inRange) {
     return true;
 }
 
-// The refusal of a text the rows cannot take; empty when they can. A number is read before the
-// bracket unless the text starts with 随层 or nothing stands there, and inside the bracket. A
-// blank text is the floor's top, as the rows read it.
+} // namespace
+
 std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text) {
     const std::wstring_view t = Trimmed(text);
     if (t.empty()) return {};
@@ -59,8 +58,6 @@ std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text) {
     if (!inRange) return name + L" " + std::wstring(t) + L" 不在 -2147483.646～2147483.646 米之间，请重新输入";
     return {};
 }
-
-} // namespace
 
 void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height) {
     std::wstring top;

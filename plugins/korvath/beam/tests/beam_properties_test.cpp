@@ -342,6 +342,32 @@ TEST_F(BeamProperties, TopElevationIsStoredAsAnOffsetFromTheFloorTop)
     EXPECT_EQ(shown, expected);
 }
 
+// A text with no elevation where the row reads one is refused on the prompt line and the beam
+// keeps its -0.100, never put back on its floor's top (the offset unset) as the older reading
+// of such a text did; one beyond what the offset holds likewise.
+TEST_F(BeamProperties, ATopElevationItCannotTakeIsRefusedAloud)
+{
+    const std::wstring kNoElevation =
+        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
+    struct Case {
+        const wchar_t* typed;
+        std::wstring prompt;
+    };
+    for (const Case& c : {Case{L"abc", L"顶标高(m) “abc" + kNoElevation},
+                          Case{L"-0.1(x)", L"顶标高(m) “-0.1(x)" + kNoElevation},
+                          Case{L"99999999999", L"顶标高(m) 99999999999 不在 -2147483.646～2147483.646 米之间，请重新输入"}}) {
+        beam_.notation.TopElevation = -100;
+        host_.app.prompts.clear();
+        std::wstring shown;
+        EXPECT_FALSE(Set(L"顶标高(m)", c.typed, &shown)) << c.typed;
+        EXPECT_EQ(beam_.notation.TopElevation, -100) << c.typed;
+        std::wstring expected;
+        FormatTopElevationText(-100, &expected);
+        EXPECT_EQ(shown, expected) << c.typed;
+        EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+    }
+}
+
 TEST_F(BeamProperties, SpanCountText)
 {
     struct Case {

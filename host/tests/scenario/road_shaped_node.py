@@ -11,7 +11,8 @@ second piece opens its section in "编辑节点大样", whose "确定" closes it
 its 柱/柱设置.xml keeps the door covers the module holds for every edition, in the element
 人防设置 with the attributes in the order the file has always had (防护内, 防护外, 门梁顶,
 门梁底, 门槛顶, 门槛底, 两端) and the defaults 50, 50, 100, 50, 50, 100, 50. Before the arc, a click
-on the second piece selects the node and its "标高(m)" is typed over in the property pane with
+on the second piece selects the node and its "标高(m)" is typed over in the property pane: "abc"
+is refused on the prompt line ("标高(m) “abc” 不是标高"), the pane showing 随层 again; then
 1.001: the pane shows the offset as typed, 1.001 m = 1001 mm (not the 1000 that 1.001 × 1000
 toward zero would give in doubles), followed by the absolute elevation in brackets.
 
@@ -172,17 +173,25 @@ OFFSET_TYPED = "1.001"
 
 def type_offset(u, window, grid):
     """A click inside the band of the second piece selects the node; its "标高(m)" typed over
-    in the property pane and Return: the pane shows the offset as typed; Escape clears it."""
+    in the property pane and Return: "abc" is refused on the prompt line and the pane shows
+    随层 again; then the pane shows the offset as typed; Escape clears it."""
     x, y, w, _ = steps.view_region(u, window)
     (x0, y0), (_, y1) = grid.point(PATH[1]), grid.point(PATH[2])
-    u.click(x0 + 2, (y0 + y1) // 2)
-    row = u.wait_text("标高(m)", region=PROPERTY_PANE)
-    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
-    time.sleep(0.5)
-    u.key("ctrl+a")
-    u.type(OFFSET_TYPED)
-    u.key("Return")
-    time.sleep(1)
+    for typed in ("abc", OFFSET_TYPED):
+        u.click(x0 + 2, (y0 + y1) // 2)
+        row = u.wait_text("标高(m)", region=PROPERTY_PANE)
+        u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
+        time.sleep(0.5)
+        u.key("ctrl+a")
+        u.type(typed)
+        u.key("Return")
+        time.sleep(1)
+        if typed == "abc":
+            steps.wait_status(u, "标高(m) “abc” 不是标高")
+            u.wait_text("随层(", region=PROPERTY_PANE)
+            u.move(x + w // 2, y + 20)
+            u.key("Escape")
+            u.wait_no_text("标高(m)", region=PROPERTY_PANE)
     u.wait_text(OFFSET_TYPED + "(", region=PROPERTY_PANE)
     u.shot(keep_as="node-offset")
     u.move(x + w // 2, y + 20)

@@ -44,9 +44,9 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         // The items keep their place against the wall's corners while its levels change.
         ItemAnchors anchors;
         SaveItemAnchors(anchors);
-        EditLevelRow(name, text, value);
+        const bool taken = EditLevelRow(name, text, value);
         RestoreItemAnchors(anchors);
-        return true;
+        return taken;
     }
     return false;
 }

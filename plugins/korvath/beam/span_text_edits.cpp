@@ -1,47 +1,37 @@
 // Texts typed in place into a span: its in-situ notes, and the additional stirrup count,
 // crossing-beam width and hanger bars of its marks.
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_item_keys.h"
 #include "plugins/korvath/beam/span_query.h"
-#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/specs/notation_text.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
 namespace {
 
 constexpr std::size_t kMaxTypedText = 255;
-constexpr int kMaxExtraStirrups = 10;
-constexpr int kMaxCrossingWidth = 2000;
+// The additional stirrups at a mark: what the rules lay beside a crossing beam.
+constexpr ui::NumberField kExtraStirrupsField{L"附加箍筋", 1.0, 10.0, 0, nullptr};
+// The width of the crossing beam, after its "W".
+constexpr ui::NumberField kCrossingWidthField{L"次梁宽", 1.0, 2000.0, 0, nullptr};
 // The flag of a mark buffer that asks the rules for a complete mark.
 constexpr std::uint8_t kAutomaticRequest = 127;
-// Digits beyond this are still read but no longer raise the value: every bound applied
-// afterwards is far below it, and nothing can wrap.
-constexpr long long kSaturation = 1000000000;
 
-// The integer part of the number that leads the text (blanks, a sign, digits, a fraction);
-// none when no digit leads it, so that a word is refused rather than read as 0.
-std::optional<long long> LeadingInteger(std::wstring_view text)
+// The number typed into a mark by the one rule for typed numbers, its refusal or rounding on
+// the prompt line; none when it is refused and the mark keeps what it had.
+std::optional<int> TypedMarkNumber(const ui::NumberField& field, std::wstring_view typed)
 {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
-    long long value = 0;
-    bool digits = false;
-    for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
-        digits = true;
-        value = std::min(value * 10 + (text[i] - L'0'), kSaturation);
-    }
-    if (!digits && i + 1 < text.size() && text[i] == L'.' && IsDecimalDigit(text[i + 1])) digits = true;
-    if (!digits) return std::nullopt;
-    return negative ? -value : value;
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return std::nullopt;
+    return static_cast<int>(read.value);
 }
 
 // The hanger bars' bend angle the rules give a section: 45 up to a height of 800, else 60.
@@ -140,15 +130,14 @@ void BeamSpanModel::SetItemText(int key, ZrdFoucs* beam, const std::wstring& tex
             marks.erase(marks.begin() + static_cast<std::ptrdiff_t>(m));
         return;
     }
+    // Refused outside their ranges, never limited to them: 12 stirrups are not 10.
     if (typed[0] == L'w' || typed[0] == L'W') {
-        const std::optional<long long> width = LeadingInteger(std::wstring_view(typed).substr(1));
-        if (!width || *width == 0) return;
-        mark.width = static_cast<std::uint16_t>(std::min<long long>(std::abs(*width), kMaxCrossingWidth));
+        if (const std::optional<int> width = TypedMarkNumber(kCrossingWidthField, std::wstring_view(typed).substr(1)))
+            mark.width = static_cast<std::uint16_t>(*width);
         return;
     }
-    const std::optional<long long> count = LeadingInteger(typed);
-    if (!count) return;
-    mark.extraStirrups = static_cast<std::uint8_t>(*count < 0 ? 1 : std::min<long long>(*count, kMaxExtraStirrups));
+    if (const std::optional<int> count = TypedMarkNumber(kExtraStirrupsField, typed))
+        mark.extraStirrups = static_cast<std::uint8_t>(*count);
 }
 
 void BeamSpanModel::SetInSituText(int key, const std::wstring& text, ZrdFoucs* beam)

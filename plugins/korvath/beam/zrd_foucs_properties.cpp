@@ -12,6 +12,7 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/specs/beam_kind.h"
@@ -20,6 +21,8 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace korvath {
 
@@ -65,12 +68,12 @@ long long LeadingInteger(std::wstring_view text)
     return negative ? -value : value;
 }
 
-std::uint8_t ClampCover(long long value)
+// A cover text that gives the cover back to the rules: blank, 0 or the default the row shows.
+bool IsDefaultCoverText(std::wstring_view text)
 {
-    if (value == 0) return 0;
-    if (value < kMinCover) return kMinCover;
-    if (value > kMaxCover) return kMaxCover;
-    return static_cast<std::uint8_t>(value);
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == L' ' || text.back() == L'\u3000')) text.remove_suffix(1);
+    return text.empty() || text == L"0" || text.starts_with(L"默认");
 }
 
 } // namespace
@@ -156,7 +159,19 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         shown = Printf(L"图层%d", Layer());
     } else if (Is(name, L"上") || Is(name, L"下") || Is(name, L"两侧")) {
         const int which = Is(name, L"上") ? 1 : Is(name, L"下") ? 2 : 3;
-        (which == 1 ? coverTop : which == 2 ? coverBottom : coverSides) = ClampCover(LeadingInteger(text));
+        std::uint8_t& cover = which == 1 ? coverTop : which == 2 ? coverBottom : coverSides;
+        if (IsDefaultCoverText(text)) {
+            cover = 0;
+        } else {
+            // Refused outside its range, never limited to it: a cover of 5 is not one of 10.
+            const ui::NumberField field{name, kMinCover, kMaxCover, 0, L"mm"};
+            double typed = 0.0;
+            if (!sys::TakeTypedNumber(field, value, &typed)) {
+                value->AssignString(CoverText(which).c_str());
+                return false;
+            }
+            cover = static_cast<std::uint8_t>(typed);
+        }
         shown = CoverText(which);
     } else if (Is(name, L"加腋筋")) {
         notation.ParseHaunchText(text, false);
@@ -177,6 +192,14 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         notation.SetName(newName.c_str());
         shown = notation.Name();
     } else if (Is(name, L"顶标高(m)")) {
+        // A text that is no elevation keeps the beam's, said on the prompt line, rather than
+        // putting the beam back on its floor's top.
+        if (const std::wstring refusal = ElevationRefusal(name, std::wstring(text)); !refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
+            FormatTopElevationText(TopElevationOffset(), &shown);
+            value->AssignString(shown.c_str());
+            return false;
+        }
         int offset = notation.TopElevation;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
         notation.TopElevation = offset;

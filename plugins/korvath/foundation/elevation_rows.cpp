@@ -1,9 +1,14 @@
 #include "plugins/korvath/foundation/elevation_rows.h"
 
+#include <climits>
+#include <string_view>
+
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/notation/notation_text_ops.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -17,7 +22,42 @@ int BottomOffset(int topOffset, double height) {
     return static_cast<int>(topOffset - height);
 }
 
+std::wstring_view Trimmed(std::wstring_view text) {
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == L' ' || text.back() == L'\u3000')) text.remove_suffix(1);
+    return text;
+}
+
+// A number the offset can hold: the reading saturates at the int's end, which is also the mark
+// of an unset offset.
+bool ReadsElevation(std::wstring_view text, bool* inRange) {
+    int millimetres = 0;
+    if (!notation::ParseMetreText(text, &millimetres)) return false;
+    if (millimetres >= INT_MAX || millimetres <= -INT_MAX) *inRange = false;
+    return true;
+}
+
 } // namespace
+
+std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text) {
+    const std::wstring_view t = Trimmed(text);
+    if (t.empty()) return {};
+    const std::size_t open = t.find_first_of(L"(\uFF08");
+    const std::wstring_view before = Trimmed(t.substr(0, open));
+    bool inRange = true;
+    const bool withFloor = t.starts_with(L"随层");
+    bool read = withFloor || (open != std::wstring_view::npos && before.empty()) || ReadsElevation(before, &inRange);
+    if (read && open != std::wstring_view::npos) {
+        std::wstring_view inside = t.substr(open + 1);
+        inside = inside.substr(0, inside.find_first_of(L")\uFF09"));
+        read = ReadsElevation(Trimmed(inside), &inRange);
+    }
+    const std::wstring name = row;
+    if (!read)
+        return name + L" “" + text + L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
+    if (!inRange) return name + L" " + std::wstring(t) + L" 不在 -2147483.646～2147483.646 米之间，请重新输入";
+    return {};
+}
 
 void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height) {
     std::wstring top;
@@ -30,21 +70,29 @@ void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, in
                     nullptr);
 }
 
-bool ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
-                       std::wstring* shown) {
-    if (sys::RowIs(name, kTop)) {
+ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
+                                   std::wstring* shown) {
+    const bool top = sys::RowIs(name, kTop);
+    if (!top && !sys::RowIs(name, kBottom)) return ElevationRowEdit::kOtherRow;
+    // A text that is no elevation keeps the member's, said on the prompt line, rather than
+    // leaving its top unset (a top at the end of the int).
+    if (const std::wstring refusal = ElevationRefusal(top ? kTop : kBottom, text); !refusal.empty()) {
+        sys::ShowHostPrompt(refusal.c_str());
+        FormatTopElevationText(top ? *topOffset : BottomOffset(*topOffset, height), shown);
+        return ElevationRowEdit::kRefused;
+    }
+    if (top) {
         notation::ParseTopElevationText(text, topOffset, FloorTopElevation(0));
         FormatTopElevationText(*topOffset, shown);
-        return true;
+        return ElevationRowEdit::kTaken;
     }
-    if (!sys::RowIs(name, kBottom)) return false;
     const int floorTop = FloorTopElevation(0);
     int bottom = BottomOffset(*topOffset, height);
     // The real elevation shown is the floor's top plus the offset: only a changed one applies.
     notation::ParseElevationTextEx(text, &bottom, floorTop + bottom, floorTop);
     *topOffset = static_cast<int>(bottom + height);
     FormatTopElevationText(bottom, shown);
-    return true;
+    return ElevationRowEdit::kTaken;
 }
 
 } // namespace korvath

@@ -13,9 +13,18 @@ namespace korvath {
 
 void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height);
 
-// True when the row is one of the two: the top offset and the row's new text are set.
-// A bottom typed with its real elevation changed alone is taken at that elevation.
-bool ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
-                       std::wstring* shown);
+// The refusal of a text the elevation rows cannot take, naming the row and the text; empty when
+// they can. A number is read before the bracket unless the text starts with 随层 or nothing
+// stands there, and inside the bracket; a blank text is the floor's top, as the rows read it.
+std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text);
+
+enum class ElevationRowEdit { kOtherRow, kTaken, kRefused };
+
+// kTaken: the row is one of the two, the top offset and the row's new text are set. A bottom
+// typed with its real elevation changed alone is taken at that elevation. kRefused: a text with
+// no elevation where one is read, or one beyond what the offset holds, keeps the offset and is
+// refused on the prompt line with the row, the text and what the row takes.
+ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
+                                   std::wstring* shown);
 
 } // namespace korvath

@@ -14,6 +14,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
@@ -40,7 +41,9 @@ std::optional<bool> ApplyPileCapBlockRow(FoundationMember& cap, Block& block, co
         shown = block.SizeText();
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"旋转角度")) {
-        block.rotation = PileCapRotationFromText(text);
+        double degrees = 0.0;
+        if (!sys::TakeTypedNumber(kPileCapRotationField, value, &degrees)) return false;
+        block.rotation = PileCapRotationRadians(degrees);
         shown = std::to_wstring(PileCapRotationDegrees(block.rotation));
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"砼强度")) {

@@ -13,6 +13,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -48,11 +49,12 @@ bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade) {
         *lockAndGrade = static_cast<std::uint8_t>(lock);
         return true;
     }
-    const std::wstring rest(text.empty() ? std::wstring_view() : text.substr(1));
-    const double v = std::wcstod(rest.c_str(), nullptr);
     // A grade that does not fit in seven bits is refused rather than stored as another.
-    if (!std::isfinite(v) || v < 0.0 || v >= 128.0) return false;
-    *lockAndGrade = static_cast<std::uint8_t>((static_cast<int>(v) << 1) | lock);
+    constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
+    const ui::TypedNumber read = ui::ReadTypedNumber(kGrade, text.empty() ? std::wstring_view() : text.substr(1));
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return false;
+    *lockAndGrade = static_cast<std::uint8_t>((static_cast<int>(read.value) << 1) | lock);
     return true;
 }
 
@@ -62,14 +64,8 @@ int PileCapRotationDegrees(double angle) {
     return static_cast<int>(57.29578018 * angle + (angle >= 0.0 ? 1e-4 : -1e-4));
 }
 
-double PileCapRotationFromText(std::wstring_view text) {
-    const std::wstring typed(text);
-    const double d = std::wcstod(typed.c_str(), nullptr);
-    long long v = std::isfinite(d) && std::fabs(d) < 1.0e15 ? static_cast<long long>(d) : 0;
-    // Whole turns come off while the angle is above 360 or below 0: 720 stays 360.
-    if (v > 360) v = (v - 1) % 360 + 1;
-    if (v < 0) v = (v % 360 + 360) % 360;
-    return static_cast<double>(0.017453292F * static_cast<float>(v));
+double PileCapRotationRadians(double degrees) {
+    return static_cast<double>(0.017453292F * static_cast<float>(degrees));
 }
 
 sys::Point3d PileCapUnit(const sys::Point3d& v) {

@@ -12,6 +12,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 class Entity;
@@ -40,13 +41,17 @@ std::wstring PileCapGradeText(std::uint8_t lockAndGrade, std::uint64_t floorId);
 // The choices of the grade row.
 std::wstring PileCapGradeChoices(std::uint64_t floorId);
 // A text beginning with "默" clears the override; otherwise the number after the first
-// character becomes it, the lock bit kept. False for a grade that seven bits cannot hold.
+// character becomes it, the lock bit kept. False for a text that is no number there or a grade
+// that seven bits cannot hold, refused on the prompt line with the row, the text and the range.
 bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade);
 
+// The rotation row: whole degrees, a turn at most. Typed beyond it, an angle is refused rather
+// than brought back into the turn (400 is not 40).
+inline constexpr ui::NumberField kPileCapRotationField{L"旋转角度", 0.0, 360.0, 0, nullptr};
 // Whole degrees of the angle as the rotation row shows them.
 int PileCapRotationDegrees(double angle);
-// The typed degrees brought into 0..360 and turned into radians (single precision).
-double PileCapRotationFromText(std::wstring_view text);
+// Whole degrees turned into the stored radians (a single-precision product).
+double PileCapRotationRadians(double degrees);
 
 // The unit vector along v, the zero vector for the zero vector.
 sys::Point3d PileCapUnit(const sys::Point3d& v);

@@ -78,7 +78,9 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
     } else if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
-    } else if (ApplyElevationRow(name, text, params.section.height, &params.topOffset, &shown)) {
+    } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, params.section.height, &params.topOffset, &shown);
+               edit != ElevationRowEdit::kOtherRow) {
+        if (edit == ElevationRowEdit::kRefused) return false;
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;

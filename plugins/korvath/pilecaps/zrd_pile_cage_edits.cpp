@@ -15,6 +15,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace korvath {
 
@@ -51,13 +52,17 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
     if (sys::RowIs(name, L"桩头高度")) {
-        const double d = std::wcstod(text.c_str(), nullptr);
-        int v = std::isfinite(d) ? static_cast<int>(std::clamp(d, -1.0e6, 1.0e6)) : 0;
-        v = std::clamp(v, 0, kMaxPileHead);
-        if (v >= params.height) v = 0;
-        pileHeadHeight = static_cast<std::uint16_t>(v);
-        shown = std::to_wstring(v);
-    } else if (ApplyElevationRow(name, text, params.height, &params.topOffset, &shown)) {
+        // Refused outside 0 to 2000, and from the cage's height up (the heads would stand
+        // through its top), never limited to them; 0 leaves it to the project's bottom cover.
+        const double highest = std::clamp(std::ceil(params.height) - 1.0, 0.0, static_cast<double>(kMaxPileHead));
+        const ui::NumberField field{L"桩头高度", 0.0, highest, 0, L"mm"};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(field, value, &typed)) return false;
+        pileHeadHeight = static_cast<std::uint16_t>(typed);
+        shown = std::to_wstring(pileHeadHeight);
+    } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, params.height, &params.topOffset, &shown);
+               edit != ElevationRowEdit::kOtherRow) {
+        if (edit == ElevationRowEdit::kRefused) return false;
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;

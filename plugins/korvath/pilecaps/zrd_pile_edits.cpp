@@ -67,7 +67,9 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
     if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
-    } else if (ApplyElevationRow(name, text, TotalHeight(), &params.topOffset, &shown)) {
+    } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, TotalHeight(), &params.topOffset, &shown);
+               edit != ElevationRowEdit::kOtherRow) {
+        if (edit == ElevationRowEdit::kRefused) return false;
         solidDirty = true;
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;

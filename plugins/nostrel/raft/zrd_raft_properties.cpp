@@ -1,9 +1,6 @@
 // The raft in the property pane: its rows with their hints and choices, and the edits that
-// come back, each limited and answered with what was stored.
-#include <algorithm>
-#include <cmath>
+// come back, each number refused outside its range and answered with what was stored.
 #include <cwchar>
-#include <limits>
 #include <string>
 
 #include "plugins/nostrel/common/elevation_text.h"
@@ -15,7 +12,6 @@
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 
@@ -41,14 +37,18 @@ void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* 
     list->Add(category, name, &v, hint, choices != nullptr ? choices : L"");
 }
 
-// The leading number of text, truncated; 0 for none and beyond int.
-long WholeNumber(const wchar_t* text) {
-    const double v = sys::ParseDouble(text);
-    if (!std::isfinite(v) || std::fabs(v) >= static_cast<double>(std::numeric_limits<int>::max())) return 0;
-    return static_cast<long>(v);
-}
+// The deductions of the ties' and the chairs' heights, and the least size of a chair.
+constexpr int kMostDeduction = 250;
+constexpr int kLeastChairSize = 100;
 
-long Limited(const wchar_t* text, long low, long high) { return std::clamp(WholeNumber(text), low, high); }
+// A whole number typed into a row by the one rule for typed numbers: refused outside low to
+// high, or when it is no number, never limited to the nearer end.
+// Millimetres unless a unit is given (nullptr for degrees).
+bool TakeWhole(const wchar_t* row, int low, int high, sys::Variant* value, double* typed,
+               const wchar_t* unit = L"mm") {
+    const ui::NumberField field{row, static_cast<double>(low), static_cast<double>(high), 0, unit};
+    return sys::TakeTypedNumber(field, value, typed);
+}
 
 void Answer(sys::Variant* value, const std::wstring& text) { *value = sys::Variant::FromString(text.c_str()); }
 
@@ -140,7 +140,9 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"编号") {
         number = text;
     } else if (n == L"布筋角度") {
-        barAngle = static_cast<std::int16_t>(Limited(text.c_str(), 0, 180));
+        double typed = 0.0;
+        if (!TakeWhole(L"布筋角度", 0, 180, value, &typed, nullptr)) return false;
+        barAngle = static_cast<std::int16_t>(typed);
         Answer(value, std::to_wstring(barAngle));
     } else if (n == L"板厚(mm)") {
         // Refused outside its range, never limited to it: 50 is no raft of 100.
@@ -212,7 +214,9 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
         closureFlags = static_cast<std::int16_t>(text == L"交错封边" ? closureFlags | kStaggeredClosure
                                                                      : closureFlags & ~kStaggeredClosure);
     } else if (n == L"放坡宽度") {
-        slopeWidth = static_cast<std::uint16_t>(Limited(text.c_str(), 0, thickness));
+        double typed = 0.0;
+        if (!TakeWhole(L"放坡宽度", 0, thickness, value, &typed)) return false;
+        slopeWidth = static_cast<std::uint16_t>(typed);
         Answer(value, std::to_wstring(slopeWidth));
     } else if (n == L"类型 ") {
         SetTieType(text.c_str());
@@ -224,22 +228,27 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"起步距") {
         tieStartDistance = text;
     } else if (n == L"扣减高度") {
-        tieHeightDeduction = static_cast<std::uint8_t>(Limited(text.c_str(), 0, 250));
+        double typed = 0.0;
+        if (!TakeWhole(L"扣减高度", 0, kMostDeduction, value, &typed)) return false;
+        tieHeightDeduction = static_cast<std::uint8_t>(typed);
         Answer(value, std::to_wstring(tieHeightDeduction));
     } else if (n == L"规格 ") {
         ParseChairSpec(text.c_str());
         FormatChairSpec(buffer);
         Answer(value, buffer);
     } else if (n == L"顶宽" || n == L"脚长") {
-        long size = std::min<long>(WholeNumber(text.c_str()), thickness);
-        if (size < 110) size = 100;
+        // From 100 to the raft's thickness, as the row's hint says; 105 is not taken as 100.
+        double typed = 0.0;
+        if (!TakeWhole(n == L"顶宽" ? L"顶宽" : L"脚长", kLeastChairSize, thickness, value, &typed)) return false;
         std::uint16_t& field = n == L"顶宽" ? chairTopWidth : chairFootLength;
-        field = static_cast<std::uint16_t>(size);
+        field = static_cast<std::uint16_t>(typed);
         Answer(value, std::to_wstring(field));
     } else if (n == L"起步距 ") {
         chairStartDistance = text;
     } else if (n == L"扣减高度 ") {
-        chairHeightDeduction = static_cast<std::uint8_t>(Limited(text.c_str(), 0, 250));
+        double typed = 0.0;
+        if (!TakeWhole(L"扣减高度", 0, kMostDeduction, value, &typed)) return false;
+        chairHeightDeduction = static_cast<std::uint8_t>(typed);
         Answer(value, std::to_wstring(chairHeightDeduction));
     } else {
         return false;

@@ -171,6 +171,9 @@ public:
     std::int32_t TieCover() const;
     // The grades of the column's floor (the project's when its block names no floor).
     std::uint8_t FloorConcreteGrade() const;
+    // The row 砼强度: "C30", or "按楼层(C30)" with the floor's grade.
+    std::wstring FloorConcreteText() const;
+    std::wstring ConcreteText() const;
     std::int32_t FloorSeismicGrade() const;
     std::int32_t SeismicGrade() const;
     // Sets the section's notation and the stirrup items that followed the old one.

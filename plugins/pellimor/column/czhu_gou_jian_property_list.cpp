@@ -3,26 +3,28 @@
 // and under it.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cwchar>
-#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/column/columns_of_floor.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
-#include "plugins/pellimor/common/typed_metres.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -46,6 +48,13 @@ constexpr const wchar_t* kRoofLine = L"顶受屋面线控制";
 constexpr const wchar_t* kTypeNames[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
 constexpr const wchar_t* kGradeNames[] = {L"一级", L"二级", L"三级", L"四级"};
 
+// 1 and 2 stand for a column on a column or on a beam: a thickness typed starts at 3.
+constexpr ui::NumberField kFootingField{kFooting, 3.0, 2147483647.0, 0, L"mm"};
+// The cover is kept in an int; 0 gives it back to the project.
+constexpr ui::NumberField kStirrupCoverField{kStirrupCover, 0.0, 2147483647.0, 0, L"mm"};
+// The grade is kept in a byte; 0 is the floor's.
+constexpr ui::NumberField kConcreteField{kConcrete, 1.0, 255.0, 0, nullptr};
+
 bool Is(const wchar_t* text, const wchar_t* wanted) {
     return text != nullptr && std::wcscmp(text, wanted) == 0;
 }
@@ -54,21 +63,18 @@ bool Holds(const wchar_t* text, const wchar_t* part) {
     return text != nullptr && std::wcsstr(text, part) != nullptr;
 }
 
+// A blank text, or one that starts with the word of the row's default.
+bool IsWordOrBlank(const wchar_t* text, std::wstring_view word) {
+    std::wstring_view t = text != nullptr ? text : L"";
+    while (!t.empty() && (t.front() == L' ' || t.front() == L'\u3000')) t.remove_prefix(1);
+    return t.empty() || t.starts_with(word);
+}
+
 // Millimetres as metres, written as a stream writes a double by default.
 std::wstring Metres(std::int64_t mm) {
     std::wostringstream out;
     out << static_cast<double>(mm) / 1000.0;
     return out.str();
-}
-
-// Metres read from the start of the text (0 without a number) as whole millimetres, toward
-// zero, held in the int range.
-std::int32_t Millimetres(const wchar_t* text) { return TypedMetresToMillimetres(std::wcstod(text, nullptr)); }
-
-std::int32_t Clamped(std::int64_t value) {
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
 }
 
 // The grade's name; a grade outside 1 to 4 as its number.
@@ -104,20 +110,21 @@ std::wstring BottomText(const ZhuSection& section, const FloorLevels& f) {
     return section.bottomOffset != 0 ? Metres(section.bottomOffset) + actual : L"随层" + actual;
 }
 
-// The edited elevation: a plain text by the keywords or as a number, a bracketed pair by the
-// number before the bracket unless it is the present offset, then by the actual elevation in
-// it against the base. False for a plain text that is neither.
-bool EditedOffset(const wchar_t* text, std::int32_t present, std::int64_t base, std::int32_t& offset) {
-    const wchar_t* bracket = std::wcschr(text, L'(');
-    if (bracket == nullptr) {
-        if (!ValidateColumnPropertyText(kTextElevation, text)) return false;
-        offset = Millimetres(text);
-        return true;
+// The edited offset, by the one rule for typed numbers: a refusal (no level, or one beyond what
+// the offset holds) is said on the prompt line and gives none. A roof word before the bracket
+// stands for the offset 0 there, as 随层 does, so that the bracketed level is what was edited.
+std::optional<std::int32_t> TypedOffset(const wchar_t* row, const wchar_t* text, std::int32_t present,
+                                        std::int64_t base) {
+    std::wstring typed = text;
+    const std::size_t bracket = typed.find_first_of(L"(（");
+    if (bracket != std::wstring::npos) {
+        const std::wstring before = typed.substr(0, bracket);
+        if (before == L"顶" || before == L"随上层屋面" || before == L"随本层屋面") typed = L"随层" + typed.substr(bracket);
     }
-    const std::wstring before(text, bracket);
-    const std::int32_t a = Millimetres(before.c_str());
-    offset = a == present ? Clamped(Millimetres(bracket + 1) - base) : a;
-    return true;
+    const sys::TypedLevel level = sys::ReadTypedLevel(row, typed, present, static_cast<std::int32_t>(base));
+    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+    if (!level.taken) return std::nullopt;
+    return level.offset;
 }
 
 // The listed columns, each opened for writing in one transaction, take the change.
@@ -133,14 +140,23 @@ template <typename Change> void ChangeColumns(const std::vector<const CZhuGouJia
 
 } // namespace
 
+std::wstring CZhuGouJian::FloorConcreteText() const {
+    return L"按楼层(C" + std::to_wstring(FloorConcreteGrade()) + L")";
+}
+
+std::wstring CZhuGouJian::ConcreteText() const {
+    return concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : FloorConcreteText();
+}
+
 void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
     const FloorLevels f = CurrentFloorLevels();
     sys::AddTextRow(list, kColumnCategory, kNumber, number, nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kName, section.name, nullptr, nullptr);
-    const sys::Variant footing = sys::Variant::FromInt(section.FootingThicknessValue());
-    list->Add(kColumnCategory, kFooting, &footing, L"当没有基础时，假设基础的厚度", nullptr);
+    // A text row, so that what was typed reaches the column and a refusal can name it.
+    sys::AddTextRow(list, kColumnCategory, kFooting, std::to_wstring(section.FootingThicknessValue()),
+                    L"当没有基础时，假设基础的厚度", nullptr);
     sys::AddTextRow(list, kColumnCategory, kStirrups,
                     FormatStirrupSpecSuffix(section.stirrupSpec, section.stirrupSuffix), nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kStirrupCover,
@@ -158,9 +174,8 @@ void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
                     L"相对于本层层顶标高,括号内为实际标高", nullptr);
     sys::AddTextRow(list, sys::kMemberCategory, kBottom, BottomText(section, f),
                     L"相对于本层地面标高,括号内为实际标高", nullptr);
-    const std::wstring floorConcrete = L"按楼层(C" + std::to_wstring(FloorConcreteGrade()) + L")";
-    sys::AddTextRow(list, sys::kMemberCategory, kConcrete,
-                    concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorConcrete, L"",
+    const std::wstring floorConcrete = FloorConcreteText();
+    sys::AddTextRow(list, sys::kMemberCategory, kConcrete, ConcreteText(), L"",
                     (floorConcrete + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
     const std::wstring floorSeismic = L"按楼层(" + GradeName(FloorSeismicGrade()) + L")";
     sys::AddTextRow(list, sys::kMemberCategory, kSeismic,
@@ -180,7 +195,10 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (Is(name, kName)) {
         section.name = text;
     } else if (Is(name, kFooting)) {
-        section.SetFootingThickness(value->ToInt());
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kFootingField, value, &typed)) return false;
+        section.SetFootingThickness(static_cast<std::int32_t>(typed));
+        value->AssignString(std::to_wstring(section.FootingThicknessValue()).c_str());
     } else if (Is(name, kStirrups)) {
         sys::RebarAltDenseSpacingSpec notation;
         std::uint8_t suffix = 0;
@@ -205,12 +223,16 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
             section.SetTop(2, true);
         } else {
             const bool plain = std::wcschr(text, L'(') == nullptr;
-            if (plain) section.SetTop(0, true);
-            std::int32_t offset = 0;
-            if ((plain && given == nullptr) ||
-                !EditedOffset(text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey, offset))
+            if (plain && given == nullptr) return false;
+            const std::optional<std::int32_t> offset =
+                TypedOffset(kTop, text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey);
+            if (!offset) {
+                value->AssignString(TopText(section, f).c_str());
                 return false;
-            section.topOffset = offset;
+            }
+            // A number typed alone leaves the roof: the mode goes once the number is taken.
+            if (plain) section.SetTop(0, true);
+            section.topOffset = *offset;
         }
         value->AssignString(TopText(section, f).c_str());
         if (IsPlainColumnName()) {
@@ -224,11 +246,13 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (std::wcschr(text, L'(') == nullptr && Is(text, L"随层")) {
             section.bottomOffset = 0;
         } else {
-            std::int32_t offset = 0;
-            if ((std::wcschr(text, L'(') == nullptr && given == nullptr) ||
-                !EditedOffset(text, section.bottomOffset, f.bottom, offset))
+            if (std::wcschr(text, L'(') == nullptr && given == nullptr) return false;
+            const std::optional<std::int32_t> offset = TypedOffset(kBottom, text, section.bottomOffset, f.bottom);
+            if (!offset) {
+                value->AssignString(BottomText(section, f).c_str());
                 return false;
-            section.bottomOffset = offset;
+            }
+            section.bottomOffset = *offset;
         }
         value->AssignString(BottomText(section, f).c_str());
         if (IsPlainColumnName()) {
@@ -241,14 +265,34 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (Is(text, L"否")) section.SetFoundationSupport(0);
         if (Is(text, L"是")) section.SetFoundationSupport(1);
     } else if (Is(name, kStirrupCover)) {
-        section.stirrupCover = Clamped(std::wcstoll(text, nullptr, 10));
+        if (IsWordOrBlank(text, L"按工程")) {
+            section.stirrupCover = 0;
+        } else {
+            double typed = 0.0;
+            if (!sys::TakeTypedNumber(kStirrupCoverField, value, &typed)) return false;
+            section.stirrupCover = static_cast<std::int32_t>(typed);
+        }
         if (section.stirrupCover == 0)
             value->AssignString((L"按工程(" + std::to_wstring(EffectiveStirrupCover()) + L")").c_str());
     } else if (Is(name, kConcrete)) {
-        if (Holds(text, L"按楼层"))
+        if (Holds(text, L"按楼层")) {
             concreteGrade = 0;
-        else
-            concreteGrade = static_cast<std::uint8_t>(text[0] != L'\0' ? std::wcstol(text + 1, nullptr, 10) : 0);
+        } else {
+            // The number after its letter C: a grade the byte cannot hold is refused, never
+            // wrapped (C300 would be C44).
+            std::wstring_view grade = text;
+            while (!grade.empty() && (grade.front() == L' ' || grade.front() == L'\u3000')) grade.remove_prefix(1);
+            if (!grade.empty() && (grade.front() == L'C' || grade.front() == L'c' || grade.front() == L'Ｃ'))
+                grade.remove_prefix(1);
+            const ui::TypedNumber read = ui::ReadTypedNumber(kConcreteField, grade);
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) {
+                value->AssignString(ConcreteText().c_str());
+                return false;
+            }
+            concreteGrade = static_cast<std::uint8_t>(read.value);
+        }
+        value->AssignString(ConcreteText().c_str());
     } else if (Is(name, kSeismic)) {
         if (Holds(text, L"按楼层")) seismicGrade = 0;
         for (std::uint8_t g = 1; g <= 4; ++g)

@@ -1,6 +1,7 @@
 #include "plugins/zelmont/beam/beam_form_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "plugins/zelmont/beam/notation_text.h"
@@ -12,6 +13,9 @@ namespace zelmont {
 namespace {
 
 constexpr std::size_t kTextCapacity = 255;
+
+// A side of a section: two digits at least, and what 16 bits hold.
+constexpr ui::NumberField kSideField{L"截面", 10.0, 65535.0, 0, nullptr};
 
 bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
@@ -101,7 +105,7 @@ std::wstring BeamFormSection::Format(int option) const {
 }
 
 std::wstring SectionTextRefusal(const wchar_t* text) {
-    constexpr ui::NumberField kSide{L"截面", 10.0, 65535.0, 0, nullptr};
+    const ui::NumberField& kSide = kSideField;
     std::wstring copy = NormalisedCopy(text);
     std::erase_if(copy, [](wchar_t c) { return c == L' ' || c == L'\u3000'; });
     static const std::wregex kSectionText(
@@ -117,6 +121,63 @@ std::wstring SectionTextRefusal(const wchar_t* text) {
         if (!side.taken) return side.message;
     }
     return {};
+}
+
+std::wstring SpanSectionTextRefusal(const wchar_t* text) {
+    const std::wstring copy = NormalisedCopy(text);
+    if (copy.find_first_not_of(L' ') == std::wstring::npos) return {};
+    // The size the reading finds: the first run of two digits or more, an x and two digits or
+    // more, then an optional "/" and two digits or more.
+    static const std::wregex kSize(L"(\\d{2,})x(\\d{2,})(?:/(\\d{2,}))?");
+    std::wsmatch match;
+    if (!std::regex_search(copy, match, kSize)) {
+        const std::wstring typed = text != nullptr ? text : L"";
+        return L"截面 “" + typed + L"” 不是截面，请输入 宽x高 或 宽x高/高（各为 10～65535 的整数），可带顶标高如 +0.5";
+    }
+    for (int group = 1; group <= 3; ++group) {
+        if (!match[group].matched) continue;
+        const ui::TypedNumber side = ui::ReadTypedNumber(kSideField, match[group].str());
+        if (!side.taken) return side.message;
+    }
+    return {};
+}
+
+SpanTopText ReadSpanTopText(const wchar_t* text) {
+    SpanTopText result;
+    const std::wstring copy = NormalisedCopy(text);
+    if (copy.find_first_not_of(L' ') == std::wstring::npos) {
+        result.taken = true;
+        return result;
+    }
+    // Metres to the millimetre, as far as the int32 millimetres reach clear of the two markers.
+    constexpr ui::NumberField kTop{L"顶标高", -2147483.646, 2147483.646, 3, nullptr};
+    std::wstring number;
+    const std::size_t sign = copy.find_first_of(L"+-");
+    if (sign != std::wstring::npos) {
+        std::size_t end = sign + 1;
+        while (end < copy.size() && IsDigit(copy[end])) ++end;
+        if (end < copy.size() && copy[end] == L'.') {
+            ++end;
+            while (end < copy.size() && IsDigit(copy[end])) ++end;
+        }
+        number = copy.substr(sign, end - sign);
+    } else {
+        number = copy;
+        if (number.size() >= 2 && number.front() == L'(' && number.back() == L')')
+            number = number.substr(1, number.size() - 2);
+    }
+    ui::TypedNumber read = ui::ReadTypedNumber(kTop, number);
+    if (!read.taken && read.message.find(L" 不在 ") == std::wstring::npos) {
+        // No number: what is quoted back is what was typed, not the part of it looked at.
+        read.message = ui::ReadTypedNumber(kTop, text != nullptr ? text : L"").message;
+    }
+    result.taken = read.taken;
+    result.message = read.message;
+    if (read.taken) {
+        const long long millimetres = std::llround(read.value * 1000.0);
+        result.offset = millimetres == 0 ? kTopUnset : static_cast<std::int32_t>(millimetres);
+    }
+    return result;
 }
 
 std::wstring NormalisedCopy(const wchar_t* text) {

@@ -48,6 +48,22 @@ struct BeamFormSection {
 // section holds); else the refusal, naming the field, the text and the range.
 std::wstring SectionTextRefusal(const wchar_t* text);
 
+// A span's section text typed in place, before it is read: empty when it can be taken (blank,
+// which puts the span back on the member's section, or holding a size whose every side is 10
+// to 65535, what the section holds); else the refusal, naming the field, the text and the range.
+std::wstring SpanSectionTextRefusal(const wchar_t* text);
+
+// A span's top text typed in place, read. Blank: the top unset (the member's). Else the first
+// signed number in it ("(+0.500)", "h-1.25"), or the text as a number when it holds no sign,
+// in metres to the millimetre within what the offset holds clear of its two markers. Not taken:
+// the message is the refusal; taken: a rounding note, or empty.
+struct SpanTopText {
+    bool taken = false;
+    std::int32_t offset = kTopUnset;
+    std::wstring message;
+};
+SpanTopText ReadSpanTopText(const wchar_t* text);
+
 // A notation text copied (at most 255 characters) and normalised for parsing.
 std::wstring NormalisedCopy(const wchar_t* text);
 // Finds the first position at which a size can be read into section, reads it and blanks

@@ -303,23 +303,31 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
     const int i = field & 0xFFF;
     if (i >= SpanCount()) return;
     BeamFormSpan& span = spans[static_cast<std::size_t>(i)];
-    std::wstring t = NormalisedCopy(text);
-    if (sectionText) {
-        BeamFormSection read;
-        if (!TakeSize(t, &read)) read = BeamFormSection();
-        if (read.width == section.width && read.height == section.height &&
-            read.endHeight == section.endHeight) {
-            read.width = read.height = read.endHeight = 0;
-        }
-        span.section.width = read.width;
-        span.section.height = read.height;
-        span.section.endHeight = read.endHeight;
-        BeamFormSection top;
-        if (TakeTopOffset(t, &top)) span.section.topOffset = top.topOffset;
-    } else {
-        BeamFormSection top;
-        span.section.topOffset = TakeTopOffset(t, &top) ? top.topOffset : kTopUnset;
+    // A text the span cannot take keeps its section or top, said on the prompt line, rather
+    // than putting the span back on the member's or keeping a size cut to 16 bits.
+    if (topText) {
+        const SpanTopText top = ReadSpanTopText(text);
+        if (!top.message.empty()) sys::ShowHostPrompt(top.message.c_str());
+        if (!top.taken) return;
+        span.section.topOffset = top.offset;
+        Rebuild(true);
+        return;
     }
+    if (const std::wstring refusal = SpanSectionTextRefusal(text); !refusal.empty()) {
+        sys::ShowHostPrompt(refusal.c_str());
+        return;
+    }
+    std::wstring t = NormalisedCopy(text);
+    BeamFormSection read;
+    if (!TakeSize(t, &read)) read = BeamFormSection();
+    if (read.width == section.width && read.height == section.height && read.endHeight == section.endHeight) {
+        read.width = read.height = read.endHeight = 0;
+    }
+    span.section.width = read.width;
+    span.section.height = read.height;
+    span.section.endHeight = read.endHeight;
+    BeamFormSection top;
+    if (TakeTopOffset(t, &top)) span.section.topOffset = top.topOffset;
     Rebuild(true);
 }
 

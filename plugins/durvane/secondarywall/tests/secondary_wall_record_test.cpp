@@ -344,6 +344,15 @@ TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
     sys::Variant number = sys::Variant::FromInt(5);
     EXPECT_FALSE(wall.SetProperty(L"顶标高(m)", &number)) << "not a text";
     EXPECT_EQ(wall.topOffset, 200);
+    // A text that is no level is refused aloud and not reported as applied: the wall keeps its
+    // 0.2 rather than going back on its floor (随层).
+    host.app.prompts.clear();
+    top = sys::Variant::FromString(L"abc");
+    EXPECT_FALSE(wall.SetProperty(L"顶标高(m)", &top));
+    EXPECT_EQ(wall.topOffset, 200);
+    EXPECT_STREQ(top.GetString(), L"0.2(3.2)");
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{
+                                    L"顶标高(m) “abc” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"});
     sys::Variant name = sys::Variant::FromString(L"Q9");
     EXPECT_FALSE(wall.SetProperty(L"其他", &name));
     wall.SetLocked(true);

@@ -54,8 +54,8 @@ TEST(BeamInPlaceText, FieldsReachTheNotationTheNumberAndTheSpans)
          }},
         {"mark width on span 1", 0x1F0000 | 1, L"W300",
          [](const ZrdFoucs& b) { EXPECT_EQ(b.spans[1].marks[0].width, 300); }},
-        {"mark count on span 1", 0x1F0000 | 1, L"12",
-         [](const ZrdFoucs& b) { EXPECT_EQ(b.spans[1].marks[0].extraStirrups, 10); }},
+        {"mark count on span 1", 0x1F0000 | 1, L"8",
+         [](const ZrdFoucs& b) { EXPECT_EQ(b.spans[1].marks[0].extraStirrups, 8); }},
         {"number", 2, L"KL-12", [](const ZrdFoucs& b) { EXPECT_EQ(b.number, L"KL-12"); }},
         {"notation", 1, L"KL2(3) 250x500 C8@100/200(2) 2C20",
          [](const ZrdFoucs& b) {

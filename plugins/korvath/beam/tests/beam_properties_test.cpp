@@ -118,28 +118,47 @@ TEST_F(BeamProperties, AFoundationBeamAlsoShowsItsCovers)
     EXPECT_EQ(list.Find(L"砼强度")->value, L"默认[C40]");
 }
 
-TEST_F(BeamProperties, CoversAreHeldBetween10And250WithZeroForTheDefault)
+// A cover typed outside 10～250 mm, or no number, is refused on the prompt line with the row,
+// the text and the range, and the beam keeps its 30; it is never limited to the range (5 taken
+// as 10, 300 as 250) as the older reading did. 0, a blank or the shown default gives the cover
+// back to the project (25).
+TEST_F(BeamProperties, CoversOutside10To250AreRefusedWithZeroForTheDefault)
 {
     beam_.notation.SetName(L"JL1");
     struct Case {
         const wchar_t* name;
         const wchar_t* text;
+        bool taken;
         int stored;
         const wchar_t* shown;
+        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {L"上", L"5", 10, L"10"},   {L"上", L"300", 250, L"250"},  {L"上", L"0", 0, L"默认[25]"},
-        {L"下", L"-3", 10, L"10"},  {L"下", L"99999999999", 250, L"250"}, {L"两侧", L"40", 40, L"40"},
-        {L"两侧", L"", 0, L"默认[25]"},
+        {L"上", L"5", false, 30, L"30", L"上 5 不在 10～250 之间，请重新输入"},
+        {L"上", L"300", false, 30, L"30", L"上 300 不在 10～250 之间，请重新输入"},
+        {L"下", L"-3", false, 30, L"30", L"下 -3 不在 10～250 之间，请重新输入"},
+        {L"下", L"99999999999", false, 30, L"30", L"下 99999999999 不在 10～250 之间，请重新输入"},
+        {L"两侧", L"abc", false, 30, L"30", L"两侧 “abc” 不是数，请输入 10～250 之间的数"},
+        {L"上", L"10", true, 10, L"10", L""},
+        {L"下", L"250mm", true, 250, L"250", L""},
+        // 40.5 is rounded half away from zero to 41.
+        {L"两侧", L"40.5", true, 41, L"41", L"两侧 40.5 已取整为 41"},
+        {L"上", L"0", true, 0, L"默认[25]", L""},
+        {L"两侧", L"", true, 0, L"默认[25]", L""},
+        {L"下", L"默认[25]", true, 0, L"默认[25]", L""},
     };
     for (const Case& c : cases) {
+        beam_.coverTop = beam_.coverBottom = beam_.coverSides = 30;
+        host_.app.prompts.clear();
         std::wstring shown;
-        ASSERT_TRUE(Set(c.name, c.text, &shown)) << c.text;
+        EXPECT_EQ(Set(c.name, c.text, &shown), c.taken) << c.name << c.text;
         const int stored = std::wstring(c.name) == L"上" ? beam_.coverTop
                            : std::wstring(c.name) == L"下" ? beam_.coverBottom
                                                            : beam_.coverSides;
         EXPECT_EQ(stored, c.stored) << c.name << c.text;
         EXPECT_EQ(shown, c.shown) << c.name << c.text;
+        EXPECT_EQ(host_.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.name << c.text;
     }
 }
 
@@ -321,6 +340,32 @@ TEST_F(BeamProperties, TopElevationIsStoredAsAnOffsetFromTheFloorTop)
     std::wstring expected;
     FormatTopElevationText(-100, &expected);
     EXPECT_EQ(shown, expected);
+}
+
+// A text with no elevation where the row reads one is refused on the prompt line and the beam
+// keeps its -0.100, never put back on its floor's top (the offset unset) as the older reading
+// of such a text did; one beyond what the offset holds likewise.
+TEST_F(BeamProperties, ATopElevationItCannotTakeIsRefusedAloud)
+{
+    const std::wstring kNoElevation =
+        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
+    struct Case {
+        const wchar_t* typed;
+        std::wstring prompt;
+    };
+    for (const Case& c : {Case{L"abc", L"顶标高(m) “abc" + kNoElevation},
+                          Case{L"-0.1(x)", L"顶标高(m) “-0.1(x)" + kNoElevation},
+                          Case{L"99999999999", L"顶标高(m) 99999999999 不在 -2147483.646～2147483.646 米之间，请重新输入"}}) {
+        beam_.notation.TopElevation = -100;
+        host_.app.prompts.clear();
+        std::wstring shown;
+        EXPECT_FALSE(Set(L"顶标高(m)", c.typed, &shown)) << c.typed;
+        EXPECT_EQ(beam_.notation.TopElevation, -100) << c.typed;
+        std::wstring expected;
+        FormatTopElevationText(-100, &expected);
+        EXPECT_EQ(shown, expected) << c.typed;
+        EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+    }
 }
 
 TEST_F(BeamProperties, SpanCountText)

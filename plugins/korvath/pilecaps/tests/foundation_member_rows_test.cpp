@@ -92,7 +92,9 @@ TEST(RaftBarRows, EachFoundationMemberShowsAndTakesBothRowsOnTheirOwn) {
                 EXPECT_EQ(row->category, L"配筋") << m.kind;
                 EXPECT_EQ(row->hint, L"下拉选择") << m.kind;
                 EXPECT_EQ(row->choices, L"连通\n断开\n") << m.kind;
-                if (shown != nullptr) EXPECT_EQ(row->value, shown) << m.kind << " after " << s.text;
+                if (shown != nullptr) {
+                    EXPECT_EQ(row->value, shown) << m.kind << " after " << s.text;
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/tests/pile_test_support.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
@@ -220,16 +221,98 @@ TEST(ZrdPileCageCompute, CountsAndCagesTooSmallForTheirCovers) {
     EXPECT_EQ(locked.rebarIds, std::vector<std::uint64_t>{5});
 }
 
-TEST(ZrdPileCageEdits, PileHeadRotationAndSize) {
+// 桩头高度 and 旋转角度 typed into their rows: a text that is no number, a pile head outside 0
+// to 2000 or not below the cage's height, or an angle outside a turn, is refused on the prompt
+// line with the row, the text and the range, and the cage keeps its 300 and its 30 degrees;
+// never limited to the range (2500 taken as 2000, or as 0 on a 1400 cage; 400 degrees as 40,
+// -30 as 330) as the older reading did.
+TEST(ZrdPileCageEdits, PileHeadAndRotationOutsideTheirRangeAreRefusedAloud) {
     testing::HostFixture host;
     ZrdPileCage cage;
-    cage.params.height = 3000;
-    EXPECT_EQ(ZrdPileCageApply(cage, L"桩头高度", L"2500"), L"2000");
+    struct Case {
+        double height;
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        int head, degrees;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        {3000, L"桩头高度", L"2500", false, 300, 30, L"桩头高度 2500 不在 0～2000 之间，请重新输入"},
+        // The heads must stay below the top of a cage 1400 high.
+        {1400, L"桩头高度", L"1400", false, 300, 30, L"桩头高度 1400 不在 0～1399 之间，请重新输入"},
+        {1400, L"桩头高度", L"-5", false, 300, 30, L"桩头高度 -5 不在 0～1399 之间，请重新输入"},
+        {1400, L"桩头高度", L"abc", false, 300, 30, L"桩头高度 “abc” 不是数，请输入 0～1399 之间的数"},
+        {1400, L"桩头高度", L"1399", true, 1399, 30, L""},
+        {3000, L"桩头高度", L"2000mm", true, 2000, 30, L""},
+        {3000, L"桩头高度", L"0", true, 0, 30, L""},
+        // 150.5 is rounded half away from zero to 151.
+        {3000, L"桩头高度", L"150.5", true, 151, 30, L"桩头高度 150.5 已取整为 151"},
+        {3000, L"旋转角度", L"400", false, 300, 30, L"旋转角度 400 不在 0～360 之间，请重新输入"},
+        {3000, L"旋转角度", L"-30", false, 300, 30, L"旋转角度 -30 不在 0～360 之间，请重新输入"},
+        {3000, L"旋转角度", L"四十", false, 300, 30, L"旋转角度 “四十” 不是数，请输入 0～360 之间的数"},
+        {3000, L"旋转角度", L"270", true, 300, 270, L""},
+        {3000, L"旋转角度", L"44.5", true, 300, 45, L"旋转角度 44.5 已取整为 45"},
+    };
+    for (const Case& c : cases) {
+        cage.params.height = c.height;
+        cage.pileHeadHeight = 300;
+        cage.params.rotation = PileCapRotationRadians(30);
+        host.app.prompts.clear();
+        bool applied = !c.taken;
+        ZrdPileCageApply(cage, c.row, c.typed, &applied);
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        EXPECT_EQ(cage.pileHeadHeight, c.head) << c.typed;
+        EXPECT_EQ(PileCapRotationDegrees(cage.params.rotation), c.degrees) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+    }
+}
+
+// 顶标高(m) and 底标高(m) of a cage 1400 high on a floor whose top is at 3000: a text with no
+// elevation where the rows read one, or one beyond what the offset holds, is refused on the
+// prompt line and the cage keeps its top of -0.5, never left with its top unset (at the end of
+// the int) as the older reading of such a text did.
+TEST(ZrdPileCageEdits, AnElevationItCannotTakeIsRefusedAloud) {
+    testing::HostFixture host;
+    ZrdPileCage cage;
     cage.params.height = 1400;
-    EXPECT_EQ(ZrdPileCageApply(cage, L"桩头高度", L"2500"), L"0") << "2000 is not below 1400";
-    EXPECT_EQ(ZrdPileCageApply(cage, L"桩头高度", L"-5"), L"0");
-    EXPECT_EQ(ZrdPileCageApply(cage, L"旋转角度", L"400"), L"40");
-    EXPECT_EQ(ZrdPileCageApply(cage, L"旋转角度", L"-30"), L"330");
+    const std::wstring kNoElevation =
+        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        int top;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        {L"顶标高(m)", L"abc", false, -500, L"顶标高(m) “abc" + kNoElevation},
+        {L"顶标高(m)", L"-0.5(x)", false, -500, L"顶标高(m) “-0.5(x)" + kNoElevation},
+        {L"底标高(m)", L"随层(abc)", false, -500, L"底标高(m) “随层(abc)" + kNoElevation},
+        {L"顶标高(m)", L"99999999999", false, -500,
+         L"顶标高(m) 99999999999 不在 -2147483.646～2147483.646 米之间，请重新输入"},
+        {L"顶标高(m)", L"-1", true, -1000, L""},
+        {L"顶标高(m)", L"-800", true, -800, L""},
+        // The bottom 1.5 m below the floor's top: the top 1400 above it, at -0.1.
+        {L"底标高(m)", L"-1.5", true, -100, L""},
+        {L"顶标高(m)", L"随层", true, 0, L""},
+    };
+    for (const Case& c : cases) {
+        cage.params.topOffset = -500;
+        host.app.prompts.clear();
+        bool applied = !c.taken;
+        ZrdPileCageApply(cage, c.row, c.typed, &applied);
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        EXPECT_EQ(cage.params.topOffset, c.top) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+    }
+}
+
+TEST(ZrdPileCageEdits, SizeBarsPlaceAndGrade) {
+    testing::HostFixture host;
+    ZrdPileCage cage;
     EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", L"1500/1200/1000"), L"1500x1200x1000");
     bool applied = true;
     ZrdPileCageApply(cage, L"尺寸", L"1/2", &applied);
@@ -246,6 +329,15 @@ TEST(ZrdPileCageEdits, PileHeadRotationAndSize) {
     EXPECT_EQ(ZrdPileCageApply(cage, L"位置", L"在外"), L"在外");
     EXPECT_FALSE(cage.params.IsInside());
     EXPECT_EQ(ZrdPileCageApply(cage, L"砼强度", L"35"), L"C5") << "the number after the first character";
+    // A grade that seven bits cannot hold, or no number after the letter, is refused aloud.
+    host.app.prompts.clear();
+    ZrdPileCageApply(cage, L"砼强度", L"C200", &applied);
+    EXPECT_FALSE(applied);
+    ZrdPileCageApply(cage, L"砼强度", L"Cx", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(cage.lockAndGrade, 5 << 1);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入",
+                                                           L"砼强度 “x” 不是数，请输入 0～127 之间的数"}));
 }
 
 TEST(ZrdPileCageJig, CornersInsertionPointAndOverlap) {

@@ -352,9 +352,14 @@ TEST(ZrdPileCompute, SteppedCapsGetBottomBarsOnlyAndSlopedCapsTheirTopBars) {
 TEST(ZrdPileEdits, RotationCoverAndGrade) {
     testing::HostFixture host;
     ZrdPile cap;
-    EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"400"), L"40");
+    EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"40"), L"40");
     EXPECT_EQ(PileCapRotationDegrees(cap.params.rotation), 40);
-    EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"-30"), L"330");
+    EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"330"), L"330");
+    // Beyond a turn the angle is refused, not brought back into it: the cap keeps its 330.
+    bool turned = true;
+    ZrdPileApply(cap, L"旋转角度", L"400", &turned);
+    EXPECT_FALSE(turned);
+    EXPECT_EQ(PileCapRotationDegrees(cap.params.rotation), 330);
     EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"5"), L"按设置[40]");
     EXPECT_EQ(cap.cover, 0);
     ZrdPileApply(cap, L"底保护层", L"300");

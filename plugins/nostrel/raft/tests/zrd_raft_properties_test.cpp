@@ -101,23 +101,63 @@ TEST_F(RaftProperties, TheFullEditionListsBarsClosureTiesAndChairs) {
     EXPECT_EQ(rows.Find(L"封边", L"类型")->value, L"U型封边");
 }
 
-TEST_F(RaftProperties, NumbersAreLimited) {
+// The full edition's number rows of an 800 thick raft go by the one rule for typed numbers: a
+// text that is no number, or a number outside the row's range, is refused on the prompt line
+// with the row, the text and the range, and the raft keeps its value; never limited to the
+// nearer end (200 degrees taken as 180, 300 as 250, a chair's 105 as 100) as the older reading
+// did. The chairs' sizes run from 100 to the thickness, as their hint says; the slope from 0 to
+// the thickness.
+TEST_F(RaftProperties, NumbersOutsideTheirRangeAreRefusedAloud) {
+    project_.app.editionTag = 0; // the full edition, which lists these rows
     struct Case {
         const wchar_t* name;
         const wchar_t* text;
         const wchar_t* answer;
+        std::wstring prompt; // empty: nothing said
     };
-    for (const Case& c : {Case{L"布筋角度", L"200", L"180"}, Case{L"布筋角度", L"-5", L"0"},
-                          Case{L"扣减高度", L"300", L"250"}, Case{L"扣减高度 ", L"-3", L"0"},
-                          Case{L"放坡宽度", L"5000", L"800"}}) {
+    const Case cases[] = {
+        {L"布筋角度", L"200", L"refused", L"布筋角度 200 不在 0～180 之间，请重新输入"},
+        {L"布筋角度", L"-5", L"refused", L"布筋角度 -5 不在 0～180 之间，请重新输入"},
+        {L"布筋角度", L"abc", L"refused", L"布筋角度 “abc” 不是数，请输入 0～180 之间的数"},
+        {L"布筋角度", L"45", L"45", L""},
+        // 45.7 degrees are rounded half away from zero to 46.
+        {L"布筋角度", L"45.7", L"46", L"布筋角度 45.7 已取整为 46"},
+        {L"扣减高度", L"300", L"refused", L"扣减高度 300 不在 0～250 之间，请重新输入"},
+        {L"扣减高度", L"250mm", L"250", L""},
+        {L"扣减高度 ", L"-3", L"refused", L"扣减高度 -3 不在 0～250 之间，请重新输入"},
+        {L"扣减高度 ", L"0", L"0", L""},
+        {L"放坡宽度", L"5000", L"refused", L"放坡宽度 5000 不在 0～800 之间，请重新输入"},
+        {L"放坡宽度", L"800", L"800", L""},
+        {L"顶宽", L"105", L"105", L""},
+        {L"顶宽", L"99", L"refused", L"顶宽 99 不在 100～800 之间，请重新输入"},
+        {L"顶宽", L"900", L"refused", L"顶宽 900 不在 100～800 之间，请重新输入"},
+        {L"脚长", L"", L"refused", L"脚长 未填写，请输入 100～800 之间的数"},
+        {L"脚长", L"110", L"110", L""},
+    };
+    for (const Case& c : cases) {
         raft_.thickness = 800;
+        raft_.barAngle = 30;
+        raft_.tieHeightDeduction = raft_.chairHeightDeduction = 50;
+        raft_.slopeWidth = 200;
+        raft_.chairTopWidth = raft_.chairFootLength = 300;
+        project_.app.prompts.clear();
         EXPECT_EQ(Set(c.name, c.text), c.answer) << c.name << L" " << c.text;
+        const bool refused = std::wstring(c.answer) == L"refused";
+        const std::wstring kept = std::wstring(c.name) == L"布筋角度"    ? std::to_wstring(raft_.barAngle)
+                                  : std::wstring(c.name) == L"扣减高度"  ? std::to_wstring(raft_.tieHeightDeduction)
+                                  : std::wstring(c.name) == L"扣减高度 " ? std::to_wstring(raft_.chairHeightDeduction)
+                                  : std::wstring(c.name) == L"放坡宽度"  ? std::to_wstring(raft_.slopeWidth)
+                                  : std::wstring(c.name) == L"顶宽"      ? std::to_wstring(raft_.chairTopWidth)
+                                                                         : std::to_wstring(raft_.chairFootLength);
+        const std::wstring before = std::wstring(c.name) == L"布筋角度"       ? L"30"
+                                    : std::wstring(c.name).starts_with(L"扣减") ? L"50"
+                                    : std::wstring(c.name) == L"放坡宽度"     ? L"200"
+                                                                              : L"300";
+        EXPECT_EQ(kept, refused ? before : std::wstring(c.answer)) << c.name << L" " << c.text;
+        EXPECT_EQ(project_.app.prompts,
+                  c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.name << L" " << c.text;
     }
-    raft_.thickness = 800;
-    EXPECT_EQ(Set(L"顶宽", L"105"), L"100");
-    EXPECT_EQ(Set(L"顶宽", L"900"), L"800");
-    EXPECT_EQ(Set(L"脚长", L"110"), L"110");
-    EXPECT_EQ(raft_.chairFootLength, 110);
 }
 
 // 板厚(mm) goes by the one rule for typed numbers: outside 100 to 20000, or no number, it is

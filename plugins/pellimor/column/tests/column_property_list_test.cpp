@@ -100,8 +100,7 @@ TEST_F(ColumnPropertyList, ANewColumnShowsItsThirteenRowsAfterTheBaseRows) {
                                               L"抗震等级", L"顶受屋面线控制"}));
     EXPECT_EQ(rows.Text(L"顶标高(m)"), L"随层(3)");
     EXPECT_EQ(rows.Text(L"底标高(m)"), L"随层(0)");
-    EXPECT_EQ(rows.Get(L"基础厚度(mm)").value.Type(), sys::Variant::kInt32);
-    EXPECT_EQ(rows.Get(L"基础厚度(mm)").value.ToInt(), 500);
+    EXPECT_EQ(rows.Text(L"基础厚度(mm)"), L"500");
     EXPECT_EQ(rows.Get(L"顶标高(m)").hintText, L"相对于本层层顶标高,括号内为实际标高");
     EXPECT_EQ(rows.Get(L"顶标高(m)").category, L"构件");
     EXPECT_EQ(rows.Get(L"编号").category, L"柱");
@@ -137,11 +136,20 @@ TEST_F(ColumnPropertyList, TopEditsSetTheModeOrTheOffsetAndShowTheActualTop) {
         {L"0.3", true, 0, 300, L"0.3(3.3)"},       // a number clears the mode
         {L"随本层屋面", true, 2, 300, L"随本层屋面(3.3)"},
         {L"顶", true, 1, 300, L"随上层屋面(3.3)"},
-        {L"abc", false, 0, 0, nullptr},            // refused, the mode cleared first
+        // Refused on the prompt line, the column keeping its roof mode and its offset (the
+        // older reading cleared the mode before it found no number).
+        {L"abc", false, 1, 300, L"随上层屋面(3.3)"},
+        {L"0.3(x)", false, 1, 300, L"随上层屋面(3.3)"},
     };
     for (const Case& c : cases) {
+        project.app.prompts.clear();
         const auto [applied, shown] = Edit(L"顶标高(m)", c.typed);
         EXPECT_EQ(applied, c.applied) << c.typed;
+        EXPECT_EQ(project.app.prompts.size(), c.applied ? 0u : 1u) << c.typed;
+        if (!c.applied && !project.app.prompts.empty()) {
+            EXPECT_EQ(project.app.prompts[0], L"顶标高(m) “" + std::wstring(c.typed) +
+                                                  L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高");
+        }
         EXPECT_EQ(column.section.topMode, c.mode) << c.typed;
         EXPECT_EQ(column.section.topOffset, c.offset) << c.typed;
         if (c.shown != nullptr) {
@@ -150,11 +158,26 @@ TEST_F(ColumnPropertyList, TopEditsSetTheModeOrTheOffsetAndShowTheActualTop) {
     }
 }
 
+// The row of a column on the roof above shows 随上层屋面(3): its bracket edited alone is the
+// actual top, 3.6 m over the floor's 3.0 an offset of 600.
+TEST_F(ColumnPropertyList, TheBracketOfARoofTopIsTheActualTop) {
+    EXPECT_TRUE(Edit(L"顶标高(m)", L"随上层屋面").first);
+    ASSERT_EQ(column.section.topOffset, 0);
+    EXPECT_TRUE(Edit(L"顶标高(m)", L"随上层屋面(3.6)").first);
+    EXPECT_EQ(column.section.topOffset, 600);
+    EXPECT_TRUE(project.app.prompts.empty());
+}
+
 TEST_F(ColumnPropertyList, BottomEditsByNumberOrByTheActualBottom) {
     EXPECT_EQ(Edit(L"底标高(m)", L"-0.2"), std::make_pair(true, std::wstring(L"-0.2(-0.2)")));
     EXPECT_EQ(Edit(L"底标高(m)", L"-0.2(0.1)"), std::make_pair(true, std::wstring(L"0.1(0.1)")));
     EXPECT_EQ(Edit(L"底标高(m)", L"随层"), std::make_pair(true, std::wstring(L"随层(0)")));
     EXPECT_FALSE(Edit(L"底标高(m)", L"x").first);
+    EXPECT_EQ(column.section.bottomOffset, 0);
+    EXPECT_EQ(project.app.prompts,
+              std::vector<std::wstring>{L"底标高(m) “x” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"});
+    // 3 000 000 m is beyond what 32-bit millimetres hold: refused, not held at the int's end.
+    EXPECT_FALSE(Edit(L"底标高(m)", L"-3000000").first);
     EXPECT_EQ(column.section.bottomOffset, 0);
 }
 
@@ -205,6 +228,65 @@ TEST_F(ColumnPropertyList, EditsOfTheOtherRows) {
     EXPECT_TRUE(column.SetProperty(L"基础厚度(mm)", &thickness));
     EXPECT_EQ(column.section.FootingThicknessValue(), 800);
     EXPECT_FALSE(Edit(L"无此行", L"1").first);
+}
+
+// 基础厚度(mm), 箍筋保护层 and 砼强度 typed into their rows: a text that is no number, or a
+// number outside the row's range, is refused on the prompt line with the row, the text and the
+// range, and the column keeps a footing of 800, a cover of 35 and C35. The footing starts at 3
+// (1 and 2 stand for a column on a column or a beam); the grade is kept in a byte, so C300 is
+// refused rather than stored as C44; 按工程 and 按楼层 give the value back to the project and
+// the floor.
+TEST_F(ColumnPropertyList, NumbersOutsideTheirRowsRangeAreRefusedAloud) {
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        std::int32_t footing, cover;
+        std::uint8_t grade;
+        const wchar_t* shown;
+        std::wstring prompt; // empty: nothing said
+    };
+    const std::wstring cover = L"按工程(" + std::to_wstring(column.EffectiveStirrupCover()) + L")";
+    const Case cases[] = {
+        {L"基础厚度(mm)", L"abc", false, 800, 35, 35, L"800", L"基础厚度(mm) “abc” 不是数，请输入 3～2147483647 之间的数"},
+        {L"基础厚度(mm)", L"2", false, 800, 35, 35, L"800", L"基础厚度(mm) 2 不在 3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"-600", false, 800, 35, 35, L"800",
+         L"基础厚度(mm) -600 不在 3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"99999999999", false, 800, 35, 35, L"800",
+         L"基础厚度(mm) 99999999999 不在 3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"1200mm", true, 1200, 35, 35, L"1200", L""},
+        // 650.5 is rounded half away from zero to 651.
+        {L"基础厚度(mm)", L"650.5", true, 651, 35, 35, L"651", L"基础厚度(mm) 650.5 已取整为 651"},
+        {L"箍筋保护层", L"abc", false, 800, 35, 35, L"35", L"箍筋保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {L"箍筋保护层", L"-5", false, 800, 35, 35, L"35", L"箍筋保护层 -5 不在 0～2147483647 之间，请重新输入"},
+        {L"箍筋保护层", L"40", true, 800, 40, 35, L"40", L""},
+        {L"箍筋保护层", L"", true, 800, 0, 35, cover.c_str(), L""},
+        {L"箍筋保护层", L"0", true, 800, 0, 35, cover.c_str(), L""},
+        {L"砼强度", L"C300", false, 800, 35, 35, L"C35", L"砼强度 300 不在 1～255 之间，请重新输入"},
+        {L"砼强度", L"Cabc", false, 800, 35, 35, L"C35", L"砼强度 “abc” 不是数，请输入 1～255 之间的数"},
+        {L"砼强度", L"C0", false, 800, 35, 35, L"C35", L"砼强度 0 不在 1～255 之间，请重新输入"},
+        {L"砼强度", L"C40", true, 800, 35, 40, L"C40", L""},
+        {L"砼强度", L"45", true, 800, 35, 45, L"C45", L""},
+        {L"砼强度", L"按楼层(C30)", true, 800, 35, 0, L"按楼层(C30)", L""},
+    };
+    for (const Case& c : cases) {
+        column.section.footingThickness = 800;
+        column.section.stirrupCover = 35;
+        column.concreteGrade = 35;
+        project.app.prompts.clear();
+        const auto [applied, shown] = Edit(c.row, c.typed);
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        EXPECT_EQ(column.section.FootingThicknessValue(), c.footing) << c.typed;
+        EXPECT_EQ(column.section.stirrupCover, c.cover) << c.typed;
+        EXPECT_EQ(column.concreteGrade, c.grade) << c.typed;
+        if (c.taken) {
+            EXPECT_EQ(shown, c.shown) << c.typed;
+        }
+        EXPECT_EQ(Shown().Text(c.row), c.shown) << c.typed;
+        EXPECT_EQ(project.app.prompts,
+                  c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+    }
 }
 
 TEST_F(ColumnPropertyList, ALockedColumnRefusesItsRows) {

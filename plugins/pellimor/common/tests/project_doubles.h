@@ -237,6 +237,7 @@ public:
     sys::Document* document = nullptr;
     std::int32_t editionTag = 0x3130306D; // "m001"
     std::vector<ShownMessage> messages;
+    std::vector<std::wstring> prompts; // what the module showed on the prompt line, in order
     std::int32_t messageAnswer = 1; // what every message box answers (IDOK)
     sys::PathFactory* paths = nullptr; // the host's polygon booleans, when a test needs them
     HWND mainWindow = nullptr;         // the host's main window, when a test needs one
@@ -254,6 +255,10 @@ public:
     sys::PathFactory* GetPathFactory() override { return paths; }
     sys::SolidFactory2* GetCsgFactory2() override { return solids; }
     std::int32_t GetEditionTag() override { return editionTag; }
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
         messages.push_back({text != nullptr ? text : L"", caption != nullptr ? caption : L""});
         return messageAnswer;

@@ -193,6 +193,55 @@ TEST_F(MemberProperties, ATopElevationItCannotTakeIsRefusedAloud) {
     }
 }
 
+// A span's section and top texts typed in place in the view: a text that holds no size (or no
+// number for the top), or a side outside 10～65535, is refused on the prompt line with the
+// field, the text and the range, and the span keeps 400x800 and its top of -0.050; a top with
+// more than the millimetre is taken rounded, which the prompt line says.
+TEST_F(MemberProperties, SpanTextsItCannotTakeAreRefusedAloud) {
+    const std::wstring kNoSection = L"” 不是截面，请输入 宽x高 或 宽x高/高（各为 10～65535 的整数），可带顶标高如 +0.5";
+    const std::wstring kTopRange = L"-2147483.646～2147483.646";
+    struct Case {
+        int field;
+        const wchar_t* typed;
+        const wchar_t* size; // the span's own size after the edit; empty: the member's
+        std::int32_t top;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        {kTextSpanSection, L"abc", L"400x800", -50, L"截面 “abc" + kNoSection},
+        {kTextSpanSection, L"300x", L"400x800", -50, L"截面 “300x" + kNoSection},
+        // 99999 cut to 16 bits would be 34463.
+        {kTextSpanSection, L"99999x600", L"400x800", -50, L"截面 99999 不在 10～65535 之间，请重新输入"},
+        {kTextSpanSection, L"300x600/70000", L"400x800", -50, L"截面 70000 不在 10～65535 之间，请重新输入"},
+        {kTextSpanSection, L"00x600", L"400x800", -50, L"截面 00 不在 10～65535 之间，请重新输入"},
+        {kTextSpanSection, L"350x700", L"350x700", -50, L""},
+        {kTextSpanSection, L"65535x10 (+0.2)", L"65535x10", 200, L""},
+        {kTextSpanSection, L"250x500", L"", -50, L""},
+        {kTextSpanSection, L"", L"", -50, L""},
+        {kTextSpanTop, L"abc", L"400x800", -50, L"顶标高 “abc” 不是数，请输入 " + kTopRange + L" 之间的数"},
+        {kTextSpanTop, L"(+)", L"400x800", -50, L"顶标高 “(+)” 不是数，请输入 " + kTopRange + L" 之间的数"},
+        // 3000 km is beyond what 32-bit millimetres hold: the old reading kept 2147483.646 m.
+        {kTextSpanTop, L"+3000000", L"400x800", -50,
+         L"顶标高 +3000000 不在 " + kTopRange + L" 之间，请重新输入"},
+        // 0.1235 m is 123.5 mm, rounded half away from zero to 124 mm.
+        {kTextSpanTop, L"+0.1235", L"400x800", 124, L"顶标高 +0.1235 已取 3 位小数为 0.124"},
+        {kTextSpanTop, L"0.5", L"400x800", 500, L""},
+        {kTextSpanTop, L"(-0.100)", L"400x800", -100, L""},
+        {kTextSpanTop, L"", L"400x800", kTopUnset, L""},
+    };
+    beam.section = {250, 500, 0, kTopUnset};
+    beam.AddSpan({0, 0}, {6000, 0}, true);
+    for (const Case& c : cases) {
+        beam.spans[0].section = {400, 800, 0, -50};
+        host.app.prompts.clear();
+        beam.SetTextField(c.field, c.typed, 0);
+        EXPECT_EQ(beam.spans[0].section.SizeText(), c.size) << c.typed;
+        EXPECT_EQ(beam.spans[0].section.topOffset, c.top) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+    }
+}
+
 TEST_F(MemberProperties, LabelAndFloorAnswers) {
     std::wstring label;
     beam.name = L"KL1";

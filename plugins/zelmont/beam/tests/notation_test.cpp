@@ -123,8 +123,9 @@ TEST(MemberNotation, SpanTopTexts) {
         const wchar_t* text;
         std::int32_t top;
     };
-    const Case cases[] = {{L"+.5", 500},      {L"-0.05", -50},     {L"+0", kTopUnset},
-                          {L"h-1.25", -1250}, {L"abc", kTopUnset}, {L"+3", 3000}};
+    // A text with no number in it keeps the span's top (refused aloud); a blank one unsets it.
+    const Case cases[] = {{L"+.5", 500},      {L"-0.05", -50}, {L"+0", kTopUnset}, {L"h-1.25", -1250},
+                          {L"abc", 123},      {L"+3", 3000},   {L"", kTopUnset},   {L"(+0.500)", 500}};
     for (const Case& c : cases) {
         ZrdMBFouces beam;
         beam.AddSpan({0, 0}, {6000, 0}, true);
@@ -149,12 +150,15 @@ TEST(MemberNotation, SpanSectionTextKeepsTheOffsetOnlyAfterABlank) {
     EXPECT_EQ(beam.spans[0].section.width, 300);
     EXPECT_EQ(beam.spans[0].section.topOffset, kTopUnset); // the '+' after the size was blanked
 
-    // The member's own size, or no size at all, leaves the span on the member's.
+    // The member's own size, or a blank text, leaves the span on the member's; a text with no
+    // size in it is refused and the span keeps its own.
     beam.SetTextField(kTextSpanSection, L"250x500", 0);
     EXPECT_TRUE(beam.spans[0].section.IsEmpty());
     beam.spans[0].section.width = 400;
     beam.spans[0].section.height = 800;
     beam.SetTextField(kTextSpanSection, L"no size", 0);
+    EXPECT_EQ(beam.spans[0].section.SizeText(), L"400x800");
+    beam.SetTextField(kTextSpanSection, L" ", 0);
     EXPECT_TRUE(beam.spans[0].section.IsEmpty());
 }
 

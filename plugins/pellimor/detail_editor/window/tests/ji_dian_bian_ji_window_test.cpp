@@ -328,6 +328,17 @@ TEST_F(NodeEditorWindow, CancellingTheBasePointChangesNothing) {
     EXPECT_EQ(form->editorCanvas.undoStack.records.size(), steps);
 }
 
+std::vector<std::wstring> g_pathBoxes;
+
+int CALLBACK RecordPathBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_pathBoxes.push_back(std::wstring(caption) + L"|" + text);
+    return IDOK;
+}
+
+// The path box left with a text it cannot take (no number, a distance below 0) is refused in a
+// message box naming the box, the text and the range, and keeps its 40: the bars are never
+// moved onto the outline as the older reading of "x" as 0 did; a rounding is said on the prompt
+// line.
 TEST_F(NodeEditorWindow, ThePathBoxMovesTheBarLineAtOnceRefusesMinusOneAndGoesBackWithTheSection) {
     project.app.editionTag = 0x3130306E; // the full edition
     ASSERT_NO_FATAL_FAILURE(OpenOnScreen(*node));
@@ -346,15 +357,33 @@ TEST_F(NodeEditorWindow, ThePathBoxMovesTheBarLineAtOnceRefusesMinusOneAndGoesBa
         EXPECT_NEAR(std::min(std::fabs(edge->Start().x + 200), std::fabs(edge->Start().x)), 40, 0.01);
         EXPECT_NEAR(std::min(std::fabs(edge->Start().y + 100), std::fabs(edge->Start().y)), 40, 0.01);
     }
-    form->pathBox->ChangeText(L"-1");
-    EXPECT_EQ(form->pathBox->Text(), L"40") << "refused: the previous text back";
-    EXPECT_EQ(drawing->pathOffset, 40);
-    form->pathBox->ChangeText(L"x");
-    EXPECT_EQ(drawing->pathOffset, 0) << "no number is 0";
+    PlatformSetMessageBoxHook(&RecordPathBox, nullptr);
+    struct Refused {
+        const wchar_t* typed;
+        const wchar_t* box;
+    };
+    for (const Refused& r : {Refused{L"-1", L"路径|路径 -1 不在 0～2147483647 之间，请重新输入"},
+                             Refused{L"x", L"路径|路径 “x” 不是数，请输入 0～2147483647 之间的数"},
+                             Refused{L"35x", L"路径|路径 “35x” 不是数，请输入 0～2147483647 之间的数"},
+                             Refused{L"99999999999", L"路径|路径 99999999999 不在 0～2147483647 之间，请重新输入"}}) {
+        g_pathBoxes.clear();
+        form->pathBox->ChangeText(r.typed);
+        EXPECT_EQ(form->pathBox->Text(), L"40") << "refused: the previous text back";
+        EXPECT_EQ(drawing->pathOffset, 40) << r.typed;
+        EXPECT_EQ(form->editorCanvas.coverDistance, 40) << r.typed;
+        EXPECT_EQ(g_pathBoxes, std::vector<std::wstring>{r.box});
+    }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    // 24.5 is rounded half away from zero to 25, said on the prompt line.
+    project.app.prompts.clear();
+    form->pathBox->ChangeText(L"24.5");
+    EXPECT_EQ(form->pathBox->Text(), L"25");
+    EXPECT_EQ(drawing->pathOffset, 25);
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"路径 24.5 已取整为 25"});
     form->pathBox->ChangeText(L"35mm");
     form->OnConfirm(nullptr, nullptr);
     JiDianBianJiWindowPump();
-    EXPECT_EQ(node->fields.pathOffset, 35) << "the leading number goes back with the section";
+    EXPECT_EQ(node->fields.pathOffset, 35) << "the distance goes back with the section";
 }
 
 TEST_F(NodeEditorWindow, TheReferenceLineToolOfTheFormworkEditionDrawsALine) {

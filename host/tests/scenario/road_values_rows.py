@@ -1,0 +1,88 @@
+"""The typed values' road of the members' own rows: a column's levels in the property pane and a
+beam span's section typed in place in the view refuse aloud what they cannot take, naming the
+field, the text and the range, and keep their old value.
+
+A new project, 1层 made current and an axis grid; the property pane raised. A column-wall of
+kind 柱 drawn from 3/A to 4/B (3000 x 3000 in a storey 3000 high) is picked: its row 顶标高(m)
+refuses "abc" on the prompt line ("顶标高(m) “abc” 不是标高") and shows 随层(3) again; -0.5 is
+taken, the row then showing -0.5(2.5). Then KL1 300x600 drawn along C from 2 to 3: the span's
+section text at its middle, double clicked, is typed over with 99999x600, which the prompt line
+refuses ("截面 99999 不在 10～65535 之间"), the span staying 300x600; 500x900 typed the same
+way is taken.
+
+"计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
+and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
+take none):
+  柱  2.5*(3.0+3.0+3.0+3.0) = 30.0 m² (the top 0.5 below the floor's)
+  KL1 0.9*(0.5+0.5+3.0+3.0)+0.5*3.0 = 7.8 m² (the span at 500x900, not 300x600:
+      0.6*(0.3+0.3+3.0+3.0)+0.3*3.0 = 4.86)
+"""
+
+import time
+
+import road_column_wall
+import steps
+from road_raft_formwork import PROPERTY_PANE, type_in_row
+
+PROJECT = "新工程"
+FLOOR = "1层"
+BEAM = "KL1 300x600"
+COLUMN_TOTAL = 30.0
+BEAM_TOTAL = 7.8
+
+
+def column_top_row(u, window, grid):
+    """The column-wall picked inside it, off its centre (its name stands there); its row
+    顶标高(m) typed over in the property pane."""
+    (ax, ay), (bx, by) = grid.point("3/A"), grid.point("4/B")
+    inside = ((ax + bx) // 2 + 30, (ay + by) // 2 + 30)
+    u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "abc", "随层(3)", "column-top-abc")
+    steps.wait_status(u, "顶标高(m) “abc” 不是标高")
+    u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "-0.5", "-0.5(2.5)", "column-top-0.5")
+
+
+def type_in_place(u, window, at, text, keep_as):
+    """The text drawn at `at` double clicked, which opens it for typing in the view; typed over
+    and ended by a click on the view's empty top, as a user leaves the text."""
+    x, y, w, h = steps.view_region(u, window)
+    u.click(*at, double=True)
+    time.sleep(1)
+    u.key("ctrl+a")
+    u.type(text)
+    u.shot(keep_as=keep_as)
+    u.click(x + w // 2, y + 20)
+    time.sleep(1)
+
+
+def span_section_text(u, window):
+    """KL1 along C from 2 to 3; its span's section text, drawn at the span's middle, typed over
+    in place: 99999x600 refused on the prompt line, 500x900 taken."""
+    grid = steps.draw_beams(u, window, [(BEAM, [("2/C", "3/C")])])
+    (ax, ay), (bx, by) = grid.point("2/C"), grid.point("3/C")
+    middle = ((ax + bx) // 2, (ay + by) // 2)
+    type_in_place(u, window, middle, "99999x600", "span-section-99999")
+    steps.wait_status(u, "截面 99999 不在 10～65535 之间")
+    type_in_place(u, window, middle, "500x900", "span-section-500x900")
+    return grid
+
+
+def check_quantities(rows):
+    """The column's family and the beam's row, each against its hand working above."""
+    got = rows.get("柱", (None, None))[1]
+    steps.expect(got is not None and abs(got - COLUMN_TOTAL) < 1e-6,
+                 "the column 2.5 m high totals %r, not %r: %r" % (got, COLUMN_TOTAL, sorted(rows)))
+    steps.expect_member_formwork(rows, "KL1", BEAM_TOTAL, 1e-6, "KL1 with its span at 500x900")
+
+
+def run(road):
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.step("property-pane", steps.raise_property_pane, u)
+    grid, _ = road.step("column", road_column_wall.draw_column_wall, u, window, "3/A", "4/B", kind="柱")
+    road.step("column-top-row", column_top_row, u, window, grid)
+    road.step("span-section-text", span_section_text, u, window)
+    steps.formwork_report(road, window, lambda g: g.box("2/A", "4/C", margin=40), "rows.xlsx", check_quantities,
+                          FLOOR)
+    steps.quit_without_saving(road, window)

@@ -623,7 +623,6 @@ void CMainFrame::OnClose() {
             if (answer == IDYES && !SaveProjectThroughView()) return;
         }
         document->StopThreads();
-        RememberLastFloorThroughView();
         if (document->GetInDatabase()) document->GetInDatabase()->SetCurrentFloor(0);
     }
     if (m_floorPane && m_floorPane->GetSafeHwnd()) {

@@ -219,12 +219,10 @@ void CMainFrame::BuildMainCategory() {
     if (!main) return;
     main->Add(new CMFCRibbonButton(57600, L"新建工程", 0, 0));
     auto* open = new CMFCRibbonButton(57601, L"打开工程", 1, 1);
-    // The large pictures 2 to 5 are the formwork buttons' that move to "开始": the menu's
-    // own follow them.
-    open->AddSubItem(new CMFCRibbonButton(32883, L"从网络打开", 3, 12));
+    open->AddSubItem(new CMFCRibbonButton(32883, L"从网络打开", 3, 3));
     main->Add(open);
-    main->Add(new CMFCRibbonButton(57603, L"保存", 2, 11));
-    main->Add(new CMFCRibbonButton(32853, L"打印图纸", 5, 13));
+    main->Add(new CMFCRibbonButton(57603, L"保存", 2, 2));
+    main->Add(new CMFCRibbonButton(32853, L"打印图纸", 5, 5));
     main->AddRecentFilesList(L"最近打开的工程", 300);
     main->AddToBottom(new CMFCRibbonMainPanelButton(32882, L"设置", 10));
 }

@@ -596,12 +596,10 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
                 entities.push_back(entity);
         }
     }
-    // Only the entities found are listed: the pane reads exactly as many as it is told.
-    if (entities.empty())
-        m_propertyPane->ShowEntities(nullptr, -1);
-    else
-        m_propertyPane->ShowEntities(entities.data(), static_cast<int>(entities.size()));
-    if (m_moldPane && m_moldPane->GetSafeHwnd() && m_moldPane->IsVisible() && !entities.empty())
+    // Only the entities found are listed, none when none is: the panes read exactly as many
+    // as they are told.
+    m_propertyPane->ShowEntities(entities.data(), static_cast<int>(entities.size()));
+    if (m_moldPane && m_moldPane->GetSafeHwnd() && m_moldPane->IsVisible())
         m_moldPane->SetSelection(entities.data(), static_cast<int>(entities.size()));
 }
 
@@ -633,8 +631,10 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != kSyncTimer) return;
+    // Only with the frame itself in front: no question over a dialog, nor while the program
+    // is in the background.
     HWND active = ::GetActiveWindow();
-    if (active && ::GetAncestor(active, GA_ROOT) != GetSafeHwnd()) return;
+    if (!active || ::GetAncestor(active, GA_ROOT) != GetSafeHwnd()) return;
     KillTimer(kSyncTimer);
     sys::DocumentA* document = OpenDocument();
     if (document && RemoteModelNewer(document) &&

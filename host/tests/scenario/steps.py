@@ -756,8 +756,11 @@ def wait_formwork_run_ended(u, timeout=120):
     floor is measured. The pointer then leaves the ribbon and the tip goes."""
     box = u.wait_text("查看报表", size=RIBBON_SIZE, region=RIBBON)
     u.move(*box.centre)
-    u.wait_for("the program answering after the formwork run (the tip of 查看报表)",
-               lambda s: ribbon_tip(u, "查看报表", box, s), timeout=timeout)
+    screen = u.wait_for("the program answering after the formwork run (the tip of 查看报表)",
+                        lambda s: s if ribbon_tip(u, "查看报表", box, s) else None, timeout=timeout)
+    status = (0, screen.height - 40, screen.width, 40)
+    said = u.find_text("模板计算完成", screen=screen, region=status)
+    expect(not said, "the prompt line speaks of the finished run at %r" % (said,))
     u.move(900, 12)  # the tabs' row, clear of every button
     expect_no_tip_after_pointer_left(u, "查看报表", box)
 

@@ -219,12 +219,10 @@ void CMainFrame::BuildMainCategory() {
     if (!main) return;
     main->Add(new CMFCRibbonButton(57600, L"新建工程", 0, 0));
     auto* open = new CMFCRibbonButton(57601, L"打开工程", 1, 1);
-    // The large pictures 2 to 5 are the formwork buttons' that move to "开始": the menu's
-    // own follow them.
-    open->AddSubItem(new CMFCRibbonButton(32883, L"从网络打开", 3, 12));
+    open->AddSubItem(new CMFCRibbonButton(32883, L"从网络打开", 3, 3));
     main->Add(open);
-    main->Add(new CMFCRibbonButton(57603, L"保存", 2, 11));
-    main->Add(new CMFCRibbonButton(32853, L"打印图纸", 5, 13));
+    main->Add(new CMFCRibbonButton(57603, L"保存", 2, 2));
+    main->Add(new CMFCRibbonButton(32853, L"打印图纸", 5, 5));
     main->AddRecentFilesList(L"最近打开的工程", 300);
     main->AddToBottom(new CMFCRibbonMainPanelButton(32882, L"设置", 10));
 }
@@ -598,12 +596,10 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
                 entities.push_back(entity);
         }
     }
-    // Only the entities found are listed: the pane reads exactly as many as it is told.
-    if (entities.empty())
-        m_propertyPane->ShowEntities(nullptr, -1);
-    else
-        m_propertyPane->ShowEntities(entities.data(), static_cast<int>(entities.size()));
-    if (m_moldPane && m_moldPane->GetSafeHwnd() && m_moldPane->IsVisible() && !entities.empty())
+    // Only the entities found are listed, none when none is: the panes read exactly as many
+    // as they are told.
+    m_propertyPane->ShowEntities(entities.data(), static_cast<int>(entities.size()));
+    if (m_moldPane && m_moldPane->GetSafeHwnd() && m_moldPane->IsVisible())
         m_moldPane->SetSelection(entities.data(), static_cast<int>(entities.size()));
 }
 
@@ -623,7 +619,6 @@ void CMainFrame::OnClose() {
             if (answer == IDYES && !SaveProjectThroughView()) return;
         }
         document->StopThreads();
-        RememberLastFloorThroughView();
         if (document->GetInDatabase()) document->GetInDatabase()->SetCurrentFloor(0);
     }
     if (m_floorPane && m_floorPane->GetSafeHwnd()) {
@@ -636,8 +631,10 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != kSyncTimer) return;
+    // Only with the frame itself in front: no question over a dialog, nor while the program
+    // is in the background.
     HWND active = ::GetActiveWindow();
-    if (active && ::GetAncestor(active, GA_ROOT) != GetSafeHwnd()) return;
+    if (!active || ::GetAncestor(active, GA_ROOT) != GetSafeHwnd()) return;
     KillTimer(kSyncTimer);
     sys::DocumentA* document = OpenDocument();
     if (document && RemoteModelNewer(document) &&

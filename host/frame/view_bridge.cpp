@@ -18,10 +18,6 @@ bool SaveProjectThroughView() {
     return !view || view->SaveProject();
 }
 
-void RememberLastFloorThroughView() {
-    if (CADView* view = ActiveView()) view->RememberLastFloor();
-}
-
 bool OpenProjectThroughView(const wchar_t* path) {
     CADView* view = ActiveView();
     return view && view->OpenProject(path);

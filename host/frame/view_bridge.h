@@ -10,8 +10,6 @@ class DocumentA;
 // Saves the open project through the active view.
 // False when a file of the project could not be written (the view has said which).
 bool SaveProjectThroughView();
-// The view keeps the open project's current floor for its next opening.
-void RememberLastFloorThroughView();
 // Opens the project through the active view; false when it fails.
 bool OpenProjectThroughView(const wchar_t* path);
 // The rebar calculation batch over the chosen members.

@@ -1,5 +1,6 @@
 #include "host/quantity/added_row_sketch_value.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
 
@@ -26,7 +27,8 @@ int TwoNumberMode(const std::vector<sys::RebarShapeVertex>& shape, int index, in
 
 } // namespace
 
-bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag, const wchar_t* text) {
+bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag, const wchar_t* text,
+                              SketchAngle angles) {
     if (!text) return false;
     const int index = tag & 0xFF;
     const int kind = (tag >> 8) & 0xFF;
@@ -45,7 +47,8 @@ bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag
         return true;
     }
     if (kind == 3) {
-        const double angle = sys::ParseDouble(text);
+        const double number = sys::ParseDouble(text);
+        const double angle = angles == SketchAngle::IntegerPart ? std::trunc(number) : number;
         if (!(angle >= 0.0 && angle <= 179.0)) return false;
         item.angle = static_cast<std::uint8_t>(angle);
         return true;

@@ -363,6 +363,10 @@ bool TableViewPane::SetCellText(int column, int row, const wchar_t* text, int le
             bar->GetGradeDiameter(&current);
             if (!ParseSpecificationEdit(typed.c_str(), current, &next)) return false;
             taken = bar->ApplyListEdit(0x400, SpecificationText(next).c_str());
+            // The row is measured again once the parse took the text; the answer stays the
+            // bar's, so that a specification the bar refused is not reported as taken.
+            // The bar may have rebuilt the rows through a change of the model.
+            if (ValidRow(row)) rows_[static_cast<std::size_t>(row)].height = 0;
         } else if (column == 3) {
             taken = bar->ApplyListEdit(0x600, typed.c_str());
         } else if (column == 4) {
@@ -370,8 +374,6 @@ bool TableViewPane::SetCellText(int column, int row, const wchar_t* text, int le
         } else {
             return false;
         }
-        // The bar may have rebuilt the rows through a change of the model.
-        if (taken && ValidRow(row) && column == 0) rows_[static_cast<std::size_t>(row)].height = 0;
         return taken;
     }
     sys::RebarRow* record = AddedOf(r);

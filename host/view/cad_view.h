@@ -128,9 +128,6 @@ public:
     // and makes it the open one; what NewProject does once the form was answered. False
     // when it was not created, or its header or first model could not be written (said).
     bool CreateProject(const std::wstring& location, const std::wstring& name);
-    // The open project's current floor is kept in the program's profile ("LastFloor"), and
-    // made current again when that project is opened next; nothing without a current floor.
-    void RememberLastFloor();
     // The open-file dialog for project headers, then OpenProject.
     void ShowOpenProjectDialog();
     // The project's name, null without a document.

@@ -173,94 +173,9 @@ void CADView::ResetViewForFloor() {
     }
 }
 
-namespace {
-
-constexpr wchar_t kLastFloorSection[] = L"LastFloor";
-// Projects remembered, the most recently left first.
-constexpr int kLastFloorProjects = 10;
-
-// The project's header path as the profile keeps it: both separators read alike, as the
-// same project may be named with either.
-std::wstring HeaderPathOf(const sys::DocumentA& document) {
-    std::wstring path = document.ProjectFolder() + L"\\" + document.ProjectName() + L".zaz";
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    return path;
-}
-
-struct LastFloor {
-    std::wstring project; // the project's header path
-    std::uint64_t floor = 0;
-};
-
-// The remembered projects and their floors, entries "Project1"/"Floor1" onwards; entries
-// that do not read as a project and a floor id are left out.
-std::vector<LastFloor> ReadLastFloors(CWinApp& app) {
-    std::vector<LastFloor> out;
-    for (int i = 1; i <= kLastFloorProjects; ++i) {
-        const std::wstring n = std::to_wstring(i);
-        LastFloor entry;
-        entry.project = app.GetProfileString(kLastFloorSection, (L"Project" + n).c_str(), L"");
-        const std::wstring floor = app.GetProfileString(kLastFloorSection, (L"Floor" + n).c_str(), L"");
-        if (entry.project.empty() || floor.empty() || floor.size() > 20 ||
-            floor.find_first_not_of(L"0123456789") != std::wstring::npos)
-            continue;
-        entry.floor = std::wcstoull(floor.c_str(), nullptr, 10);
-        out.push_back(entry);
-    }
-    return out;
-}
-
-void WriteLastFloors(CWinApp& app, const std::vector<LastFloor>& entries) {
-    for (int i = 1; i <= kLastFloorProjects; ++i) {
-        const std::wstring n = std::to_wstring(i);
-        const bool has = static_cast<std::size_t>(i) <= entries.size();
-        const LastFloor* e = has ? &entries[static_cast<std::size_t>(i - 1)] : nullptr;
-        app.WriteProfileString(kLastFloorSection, (L"Project" + n).c_str(), e ? e->project.c_str() : L"");
-        app.WriteProfileString(kLastFloorSection, (L"Floor" + n).c_str(),
-                               e ? std::to_wstring(e->floor).c_str() : L"");
-    }
-}
-
-// The floor last current in the project of that header, when the profile remembers one.
-std::uint64_t LastFloorOf(const std::wstring& headerPath) {
-    CWinApp* app = AfxGetApp();
-    if (!app) return 0;
-    for (const LastFloor& entry : ReadLastFloors(*app))
-        if (entry.project == headerPath) return entry.floor;
-    return 0;
-}
-
-// Makes the floor current in whichever building lists it; false when none does.
-bool MakeFloorCurrent(sys::InDatabase& database, std::uint64_t floor) {
-    std::vector<sys::InFloors*> buildings{&database.DefaultBuilding()};
-    buildings.insert(buildings.end(), database.AddedBuildings().begin(), database.AddedBuildings().end());
-    for (sys::InFloors* building : buildings) {
-        const auto& floors = building->Floors();
-        if (std::find(floors.begin(), floors.end(), floor) == floors.end()) continue;
-        if (&database.CurrentBuilding() != building) database.SetCurrentBuilding(building);
-        database.SetCurrentFloor(floor);
-        return database.CurrentFloorId() == floor;
-    }
-    return false;
-}
-
-} // namespace
-
-void CADView::RememberLastFloor() {
-    CWinApp* app = AfxGetApp();
-    if (!app || !document_ || document_->CurrentFloorId() == 0) return;
-    const std::wstring project = HeaderPathOf(*document_);
-    std::vector<LastFloor> entries = ReadLastFloors(*app);
-    std::erase_if(entries, [&](const LastFloor& e) { return e.project == project; });
-    entries.insert(entries.begin(), LastFloor{project, document_->CurrentFloorId()});
-    if (entries.size() > static_cast<std::size_t>(kLastFloorProjects)) entries.resize(kLastFloorProjects);
-    WriteLastFloors(*app, entries);
-}
-
 void CADView::DestroyDocument() {
     if (!document_)
         return;
-    RememberLastFloor();
     // The host services forget the document before it goes, so that nothing reaches a
     // document half destroyed.
     theAppF.document = nullptr;
@@ -391,11 +306,6 @@ bool CADView::OpenProject(const wchar_t* path) {
         // are what the saves compare with.
         sys::LoadRebarRows(database->RebarRows(), rebarListPath.c_str());
         sys::HoldKeptRebarRows(database->RebarRows(), *database, rebarListPath.c_str());
-    }
-    // The user goes on where the project was left, not on its first floor.
-    if (database) {
-        if (const std::uint64_t last = LastFloorOf(HeaderPathOf(*document_)))
-            MakeFloorCurrent(*database, last);
     }
     CheckSheetXml();
     if (document_->CurrentFloorId() != 0)

@@ -142,6 +142,50 @@ TEST_F(MainFrameCommandsTest, ThePropertyPaneFollowsTheSelection) {
     EXPECT_EQ(frame->GetPropertyPane()->Grid().GetPropertyCount(), 0);
 }
 
+// A selection none of whose ids is found is an empty list: the member tree goes with the
+// listed properties, as for any list that names no member, where a cleared selection keeps it.
+TEST_F(MainFrameCommandsTest, ASelectionOfNothingFoundShowsAnEmptyList) {
+    Start();
+    OpenDocument();
+    CMainFrame* frame = Frame();
+    ColorTreeView& tree = frame->GetPropertyPane()->Tree();
+    ASSERT_NE(tree.GetSafeHwnd(), nullptr);
+    tree.InsertItem(L"梁");
+    frame->OnSelectionChanged(0, 0); // cleared: the tree stays
+    EXPECT_EQ(tree.GetCount(), 1u);
+    frame->OnSelectionChanged(1, 0); // one id, and nothing selected to find
+    EXPECT_EQ(tree.GetCount(), 0u);
+    EXPECT_EQ(frame->GetPropertyPane()->Grid().GetPropertyCount(), 0);
+}
+
+// The store's file check (timer 2) runs only with the frame in front: with a dialog active,
+// or no window of the program active at all, it leaves the timer as it was; with the frame
+// active and no project to compare it arms the timer again.
+TEST_F(MainFrameCommandsTest, TheFileCheckWaitsForTheFrameToBeActive) {
+    Start();
+    CMainFrame* frame = Frame();
+    HWND main = frame->GetSafeHwnd();
+    KillTimer(main, kSyncTimer);
+    SetActiveWindow(nullptr);
+    ASSERT_EQ(GetActiveWindow(), nullptr);
+    SendMessageW(main, WM_TIMER, kSyncTimer, 0);
+    EXPECT_FALSE(KillTimer(main, kSyncTimer)) << "acted with no window active";
+
+    HWND dialog = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+                                  nullptr);
+    ASSERT_NE(dialog, nullptr);
+    SetActiveWindow(dialog);
+    ASSERT_EQ(GetActiveWindow(), dialog);
+    SendMessageW(main, WM_TIMER, kSyncTimer, 0);
+    EXPECT_FALSE(KillTimer(main, kSyncTimer)) << "acted under another window";
+    DestroyWindow(dialog);
+
+    SetActiveWindow(main);
+    ASSERT_EQ(GetActiveWindow(), main);
+    SendMessageW(main, WM_TIMER, kSyncTimer, 0);
+    EXPECT_TRUE(KillTimer(main, kSyncTimer)) << "the frame in front arms the check again";
+}
+
 // After a click in the member tree or the property list the keyboard is there, yet what the
 // user types is a command for the drawing: it reaches the view's command line, and Escape
 // clears the drawing's selection. A value being edited keeps its keys.

@@ -120,9 +120,10 @@ TEST_F(MainFrameStartTest, EveryRibbonButtonHasATipAndAPictureOfItsOwnCommand) {
     Start();
     CMFCRibbonBar& ribbon = Frame()->Ribbon();
     ASSERT_EQ(ribbon.GetCategoryCount(), 3);
-    // The strips of each category: the menu's small 324 and large 114, then 开始 and 工具.
+    // The strips of each category: the menu's small 324 and large 114, then 开始 and 工具,
+    // whose large pictures are both of 111.
     const UINT small[] = {324, 110, 110};
-    const UINT large[] = {114, 114, 111};
+    const UINT large[] = {114, 111, 111};
     std::map<std::pair<UINT, int>, std::set<UINT>> commandsOfPicture;
     int buttons = 0;
     for (int c = 0; c < 3; ++c) {
@@ -144,6 +145,35 @@ TEST_F(MainFrameStartTest, EveryRibbonButtonHasATipAndAPictureOfItsOwnCommand) {
     for (const auto& [picture, commands] : commandsOfPicture)
         EXPECT_EQ(commands.size(), 1u) << "strip " << picture.first << " picture " << picture.second << " shows "
                                        << commands.size() << " commands, the first " << *commands.begin();
+}
+
+// The menu's buttons show the large pictures 0, 1, 3, 2 and 5 of its strip 114 (新建工程,
+// 打开工程, 从网络打开, 保存, 打印图纸); the formwork buttons moved to "开始" show 2 to 5 of 111,
+// the strip of "工具" where they came from, which "开始" draws from too. 114 holds the menu's
+// six (index 4 unused) and 111 the eleven of both tabs.
+TEST_F(MainFrameStartTest, TheMenuAndTheMovedFormworkButtonsTakeTheirPicturesFromTheirStrips) {
+    Start();
+    CMFCRibbonBar& ribbon = Frame()->Ribbon();
+    ASSERT_EQ(ribbon.GetCategoryCount(), 3);
+    std::map<UINT, int> large;
+    for (int c = 0; c < 2; ++c) {
+        std::vector<CMFCRibbonBaseElement*> elements;
+        ribbon.GetCategory(c)->GetElements(elements);
+        for (CMFCRibbonBaseElement* element : elements)
+            if (auto* button = dynamic_cast<CMFCRibbonButton*>(element)) large[button->GetID()] = button->GetImageIndex(TRUE);
+    }
+    const std::pair<UINT, int> pictures[] = {{57600, 0}, {57601, 1}, {32883, 3}, {57603, 2}, {32853, 5},
+                                             {32874, 2}, {32864, 3}, {32878, 4}, {32828, 5}};
+    for (const auto& [id, index] : pictures) {
+        ASSERT_TRUE(large.count(id)) << id;
+        EXPECT_EQ(large[id], index) << id;
+    }
+    ASSERT_NE(ribbon.GetCategory(0)->GetLargeImages(), nullptr);
+    ASSERT_NE(ribbon.GetCategory(1)->GetLargeImages(), nullptr);
+    ASSERT_NE(ribbon.GetCategory(2)->GetLargeImages(), nullptr);
+    EXPECT_EQ(ribbon.GetCategory(0)->GetLargeImages()->GetImageCount(), 6);
+    EXPECT_EQ(ribbon.GetCategory(1)->GetLargeImages()->GetImageCount(), 11);
+    EXPECT_EQ(ribbon.GetCategory(2)->GetLargeImages()->GetImageCount(), 11);
 }
 
 TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {

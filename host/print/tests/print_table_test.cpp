@@ -110,6 +110,11 @@ TEST_F(PrintTableTest, OnlyAStoredRowsSketchTakesValuesAndOpensTheEditor) {
     EXPECT_EQ(set.rows[2].lengthText, L"2500");
     table.SetSketchValue(L"90", 1, 2, ui::kTagAngle | 1);
     EXPECT_EQ(stored->shape[1].angle, 90);
+    // The integer part counts: 179.5 is 179, and -0.5 is 0.
+    table.SetSketchValue(L"179.5", 1, 2, ui::kTagAngle | 1);
+    EXPECT_EQ(stored->shape[1].angle, 179);
+    table.SetSketchValue(L"-0.5", 1, 2, ui::kTagAngle | 1);
+    EXPECT_EQ(stored->shape[1].angle, 0);
     // Another column, a bar row or a vertex past the shape take nothing.
     table.SetSketchValue(L"777", 2, 2, ui::kTagValue | 0);
     table.SetSketchValue(L"777", 1, 2, ui::kTagValue | 5);

@@ -2,7 +2,6 @@
 // header, model or rebar list that is missing or damaged.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -102,9 +101,9 @@ TEST_F(ProjectTest, ANewProjectStartsWithoutThePreviousProjectsFormworkEdits) {
     EXPECT_FALSE(std::filesystem::exists(Folder(L"工程乙") / PathOf(L"模板")));
 }
 
-// A project opens on the floor it was left on, not on its first floor; another project's
-// floor does not carry over.
-TEST_F(ProjectTest, AProjectOpensOnTheFloorItWasLeftOn) {
+// A project opens on the floor its model makes current, the first of the default building,
+// whichever floor it was saved and left on: the program keeps no floor of its own.
+TEST_F(ProjectTest, AProjectOpensOnItsFirstFloorWhereverItWasLeft) {
     sys::DocumentA& created = Create(kName);
     PretendPluginLoaded();
     sys::InDatabase& database = *created.GetInDatabase();
@@ -114,21 +113,16 @@ TEST_F(ProjectTest, AProjectOpensOnTheFloorItWasLeftOn) {
     ASSERT_TRUE(view_->SaveProject());
 
     Answers() = {IDNO};
-    Create(L"工程乙"); // leaves the first project, whose floor is remembered
-    ASSERT_NE(view_->Document()->CurrentFloorId(), 0u);
+    Create(L"工程乙"); // leaves the first project on its third floor
     Answers() = {IDNO};
     ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
-    EXPECT_EQ(view_->Document()->CurrentFloorId(), floors[2]);
+    EXPECT_EQ(view_->Document()->CurrentFloorId(), floors[0]);
 
-    // Without a remembered floor (a project from elsewhere) it opens on its first floor.
+    // Left again on the third floor and opened straight again over itself.
+    view_->Document()->GetInDatabase()->SetCurrentFloor(floors[2]);
     Answers() = {IDNO};
-    Create(L"工程丙");
-    for (int i = 1; i <= 10; ++i)
-        AfxGetApp()->WriteProfileString(L"LastFloor", (L"Project" + std::to_wstring(i)).c_str(), L"");
-    Answers() = {IDNO};
-    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
-    EXPECT_EQ(std::find(floors.begin(), floors.end(), view_->Document()->CurrentFloorId()) - floors.begin(),
-              0);
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    EXPECT_EQ(view_->Document()->CurrentFloorId(), floors[0]);
 }
 
 TEST_F(ProjectTest, SavingWithNoPlugInLoadedWritesNothing) {

@@ -205,14 +205,15 @@ void RunMoldCalculation() {
         CalcMemberList.clear();
         return;
     }
-    const std::size_t members = CalcMemberList.size();
     const bool written = CalculateMoldQuantities(
         *database, floorId, partitioned && MoldCalcByPartition ? &floor->Partitions() : nullptr,
         MoldCalcJoints, CalcMemberList);
-    theAppF.ShowPrompt(MoldCalculationNotice(members, written).c_str());
+    const std::wstring notice = MoldCalculationNotice(written);
+    if (!notice.empty()) theAppF.ShowPrompt(notice.c_str());
 }
 
-std::wstring MoldCalculationNotice(std::size_t members, bool written) {
-    if (!written) return L"!模板计算完成，但模板文件未能写入";
-    return L"模板计算完成：" + std::to_wstring(members) + L"个构件";
+std::wstring MoldCalculationNotice(bool written) {
+    // A run that ends well says nothing; a floor file that could not be written would
+    // otherwise pass for a finished calculation whose figures are gone at the next open.
+    return written ? std::wstring() : L"!模板计算完成，但模板文件未能写入";
 }

@@ -3,7 +3,6 @@
 // floor's record, whose ".dt" file is written at once.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,13 +16,13 @@ class PartitionTask;
 
 // The whole run on the user-interface thread (the main frame's "CMainFrame_Ivoke" 2 / 1):
 // nothing without a current floor; the dialog over the main window (cancel empties the
-// calculation list); then CalculateMoldQuantities with the host's calculation list, and
-// its end said on the prompt line (MoldCalculationNotice).
+// calculation list); then CalculateMoldQuantities with the host's calculation list; only a
+// floor file that could not be written is said on the prompt line (MoldCalculationNotice).
 void RunMoldCalculation();
 
-// What the prompt line says when a calculation of that many chosen members ended: done,
-// or (an error) that the floor's file could not be written.
-std::wstring MoldCalculationNotice(std::size_t members, bool written);
+// What the prompt line says when a calculation ended: nothing when the floor's file was
+// written, else (an error) that it could not be.
+std::wstring MoldCalculationNotice(bool written);
 
 // The calculation proper, without the dialog: `partitions` is the floor's partition task
 // when the run goes by partition, else null; `joints` runs the joint pass for the volumes.

@@ -110,6 +110,7 @@ public:
     bool ApplyListEdit(int code, const wchar_t* text) override {
         lastCode = code;
         lastText = text ? text : L"";
+        if (refuseEdits) return false;
         if (code == 0x400) {
             const sys::GradeDiameter value = sys::GradeDiameter::FromText(text);
             if (!value.IsValid()) return false;
@@ -139,6 +140,7 @@ public:
     std::vector<sys::RebarShapeVertex> shape;
     int lastCode = 0;
     std::wstring lastText;
+    bool refuseEdits = false; // ApplyListEdit answers false to every edit
 };
 inline const sys::ClassDescriptor ListBar::ClassDesc = {"ListBar", &sys::ZrRebar::ClassDesc,
                                                         &ListBar::Create};

@@ -135,6 +135,26 @@ TEST(AddedRowSketchValue, AnglesAndRefusals) {
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x301, L"180"));
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x301, L"-5"));
     EXPECT_EQ(int{shape[1].angle}, 0);
+    // The list pane reads the number itself; the printed list its integer part.
+    struct Case {
+        const wchar_t* text;
+        int number;      // the angle stored by the number, -1 refused
+        int integerPart; // the angle stored by the integer part, -1 refused
+    };
+    const Case cases[] = {
+        {L"90", 90, 90},   {L"179", 179, 179}, {L"179.5", -1, 179}, {L"-0.5", -1, 0},
+        {L"0.9", 0, 0},    {L"180", -1, -1},   {L"-1", -1, -1},     {L"abc", 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (const SketchAngle rule : {SketchAngle::Number, SketchAngle::IntegerPart}) {
+            const int expected = rule == SketchAngle::Number ? c.number : c.integerPart;
+            SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)) << " "
+                                            << static_cast<int>(rule));
+            shape[1].angle = 45;
+            EXPECT_EQ(ApplyAddedRowSketchValue(shape, 0x301, c.text, rule), expected >= 0);
+            EXPECT_EQ(int{shape[1].angle}, expected >= 0 ? expected : 45);
+        }
+    }
     // An index past the shape or another value kind stores nothing.
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x103, L"500"));
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x201, L"500"));

@@ -238,6 +238,36 @@ TEST_F(TableViewPaneTest, TypingIntoABarRowGoesToTheBar) {
     EXPECT_EQ(bar->lastText, L"4500");
 }
 
+// A specification the parse takes is measured again: the row's height goes back to 0 once
+// the text is handed to the bar, whatever the bar answers, and only then. The first
+// specification found in the text counts: "2C22" is C22 (the leading 2 belongs to no
+// specification).
+TEST_F(TableViewPaneTest, ATakenSpecificationMeasuresTheRowAgain) {
+    const std::uint64_t kl1 = AddMember(L"KL1", {ListBar(0, L"A20", 2, 5000, L"上部筋")});
+    ASSERT_EQ(pane_.FillFromEntries(Entries({kl1})), 1);
+    ListBar* bar = Bar(Member(kl1)->bars[0]);
+    ASSERT_GT(pane_.GetRowHeight(1), 0);
+    ASSERT_NE(pane_.Rows()[1].height, 0);
+
+    bar->refuseEdits = true;
+    EXPECT_FALSE(pane_.SetCellText(0, 1, L"2C22", 4)) << "the bar refused it";
+    EXPECT_EQ(bar->lastCode, 0x400);
+    EXPECT_EQ(bar->lastText, L"C22");
+    EXPECT_EQ(pane_.Rows()[1].height, 0);
+
+    ASSERT_GT(pane_.GetRowHeight(1), 0);
+    bar->lastCode = 0;
+    EXPECT_FALSE(pane_.SetCellText(0, 1, L"A20", 3)) << "the same specification";
+    EXPECT_EQ(bar->lastCode, 0);
+    EXPECT_NE(pane_.Rows()[1].height, 0) << "a text the parse refuses leaves the row as measured";
+
+    bar->refuseEdits = false;
+    EXPECT_TRUE(pane_.SetCellText(0, 1, L"2C22", 4));
+    EXPECT_EQ(bar->grade, 3);
+    EXPECT_EQ(bar->diameter, 22);
+    EXPECT_EQ(pane_.Rows()[1].height, 0);
+}
+
 TEST_F(TableViewPaneTest, RowsAddedBelowAreKeptByTheDatabase) {
     const std::uint64_t kl1 =
         AddMember(L"KL1", {ListBar(0, L"C20", 2, 5000, L"上部筋"), ListBar(0, L"C22", 2, 5000, L"上部筋"),

@@ -70,7 +70,10 @@ def run(road):
     program.start()
     road.step("started-again", steps.wait_main_window, u)
     window = road.step("open-project", steps.open_project, u, header, PROJECT)
-    road.step("floor-back", steps.expect_floor_current, u, FLOOR)
+    # The project opens on its first floor, as every project does; the user goes back to
+    # the floor the members are on.
+    road.step("first-floor-current", steps.expect_floor_current, u, "基础层")
+    road.step("floor-back", steps.make_floor_current, u, FLOOR)
     road.step("beams-back", steps.expect_beams, u, window, BEAMS)
     again = report_road(road, "again")
     steps.expect(again == first, "the report after reopening differs: %r against %r" % (again, first))

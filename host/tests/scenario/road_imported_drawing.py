@@ -281,4 +281,4 @@ def compute_formwork(u, view):
     u.wait_window("模板计算")
     u.click_text("确定")
     u.wait_window_gone("模板计算")
-    steps.wait_status(u, "模板计算完成")
+    steps.wait_formwork_run_ended(u)

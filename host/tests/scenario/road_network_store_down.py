@@ -44,7 +44,10 @@ def run(road):
         road.step("started-again", steps.wait_main_window, u)
         road.step("open-from-network", steps.open_from_network, u, store.location(PROJECT))
         window = road.step("opened", steps.wait_main_window, u, PROJECT)
-        road.step("floor-back", steps.expect_floor_current, u, FLOOR)
+        # The project opens on its first floor, as every project does; the user goes back to
+        # the floor the members are on.
+        road.step("first-floor-current", steps.expect_floor_current, u, "基础层")
+        road.step("floor-back", steps.make_floor_current, u, FLOOR)
         road.step("beam-back", steps.expect_beams, u, window, BEAMS)
         steps.quit_without_saving(road, window, "quit-again")
     finally:

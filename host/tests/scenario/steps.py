@@ -747,7 +747,22 @@ def compute_formwork(u, window, box_of):
            "the dialog 模板计算 at %r, not over the middle of the window at %r" % (dialog, (mx, my, mw, mh)))
     u.click_text("确定")
     u.wait_window_gone("模板计算")
-    wait_status(u, "模板计算完成")
+    wait_formwork_run_ended(u)
+
+
+def wait_formwork_run_ended(u, timeout=120):
+    """The run says nothing when it ends: it holds the program from the dialog's 确定 to
+    its end, so the pointer resting on "查看报表" brings that button's tip only once the
+    floor is measured. The pointer then leaves the ribbon and the tip goes."""
+    box = u.wait_text("查看报表", size=RIBBON_SIZE, region=RIBBON)
+    u.move(*box.centre)
+    screen = u.wait_for("the program answering after the formwork run (the tip of 查看报表)",
+                        lambda s: s if ribbon_tip(u, "查看报表", box, s) else None, timeout=timeout)
+    status = (0, screen.height - 40, screen.width, 40)
+    said = u.find_text("模板计算完成", screen=screen, region=status)
+    expect(not said, "the prompt line speaks of the finished run at %r" % (said,))
+    u.move(900, 12)  # the tabs' row, clear of every button
+    expect_no_tip_after_pointer_left(u, "查看报表", box)
 
 
 def whole_grid(u, region):

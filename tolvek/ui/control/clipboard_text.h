@@ -2,6 +2,8 @@
 // library.
 #pragma once
 
+#include <string>
+
 #include "platform/types.h"
 
 namespace ui {
@@ -17,5 +19,10 @@ void CopyTextToClipboard(HWND owner, const wchar_t* text, int count);
 // text that does not fit leaves an empty buffer and answers 0. Without CF_TEXT, or when the
 // clipboard cannot be opened, answers 0 and leaves the buffer untouched.
 int PasteTextFromClipboard(HWND owner, wchar_t* buffer, int capacity);
+
+// The clipboard's CF_TEXT up to its first zero, whole, as wide text. False, and out left
+// untouched, without CF_TEXT, when the clipboard cannot be opened or when the text does not
+// convert.
+bool PasteTextFromClipboard(HWND owner, std::wstring& out);
 
 } // namespace ui

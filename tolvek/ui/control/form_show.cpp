@@ -70,7 +70,9 @@ void Form::ShowModeless(HWND owner) {
     }
     HWND ownerWindow = owner != nullptr ? owner : GetActiveWindow();
     if (template_ != nullptr) {
-        // Description texts are shown modally only.
+        // Description texts are shown modally only (ShowDialog builds them). The low 16 bits
+        // of a text's pointer would name whatever resource happens to have that id, so
+        // such a form shows nothing here.
         if (!IS_INTRESOURCE(template_)) return;
         modal_ = false;
         HINSTANCE instance = moduleInstance_ != nullptr ? moduleInstance_ : sys::ModuleInstance();
@@ -150,7 +152,8 @@ void Form::ShowPopup(HWND owner, int x, int y, int width, int height) {
         GetCreateParams(params);
         if (!RegisterAndCreate(ownerWindow, params)) return;
     } else {
-        // Description texts are shown modally only.
+        // Description texts are shown modally only: the low 16 bits of a text's pointer
+        // would name an arbitrary resource of the module.
         if (!IS_INTRESOURCE(template_)) return;
         modal_ = false;
         HINSTANCE instance = moduleInstance_ != nullptr ? moduleInstance_ : sys::ModuleInstance();

@@ -9,7 +9,6 @@
 #include "tolvek/ui/hyper/h_edit.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "tolvek/ui/control/attribute_readers.h"
 #include "tolvek/ui/control/clipboard_text.h"
@@ -25,9 +24,6 @@ constexpr COLORREF kIdleBorder = 0xE5E5E5;    // RGB(229, 229, 229)
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kLeft = 1;
 constexpr int kMaxLength = 65535;
-// Characters a paste takes at most (with the terminator); a longer clipboard text pastes
-// nothing.
-constexpr int kPasteCapacity = kMaxLength + 1;
 
 SIZE Measure(HDC dc, const std::wstring& text) {
     SIZE size{};
@@ -341,11 +337,11 @@ void HEdit::OnKeyDown(int key) {
                                                               static_cast<std::size_t>(end - start));
         CopyTextToClipboard(hwnd, part.c_str(), static_cast<int>(part.size()));
     } else if (key == 'V') {
-        std::vector<wchar_t> buffer(kPasteCapacity, L'\0');
-        if (PasteTextFromClipboard(hwnd, buffer.data(), kPasteCapacity) <= 0) return;
-        buffer.back() = L'\0';
+        // The whole text, past the maximum length too: that bounds typing only.
+        std::wstring pasted;
+        if (!PasteTextFromClipboard(hwnd, pasted)) return;
         Invalidate();
-        Replace(start, end, std::wstring(buffer.data()));
+        Replace(start, end, pasted);
         AfterChange();
     }
 }

@@ -1,9 +1,9 @@
 // ui::PropertyGrid: mouse, wheel and scroll bar, the selection and its editors, committing an
 // edit and the Enter key.
 //
-// An edit reaches the property once: the text box's TextChanged marks the text as changed,
-// and the next focus loss (of the text box, or of the grid) hands it to SetValue and clears
-// the mark, so a focus that later comes and goes again without typing applies nothing more.
+// The text box's TextChanged marks the text as changed, and every focus loss (of the text
+// box, or of the grid) hands it to SetValue while the mark stays: only selecting another row
+// clears it, so a focus that comes and goes again on the same row applies the text again.
 #include <algorithm>
 #include <cstdint>
 
@@ -159,7 +159,6 @@ void PropertyGrid::CommitEdit() {
     wchar_t text[kTextCapacity] = {};
     textBox_.GetText(text, kTextCapacity);
     text[kTextCapacity - 1] = L'\0';
-    textChanged_ = false;
     const Row* row = selected_;
     if (row->property->SetValue(text) && selected_ == row) ValueAccepted();
 }

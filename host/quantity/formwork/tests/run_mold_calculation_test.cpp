@@ -176,10 +176,10 @@ TEST_F(MoldCalculationTest, TheDialogAsksForPartitionsOnlyWhereTheFloorHasThem) 
     EXPECT_EQ(GetFloorMoldData(FloorId()).Find(beam_)->size(), 2u);
 }
 
-// The end of a calculation is said, and a file that could not be written is an error.
-TEST(MoldCalculationNotice, SaysTheCountOrThatTheFileWasNotWritten) {
-    EXPECT_EQ(MoldCalculationNotice(3, true), L"模板计算完成：3个构件");
-    EXPECT_EQ(MoldCalculationNotice(1, false), L"!模板计算完成，但模板文件未能写入");
+// A run that wrote its file says nothing; a file that could not be written is an error.
+TEST(MoldCalculationNotice, SaysOnlyThatTheFileWasNotWritten) {
+    EXPECT_EQ(MoldCalculationNotice(true), L"");
+    EXPECT_EQ(MoldCalculationNotice(false), L"!模板计算完成，但模板文件未能写入");
 }
 
 } // namespace

@@ -119,9 +119,9 @@ void __AxisGridOffsetOrMove(bool move) {
         const std::wstring label = grid->LineLabel(index);
         if (move) grid->RemoveLine(index);
         const Point2d shift = jig.n.Multiply(d);
-        // A refused line leaves the dimensions to be rebuilt here after a removal.
-        if (grid->AddLine(jig.a.Add(shift), jig.b.Add(shift), 0.0, label.c_str()) != 1 && move)
-            grid->RebuildDimensions();
+        // The commit stores the grid through its record, which keeps no dimensions: the
+        // stored grid derives them from its lines again, whether or not the line was taken.
+        grid->AddLine(jig.a.Add(shift), jig.b.Add(shift), 0.0, label.c_str());
     }
     transaction.Commit();
 }

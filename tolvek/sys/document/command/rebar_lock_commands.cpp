@@ -37,8 +37,8 @@ void __SetRebarLock(bool lock) {
             record->Add(member, lock ? kUndoLocked : kUndoUnlocked);
         if (std::unique_ptr<UndoRecord> oldest = database.UndoRecords().Push(std::move(record)))
             database.DisposeUndoRecord(std::move(oldest));
+        c.Document().OnDatabaseChanged(0);
     }
-    c.Document().OnDatabaseChanged(0);
 }
 
 void __LockRebar() {

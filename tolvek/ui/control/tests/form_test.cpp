@@ -368,6 +368,23 @@ TEST_F(FormTest, ModelessShowOfAnExistingWindowOnlyShowsItAgain) {
     EXPECT_EQ(GetWindow(first, GW_OWNER), owner);
 }
 
+// A form of a description text is shown only modally: shown modeless or embedded it makes
+// no window, whatever resource the low bits of the text's address would name.
+TEST_F(FormTest, AFormOfADescriptionTextMakesNoModelessOrEmbeddedWindow) {
+    class TextForm : public ui::Form {
+    public:
+        TextForm() { template_ = L"<Dialog size='215,129' fontSize='9' Text='文字'></Dialog>"; }
+    };
+    HWND owner = MakeOwner();
+    TextForm modeless;
+    modeless.ShowModeless(owner);
+    EXPECT_EQ(modeless.Hwnd(), nullptr);
+    TextForm embedded;
+    embedded.ShowEmbedded(owner, nullptr);
+    EXPECT_EQ(embedded.Hwnd(), nullptr);
+    EXPECT_EQ(GetWindow(owner, GW_CHILD), nullptr);
+}
+
 TEST_F(FormTest, TextFallsBackToTheRememberedCaption) {
     HWND owner = MakeOwner();
     RecordingForm form;

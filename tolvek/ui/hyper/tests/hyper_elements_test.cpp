@@ -166,6 +166,26 @@ TEST_F(HyperEditTest, CopyAndPasteThroughTheClipboard) {
     EXPECT_EQ(edit->Text(), L"v");
 }
 
+// A paste takes the clipboard's text whole, up to its first zero: neither the edit's
+// maximum length (4 for the third edit) nor a text longer than any edit may hold stops it.
+TEST_F(HyperEditTest, APasteTakesTheWholeTextUpToItsFirstZero) {
+    HEdit* edit = Edit(0);
+    ClickInside(edit); // "abc" all selected
+    const std::wstring longText(70000, L'7');
+    ui::CopyTextToClipboard(owner_, longText.c_str(), static_cast<int>(longText.size()));
+    CtrlKey('V');
+    EXPECT_EQ(edit->Text().size(), 70000u);
+    EXPECT_EQ(edit->Caret(), 70000);
+
+    HEdit* four = Edit(2);
+    ClickInside(four); // "1234" all selected
+    const wchar_t withZero[] = {L'5', L'6', L'7', L'8', L'9', L'\0', L'x'};
+    ui::CopyTextToClipboard(owner_, withZero, 7);
+    CtrlKey('V');
+    EXPECT_EQ(four->Text(), L"56789");
+    EXPECT_EQ(four->Caret(), 5);
+}
+
 TEST_F(HyperEditTest, LeftClickOutsideRemovesTheFocusRightClickKeepsIt) {
     HEdit* edit = Edit(0);
     ClickInside(edit);

@@ -95,7 +95,9 @@ TEST_F(PropertyGridEditTest, TypedTextReachesSetValueOnceAndEnterMovesOn) {
     EXPECT_TRUE(r_.Take().empty());
 }
 
-TEST_F(PropertyGridEditTest, AnEditAppliesOnceHoweverOftenTheFocusLeaves) {
+// A changed text stays changed until another row is selected: every focus loss hands it to
+// the property again (this one refuses its own value, so only the first is a change).
+TEST_F(PropertyGridEditTest, AnEditAppliesAtEveryFocusLossUntilAnotherRowIsSelected) {
     ShowGrid({&general_});
     ClickValue(2);
     Type(L"4500");
@@ -103,22 +105,22 @@ TEST_F(PropertyGridEditTest, AnEditAppliesOnceHoweverOftenTheFocusLeaves) {
     Click(grid_.Hwnd(), 30, 280);
     EXPECT_EQ(span_.applied, (Texts{L"4500"}));
     EXPECT_EQ(grid_.SelectedRow(), 2);
-    // The grid loses the focus, gets it back through the box, loses it again: no new apply.
+    // The grid loses the focus (once more), gets it back through the box, and the box loses
+    // it (once more).
     SetFocus(host_.Hwnd());
     SetFocus(grid_.EditBox().Hwnd());
     SetFocus(host_.Hwnd());
     Pump();
-    EXPECT_EQ(span_.applied, (Texts{L"4500"}));
+    EXPECT_EQ(span_.applied, (Texts{L"4500", L"4500", L"4500"}));
     EXPECT_EQ(r_.Take(), (Log{"selected Span", "changed Span"}));
 
-    // A new change is a new edit.
-    SetFocus(grid_.EditBox().Hwnd());
-    Type(L"6");
+    // Another row selected: the mark goes, and leaving the grid applies nothing.
+    ClickValue(1);
     SetFocus(host_.Hwnd());
     Pump();
-    ASSERT_EQ(span_.applied.size(), 2u);
-    EXPECT_EQ(span_.applied[1], Text(grid_.EditBox().Hwnd()));
-    EXPECT_NE(span_.applied[1], L"4500");
+    EXPECT_EQ(span_.applied.size(), 3u);
+    EXPECT_TRUE(name_.applied.empty());
+    EXPECT_EQ(r_.Take(), (Log{"selected Name"}));
 }
 
 TEST_F(PropertyGridEditTest, ClickingAnotherRowCommitsToTheRowThatWasEdited) {

@@ -168,12 +168,17 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
 
 TEST_F(AxisGridCommands, AMoveTheGridRefusesRemovesTheLineAndUndoBringsItBack) {
     const std::uint64_t handle = AddGrid();
+    const std::size_t chain = Stored<sys::ZrAxisGrid>(handle)->Dimensions().size();
     // Line 2 moved 3000 towards line 1 would lie on it: refused, the old line is gone.
     OffsetLineTwo("AxisGridMove", L"3000", -6000);
     const auto* grid = Stored<sys::ZrAxisGrid>(handle);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->Lines().size(), 8u);
     EXPECT_EQ(CountLabel(*grid, L"2"), 0);
+    // Its dimensions go with it once the grid is stored: the spans 1-2 and 2-3 along the top
+    // and along the bottom become one 1-3 each, two segments fewer, not a chain that still
+    // stops at line 2.
+    EXPECT_EQ(grid->Dimensions().size(), chain - 2);
     ASSERT_TRUE(document_->Undo());
     grid = Stored<sys::ZrAxisGrid>(handle);
     EXPECT_EQ(grid->Lines().size(), 9u);

@@ -44,6 +44,12 @@ protected:
     // Picks the member whose mark starts at (x, y): a click on its line.
     void PickMember(double x, double y) { ClickModel(x + 20, y); }
     void End() { CancelPrompt(); }
+    // The change notices the document was given so far (its query 17).
+    std::uint64_t ChangeNotices() {
+        std::uint64_t n = 0;
+        document_->Query(17, &n);
+        return n;
+    }
 };
 
 TEST_F(RebarCommands, ExtendTakesTypedOrMeasuredLengthsAndHandsThemWithTheBox) {
@@ -179,9 +185,12 @@ TEST_F(RebarCommands, LockedMembersAndMembersWithoutTheEditAreNotOffered) {
     EXPECT_TRUE(Stored<MarkMember>(locked)->locked);
 }
 
-TEST_F(RebarCommands, LockingWhatIsLockedLeavesNoUndoRecord) {
+// Nothing changed, nothing said: the change notice follows the undo record of a lock that
+// changed something.
+TEST_F(RebarCommands, LockingWhatIsLockedLeavesNoUndoRecordAndTellsNoChange) {
     const std::uint64_t member = AddMember(-200, 100, 0, true);
     const int undos = UndoCount();
+    const std::uint64_t notices = ChangeNotices();
     document_->RunCommandByName("LockRebar");
     EXPECT_EQ(EntityPrompt(), L"选择构件");
     PickMember(-200, 100);
@@ -189,6 +198,15 @@ TEST_F(RebarCommands, LockingWhatIsLockedLeavesNoUndoRecord) {
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(UndoCount(), undos);
     EXPECT_TRUE(Stored<MarkMember>(member)->locked);
+    EXPECT_EQ(ChangeNotices(), notices);
+
+    document_->RunCommandByName("UnlockRebar");
+    EXPECT_EQ(EntityPrompt(), L"选择构件");
+    PickMember(-200, 100);
+    End();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(UndoCount(), undos + 1);
+    EXPECT_EQ(ChangeNotices(), notices + 1);
 }
 
 TEST_F(RebarCommands, CombinedJoinSwitchesDirectionAndRemembersItsLength) {

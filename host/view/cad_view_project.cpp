@@ -214,14 +214,19 @@ std::vector<LastFloor> ReadLastFloors(CWinApp& app) {
     return out;
 }
 
+// Only the values that differ are written: each write stores the whole profile, and a
+// project opened again on the floor it was left on changes none of them.
 void WriteLastFloors(CWinApp& app, const std::vector<LastFloor>& entries) {
+    const auto write = [&app](const std::wstring& entry, const std::wstring& value) {
+        if (app.GetProfileString(kLastFloorSection, entry.c_str(), L"") != value)
+            app.WriteProfileString(kLastFloorSection, entry.c_str(), value.c_str());
+    };
     for (int i = 1; i <= kLastFloorProjects; ++i) {
         const std::wstring n = std::to_wstring(i);
         const bool has = static_cast<std::size_t>(i) <= entries.size();
         const LastFloor* e = has ? &entries[static_cast<std::size_t>(i - 1)] : nullptr;
-        app.WriteProfileString(kLastFloorSection, (L"Project" + n).c_str(), e ? e->project.c_str() : L"");
-        app.WriteProfileString(kLastFloorSection, (L"Floor" + n).c_str(),
-                               e ? std::to_wstring(e->floor).c_str() : L"");
+        write(L"Project" + n, e ? e->project : std::wstring());
+        write(L"Floor" + n, e ? std::to_wstring(e->floor) : std::wstring());
     }
 }
 

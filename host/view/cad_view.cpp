@@ -17,6 +17,7 @@
 #include "platform/windows.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/view_messages.h"
+#include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/ui/control/form.h"
 

@@ -14,6 +14,7 @@
 namespace sys {
 class Database;
 class DocumentA;
+class GLContext;
 struct Bound2d;
 } // namespace sys
 
@@ -180,6 +181,8 @@ private:
     void DrawStartImage(CDC* dc, const RECT& client);
 
     std::unique_ptr<sys::DocumentA> document_;
+    // The window's GL context between two documents: the next one draws with it.
+    std::unique_ptr<sys::GLContext> keptContext_;
     LogoHtmlView* startPage_ = nullptr; // child window; the framework deletes it
 };
 

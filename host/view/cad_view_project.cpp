@@ -54,6 +54,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/model/model_messages.h"
 #include "tolvek/sys/model/model_paths.h"
 #include "tolvek/sys/net/network_failure.h"
@@ -72,6 +73,9 @@ constexpr wchar_t kSheetsFolder[] = L"\\图纸";
 constexpr wchar_t kRebarListFile[] = L"\\料表.lb";
 constexpr wchar_t kOpenCaption[] = L"打开工程";
 constexpr wchar_t kMainTitle[] = L"Quarnel3D模板";
+// An open shorter than this shows no progress window: one that flashes up and goes tells
+// the user nothing.
+constexpr DWORD kOpenProgressAfterMs = 400;
 
 bool IsFolder(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -180,6 +184,7 @@ void CADView::DestroyDocument() {
     // document half destroyed.
     theAppF.document = nullptr;
     document_->StopThreads();
+    keptContext_ = document_->TakeGLContext();
     SetDocument(nullptr);
 }
 
@@ -275,9 +280,9 @@ bool CADView::OpenProject(const wchar_t* path) {
     // The previous project's formwork formulas must not survive into this one.
     ClearMoldData();
     ProgressDlg progress;
-    progress.Start(0);
+    progress.Start(0, kOpenProgressAfterMs);
 
-    auto document = std::make_unique<sys::DocumentA>(window);
+    auto document = std::make_unique<sys::DocumentA>(window, std::move(keptContext_));
     document->SetProjectFolder(folder.c_str());
     document->SetProjectName(name.c_str());
     InstallDocument(std::move(document));
@@ -384,7 +389,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     const bool headerWritten = WriteProjectHeader(headerPath.c_str());
     const std::wstring headerFailure = headerWritten ? std::wstring() : SaveFailureReason(network);
 
-    auto document = std::make_unique<sys::DocumentA>(window);
+    auto document = std::make_unique<sys::DocumentA>(window, std::move(keptContext_));
     document->SetProjectFolder(folder.c_str());
     document->SetProjectName(name.c_str());
     InstallDocument(std::move(document));

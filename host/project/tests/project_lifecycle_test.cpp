@@ -14,6 +14,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/model/model_messages.h"
 
 namespace projecttest {
@@ -82,6 +83,30 @@ TEST_F(ProjectTest, ABuildingAndThreeFloorsComeBackAfterSaveCloseAndOpen) {
     EXPECT_EQ(Describe(*view_->Document()->GetInDatabase()), before);
     EXPECT_FALSE(view_->rewriteHeader);
     EXPECT_EQ(theAppF.document, view_->Document());
+}
+
+// The view's GL context outlives its projects: the next project, made or opened, and one
+// opened after an open that failed, draw with the same context (a new one costs the
+// renderer's first frames again).
+TEST_F(ProjectTest, TheViewKeepsItsGLContextFromProjectToProject) {
+    sys::DocumentA& first = Create(kName);
+    sys::GLContext* const context = first.Context();
+    if (context == nullptr) GTEST_SKIP() << "no GL context on this display";
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+
+    Answers() = {IDNO};
+    EXPECT_EQ(Create(L"工程乙").Context(), context);
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    ASSERT_NE(view_->Document(), nullptr);
+    EXPECT_EQ(view_->Document()->Context(), context);
+
+    WriteBytes(Model(L"工程乙"), "damaged");
+    Boxes().clear();
+    EXPECT_FALSE(view_->OpenProject((L"&" + Wide(Header(L"工程乙"))).c_str()));
+    EXPECT_EQ(view_->Document(), nullptr);
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    EXPECT_EQ(view_->Document()->Context(), context);
 }
 
 // Formulas edited in one project and not saved belong to it alone: a new project starts

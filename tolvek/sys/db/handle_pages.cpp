@@ -16,6 +16,8 @@ namespace sys {
 namespace {
 
 constexpr std::size_t kHandleBlockBytes = std::size_t{4} * kHandlePageSlots * sizeof(HandledObject*);
+// How many slots ahead Clear asks for the object it frees later.
+constexpr std::uint32_t kFreeLookAhead = 8;
 
 } // namespace
 
@@ -150,7 +152,11 @@ void HandlePages::Clear() {
     for (HandledObject**& slots : pages_) {
         if (!slots)
             continue;
+        // The objects lie scattered in memory, and the delete of each waits for its first
+        // line (its class); asked for a few slots ahead, those waits overlap.
         for (std::uint32_t i = 0; i < kHandlePageSlots; ++i) {
+            if (i + kFreeLookAhead < kHandlePageSlots && slots[i + kFreeLookAhead])
+                __builtin_prefetch(slots[i + kFreeLookAhead], 1);
             if (slots[i] && !IsMember(slots[i]))
                 delete slots[i];
         }

@@ -8,6 +8,7 @@
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/document/tool/tool_default.h"
+#include "tolvek/sys/gl/gl_context.h"
 
 namespace sys {
 
@@ -19,9 +20,11 @@ UINT g_entityFormat = 0;
 
 } // namespace
 
-DocumentA::DocumentA(HWND view) : view_(view), uiThreadId_(GetCurrentThreadId()) {
+DocumentA::DocumentA(HWND view) : DocumentA(view, nullptr) {}
+
+DocumentA::DocumentA(HWND view, std::unique_ptr<GLContext> context) : view_(view), uiThreadId_(GetCurrentThreadId()) {
     InitializeCriticalSection(&labelLock_);
-    MakeGLContext();
+    MakeGLContext(std::move(context));
     database_ = std::make_unique<InDatabase>(this);
     editor_ = std::make_unique<InEditor>(this);
     defaultTool_ = std::make_unique<Tool_Default>();

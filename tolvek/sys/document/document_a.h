@@ -105,6 +105,9 @@ public:
     static constexpr DWORD kStopWaitMs = 1000;
 
     explicit DocumentA(HWND view);
+    // With the GL context another document of the view let go (TakeGLContext); one made for
+    // another window, or none, is replaced by a new one.
+    DocumentA(HWND view, std::unique_ptr<GLContext> context);
     ~DocumentA();
     DocumentA(const DocumentA&) = delete;
     DocumentA& operator=(const DocumentA&) = delete;
@@ -137,6 +140,9 @@ public:
     InEditor* GetInEditor() const { return editor_.get(); }
     HWND ViewWindow() const { return view_; }
     GLContext* Context() const { return glContext_; }
+    // The view's GL context, its lists of this document deleted, handed on to the next
+    // document of the view; the document draws no more.
+    std::unique_ptr<GLContext> TakeGLContext();
     // The clipboard format "QUARNEL.EntityData" (registered by the first document).
     static UINT EntityClipboardFormat();
     // The font of the typing box and the labels (made by the first document).
@@ -549,7 +555,7 @@ private:
     // The current floor; null without a database or current floor.
     InBlockTable* CurrentFloor() const;
     // The GL context of the view window and its release (document_render.cpp).
-    void MakeGLContext();
+    void MakeGLContext(std::unique_ptr<GLContext> kept = nullptr);
     void FreeGLContext();
 
     // ---- fields, in the order of the document's description ----

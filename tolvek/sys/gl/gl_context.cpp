@@ -112,6 +112,20 @@ GLContext::~GLContext() {
     if (window_ != nullptr && dc_ != nullptr) ReleaseDC(window_, dc_);
 }
 
+void GLContext::DropLists() {
+    if (!MakeCurrent()) return;
+    for (int* list : {&sharedModelList, &sharedNeighbourList}) {
+        if (*list == 0 || !MadeList(*list)) continue;
+        *list = 0;
+    }
+    SharedModelChunks().Forget(*this, true);
+    std::vector<int> tubes;
+    tubeLists_.TakeAll(tubes);
+    keptFrame_.Release();
+    for (const int name : madeLists_) glDeleteLists(static_cast<GLuint>(name), 1);
+    madeLists_.clear();
+}
+
 void GLContext::LoadBarTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);

@@ -88,6 +88,12 @@ public:
     bool keepFrames = false;
     // Makes the context current on its DC outside a frame; the result of the system call.
     bool MakeCurrent();
+    // The window the context draws on; null for a printer or memory DC.
+    HWND Window() const { return window_; }
+    // Every display list the context made is deleted and its kept frame let go, so that
+    // another document of the same window may draw with it: what a new context costs first
+    // (the renderer builds its programs at the first frames) is then not paid again.
+    void DropLists();
     // Window-pixel coordinates: one unit a pixel, (0, 0) the viewport's lower-left corner;
     // depth test and lighting off. EndOverlay loads the frame's projection and the
     // transform's matrix again (a turn the view added after BeginFrame is not restored).

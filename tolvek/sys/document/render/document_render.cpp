@@ -58,11 +58,12 @@ bool IsOrbitTool(ToolBase* tool) {
 
 // ---- the GL context of the view window ---------------------------------------------------
 
-void DocumentA::MakeGLContext() {
+void DocumentA::MakeGLContext(std::unique_ptr<GLContext> kept) {
     glContext_ = nullptr;
     if (!view_) return;
+    if (kept && kept->Window() != view_) kept.reset();
     // Owned through the raw field: FreeGLContext deletes it.
-    glContext_ = GLContext::CreateForWindow(view_).release();
+    glContext_ = kept ? kept.release() : GLContext::CreateForWindow(view_).release();
     if (glContext_) {
         glContext_->SetBackground(0, 0, 0);
         glContext_->keepFrames = true;
@@ -83,6 +84,21 @@ void DocumentA::FreeGLContext() {
     delete glContext_;
     glContext_ = nullptr;
     frameKept_ = false;
+}
+
+std::unique_ptr<GLContext> DocumentA::TakeGLContext() {
+    std::unique_ptr<GLContext> context(glContext_);
+    glContext_ = nullptr;
+    frameKept_ = false;
+    if (!context) return context;
+    // The names the database holds (entries, floor drawings) mean nothing to the next
+    // document: they go with every other list of the context.
+    context->DropLists();
+    if (database_) {
+        for (const std::unique_ptr<FloorDrawing>& drawing : database_->Drawings())
+            if (drawing) drawing->SetDisplayList(0);
+    }
+    return context;
 }
 
 void DocumentA::SetLightPosition(int index, float x, float y, float z) {

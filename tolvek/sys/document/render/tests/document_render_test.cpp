@@ -264,6 +264,52 @@ TEST_F(DocumentRender, BuildingViewsCompileTheMembersOnceAndFollowTheClassFilter
     EXPECT_EQ(sys::GLContext::sharedModelList, 0);
 }
 
+// The context handed from one document of the view to the next keeps none of the lists the
+// first made: their names mean nothing to the second, which draws with it at once.
+TEST_F(DocumentRender, TheContextALetGoDocumentHandsOnHoldsNoneOfItsLists) {
+    REQUIRE_OFFSCREEN_GL(HasContext());
+    AddMember(40, 0);
+    const std::uint64_t cached = AddEntity(41, 0);
+    Entry(cached)->flags |= sys::kEntryCached;
+    TurnView(*document_);
+    Frame();
+    const int entry = Entry(cached)->displayList;
+    ASSERT_GT(entry, 0);
+    sys::StoreDisplayMode(sys::kDisplayBuilding);
+    Frame();
+    const int building = sys::GLContext::sharedModelList;
+    ASSERT_NE(building, 0);
+
+    sys::GLContext* const context = document_->Context();
+    ASSERT_TRUE(context->MadeList(entry));
+    ASSERT_TRUE(context->MadeList(building));
+    std::unique_ptr<sys::GLContext> taken = document_->TakeGLContext();
+    ASSERT_EQ(taken.get(), context);
+    EXPECT_EQ(document_->Context(), nullptr);
+    EXPECT_EQ(sys::GLContext::sharedModelList, 0);
+    for (const int list : {building, entry}) {
+        EXPECT_FALSE(taken->MadeList(list)) << list;
+        ASSERT_TRUE(taken->MakeCurrent());
+        EXPECT_EQ(glIsList(static_cast<GLuint>(list)), GL_FALSE) << list;
+    }
+    // The document let go draws no more.
+    Log().clear();
+    document_->Redraw();
+    EXPECT_TRUE(CallsOf(41).empty());
+
+    auto next = std::make_unique<sys::DocumentA>(view_, std::move(taken));
+    EXPECT_EQ(next->Context(), context);
+    // A context of another window is not taken over.
+    std::unique_ptr<sys::GLContext> again = next->TakeGLContext();
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    auto elsewhere = std::make_unique<sys::DocumentA>(other, std::move(again));
+    EXPECT_NE(elsewhere->Context(), context);
+    elsewhere.reset();
+    next.reset();
+    DestroyWindow(other);
+}
+
 TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
     REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t member = AddMember(30, 0);

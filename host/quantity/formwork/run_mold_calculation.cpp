@@ -162,11 +162,14 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
         if (MemberFormulas(data, id) != record.members[id].formulas) edited.insert(id);
     if (!gone.empty()) {
         // Members erased, undone or brought back since the formulas were written: the others
-        // that met them are measured again against the floor as it stands, unless they have
-        // changed themselves or their formulas were edited (the user recomputes those).
+        // that met them are measured again against the floor as it stands, unless their
+        // formulas were edited (the user recomputes those). Their records may differ from the
+        // calculation's without a change of theirs: the erase or undo itself cut the beams
+        // around the member that went again, which rewrites their stored cuts.
         std::set<std::uint64_t> rewrite;
         for (std::uint64_t id : live)
-            if (!changed.count(id) && !edited.count(id) && (gone.count(id) || dependsOn(id, gone))) rewrite.insert(id);
+            if (!edited.count(id) && (gone.count(id) || dependsOn(id, gone))) rewrite.insert(id);
+        for (std::uint64_t id : rewrite) changed.erase(id);
         std::vector<std::uint64_t> around;
         for (std::uint64_t id : live)
             if (!changed.count(id)) around.push_back(id);

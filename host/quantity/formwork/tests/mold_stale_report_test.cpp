@@ -67,6 +67,18 @@ TEST_F(MoldStaleReportTest, AnErasedOrUndoneMemberLeavesNoDeductionBehind) {
     EXPECT_NEAR(Area(beam_), 1.86, 1e-9);
 }
 
+// A beam's erase cuts the beams around it again, which rewrites their stored cuts: a record
+// that differs for that reason alone does not keep the deduction of the member that went.
+// (The grade stands for the stored cuts here: it is in the record and not in the area.)
+TEST_F(MoldStaleReportTest, AMemberWhoseRecordTheEraseOfANeighbourChangedIsMeasuredAgain) {
+    Erase(slab_);
+    auto* beam = dynamic_cast<BoxMember*>(Database().Lookup(beam_));
+    ASSERT_NE(beam, nullptr);
+    beam->grade = 35;
+    EXPECT_EQ(Notice(), L"") << "nothing is left out of date";
+    EXPECT_NEAR(Area(beam_), 1.86, 1e-9) << "the slab's edge is no longer deducted";
+}
+
 TEST_F(MoldStaleReportTest, AReportOfChangedMembersSaysWhichAndHowToRecompute) {
     EXPECT_EQ(Notice(), L"");
     // The slab made thicker after the calculation: its own figures and KL1's deduction are out

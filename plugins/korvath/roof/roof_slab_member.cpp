@@ -19,6 +19,7 @@
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -192,11 +193,15 @@ void RoofSlabMember::EditNumber(const std::wstring& typed, sys::Variant* value) 
     value->AssignString(barSettings.number.c_str());
 }
 
-void RoofSlabMember::EditThickness(const std::wstring& typed, sys::Variant* value) {
-    const double number = std::wcstod(typed.c_str(), nullptr);
-    const double bounded = std::isfinite(number) ? std::clamp(number, -1e6, 1e6) : 0.0;
-    barSettings.SetThickness(static_cast<int>(bounded));
+bool RoofSlabMember::EditThickness(sys::Variant* value) {
+    // The settings' setter puts 50 for a thinner slab and 500 for a thicker one: a thickness
+    // outside the row's range is refused aloud instead, as every typed number is.
+    constexpr ui::NumberField kThickness{L"板厚", 50.0, 800.0, 0, L"mm"};
+    double typed = 0.0;
+    if (!sys::TakeTypedNumber(kThickness, value, &typed)) return false;
+    barSettings.SetThickness(static_cast<int>(typed));
     value->AssignString(std::to_wstring(barSettings.thickness).c_str());
+    return true;
 }
 
 bool RoofSlabMember::EditBars(const std::wstring& typed, AltBarSpec* spec, sys::Variant* value) {
@@ -207,12 +212,14 @@ bool RoofSlabMember::EditBars(const std::wstring& typed, AltBarSpec* spec, sys::
     return read;
 }
 
-int RoofSlabMember::WholeAngle(const std::wstring& typed, sys::Variant* value) {
-    const double number = std::wcstod(typed.c_str(), nullptr);
-    const double whole = std::isfinite(number) ? std::trunc(number) : 0.0;
-    const int angle = static_cast<int>(std::clamp(whole, 0.0, 180.0));
-    value->AssignString(std::to_wstring(angle).c_str());
-    return angle;
+bool RoofSlabMember::TakeAngle(sys::Variant* value, int* angle) {
+    // A direction repeats every half turn, as the row's range says; an angle outside it is
+    // refused aloud rather than limited or turned into it.
+    constexpr ui::NumberField kAngle{L"布筋角度", 0.0, 180.0, 0, nullptr};
+    double typed = 0.0;
+    if (!sys::TakeTypedNumber(kAngle, value, &typed)) return false;
+    *angle = static_cast<int>(typed);
+    return true;
 }
 
 } // namespace korvath

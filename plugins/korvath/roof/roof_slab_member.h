@@ -70,11 +70,13 @@ protected:
 
     // The edits of those rows; each puts the kept value back into `value`.
     void EditNumber(const std::wstring& typed, sys::Variant* value);
-    void EditThickness(const std::wstring& typed, sys::Variant* value);
+    // False when the text is refused (said on the prompt line, the thickness kept).
+    bool EditThickness(sys::Variant* value);
     // A text that does not parse empties the bars; true when it parsed.
     static bool EditBars(const std::wstring& typed, AltBarSpec* spec, sys::Variant* value);
-    // Whole degrees 0 to 180 of a typed number (0 for none).
-    static int WholeAngle(const std::wstring& typed, sys::Variant* value);
+    // Whole degrees 0 to 180 of a typed number into `angle`; false when the text is refused
+    // (said on the prompt line, `angle` untouched).
+    static bool TakeAngle(sys::Variant* value, int* angle);
 };
 
 // The plan direction (unit) of the edge a roof face's X bars run along: its longest edge at

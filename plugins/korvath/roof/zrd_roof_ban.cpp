@@ -187,7 +187,9 @@ bool ZrdRoofBan::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (TakeRoofLockRow(name, typed, &locked)) return true;
     if (locked != 0) return false;
     if (sys::RowIs(name, L"布筋角度")) {
-        barAngle = static_cast<std::uint8_t>(WholeAngle(typed, value));
+        int angle = 0;
+        if (!TakeAngle(value, &angle)) return false;
+        barAngle = static_cast<std::uint8_t>(angle);
         return true;
     }
     if (sys::RowIs(name, L"编号")) {

@@ -24,6 +24,8 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -241,16 +243,12 @@ bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"X向角度")) {
-        const double number = std::wcstod(typed.c_str(), nullptr);
-        // Bounded first so that a huge number does not spin the turns below.
-        double whole = std::isfinite(number) ? std::fmod(std::trunc(number), 360.0) : 0.0;
-        while (whole > 360) whole -= 360;
-        while (whole < 0) whole += 360;
-        int angle = static_cast<int>(whole);
-        // One byte holds the angle; a direction repeats every half turn.
-        if (angle > 255) angle -= 180;
-        barAngle = static_cast<std::uint8_t>(angle);
-        value->AssignString(std::to_wstring(barAngle).c_str());
+        // The row's range, 0 to 180 (one byte holds it, and a direction repeats every half
+        // turn): an angle outside it is refused aloud, not turned into it.
+        constexpr ui::NumberField kAngle{L"X向角度", 0.0, 180.0, 0, nullptr};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kAngle, value, &typed)) return false;
+        barAngle = static_cast<std::uint8_t>(typed);
         SetSolidDirty(true);
         return true;
     }
@@ -259,13 +257,21 @@ bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"板厚")) {
-        EditThickness(typed, value);
+        if (!EditThickness(value)) return false;
         SetSolidDirty(true);
         return true;
     }
     if (sys::RowIs(name, L"砼强度")) {
         int grade = 0;
-        if (!typed.empty() && typed[0] != L'默') grade = std::clamp(ReadDecimalText(typed.c_str() + 1), 0, 127);
+        if (!typed.empty() && typed[0] != L'默') {
+            // Seven bits hold the grade: one that does not fit is refused aloud rather than
+            // stored as C127.
+            constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
+            const ui::TypedNumber read = ui::ReadTypedNumber(kGrade, std::wstring_view(typed).substr(1));
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) return false;
+            grade = static_cast<int>(read.value);
+        }
         gradeAndLock = static_cast<std::uint8_t>((gradeAndLock & 1) | (grade << 1));
         value->AssignString(FormatConcreteGrade().c_str());
         return true;

@@ -216,7 +216,9 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"布筋角度")) {
-        barAngle = static_cast<std::int16_t>(WholeAngle(typed, value));
+        int angle = 0;
+        if (!TakeAngle(value, &angle)) return false;
+        barAngle = static_cast<std::int16_t>(angle);
         RebuildBands(3, kPlaceBands);
         return true;
     }
@@ -229,8 +231,7 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"板厚")) {
-        EditThickness(typed, value);
-        return true;
+        return EditThickness(value);
     }
     return false;
 }

@@ -35,16 +35,19 @@ TEST(ZrdRoofBan, BarAngleFollowsTheLowestEdge) {
 }
 
 TEST(ZrdRoofBan, PropertyEditsAndLock) {
+    testing::HostFixture host;
     ZrdRoofBan slab(RoofSlabBarSet{}, ZrdRoofBanSquare(3000));
     const auto set = [&](const wchar_t* name, const wchar_t* text) {
         sys::Variant v = sys::Variant::FromString(text);
         const bool applied = slab.SetProperty(name, &v);
         return std::pair<bool, std::wstring>(applied, v.GetString() != nullptr ? v.GetString() : L"");
     };
-    EXPECT_EQ(set(L"布筋角度", L"200").second, L"180");
-    EXPECT_EQ(set(L"布筋角度", L"-5").second, L"0");
-    EXPECT_EQ(set(L"布筋角度", L"45.7").second, L"45");
-    EXPECT_EQ(slab.barAngle, 45);
+    // The row's range is 0 to 180: outside it refused, the slab keeps its angle; a fraction
+    // is rounded (and said).
+    EXPECT_EQ(set(L"布筋角度", L"45.7").second, L"46");
+    EXPECT_FALSE(set(L"布筋角度", L"200").first);
+    EXPECT_FALSE(set(L"布筋角度", L"-5").first);
+    EXPECT_EQ(slab.barAngle, 46);
     EXPECT_EQ(set(L"X向", L"C10@150").second, L"C10@150");
     EXPECT_EQ(set(L"Y向", L"nonsense").second, L"");
     EXPECT_TRUE(slab.barSettings.yBars.IsEmpty());

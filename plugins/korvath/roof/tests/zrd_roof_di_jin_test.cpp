@@ -70,9 +70,8 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
         const wchar_t* text;
         const wchar_t* shown;
     };
-    for (const Case& c : {Case{L"X向角度", L"390", L"30"}, Case{L"X向角度", L"-150", L"210"},
-                          Case{L"X向角度", L"45.8", L"45"}, Case{L"X向角度", L"300", L"120"},
-                          Case{L"板厚", L"20", L"50"}, Case{L"板厚", L"900", L"500"}, Case{L"板厚", L"300", L"300"},
+    for (const Case& c : {Case{L"X向角度", L"45.8", L"46"}, Case{L"X向角度", L"180", L"180"},
+                          Case{L"板厚", L"300", L"300"},
                           Case{L"X向", L"C10@150", L"C10@150"}, Case{L"Y向", L"nonsense", L""},
                           Case{L"编号", L"DJ3", L"DJ3"}, Case{L"砼强度", L"C35", L"C35"}}) {
         const auto [applied, shown] = Set(member, c.name, c.text);
@@ -88,6 +87,37 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
     EXPECT_TRUE(member.IsLocked());
     EXPECT_FALSE(Set(member, L"锁定状态", L"锁定").first);
     EXPECT_TRUE(member.IsSolidDirty());
+}
+
+// The numbers of its rows follow the one rule for typed numbers: out of the row's range or no
+// number is refused on the prompt line with the row, the text and the range, and the member
+// keeps what it held (the setter's 50 and 500, the angle's turns and the grade's C127 are not
+// put in its place).
+TEST(ZrdRoofDiJin, NumbersOutsideTheirRowsRangeAreRefusedAloud) {
+    testing::HostFixture host;
+    ZrdRoofDiJin member = Panel();
+    member.SetBlockHandle(10);
+    ASSERT_TRUE(Set(member, L"X向角度", L"30").first);
+    ASSERT_TRUE(Set(member, L"板厚", L"300").first);
+    ASSERT_TRUE(Set(member, L"砼强度", L"C35").first);
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* text;
+        const wchar_t* said; // a piece of what the prompt line says
+    };
+    for (const Case& c : {Case{L"X向角度", L"390", L"390 不在 0～180 之间"}, Case{L"X向角度", L"-150", L"-150 不在 0～180 之间"},
+                          Case{L"X向角度", L"abc", L"“abc” 不是数"}, Case{L"板厚", L"20", L"20 不在 50～800 之间"},
+                          Case{L"板厚", L"900", L"900 不在 50～800 之间"}, Case{L"板厚", L"", L"未填写"},
+                          Case{L"砼强度", L"C300", L"300 不在 0～127 之间"}, Case{L"砼强度", L"Cx", L"“x” 不是数"}}) {
+        host.app.prompts.clear();
+        EXPECT_FALSE(Set(member, c.row, c.text).first) << c.row << " " << c.text;
+        ASSERT_EQ(host.app.prompts.size(), 1u) << c.row << " " << c.text;
+        EXPECT_NE(host.app.prompts[0].find(c.row), std::wstring::npos) << host.app.prompts[0];
+        EXPECT_NE(host.app.prompts[0].find(c.said), std::wstring::npos) << host.app.prompts[0];
+    }
+    EXPECT_EQ(member.barAngle, 30);
+    EXPECT_EQ(member.barSettings.thickness, 300);
+    EXPECT_EQ(member.ConcreteGrade(), 35);
 }
 
 TEST(ZrdRoofDiJin, RecordRoundTripAndOlderVersions) {

@@ -128,9 +128,14 @@ TEST(ZrdRoofPlate, SpacingTypedOnTheDrawing) {
 TEST(ZrdRoofPlate, PropertyEditsAndLock) {
     testing::HostFixture host;
     ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"200").second, L"180");
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"-10").second, L"0");
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"板厚", L"900").second, L"500");
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"120").second, L"120");
+    // Outside their rows' ranges: refused, the plate keeps what it held.
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"布筋角度", L"200").first);
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"布筋角度", L"-10").first);
+    EXPECT_EQ(plate.barAngle, 120);
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"板厚", L"250").second, L"250");
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"板厚", L"900").first);
+    EXPECT_EQ(plate.barSettings.thickness, 250);
     EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"nonsense").second, L"");
     EXPECT_TRUE(plate.xBand.zones.empty()) << "an unparsable spec removes the band's zones";
     EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"C10@250").second, L"C10@250");

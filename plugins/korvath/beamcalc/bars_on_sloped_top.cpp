@@ -34,7 +34,9 @@ sys::Point3d Along(const sys::Point3d& a, const sys::Point3d& b, double length) 
     return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f};
 }
 
-bool HasHeight(const sys::Point3d& p) { return p.z < kNoHeight; }
+bool HasHeight(const sys::Point3d& p) {
+    return p.z < kNoHeight;
+}
 
 // Points the strips gave no height (beyond the span's ends, where the bar runs into the
 // supports) stay level at the height of the strip the line last left, or, before the first
@@ -135,7 +137,8 @@ void BeamRebarCalculator::DrapeBarsOnTop(BarGroup& group) {
             // A bar laid already keeps its path when a group is recomputed; raising the
             // cantilever tip again would lift it once more each time.
             if ((bar->passFlags & kOnTopFaces) != 0 || bar->vertices.empty()) continue;
-            std::vector<sys::Point3d> path = DrapedAtDepth(*this, bar->vertices, topLevel - bar->vertices.front().z);
+            std::vector<sys::Point3d> path =
+                DrapedAtDepth(*this, bar->vertices, topLevel - bar->vertices.front().z);
             if (raiseTip) {
                 const double rise = section.MaxHeight() - section.MinHeight() + 12;
                 if (kind == SpanKind::LeftCantilever)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
@@ -13,7 +14,9 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/lap_length_memo.h"
-#include "plugins/korvath/beamcalc/top_profile_height.h"
+#include "plugins/korvath/common/polyline_offsets.h"
+#include "plugins/korvath/roof/plane_face.h"
+#include "tolvek/sys/geometry/plan_points.h"
 
 namespace korvath {
 
@@ -21,6 +24,8 @@ namespace {
 
 constexpr std::uint8_t kOnTopFaces = 0x02;
 constexpr std::uint32_t kLappedAlongTop = 7;
+// A line whose direction changes less than this at a point runs straight on through it.
+constexpr double kStraightOn = 0.99999999;
 
 sys::Point3d Along(const sys::Point3d& a, const sys::Point3d& b, double length) {
     const double n = b.Subtract(a).Length();
@@ -29,49 +34,69 @@ sys::Point3d Along(const sys::Point3d& a, const sys::Point3d& b, double length) 
     return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f};
 }
 
-// The beam's top as one 3D polyline: the top profiles of its spans in span order.
-std::vector<sys::Point3d> BeamTop(const BeamRebarCalculator& c) {
-    std::vector<sys::Point3d> top;
-    if (c.context == nullptr) return top;
-    for (const auto& calculator : c.context->calculators) {
-        if (calculator == nullptr || calculator->span == nullptr) continue;
-        for (const sys::Point3d& p : calculator->span->topProfile) {
-            if (!top.empty() && std::abs(top.back().x - p.x) < 1 && std::abs(top.back().y - p.y) < 1) continue;
-            top.push_back(p);
-        }
-    }
-    return top;
+bool HasHeight(const sys::Point3d& p) {
+    return p.z < kNoHeight;
 }
 
-// The path laid on the span's upper faces, lowered by the depth of its first point below the
-// span's top: every point takes the top's height there less that depth, and points are put
-// in where the top folds between two points of the path.
-std::vector<sys::Point3d> DrapedAtDepth(const BeamRebarCalculator& c, const std::vector<sys::Point3d>& path) {
-    const std::vector<sys::Point3d> top = BeamTop(c);
-    if (top.size() < 2 || path.empty()) return path;
-    const double depth = c.topLevel - path.front().z;
-    std::vector<sys::Point3d> out;
-    const auto lay = [&](double x, double y) {
-        const double z = std::trunc(TopHeightAt(top, x, y) - depth);
-        if (!out.empty() && std::abs(out.back().x - x) < 1 && std::abs(out.back().y - y) < 1) return;
-        out.emplace_back(x, y, z);
-    };
-    const double reach = std::max(1.0, c.section.width * 1.0);
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        lay(path[i].x, path[i].y);
-        if (i + 1 == path.size()) break;
-        // The folds of the top between this point and the next, in order along the path.
-        std::vector<double> folds;
-        for (std::size_t k = 1; k + 1 < top.size(); ++k) {
-            double across = 0.0;
-            const double t = AlongSegment(path[i], path[i + 1], top[k].x, top[k].y, &across);
-            if (t > 0.0 && t < 1.0 && across <= reach) folds.push_back(t);
-        }
-        std::sort(folds.begin(), folds.end());
-        for (double t : folds)
-            lay(path[i].x + (path[i + 1].x - path[i].x) * t, path[i].y + (path[i + 1].y - path[i].y) * t);
+// Points the strips gave no height (beyond the span's ends, where the bar runs into the
+// supports) stay level at the height of the strip the line last left, or, before the first
+// strip, of the one it enters: the top is held level beyond its ends. False when no point
+// has a height.
+bool HoldLevelBeyondStrips(std::vector<sys::Point3d>& line) {
+    const auto first = std::find_if(line.begin(), line.end(), HasHeight);
+    if (first == line.end()) return false;
+    double level = first->z;
+    for (sys::Point3d& p : line) {
+        if (HasHeight(p))
+            level = p.z;
+        else
+            p.z = level;
     }
-    return out;
+    return true;
+}
+
+// Drops the points the strips put in where the line does not fold (the edge between two
+// strips of one slope, the span's end on a flat top), so that a bar on a flat top keeps its
+// own points. `own` is the path the line was draped from: its points keep their plan place.
+void DropStraightCrossings(std::vector<sys::Point3d>& line, const std::vector<sys::Point3d>& own) {
+    std::vector<sys::Point3d> kept;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const sys::Point3d& p = line[i];
+        const bool isOwn = j < own.size() && own[j].x == p.x && own[j].y == p.y;
+        if (isOwn) ++j;
+        if (!isOwn && !kept.empty() && i + 1 < line.size()) {
+            const sys::Point3d in = p.Subtract(kept.back()).Normalized();
+            const sys::Point3d out = line[i + 1].Subtract(p).Normalized();
+            if (in.Dot(out) > kStraightOn) continue;
+        }
+        kept.push_back(p);
+    }
+    line = std::move(kept);
+}
+
+// The path laid on the span's upper face strips, then lowered, square to the top, to
+// `depth` below it: by the depth less the strips' own depth below the top. The strips put
+// in the points where the path crosses their edges, which are where the top folds.
+std::vector<sys::Point3d> DrapedAtDepth(const BeamRebarCalculator& c, const std::vector<sys::Point3d>& path,
+                                        double depth) {
+    if (c.topProfileA.empty() || path.empty()) return path;
+    std::vector<sys::Point3d> own;
+    for (const sys::Point3d& p : path) {
+        // A repeated plan point would leave the offset a segment without direction.
+        if (!own.empty() && std::abs(own.back().x - p.x) < 1 && std::abs(own.back().y - p.y) < 1) continue;
+        own.emplace_back(p.x, p.y, kNoHeight);
+    }
+    std::vector<sys::Point3d> line = own;
+    // Copies: the drape builds each strip's plan outline on first use.
+    std::vector<PlaneFace> strips = c.topProfileA;
+    for (PlaneFace& strip : strips)
+        DrapeOverRoof(strip, line);
+    if (!HoldLevelBeyondStrips(line)) return path;
+    DropStraightCrossings(line, own);
+    std::vector<sys::Point3d> out;
+    OffsetProfile3d(line, depth - c.topFaceDepth, out);
+    return out.size() == line.size() ? out : line;
 }
 
 // Cuts `length` off the start (or end) of the path, measured along it; segments used up
@@ -112,7 +137,8 @@ void BeamRebarCalculator::DrapeBarsOnTop(BarGroup& group) {
             // A bar laid already keeps its path when a group is recomputed; raising the
             // cantilever tip again would lift it once more each time.
             if ((bar->passFlags & kOnTopFaces) != 0 || bar->vertices.empty()) continue;
-            std::vector<sys::Point3d> path = DrapedAtDepth(*this, bar->vertices);
+            std::vector<sys::Point3d> path =
+                DrapedAtDepth(*this, bar->vertices, topLevel - bar->vertices.front().z);
             if (raiseTip) {
                 const double rise = section.MaxHeight() - section.MinHeight() + 12;
                 if (kind == SpanKind::LeftCantilever)
@@ -141,7 +167,7 @@ void BeamRebarCalculator::ExtendAlongTop(BeamBar& bar, int rowLevel, int length,
     // The guide: from the bar end to the span end, on the top at the row's depth.
     std::vector<sys::Point3d> line{{p.x, p.y, static_cast<double>(rowLevel)},
                                    {p.x + u.x * t, p.y + u.y * t, static_cast<double>(rowLevel)}};
-    std::vector<sys::Point3d> guide = DrapedAtDepth(*this, line);
+    std::vector<sys::Point3d> guide = DrapedAtDepth(*this, line, topLevel - rowLevel);
 
     std::vector<sys::Point3d> ext{guide.front()};
     double rest = length;

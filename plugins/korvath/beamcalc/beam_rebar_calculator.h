@@ -126,6 +126,10 @@ public:
     // that bars are draped on and broken ends shot at.
     std::vector<PlaneFace> topProfileA;
     std::vector<PlaneFace> topProfileB;
+    // How far below the span's top, square to it, the upper faces lie: the side cover they
+    // were built with under a sloped top, 0 on a flat one. Bars laid on them are lowered by
+    // their own depth less this.
+    std::int32_t topFaceDepth = 0;
     BarGroup topMidBars;
     BarGroup topLeftBars;
     BarGroup topRightBars;

@@ -111,6 +111,7 @@ void BeamRebarCalculator::BuildTopProfile() {
     // less the cover, each as wide as the section.
     topProfileA.clear();
     topProfileB.clear();
+    topFaceDepth = sideCover;
     std::vector<sys::Point3d> upper;
     std::vector<sys::Point3d> lower;
     OffsetProfile3d(profile, sideCover, upper);
@@ -147,6 +148,7 @@ void BeamRebarCalculator::MakeFlatTopFaces(int level) {
     if (span == nullptr) return;
     span->SetLevelTopLine(level);
     topLevels.push_back(level);
+    topFaceDepth = 0;
     if (centreLine.size() < 2) return;
     const sys::Point2d u = centreLine[1].Subtract(centreLine[0]).Normalized();
     const sys::Point3d a = sys::Point3d(-u.y, u.x, 0.0).Multiply(section.width * 0.5);

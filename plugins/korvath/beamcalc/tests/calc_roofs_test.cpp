@@ -298,6 +298,87 @@ TEST(CalcRoofs, JointsFitTheSlopeLinesTheRoofsMade) {
     EXPECT_NEAR(bar->jointCrossings[2].pieceLength, 5426.9, 1.0);
 }
 
+// A top bar laid on the span's face strips keeps its depth square to the sloped top, as its
+// cover is measured (22G101: the cover is square to the concrete face), and runs level into
+// the supports beyond the strips, as the top is held level beyond the span's ends.
+//
+// The beam from 0 to 12000 between 600 columns: its span, and the strips, run from 300 to
+// 11700. The roofs lie 3300 + z above the floor; both fall or rise 1 in 2 to the span, so
+// the span's top is 3950 at 300 (the drape's truncation leaves 3949: within 1). The bar, on
+// the centre line from 0 to 12000, lies 35 below the top (topLevel - 35). Square to a slope
+// of 1 in 2 that is 35 x sqrt(1 + 0.5^2) = 39.13 lower in z: a level piece 3950 - 35 = 3915
+// meets the sloped one (3950 + 0.5 (x - 300) - 39.13) at x = 300 + 2 x (39.13 - 35) = 308.26.
+// - one roof, rising 1 in 2 from z 0 at x -1000: top 9650 at 11700; the bar (0, 3915),
+//   (308.26, 3915), (11708.26, 9615), (12000, 9615); length 308.26 + 11400 x sqrt(1.25)
+//   (= 12745.59) + 291.74 = 13345.59.
+// - two roofs meeting at a ridge along x = 6000, 3500 up: top 6800 there; the bar (0, 3915),
+//   (308.26, 3915), (6000, 6800 - 39.13 = 6760.87), (11691.74, 3915), (12000, 3915);
+//   length 2 x 308.26 + 2 x 5691.74 x sqrt(1.25) (= 6363.56) = 13343.64.
+// Measured straight down, the bar would lie 4.13 too high on the slope.
+TEST(CalcRoofs, ABarOnASlopedTopKeepsItsDepthSquareToItAndRunsLevelIntoTheSupports) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<sys::Point3d>> roofs;
+        int roofTop;
+        std::vector<sys::Point3d> bar;
+        double length;
+    };
+    const Case cases[] = {
+        {"oneRoof",
+         {{{-1000, -1000, 0}, {13000, -1000, 7000}, {13000, 1000, 7000}, {-1000, 1000, 0}}},
+         10300,
+         {{0, 0, 3915}, {308.26, 0, 3915}, {11708.26, 0, 9615}, {12000, 0, 9615}},
+         13345.59},
+        {"ridge",
+         {{{-1000, -1000, 0}, {6000, -1000, 3500}, {6000, 1000, 3500}, {-1000, 1000, 0}},
+          {{6000, -1000, 3500}, {13000, -1000, 0}, {13000, 1000, 0}, {6000, 1000, 3500}}},
+         6800,
+         {{0, 0, 3915}, {308.26, 0, 3915}, {6000, 0, 6760.87}, {11691.74, 0, 3915}, {12000, 0, 3915}},
+         13343.64},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.ColumnAt(12000);
+        f.AddSpan(0, 12000);
+        FloorCalcCaches caches;
+        caches.floorId = 10;
+        caches.roofFloorId = 10;
+        for (const std::vector<sys::Point3d>& corners : k.roofs)
+            caches.roofFaces.push_back(PlaneFace::FromRoof(Roof(corners)));
+        caches.roofCount = static_cast<int>(k.roofs.size());
+        caches.roofBottom = 3300;
+        caches.roofTop = k.roofTop;
+        BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+        ASSERT_TRUE(context.OverrideMode());
+        BeamRebarCalculator& first = testing::RunSetUpOnly(context);
+        ASSERT_NEAR(first.topLevel, 3950, 1);
+        for (auto& c : context.calculators)
+            for (BarGroup* g : {&c->topLeftBars, &c->topMidBars, &c->topRightBars, &c->bottomLeftBars,
+                                &c->bottomMidBars, &c->bottomRightBars, &c->sideBars})
+                g->runs.clear();
+        auto owned = std::make_unique<BeamBar>();
+        const double z0 = first.topLevel - 35;
+        owned->vertices = {{0, 0, z0}, {12000, 0, z0}};
+        BeamBar* bar = context.AdoptBar(std::move(owned));
+        first.topMidBars.runs.emplace_back(1, sys::Point3d(1, 0, 0));
+        first.topMidBars.runs.back().bars.push_back(bar);
+        first.FitBarsToSlopedTop();
+        const std::vector<sys::Point3d>& path = bar->vertices;
+        ASSERT_EQ(path.size(), k.bar.size());
+        double length = 0;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            EXPECT_NEAR(path[i].x, k.bar[i].x, 0.1) << i;
+            EXPECT_NEAR(path[i].y, 0, 1e-6) << i;
+            EXPECT_NEAR(path[i].z, k.bar[i].z, 1.2) << i;
+            if (i > 0) length += path[i].Subtract(path[i - 1]).Length();
+        }
+        EXPECT_NEAR(length, k.length, 1.0);
+        EXPECT_EQ(bar->bulges.size(), path.size());
+    }
+}
+
 TEST(CalcRoofs, BeamAwayFromTheRoofsKeepsItsLevel) {
     CalcBeamFixture f;
     f.ColumnAt(0, 5000);

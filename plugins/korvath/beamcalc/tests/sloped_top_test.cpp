@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
@@ -130,6 +132,79 @@ TEST_F(SlopedSpan, CantileverTipIsRaisedOnce) {
     calc.FitBarsToSlopedTop();
     EXPECT_NEAR(bar->vertices.front().z, 100 + 212, 1e-6);
     calc.span = nullptr;
+}
+
+// The span's top profile and face strips: a beam following the slabs (shape bit 1), 300 x
+// 600, side cover 25.
+class SlopedSpanFaces : public SlopedSpan {
+protected:
+    ZrdFoucs beam;
+    BeamSpanModel spanModel{sys::Point2d(0, 0), sys::Point2d(6000, 0)};
+
+    void SetUp() override {
+        SlopedSpan::SetUp();
+        beam.shapeMode = ZrdFoucs::kShapeTopProfile;
+        context.beam = &beam;
+        calc.span = &spanModel;
+        calc.sideCover = 25;
+        calc.section.Set(300, 600);
+    }
+    void TearDown() override {
+        calc.span = nullptr;
+        SlopedSpan::TearDown();
+    }
+};
+
+// A top folded at a ridge: 3000 at both ends, 4500 at x = 3000 (1 in 2). The strips lie the
+// side cover 25 below it, square to it: 25 x sqrt(1 + 0.5^2) = 27.95 lower in z, 2972 and
+// 4472 as the drape truncates them. Bars 35 below the top (2965 at topLevel 3000) are laid
+// on them and lowered by 35 - 25 = 10 more, square: 11.18 in z. So 35 x sqrt(1.25) = 39.13
+// below the top in all: (0, 2960.87), (3000, 4460.87), (6000, 2960.87), as 22G101 measures
+// the cover square to the face; length 2 x 3000 x sqrt(1.25) = 6708.20.
+// A bar cut at 1500 and 4500 laps 600 along the top: laid first, (1500, 3750 - 39.13 =
+// 3710.87) to the ridge and down to (4500, 3710.87); its start runs on down the slope by 600,
+// 600 / sqrt(1.25) = 536.66 in plan, to (963.34, 3710.87 - 268.33 = 3442.54), straight on
+// from its end (no point left at 1500); the finish likewise to (5036.66, 3442.54).
+TEST_F(SlopedSpanFaces, BarsOnAFoldedTopKeepTheirDepthSquareToIt) {
+    SlopeLine line(300);
+    line.lines[0] = {{0, 0, 3000}, {3000, 0, 4500}, {6000, 0, 3000}};
+    context.roofSegments.push_back(std::move(line));
+    calc.BuildTopProfile();
+    ASSERT_EQ(calc.topProfileA.size(), 2u);
+    BeamBar* through = AddBar(calc.topMidBars.runs[0], {{0, 0, 2965}, {6000, 0, 2965}}, 1, 4);
+    BeamBar* cut = AddBar(calc.topMidBars.runs[0], {{1500, 0, 2965}, {4500, 0, 2965}}, 3, 3);
+    calc.FitBarsToSlopedTop();
+    const struct {
+        const BeamBar* bar;
+        std::vector<sys::Point3d> path;
+    } cases[] = {
+        {through, {{0, 0, 2960.87}, {3000, 0, 4460.87}, {6000, 0, 2960.87}}},
+        {cut, {{963.34, 0, 3442.54}, {3000, 0, 4460.87}, {5036.66, 0, 3442.54}}},
+    };
+    for (const auto& k : cases) {
+        ASSERT_EQ(k.bar->vertices.size(), k.path.size());
+        for (std::size_t i = 0; i < k.path.size(); ++i) {
+            EXPECT_NEAR(k.bar->vertices[i].x, k.path[i].x, 0.1) << i;
+            EXPECT_NEAR(k.bar->vertices[i].z, k.path[i].z, 0.2) << i;
+        }
+    }
+    double length = 0;
+    for (std::size_t i = 1; i < through->vertices.size(); ++i)
+        length += through->vertices[i].Subtract(through->vertices[i - 1]).Length();
+    EXPECT_NEAR(length, 6708.20, 0.5);
+}
+
+// A span outside the sloped stretch gets a flat top at a level and strips at that level
+// itself: a bar 35 below it, running on into the supports beyond the strips, keeps its points
+// and its height, whatever the side cover.
+TEST_F(SlopedSpanFaces, BarsOnAFlatTopKeepTheirPoints) {
+    calc.MakeFlatTopFaces(3000);
+    ASSERT_EQ(calc.topProfileA.size(), 1u);
+    const std::vector<sys::Point3d> path{{-300, 0, 2965}, {3000, 0, 2965}, {6300, 0, 2965}};
+    BeamBar* bar = AddBar(calc.topMidBars.runs[0], path, 1, 4);
+    calc.FitBarsToSlopedTop();
+    EXPECT_EQ(bar->vertices, path);
+    EXPECT_EQ(bar->bulges.size(), path.size());
 }
 
 } // namespace

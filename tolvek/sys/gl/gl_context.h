@@ -22,6 +22,7 @@
 // text key and the text editor, and the state switches, for each frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/gl/in_place_text_view.h"
 #include "tolvek/sys/gl/kept_frame.h"
+#include "tolvek/sys/gl/primitive_batch.h"
 #include "tolvek/sys/gl/text_stroke_cache.h"
 #include "tolvek/sys/gl/tube_list_cache.h"
 #include "tolvek/sys/gl/view_transform.h"
@@ -88,6 +90,16 @@ public:
     bool keepFrames = false;
     // Makes the context current on its DC outside a frame; the result of the system call.
     bool MakeCurrent();
+    // Outside lists the segments of lines and texts and the triangles of 2D fills are held
+    // back and drawn together (primitive_batch.h) just before anything else reaches OpenGL
+    // through the context, and at EndFrame. Code that calls OpenGL itself while a frame is
+    // drawn calls this first.
+    void DrawHeld();
+    // Segments and triangles held back now, for the tests.
+    std::size_t HeldSegments() const { return held_.Segments(); }
+    std::size_t HeldTriangles() const { return held_.Triangles(); }
+    // False: every primitive goes to OpenGL as it is drawn (what the batch is checked against).
+    bool batchPrimitives = true;
     // Window-pixel coordinates: one unit a pixel, (0, 0) the viewport's lower-left corner;
     // depth test and lighting off. EndOverlay loads the frame's projection and the
     // transform's matrix again (a turn the view added after BeginFrame is not restored).
@@ -310,6 +322,19 @@ private:
     // display list still finds the colour set before it (OpenGL's current colour does not
     // change while a list is compiled).
     void SetGlColor(float red, float green, float blue, float alpha);
+    // A segment goes to the batch rather than to OpenGL (false: the caller draws it in
+    // immediate mode): outside lists and hashing, with a colour of whole bytes known.
+    bool HoldsSegments() const { return HoldsFills() && colourInBytes_; }
+    void HoldSegment(double ax, double ay, double az, double bx, double by, double bz) {
+        held_.AddSegment(ax, ay, az, bx, by, bz);
+        if (held_.Full()) DrawHeld();
+    }
+    // The triangles of a fill go to the batch: outside lists and hashing, with the colour known.
+    bool HoldsFills() const { return batchPrimitives && listMode_ == 0 && streamHash_ == nullptr && glColorKnown_; }
+    // A fill of the points in `box` begins in the batch, whose triangles follow; what is held
+    // is drawn first where the fill's place among it is not known (away from the frame's own
+    // model-view matrix). False: the fill is to be drawn in immediate mode.
+    bool BeginHeldFill(const Bound2d& box);
     // The colour drawn with now: OpenGL's, or while a list is compiled the one last set.
     void CurrentGlColor(float out[4]);
     // Around drawing that sets a colour of its own (a dimension's text, the editor's marks):
@@ -320,6 +345,8 @@ private:
     // EndTranslucent must switch blending off.
     bool BeginTranslucent(double opacity);
     void EndTranslucent(bool blended);
+    // The line strip (a loop when closed) of 2D points, held as its segments when it can be.
+    void HoldOrDrawStrip(const Point2d* points, int count, bool closed);
     // The line of `width` pixels through a and b across the whole view.
     void DrawConstructionLine(const Point2d& a, const Point2d& b, double width);
     // The solid fill of a polygon through the GLU tessellator (normal +Z, 2D vertices).
@@ -383,6 +410,17 @@ private:
     // Outside lists: glColor_ is OpenGL's current colour (set through SetGlColor since a list
     // was last called or an attribute popped, or as it starts).
     bool glColorKnown_ = true;
+    // glColor_ is of whole bytes (each channel n / 255.0f), which the batch's colours hold.
+    bool colourInBytes_ = true;
+    PrimitiveBatch held_;
+    // OpenGL's model-view matrix at depth 0 (the view's, with what was added there since), and
+    // whether an overlay's projection is in force: a held fill may go before segments held
+    // only where their pixels are known.
+    Matrix44 root_;
+    bool overlay_ = false;
+    // The width of lines last set, in pixels.
+    float lineWidth_ = 1.0f;
+    std::vector<Point2d> stripScratch_;
     // Outside lists: OpenGL's blending is on, as far as the context switched it (a list called
     // may have switched it off).
     bool blendOn_ = false;

@@ -1,6 +1,7 @@
 // sys::GLContext: the screen drawing sink (kind 1), an OpenGL 1.1 rendering context on a
 // window or on a printer or memory device context, drawing every sys::WorldDraw call of
-// entities, jigs and grips in immediate mode.
+// entities, jigs and grips in immediate mode; outside display lists the segments of lines and
+// texts and the triangles of plan fills are held back and drawn from vertex buffers together.
 //
 // Index:
 //   gl_context.cpp    creation and destruction, frames and overlays, projection between
@@ -14,6 +15,8 @@
 //                     markers, text labels rendered by GDI
 //   gl_list_compile.cpp  display lists, and what the context keeps back while one is
 //                     compiled (switches, bar texture, colour, pushed translations)
+//   primitive_batch.h the segments and fill triangles held back outside lists, and how a
+//                     fill may go ahead of segments held before it
 //
 // Life: the view makes one per window (CreateForWindow) and keeps it. A frame is
 // BeginFrame ... EndFrame; the rendering context is current only inside frames and after

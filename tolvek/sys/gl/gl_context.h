@@ -332,8 +332,13 @@ private:
         held_.AddSegment(ax, ay, az, bx, by, bz);
         if (held_.Full()) DrawHeld();
     }
-    // The triangles of a fill go to the batch: outside lists and hashing, with the colour known.
-    bool HoldsFills() const { return batchPrimitives && listMode_ == 0 && streamHash_ == nullptr && glColorKnown_; }
+    // The triangles of a fill go to the batch: outside lists and hashing, with the colour known,
+    // undashed (a dash pattern runs on along a strip, and the dashed selection is drawn member
+    // by member between other primitives).
+    bool HoldsFills() const {
+        return batchPrimitives && listMode_ == 0 && streamHash_ == nullptr && glColorKnown_ &&
+               (stateBits_ & kStippleOn) == 0;
+    }
     // A fill of the points in `box` begins in the batch, whose triangles follow; what is held
     // is drawn first where the fill's place among it is not known (away from the frame's own
     // model-view matrix). False: the fill is to be drawn in immediate mode.

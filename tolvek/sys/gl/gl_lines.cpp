@@ -117,9 +117,9 @@ bool GLContext::MiterOffset(const Point2d& a, const Point2d& b, Point2d* offset)
 }
 
 void GLContext::HoldOrDrawStrip(const Point2d* points, int count, bool closed) {
-    // Segments in turn light the pixels of the strip; only a dash pattern runs on along a strip
-    // and starts again at every segment.
-    if (HoldsSegments() && (stateBits_ & kStippleOn) == 0) {
+    // Segments in turn light the pixels of the strip (undashed, as held ones are: a dash
+    // pattern runs on along a strip and starts again at every segment).
+    if (HoldsSegments()) {
         for (int i = 0; i + 1 < count; ++i)
             HoldSegment(points[i].x, points[i].y, 0.0, points[i + 1].x, points[i + 1].y, 0.0);
         if (closed && count > 1)

@@ -31,9 +31,8 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
             const double y = p[2 * k + 1];
             return Point3d(position.x + c * x - s * y, position.y + s * x + c * y, position.z);
         };
-        // A floor's labels are the most of its segments: they go with the lines to the batch,
-        // undashed (a dash pattern runs on along a strip and needs the strips below).
-        if (HoldsSegments() && (stateBits_ & kStippleOn) == 0) {
+        // A floor's labels are the most of its segments: they go with the lines to the batch.
+        if (HoldsSegments()) {
             // Each strip of n points is n - 1 segments: 2n - 2 vertices.
             PrimitiveBatch::LineVertex* out =
                 held_.AppendLineVertices(2 * (strokes.Points() - strokes.starts.size()));

@@ -121,6 +121,8 @@ void FeedbackHook(sys::WorldDraw* draw, std::uint64_t) {
     if (!f.armed) return;
     f.armed = false;
     f.context = static_cast<sys::GLContext*>(draw);
+    // What the context holds back was drawn before the floor, not in the feedback.
+    f.context->DrawHeld();
     glFeedbackBuffer(static_cast<GLsizei>(f.buffer.size()), GL_3D_COLOR, f.buffer.data());
     glRenderMode(GL_FEEDBACK);
 }

@@ -103,6 +103,7 @@ GLContext::~GLContext() {
     tubeLists_.TakeAll(tubes);
     if (current) DeleteTubeLists(tubes);
     if (current) keptFrame_.Release();
+    if (current) held_.Release();
     if (barTexture_ != 0 && current) {
         const GLuint name = barTexture_;
         glDeleteTextures(1, &name);
@@ -174,6 +175,9 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     viewport_[3] = height;
     projection_ = View().Projection(width, height);
     keptFrame_.Forget();
+    held_.Clear();
+    root_ = View().matrix;
+    overlay_ = false;
 
     wglMakeCurrent(dc_, glrc_);
     glMatrixMode(GL_MODELVIEW);
@@ -207,6 +211,7 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
 }
 
 void GLContext::EndFrame() {
+    DrawHeld();
     if (keepFrames && viewport_[0] == 0.0 && viewport_[1] == 0.0)
         keptFrame_.Keep(static_cast<int>(viewport_[2]), static_cast<int>(viewport_[3]));
     glFlush();
@@ -227,7 +232,31 @@ bool GLContext::MakeCurrent() {
     return wglMakeCurrent(dc_, glrc_) == TRUE;
 }
 
+bool GLContext::BeginHeldFill(const Bound2d& box) {
+    PrimitiveBatch::Window window;
+    window.view = root_;
+    window.pixel = View().pixelSize;
+    window.width = viewport_[2];
+    window.height = viewport_[3];
+    // A line lights pixels within half its width and one more of its path, a fill within one
+    // of its outline.
+    window.margin = std::abs(lineWidth_) / 2.0 + 2.0;
+    if (matrixDepth_ == 0 && !overlay_ && held_.BeginFill(box, window)) return true;
+    DrawHeld();
+    // Nothing held: the fill's place is the first whatever the matrix.
+    return held_.BeginFill(box, window);
+}
+
+void GLContext::DrawHeld() {
+    if (held_.Empty()) return;
+    held_.Draw();
+    // The colour array left OpenGL's current colour undefined.
+    glColor4f(glColor_[0], glColor_[1], glColor_[2], glColor_[3]);
+}
+
 void GLContext::BeginOverlay() {
+    DrawHeld();
+    overlay_ = true;
     if (Compiling()) SyncList(true, Frames::All);
     const double w = viewport_[2], h = viewport_[3];
     Matrix44 scale;
@@ -242,6 +271,9 @@ void GLContext::BeginOverlay() {
 }
 
 void GLContext::EndOverlay() {
+    DrawHeld();
+    overlay_ = false;
+    if (matrixDepth_ == 0) root_ = View().matrix;
     if (Compiling()) SyncList(true, Frames::All);
     LoadMatrix(GL_PROJECTION, projection_);
     glLoadMatrixd(&View().matrix.m[0][0]);
@@ -272,6 +304,7 @@ void GLContext::Project(const Point3d& model, Point3d* out, bool flipY) const {
 
 void GLContext::SetDepthTest(bool on) {
     if (on == ((stateBits_ & kDepthTestOn) != 0)) return;
+    DrawHeld();
     // A list being compiled receives the switch before its next primitive (SyncList).
     if (on) {
         if (!Compiling()) glEnable(GL_DEPTH_TEST);
@@ -303,6 +336,7 @@ void GLContext::ConfigureLights() {
 
 void GLContext::SetLighting(bool on) {
     if (on == ((stateBits_ & kLightingOn) != 0)) return;
+    DrawHeld();
     // A list being compiled receives the switch before its next primitive (SyncList); its
     // lights are the caller's.
     if (on) {
@@ -325,6 +359,7 @@ void GLContext::SetLighting(bool on) {
 
 void GLContext::SetStipple(bool on) {
     if (on == ((stateBits_ & kStippleOn) != 0)) return;
+    DrawHeld();
     if (on) {
         glEnable(GL_LINE_STIPPLE);
         glEnable(GL_POLYGON_STIPPLE);
@@ -337,6 +372,9 @@ void GLContext::SetStipple(bool on) {
 }
 
 void GLContext::SetLineWidth(float width) {
+    // The segments held are drawn in the width they were drawn in.
+    if (width != lineWidth_) DrawHeld();
+    lineWidth_ = width;
     glLineWidth(width);
 }
 
@@ -354,6 +392,19 @@ void GLContext::SetGlColor(float red, float green, float blue, float alpha) {
     glColor_[1] = green;
     glColor_[2] = blue;
     glColor_[3] = alpha;
+    std::uint8_t bytes[4] = {0, 0, 0, 0};
+    colourInBytes_ = true;
+    for (int i = 0; i < 4 && colourInBytes_; ++i) {
+        const float v = glColor_[i];
+        if (!(v >= 0.0f && v <= 1.0f)) {
+            colourInBytes_ = false;
+            break;
+        }
+        const int n = static_cast<int>(v * 255.0f + 0.5f);
+        bytes[i] = static_cast<std::uint8_t>(n);
+        colourInBytes_ = static_cast<float>(n) / 255.0f == v;
+    }
+    if (colourInBytes_) held_.SetColour(bytes);
 }
 
 void GLContext::SetColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
@@ -398,6 +449,7 @@ void GLContext::CurrentGlColor(float out[4]) {
 }
 
 void GLContext::SaveColour(float saved[4]) {
+    DrawHeld();
     CurrentGlColor(saved);
     // The attribute saved is the colour the list has received.
     if (Compiling()) SyncList(true, Frames::Keep);
@@ -405,6 +457,7 @@ void GLContext::SaveColour(float saved[4]) {
 }
 
 void GLContext::RestoreColour(const float saved[4]) {
+    DrawHeld();
     glPopAttrib();
     glColorKnown_ = false;
     // What was drawn in between may have set OpenGL's colour itself.
@@ -423,7 +476,10 @@ bool GLContext::BeginTranslucent(double opacity) {
     if (!(opacity > 0.0 && opacity < 1.0)) return false;
     GLfloat c[4];
     CurrentGlColor(c);
-    if (listMode_ != 0 || !blendOn_) glEnable(GL_BLEND);
+    if (listMode_ != 0 || !blendOn_) {
+        DrawHeld();
+        glEnable(GL_BLEND);
+    }
     if (listMode_ == 0) blendOn_ = true;
     SetGlColor(c[0], c[1], c[2], static_cast<float>(opacity));
     return true;
@@ -459,6 +515,7 @@ void GLContext::PopMatrix() {
         frameOffset_ = framesNotCompiled_.back();
         framesNotCompiled_.pop_back();
     } else {
+        DrawHeld();
         glPopMatrix();
     }
     --matrixDepth_;
@@ -468,8 +525,11 @@ void GLContext::Translate(double dx, double dy, double dz) {
     if (streamHash_ != nullptr) return streamHash_->Translate(dx, dy, dz);
     if (!framesNotCompiled_.empty())
         frameOffset_ = frameOffset_.Add(Point3d(dx, dy, dz));
-    else
+    else {
+        DrawHeld();
+        if (matrixDepth_ == 0) root_ = Matrix44::Multiply(Matrix44::Translation(dx, dy, dz), root_);
         glTranslated(dx, dy, dz);
+    }
 }
 
 void GLContext::TranslateBy(const Point3d& offset) {
@@ -486,6 +546,8 @@ void GLContext::Rotate(double angle, const Point3d& axis) {
 void GLContext::MultMatrix(const Matrix44& matrix) {
     if (streamHash_ != nullptr) return streamHash_->MultMatrix(matrix);
     if (!framesNotCompiled_.empty()) CompileFrames();
+    DrawHeld();
+    if (matrixDepth_ == 0) root_ = Matrix44::Multiply(matrix, root_);
     glMultMatrixd(&matrix.m[0][0]);
 }
 

@@ -1,6 +1,7 @@
 // sys::GLContext: the screen drawing sink (kind 1), an OpenGL 1.1 rendering context on a
 // window or on a printer or memory device context, drawing every sys::WorldDraw call of
-// entities, jigs and grips in immediate mode.
+// entities, jigs and grips in immediate mode; outside display lists the segments of lines and
+// texts and the triangles of plan fills are held back and drawn from vertex buffers together.
 //
 // Index:
 //   gl_context.cpp    creation and destruction, frames and overlays, projection between
@@ -14,6 +15,8 @@
 //                     markers, text labels rendered by GDI
 //   gl_list_compile.cpp  display lists, and what the context keeps back while one is
 //                     compiled (switches, bar texture, colour, pushed translations)
+//   primitive_batch.h the segments and fill triangles held back outside lists, and how a
+//                     fill may go ahead of segments held before it
 //
 // Life: the view makes one per window (CreateForWindow) and keeps it. A frame is
 // BeginFrame ... EndFrame; the rendering context is current only inside frames and after
@@ -22,6 +25,7 @@
 // text key and the text editor, and the state switches, for each frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +41,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/gl/in_place_text_view.h"
 #include "tolvek/sys/gl/kept_frame.h"
+#include "tolvek/sys/gl/primitive_batch.h"
 #include "tolvek/sys/gl/text_stroke_cache.h"
 #include "tolvek/sys/gl/tube_list_cache.h"
 #include "tolvek/sys/gl/view_transform.h"
@@ -94,6 +99,16 @@ public:
     // another document of the same window may draw with it: what a new context costs first
     // (the renderer builds its programs at the first frames) is then not paid again.
     void DropLists();
+    // Outside lists the segments of lines and texts and the triangles of 2D fills are held
+    // back and drawn together (primitive_batch.h) just before anything else reaches OpenGL
+    // through the context, and at EndFrame. Code that calls OpenGL itself while a frame is
+    // drawn calls this first.
+    void DrawHeld();
+    // Segments and triangles held back now, for the tests.
+    std::size_t HeldSegments() const { return held_.Segments(); }
+    std::size_t HeldTriangles() const { return held_.Triangles(); }
+    // False: every primitive goes to OpenGL as it is drawn (what the batch is checked against).
+    bool batchPrimitives = true;
     // Window-pixel coordinates: one unit a pixel, (0, 0) the viewport's lower-left corner;
     // depth test and lighting off. EndOverlay loads the frame's projection and the
     // transform's matrix again (a turn the view added after BeginFrame is not restored).
@@ -316,6 +331,24 @@ private:
     // display list still finds the colour set before it (OpenGL's current colour does not
     // change while a list is compiled).
     void SetGlColor(float red, float green, float blue, float alpha);
+    // A segment goes to the batch rather than to OpenGL (false: the caller draws it in
+    // immediate mode): outside lists and hashing, with a colour of whole bytes known.
+    bool HoldsSegments() const { return HoldsFills() && colourInBytes_; }
+    void HoldSegment(double ax, double ay, double az, double bx, double by, double bz) {
+        held_.AddSegment(ax, ay, az, bx, by, bz);
+        if (held_.Full()) DrawHeld();
+    }
+    // The triangles of a fill go to the batch: outside lists and hashing, with the colour known,
+    // undashed (a dash pattern runs on along a strip, and the dashed selection is drawn member
+    // by member between other primitives).
+    bool HoldsFills() const {
+        return batchPrimitives && listMode_ == 0 && streamHash_ == nullptr && glColorKnown_ &&
+               (stateBits_ & kStippleOn) == 0;
+    }
+    // A fill of the points in `box` begins in the batch, whose triangles follow; what is held
+    // is drawn first where the fill's place among it is not known (away from the frame's own
+    // model-view matrix). False: the fill is to be drawn in immediate mode.
+    bool BeginHeldFill(const Bound2d& box);
     // The colour drawn with now: OpenGL's, or while a list is compiled the one last set.
     void CurrentGlColor(float out[4]);
     // Around drawing that sets a colour of its own (a dimension's text, the editor's marks):
@@ -326,6 +359,8 @@ private:
     // EndTranslucent must switch blending off.
     bool BeginTranslucent(double opacity);
     void EndTranslucent(bool blended);
+    // The line strip (a loop when closed) of 2D points, held as its segments when it can be.
+    void HoldOrDrawStrip(const Point2d* points, int count, bool closed);
     // The line of `width` pixels through a and b across the whole view.
     void DrawConstructionLine(const Point2d& a, const Point2d& b, double width);
     // The solid fill of a polygon through the GLU tessellator (normal +Z, 2D vertices).
@@ -389,6 +424,17 @@ private:
     // Outside lists: glColor_ is OpenGL's current colour (set through SetGlColor since a list
     // was last called or an attribute popped, or as it starts).
     bool glColorKnown_ = true;
+    // glColor_ is of whole bytes (each channel n / 255.0f), which the batch's colours hold.
+    bool colourInBytes_ = true;
+    PrimitiveBatch held_;
+    // OpenGL's model-view matrix at depth 0 (the view's, with what was added there since), and
+    // whether an overlay's projection is in force: a held fill may go before segments held
+    // only where their pixels are known.
+    Matrix44 root_;
+    bool overlay_ = false;
+    // The width of lines last set, in pixels.
+    float lineWidth_ = 1.0f;
+    std::vector<Point2d> stripScratch_;
     // Outside lists: OpenGL's blending is on, as far as the context switched it (a list called
     // may have switched it off).
     bool blendOn_ = false;

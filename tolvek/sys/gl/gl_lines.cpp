@@ -61,6 +61,7 @@ int ArcPieces(double sweep, double radius, double* step) {
 void GLContext::DrawLine2d(const Point2d& a, const Point2d& b) {
     if (streamHash_ != nullptr) return streamHash_->DrawLine2d(a, b);
     SetLighting(false);
+    if (HoldsSegments()) return HoldSegment(a.x, a.y, 0.0, b.x, b.y, 0.0);
     BeginPrimitive(GL_LINES);
     glVertex2d(a.x, a.y);
     glVertex2d(b.x, b.y);
@@ -75,6 +76,7 @@ void GLContext::DrawLine2dAlt(const Point2d& a, const Point2d& b) {
 void GLContext::DrawLine3d(const Point3d& a, const Point3d& b) {
     if (streamHash_ != nullptr) return streamHash_->DrawLine3d(a, b);
     SetLighting(false);
+    if (HoldsSegments()) return HoldSegment(a.x, a.y, a.z, b.x, b.y, b.z);
     BeginPrimitive(GL_LINES);
     glVertex3d(a.x, a.y, a.z);
     glVertex3d(b.x, b.y, b.z);
@@ -114,6 +116,22 @@ bool GLContext::MiterOffset(const Point2d& a, const Point2d& b, Point2d* offset)
     return true;
 }
 
+void GLContext::HoldOrDrawStrip(const Point2d* points, int count, bool closed) {
+    // Segments in turn light the pixels of the strip (undashed, as held ones are: a dash
+    // pattern runs on along a strip and starts again at every segment).
+    if (HoldsSegments()) {
+        for (int i = 0; i + 1 < count; ++i)
+            HoldSegment(points[i].x, points[i].y, 0.0, points[i + 1].x, points[i + 1].y, 0.0);
+        if (closed && count > 1)
+            HoldSegment(points[count - 1].x, points[count - 1].y, 0.0, points[0].x, points[0].y, 0.0);
+        return;
+    }
+    BeginPrimitive(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
+    for (int i = 0; i < count; ++i)
+        glVertex2d(points[i].x, points[i].y);
+    glEnd();
+}
+
 void GLContext::DrawConstructionLine(const Point2d& p0, const Point2d& p1, double width) {
     const Point2d d = p1.Subtract(p0).Normalized();
     const Point2d m = LeftNormal(d);
@@ -147,10 +165,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
         return;
     }
     SetLighting(false);
-    BeginPrimitive(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
-    for (int i = 0; i < count; ++i)
-        glVertex2d(points[i].x, points[i].y);
-    glEnd();
+    HoldOrDrawStrip(points, count, closed);
     if (!IsWide(width)) return;
 
     const double h = width / 2.0;
@@ -211,10 +226,8 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     const bool wide = IsWide(width);
     Arc2d arc;
     if (!Arc2d::FromBulge(p, q, bulge, arc)) {
-        BeginPrimitive(GL_LINE_STRIP);
-        glVertex2d(p.x, p.y);
-        glVertex2d(q.x, q.y);
-        glEnd();
+        const Point2d ends[2] = {p, q};
+        HoldOrDrawStrip(ends, 2, false);
         if (wide) {
             const Point2d o = LeftNormal(q.Subtract(p).Normalized()).Multiply(width / 2.0);
             BeginPrimitive(GL_QUAD_STRIP);
@@ -228,15 +241,13 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     double step = 0.0;
     const int count = ArcPieces(arc.Sweep(), radius, &step);
     const Point2d& c = arc.center;
-    BeginPrimitive(GL_LINE_STRIP);
-    glVertex2d(p.x, p.y);
+    std::vector<Point2d>& strip = stripScratch_;
+    strip.clear();
+    strip.push_back(p);
     const Point2d start = p.Subtract(c);
-    for (int k = 1; k < count; ++k) {
-        const Point2d v = c.Add(start.Rotated(k * step));
-        glVertex2d(v.x, v.y);
-    }
-    glVertex2d(q.x, q.y);
-    glEnd();
+    for (int k = 1; k < count; ++k) strip.push_back(c.Add(start.Rotated(k * step)));
+    strip.push_back(q);
+    HoldOrDrawStrip(strip.data(), static_cast<int>(strip.size()), false);
     if (wide) {
         const double inner = radius - width / 2.0, outer = radius + width / 2.0;
         BeginPrimitive(GL_QUAD_STRIP);
@@ -441,7 +452,69 @@ void GLContext::DrawDimensionEx(const Point2d& p1, const Point2d& p2, const Poin
 
 // ---- 2D fills ------------------------------------------------------------------------------
 
+namespace {
+
+// The tessellator's primitives taken apart into the triangles OpenGL would draw of them.
+struct HeldFill {
+    PrimitiveBatch* batch;
+    float colour[4];
+    GLenum mode = GL_TRIANGLES;
+    std::vector<const Point2d*> vertices;
+
+    static void Begin(GLenum mode, void* data) {
+        auto* fill = static_cast<HeldFill*>(data);
+        fill->mode = mode;
+        fill->vertices.clear();
+    }
+    static void Vertex(void* vertex, void* data) {
+        static_cast<HeldFill*>(data)->vertices.push_back(static_cast<const Point2d*>(vertex));
+    }
+    static void End(void* data) {
+        auto* fill = static_cast<HeldFill*>(data);
+        const std::vector<const Point2d*>& v = fill->vertices;
+        const auto add = [fill](const Point2d* a, const Point2d* b, const Point2d* c) {
+            fill->batch->AddTriangle(*a, *b, *c, fill->colour);
+        };
+        if (fill->mode == GL_TRIANGLE_FAN) {
+            for (std::size_t i = 2; i < v.size(); ++i) add(v[0], v[i - 1], v[i]);
+        } else if (fill->mode == GL_TRIANGLE_STRIP) {
+            for (std::size_t i = 2; i < v.size(); ++i) {
+                if (i % 2 == 0)
+                    add(v[i - 2], v[i - 1], v[i]);
+                else
+                    add(v[i - 1], v[i - 2], v[i]);
+            }
+        } else {
+            for (std::size_t i = 2; i < v.size(); i += 3) add(v[i - 2], v[i - 1], v[i]);
+        }
+        fill->vertices.clear();
+    }
+};
+
+} // namespace
+
 void GLContext::FillSolid(const Point2d* points, int count) {
+    if (HoldsFills() && count > 0 && BeginHeldFill(Bound2d(points, count))) {
+        GLUtesselator* tess = gluNewTess();
+        if (tess == nullptr) return;
+        HeldFill fill{&held_, {glColor_[0], glColor_[1], glColor_[2], glColor_[3]}, GL_TRIANGLES, {}};
+        gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<void (*)()>(&HeldFill::Begin));
+        gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<void (*)()>(&HeldFill::Vertex));
+        gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<void (*)()>(&HeldFill::End));
+        gluTessNormal(tess, 0.0, 0.0, 1.0);
+        std::vector<std::array<GLdouble, 3>> coords(static_cast<std::size_t>(count));
+        gluTessBeginPolygon(tess, &fill);
+        gluTessBeginContour(tess);
+        for (int i = 0; i < count; ++i) {
+            coords[i] = {points[i].x, points[i].y, 0.0};
+            gluTessVertex(tess, coords[i].data(), const_cast<Point2d*>(&points[i]));
+        }
+        gluTessEndContour(tess);
+        gluTessEndPolygon(tess);
+        gluDeleteTess(tess);
+        if (held_.Full()) DrawHeld();
+        return;
+    }
     GLUtesselator* tess = gluNewTess();
     if (tess == nullptr) return;
     // The vertex data is the caller's point itself: x and y, which glVertex2dv reads.
@@ -451,6 +524,7 @@ void GLContext::FillSolid(const Point2d* points, int count) {
     gluTessNormal(tess, 0.0, 0.0, 1.0);
     std::vector<std::array<GLdouble, 3>> coords(static_cast<std::size_t>(count));
     // The tessellator begins its primitives itself.
+    DrawHeld();
     if (Compiling()) SyncList(true, Frames::IfMoved);
     gluTessBeginPolygon(tess, nullptr);
     gluTessBeginContour(tess);

@@ -32,6 +32,7 @@ int GLContext::NewListName() {
 }
 
 void GLContext::BeginList(int name, int mode) {
+    DrawHeld();
     SetLighting(false);
     listSavedBits_ = stateBits_;
     listMode_ = mode;
@@ -64,6 +65,7 @@ void GLContext::EndList() {
 }
 
 void GLContext::CallList(int name) {
+    DrawHeld();
     SetLighting(false);
     if (Compiling()) {
         // A list called from the list being compiled starts in the state lists start in
@@ -140,7 +142,10 @@ void GLContext::HashDrawing(DrawStreamHash& hash, const std::function<void(World
             gl.textEditor_ = textEditor;
             gl.SetCarriedState(carried);
         }
-    } scope{*this, stateBits_, matrixDepth_, textEditor_, CarriedState(), glGenLists(1)};
+    };
+    // What is held is the frame's, not the scratch list's.
+    DrawHeld();
+    Scope scope{*this, stateBits_, matrixDepth_, textEditor_, CarriedState(), glGenLists(1)};
     if (scope.scratch != 0) glNewList(scope.scratch, GL_COMPILE);
     streamHash_ = &hash;
     draw(this);
@@ -154,6 +159,7 @@ void GLContext::DeleteList(int name) {
 // ---- what the list has not received yet --------------------------------------------------
 
 void GLContext::BeginPrimitive(unsigned mode, bool offsetVertices) {
+    DrawHeld();
     if (!Compiling()) {
         glBegin(mode);
         return;

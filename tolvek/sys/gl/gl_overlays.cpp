@@ -28,6 +28,7 @@ int RoundUpTo4(int n) {
 } // namespace
 
 void GLContext::DrawSelectionRect(bool crossing, double x0, double y0, double x1, double y1) {
+    DrawHeld();
     glEnable(GL_BLEND);
     if (crossing)
         SetGlColor(0.0f, 1.0f, 0.0f, 0.3f);
@@ -106,6 +107,7 @@ void GLContext::DrawFrustum(const Point3d& base, const Point3d& tip, double base
     const double length = axis.Length();
     if (s < 3 || baseRadius < 0 || topRadius < 0 || !(length > 0)) return;
     const Point3d d = axis.Multiply(1.0 / length);
+    DrawHeld();
     const bool stippled = (stateBits_ & kStippleOn) != 0;
     if (stippled) {
         SetLineWidth(2.0f);
@@ -292,6 +294,7 @@ bool GLContext::RenderTextBitmap(HFONT font, const wchar_t* text, int* width, in
 void GLContext::DrawPixels(double x, double y, const std::uint8_t* pixels, int width, int height) {
     if (pixels == nullptr || width <= 0 || height <= 0) return;
     if (Compiling()) SyncList(true, Frames::IfMoved);
+    DrawHeld();
     glRasterPos2d(x, y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDrawPixels(width, height, GL_BGR, GL_UNSIGNED_BYTE, pixels);

@@ -35,6 +35,7 @@ void GLContext::FillFace(const std::vector<const Point3d*>& loops, const std::ve
     std::vector<std::array<GLdouble, 3>> coords(total);
     std::size_t next = 0;
     // The tessellator begins its primitives itself.
+    DrawHeld();
     if (Compiling()) SyncList(true, Frames::IfMoved);
     gluTessBeginPolygon(tess, nullptr);
     for (std::size_t l = 0; l < loops.size(); ++l) {
@@ -238,6 +239,7 @@ void GLContext::BindBarTexture(bool textured) {
         textureWanted_ = true;
         return;
     }
+    DrawHeld();
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, barTexture_);
 }
@@ -248,6 +250,7 @@ void GLContext::UnbindBarTexture(bool textured) {
         textureWanted_ = false;
         return;
     }
+    DrawHeld();
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
 }

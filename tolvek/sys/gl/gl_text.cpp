@@ -1,5 +1,6 @@
 // sys::GLContext: texts stroked with the text style (their strokes kept, text_stroke_cache.h),
 // and the text edited in place.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/windows.h"
@@ -25,14 +26,50 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         const double c = angle != 0.0f ? std::cos(static_cast<double>(angle)) : 1.0;
         const double s = angle != 0.0f ? std::sin(static_cast<double>(angle)) : 0.0;
         const float* p = strokes.points.data();
-        // Texts in the plane z = 0 (a plan's) as the lines about them, in two coordinates:
-        // a vertex of another size makes the renderer draw what it holds.
-        const bool flat = position.z == 0.0;
         const auto placed = [&](std::size_t k) {
             const double x = p[2 * k];
             const double y = p[2 * k + 1];
             return Point3d(position.x + c * x - s * y, position.y + s * x + c * y, position.z);
         };
+        // A floor's labels are the most of its segments: they go with the lines to the batch.
+        if (HoldsSegments()) {
+            // Each strip of n points is n - 1 segments: 2n - 2 vertices.
+            PrimitiveBatch::LineVertex* out =
+                held_.AppendLineVertices(2 * (strokes.Points() - strokes.starts.size()));
+            const std::uint8_t* colour = held_.Colour();
+            Point3d low = position, high = position;
+            // The point as immediate mode would have been given it, as floats.
+            const auto put = [&](const Point3d& v) {
+                *out++ = {{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)},
+                          {colour[0], colour[1], colour[2], colour[3]}};
+            };
+            const auto extend = [&](const Point3d& v) {
+                low.x = std::min(low.x, v.x);
+                low.y = std::min(low.y, v.y);
+                high.x = std::max(high.x, v.x);
+                high.y = std::max(high.y, v.y);
+            };
+            for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
+                const std::size_t end = strokes.StripEnd(i);
+                Point3d from = placed(strokes.starts[i]);
+                extend(from);
+                for (std::size_t k = strokes.starts[i] + 1; k < end; ++k) {
+                    const Point3d to = placed(k);
+                    put(from);
+                    put(to);
+                    extend(to);
+                    from = to;
+                }
+            }
+            held_.Extend(low, high);
+            if (held_.Full()) DrawHeld();
+            textKey_ = 0;
+            return;
+        }
+        DrawHeld();
+        // Texts in the plane z = 0 (a plan's) as the lines about them, in two coordinates:
+        // a vertex of another size makes the renderer draw what it holds.
+        const bool flat = position.z == 0.0;
         const auto vertex = [&](const Point3d& v) {
             if (flat)
                 glVertex2d(v.x, v.y);
@@ -67,6 +104,7 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         textKey_ = 0;
         return;
     }
+    DrawHeld();
     PushMatrix();
     TranslateBy(position);
     if (angle != 0.0f) Rotate(angle, Point3d(0.0, 0.0, 1.0));
@@ -84,6 +122,8 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         SaveColour(saved);
         textEditor_->DrawDecorations();
         RestoreColour(saved);
+        // The caret's stroke leaves OpenGL's line width at 1.
+        lineWidth_ = 1.0f;
         // The selection's marks switch blending off.
         blendOn_ = false;
         textEditor_ = nullptr;

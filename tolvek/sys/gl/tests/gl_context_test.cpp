@@ -190,6 +190,7 @@ TEST(GLContext, OverlayDrawsInWindowPixels) {
         gl.DrawAxisTick(30, 20, 0); // a triangle from (20, 20) to (40, 20) up to (30, 30)
         gl.EndOverlay();
         glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        gl.DrawHeld();
         inside = GlPixel(30, 22);
         outside = GlPixel(30, 35);
     });

@@ -88,6 +88,8 @@ void GlView::Frame(sys::ViewTransform& view, const std::function<void(sys::GLCon
                    const std::function<void()>& inside) {
     gl->BeginFrame(&view, 0, 0, width, height);
     draw(*gl);
+    // What the context holds back reaches OpenGL before the buffer is read.
+    gl->DrawHeld();
     if (inside) inside();
     gl->EndFrame();
 }

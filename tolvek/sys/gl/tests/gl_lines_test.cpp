@@ -34,6 +34,7 @@ protected:
             gl.SetColor(255, 255, 255);
             draw(gl);
             if (state) state(gl);
+            gl.DrawHeld();
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
             glReadPixels(0, 0, kLinesW, kLinesH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

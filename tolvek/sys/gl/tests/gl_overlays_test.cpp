@@ -36,6 +36,7 @@ protected:
             draw(gl);
             if (after) after(gl);
             if (!model) gl.EndOverlay();
+            gl.DrawHeld();
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
             glReadPixels(0, 0, kOverlaysW, kOverlaysH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

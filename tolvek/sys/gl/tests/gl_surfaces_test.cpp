@@ -35,6 +35,7 @@ protected:
             gl.renderMode = renderMode;
             gl.SetColor(255, 255, 255);
             draw(gl);
+            gl.DrawHeld();
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
             glReadPixels(0, 0, kSurfacesW, kSurfacesH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

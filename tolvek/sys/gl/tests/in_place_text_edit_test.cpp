@@ -548,6 +548,7 @@ TEST(InPlaceTextEditDrawing, FirstTextOfTheKeyShowsTheEditor) {
     sys::ViewTransform view = PlanView(0, 0, 1);
     v.Frame(view, [&](GLContext& gl) {
         edit.DrawEntity(gl);
+        gl.DrawHeld();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         std::vector<GLubyte> rgba(image.size() * 4);
         glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -45,6 +45,7 @@ protected:
             gl.Translate(0, 30, 0);
             gl.DrawTube(5, 40, &bars.torus, -1, 12, false);
             gl.PopMatrix();
+            gl.DrawHeld();
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             std::vector<GLubyte> rgba(image.size() * 4);
             glReadPixels(0, 0, kTubeW, kTubeH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -1,0 +1,180 @@
+// The segments and fills a frame holds back and draws together: the picture is pixel for pixel
+// the one drawn call by call, whatever lies over what, and the batch holds what it should.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/gl/tests/gl_fixture.h"
+
+namespace {
+
+using namespace gltest;
+using sys::GLContext;
+using sys::Point2d;
+using sys::Point3d;
+using sys::PolyVertex;
+
+constexpr int kW = 240, kH = 180;
+
+// A member as a floor draws it: its outline filled translucent, then the outline and a label
+// reaching `reach` mm past its right end, over where the next member lies.
+void Member(GLContext& gl, double x, double y, double reach) {
+    const Point2d outline[4] = {{x, y}, {x + 300, y}, {x + 300, y + 60}, {x, y + 60}};
+    gl.SetColor(40, 160, 220);
+    gl.FillPolygon2d(outline, 4, 0, 0.45);
+    gl.SetColor(230, 230, 40);
+    gl.DrawPolyline(outline, 4, 1.0, true);
+    gl.SetColor(255, 255, 255);
+    gl.DrawText(Point3d(x + 20, y + 20, 0), L"KL1 300x600", 40.0f, 0.0f, 0, static_cast<float>(reach / 300.0));
+    gl.DrawLine2d(Point2d(x + 150, y + 30), Point2d(x + 300 + reach, y + 30));
+}
+
+// A list of a blue line, called: the colour it leaves is OpenGL's own.
+void CalledList(GLContext& gl) {
+    const int list = gl.NewListName();
+    ASSERT_NE(list, 0);
+    gl.BeginList(list, GL_COMPILE);
+    gl.SetColor(0, 0, 255);
+    gl.DrawLine2d(Point2d(-1000, -100), Point2d(1000, -50));
+    gl.EndList();
+    gl.CallList(list);
+    gl.DeleteList(list);
+}
+
+struct Scene {
+    const char* name;
+    std::function<void(GLContext&)> draw;
+};
+
+const std::vector<Scene>& Scenes() {
+    static const std::vector<Scene> scenes = {
+        {"members apart", [](GLContext& gl) {
+             for (int i = 0; i < 12; ++i) Member(gl, -1100 + (i % 4) * 560, -800 + (i / 4) * 500, 0);
+         }},
+        // Each label and leader reaches over the next member's fill: the fill is drawn over it.
+        {"labels over the next fill", [](GLContext& gl) {
+             for (int i = 0; i < 12; ++i) Member(gl, -1100 + (i % 4) * 360, -800 + (i / 4) * 500, 200);
+         }},
+        // Wide lines a pixel or two off the boxes of the fills drawn after them: their pixels
+        // reach into the fills'.
+        {"wide lines beside the next fill", [](GLContext& gl) {
+             gl.SetLineWidth(3.0f);
+             for (int i = 0; i < 8; ++i) {
+                 const double x = -1000 + i * 250, top = 200;
+                 const Point2d square[4] = {{x, -200}, {x + 200, -200}, {x + 200, top}, {x, top}};
+                 gl.SetColor(255, 255, 255);
+                 gl.DrawLine2d(Point2d(x - 20, top + 5 + 2 * i), Point2d(x + 220, top + 5 + 2 * i));
+                 gl.DrawLine2d(Point2d(x + 205 + 2 * i, -250), Point2d(x + 205 + 2 * i, 250));
+                 gl.SetColor(200, 40, 40);
+                 gl.FillPolygon2d(square, 4, 0, 0.5);
+             }
+             gl.SetLineWidth(1.0f);
+         }},
+        // Fills over fills of other colours, and lines under and over them.
+        {"fills over fills", [](GLContext& gl) {
+             for (int i = 0; i < 6; ++i) {
+                 const double x = -600 + i * 120;
+                 const Point2d square[4] = {{x, -300}, {x + 400, -300}, {x + 400, 300}, {x, 300}};
+                 gl.SetColor(static_cast<std::uint8_t>(40 * i), 200, static_cast<std::uint8_t>(250 - 40 * i));
+                 gl.DrawLine2d(Point2d(x + 50, -600), Point2d(x + 50, 600));
+                 gl.FillPolygon2d(square, 4, 0, 0.3 + 0.1 * i);
+             }
+         }},
+        // What ends a batch: dashes, a wider line, a pushed frame, a list called (which leaves
+        // the colour unknown), an overlay, and arcs, 3D lines and open strips besides.
+        {"changes of state", [](GLContext& gl) {
+             gl.SetColor(255, 0, 0);
+             gl.DrawLine2d(Point2d(-1000, -700), Point2d(1000, 700));
+             gl.SetStipple(true);
+             gl.DrawLine2d(Point2d(-1000, -600), Point2d(1000, 800));
+             gl.DrawText(Point3d(-900, 300, 0), L"DASHED", 90.0f, 0.3f, 0, 1.0f);
+             gl.SetStipple(false);
+             gl.SetLineWidth(3.0f);
+             gl.DrawLine2d(Point2d(-1000, 600), Point2d(1000, -600));
+             gl.SetLineWidth(1.0f);
+             gl.PushMatrix();
+             gl.Translate(100, -200, 0);
+             gl.SetColor(0, 255, 0);
+             gl.DrawLine2d(Point2d(-500, 0), Point2d(500, 0));
+             const Point2d inner[3] = {{-300, -100}, {300, -100}, {0, 200}};
+             gl.FillPolygon2d(inner, 3, 0, 0.5);
+             gl.PopMatrix();
+             gl.DrawLine3d(Point3d(-800, -100, 300), Point3d(800, 100, -300));
+             const PolyVertex arc[3] = {PolyVertex(-700, 500), PolyVertex(Point2d(0, 500), 0.8f), PolyVertex(700, 500)};
+             gl.DrawBulgePolyline(arc, 3, 0.0, false);
+             const Point2d open[4] = {{-900, -300}, {-500, -100}, {-100, -300}, {300, -100}};
+             gl.DrawPolyline(open, 4, 1.0, false);
+             CalledList(gl);
+             gl.DrawLine2d(Point2d(-1000, 0), Point2d(1000, 50));
+             gl.SetColor(255, 128, 0);
+             gl.BeginOverlay();
+             gl.DrawLine2d(Point2d(10, 10), Point2d(200, 30));
+             gl.EndOverlay();
+             gl.DrawText(Point3d(-200, -500, 0), L"AFTER", 120.0f, -0.5f, 0, 0.8f);
+         }},
+    };
+    return scenes;
+}
+
+class PrimitiveBatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GLX();
+        LoadHostFonts();
+        view_ = std::make_unique<GlView>(30, 30, kW, kH);
+        ASSERT_TRUE(view_->gl);
+    }
+
+    // The picture of the scene, with the batch or call by call; `held` gets what was held
+    // just before the frame ended.
+    std::vector<std::uint32_t> Picture(const Scene& scene, bool batch, std::size_t* held = nullptr) {
+        sys::ViewTransform view = PlanView(0, 0, 10);
+        view_->gl->batchPrimitives = batch;
+        view_->Frame(view, [&](GLContext& gl) {
+            gl.SetColor(255, 255, 255);
+            scene.draw(gl);
+            if (held) *held = gl.HeldSegments() + gl.HeldTriangles();
+        });
+        view_->gl->batchPrimitives = true;
+        return view_->Shown();
+    }
+
+    std::unique_ptr<GlView> view_;
+};
+
+TEST_F(PrimitiveBatch, DrawsWhatTheCallsDrewOneByOne) {
+    for (const Scene& scene : Scenes()) {
+        const std::vector<std::uint32_t> byCalls = Picture(scene, false);
+        const std::vector<std::uint32_t> batched = Picture(scene, true);
+        ASSERT_EQ(batched.size(), byCalls.size());
+        long differing = 0;
+        for (std::size_t i = 0; i < batched.size(); ++i) differing += batched[i] != byCalls[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0) << scene.name;
+        // Something was drawn at all.
+        EXPECT_GT(Count(byCalls, [](std::uint32_t p) { return p != kBlack; }), 500) << scene.name;
+    }
+}
+
+// The members' fills and lines are held until the frame ends; dashed text, and lines in the
+// colour a list left, are not held.
+TEST_F(PrimitiveBatch, HoldsTheFloorsFillsAndLines) {
+    std::size_t held = 0;
+    Picture(Scenes()[0], true, &held);
+    // 12 members: 2 triangles each, 4 outline segments, a leader, and the label's strokes.
+    EXPECT_GT(held, 12u * 7u);
+    Picture(Scenes()[1], true, &held);
+    EXPECT_GT(held, 0u);
+    const Scene unheld{"dashed text, a list's colour", [](GLContext& gl) {
+                           gl.SetStipple(true);
+                           gl.DrawText(Point3d(-900, 300, 0), L"DASHED", 90.0f, 0.0f, 0, 1.0f);
+                           gl.SetStipple(false);
+                           CalledList(gl);
+                           gl.DrawLine2d(Point2d(-1000, 0), Point2d(1000, 50));
+                       }};
+    Picture(unheld, true, &held);
+    EXPECT_EQ(held, 0u);
+}
+
+} // namespace

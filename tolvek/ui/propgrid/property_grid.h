@@ -210,6 +210,7 @@ private:
     int rowHeight_ = 0;     // r
     int textHeight_ = 0;    // t
     bool textChanged_ = false;
+    bool committing_ = false; // a SetValue of CommitEdit is running
     TextBox textBox_;
     Button button_;
     ListBox listBox_;

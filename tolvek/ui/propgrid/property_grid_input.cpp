@@ -155,12 +155,18 @@ void PropertyGrid::SelectRow(int index, const RECT& valueRect) {
 }
 
 void PropertyGrid::CommitEdit() {
-    if (!textChanged_ || selected_ == nullptr) return;
+    // A property that refuses the text in a message box takes the focus from the grid while
+    // it is being handed the text: that focus loss must not hand it the same text again (a
+    // second box over the first, one for each box).
+    if (!textChanged_ || selected_ == nullptr || committing_) return;
     wchar_t text[kTextCapacity] = {};
     textBox_.GetText(text, kTextCapacity);
     text[kTextCapacity - 1] = L'\0';
     const Row* row = selected_;
-    if (row->property->SetValue(text) && selected_ == row) ValueAccepted();
+    committing_ = true;
+    const bool taken = row->property->SetValue(text);
+    committing_ = false;
+    if (taken && selected_ == row) ValueAccepted();
 }
 
 void PropertyGrid::ValueAccepted() {

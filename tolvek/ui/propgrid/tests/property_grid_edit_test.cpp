@@ -123,6 +123,25 @@ TEST_F(PropertyGridEditTest, AnEditAppliesAtEveryFocusLossUntilAnotherRowIsSelec
     EXPECT_EQ(r_.Take(), (Log{"selected Name"}));
 }
 
+// A property that refuses in a message box takes the focus from the grid while it is handed
+// the text: that is no second hand-over of the same text (no box over the box); a later focus
+// loss still hands it again.
+TEST_F(PropertyGridEditTest, AFocusLostWhileThePropertyIsHandedTheTextHandsItNothing) {
+    span_.refuse = true;
+    ShowGrid({&general_});
+    ClickValue(2);
+    Type(L"99999");
+    span_.focusWhileSetting = host_.Hwnd();
+    Click(grid_.Hwnd(), 30, 280);
+    Pump();
+    EXPECT_EQ(span_.applied, (Texts{L"99999"}));
+    span_.focusWhileSetting = nullptr;
+    SetFocus(grid_.EditBox().Hwnd());
+    SetFocus(host_.Hwnd());
+    Pump();
+    EXPECT_EQ(span_.applied, (Texts{L"99999", L"99999"}));
+}
+
 TEST_F(PropertyGridEditTest, ClickingAnotherRowCommitsToTheRowThatWasEdited) {
     ShowGrid({&general_});
     ClickValue(1);

@@ -30,6 +30,8 @@ public:
     int GetValue(wchar_t* buffer) override { return PutText(buffer, value.c_str()); }
     bool SetValue(const wchar_t* text) override {
         applied.emplace_back(text);
+        // What a refusal's message box does to the focus while it is up.
+        if (focusWhileSetting != nullptr) SetFocus(focusWhileSetting);
         if (refuse || value == text) return false;
         value = text;
         return true;
@@ -61,6 +63,7 @@ public:
     std::wstring display; // empty: the value is shown
     int flags;
     bool refuse = false; // SetValue refuses every text
+    HWND focusWhileSetting = nullptr; // SetValue moves the focus there first
     bool collapsed = false;
     COLORREF swatch = 0; // 0: PaintValue draws nothing
     std::vector<std::wstring> choices;

@@ -358,6 +358,42 @@ TEST_F(StirrupZones, TheZonesAreMeasuredFromTheColumnBottomWithTheMembersWhereTh
     }
 }
 
+TEST_F(StirrupZones, AMemberCloseBelowTheColumnTopIsItsTopMemberAndOneLowerIsNot) {
+    const struct {
+        std::int32_t bottom, top;
+        std::int32_t depth;
+        std::vector<ColumnZone> zones;
+    } cases[] = {
+        // Its top 500 below the column top 9000: the top member, 9000 - 8000 = 1000 deep; Hn
+        // 6000 - 1000 = 5000, ends max(5000/6 = 833, 600, 500) = 833.
+        {8000, 8500, 1000, {{0, 833}, {4167, 5000}, {1400, 1800}, {5000, 6000}}},
+        // 501 below: a member framing in; no joint, Hn 6000, ends max(1000, 600, 500) = 1000.
+        {7999, 8499, 0, {{0, 1000}, {5000, 6000}, {1400, 1800}, {4999, 5499}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        members[0]->spans[0].bottomAt = c.bottom;
+        members[0]->spans[0].top = c.top;
+        members[0]->spans[0].depth = c.top - c.bottom;
+        std::vector<ColumnZone> zones;
+        ComputeStirrupZones(column, zones);
+        EXPECT_EQ(column.section.topDeduction, c.depth);
+        EXPECT_EQ(zones, c.zones);
+    }
+}
+
+TEST_F(StirrupZones, TheStirrupsOfARaisedColumnStartAtItsBottom) {
+    column.section.bottomOffset = 300;
+    editor.Pick({kColumn});
+    RunColumnBarsThrough();
+    const std::vector<std::int32_t> heights = MainHeights();
+    ASSERT_FALSE(heights.empty());
+    // The first stirrup 50 over the column bottom at 300; the lower end zone 300..1150 (850
+    // long, see above) at 100: 350, 450, ..., 1150, nine stirrups.
+    EXPECT_EQ(heights.front(), 350);
+    EXPECT_EQ(CountBetween(heights, 300, 1160), 9);
+}
+
 // The diameter-change window's queries and joint change over the same two columns.
 using DiameterChange = ColumnContinuity;
 

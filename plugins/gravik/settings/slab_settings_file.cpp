@@ -40,11 +40,13 @@ SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path) {
     sys::XmlNode root;
     // Settings take the copied road of damaged files (damaged_file.h): a file that does not
     // parse, or holds another file's tree, goes aside as "板设置.xml.damaged" at once, told
-    // with the reason, and no value changes.
+    // with the reason, and none of its values is taken. The strengthening-bar history still
+    // gets the two notations an empty tree gives it, so that its list is not left bare.
     switch (sys::ReadProjectSettingsFile(file, root, kSlabSettingsFileRoot)) {
     case sys::SettingsFileRead::kMissing:
         return SlabSettingsLoad::kMissing;
     case sys::SettingsFileRead::kDamaged:
+        ReadPageData(ModuleSlabRebarPageData(), sys::XmlNode());
         return SlabSettingsLoad::kDamaged;
     case sys::SettingsFileRead::kUnreadable:
         return SlabSettingsLoad::kUnreadable;

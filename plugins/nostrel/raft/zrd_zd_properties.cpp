@@ -14,6 +14,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace nostrel {
 
@@ -67,24 +68,24 @@ std::wstring ZrdZD::FormatSize() const {
 
 bool ZrdZD::ParseSize(const wchar_t* text) {
     if (text == nullptr) return false;
+    // Every number of the text, whatever stands between them: "3000 2000 800" and "3000x2000x800"
+    // are one size. A decimal part is dropped: sizes are whole millimetres.
     long values[3] = {};
-    const wchar_t* at = text;
-    for (int i = 0; i < 3; ++i) {
-        while (*at == L' ') ++at;
-        if (i > 0) {
-            if (*at != L'x' && *at != L'X' && *at != L'*' && *at != L'×') return false;
+    int count = 0;
+    for (const wchar_t* at = text; *at != 0 && count < 3;) {
+        if (*at < L'0' || *at > L'9') {
             ++at;
-            while (*at == L' ') ++at;
+            continue;
         }
-        if (*at < L'0' || *at > L'9') return false; // no number, or a sign
-        wchar_t* end = nullptr;
-        const double v = std::wcstod(at, &end);
-        if (end == at || !std::isfinite(v) || v < 1) return false;
-        values[i] = static_cast<long>(std::min(v, 1e9));
-        at = end;
+        long v = 0;
+        for (; *at >= L'0' && *at <= L'9'; ++at) v = std::min<long>(v * 10 + (*at - L'0'), kSizeMax + 1);
+        if (*at == L'.') {
+            ++at;
+            while (*at >= L'0' && *at <= L'9') ++at;
+        }
+        values[count++] = v;
     }
-    while (*at == L' ') ++at;
-    if (*at != 0) return false;
+    if (count < 3) return false;
     length = static_cast<std::uint16_t>(std::clamp<long>(values[0], kSizeMin, kSizeMax));
     width = static_cast<std::uint16_t>(std::clamp<long>(values[1], kSizeMin, kSizeMax));
     depth = static_cast<std::uint16_t>(std::clamp<long>(values[2], kSizeMin, kSizeMax));
@@ -174,7 +175,14 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         *lengthText = v.empty() ? L"0" : v;
         if (v.empty()) Answer(value, *lengthText);
     } else if (n == L"尺寸") {
-        if (!ParseSize(v.c_str())) return false;
+        if (!ParseSize(v.c_str())) {
+            // By the rule for typed numbers a size that is not three numbers is refused aloud.
+            const std::wstring message = std::wstring(L"尺寸 “") + v + L"” 不是三个数，请输入三个 " +
+                                         std::to_wstring(kSizeMin) + L"～" + std::to_wstring(kSizeMax) +
+                                         L" 之间的数";
+            sys::ShowHostPrompt(message.c_str());
+            return false;
+        }
         Answer(value, FormatSize());
         InvalidateModel(true);
     } else if (n == L"砼强度") {

@@ -90,6 +90,13 @@ void LowerColumnTopToRoof(const CZhuGouJian& column, std::int32_t storeyHeight, 
     }
 }
 
+void SetDenseZoneLengths(CZhuGouJian& column, std::int32_t clearHeight) {
+    const std::int32_t Hc = Whole(MaxOutlineEdge(column));
+    const ColumnFloorSettings& floorSettings = GetFloorSettings(column.BlockId());
+    column.section.bottomDenseLength = EvalBottomDenseZone(floorSettings, clearHeight, Hc);
+    column.section.topDenseLength = EvalTopDenseZone(floorSettings, clearHeight, Hc);
+}
+
 bool ComputeColumnCalcContext(CZhuGouJian& column, std::vector<ColumnZone>& zones, std::int32_t& length) {
     ZhuSection& section = column.section;
     const std::uint64_t F = column.BlockId();
@@ -181,11 +188,7 @@ bool ComputeColumnCalcContext(CZhuGouJian& column, std::vector<ColumnZone>& zone
     section.topDeduction = D;
 
     // 13. The densified lengths.
-    const std::int32_t Hc = Whole(MaxOutlineEdge(column));
-    const ColumnFloorSettings& floorSettings = GetFloorSettings(F);
-    const std::int32_t Hn = Clamp(std::int64_t{H} - D);
-    section.bottomDenseLength = EvalBottomDenseZone(floorSettings, Hn, Hc);
-    section.topDenseLength = EvalTopDenseZone(floorSettings, Hn, Hc);
+    SetDenseZoneLengths(column, Clamp(std::int64_t{H} - D));
     const std::int32_t Ld = section.bottomDenseLength, Lu = section.topDenseLength;
 
     // 14. The zones, floor-relative.

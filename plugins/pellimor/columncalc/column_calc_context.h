@@ -32,6 +32,10 @@ struct ColumnCalcContext {
 // when the column below carries its stirrups on through this floor.
 bool ComputeColumnCalcContext(CZhuGouJian& column, std::vector<ColumnZone>& zones, std::int32_t& length);
 
+// The column's lower and upper densified lengths for its clear height, by its floor's settings
+// and the longest edge of its section.
+void SetDenseZoneLengths(CZhuGouJian& column, std::int32_t clearHeight);
+
 // Lowers height to the lowest roof level over a vertex of the column's plan outline.
 void LowerColumnTopToRoof(const CZhuGouJian& column, std::int32_t storeyHeight, std::int32_t& height);
 

@@ -15,7 +15,10 @@ namespace pellimor {
 class CGuJin_GangJin;
 class CZhuGouJian;
 
-// zones: the calculation context's ([0] and [1] the end zones, then the joint zones); laps:
+// The stirrups lie on the bar line: the concrete outline less this cover.
+constexpr double kStirrupLineCover = 40;
+
+// zones: floor-relative, [0] and [1] the end zones, then the joint zones; laps:
 // the lap joints of the longitudinal bars; dowelCode: above 0 makes base-zone stirrups even
 // without a foundation; length: the context's length. The sets are appended to out. A detail
 // stirrup whose notation has a spacing but no valid bar stops everything with the message

@@ -25,8 +25,6 @@
 namespace pellimor {
 namespace {
 
-constexpr double kStirrupLineCover = 40;
-
 // Each new object goes into the database through the transaction, its id into the list and
 // the entity onto the floor; the local object is freed by the caller's list.
 template <typename T>

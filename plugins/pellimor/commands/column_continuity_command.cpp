@@ -11,6 +11,7 @@
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/column_pick.h"
 #include "plugins/pellimor/commands/column_stirrup_rebuild.h"
+#include "plugins/pellimor/commands/column_stirrup_zones.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 
@@ -49,7 +50,9 @@ void RunThrough(sys::Transaction& transaction, std::uint64_t id) {
     EraseColumnRebars(*writable, &transaction);
     std::vector<const CZhuJin_GangJin*> views;
     for (const auto& piece : pieces) views.push_back(piece.get());
-    RebuildColumnStirrups(*writable, transaction, views);
+    std::vector<ColumnZone> zones;
+    ComputeStirrupZones(*writable, zones);
+    RebuildColumnStirrups(*writable, transaction, zones, views);
     UpdateColumnConnections(*writable, pieces, &transaction);
     writable->SetLocked(true);
     RebuildColumnCap(*writable, &transaction);

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/commands/column_detail_comparison.h"
 #include "plugins/pellimor/commands/column_stirrup_rebuild.h"
+#include "plugins/pellimor/commands/column_stirrup_zones.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "tolvek/sys/db/database.h"
@@ -65,7 +66,9 @@ void RebuildStirrups(CZhuGouJian& stored, sys::Transaction& transaction) {
     }
     std::vector<const CZhuJin_GangJin*> views;
     for (const auto& piece : pieces) views.push_back(piece.get());
-    RebuildColumnStirrups(stored, transaction, views);
+    std::vector<ColumnZone> zones;
+    ComputeStirrupZones(stored, zones);
+    RebuildColumnStirrups(stored, transaction, zones, views);
 }
 
 } // namespace

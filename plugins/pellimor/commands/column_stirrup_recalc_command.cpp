@@ -10,6 +10,7 @@
 #include "plugins/pellimor/commands/column_run_pieces.h"
 #include "plugins/pellimor/commands/column_pick.h"
 #include "plugins/pellimor/commands/column_stirrup_rebuild.h"
+#include "plugins/pellimor/commands/column_stirrup_zones.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 
@@ -29,7 +30,9 @@ void Recalculate(sys::Transaction& transaction, std::uint64_t id) {
     EraseColumnStirrupSets(*writable, &transaction);
     std::vector<const CZhuJin_GangJin*> views;
     for (const auto& bar : runs) views.push_back(bar.get());
-    RebuildColumnStirrups(*writable, transaction, views);
+    std::vector<ColumnZone> zones;
+    ComputeStirrupZones(*writable, zones);
+    RebuildColumnStirrups(*writable, transaction, zones, views);
 }
 
 } // namespace

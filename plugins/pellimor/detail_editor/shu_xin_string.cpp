@@ -1,14 +1,12 @@
 #include "plugins/pellimor/detail_editor/shu_xin_string.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 
+#include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/common/floor_elevations.h"
-#include "tolvek/sys/entity/grade_diameter.h"
-#include "tolvek/ui/text/expression_evaluator.h"
 
 namespace pellimor {
 namespace {
@@ -35,32 +33,8 @@ std::wstring ThreeDecimals(double value) {
 } // namespace
 
 bool ShuXinString::Accepts(int kind, const std::wstring& text) {
-    const std::wstring trimmed = Trimmed(text);
-    switch (kind) {
-    case kGradeDiameter: {
-        sys::GradeDiameter bar;
-        return sys::GradeDiameter::ParsePrefix(trimmed.c_str(), &bar, nullptr) != nullptr && bar.IsValid();
-    }
-    case kElevation: {
-        if (trimmed == L"基础" || trimmed == L"顶") return true;
-        if (trimmed.empty()) return false;
-        wchar_t* end = nullptr;
-        const double number = std::wcstod(trimmed.c_str(), &end);
-        if (end == trimmed.c_str() || *end != L'\0' || !std::isfinite(number)) return false;
-        // A text that reads as 0 must be a written 0.
-        return number != 0 || trimmed[0] == L'0';
-    }
-    case kLengthExpression: {
-        if (trimmed.empty() || trimmed == L"0") return true;
-        sys::ExpressionVariables variables;
-        sys::SetExpressionVariable(variables, "d", 1);
-        sys::SetExpressionVariable(variables, "Lae", 1);
-        const double result = sys::EvaluateExpression(variables, trimmed.c_str(), &sys::ExpressionBuiltinFunction);
-        return result != 0 && result != DBL_MAX;
-    }
-    default:
-        return true;
-    }
+    // The detail windows take and refuse what the column's own property rows do.
+    return ValidateColumnPropertyText(kind, text.c_str());
 }
 
 int ShuXinString::GetName(wchar_t* buffer) {

@@ -73,7 +73,8 @@ bool CMenKan_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     if (column != 1 && column != 6) return false;
     const long typed = std::wcstol(text, nullptr, 10);
-    // No number, or a count below nothing, is no edit.
+    // A segment of negative length or a count below none is a plainly wrong stirrup: such a
+    // text, like one that is no number, is not taken.
     if (typed <= 0 || typed > 0x7FFFFFFF) return false;
     const auto n = static_cast<std::int32_t>(typed);
     if (column == 1) {

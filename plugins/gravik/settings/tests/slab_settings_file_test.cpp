@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -230,9 +231,9 @@ TEST_F(SlabSettingsFile, HistoriesReadUpToTheirLimitsOnceEach) {
     EXPECT_EQ(ModuleSlabRebarPageData().Strengthening, L"2C14");
 }
 
-// Settings take the copied road: a damaged file changes nothing, goes aside as
-// "板设置.xml.damaged" when it is read and is told once with the reason; the save then
-// writes the values in memory.
+// Settings take the copied road: a damaged file gives none of its values (the strengthening
+// history is seeded as for an empty tree), goes aside as "板设置.xml.damaged" when it is read
+// and is told once with the reason; the save then writes the values in memory.
 TEST_F(SlabSettingsFile, ADamagedFileChangesNothingAndGoesAside) {
     const std::string good = Gbk(L"<板设置><工程设置 字高=\"250\"/></板设置>");
     std::string random(good.size(), '\0');
@@ -263,7 +264,10 @@ TEST_F(SlabSettingsFile, ADamagedFileChangesNothingAndGoesAside) {
         std::ofstream(File(), std::ios::binary) << c.bytes;
         EXPECT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kDamaged);
         EXPECT_EQ(ModuleSlabProjectSettings().TextHeight, 200);
-        EXPECT_TRUE(ModuleSlabRebarPageData().StrengtheningHistory.empty()) << "no reader ran";
+        EXPECT_EQ(ModuleSlabRebarPageData().Strengthening, L"2C16") << "no value of the file is taken";
+        EXPECT_EQ(ModuleSlabRebarPageData().StrengtheningHistory,
+                  (std::vector<std::wstring>{L"2C16", L"200,C6@200,4C16"}))
+            << "seeded as an empty tree seeds it";
         ASSERT_EQ(host.app.messages.size(), 1u);
         EXPECT_EQ(host.app.messages[0], std::wstring(L"板设置.xml无法读取：") + c.reason +
                                             L"。\n其中的内容未载入；原文件已另存为“板设置.xml.damaged”。\n" +

@@ -121,6 +121,13 @@ TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
     EXPECT_TRUE(pier_.ModelOutdated());
     EXPECT_EQ(Set(pier_, L"尺寸", L"50x4000x70000"), L"100x4000x60000");
     EXPECT_EQ(Set(pier_, L"尺寸", L"800*600*300"), L"800x600x300");
+    // The first three numbers of the text, whatever stands between them, each limited.
+    for (const auto& [text, answer] :
+         {std::pair{L"3000 2000 800", L"3000x2000x800"}, std::pair{L"3000x2000x800x5", L"3000x2000x800"},
+          std::pair{L"长3000 宽2000 深800", L"3000x2000x800"}, std::pair{L"2000.7*1500*400", L"2000x1500x400"},
+          std::pair{L"-1000x1000x300", L"1000x1000x300"}, std::pair{L"1000x0x300", L"1000x100x300"},
+          std::pair{L"0x0x0", L"100x100x100"}, std::pair{L"99999999999x1x60001", L"60000x100x60000"}})
+        EXPECT_EQ(Set(pier_, L"尺寸", text), answer) << text;
 }
 
 TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWas) {
@@ -136,10 +143,13 @@ TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWa
         EXPECT_FALSE(pit_.ModelOutdated()) << name << " " << text;
     }
     const std::vector<std::uint8_t> pier = Record(pier_);
-    for (const wchar_t* text : {L"abc", L"-1000x1000x300", L"1000x0x300", L"1000x1000", L"1000x1000x300x5",
-                                L"1000xax300", L"0x0x0"}) {
+    // Fewer than three numbers: refused aloud, naming the row, the text and the range.
+    for (const wchar_t* text : {L"abc", L"1000x1000", L"1000xax300", L""}) {
+        project_.app.prompts.clear();
         EXPECT_EQ(Set(pier_, L"尺寸", text), L"refused") << text;
         EXPECT_EQ(Record(pier_), pier) << text;
+        EXPECT_EQ(project_.app.prompts,
+                  std::vector<std::wstring>{L"尺寸 “" + std::wstring(text) + L"” 不是三个数，请输入三个 100～60000 之间的数"});
     }
 }
 

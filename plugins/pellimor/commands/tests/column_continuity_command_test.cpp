@@ -14,8 +14,10 @@
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/commands/column_continuity_command.h"
 #include "plugins/pellimor/commands/column_stirrup_recalc_command.h"
+#include "plugins/pellimor/commands/column_stirrup_zones.h"
 #include "plugins/pellimor/commands/diameter_change_pairs.h"
 #include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
@@ -275,6 +277,121 @@ TEST_F(ColumnContinuity, RecalculatingSkipsALockedColumnAndACancelStillCommits) 
     RecalculateColumnStirrups();
     EXPECT_EQ(transaction.commits, 2) << "one empty transaction each";
     EXPECT_EQ(column.stirrupRebarIds, (std::vector<std::uint64_t>{kOldSet}));
+}
+
+TEST_F(ColumnContinuity, AColumnWhoseStirrupsTheColumnBelowCarriesUpStillGetsItsOwnAfterARunThrough) {
+    // The run through has erased the column's stirrups: making none would leave it bare.
+    below.upperFloorFlag = 1;
+    editor.Pick({kColumn});
+    RunColumnBarsThrough();
+    EXPECT_TRUE(oldSet.IsErased());
+    EXPECT_FALSE(MainSets().empty());
+}
+
+// The upper floor 6000 high with a 600 deep beam at the column top and one framing into it
+// half-way, a roof line over the column and a footing thickness an earlier calculation wrote.
+class StirrupZones : public ColumnContinuity {
+protected:
+    StirrupZones() {
+        upper.storeyHeight = 6000;
+        Beam(8400, 9000); // the column top is 3000 + 6000
+        Beam(4400, 4800);
+        testing::StubMember& roof = Add("ZrdRoof");
+        roof.outlines = {testing::Square(-1000, -1000, 3000)};
+        roof.elevations = sys::Point3d(0, 0, 5000);
+        column.topByRoofLine = 1;
+        column.section.footingThickness = 800;
+    }
+    testing::StubMember& Add(const char* name) {
+        members.push_back(std::make_unique<testing::StubMember>(name));
+        const std::uint64_t handle = 0x900 + members.size();
+        project.document.database.Store(handle, members.back().get());
+        upper.entities.push_back(handle);
+        return *members.back();
+    }
+    void Beam(std::int32_t bottom, std::int32_t top) {
+        testing::StubMember& beam = Add("ZrdFoucs");
+        beam.spans = {{sys::Bound2d({-2000, 100}, {2000, 300}), top - bottom, top,
+                       {sys::PolyVertex(-2000, 100), sys::PolyVertex(2000, 100), sys::PolyVertex(2000, 300),
+                        sys::PolyVertex(-2000, 300)},
+                       bottom}};
+    }
+    std::vector<std::unique_ptr<testing::StubMember>> members;
+};
+
+TEST_F(StirrupZones, ARunThroughTakesTheZonesOfTheColumnsFloorAndLeavesItsTopAndFooting) {
+    editor.Pick({kColumn});
+    RunColumnBarsThrough();
+    // H = 6000; the beam 8400..9000 reaches the column top 9000: top beam depth 9000 - 8400 = 600.
+    EXPECT_EQ(column.section.topDeduction, 600);
+    // 22G101 end zones of a frame column: max(Hn/6, hc, 500) with Hn = 6000 - 600 = 5400 and
+    // hc = 600: max(900, 600, 500) = 900 at both ends.
+    EXPECT_EQ(column.section.bottomDenseLength, 900);
+    EXPECT_EQ(column.section.topDenseLength, 900);
+    EXPECT_EQ(column.section.topMode, 0) << "the roof line is the calculation's to follow";
+    EXPECT_EQ(column.section.topOffset, 0);
+    EXPECT_EQ(column.section.footingThickness, 800);
+    EXPECT_FALSE(MainSets().empty());
+}
+
+TEST_F(StirrupZones, TheZonesAreMeasuredFromTheColumnBottomWithTheMembersWhereTheyStand) {
+    const struct {
+        std::int32_t bottomOffset;
+        std::vector<ColumnZone> zones;
+    } cases[] = {
+        // H 6000, depth 600, Hn 5400, ends max(900, 600, 500) = 900; the beam 4400..4800 over
+        // the column bottom at 3000; the joint Hn..H.
+        {0, {{0, 900}, {4500, 5400}, {1400, 1800}, {5400, 6000}}},
+        // H 6000 - 300 = 5700, depth 600, Hn 5100, ends max(850, 600, 500) = 850; the beam over
+        // the column bottom at 3300: 1100..1500, which lies 1400..1800 over the floor again.
+        {300, {{0, 850}, {4250, 5100}, {1100, 1500}, {5100, 5700}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bottomOffset);
+        column.section.bottomOffset = c.bottomOffset;
+        std::vector<ColumnZone> zones;
+        ComputeStirrupZones(column, zones);
+        EXPECT_EQ(zones, c.zones);
+        EXPECT_EQ(column.section.topDeduction, 600);
+        EXPECT_EQ(column.section.topMode, 0);
+        EXPECT_EQ(column.section.footingThickness, 800);
+    }
+}
+
+TEST_F(StirrupZones, AMemberCloseBelowTheColumnTopIsItsTopMemberAndOneLowerIsNot) {
+    const struct {
+        std::int32_t bottom, top;
+        std::int32_t depth;
+        std::vector<ColumnZone> zones;
+    } cases[] = {
+        // Its top 500 below the column top 9000: the top member, 9000 - 8000 = 1000 deep; Hn
+        // 6000 - 1000 = 5000, ends max(5000/6 = 833, 600, 500) = 833.
+        {8000, 8500, 1000, {{0, 833}, {4167, 5000}, {1400, 1800}, {5000, 6000}}},
+        // 501 below: a member framing in; no joint, Hn 6000, ends max(1000, 600, 500) = 1000.
+        {7999, 8499, 0, {{0, 1000}, {5000, 6000}, {1400, 1800}, {4999, 5499}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        members[0]->spans[0].bottomAt = c.bottom;
+        members[0]->spans[0].top = c.top;
+        members[0]->spans[0].depth = c.top - c.bottom;
+        std::vector<ColumnZone> zones;
+        ComputeStirrupZones(column, zones);
+        EXPECT_EQ(column.section.topDeduction, c.depth);
+        EXPECT_EQ(zones, c.zones);
+    }
+}
+
+TEST_F(StirrupZones, TheStirrupsOfARaisedColumnStartAtItsBottom) {
+    column.section.bottomOffset = 300;
+    editor.Pick({kColumn});
+    RunColumnBarsThrough();
+    const std::vector<std::int32_t> heights = MainHeights();
+    ASSERT_FALSE(heights.empty());
+    // The first stirrup 50 over the column bottom at 300; the lower end zone 300..1150 (850
+    // long, see above) at 100: 350, 450, ..., 1150, nine stirrups.
+    EXPECT_EQ(heights.front(), 350);
+    EXPECT_EQ(CountBetween(heights, 300, 1160), 9);
 }
 
 // The diameter-change window's queries and joint change over the same two columns.

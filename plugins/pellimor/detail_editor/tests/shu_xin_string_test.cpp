@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/detail_editor/shu_xin_string.h"
 
 namespace pellimor {
@@ -43,7 +44,7 @@ TEST(ShuXinStringRows, EachKindTakesOnlyItsTexts) {
         {ShuXinString::kElevation, L"0.000", true},
         {ShuXinString::kElevation, L"底", false},
         {ShuXinString::kElevation, L".0", false}, // reads as 0 but is no written 0
-        {ShuXinString::kElevation, L"4.2m", false},
+        {ShuXinString::kElevation, L"4.2m", true}, // a level read from its leading number
         {ShuXinString::kElevation, L"", false},
         {ShuXinString::kDialogValue, L"x", true},
         {ShuXinString::kColumnType, L"暗柱", true},
@@ -56,6 +57,41 @@ TEST(ShuXinStringRows, EachKindTakesOnlyItsTexts) {
     };
     for (const EntryCase& c : cases)
         EXPECT_EQ(ShuXinString::Accepts(c.kind, c.text), c.taken) << c.kind << " case of " << std::wstring(c.text).size() << " characters";
+}
+
+// A detail's row and the column's own property row take and refuse the same texts.
+TEST(ShuXinStringRows, TheDetailRowsTakeWhatTheColumnRowsTake) {
+    const EntryCase cases[] = {
+        {ShuXinString::kElevation, L"基础", true},
+        {ShuXinString::kElevation, L"顶", true},
+        {ShuXinString::kElevation, L"3.5m", true},
+        {ShuXinString::kElevation, L" 4.200 ", true},
+        {ShuXinString::kElevation, L"-0.050", true},
+        {ShuXinString::kElevation, L"0", true},
+        {ShuXinString::kElevation, L" 基础", false}, // the level words only as they stand
+        {ShuXinString::kElevation, L"底", false},
+        {ShuXinString::kElevation, L".0", false},
+        {ShuXinString::kElevation, L"nan", false},
+        {ShuXinString::kElevation, L"", false},
+        {ShuXinString::kGradeDiameter, L"2C16", true},
+        {ShuXinString::kGradeDiameter, L"C8@200", true},
+        {ShuXinString::kGradeDiameter, L"箍筋", false},
+        {ShuXinString::kLengthExpression, L"1.2*Lae", true},
+        {ShuXinString::kLengthExpression, L"", true},
+        {ShuXinString::kLengthExpression, L"Lae-d", false},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kind << " case of " << std::wstring(c.text).size() << " characters");
+        EXPECT_EQ(ValidateColumnPropertyText(c.kind, c.text), c.taken) << "the column row";
+        Told told;
+        ShuXinString row(c.kind == ShuXinString::kElevation ? L"起标高" : L"行", L"old",
+                         ui::MakeEventHandler(&told, &Told::OnChanged), c.kind, false);
+        EXPECT_EQ(row.SetValue(c.text), c.taken) << "the detail row";
+        EXPECT_EQ(told.count, c.taken ? 1 : 0);
+        if (!c.taken) {
+            EXPECT_EQ(row.Value(), L"old");
+        }
+    }
 }
 
 TEST(ShuXinStringRows, AnAcceptedTextIsStoredWithoutItsSpacesAndToldOnceARefusedOneChangesNothing) {

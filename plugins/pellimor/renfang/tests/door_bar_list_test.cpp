@@ -164,6 +164,8 @@ TEST(DoorBarList, TypedLengthsAndCountsOfAStirrup) {
     EXPECT_EQ(hoop.segmentLengths, (std::vector<std::int32_t>{300, 380}));
     EXPECT_FALSE(hoop.ApplyListEdit(kLengthColumn | 2, L"380")) << "no third segment";
     EXPECT_FALSE(hoop.ApplyListEdit(kLengthColumn, L"0"));
+    EXPECT_FALSE(hoop.ApplyListEdit(kLengthColumn | 1, L"-380")) << "no segment of a negative length";
+    EXPECT_EQ(hoop.segmentLengths, (std::vector<std::int32_t>{300, 380}));
     CMenKan_GuJin tie = Stirrup(2, {310});
     EXPECT_TRUE(tie.ApplyListEdit(kLengthColumn | 3, L"320"));
     EXPECT_EQ(tie.segmentLengths, (std::vector<std::int32_t>{320})) << "a tie's one length whatever the index";

@@ -11,7 +11,7 @@ import time
 
 import steps
 
-PROJECT = "存不下"
+PROJECT = "新工程"
 CAPTION = "保存文件"
 
 

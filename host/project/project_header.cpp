@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "host/shell/release_date.h"
-#include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -32,33 +31,27 @@ bool ParseDate(const char* bytes, std::size_t size, Date& out) {
 
 } // namespace
 
-ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate,
-                                      const wchar_t** reason) {
-    const auto invalid = [reason](const wchar_t* why) {
-        if (reason)
-            *reason = why;
-        return ProjectHeaderCheck::kInvalid;
-    };
+ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate) {
     if (size > kProjectHeaderReadLimit)
         size = kProjectHeaderReadLimit;
     if (!bytes)
-        return invalid(sys::kDamageCutShort);
+        return ProjectHeaderCheck::kInvalid;
     for (std::size_t i = 0; i < std::min<std::size_t>(size, 7); ++i) {
         if (bytes[i] != static_cast<std::uint8_t>(kMagic[i]))
-            return invalid(sys::kDamageWrongHeader);
+            return ProjectHeaderCheck::kInvalid;
     }
     if (size < 8)
-        return invalid(sys::kDamageCutShort);
+        return ProjectHeaderCheck::kInvalid;
     // The format digit is compared as the signed byte it was written as.
     if (static_cast<signed char>(bytes[7]) <= '1')
         return ProjectHeaderCheck::kRewrite;
     Date file;
     Date program;
     if (size < kHeaderSize)
-        return invalid(sys::kDamageCutShort);
+        return ProjectHeaderCheck::kInvalid;
     if (!ParseDate(reinterpret_cast<const char*>(bytes) + kDateOffset, size - kDateOffset, file) ||
         !ParseDate(releaseDate.c_str(), releaseDate.size(), program))
-        return invalid(sys::kDamageWrongHeader);
+        return ProjectHeaderCheck::kInvalid;
     const bool same = file.year == program.year && file.month == program.month && file.day == program.day;
     return same ? ProjectHeaderCheck::kCurrent : ProjectHeaderCheck::kRewrite;
 }

@@ -23,11 +23,8 @@ enum class ProjectHeaderCheck {
 // At most kProjectHeaderReadLimit bytes are looked at.
 inline constexpr std::size_t kProjectHeaderReadLimit = 100;
 
-// The acceptance rules over the header's bytes and the program's release date. For kInvalid
-// `reason` (when given) gets what was wrong (damaged_file.h): bytes that end inside the
-// header are cut short, others have the wrong header.
-ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate,
-                                      const wchar_t** reason = nullptr);
+// The acceptance rules over the header's bytes and the program's release date.
+ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate);
 // The 19 header bytes for a release date (cut or padded with NULs to 10 bytes).
 std::string ProjectHeaderBytes(const std::string& releaseDate);
 // Writes the header of this release to path (beside the old one, then renamed over it);

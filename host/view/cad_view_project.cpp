@@ -17,14 +17,14 @@
 // - Opening checks that the model file is there before the open project is let go, and a
 //   model that exists but cannot be read is not opened at all: the empty document that
 //   would take its place would be saved over the damaged file at the next save.
-// - Every message of the open names the file and what was wrong with it (an empty file is
-//   said to be empty, not missing).
+// - A model that is missing or cannot be read is named with its path (and why), as the
+//   header the user chose is there: the user must learn which file kept the project shut.
 // - A rebar list that could be read only in part is kept (its rows that were dropped may be
 //   recovered from it by hand): the saves leave it until the user lets edited rows replace
 //   it.
 // - Saving goes on past a file that cannot be written, so that the others are written
-//   still, and says once at the end which files were not written and why, the modules'
-//   own files with them (ProjectSaveReport).
+//   still, and says once at the end which of the host's files were not written and why
+//   (ProjectSaveReport); the model and the modules say their own as they meet them.
 // - The project being let go is not drawn again: its panes, layer and rebar view are reset
 //   before it goes, and each reset would draw the whole floor once more (FramesHeld).
 #include <algorithm>
@@ -64,7 +64,6 @@
 #include "tolvek/sys/rebarrows/rebar_list_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/sys/stream/unread_file.h"
 
 namespace {
 
@@ -219,25 +218,14 @@ bool CADView::OpenProject(const wchar_t* path) {
             ShowNetworkOpenFailure(window, headerPath);
             return false;
         }
-        // A header that is there but does not read is said with the system's reason.
-        const DWORD error = GetLastError();
-        if (sys::IsEmptyFile(path))
-            MessageBoxW(window, (L"文件无效！\n" + headerPath + L"\n文件为空。").c_str(), kOpenCaption,
-                        MB_ICONQUESTION | MB_OK);
-        else if (sys::WhyUnread(path) == sys::UnreadFile::kMissing)
-            MessageBoxW(window, (L"文件不存在！\n" + headerPath).c_str(), kOpenCaption, MB_ICONQUESTION | MB_OK);
-        else
-            MessageBoxW(window, (L"打开文件失败!\n" + headerPath + L"\n无法读取：" + sys::FileErrorText(error)).c_str(),
-                        kOpenCaption, MB_ICONWARNING | MB_OK);
+        MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
         return false;
     }
     const std::size_t size = std::min<std::size_t>(header->Size(), kProjectHeaderReadLimit);
-    const wchar_t* invalid = nullptr;
-    const ProjectHeaderCheck check = CheckProjectHeader(header->Data(), size, GetReleaseDate(), &invalid);
+    const ProjectHeaderCheck check = CheckProjectHeader(header->Data(), size, GetReleaseDate());
     header.reset();
     if (check == ProjectHeaderCheck::kInvalid) {
-        MessageBoxW(window, (L"文件无效！\n" + headerPath + L"\n" + invalid + L"。").c_str(), kOpenCaption,
-                    MB_ICONQUESTION | MB_OK);
+        MessageBoxW(window, L"文件无效！", kOpenCaption, MB_ICONQUESTION | MB_OK);
         return false;
     }
 
@@ -461,11 +449,9 @@ bool CADView::SaveProject() {
     bool modelWritten = true;
     bool modulesWritten = true;
     if (modified) {
-        // The plug-ins still save their own files when the model was not written.
-        sys::SaveFailure modelFailure;
-        modelWritten = document_->SaveModel(&modelFailure);
-        if (!modelWritten)
-            report.Failed(std::move(modelFailure));
+        // The model says itself when it was not written; the plug-ins still save their own
+        // files.
+        modelWritten = document_->SaveModel();
         modulesWritten = NotifyPluginsProjectSaved(&theAppF, folder.c_str());
     }
 

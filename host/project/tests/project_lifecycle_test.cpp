@@ -176,20 +176,23 @@ TEST_F(ProjectTest, EverySaveWritesTheModelAndMakesAMissingFloorsFolder) {
 
 struct BadOpen {
     const char* what;
-    const char* header; // null: no header file
+    const char* header;  // null: no header file
+    bool folder;         // a folder in the header's place: there, but no file to read
     const wchar_t* message;
-    const wchar_t* reason; // after the path; null: none
 };
 
+// Every header that gives no bytes is "not there" to the open, whatever the system said of
+// it; one that gives bytes but no header is "invalid". Neither text names more.
 TEST_F(ProjectTest, AMissingOrInvalidHeaderIsSaidAndTheOpenProjectStays) {
     sys::DocumentA& open = Create(kName);
     const BadOpen cases[] = {
-        {"missing", nullptr, L"文件不存在！", nullptr},
-        {"empty", "", L"文件无效！", L"文件为空。"},
-        {"seven bytes", "BUILD00", L"文件无效！", L"文件不完整。"},
-        {"cut in its date", "BUILD002-2025.1", L"文件无效！", L"文件不完整。"},
-        {"malformed date", "BUILD002-2025/12/01", L"文件无效！", L"文件头不对。"},
-        {"another file", "RARO05 not a header", L"文件无效！", L"文件头不对。"},
+        {"missing", nullptr, false, L"文件不存在！"},
+        {"empty", "", false, L"文件不存在！"},
+        {"unreadable", nullptr, true, L"文件不存在！"},
+        {"seven bytes", "BUILD00", false, L"文件无效！"},
+        {"cut in its date", "BUILD002-2025.1", false, L"文件无效！"},
+        {"malformed date", "BUILD002-2025/12/01", false, L"文件无效！"},
+        {"another file", "RARO05 not a header", false, L"文件无效！"},
     };
     for (const BadOpen& c : cases) {
         Boxes().clear();
@@ -199,13 +202,13 @@ TEST_F(ProjectTest, AMissingOrInvalidHeaderIsSaidAndTheOpenProjectStays) {
         const std::filesystem::path header = folder / PathOf(L"坏工程.zaz");
         if (c.header)
             WriteBytes(header, c.header);
+        if (c.folder)
+            std::filesystem::create_directories(header);
         EXPECT_FALSE(view_->OpenProject(Wide(header).c_str())) << c.what;
-        // The file, and what was wrong with it.
         ASSERT_EQ(Boxes().size(), 1u) << c.what;
-        EXPECT_EQ(Boxes()[0].text, std::wstring(c.message) + L"\n" + Wide(header) +
-                                       (c.reason ? L"\n" + std::wstring(c.reason) : std::wstring()))
-            << c.what;
+        EXPECT_EQ(Boxes()[0].text, c.message) << c.what;
         EXPECT_EQ(Boxes()[0].caption, L"打开工程") << c.what;
+        EXPECT_EQ(Boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONQUESTION)) << c.what;
         EXPECT_EQ(view_->Document(), &open) << c.what;
         if (c.header) {
             EXPECT_EQ(ReadBytes(header), c.header) << c.what;
@@ -302,6 +305,34 @@ TEST_F(ProjectTest, ARebarListReadOnlyInPartIsSaidAndNeverWrittenOver) {
     EXPECT_TRUE(view_->SaveProject());
     EXPECT_EQ(ReadBytes(list), damaged);
     EXPECT_TRUE(Boxes().empty()) << "told once, and nothing edited to ask about";
+}
+
+// A box that the save meets on its way is shown as it comes, over the save, not after it:
+// here the kept list's edited rows, let replace it, whose damaged bytes cannot be kept aside.
+TEST_F(ProjectTest, ABoxOfTheSaveIsShownWhenItComes) {
+    sys::DocumentA& created = Create(kName);
+    AddBuildingWithThreeFloors(*created.GetInDatabase());
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+    const std::string damaged = std::string("RebarRows") + std::string("\0\2\0\0\0\7\0", 7);
+    const std::filesystem::path list = Folder(kName) / PathOf(L"楼层") / PathOf(L"料表.lb");
+    WriteBytes(list, damaged);
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    sys::InDatabase& db = *view_->Document()->GetInDatabase();
+    ASSERT_EQ(db.BuildingCount(), 2);
+    db.RebarRows().AddRebarRow(db.GetBuilding(1)->FloorIdAt(0), L"*", sys::GradeDiameter::FromText(L"C20"), 3,
+                               nullptr);
+    // Nothing can be written where the damaged bytes would go aside.
+    std::filesystem::create_directories(Folder(kName) / PathOf(L"楼层") / PathOf(L"料表.lb.damaged"));
+    Boxes().clear();
+    Answers() = {IDYES};
+    view_->SaveProject();
+    ASSERT_EQ(Boxes().size(), 2u) << (Boxes().empty() ? std::wstring() : Boxes().back().text);
+    EXPECT_EQ(Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+    EXPECT_EQ(Boxes()[1].text.rfind(L"料表.lb无法另存为“料表.lb.damaged”，该文件未改写。", 0), 0u) << Boxes()[1].text;
+    EXPECT_EQ(Boxes()[1].caption, L"Quarnel3D");
+    EXPECT_EQ(Boxes()[1].type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(ReadBytes(list), damaged);
 }
 
 TEST_F(ProjectTest, AStoreThatCannotBeReachedMakesNoProject) {

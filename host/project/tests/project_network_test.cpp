@@ -90,13 +90,13 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     store_.SetUploadAnswer("no");
     Boxes().clear();
     EXPECT_FALSE(view_->SaveProject());
-    // One box: every file the store refused, under the store's word for it, the model with
-    // the host's own files.
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text.rfind(L"保存文件失败!\n服务器拒绝了请求\n", 0), 0u) << Boxes()[0].text;
-    EXPECT_NE(Boxes()[0].text.find(L"\n" + folder + L"\\楼层\\远程.raro\n"), std::wstring::npos) << Boxes()[0].text;
-    EXPECT_NE(Boxes()[0].text.find(L"\n" + folder + L"\\图纸\\Sheet.xml"), std::wstring::npos) << Boxes()[0].text;
-    EXPECT_EQ(Boxes()[0].text.find(L"校验不成功"), std::wstring::npos) << Boxes()[0].text;
+    // The model's box as the model meets the refusal, then the host's files in one box; each
+    // under the store's word for it.
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, sys::SaveFailedText({folder + L"\\楼层\\远程.raro", L"服务器拒绝了请求"}));
+    EXPECT_EQ(Boxes()[1].text.rfind(L"保存文件失败!\n服务器拒绝了请求\n", 0), 0u) << Boxes()[1].text;
+    EXPECT_NE(Boxes()[1].text.find(L"\n" + folder + L"\\图纸\\Sheet.xml"), std::wstring::npos) << Boxes()[1].text;
+    EXPECT_EQ(Boxes()[1].text.find(L"远程.raro"), std::wstring::npos) << Boxes()[1].text;
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
 }
 

@@ -13,7 +13,9 @@ a line here.
              in the file unwritten or in its "<name>.damaged" copy, the user was told once with
              the file's name and what was wrong, and the other files were saved. An empty file
              counts as missing (a save may write it, and nobody is told), but for the header
-             and the model, which the project does not open without: they are told "empty".
+             and the model, which the project does not open without: they are told all the
+             same. The header is told in the open's own words, which name no file: "文件不存在！"
+             when it gives no bytes, "文件无效！" when its bytes are no header.
   edit       the read faults at the first read, with the content of each file that a user of
              the formwork edition edits edited before the save (the host's, the shaped-node
              library's, the raft model's, the settings pages' and the raft panel's): a kept
@@ -22,9 +24,10 @@ a line here.
              "<name>.damaged" first and the file holding what the program holds
              ("edit-yes").
   disk-full  every write into the project folder fails with ENOSPC during an open, the edits
-             of the edit test and a save: one message says the disk is full and names the
-             files that were not written, no file is cut, replaced or deleted, and no
-             temporary is left.
+             of the edit test and a save: the model's save says its one text once, one message
+             says the disk is full and names the host's files that were not written, the
+             modules name theirs, no message comes twice, no file is cut, replaced or deleted,
+             and no temporary is left.
 
 A file the open and save do not read is not told of; its bytes must still stay. In every
 test a file whose content was not edited is never asked about.
@@ -44,6 +47,10 @@ import sys
 NAME = "faults"
 READ_REASON = "系统无法从指定的设备上读取"
 DISK_FULL_REASON = "磁盘空间不足"
+# The open's words for a header that gives no bytes, or bytes that are no header.
+HEADER_TEXTS = ["文件不存在！", "文件无效！"]
+# The model's save that failed, whatever step of it did; it names no file.
+MODEL_SAVE_FAILED = "保存文件失败!\n校验不成功!"
 # What the readers say was wrong with a file that reads but is damaged.
 DAMAGE_REASONS = ["文件不完整", "文件头不对", "需要新版程序打开", "记录数超出文件长度", "其中有无法识别的记录",
                   "文件末尾有多余的数据", "XML格式不对", "文件格式不对", "文件为空"]
@@ -199,6 +206,11 @@ def shim_env(args, extra):
     return env
 
 
+def said_by_model(rel):
+    """The model file and its partitions: a save writes them together, or neither."""
+    return os.path.dirname(rel) == "楼层" and (rel.endswith(".raro") or os.path.basename(rel) == "Partition.data")
+
+
 def unopened_by(rel):
     """A project whose header or model does not read does not open: nothing is saved."""
     return rel.endswith(".zaz") or rel.endswith(".raro")
@@ -243,7 +255,8 @@ def one_case(args, origin, original, baselines, rel, mode, index):
     read = os.path.getsize(counter) if os.path.exists(counter) else 0
     after = files_of(project)
     problems = []
-    told = [b for b in boxes if not b.question and base in b.text]
+    header = rel.endswith(".zaz")
+    told = [b for b in boxes if not b.question and (b.text in HEADER_TEXTS if header else base in b.text)]
     asked = [b for b in boxes if b.question and base in b.text]
     copy = after.get(rel + DAMAGED_SUFFIX)
     # An empty file holds nothing to lose: it counts as missing, and nobody is told of it;
@@ -268,7 +281,7 @@ def one_case(args, origin, original, baselines, rel, mode, index):
         reasons = [READ_REASON] if args.test != "damage" else DAMAGE_REASONS
         if len(told) != 1:
             problems.append("told %d times" % len(told))
-        elif not any(r in told[0].text for r in reasons):
+        elif not header and not any(r in told[0].text for r in reasons):
             problems.append("told without the reason: %r" % told[0].text)
     elif told and not missing:
         problems.append("told of though never read")
@@ -325,13 +338,20 @@ def disk_full_case(args, origin, original, written):
     # The raft panel writes its settings when it goes with the main window: that write, after
     # the save, tells of itself. The edits' own answers (计算模型's) are not the save's.
     told = [b for b in boxes if not b.question and b.phase in ("open", "save")]
-    if len(told) != 1:
-        problems.append("the save told %d times" % len(told))
-    elif DISK_FULL_REASON not in told[0].text:
-        problems.append("the save's message does not say the disk is full")
-    # Every file that a save writes is named, in the save's message or in the close's.
+    texts = [b.text for b in told]
+    if texts.count(MODEL_SAVE_FAILED) != 1:
+        problems.append("the model's save told %d times" % texts.count(MODEL_SAVE_FAILED))
+    if not any(DISK_FULL_REASON in text for text in texts):
+        problems.append("no message of the save says the disk is full")
+    for text in sorted(set(texts)):
+        if texts.count(text) > 1:
+            problems.append("told %d times: %r" % (texts.count(text), text))
+    # Every file that a save writes is named, in the save's messages or in the close's; the
+    # model's pair is said by the model's one text.
     named = "\n".join(b.text for b in boxes if not b.question)
     for rel in sorted(written):
+        if said_by_model(rel):
+            continue
         if os.path.basename(rel) not in named:
             problems.append("no message names %s" % rel)
     for rel, data in original.items():

@@ -1,14 +1,12 @@
 """The command-line road: the program started with a project path that does not open stays
-with its main window and tells, in one box, which file and why; the user answers and goes on.
+with its main window and tells so in one box; the user answers and goes on.
 
 Three starts, each with one argument (relative to the program's folder, as a link or a file
-manager passes one): a header that is not there ("文件不存在！"), a file that is no project
-header ("文件无效！" and what is wrong with it), and a project's folder in place of its header
-("打开文件失败!" with the system's reason). Each time the open's box ("打开工程") comes over the
-main window naming the path; once it is answered no second box follows, and the main window
-is there with no project. After the first start the user makes a new project; the others are
-closed.
-"""
+manager passes one): a header that is not there and a project's folder in place of its header
+(neither gives the open a byte: "文件不存在！"), and a file that is no project header
+("文件无效！"). Each time the open's box ("打开工程") comes over the main window; once it is
+answered no second box follows, and the main window is there with no project. After the
+first start the user makes a new project; the others are closed."""
 
 import os
 import time
@@ -40,9 +38,9 @@ def answer_box(u, title, window, region, answer="确定"):
     u.wait_for("the box %d gone" % window, lambda _: window not in u.windows(title))
 
 
-def told_why_and_where(u, argument, why):
-    """The open's one box with its reason and the path, answered; no other box follows."""
-    window, region = message_box(u, TITLE, why + [argument])
+def told_why(u, why):
+    """The open's one box with its text, answered; no other box follows."""
+    window, region = message_box(u, TITLE, why)
     u.shot(keep_as="why-" + why[0])
     answer_box(u, TITLE, window, region)
     # A second box would come at once, before the main window takes the input again.
@@ -65,7 +63,7 @@ def start_with(road, argument, why, name):
     u, program = road.user, road.program
     program.start(argument)
     road.step(name + "-main-window", main_window_while_running, u, program)
-    road.step(name + "-told", told_why_and_where, u, argument, why)
+    road.step(name + "-told", told_why, u, why)
     steps.expect(program.running(), "the program ended after the boxes of %r" % argument)
     return road.step(name + "-main-window-stays", steps.wait_main_window, u)
 
@@ -85,10 +83,10 @@ def run(road):
     window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
     steps.quit_without_saving(road, window, "quit-missing")
 
-    window = start_with(road, "说明.txt", ["文件无效", "文件头不对"], "no-header")
+    window = start_with(road, "说明.txt", ["文件无效"], "no-header")
     status = road.step("quit-no-header", steps.close_program, u, program, window, road.window_manager)
     steps.expect(status == 0, "the program ended with status %d" % status)
 
-    window = start_with(road, "旧工程", ["打开文件失败", "无法读取"], "folder")
+    window = start_with(road, "旧工程", ["文件不存在"], "folder")
     status = road.step("quit-folder", steps.close_program, u, program, window, road.window_manager)
     steps.expect(status == 0, "the program ended with status %d" % status)

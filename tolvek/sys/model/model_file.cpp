@@ -200,58 +200,43 @@ bool ModelFile::BuildImage(FileStream& out) const {
     }
 }
 
-int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary, DWORD& error) const {
-    if (!image.SaveFile(temporary.c_str())) {
-        error = GetLastError();
-        return 2;
-    }
+int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary) const {
+    if (!image.SaveFile(temporary.c_str())) return 2;
     if (image.MatchesFile(temporary.c_str())) return 0;
     DeleteFileW(temporary.c_str());
     return 1;
 }
 
-bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
-                          SaveFailure& failure) const {
+bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path) const {
     const SaveFiles files{path, partitionsPath};
-    // What the system said when a step failed, taken before the clearing up that follows.
-    const auto failed = [&failure](const std::wstring& file) {
-        failure = SaveFailure{file, SaveErrorText(GetLastError())};
-        return false;
-    };
     // A save cut after its commit is finished first: its new files are the save, and files
     // written now must not take their places half-way.
-    if (!FinishCommittedSave(files)) return failed(path);
+    if (!FinishCommittedSave(files)) return false;
     // A kept partitions file is renamed over only when the user lets the save replace it;
     // else the model is saved alone and the drawn partitions are held as the file's content.
     const bool withPartitions = f_.partitionsChanged && MayWritePartitions(*f_.database, partitionsPath.c_str());
     const std::wstring partitionsNew = files.NewPartitions();
     const std::wstring modelNew = files.NewModel();
 
-    // Nothing of the old save is touched until both new files are whole beside it.
+    // Nothing of the old save is touched until both new files are whole beside it; the
+    // model is not written without the partitions, so both stay as they were.
     if (withPartitions && !WritePartitions(*f_.database, partitionsNew.c_str())) {
-        // The model is not written without them: both stay as they were.
-        failed(partitionsPath);
-        failure.path += L"\n" + path;
         DropUncommittedSave(files);
         return false;
     }
     bool verified = false;
-    DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < kSaveAttempts && !verified; ++attempt) {
-        const int outcome = WriteVerified(image, modelNew, error);
+        const int outcome = WriteVerified(image, modelNew);
         if (outcome == 0) verified = true;
         if (outcome == 2) break;
         if (outcome == 1 && attempt + 1 < kSaveAttempts) Sleep(kRetryDelayMs);
     }
     if (!verified) {
-        // Written whole three times and read back otherwise: only then is it the read-back.
-        failure = SaveFailure{path, error != ERROR_SUCCESS ? SaveErrorText(error) : std::wstring(kNotVerifiedReason)};
         DropUncommittedSave(files);
         return false;
     }
     if (!withPartitions) {
         if (PutInPlace(modelNew, path, true)) return true;
-        failed(path);
         DeleteFileW(modelNew.c_str());
         return false;
     }
@@ -259,11 +244,10 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
     // Two files cannot be renamed at once: once committed, the pair is put in place by this
     // save or, should it be cut, by the next save or open (save_commit.cpp).
     if (!CommitSave(files)) {
-        failed(path);
         DropUncommittedSave(files);
         return false;
     }
-    return FinishCommittedSave(files) || failed(path);
+    return FinishCommittedSave(files);
 }
 
 bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partitionsPath,
@@ -281,29 +265,24 @@ bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partiti
     return false;
 }
 
-bool ModelFile::SaveModel(SaveFailure* failed) {
+bool ModelFile::SaveModel() {
     if (!f_.database) return false;
     const std::wstring folder = f_.projectFolder + kFloorsFolder + L"\\";
     const std::wstring partitionsPath = folder + kPartitionsName;
     const std::wstring path = folder + f_.projectName + L".raro";
     std::unique_ptr<FileStream> image = TakeImageBuffer();
     const bool network = IsNetworkPath(path.c_str());
-    SaveFailure failure;
-    bool saved = BuildImage(*image);
-    if (!saved) failure = SaveFailure{path, FileErrorText(ERROR_NOT_ENOUGH_MEMORY)};
-    if (saved && !network && keepBeforeSave_ && !KeepModelAside(path)) {
-        failure = SaveFailure{path, L"无法另存未读对象的副本：" + SaveErrorText(GetLastError())};
-        saved = false;
-    }
-    if (saved)
-        saved = network ? SaveToStore(*image, partitionsPath, path, failure)
-                        : SaveLocal(*image, partitionsPath, path, failure);
+    SaveFailure failure{path, FileErrorText(ERROR_NOT_ENOUGH_MEMORY)};
+    const bool saved = BuildImage(*image) && (network || !keepBeforeSave_ || KeepModelAside(path)) &&
+                       (network ? SaveToStore(*image, partitionsPath, path, failure)
+                                : SaveLocal(*image, partitionsPath, path));
     ReturnImageBuffer(std::move(image));
     if (!saved) {
-        if (failed != nullptr)
-            *failed = std::move(failure);
-        else
-            f_.messages.Show(SaveFailedText(failure), kSaveCaption, ModelMessageKind::kWarning);
+        // A local save has one text for every way it fails, a file that could not be written
+        // as much as one that read back otherwise: the old files are whole either way. The
+        // store's reason (no connection, no id, refused) is what the user can act on.
+        f_.messages.Show(network ? SaveFailedText(failure) : std::wstring(kSaveFailedText), kSaveCaption,
+                         ModelMessageKind::kWarning);
         return false;
     }
     keepBeforeSave_ = false;

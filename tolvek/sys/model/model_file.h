@@ -82,15 +82,14 @@ public:
     // after its commit is finished by the next save or open, one cut before it leaves the
     // old pair. On the network store the model is uploaded first, then the partitions. On
     // any failure the answer is false and partitionsChanged stays set, so that the next save
-    // writes them again; the file that was not written and why (the system's reason, or
-    // "校验不成功!" for a file whose read-back differed three times, the store's reason for an
-    // upload that failed) go to `failed` when one is given, else they are shown once:
-    // "保存文件失败!\n<path>\n<reason>". The first save after a read that could not read
-    // every object first keeps a copy of the local model file (KeepModelAside); a copy that
-    // cannot be made fails the save the same way. A kept "Partition.data" (unreadable or
-    // damaged when the model was read) is replaced only when the user lets it be
-    // (MayWritePartitions); else the model is saved alone.
-    bool SaveModel(SaveFailure* failed = nullptr);
+    // writes them again, and the failure is shown once (caption "保存文件"): locally
+    // kSaveFailedText whatever step failed, the partitions or the rename as much as the
+    // read-back; on the store "保存文件失败!\n<path>\n<the store's reason>". The first save
+    // after a read that could not read every object first keeps a copy of the local model
+    // file (KeepModelAside); a copy that cannot be made fails the save the same way. A kept
+    // "Partition.data" (unreadable or damaged when the model was read) is replaced only when
+    // the user lets it be (MayWritePartitions); else the model is saved alone.
+    bool SaveModel();
     // Reads a model file; settingsOnly takes the design settings alone. A full read first
     // finishes or rolls back a local save that was cut, and reads the committed new files
     // of one it cannot finish. False, with the document unchanged, for a missing, empty or
@@ -129,8 +128,7 @@ private:
     // One write of the image to a local temporary path, read back from the disk and
     // compared; 0 written and verified (the file stays), 1 verification failed (retry), 2
     // write failed.
-    // `error` gets the system's error of a write that failed.
-    int WriteVerified(const FileStream& image, const std::wstring& temporary, DWORD& error) const;
+    int WriteVerified(const FileStream& image, const std::wstring& temporary) const;
     // The stream that holds the file image while a save, backup or load works on it, empty.
     // The same buffer serves one after the other (a model's image is written and read again
     // and again at about the same size, and memory that is already there costs far less than
@@ -141,9 +139,8 @@ private:
     // let go rather than kept.
     void ReturnImageBuffer(std::unique_ptr<FileStream> buffer);
     // The save to a local folder and to the network store; true when all was written, else
-    // `failure` says which file was not and why.
-    bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
-                   SaveFailure& failure) const;
+    // (on the store) `failure` says which file was not and why.
+    bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path) const;
     bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
                      SaveFailure& failure);
 

@@ -33,10 +33,11 @@ struct ModelMessages {
 inline constexpr wchar_t kSaveCaption[] = L"保存文件";
 inline constexpr wchar_t kOpenCaption[] = L"打开文件";
 inline constexpr wchar_t kRecoverCaption[] = L"文件恢复";
+// A local model save that failed, whichever step: the old files are whole.
 inline constexpr wchar_t kSaveFailedText[] = L"保存文件失败!\n校验不成功!";
 // The head of every message of a save that could not write a file.
 inline constexpr wchar_t kSaveFailedHead[] = L"保存文件失败!";
-// The reason of a file written whole whose read-back differed, three times.
+// The reason of an upload the store failed without a word of its own.
 inline constexpr wchar_t kNotVerifiedReason[] = L"校验不成功!";
 inline constexpr wchar_t kRecoverQuestion[] = L"是否恢复文件？";
 // The recovered copy was read but could not be written over the model file; the copy

@@ -200,7 +200,7 @@ TEST_F(CutSaveTest, AModelThatCannotBeReplacedIsFinishedByTheNextOpen) {
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     EXPECT_FALSE(doc_->model.SaveModel());
-    EXPECT_EQ(doc_->CountSaveFailed(L"另一个程序正在使用此文件，进程无法访问。"), 1);
+    EXPECT_EQ(doc_->Count(L"保存文件失败!\n校验不成功!"), 1);
     EXPECT_TRUE(doc_->partitionsChanged);
     EXPECT_TRUE(Reopen() == new_) << "read from the new files while the model is held";
     CloseHandle(reader);

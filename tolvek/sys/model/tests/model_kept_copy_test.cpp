@@ -119,7 +119,7 @@ TEST_F(KeptCopyTest, ACopyThatCannotBeMadeFailsTheSaveAndLeavesTheModel) {
     PlatformSetFileFaultSteps(PLATFORM_FAULT_MOVE, ERROR_DISK_FULL, 1, FALSE);
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFaultSteps(0, 0, 0, FALSE);
-    EXPECT_EQ(doc.CountSaveFailed(L"磁盘空间不足。"), 1);
+    EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), original);
     EXPECT_FALSE(fs::exists(Kept(doc, "(未读对象)")));
 

@@ -104,13 +104,9 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFault(0, 0, 0);
 
-    // The file that was not written, and the system's reason.
+    // One text for every step that fails: the partitions, the write, the flush, the rename.
     ASSERT_EQ(doc.shown.size(), 1u);
-    // Partitions that could not be written leave the model unwritten too.
-    const std::wstring modelPath = doc.folder + L"\\楼层\\" + doc.name + L".raro";
-    const std::wstring failed =
-        GetParam().afterPartitions ? modelPath : doc.folder + L"\\楼层\\Partition.data\n" + modelPath;
-    EXPECT_EQ(doc.shown[0].text, sys::SaveFailedText({failed, sys::SaveErrorText(GetParam().error)}));
+    EXPECT_EQ(doc.shown[0].text, L"保存文件失败!\n校验不成功!");
     EXPECT_EQ(doc.shown[0].caption, L"保存文件");
     EXPECT_EQ(doc.shown[0].kind, sys::ModelMessageKind::kWarning);
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
@@ -169,7 +165,8 @@ TEST_F(ModelTest, SaveThatDoesNotReadBackIsRetriedAndFails) {
     PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 0);
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFault(0, 0, 0);
-    EXPECT_EQ(doc.Count(sys::SaveFailedText({doc.folder + L"\\楼层\\" + doc.name + L".raro", L"校验不成功!"})), 1);
+    ASSERT_EQ(doc.shown.size(), 1u);
+    EXPECT_EQ(doc.shown[0].text, L"保存文件失败!\n校验不成功!");
     EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
     EXPECT_EQ(SaveListing(doc.project / "楼层"), (std::vector<std::string>{"工程1.raro"}));
 }

@@ -125,11 +125,11 @@ TEST_F(WallCommands, APickedPieceIsBentIntoASnappedArc) {
     EXPECT_EQ(Wall(id).path.size(), 2u);
 }
 
-// The arc's point typed as x,y bends the piece as a pick there would; a text that is no point
+// The arc's point typed as x,y bends the wall as a pick there would; a text that is no point
 // is named on the prompt line and the point asked again. From (0, 0) to (3000, 0) through
 // (1500, -637): the bulge is the sagitta over the half chord, 637 / 1500 = 0.4247, a sweep of
 // 4 * atan(0.4247) = 92.0 degrees, snapped to 90, whose bulge is tan(90 / 4 degrees).
-TEST_F(WallCommands, ATypedArcPointBendsThePieceAsAPick) {
+TEST_F(WallCommands, ATypedArcPointBendsTheWallAsAPick) {
     const std::uint64_t id = AddWall({V(0, 0), V(3000, 0)});
     editor.picked = id;
     editor.pickPoint = {1500, 0};

@@ -16,6 +16,15 @@ shown as after the first move (had L1 kept the cut of the undone move, it would 
 at 3/B where nothing covers it now; the undo also brings back the view of its step, hence
 the whole floor shown each time). "重做" takes KL1 onto L1 again: the plan before the first
 move once more.
+
+Then the clipboard: "复制" of L1 alone (a box round it and its label), base point 3/A, and
+Ctrl+C at the next point takes it to the clipboard with that base point and ends the command;
+Ctrl+V in the view and the insertion point 5/A paste L1 along 5 from A to C, where nothing
+crosses it. At once the plan draws the pasted L1 whole at 5/B (its grey body round the
+crossing; had it kept the cut L1 came with, black would show there, with nothing over it).
+"复制" of KL1 (base point 2/B, Ctrl+C) and Ctrl+V at 4/B paste KL1 along B from 4 to 6, across
+the pasted L1: both are drawn at once, KL1's body round 5/B over L1's cut, and L1 along 5 on
+either side of B.
 """
 
 import steps
@@ -27,6 +36,11 @@ MOVED = [("KL1 300x600", [("4/B", "6/B")]), ("L1 250x500", [("3/A", "3/C")])]
 # Pixels from the crossing at which L1's body lies where KL1 lay: inside L1's 250 and KL1's
 # 300 (about 17 and 20 pixels at the floor's scale), off the axis lines through the crossing.
 NEAR_CROSSING = [(dx, dy) for dx in (-4, 4) for dy in (-4, 4)]
+# The boxes that take a beam alone with its label, from its two ends (pixels): L1 along 3 from
+# A to C with its label beside it, KL1 along B with its label above it.
+VERTICAL = ("3/A", "3/C")
+HORIZONTAL = ("2/B", "4/B")
+PASTED = [("KL1 300x600", [("2/B", "4/B"), ("4/B", "6/B")]), ("L1 250x500", [("3/A", "3/C"), ("5/A", "5/C")])]
 
 
 def run(road):
@@ -46,6 +60,10 @@ def run(road):
     road.step("undone", undo_or_redo, u, grid, region, "撤销", moved, "the plan after the first move")
     road.step("undone-whole", expect_whole_at, u, grid, "3/B")
     road.step("redone", undo_or_redo, u, grid, region, "重做", before, "the plan before the first move")
+    road.step("pasted-clear", paste_copy, u, grid, VERTICAL, "3/A", "5/A")
+    road.step("pasted-whole", expect_pasted_whole, u, grid, "5/B")
+    road.step("pasted-across", paste_copy, u, grid, HORIZONTAL, "2/B", "4/B")
+    road.step("pasted-across-seen", expect_spans, u, grid, PASTED)
     steps.quit_without_saving(road, window)
 
 
@@ -151,3 +169,60 @@ def expect_whole_at(u, grid, crossing):
         screen = u.shot()
         raise steps.ScenarioError("at %s L1 still shows the cut of the beam moved away: %s" % (
             crossing, [screen.pixel(x + dx, y + dy) for dx, dy in NEAR_CROSSING]))
+
+
+def select_box(u, grid, span):
+    """A box dragged round the beam from span[0] to span[1] and its label."""
+    (x0, y0), (x1, y1) = grid.point(span[0]), grid.point(span[1])
+    if y0 == y1:
+        u.drag(x0 - 30, y0 - 45, x1 + 30, y0 + 15)
+        return x1 + 30, y0 + 15
+    # Screen y grows downwards: span[1] (C) lies above span[0] (A).
+    u.drag(x0 - 45, y1 - 30, x0 + 15, y0 + 30)
+    return x0 + 15, y0 + 30
+
+
+def paste_copy(u, grid, span, base, at):
+    """"复制" of the beam over `span` with base point `base`, Ctrl+C at the next point (the
+    command ends, the clipboard holds the beam and the base point), then Ctrl+V in the view
+    and the insertion point `at`."""
+    steps.ribbon_button(u, "复制", tab="开始")
+    x, y = grid.point("1/C")
+    away = (x, y - 120)
+    steps.wait_prompt(u, "选择要复制的构件", away)
+    corner = select_box(u, grid, span)
+    u.click(*corner, button=3)
+    steps.wait_prompt(u, "指定基点", away)
+    steps.click_snapped(u, grid.point(base))
+    steps.wait_prompt(u, "指定下一点", away)
+    u.key("ctrl+c")
+    # The prompt line says so once the command has ended.
+    u.wait_text("数据已复制！")
+    u.move(*away)
+    u.key("ctrl+v")
+    steps.wait_prompt(u, "指定插入点", away)
+    steps.click_snapped(u, grid.point(at))
+    u.move(*away)
+
+
+def expect_pasted_whole(u, grid, crossing):
+    """The pasted L1 drawn (grey a fifth of the way from 5/A to 5/B) and whole at `crossing`,
+    with no zoom and no other command."""
+    (xa, ya), (xb, yb) = grid.point("5/A"), grid.point("5/B")
+    x, y = grid.point(crossing)
+
+    def drawn(screen):
+        fifth = (xa, ya + (yb - ya) // 5)
+        return any(steps._beam_grey(screen.pixel(fifth[0] + d, fifth[1])) for d in (-5, -3, 3, 5)) or None
+
+    def whole(screen):
+        return all(steps._beam_grey(screen.pixel(x + dx, y + dy)) for dx, dy in NEAR_CROSSING) or None
+
+    u.wait_for("the pasted L1 drawn along 5", drawn, timeout=30)
+    try:
+        u.wait_for("the pasted L1 whole at %s" % crossing, whole, timeout=5)
+    except steps.ScenarioError:
+        screen = u.shot()
+        raise steps.ScenarioError("at %s the pasted L1 shows a cut with nothing across it: %s" % (
+            crossing, [screen.pixel(x + dx, y + dy) for dx, dy in NEAR_CROSSING]))
+

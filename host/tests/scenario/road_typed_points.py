@@ -2,7 +2,10 @@
 typed at the prompts instead of clicks: the axis grid at "0,0" (its point 1/A, axes 3000
 apart), the beam KL1 300x600 from "0,0" to "6000,0" with the family "梁", "绘制梁" and
 "拾取绘制", and the column-wall Q1 from the corner "0,3000" to "3000,6000" with "放置柱墙" and
-the form's "绘制". Before the beam's end, "abc" typed at "指定梁跨终点" is no point: the prompt
+the form's "绘制". Before the beam, "测量" measures from the typed "0,0" to the typed "6000,0"
+("dim" typed between them is refused on the prompt line and the end asked again): with the
+pointer below A its dimension line runs there from under 1/A to under 3/A, and Esc ends it.
+Before the beam's end, "abc" typed at "指定梁跨终点" is no point: the prompt
 line says so and the same end is asked again. The beam's grey body then lies between 1/A and
 3/A and the column-wall fills the box 1/B-2/C, drawn where those points lie; "计算模板" over
 them and the report ("查看报表") exported give each its formwork:
@@ -46,6 +49,7 @@ def run(road):
     window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
     road.step("floor-current", steps.make_floor_current, u, FLOOR)
     road.step("axis-grid-typed", typed_axis_grid, u, window)
+    road.step("dimension-typed", typed_dimension, u, window)
     road.step("beam-typed", typed_beam, u, window)
     road.step("beam-seen", steps.expect_beams, u, window, [(BEAM, [("1/A", "3/A")])])
     grid, before = road.step("column-wall-typed", typed_column_wall, u, window)
@@ -76,6 +80,44 @@ def typed_axis_grid(u, window):
     steps.ribbon_tab(u, "开始")
     steps.zoom_extents(u, region)
     return u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+
+
+def typed_dimension(u, window):
+    """"测量" ("开始") from the typed "0,0" to the typed "6000,0", "dim" refused between them;
+    the dimension then follows the pointer below A: white along the pointer's row under the
+    span from 1/A to 3/A, left of the pointer and its prompt (had the typed ends not been
+    taken, the command would have ended at the first). Esc ends it."""
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    (x0, ya), (x1, _) = grid.point("1/A"), grid.point("3/A")
+    # Below A, clear of the axes' ends and the grid's own dimensions, which the pointer would
+    # snap to (its label then stands in for the prompt).
+    away = (x0 + (x1 - x0) * 3 // 10, ya + 40)
+    steps.ribbon_button(u, "测量", tab="开始")
+    steps.wait_prompt(u, "指定起点", away)
+    type_answer(u, "0,0")
+    steps.wait_prompt(u, "指定终点", away)
+    type_answer(u, "dim")
+    steps.wait_status(u, "“dim”不是坐标", timeout=20)
+    steps.wait_prompt(u, "指定终点", away)
+    type_answer(u, "6000,0")
+    steps.wait_prompt(u, "指定点", away)
+    u.move(away[0] + 1, away[1])
+    u.move(*away)
+    columns = [x0 + (x1 - x0) * f // 20 for f in (1, 2, 4)]
+
+    def drawn(screen):
+        return all(any(screen.pixel(x, away[1] + dy) == (255, 255, 255) for dy in (-2, -1, 0, 1, 2))
+                   for x in columns) or None
+
+    try:
+        u.wait_for("the dimension's line below A from 1/A to 3/A", drawn, timeout=10)
+    except steps.ScenarioError:
+        screen = u.shot(keep_as="dimension-missing")
+        raise steps.ScenarioError("no dimension line along the pointer's row: %r" % (
+            [[screen.pixel(x, away[1] + dy) for dy in (-2, -1, 0, 1, 2)] for x in columns]))
+    u.key("Escape")
+    u.wait_no_text("指定点", size=steps.PROMPT_SIZE)
 
 
 def typed_beam(u, window):

@@ -9,6 +9,7 @@
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -97,13 +98,9 @@ void CmdQiangZhuanHu() {
                                : sys::Point2d::MidPoint(MidOf(pieces[piece], true), MidOf(pieces[piece + 1], false));
     CQiangHu_Jig jig(wall->thickness, sys::PolyVertex(a, 0.0f), sys::PolyVertex(b, 0.0f));
     sys::PromptPointResult arc;
-    editor->GetPoint(arc, L"指定弧度", &jig);
+    sys::Point2d q;
     double bulge = 0.0;
-    if (arc.Status() == 1) {
-        sys::Point3d q;
-        arc.GetPoint(q);
-        bulge = SnapArcBulge(a, sys::Point2d(q.x, q.y), b);
-    }
+    if (sys::AskPoint(*editor, L"指定弧度", &jig, arc, &q)) bulge = SnapArcBulge(a, q, b);
     std::vector<WallPathVertex>& path = wall->path;
     const auto at1 = path.begin() + static_cast<long>(segment) + 1;
     if (path[segment + 1].point.Subtract(b).LengthSquared() > kSameVertexSquared)

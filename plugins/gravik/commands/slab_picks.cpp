@@ -6,6 +6,7 @@
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -13,8 +14,6 @@
 namespace gravik {
 
 namespace {
-
-constexpr int kSlabPicksPicked = 1;
 
 void ShowOnPromptLine(const wchar_t* prompt) {
     if (sys::Application* host = Host()) host->ShowPrompt((L"?" + std::wstring(prompt != nullptr ? prompt : L"")).c_str());
@@ -28,16 +27,12 @@ bool PickTwoPoints(sys::Point2d& first, sys::Point2d& second, const wchar_t* fir
     if (editor == nullptr) return false;
     ShowOnPromptLine(firstPrompt);
     sys::PromptPointResult a;
-    editor->GetPointPlain(a, firstPrompt);
-    if (a.Status() != kSlabPicksPicked) return false;
     sys::Point3d p;
-    a.GetPoint(p);
+    if (!sys::AskPointPlain(*editor, firstPrompt, a, &p)) return false;
     ShowOnPromptLine(secondPrompt);
     sys::PromptPointResult b;
-    editor->GetPointFrom(b, secondPrompt, &p);
-    if (b.Status() != kSlabPicksPicked) return false;
     sys::Point3d q;
-    b.GetPoint(q);
+    if (!sys::AskPointFrom(*editor, secondPrompt, &p, b, &q)) return false;
     first = sys::Point2d(p.x, p.y);
     second = sys::Point2d(q.x, q.y);
     OrderRangeEnds(first, second);

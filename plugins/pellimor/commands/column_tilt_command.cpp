@@ -6,6 +6,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -37,20 +38,14 @@ void TiltColumn() {
 
     ColumnTilt tilt;
     sys::PromptPointResult basePick;
-    editor->GetPoint(basePick, L"选择基点", nullptr);
-    if (basePick.Status() == kPicked) {
+    sys::Point2d base;
+    if (sys::AskPoint(*editor, L"选择基点", nullptr, basePick, &base)) {
         // The preview drags the column upright; the stored inclination is written again below.
         MakeUpright(*stored);
-        sys::Point3d base;
-        basePick.GetPoint(base);
-        CZhuQingXie_Jig jig(stored, sys::Point2d(base.x, base.y));
+        CZhuQingXie_Jig jig(stored, base);
         sys::PromptPointResult tiltPick;
-        editor->GetPoint(tiltPick, L"选择倾斜点", &jig);
-        if (tiltPick.Status() == kPicked) {
-            sys::Point3d point;
-            tiltPick.GetPoint(point);
-            tilt = ColumnTilt::FromPoints(sys::Point2d(base.x, base.y), sys::Point2d(point.x, point.y));
-        }
+        sys::Point2d point;
+        if (sys::AskPoint(*editor, L"选择倾斜点", &jig, tiltPick, &point)) tilt = ColumnTilt::FromPoints(base, point);
     }
     MakeUpright(*stored);
 

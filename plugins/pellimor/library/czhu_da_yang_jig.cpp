@@ -8,6 +8,7 @@
 
 #include "platform/user/input.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace pellimor {
@@ -118,13 +119,12 @@ void CZhuDaYang_Jig::NextInsertionPoint() {
 }
 
 int HandleJigInput(const sys::PromptPointResult& answer, CZhuDaYang_Jig& jig, bool ctrlHeld) {
-    switch (answer.Status()) {
-    case kPicked: {
-        sys::Point3d p;
-        answer.GetPoint(p);
+    // A pick, or a typed "x,y", is where the column goes; another typed text its angle.
+    if (sys::Point3d p; sys::PickedOrTypedPoint(answer, &p)) {
         jig.MoveTo(p);
         return kPlace;
     }
+    switch (answer.Status()) {
     case kTyped: {
         const std::wstring text = answer.TypedText();
         if (text.empty() || text[0] < L'0' || text[0] > L'9') return kEnd;

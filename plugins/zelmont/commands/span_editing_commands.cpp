@@ -10,6 +10,7 @@
 #include "plugins/zelmont/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -98,18 +99,14 @@ void OnMBBCONN() {
     ConnectBeamJig jig;
     while (database != nullptr && editor != nullptr) {
         sys::PromptPointResult first;
-        editor->GetPoint(first, L"请选择第一跨", &jig);
-        if (first.Status() != 1) break;
-        sys::Point3d p;
-        first.GetPoint(p);
-        if (!jig.PickSpan(sys::PlanPoint(p))) continue;
+        sys::Point2d p;
+        if (!sys::AskPoint(*editor, L"请选择第一跨", &jig, first, &p)) break;
+        if (!jig.PickSpan(p)) continue;
         bool picked = false;
         while (true) {
             sys::PromptPointResult second;
-            editor->GetPoint(second, L"请选择第二跨", &jig);
-            if (second.Status() != 1) break;
-            second.GetPoint(p);
-            if (jig.PickSpan(sys::PlanPoint(p))) {
+            if (!sys::AskPoint(*editor, L"请选择第二跨", &jig, second, &p)) break;
+            if (jig.PickSpan(p)) {
                 picked = true;
                 break;
             }
@@ -143,11 +140,9 @@ void OnMBBBRK() {
                 ShowPromptText(L"!打断点须在梁的同一跨内或两跨之间，梁未打断");
         };
         sys::PromptPointResult start;
-        editor->GetPoint(start, L"选择指定打断起点", &jig);
-        if (start.Status() != 1) break;
-        sys::Point3d p;
-        start.GetPoint(p);
-        if (jig.TakePoint(sys::PlanPoint(p), *database) == 2) {
+        sys::Point2d p;
+        if (!sys::AskPoint(*editor, L"选择指定打断起点", &jig, start, &p)) break;
+        if (jig.TakePoint(p, *database) == 2) {
             sayIfUnbroken();
             continue;
         }
@@ -156,17 +151,15 @@ void OnMBBBRK() {
             const std::wstring prompt =
                 std::wstring(L"选择指定打断终点") + (jig.mode == 1 ? L"[打断梁]" : L"[打断跨]");
             sys::PromptPointResult end;
-            editor->GetPoint(end, prompt.c_str(), &jig);
-            if (end.Status() == 3 && end.Key() == kKeySpace) {
-                jig.ToggleMode();
-                continue;
-            }
-            if (end.Status() != 1) {
+            if (!sys::AskPoint(*editor, prompt.c_str(), &jig, end, &p)) {
+                if (end.Status() == 3 && end.Key() == kKeySpace) {
+                    jig.ToggleMode();
+                    continue;
+                }
                 ended = true;
                 break;
             }
-            end.GetPoint(p);
-            if (jig.TakePoint(sys::PlanPoint(p), *database) != 2) jig.BreakBetweenPoints(*database);
+            if (jig.TakePoint(p, *database) != 2) jig.BreakBetweenPoints(*database);
             sayIfUnbroken();
             break;
         }

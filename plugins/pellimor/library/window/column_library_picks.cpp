@@ -9,6 +9,7 @@
 #include "plugins/pellimor/templates/zhu_da_yang.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
@@ -104,19 +105,16 @@ void EncloseDetailCommand() {
         if (const auto* text = dynamic_cast<const sys::CadText*>(texts.At(n))) state.pickedTexts.push_back(text);
 
     sys::PromptPointResult point;
-    editor->GetPointPlain(point, L"指定柱大样外框起点");
-    while (point.Status() == kPicked) {
-        sys::Point3d p;
-        point.GetPoint(p);
+    sys::Point3d p;
+    bool corner = sys::AskPointPlain(*editor, L"指定柱大样外框起点", point, &p);
+    while (corner) {
         state.outlinePoints.emplace_back(p.x, p.y);
         // Each further corner is asked with a rubber line from the last one.
-        editor->GetPointFrom(point, L"指定柱大样外框起点", &p);
-        if (point.Status() != kPicked) break;
-        sys::Point3d next;
-        point.GetPoint(next);
+        const sys::Point3d last = p;
+        if (!sys::AskPointFrom(*editor, L"指定柱大样外框起点", &last, point, &p)) break;
         const sys::Point2d& first = state.outlinePoints.front();
-        const double dx = next.x - first.x, dy = next.y - first.y;
-        if (dx * dx + dy * dy < kClosingDistanceSquared) break;
+        const double dx = p.x - first.x, dy = p.y - first.y;
+        corner = dx * dx + dy * dy >= kClosingDistanceSquared;
     }
     if (state.outlinePoints.size() < 3) return;
     sys::Bound2d box(state.outlinePoints.front(), state.outlinePoints.front());
@@ -128,16 +126,17 @@ void EncloseDetailCommand() {
 void PickDetailScaleCommand() {
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
+    // A typed "x,y" is that point; any other answer but a cancel the point under the cursor.
     sys::PromptPointResult first;
     editor->GetPointPlain(first, L"选择第一点");
     if (first.Status() == kCancelled) return;
     sys::Point3d p1;
-    first.GetPoint(p1);
+    if (!sys::PickedOrTypedPoint(first, &p1)) first.GetPoint(p1);
     sys::PromptPointResult second;
     editor->GetPointFrom(second, L"选择第二点", &p1);
     if (second.Status() == kCancelled) return;
     sys::Point3d p2;
-    second.GetPoint(p2);
+    if (!sys::PickedOrTypedPoint(second, &p2)) second.GetPoint(p2);
     Form_BiLi dialog;
     editor->ShowDialog(&dialog);
     if (dialog.GetDialogResult() != Form_BiLi::kConfirmed) return;

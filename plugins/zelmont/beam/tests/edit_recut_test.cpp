@@ -171,5 +171,62 @@ TEST(EditRecut, ABeamThatComesOrGoesCutsOrFreesTheBeamsWhereItLies) {
     EXPECT_EQ(CrossCutRange(*crossing), (std::pair<double, double>(-150, 150)));
 }
 
+// A paste stores a copy of the beam as it was copied, cut lines and all, and tells it that it
+// was created. KL1 300x600 along y = 0 from x 0 to 6000 cuts KL2 250x500 (x = 3000, y -3000
+// .. 3000) at y -150 .. 150. KL2's copy pasted 1 m along, at x = 4000, still lies across KL1:
+// cut at -150 .. 150 as KL2 is. Pasted 5 m along, at x = 8000, past KL1's end, nothing lies
+// across it: it is whole, and drawn anew. KL1's copy pasted 1 m up (y = 1000) cuts KL2 at
+// 850 .. 1150 besides -150 .. 150, and meets no member bigger than itself: it comes whole.
+TEST(EditRecut, APastedBeamCutsAndIsCutWhereItLies) {
+    struct Case {
+        const char* what;
+        bool copyOfCrossing; // KL2's copy, else KL1's
+        sys::Point2d shift;
+        std::vector<std::pair<double, double>> pastedCuts;   // the copy's cross cuts, by y
+        std::vector<std::pair<double, double>> crossingCuts; // KL2's then
+        bool pastedDrawn;                                    // the copy's cuts changed
+    };
+    const Case cases[] = {
+        {"KL2 pasted across KL1", true, {1000, 0}, {{-150, 150}}, {{-150, 150}}, false},
+        {"KL2 pasted beyond KL1's end", true, {5000, 0}, {}, {{-150, 150}}, true},
+        {"KL1 pasted across KL2", false, {0, 1000}, {}, {{-150, 150}, {850, 1150}}, false},
+    };
+    const auto ranges = [](ZrdMBFouces& beam) {
+        std::vector<std::vector<sys::Point2d>> cuts;
+        beam.spans[0].CrossCuts(&cuts);
+        std::vector<std::pair<double, double>> out;
+        for (const auto& cut : cuts) {
+            const sys::Bound2d box(cut.data(), static_cast<int>(cut.size()));
+            out.emplace_back(box.min.y, box.max.y);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    std::uint32_t stamp = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FloorFixture floor;
+        ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
+        ZrdMBFouces* crossing = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 250x500");
+        for (ZrdMBFouces* beam : {through, crossing})
+            beam->Rebuild(true);
+        ClearBeamFormNeighbours();
+        ASSERT_EQ(ranges(*crossing), (std::vector<std::pair<double, double>>{{-150, 150}}));
+
+        std::unique_ptr<ZrdMBFouces> copy = Copied(c.copyOfCrossing ? *crossing : *through);
+        copy->TransformBy(sys::Matrix44::Translation(c.shift.x, c.shift.y, 0));
+        ZrdMBFouces* pasted = floor.Add(std::move(copy));
+        floor.host.editor.droppedDrawings.clear();
+        pasted->OnEditEvent(sys::Entity::kEventCreated, ++stamp);
+
+        EXPECT_EQ(ranges(*pasted), c.pastedCuts);
+        EXPECT_EQ(ranges(*crossing), c.crossingCuts);
+        const std::vector<sys::Entity*>& drawn = floor.host.editor.droppedDrawings;
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), pasted) != drawn.end(), c.pastedDrawn);
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), crossing) != drawn.end(), !c.copyOfCrossing)
+            << "KL2 drawn anew when a beam comes to cut it";
+    }
+}
+
 } // namespace
 } // namespace zelmont

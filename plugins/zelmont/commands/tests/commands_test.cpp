@@ -435,6 +435,53 @@ TEST(ConnectCommand, TouchingSpansOfOneMemberJoinNothing) {
     EXPECT_EQ(a->SpanCount(), 2);
 }
 
+// The span picks of the connect and the break points take a typed x,y as a click there; a text
+// that is no point is named on the prompt line and the same point asked again.
+TEST(ConnectAndBreakCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
+    const auto said = [](const CommandHost& host, const std::wstring& text) {
+        return std::count(host.app.prompts.begin(), host.app.prompts.end(), text);
+    };
+    {
+        // KL1 over 0-3000 and its like over 3000-6000: the typed 1500,0 lies on the first,
+        // 4500,0 (full width) on the second, which join into one member of two spans.
+        CommandHost host;
+        ZrdMBFouces* a = host.database.Store(Beam({{0, 3000}}));
+        ZrdMBFouces* b = host.database.Store(Beam({{3000, 6000}}));
+        host.Type(L"span");
+        host.Type(L"1500,0");
+        host.Type(L"4500");
+        host.Type(L"４５００，０");
+        host.Cancel();
+        OnMBBCONN();
+        const std::vector<ZrdMBFouces*> members = host.database.Members();
+        ASSERT_EQ(members.size(), 1u);
+        EXPECT_EQ(members[0]->SpanCount(), 2);
+        EXPECT_TRUE(b->IsErased() || a->IsErased());
+        EXPECT_EQ(said(host, L"请选择第一跨：“span”不是坐标，请输入 x,y（毫米）或点取"), 1);
+        EXPECT_EQ(said(host, L"请选择第二跨：“4500”不是坐标，请输入 x,y（毫米）或点取"), 1);
+        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"请选择第二跨"), 2);
+    }
+    {
+        // The span 0-6000 cut between the typed 2000,100 and 2500,-100 (its width is 300):
+        // 0-2000 and 2500-6000, the Space between them turning the mode and back.
+        CommandHost host;
+        ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));
+        host.PickEntity(beam->Handle(), 1000, 0);
+        host.Type(L"x");
+        host.Type(L"2000,100");
+        host.Key(32);
+        host.Type(L"end");
+        host.Key(32);
+        host.Type(L"2500,-100");
+        OnMBBBRK();
+        ASSERT_EQ(beam->SpanCount(), 2);
+        EXPECT_NEAR(beam->spans[0].end.x, 2000, 1e-9);
+        EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
+        EXPECT_EQ(said(host, L"选择指定打断起点：“x”不是坐标，请输入 x,y（毫米）或点取"), 1);
+        EXPECT_EQ(said(host, L"选择指定打断终点[打断梁]：“end”不是坐标，请输入 x,y（毫米）或点取"), 1);
+    }
+}
+
 TEST(ArcCommand, CancelledPickChangesNothing) {
     CommandHost host;
     ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));

@@ -104,11 +104,14 @@ void __AxisGridOffsetOrMove(bool move) {
 
     PromptPointResult answer;
     editor.GetPoint(answer, L"指定位置(可输入距离)", &jig);
+    // A typed "x,y" places the line through that point as a pick does; another typed text is
+    // the distance, on the side of the cursor.
     Point3d p;
-    answer.GetPoint(p);
+    const bool placed = PickedOrTypedPoint(answer, &p);
+    if (!placed) answer.GetPoint(p);
     const double side = jig.n.Dot(Point2d(p.x, p.y).Subtract(jig.a));
     double d = 0.0;
-    if (answer.Status() == 1) {
+    if (placed) {
         d = side;
     } else if (answer.Status() == 2) {
         const int typed = TruncateToInt(ReadDecimal(answer.TypedText()));

@@ -172,17 +172,17 @@ void __Offset() {
     for (;;) {
         PromptPointResult answer;
         editor.GetPointPlain(answer, (L"指定偏移距离：" + std::to_wstring(g_offsetDistance)).c_str());
-        if (answer.Status() == 2) {
+        // A pick or a typed "x,y" is the distance's first point; another typed text the
+        // distance itself.
+        Point3d a;
+        if (PickedOrTypedPoint(answer, &a)) {
+            PromptPointResult second;
+            Point3d b;
+            if (AskPointFrom(editor, L"指定第二点", &a, second, &b))
+                g_offsetDistance = TruncateToInt(std::hypot(b.x - a.x, b.y - a.y) + 0.5);
+        } else if (answer.Status() == 2) {
             g_offsetDistance = TruncateToInt(ReadDecimal(answer.TypedText()));
             if (g_offsetDistance == 0) continue;
-        } else if (answer.Status() == 1) {
-            const Point3d a = PointOf(answer);
-            PromptPointResult second;
-            editor.GetPointFrom(second, L"指定第二点", &a);
-            if (second.Status() == 1) {
-                const Point3d b = PointOf(second);
-                g_offsetDistance = TruncateToInt(std::hypot(b.x - a.x, b.y - a.y) + 0.5);
-            }
         }
         break;
     }
@@ -194,9 +194,10 @@ void __Offset() {
         editor.GetEntity(picked, L"选择对象", lineOrCircle);
         if (picked.Status() != 1) return;
         PromptPointResult sideAnswer;
-        editor.GetPointPlain(sideAnswer, (L"指定点：" + std::to_wstring(g_offsetDistance)).c_str());
-        if (sideAnswer.Status() != 1) return;
-        const Point2d side = Plan(PointOf(sideAnswer));
+        Point3d sideAt;
+        const std::wstring sidePrompt = L"指定点：" + std::to_wstring(g_offsetDistance);
+        if (!AskPointPlain(editor, sidePrompt.c_str(), sideAnswer, &sideAt)) return;
+        const Point2d side = Plan(sideAt);
         const double distance = g_offsetDistance;
 
         TransactionScope transaction(c.Database());

@@ -20,9 +20,11 @@
 // with "err" before anything is added.
 #include "tolvek/sys/document/command/entity_clipboard.h"
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/windows.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -297,13 +299,22 @@ void DocumentA::PasteEntity() {
     if (placed.Status() == 2) at.z = base.z;
     const Point3d d = at.Subtract(base);
     const Matrix44 move = Matrix44::Translation(d.x, d.y, d.z);
-    TransactionScope transaction(c.Database());
-    InBlockTable* open = c.OpenCurrentFloor(*transaction.Get());
-    for (const auto& entity : content.entities) {
-        entity->TransformBy(move);
-        c.AddToFloor(*transaction.Get(), *open, *entity);
+    std::vector<std::uint64_t> added;
+    {
+        TransactionScope transaction(c.Database());
+        InBlockTable* open = c.OpenCurrentFloor(*transaction.Get());
+        for (const auto& entity : content.entities) {
+            entity->TransformBy(move);
+            added.push_back(c.AddToFloor(*transaction.Get(), *open, *entity));
+        }
+        transaction.Commit();
     }
-    transaction.Commit();
+    // As a copy does: what was pasted hears of it as stored, so that a member that cuts or is
+    // cut by its neighbours does so at once.
+    const std::uint32_t stamp = EditStamp();
+    for (std::uint64_t handle : added)
+        if (auto* entity = dynamic_cast<Entity*>(c.Database().Lookup(handle)))
+            entity->OnEditEvent(Entity::kEventCreated, stamp);
 }
 
 } // namespace sys

@@ -209,7 +209,7 @@ void __CopyEntities() {
         const Point3d d = next.point.Subtract(base.point);
         if (PlanLength(d) <= kMinimumDisplacement) continue;
         const Matrix44 move = Matrix44::Translation(d.x, d.y, d.z);
-        std::vector<std::unique_ptr<Entity>> copies;
+        std::vector<std::uint64_t> added;
         {
             TransactionScope transaction(c.Database());
             InBlockTable* floor = c.OpenCurrentFloor(*transaction.Get());
@@ -217,14 +217,15 @@ void __CopyEntities() {
                 std::unique_ptr<Entity> copy = CopyForPlacement(*entity);
                 if (!copy) continue;
                 copy->TransformBy(move);
-                c.AddToFloor(*transaction.Get(), *floor, *copy);
-                copies.push_back(std::move(copy));
+                added.push_back(c.AddToFloor(*transaction.Get(), *floor, *copy));
             }
             transaction.Commit();
         }
+        // The database keeps copies of what was added: those are told, as what a member
+        // changes of itself on hearing (a beam's cuts) must stay with the stored one.
         const std::uint32_t stamp = EditStamp();
-        for (const auto& copy : copies)
-            copy->OnEditEvent(Entity::kEventCreated, stamp);
+        for (std::uint64_t handle : added)
+            if (Entity* live = LiveEntity(c, handle)) live->OnEditEvent(Entity::kEventCreated, stamp);
     }
     editor.RunOnUiThread(&ClearCopySourceOnView, reinterpret_cast<LPARAM>(&c.Document()));
 }
@@ -245,7 +246,7 @@ void __MirrorEntities() {
     const PickedPoint base = AskPoint(c, L"指定基点", nullptr, Words::kRefused);
     if (base.status != 1) return;
 
-    std::vector<std::unique_ptr<Entity>> copies;
+    std::vector<std::uint64_t> added;
     std::uint32_t stamp = 0;
     {
         TransactionScope transaction(c.Database());
@@ -269,14 +270,13 @@ void __MirrorEntities() {
                 std::unique_ptr<Entity> copy = CopyForPlacement(*entity);
                 if (!copy) continue;
                 copy->TransformBy(matrix);
-                c.AddToFloor(*transaction.Get(), *floor, *copy);
-                copies.push_back(std::move(copy));
+                added.push_back(c.AddToFloor(*transaction.Get(), *floor, *copy));
             }
         }
         transaction.Commit();
     }
-    for (const auto& copy : copies)
-        copy->OnEditEvent(Entity::kEventAfterMirror, stamp);
+    for (std::uint64_t handle : added)
+        if (Entity* live = LiveEntity(c, handle)) live->OnEditEvent(Entity::kEventAfterMirror, stamp);
 }
 
 void __EraseEntities() {

@@ -7,6 +7,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/point2d.h"
@@ -65,18 +66,18 @@ void _Draw3DimJig::Implement() {
     if (!editor) return;
     editor->SetStandardView(0);
     PromptPointResult first;
-    if (editor->GetPointPlain(first, L"指定起点").Status() != 1) return;
     Point3d start;
-    first.GetPoint(start);
+    if (!AskPointPlain(*editor, L"指定起点", first, &start)) return;
     CADView_DimJig jig(start);
     PromptPointResult second;
-    if (editor->GetPoint(second, L"指定终点", &jig).Status() != 1) return;
     Point3d end;
-    second.GetPoint(end);
+    if (!AskPoint(*editor, L"指定终点", &jig, second, &end)) return;
     jig.Add(end);
-    // The dimension follows the cursor until the user answers in any way.
+    // The dimension follows the cursor until the user answers in any way but a text that is
+    // no point, which is named and the point asked again.
     PromptPointResult last;
-    editor->GetPoint(last, L"指定点", &jig);
+    Point3d at;
+    AskPoint(*editor, L"指定点", &jig, last, &at);
 }
 
 } // namespace sys

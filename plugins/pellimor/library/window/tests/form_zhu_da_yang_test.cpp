@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -77,12 +78,19 @@ public:
     sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig*) override {
         prompts.emplace_back(prompt);
         out = sys::PromptPointResult();
-        if (!points.empty()) {
+        if (!answers.empty()) {
+            out = answers.front();
+            answers.pop_front();
+        } else if (!points.empty()) {
             out = sys::PromptPointResult(1, nullptr, 0, points.front(), sys::Point2d());
             points.pop_front();
         }
         return out;
     }
+    // A text typed at the next point prompt, the cursor far from every point a test uses
+    // (answered before the scripted points).
+    void Type(const wchar_t* text) { answers.emplace_back(2, text, 0, sys::Point3d(-9999, -9999, 0), sys::Point2d()); }
+    void Pick(double x, double y) { answers.emplace_back(1, nullptr, 0, sys::Point3d(x, y, 0), sys::Point2d()); }
     sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
         return GetPoint(out, prompt, nullptr);
     }
@@ -137,6 +145,7 @@ public:
         return out = sys::PromptCadEntitysResult();
     }
     std::deque<sys::Point3d> points;
+    std::deque<sys::PromptPointResult> answers;
     sys::CadEntity* entity = nullptr;
     std::vector<std::wstring> prompts;
     std::vector<sys::Bound2d> boxes;
@@ -575,6 +584,39 @@ TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTh
     editor_.points = {{0, 0, 0}, {1000, 0, 0}};
     EncloseDetailCommand();
     EXPECT_TRUE(editor_.boxes.empty());
+}
+
+// The outline's corners and the scale's two points typed as x,y are taken as picks; at the
+// outline a text that is no point is named on the prompt line and the corner asked again. The
+// typed 0,0 to 4000,0 is 4000 long: 1000 over it is the scale 0.25.
+TEST_F(ColumnLibraryWindow, TypedCornersAndScalePointsAreTakenAsPicks) {
+    Shown();
+    editor_.Type(L"0,0");
+    editor_.Type(L"1000");
+    editor_.Type(L"1000,0");
+    editor_.Type(L"1000,800");
+    editor_.Type(L"0,800");
+    editor_.Type(L"2,2");
+    EncloseDetailCommand();
+    ASSERT_EQ(LibraryPicks().outlinePoints.size(), 4u);
+    ASSERT_EQ(editor_.boxes.size(), 1u);
+    EXPECT_EQ(editor_.boxes[0].min, sys::Point2d(0, 0));
+    EXPECT_EQ(editor_.boxes[0].max, sys::Point2d(1000, 800));
+    EXPECT_EQ(std::count(editor_.prompts.begin(), editor_.prompts.end(), L"指定柱大样外框起点"), 6);
+    ASSERT_FALSE(project_.app.prompts.empty());
+    EXPECT_EQ(project_.app.prompts.back(), L"指定柱大样外框起点：“1000”不是坐标，请输入 x,y（毫米）或点取");
+
+    SetDrawingScale(1);
+    editor_.prompts.clear();
+    editor_.rubberFrom.clear();
+    editor_.Type(L"0,0");
+    editor_.Type(L"4000,0");
+    editor_.typedLength = L"1000";
+    editor_.dialogAnswer = PickEditor::Answer::kOk;
+    PickDetailScaleCommand();
+    FormZhuDaYangPump();
+    EXPECT_DOUBLE_EQ(GetDrawingScale(), 0.25);
+    ResetDrawingScaleToInitial();
 }
 
 TEST_F(ColumnLibraryWindow, APickedTextsCoreStirrupGoesToTheShownDetailAndACancelClearsTheSteelLayer) {

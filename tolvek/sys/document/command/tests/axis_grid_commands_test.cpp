@@ -138,6 +138,10 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
         {"AxisGridOffset", L"1500.7", -4000, -3500, false}, // cut to 1500
         {"AxisGridOffset", L"25000", -4000, NAN, false},    {"AxisGridOffset", L"0", -4000, NAN, false},
         {"AxisGridOffset", L"20000", -4000, NAN, false},    {"AxisGridOffset", L"abc", -4000, NAN, false},
+        // A typed point places the line through it, whichever side the cursor is on: line 2
+        // at x = -5000 goes 1500 right, to -3500, not to the cursor's -6000.
+        {"AxisGridOffset", L"-3500,-1500", -6000, -3500, false},
+        {"AxisGridMove", L"-3500,-1500", -6000, -3500, true},
         {"AxisGridOffset", L"-1500", -4000, -6500, false},  // a negative distance turns the side over
         {"AxisGridMove", L"30000", -4000, NAN, false},      // refused before anything is removed
         {"AxisGridMove", L"1500", -4000, -3500, true},

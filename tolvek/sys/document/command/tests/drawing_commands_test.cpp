@@ -240,4 +240,36 @@ TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
     EXPECT_NE(Stored<sys::ZrCircle>(circle), nullptr);
 }
 
+// The offset's distance measured between two typed points, and its side typed: a text that
+// is no point at either is named and asked again. From 0,0 to 30,40 is 50 (3-4-5); the side
+// 0,-100 lies below the line along y = 0, whose copy then runs along y = -50.
+TEST_F(DrawingCommands, OffsetTakesTypedPointsForItsDistanceAndSide) {
+    AddLine2d(-300, 0, 100, 0);
+    document_->RunCommandByName("Offset");
+    PointPrompt();
+    Type(L"0,0");
+    EXPECT_EQ(PointPrompt(), L"指定第二点");
+    Type(L"thirty");
+    EXPECT_EQ(PointPrompt(), L"指定第二点") << "asked again";
+    EXPECT_EQ(App().Prompts().back(), L"指定第二点：“thirty”不是坐标，请输入 x,y（毫米）或点取");
+    Type(L"30,40");
+    ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
+    ClickModel(-100, 0);
+    EXPECT_EQ(PointPrompt(), L"指定点：50");
+    Type(L"below");
+    EXPECT_EQ(PointPrompt(), L"指定点：50") << "asked again";
+    EXPECT_EQ(App().Prompts().back(), L"指定点：50：“below”不是坐标，请输入 x,y（毫米）或点取");
+    Type(L"0,-100");
+    ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
+    Cancel();
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<std::uint64_t> listed = Listed();
+    ASSERT_EQ(listed.size(), 2u);
+    const auto* parallel = Stored<sys::ZrLine2d>(listed[1]);
+    ASSERT_NE(parallel, nullptr);
+    EXPECT_EQ(parallel->Start().x, -300.0);
+    EXPECT_EQ(parallel->Start().y, -50.0);
+    EXPECT_EQ(parallel->End().y, -50.0);
+}
+
 } // namespace

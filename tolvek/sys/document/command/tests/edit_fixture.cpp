@@ -85,6 +85,13 @@ void EventLog::Reset() {
     Take();
 }
 
+std::vector<int> EventsOf(const std::vector<std::pair<std::uint64_t, int>>& log, std::uint64_t handle) {
+    std::vector<int> out;
+    for (const auto& [h, e] : log)
+        if (h == handle) out.push_back(e);
+    return out;
+}
+
 const sys::ClassDescriptor Mark::ClassDesc = {"EditTestMark", &sys::Entity::ClassDesc, &Mark::Create};
 sys::HandledObject* Mark::Create() {
     return new (std::nothrow) Mark();
@@ -119,6 +126,7 @@ void Mark::TransformBy(const sys::Matrix44& matrix) {
 
 bool Mark::OnEditEvent(int event, std::uint32_t) {
     EventLog::Record(Handle(), event);
+    ++heard;
     return handlesEdits &&
            (event == kEventBeforeMove || event == kEventBeforeMirror || event == kEventBeforeRotate);
 }

@@ -36,6 +36,9 @@ struct EventLog {
     static void Reset();
 };
 
+// The events of a log, in order, for one handle.
+std::vector<int> EventsOf(const std::vector<std::pair<std::uint64_t, int>>& log, std::uint64_t handle);
+
 class Mark : public sys::Entity {
 public:
     static const sys::ClassDescriptor ClassDesc;
@@ -51,6 +54,9 @@ public:
 
     MarkData data;
     bool handlesEdits = false; // answers true to the before-events (not in the record)
+    // The edit events this very object received (not in the record): a command that tells
+    // its own copy of a stored entity leaves the stored one at 0.
+    int heard = 0;
 };
 
 // One rebar edit handed to a member.

@@ -192,6 +192,24 @@ TEST_F(EntityClipboard, CopyAndPasteIntoAnotherFloorGivesEqualEntities) {
     EXPECT_EQ(Stored<Mark>(twice[3])->data.at.x, 0.0);
 }
 
+TEST_F(EntityClipboard, WhatIsPastedHearsItWasCreatedAsACopyDoes) {
+    const std::uint64_t mark = AddMark(-200, 100);
+    const std::uint64_t member = AddMember(-160, 220, 3);
+    Select({mark, member});
+    document_->CopyToClipboard();
+    EventLog::Take();
+    Paste(0, 100);
+    const std::vector<std::uint64_t> listed = Listed();
+    ASSERT_EQ(listed.size(), 4u);
+    const auto log = EventLog::Take();
+    for (std::size_t i = 2; i < 4; ++i)
+        EXPECT_EQ(EventsOf(log, listed[i]), std::vector<int>{Entity::kEventCreated}) << i;
+    EXPECT_TRUE(EventsOf(log, mark).empty() && EventsOf(log, member).empty()) << "the originals hear nothing";
+    // The stored mark, not the command's own copy of it, is the one told: what a member
+    // changes of itself on hearing stays with it.
+    EXPECT_EQ(Stored<Mark>(listed[2])->heard, 1);
+}
+
 TEST_F(EntityClipboard, ATypedInsertionPointIsTakenAsAPickAndAnotherTextIsAskedAgain) {
     const std::uint64_t mark = AddMark(-200, 100);
     Select({mark});

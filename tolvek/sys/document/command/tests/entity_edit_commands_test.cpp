@@ -33,14 +33,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 using EditCommands = EditTest;
 
-// The events of the log, in order, for one handle.
-std::vector<int> EventsOf(const std::vector<std::pair<std::uint64_t, int>>& log, std::uint64_t handle) {
-    std::vector<int> out;
-    for (const auto& [h, e] : log)
-        if (h == handle) out.push_back(e);
-    return out;
-}
-
 TEST_F(EditCommands, MoveTakesThePreSelectionAndIsOneUndoableStep) {
     const std::uint64_t a = AddMark(-200, 100);
     const std::uint64_t b = AddMark(-200, 160);
@@ -139,6 +131,8 @@ TEST_F(EditCommands, CopyPlacesUntilCancelledEachPlacementItsOwnStep) {
     EXPECT_EQ(Stored<MarkMember>(member)->bars, 12);
     const auto log = EventLog::Take();
     EXPECT_EQ(EventsOf(log, listed[before]), std::vector<int>{Entity::kEventCreated});
+    EXPECT_EQ(Stored<Mark>(listed[before])->heard, 1) << "the stored copy is the one told";
+    EXPECT_EQ(Stored<Mark>(listed[before + 2])->heard, 1);
     EXPECT_EQ(document_->CopySource(), nullptr);
 
     ASSERT_TRUE(document_->Undo());
@@ -362,6 +356,7 @@ TEST_F(EditCommands, MirrorAddsMirroredCopiesAndLeavesTheSelection) {
     const auto log = EventLog::Take();
     EXPECT_EQ(EventsOf(log, mark), std::vector<int>{Entity::kEventBeforeMirror});
     EXPECT_EQ(EventsOf(log, listed[before]), std::vector<int>{Entity::kEventAfterMirror});
+    EXPECT_EQ(copy->heard, 1) << "the stored copy is the one told";
     ASSERT_TRUE(document_->Undo());
     EXPECT_EQ(Listed().size(), before);
 }

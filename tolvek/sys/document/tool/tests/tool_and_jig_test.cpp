@@ -3,6 +3,7 @@
 // a base point, aligned to it, and the command "DIM", whose dimension follows the cursor.
 #include <atomic>
 #include <cmath>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,60 @@ TEST_F(Jigs, DimensionFollowsTheCursor) {
     ASSERT_TRUE(PumpUntil([&] { return !Doc().IsCommandRunning(); }));
     EXPECT_EQ(Floor().Entries().size(), entities) << "DIM creates nothing";
     EXPECT_EQ(Doc().RubberCursor(), nullptr);
+}
+
+TEST_F(Jigs, DimensionPointsTypedAsXYAndOtherTextsAskedAgain) {
+    ASSERT_NE(StartAndWait<sys::Tool_GetPoint>("DIM"), nullptr);
+    Doc().View()->matrix = sys::Matrix44();
+    Doc().View()->scale = kScale;
+    // What the typing box hands the waiting point prompt on Enter; the prompt then waiting.
+    const auto type = [&](const wchar_t* text) {
+        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
+        ASSERT_NE(tool, nullptr) << "no prompt for " << std::string(text, text + std::wcslen(text));
+        tool->OnText(text);
+    };
+    const auto prompt = [&] {
+        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
+        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
+    };
+    struct Step {
+        const wchar_t* typed;
+        const wchar_t* asked;   // the prompt the text answered
+        const wchar_t* refused; // the prompt line's naming of it, or null for a point taken
+        const wchar_t* next;    // the prompt waiting after it
+    };
+    const Step steps[] = {
+        {L"abc", L"指定起点", L"指定起点：“abc”不是坐标，请输入 x,y（毫米）或点取", L"指定起点"},
+        {L"0,0", L"指定起点", nullptr, L"指定终点"},
+        {L"400", L"指定终点", L"指定终点：“400”不是坐标，请输入 x,y（毫米）或点取", L"指定终点"},
+        {L"400,400", L"指定终点", nullptr, L"指定点"},
+        {L"-", L"指定点", L"指定点：“-”不是坐标，请输入 x,y（毫米）或点取", L"指定点"},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(prompt(), s.asked);
+        type(s.typed);
+        EXPECT_EQ(prompt(), s.next);
+        if (s.refused) {
+            ASSERT_FALSE(App().Prompts().empty());
+            EXPECT_EQ(App().Prompts().back(), s.refused);
+        }
+    }
+    // The typed ends measure as picks would: (0, 0) to (400, 400), the cursor between the x
+    // values gives the horizontal dimension.
+    const int frames = ViewInputStandIn::FrameCount();
+    MoveTo(PixelOf(200, 460).x, PixelOf(200, 460).y);
+    ASSERT_TRUE(PumpUntil([&] { return ViewInputStandIn::FrameCount() > frames; }));
+    ASSERT_FALSE(ViewInputStandIn::Frames().dimensions.empty());
+    const FrameSink::Dimension& d = ViewInputStandIn::Frames().dimensions.back();
+    EXPECT_TRUE(d.rotated);
+    EXPECT_EQ(d.angle, 0.0);
+    EXPECT_EQ(d.a.x, 0.0);
+    EXPECT_EQ(d.a.y, 0.0);
+    EXPECT_EQ(d.b.x, 400.0);
+    EXPECT_EQ(d.b.y, 400.0);
+    // A typed point ends the dimension as a pick does.
+    type(L"10,10");
+    ASSERT_TRUE(PumpUntil([&] { return !Doc().IsCommandRunning(); }));
 }
 
 // A jig whose base operations answer false: no alignment anywhere.

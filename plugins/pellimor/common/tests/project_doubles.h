@@ -243,13 +243,7 @@ public:
     HWND mainWindow = nullptr;         // the host's main window, when a test needs one
     sys::SolidFactory2* solids = nullptr; // the host's solid booleans, when a test needs them
 
-    std::vector<std::wstring> prompts; // what was shown on the prompt line, in order
-
     HWND GetMainWindow() override { return mainWindow; }
-    LRESULT ShowPrompt(const wchar_t* text) override {
-        prompts.emplace_back(text != nullptr ? text : L"");
-        return 0;
-    }
 
     sys::Document* GetDocument() override { return document; }
     sys::PathFactory* GetPathFactory() override { return paths; }

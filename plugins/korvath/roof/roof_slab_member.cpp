@@ -19,6 +19,8 @@
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/ui/text/typed_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -192,11 +194,14 @@ void RoofSlabMember::EditNumber(const std::wstring& typed, sys::Variant* value) 
     value->AssignString(barSettings.number.c_str());
 }
 
-void RoofSlabMember::EditThickness(const std::wstring& typed, sys::Variant* value) {
-    const double number = std::wcstod(typed.c_str(), nullptr);
-    const double bounded = std::isfinite(number) ? std::clamp(number, -1e6, 1e6) : 0.0;
-    barSettings.SetThickness(static_cast<int>(bounded));
+bool RoofSlabMember::EditThickness(sys::Variant* value) {
+    // The row's own range: a thickness beyond it is refused, never put at 50 or 500.
+    constexpr ui::NumberField kThickness{L"板厚", 50.0, 800.0, 0, L"mm"};
+    double typed = 0.0;
+    if (!sys::TakeTypedNumber(kThickness, value, &typed)) return false;
+    barSettings.SetThickness(static_cast<int>(typed));
     value->AssignString(std::to_wstring(barSettings.thickness).c_str());
+    return true;
 }
 
 bool RoofSlabMember::EditBars(const std::wstring& typed, AltBarSpec* spec, sys::Variant* value) {
@@ -207,12 +212,13 @@ bool RoofSlabMember::EditBars(const std::wstring& typed, AltBarSpec* spec, sys::
     return read;
 }
 
-int RoofSlabMember::WholeAngle(const std::wstring& typed, sys::Variant* value) {
-    const double number = std::wcstod(typed.c_str(), nullptr);
-    const double whole = std::isfinite(number) ? std::trunc(number) : 0.0;
-    const int angle = static_cast<int>(std::clamp(whole, 0.0, 180.0));
-    value->AssignString(std::to_wstring(angle).c_str());
-    return angle;
+std::optional<int> RoofSlabMember::TypedBarAngle(sys::Variant* value) {
+    // Whole degrees of a half turn, as the row says; an angle beyond it is refused, never held
+    // at 0 or 180.
+    constexpr ui::NumberField kBarAngle{L"布筋角度", 0.0, 180.0, 0, nullptr};
+    double typed = 0.0;
+    if (!sys::TakeTypedNumber(kBarAngle, value, &typed)) return std::nullopt;
+    return static_cast<int>(typed);
 }
 
 } // namespace korvath

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,13 @@ protected:
 
     // The edits of those rows; each puts the kept value back into `value`.
     void EditNumber(const std::wstring& typed, sys::Variant* value);
-    void EditThickness(const std::wstring& typed, sys::Variant* value);
+    // 50 to 800: a thickness outside them, or no number, is refused on the prompt line with
+    // the row, the text and the range, and the member keeps its own (false).
+    bool EditThickness(sys::Variant* value);
     // A text that does not parse empties the bars; true when it parsed.
     static bool EditBars(const std::wstring& typed, AltBarSpec* spec, sys::Variant* value);
-    // Whole degrees 0 to 180 of a typed number (0 for none).
-    static int WholeAngle(const std::wstring& typed, sys::Variant* value);
+    // Whole degrees 0 to 180 of a typed number; empty when refused, as the thickness is.
+    static std::optional<int> TypedBarAngle(sys::Variant* value);
 };
 
 // The plan direction (unit) of the edge a roof face's X bars run along: its longest edge at

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/common/entity_operations.h"
@@ -187,7 +188,9 @@ bool ZrdRoofBan::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (TakeRoofLockRow(name, typed, &locked)) return true;
     if (locked != 0) return false;
     if (sys::RowIs(name, L"布筋角度")) {
-        barAngle = static_cast<std::uint8_t>(WholeAngle(typed, value));
+        const std::optional<int> angle = TypedBarAngle(value);
+        if (!angle) return false;
+        barAngle = static_cast<std::uint8_t>(*angle);
         return true;
     }
     if (sys::RowIs(name, L"编号")) {

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
@@ -24,10 +25,12 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/text_string.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -259,13 +262,24 @@ bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"板厚")) {
-        EditThickness(typed, value);
+        if (!EditThickness(value)) return false;
         SetSolidDirty(true);
         return true;
     }
     if (sys::RowIs(name, L"砼强度")) {
         int grade = 0;
-        if (!typed.empty() && typed[0] != L'默') grade = std::clamp(ReadDecimalText(typed.c_str() + 1), 0, 127);
+        if (!typed.empty() && typed[0] != L'默') {
+            // The number after its letter C, in the seven bits that hold it: a grade beyond them
+            // is refused, never held at 127.
+            constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
+            const ui::TypedNumber read = ui::ReadTypedNumber(kGrade, std::wstring_view(typed).substr(1));
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) {
+                value->AssignString(FormatConcreteGrade().c_str());
+                return false;
+            }
+            grade = static_cast<int>(read.value);
+        }
         gradeAndLock = static_cast<std::uint8_t>((gradeAndLock & 1) | (grade << 1));
         value->AssignString(FormatConcreteGrade().c_str());
         return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/common/entity_operations.h"
@@ -216,7 +217,9 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"布筋角度")) {
-        barAngle = static_cast<std::int16_t>(WholeAngle(typed, value));
+        const std::optional<int> angle = TypedBarAngle(value);
+        if (!angle) return false;
+        barAngle = static_cast<std::int16_t>(*angle);
         RebuildBands(3, kPlaceBands);
         return true;
     }
@@ -229,8 +232,7 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"板厚")) {
-        EditThickness(typed, value);
-        return true;
+        return EditThickness(value);
     }
     return false;
 }

@@ -41,10 +41,18 @@ TEST(ZrdRoofBan, PropertyEditsAndLock) {
         const bool applied = slab.SetProperty(name, &v);
         return std::pair<bool, std::wstring>(applied, v.GetString() != nullptr ? v.GetString() : L"");
     };
-    EXPECT_EQ(set(L"布筋角度", L"200").second, L"180");
-    EXPECT_EQ(set(L"布筋角度", L"-5").second, L"0");
-    EXPECT_EQ(set(L"布筋角度", L"45.7").second, L"45");
-    EXPECT_EQ(slab.barAngle, 45);
+    // Whole degrees of a half turn: 200 and -5 are refused on the prompt line and the slab keeps
+    // its 30, never held at 180 or 0; 45.7 rounds half away from zero to 46, and says so.
+    testing::HostFixture host;
+    EXPECT_EQ(set(L"布筋角度", L"30").second, L"30");
+    EXPECT_FALSE(set(L"布筋角度", L"200").first);
+    EXPECT_FALSE(set(L"布筋角度", L"-5").first);
+    EXPECT_EQ(slab.barAngle, 30);
+    EXPECT_EQ(set(L"布筋角度", L"45.7").second, L"46");
+    EXPECT_EQ(slab.barAngle, 46);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"布筋角度 200 不在 0～180 之间，请重新输入",
+                                                           L"布筋角度 -5 不在 0～180 之间，请重新输入",
+                                                           L"布筋角度 45.7 已取整为 46"}));
     EXPECT_EQ(set(L"X向", L"C10@150").second, L"C10@150");
     EXPECT_EQ(set(L"Y向", L"nonsense").second, L"");
     EXPECT_TRUE(slab.barSettings.yBars.IsEmpty());

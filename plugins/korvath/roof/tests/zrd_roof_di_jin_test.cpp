@@ -72,7 +72,7 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
     };
     for (const Case& c : {Case{L"X向角度", L"390", L"30"}, Case{L"X向角度", L"-150", L"210"},
                           Case{L"X向角度", L"45.8", L"45"}, Case{L"X向角度", L"300", L"120"},
-                          Case{L"板厚", L"20", L"50"}, Case{L"板厚", L"900", L"500"}, Case{L"板厚", L"300", L"300"},
+                          Case{L"板厚", L"300", L"300"},
                           Case{L"X向", L"C10@150", L"C10@150"}, Case{L"Y向", L"nonsense", L""},
                           Case{L"编号", L"DJ3", L"DJ3"}, Case{L"砼强度", L"C35", L"C35"}}) {
         const auto [applied, shown] = Set(member, c.name, c.text);
@@ -80,6 +80,17 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
         EXPECT_EQ(shown, c.shown) << c.name << " " << c.text;
     }
     EXPECT_EQ(member.barSettings.thickness, 300);
+    // 50 to 800 thick and a grade in seven bits: beyond them refused on the prompt line, the
+    // panel keeping 300 and C35, never put at 50 or 500 nor held at C127.
+    host.app.prompts.clear();
+    for (const Case& c : {Case{L"板厚", L"20", L"300"}, Case{L"板厚", L"900", L"300"}, Case{L"砼强度", L"C200", L"C35"}}) {
+        EXPECT_FALSE(Set(member, c.name, c.text).first) << c.text;
+    }
+    EXPECT_EQ(member.barSettings.thickness, 300);
+    EXPECT_EQ(member.ConcreteGrade(), 35);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"板厚 20 不在 50～800 之间，请重新输入",
+                                                           L"板厚 900 不在 50～800 之间，请重新输入",
+                                                           L"砼强度 200 不在 0～127 之间，请重新输入"}));
     EXPECT_TRUE(member.barSettings.yBars.IsEmpty());
     EXPECT_EQ(member.ConcreteGrade(), 35);
     EXPECT_TRUE(member.IsLocked());

@@ -128,9 +128,21 @@ TEST(ZrdRoofPlate, SpacingTypedOnTheDrawing) {
 TEST(ZrdRoofPlate, PropertyEditsAndLock) {
     testing::HostFixture host;
     ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"200").second, L"180");
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"-10").second, L"0");
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"板厚", L"900").second, L"500");
+    // 0 to 180 degrees and 50 to 800 mm: beyond them a row is refused on the prompt line and the
+    // plate keeps its 30 degrees and 120 thick, never held at 180, 0 or put at 500.
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"30").second, L"30");
+    EXPECT_EQ(ZrdRoofPlateSet(plate, L"板厚", L"120").second, L"120");
+    host.app.prompts.clear();
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"布筋角度", L"200").first);
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"布筋角度", L"-10").first);
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"板厚", L"900").first);
+    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"板厚", L"abc").first);
+    EXPECT_EQ(plate.barAngle, 30);
+    EXPECT_EQ(plate.barSettings.thickness, 120);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"布筋角度 200 不在 0～180 之间，请重新输入",
+                                                           L"布筋角度 -10 不在 0～180 之间，请重新输入",
+                                                           L"板厚 900 不在 50～800 之间，请重新输入",
+                                                           L"板厚 “abc” 不是数，请输入 50～800 之间的数"}));
     EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"nonsense").second, L"");
     EXPECT_TRUE(plate.xBand.zones.empty()) << "an unparsable spec removes the band's zones";
     EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"C10@250").second, L"C10@250");

@@ -24,6 +24,7 @@
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/ui/text/half_width.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -107,11 +108,14 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (!text.empty() && text[0] == L'默') {
             lockAndGrade = static_cast<std::uint8_t>(lock);
         } else {
-            const int grade = text.empty() ? 0 : TruncateToInt(std::wcstod(text.c_str() + 1, nullptr));
-            // The grade is kept in seven bits: one that does not fit is refused rather than
-            // stored as another.
-            if (grade < 0 || grade > 127) return false;
-            lockAndGrade = static_cast<std::uint8_t>(grade * 2 + lock);
+            // The number after its letter C, kept in seven bits: one that does not fit, or no
+            // number, is refused on the prompt line rather than stored as another or as 0.
+            constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
+            const ui::TypedNumber read =
+                ui::ReadTypedNumber(kGrade, text.empty() ? std::wstring_view() : std::wstring_view(text).substr(1));
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) return false;
+            lockAndGrade = static_cast<std::uint8_t>(static_cast<int>(read.value) * 2 + lock);
         }
         shown = ConcreteGradeText();
     } else {

@@ -63,6 +63,16 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
     EXPECT_EQ(foot.lockAndGrade, 70);
     EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
     EXPECT_EQ(foot.lockAndGrade, 0);
+    // A grade is kept in seven bits: C200 and a text with no number after its letter are refused
+    // on the prompt line, the footing keeping C35, never put back on the floor's.
+    EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
+    host.app.prompts.clear();
+    EXPECT_EQ(Apply(foot, L"砼强度", L"C200"), L"(refused)");
+    EXPECT_EQ(Apply(foot, L"砼强度", L"Cabc"), L"(refused)");
+    EXPECT_EQ(foot.lockAndGrade, 70);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入",
+                                                           L"砼强度 “abc” 不是数，请输入 0～127 之间的数"}));
+    EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
 
     // A text that is no size, or a side outside 200 to 100000, keeps the sizes, is not
     // reported as applied and is said on the prompt line with the field, the text and the

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
@@ -12,6 +14,8 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -59,6 +63,30 @@ int ProjectBottomCover() {
     sys::Application* app = Host();
     if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr) document->Query(9, &value, 0);
     return value;
+}
+
+// The pit's rows by the one rule for typed numbers: their own ranges, a number outside them or
+// no number refused on the prompt line with the row, the text and the range.
+constexpr ui::NumberField kDepthField{L"坑深", kDepthMin, kDepthMax, 0, L"mm"};
+constexpr ui::NumberField kAngleField{L"起坡角度", kAngleMin, kAngleMax, 0, nullptr};
+constexpr ui::NumberField kThicknessField{L"板厚", 100.0, kThicknessMax, 0, L"mm"};
+constexpr ui::NumberField kCoverField{L"底保护层", 10.0, 250.0, 0, L"mm"};
+
+std::optional<double> TypedRowNumber(const ui::NumberField& field, std::wstring_view text) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return std::nullopt;
+    return read.value;
+}
+
+// A row whose 0 stands for another's value (the raft's thickness, the project's cover): 0
+// itself, or the row's own word for it ("按所在板", "按设置[..]").
+bool IsZeroOrWord(std::wstring_view text, std::wstring_view word) {
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);
+    if (text.starts_with(word)) return true;
+    constexpr ui::NumberField kZero{L"", 0.0, 0.0, 0, L"mm"};
+    const ui::TypedNumber zero = ui::ReadTypedNumber(kZero, text);
+    return zero.taken && zero.message.empty();
 }
 
 int LimitedAngle(long n) {
@@ -192,14 +220,23 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, text);
     } else if (n == L"板厚") {
         // 0 means the thickness of the raft that holds the pit.
-        if (!LeadingWhole(v.c_str(), &number) || number < 0) return false;
-        long t = number < 100 ? 0 : std::min<long>(number, kThicknessMax);
+        long t = 0;
+        if (!IsZeroOrWord(v, L"按所在板")) {
+            const std::optional<double> typed = TypedRowNumber(kThicknessField, v);
+            if (!typed) return false;
+            t = static_cast<long>(*typed);
+        }
         slabThickness = static_cast<std::uint16_t>(t);
         Answer(value, t == 0 ? std::wstring(L"按所在板") : std::to_wstring(t));
         InvalidateModel(true);
     } else if (n == L"底保护层") {
-        if (!LeadingWhole(v.c_str(), &number) || number < 0) return false;
-        bottomCover = static_cast<std::uint8_t>(number < 10 ? 0 : std::min<long>(number, 250));
+        long c = 0;
+        if (!IsZeroOrWord(v, L"按设置")) {
+            const std::optional<double> typed = TypedRowNumber(kCoverField, v);
+            if (!typed) return false;
+            c = static_cast<long>(*typed);
+        }
+        bottomCover = static_cast<std::uint8_t>(c);
         wchar_t cover[40] = {};
         if (bottomCover == 0)
             std::swprintf(cover, 40, L"按设置[%d]", ProjectBottomCover());
@@ -213,14 +250,16 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, slopeOffset);
         InvalidateModel(true);
     } else if (n == L"坑深") {
-        if (!Positive(v.c_str(), &number)) return false;
-        SetDepth(static_cast<int>(std::min<long>(number, kDepthMax)));
+        const std::optional<double> typed = TypedRowNumber(kDepthField, v);
+        if (!typed) return false;
+        SetDepth(static_cast<int>(*typed));
         Answer(value, std::to_wstring(depth));
         InvalidateModel(true);
     } else if (n == L"起坡角度") {
         const bool all = !v.empty() && v[0] == L'=';
-        if (!Positive(v.c_str() + (all ? 1 : 0), &number)) return false;
-        SetDefaultAngle(static_cast<int>(std::min<long>(number, kAngleMax)), all);
+        const std::optional<double> typed = TypedRowNumber(kAngleField, std::wstring_view(v).substr(all ? 1 : 0));
+        if (!typed) return false;
+        SetDefaultAngle(static_cast<int>(*typed), all);
         Answer(value, std::to_wstring(slopeAngle));
         InvalidateModel(true);
     } else {

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/raft/typed_rows.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
@@ -71,23 +71,6 @@ constexpr ui::NumberField kDepthField{L"坑深", kDepthMin, kDepthMax, 0, L"mm"}
 constexpr ui::NumberField kAngleField{L"起坡角度", kAngleMin, kAngleMax, 0, nullptr};
 constexpr ui::NumberField kThicknessField{L"板厚", 100.0, kThicknessMax, 0, L"mm"};
 constexpr ui::NumberField kCoverField{L"底保护层", 10.0, 250.0, 0, L"mm"};
-
-std::optional<double> TypedRowNumber(const ui::NumberField& field, std::wstring_view text) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return read.value;
-}
-
-// A row whose 0 stands for another's value (the raft's thickness, the project's cover): 0
-// itself, or the row's own word for it ("按所在板", "按设置[..]").
-bool IsZeroOrWord(std::wstring_view text, std::wstring_view word) {
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);
-    if (text.starts_with(word)) return true;
-    constexpr ui::NumberField kZero{L"", 0.0, 0.0, 0, L"mm"};
-    const ui::TypedNumber zero = ui::ReadTypedNumber(kZero, text);
-    return zero.taken && zero.message.empty();
-}
 
 int LimitedAngle(long n) {
     return n == 0 ? kAngleMax : static_cast<int>(std::clamp<long>(n, kAngleMin, kAngleMax));

@@ -75,8 +75,8 @@ public:
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // "3000x3000x300": length, width, depth.
     std::wstring FormatSize() const;
-    // Three positive numbers separated by x, X, * or ×, each limited to 100..60000; false,
-    // the pier unchanged, for anything else.
+    // Three positive numbers separated by x, X, * or ×, each of 100..60000; false, the pier
+    // unchanged, for anything else, a side outside that range refused on the prompt line.
     bool ParseSize(const wchar_t* text);
     // "C30", or "默认[C30]" with the floor's foundation grade while the pier has none.
     std::wstring FormatConcreteGrade() const;

@@ -119,8 +119,41 @@ TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
     pier_.InvalidateModel(false);
     EXPECT_EQ(Set(pier_, L"尺寸", L"2000x1500x400"), L"2000x1500x400");
     EXPECT_TRUE(pier_.ModelOutdated());
-    EXPECT_EQ(Set(pier_, L"尺寸", L"50x4000x70000"), L"100x4000x60000");
     EXPECT_EQ(Set(pier_, L"尺寸", L"800*600*300"), L"800x600x300");
+}
+
+// A pier's 尺寸 sides of 100 to 60000, 底保护层 of 10 to 250 (0 the project's), 砼强度 in a byte
+// and 旋转角度 within a turn: beyond them a text is refused on the prompt line with the row,
+// the text and the range, and the pier stays as it was, never held at the ends, given to the
+// project's cover, wrapped to another grade (C300 would be C44) or brought back into the turn.
+TEST_F(MemberProperties, NumbersBeyondAPiersRowsAreRefusedAloud) {
+    EXPECT_EQ(Set(pier_, L"尺寸", L"2000x1500x400"), L"2000x1500x400");
+    pier_.InvalidateModel(false);
+    const std::vector<std::uint8_t> pier = Record(pier_);
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } cases[] = {
+        {L"尺寸", L"50x4000x700", L"尺寸 50 不在 100～60000 之间，请重新输入"},
+        {L"尺寸", L"2000x4000x70000", L"尺寸 70000 不在 100～60000 之间，请重新输入"},
+        {L"底保护层", L"5", L"底保护层 5 不在 10～250 之间，请重新输入"},
+        {L"底保护层", L"300", L"底保护层 300 不在 10～250 之间，请重新输入"},
+        {L"砼强度", L"C300", L"砼强度 300 不在 1～255 之间，请重新输入"},
+        {L"砼强度", L"Cx", L"砼强度 “x” 不是数，请输入 1～255 之间的数"},
+        {L"旋转角度", L"400", L"旋转角度 400 不在 0～360 之间，请重新输入"},
+        {L"旋转角度", L"-30", L"旋转角度 -30 不在 0～360 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(pier_, c.row, c.typed), L"refused") << c.row << " " << c.typed;
+        EXPECT_EQ(Record(pier_), pier) << c.row << " " << c.typed;
+        EXPECT_FALSE(pier_.ModelOutdated()) << c.row << " " << c.typed;
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.row << " " << c.typed;
+    }
+    EXPECT_EQ(Set(pier_, L"底保护层", L"40"), L"40");
+    EXPECT_EQ(Set(pier_, L"砼强度", L"C40"), L"C40");
+    EXPECT_EQ(Set(pier_, L"底保护层", L"0").substr(0, 4), L"按设置[") << "the project's cover";
 }
 
 TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWas) {

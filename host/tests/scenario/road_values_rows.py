@@ -11,7 +11,9 @@ refuses ("截面 99999 不在 10～65535 之间"), the span staying 300x600; 500
 way is taken.
 After the report, a strip footing drawn along A from 1/A to 2/A is picked: its row 底保护层 takes
 40, then refuses 5 on the prompt line ("底保护层 5 不在 10～250 之间") and shows 40 again, 5
-neither given to the project's cover nor kept.
+neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
+6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间")
+and shows 500 again.
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -24,6 +26,7 @@ take none):
 import time
 
 import road_column_wall
+import road_pile_cap
 import road_strip_footing
 import steps
 from road_raft_formwork import PROPERTY_PANE, type_in_row
@@ -85,6 +88,17 @@ def strip_footing_cover_row(u, window):
     steps.wait_status(u, "底保护层 5 不在 10～250 之间")
 
 
+def cap_height_row(u, window):
+    """The irregular cap on 5/A, 6/A and 6/B, picked inside; its row 高度 typed over with 0,
+    which the prompt line refuses, the cap keeping its 500."""
+    grid, _ = road_pile_cap.place_irregular_cap(u, window, ["5/A", "6/A", "6/B"])
+    corners = [grid.point(c) for c in ("5/A", "6/A", "6/B")]
+    inside = (sum(p[0] for p in corners) // 3, sum(p[1] for p in corners) // 3)
+    u.click(*inside)
+    type_in_row(u, window, "高度", "0", "500", "cap-height-0")
+    steps.wait_status(u, "高度 0 不在 1～2147483647 之间")
+
+
 def check_quantities(rows):
     """The column's family and the beam's row, each against its hand working above."""
     got = rows.get("柱", (None, None))[1]
@@ -103,4 +117,5 @@ def run(road):
     steps.formwork_report(road, window, lambda g: g.box("2/A", "4/C", margin=40), "rows.xlsx", check_quantities,
                           FLOOR)
     road.step("strip-footing-cover-row", strip_footing_cover_row, u, window)
+    road.step("cap-height-row", cap_height_row, u, window)
     steps.quit_without_saving(road, window)

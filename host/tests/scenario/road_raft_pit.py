@@ -6,7 +6,8 @@ distance toward the pointer: x 10000, 6400 and 8400, y 8000 and 4000. On the pan
 the raft B1, 10000 × 8000 × 500; on the 集水坑 page (坑深 1500 and 角度 45 as they stand)
 "对角线" over x 6400/y 4000 and x 8400/y 3000 draws the pit JSK1, 2000 × 1000, inside it; a
 click in its opening selects it, and its 坑深 typed over in the property pane, "abc" is
-refused (1500 stays) and 1000 is taken, which the quantities below are worked from (the
+refused (1500 stays), 70000 is refused on the prompt line ("坑深 70000 不在 100～65000 之间",
+1500 still staying) and 1000 is taken, which the quantities below are worked from (the
 panel's member list, "JSK1 1500" after the drawing, stays after "abc" and follows the edit); on
 the 下柱墩 page "放置" puts the page's pier 柱墩-1 (3000 × 3000, 300 under the raft, slopes of
 300) by its centre on x 3000/y 3000. "计算模型" builds the floor's model ("模型已生成"),
@@ -149,6 +150,7 @@ def run(road):
     u.shot(keep_as="pit")
     listed = road.step("pit-listed", pit_list_line, u, window)
     road.step("pit-depth-refused", type_pit_depth, u, window, grid, "abc", PAGE_DEPTH)
+    road.step("pit-depth-beyond", type_pit_depth_beyond, u, window, grid)
     road.step("pit-list-kept", expect_pit_list_line, u, window, listed, True)
     road.step("pit-depth-typed", type_pit_depth, u, window, grid, PIT_DEPTH, PIT_DEPTH)
     road.step("pit-list-follows", expect_pit_list_line, u, window, listed, False)
@@ -548,6 +550,14 @@ def type_pit_depth(u, window, grid, text, shown):
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     return road_raft_formwork.type_in_row(u, window, "坑深", text, shown, "pit-depth-" + text)
+
+
+def type_pit_depth_beyond(u, window, grid):
+    """A depth beyond the row's 100 to 65000 is refused on the prompt line, naming the row, the
+    text and the range, and the depth stays, never held at 65000."""
+    type_pit_depth(u, window, grid, "70000", PAGE_DEPTH)
+    steps.wait_status(u, "坑深 70000 不在 100～65000 之间")
+    return True
 
 
 def show_concrete(u, window):

@@ -9,6 +9,11 @@ taken, the row then showing -0.5(2.5). Then KL1 300x600 drawn along C from 2 to 
 section text at its middle, double clicked, is typed over with 99999x600, which the prompt line
 refuses ("截面 99999 不在 10～65535 之间"), the span staying 300x600; 500x900 typed the same
 way is taken.
+After the report, a strip footing drawn along A from 1/A to 2/A is picked: its row 底保护层 takes
+40, then refuses 5 on the prompt line ("底保护层 5 不在 10～250 之间") and shows 40 again, 5
+neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
+6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间")
+and shows 500 again.
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -21,6 +26,8 @@ take none):
 import time
 
 import road_column_wall
+import road_pile_cap
+import road_strip_footing
 import steps
 from road_raft_formwork import PROPERTY_PANE, type_in_row
 
@@ -68,6 +75,30 @@ def span_section_text(u, window):
     return grid
 
 
+def strip_footing_cover_row(u, window):
+    """The strip footing along A from 1/A to 2/A, picked on its drawn edge; its row 底保护层 typed
+    over in the property pane: 40 taken, then 5 refused on the prompt line, 40 staying."""
+    grid = road_strip_footing.draw_strip_footing(u, window, "1/A", "2/A")
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/A")
+    on_edge = ((ax + bx) // 2, (ay + by) // 2)
+    u.click(*on_edge)
+    type_in_row(u, window, "底保护层", "40", "40", "strip-cover-40")
+    u.click(*on_edge)
+    type_in_row(u, window, "底保护层", "5", "40", "strip-cover-5")
+    steps.wait_status(u, "底保护层 5 不在 10～250 之间")
+
+
+def cap_height_row(u, window):
+    """The irregular cap on 5/A, 6/A and 6/B, picked inside; its row 高度 typed over with 0,
+    which the prompt line refuses, the cap keeping its 500."""
+    grid, _ = road_pile_cap.place_irregular_cap(u, window, ["5/A", "6/A", "6/B"])
+    corners = [grid.point(c) for c in ("5/A", "6/A", "6/B")]
+    inside = (sum(p[0] for p in corners) // 3, sum(p[1] for p in corners) // 3)
+    u.click(*inside)
+    type_in_row(u, window, "高度", "0", "500", "cap-height-0")
+    steps.wait_status(u, "高度 0 不在 1～2147483647 之间")
+
+
 def check_quantities(rows):
     """The column's family and the beam's row, each against its hand working above."""
     got = rows.get("柱", (None, None))[1]
@@ -85,4 +116,6 @@ def run(road):
     road.step("span-section-text", span_section_text, u, window)
     steps.formwork_report(road, window, lambda g: g.box("2/A", "4/C", margin=40), "rows.xlsx", check_quantities,
                           FLOOR)
+    road.step("strip-footing-cover-row", strip_footing_cover_row, u, window)
+    road.step("cap-height-row", cap_height_row, u, window)
     steps.quit_without_saving(road, window)

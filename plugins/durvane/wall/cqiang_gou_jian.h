@@ -67,11 +67,15 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
-    // The property pane (cqiang_gou_jian_properties.cpp): a thickness below 100, a row count
-    // outside 2..9, an unreadable row notation or tie spec and any edit of a locked wall
-    // (its layer, colour and lock aside) are refused.
+    // The property pane (cqiang_gou_jian_properties.cpp): a number or level typed outside its
+    // row's range, or no number, is refused on the prompt line with the row, the text and the
+    // range (a thickness from 100, a row count of 2..9); an unreadable row notation or tie spec
+    // and any edit of a locked wall (its layer, colour and lock aside) are refused.
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // The concrete grade row's text: "C35", or "按楼层(C30)" with the floor's wall grade.
+    std::wstring GradeText() const;
+    std::wstring FloorGradeText() const;
     // An elevation label edited in the view: keys 1 .. n the path vertices' top offsets,
     // n + 1 .. 2n their bottom offsets; other keys change nothing.
     void SetTextField(int key, const wchar_t* text, int option) override;

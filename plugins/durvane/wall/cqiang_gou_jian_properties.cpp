@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/property_button_choices.h"
@@ -15,6 +16,10 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -28,12 +33,6 @@ constexpr const wchar_t* kHookStyles[] = {L"对向", L"自动", L"箍筋形", L"
 constexpr const wchar_t* kDowelModes[] = {L"全部直锚", L"隔二下一", L"全部弯锚"};
 constexpr const wchar_t* kTieHooks[] = {L"10d", L"5d"};
 
-void AddInt(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, std::int32_t v,
-            const wchar_t* description = L"") {
-    const sys::Variant value = sys::Variant::FromInt(v);
-    list->Add(category, name, &value, description, nullptr);
-}
-
 std::wstring HookStyleText(int style) {
     return style >= 1 && style <= 6 ? kHookStyles[style] : kHookStyles[0];
 }
@@ -46,13 +45,19 @@ std::wstring TieHookText(int hook) {
     return hook >= 0 && hook <= 1 ? kTieHooks[hook] : L"";
 }
 
-// A typed integer: a text read in base 10 (held in the int32 range), else the variant's own.
-std::int32_t IntegerOf(const sys::Variant& value) {
-    if (const wchar_t* text = value.GetString()) {
-        const long v = std::wcstol(text, nullptr, 10);
-        return static_cast<std::int32_t>(std::clamp<long>(v, -2147483647L, 2147483647L));
-    }
-    return value.ToInt();
+// The rows' numbers are kept in 32-bit ints; a wall thinner than 100 has no bars to lay.
+constexpr ui::NumberField kThicknessField{L"墙厚(mm)", 100.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kFoundationField{L"基础厚度(mm)", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kRowCountField{L"排数", 2.0, 9.0, 0, nullptr};
+// 0 gives the cover back to the project.
+constexpr ui::NumberField kInnerCoverField{L"墙内侧保护层", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kOuterCoverField{L"墙外侧保护层", 0.0, 2147483647.0, 0, L"mm"};
+// The grade is kept in a byte; 0 is the floor's.
+constexpr ui::NumberField kConcreteField{L"砼强度", 1.0, 255.0, 0, nullptr};
+
+std::wstring_view Trimmed(std::wstring_view t) {
+    while (!t.empty() && (t.front() == L' ' || t.front() == L'\u3000')) t.remove_prefix(1);
+    return t;
 }
 
 // 1..9 for "<prefix>1" .. "<prefix>9", else 0.
@@ -80,13 +85,14 @@ void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
     sys::ZrRebarOwner::GetProperties(list);
     sys::AddTextRow(list, kWall, L"编号", number);
     sys::AddTextRow(list, kWall, L"构件名", memberName);
-    AddInt(list, kWall, L"墙厚(mm)", thickness);
-    AddInt(list, kWall, L"基础厚度(mm)", foundationThickness, L"当没有基础时，假设基础的厚度");
+    // Text rows, so that what was typed reaches the wall and a refusal can name it.
+    sys::AddTextRow(list, kWall, L"墙厚(mm)", std::to_wstring(thickness));
+    sys::AddTextRow(list, kWall, L"基础厚度(mm)", std::to_wstring(foundationThickness), L"当没有基础时，假设基础的厚度");
     sys::AddTextRow(list, sys::kMemberCategory, L"顶标高(m)", MemberLevelText(topOffset, TopElevation()),
                     L"相对于本层层顶标高,括号内为实际标高");
     sys::AddTextRow(list, sys::kMemberCategory, L"底标高(m)",
                     MemberLevelText(bottomOffset, BottomElevation()), L"相对于本层地面标高,括号内为实际标高");
-    AddInt(list, kWall, L"排数", rowCount);
+    sys::AddTextRow(list, kWall, L"排数", std::to_wstring(rowCount));
     sys::AddTextRow(list, kHorizontal, L"弯钩方式", HookStyleText(hookStyle), L"",
                     L"对向\n自动\n箍筋形\nU型\n90°半套\n135°半套\n135°对抱\n");
     const int rowsShown = std::clamp(rowCount, 0, static_cast<int>(rows.size()));
@@ -113,12 +119,19 @@ void CQiangGouJian::GetProperties(sys::EntityPropertyList* list) {
                     tieHook == 255 ? L"按楼层(" + TieHookText(EffectiveTieHookMode()) + L")"
                                    : TieHookText(tieHook),
                     L"", L"10d\n5d\n按楼层\n");
-    const std::wstring floorGrade = L"按楼层(C" + std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyWall)) + L")";
-    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度",
-                    concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : floorGrade, L"",
+    const std::wstring floorGrade = FloorGradeText();
+    sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", GradeText(), L"",
                     (floorGrade + L"\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n").c_str());
     sys::AddTextRow(list, sys::kMemberCategory, L"顶受屋面线控制", topFollowsRoof == 1 ? L"是" : L"否", L"",
                     L"是\n否\n");
+}
+
+std::wstring CQiangGouJian::FloorGradeText() const {
+    return L"按楼层(C" + std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyWall)) + L")";
+}
+
+std::wstring CQiangGouJian::GradeText() const {
+    return concreteGrade != 0 ? L"C" + std::to_wstring(concreteGrade) : FloorGradeText();
 }
 
 bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -135,14 +148,16 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"墙厚(mm)")) {
-        const std::int32_t n = IntegerOf(*value);
-        if (n < 100) return false;
-        thickness = n;
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kThicknessField, value, &typed)) return false;
+        thickness = static_cast<std::int32_t>(typed);
         RebuildSegments(true, true);
         return true;
     }
     if (sys::RowIs(name, L"基础厚度(mm)")) {
-        foundationThickness = IntegerOf(*value);
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kFoundationField, value, &typed)) return false;
+        foundationThickness = static_cast<std::int32_t>(typed);
         return true;
     }
     if (sys::RowIs(name, L"顶标高(m)") || sys::RowIs(name, L"底标高(m)")) {
@@ -151,15 +166,21 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         const bool top = sys::RowIs(name, L"顶标高(m)");
         std::int32_t& offset = top ? topOffset : bottomOffset;
         const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
-        offset = EditedLevelOffset(t, offset, reference);
-        for (WallPathVertex& v : path) (top ? v.topOffset : v.bottomOffset) = offset;
+        // A text that is no level keeps the wall's, said on the prompt line, rather than putting
+        // the wall back on its floor.
+        const sys::TypedLevel level = sys::ReadTypedLevel(name, t, offset, reference);
+        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+        if (level.taken) {
+            offset = level.offset;
+            for (WallPathVertex& v : path) (top ? v.topOffset : v.bottomOffset) = offset;
+        }
         value->AssignString(MemberLevelText(offset, top ? TopElevation() : BottomElevation()).c_str());
-        return true;
+        return level.taken;
     }
     if (sys::RowIs(name, L"排数")) {
-        const std::int32_t n = IntegerOf(*value);
-        if (n < 2 || n > 9) return false;
-        rowCount = n;
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kRowCountField, value, &typed)) return false;
+        rowCount = static_cast<std::int32_t>(typed);
         return true;
     }
     if (sys::RowIs(name, L"弯钩方式")) {
@@ -198,7 +219,18 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::RowIs(name, L"墙内侧保护层") || sys::RowIs(name, L"墙外侧保护层")) {
         const bool inner = sys::RowIs(name, L"墙内侧保护层");
         std::int32_t& cover = inner ? innerCover : outerCover;
-        cover = IntegerOf(*value);
+        const std::wstring_view typed = Trimmed(t);
+        if (typed.empty() || typed.starts_with(L"按工程")) {
+            cover = 0;
+        } else {
+            double read = 0.0;
+            if (!sys::TakeTypedNumber(inner ? kInnerCoverField : kOuterCoverField, value, &read)) {
+                value->AssignString(cover != 0 ? std::to_wstring(cover).c_str()
+                                               : ProjectCover(inner ? InnerCover() : OuterCover()).c_str());
+                return false;
+            }
+            cover = static_cast<std::int32_t>(read);
+        }
         if (cover == 0) value->AssignString(ProjectCover(inner ? InnerCover() : OuterCover()).c_str());
         return true;
     }
@@ -215,10 +247,20 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (t.find(L"按楼层") != std::wstring::npos) {
             concreteGrade = 0;
         } else {
-            const long grade = t.size() > 1 ? std::wcstol(t.c_str() + 1, nullptr, 10) : 0;
-            // The grade is a byte: a number beyond it is held at its end.
-            concreteGrade = static_cast<std::uint8_t>(std::clamp<long>(grade, 0, 255));
+            // The number after its letter C: a grade the byte cannot hold is refused, never
+            // held at its end (C300 is not C255).
+            std::wstring_view grade = Trimmed(t);
+            if (!grade.empty() && (grade.front() == L'C' || grade.front() == L'c' || grade.front() == L'Ｃ'))
+                grade.remove_prefix(1);
+            const ui::TypedNumber read = ui::ReadTypedNumber(kConcreteField, grade);
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) {
+                value->AssignString(GradeText().c_str());
+                return false;
+            }
+            concreteGrade = static_cast<std::uint8_t>(read.value);
         }
+        value->AssignString(GradeText().c_str());
         return true;
     }
     if (sys::RowIs(name, L"顶受屋面线控制")) {

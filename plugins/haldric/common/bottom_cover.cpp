@@ -1,7 +1,6 @@
 #include "plugins/haldric/common/bottom_cover.h"
 
-#include <cmath>
-#include <cwchar>
+#include <string_view>
 
 #include "plugins/haldric/common/bar_lengths.h"
 
@@ -9,8 +8,10 @@ namespace haldric {
 
 namespace {
 
-constexpr double kLeast = 10;
-constexpr double kMost = 250;
+constexpr const wchar_t* kRow = L"底保护层";
+constexpr ui::NumberField kCoverField{kRow, 10.0, 250.0, 0, L"mm"};
+// The project's cover is asked for with 0 alone.
+constexpr ui::NumberField kProjectCoverField{kRow, 0.0, 0.0, 0, L"mm"};
 
 } // namespace
 
@@ -19,12 +20,17 @@ std::wstring BottomCoverText(std::uint32_t cover) {
     return L"按设置[" + std::to_wstring(FoundationBottomCover()) + L"]";
 }
 
-std::uint32_t BottomCoverFromText(const std::wstring& text) {
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(value)) return 0;
-    const double n = std::trunc(value);
-    return n >= kLeast && n <= kMost ? static_cast<std::uint32_t>(n) : 0;
+ui::TypedNumber ReadBottomCover(const std::wstring& text) {
+    std::wstring_view typed = text;
+    while (!typed.empty() && (typed.front() == L' ' || typed.front() == L'\u3000')) typed.remove_prefix(1);
+    // A blank row, the row's own text of the project's cover, or 0.
+    const ui::TypedNumber zero = ui::ReadTypedNumber(kProjectCoverField, typed);
+    if (typed.empty() || typed.starts_with(L"按设置") || (zero.taken && zero.message.empty())) {
+        ui::TypedNumber project;
+        project.taken = true;
+        return project;
+    }
+    return ui::ReadTypedNumber(kCoverField, typed);
 }
 
 } // namespace haldric

@@ -14,6 +14,8 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -144,15 +146,20 @@ std::optional<bool> PileCap::EditCapRow(const std::wstring& n, sys::Variant* val
         EditCapElevation(text, shift, FloorBottomElevation(BlockId()) + FloorStoreyHeight(BlockId()), topOffset);
         AnswerText(value, CapElevationText(topOffset - shift, TopElevation() - shift));
     } else if (n == L"高度") {
-        const double h = std::wcstod(text.c_str(), nullptr);
-        if (std::isfinite(h) && std::fabs(h) < static_cast<double>(std::numeric_limits<int>::max()))
-            height = static_cast<int>(h);
+        // A cap is at least a millimetre thick, and its height is kept in an int.
+        constexpr ui::NumberField kHeight{L"高度", 1.0, 2147483647.0, 0, L"mm"};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kHeight, value, &typed)) return false;
+        height = static_cast<int>(typed);
     } else if (n == L"筏板底筋" || n == L"筏板面筋") {
         const int cut = RaftCutFromText(text);
         if (cut >= 0) (n == L"筏板底筋" ? raftBottomCut : raftTopCut) = static_cast<std::uint8_t>(cut);
     } else if (n == L"底保护层") {
-        bottomCover = BottomCoverFromText(text);
-        if (bottomCover == 0) AnswerText(value, BottomCoverText(0));
+        const ui::TypedNumber read = ReadBottomCover(text);
+        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+        if (!read.taken) return false;
+        bottomCover = static_cast<std::uint32_t>(read.value);
+        AnswerText(value, BottomCoverText(bottomCover));
     } else {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -20,17 +22,13 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/ui/text/half_width.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
 namespace {
-
-constexpr float kDegree = 0.017453292F;
-
-int RotationDegrees(double rotation) {
-    return static_cast<int>(57.29578 * rotation);
-}
 
 // The reduction mode a side text names: "sj" 缩减, "bsj" 不缩减, "0" 自动; -1 for none.
 int ReductionModeOf(std::wstring_view text) {
@@ -60,7 +58,7 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
     if (InFormworkEdition()) return;
     sys::AddTextRow(list, sys::kMemberCategory, L"旋转角度",
-                    std::to_wstring(RotationDegrees(params.rotation)), L"支持格式：数字\n范围：[0,180]", L"");
+                    std::to_wstring(RotationRowDegrees(params.rotation)), L"支持格式：数字\n范围：[0,180]", L"");
     AddBottomCoverRow(list, sys::kMemberCategory, cover);
     AddRaftBarRows(list, sys::kBarsCategory, params);
     sys::AddTextRow(list, sys::kBarsCategory, L"X向", params.barsX.SpacingTextOrEmpty(),
@@ -77,7 +75,8 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
+    } else if (const std::optional<bool> taken = ApplyBottomCoverRow(name, text, &cover, &shown)) {
+        if (!*taken) return false;
     } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, params.TotalHeight(), &params.topOffset, &shown);
                edit != ElevationRowEdit::kOtherRow) {
         if (edit == ElevationRowEdit::kRefused) return false;
@@ -99,23 +98,24 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
         RebarSpecN& bars = sys::RowIs(name, L"X向") ? params.barsX : params.barsY;
         bars.TakeTypedSpacing(text, &shown);
     } else if (sys::RowIs(name, L"旋转角度")) {
-        long long v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
-        // Whole turns come off while the angle is above 360 or below 0: 720 stays 360.
-        if (v > 360) v = (v - 1) % 360 + 1;
-        if (v < 0) v = (v % 360 + 360) % 360;
-        params.rotation = static_cast<float>(kDegree * static_cast<float>(v));
-        shown = std::to_wstring(RotationDegrees(params.rotation));
+        double degrees = 0.0;
+        if (!sys::TakeTypedNumber(kRotationRowField, value, &degrees)) return false;
+        params.rotation = static_cast<float>(RotationRowRadians(degrees));
+        shown = std::to_wstring(RotationRowDegrees(params.rotation));
         solidDirty = true;
     } else if (sys::RowIs(name, L"砼强度")) {
         const int lock = lockAndGrade & 0x01;
         if (!text.empty() && text[0] == L'默') {
             lockAndGrade = static_cast<std::uint8_t>(lock);
         } else {
-            const int grade = text.empty() ? 0 : TruncateToInt(std::wcstod(text.c_str() + 1, nullptr));
-            // The grade is kept in seven bits: one that does not fit is refused rather than
-            // stored as another.
-            if (grade < 0 || grade > 127) return false;
-            lockAndGrade = static_cast<std::uint8_t>(grade * 2 + lock);
+            // The number after its letter C, kept in seven bits: one that does not fit, or no
+            // number, is refused on the prompt line rather than stored as another or as 0.
+            constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
+            const ui::TypedNumber read =
+                ui::ReadTypedNumber(kGrade, text.empty() ? std::wstring_view() : std::wstring_view(text).substr(1));
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) return false;
+            lockAndGrade = static_cast<std::uint8_t>(static_cast<int>(read.value) * 2 + lock);
         }
         shown = ConcreteGradeText();
     } else {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 class EntityPropertyList;
@@ -17,12 +20,14 @@ inline constexpr int kMemberCoverMax = 250;
 
 void AddBottomCoverRow(sys::EntityPropertyList* list, const wchar_t* category, std::uint8_t cover);
 
-// The cover a typed text sets: the number truncated, below the minimum the project's (0),
-// above the maximum the maximum; a text that is no number gives the project's.
-std::uint8_t BottomCoverFromText(const std::wstring& text);
+// The cover a typed text sets, by the one rule for typed numbers: 0, a blank text or the row's
+// "按设置[..]" give the project's (0); else a number of 10 to 250, a number outside them or no
+// number refused with a text that names the row, what was typed and the range.
+ui::TypedNumber ReadBottomCover(const std::wstring& text);
 
-// True when the row is the cover row: the cover and the row's new text are set.
-bool ApplyBottomCoverRow(const wchar_t* name, const std::wstring& text, std::uint8_t* cover,
-                         std::wstring* shown);
+// Empty when the row is not the cover row. Else whether the text was taken: the cover set, or
+// kept and the refusal said on the prompt line; the row's text as the cover now shows.
+std::optional<bool> ApplyBottomCoverRow(const wchar_t* name, const std::wstring& text, std::uint8_t* cover,
+                                        std::wstring* shown);
 
 } // namespace korvath

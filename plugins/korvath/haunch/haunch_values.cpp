@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <string_view>
 
 namespace korvath {
 
@@ -12,18 +13,17 @@ constexpr std::size_t kAnchorageCapacity = 19;
 
 } // namespace
 
-std::uint16_t HaunchHeightFromText(const std::wstring& text) {
-    double value = std::wcstod(text.c_str(), nullptr);
-    if (!std::isfinite(value)) value = 0;
-    value = std::clamp(std::trunc(value), 100.0, 20000.0);
-    return static_cast<std::uint16_t>(value);
+ui::TypedNumber ReadHaunchHeight(const std::wstring& text) {
+    constexpr ui::NumberField kHeight{L"高度(mm)", 100.0, 20000.0, 0, L"mm"};
+    return ui::ReadTypedNumber(kHeight, text);
 }
 
-bool SetTypedGrade(const std::wstring& text, std::uint8_t* state) {
-    if (text.size() < 2) return false;
-    const long grade = std::wcstol(text.c_str() + 1, nullptr, 10);
-    if (grade < 1 || grade > 63) return false;
-    *state = static_cast<std::uint8_t>((*state & 0x01) | (grade << 1));
+bool SetTypedGrade(const std::wstring& text, std::uint8_t* state, std::wstring* said) {
+    constexpr ui::NumberField kGrade{L"砼强度", 1.0, 63.0, 0, nullptr};
+    const ui::TypedNumber read = ui::ReadTypedNumber(kGrade, text.empty() ? std::wstring_view() : std::wstring_view(text).substr(1));
+    if (said != nullptr) *said = read.message;
+    if (!read.taken) return false;
+    *state = static_cast<std::uint8_t>((*state & 0x01) | (static_cast<int>(read.value) << 1));
     return true;
 }
 

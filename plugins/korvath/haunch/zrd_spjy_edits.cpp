@@ -10,6 +10,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -56,7 +57,10 @@ bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
         barFlags = static_cast<std::uint8_t>(hook ? (barFlags | kHookBit) : (barFlags & ~kHookBit));
         shown = FormatAnchorage();
     } else if (sys::RowIs(name, L"高度(mm)")) {
-        height = HaunchHeightFromText(text);
+        const ui::TypedNumber read = ReadHaunchHeight(text);
+        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+        if (!read.taken) return false;
+        height = static_cast<std::uint16_t>(read.value);
         shown = std::to_wstring(height);
         DropCaches();
     } else if (sys::RowIs(name, L"顶标高(m)")) {
@@ -77,10 +81,13 @@ bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
             // support found leaves the pieces empty.
             FindSupports(nullptr);
             ResetSupportCache();
-        } else if (!SetTypedGrade(text, &state)) {
-            // A grade outside 1..63 does not fit the state bits: refused, never stored as
+        } else {
+            // A grade outside 1..63 does not fit the state bits: refused aloud, never stored as
             // another grade.
-            return false;
+            std::wstring said;
+            const bool taken = SetTypedGrade(text, &state, &said);
+            if (!said.empty()) sys::ShowHostPrompt(said.c_str());
+            if (!taken) return false;
         }
         shown = FormatConcreteGrade();
     } else if (sys::RowIs(name, L"配筋")) {

@@ -9,6 +9,7 @@
 
 #include "plugins/korvath/foundation/footing_block.h"
 #include "plugins/korvath/foundation/foundation_member.h"
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "tolvek/sys/entity/variant.h"
@@ -42,9 +43,9 @@ std::optional<bool> ApplyPileCapBlockRow(FoundationMember& cap, Block& block, co
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"旋转角度")) {
         double degrees = 0.0;
-        if (!sys::TakeTypedNumber(kPileCapRotationField, value, &degrees)) return false;
-        block.rotation = PileCapRotationRadians(degrees);
-        shown = std::to_wstring(PileCapRotationDegrees(block.rotation));
+        if (!sys::TakeTypedNumber(kRotationRowField, value, &degrees)) return false;
+        block.rotation = RotationRowRadians(degrees);
+        shown = std::to_wstring(RotationRowDegrees(block.rotation));
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"砼强度")) {
         if (!ApplyPileCapGradeText(text, &cap.lockAndGrade)) return false;

@@ -14,6 +14,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -56,16 +57,6 @@ bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade) {
     if (!read.taken) return false;
     *lockAndGrade = static_cast<std::uint8_t>((static_cast<int>(read.value) << 1) | lock);
     return true;
-}
-
-int PileCapRotationDegrees(double angle) {
-    // The angle is stored from a single-precision product, so 40 degrees come back as
-    // 39.9999993: a ten-thousandth of a degree keeps whole degrees whole when truncated.
-    return static_cast<int>(57.29578018 * angle + (angle >= 0.0 ? 1e-4 : -1e-4));
-}
-
-double PileCapRotationRadians(double degrees) {
-    return static_cast<double>(0.017453292F * static_cast<float>(degrees));
 }
 
 sys::Point3d PileCapUnit(const sys::Point3d& v) {

@@ -1,5 +1,5 @@
 // What the three pile-cap classes share: the colour of a new or reset cap, the heading rows
-// of the beam and cage caps, the concrete grade row, the rotation row, the unit vector of their bar
+// of the beam and cage caps, the concrete grade row, the unit vector of their bar
 // directions and the bar count rule.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 class Entity;
@@ -44,14 +43,6 @@ std::wstring PileCapGradeChoices(std::uint64_t floorId);
 // character becomes it, the lock bit kept. False for a text that is no number there or a grade
 // that seven bits cannot hold, refused on the prompt line with the row, the text and the range.
 bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade);
-
-// The rotation row: whole degrees, a turn at most. Typed beyond it, an angle is refused rather
-// than brought back into the turn (400 is not 40).
-inline constexpr ui::NumberField kPileCapRotationField{L"旋转角度", 0.0, 360.0, 0, nullptr};
-// Whole degrees of the angle as the rotation row shows them.
-int PileCapRotationDegrees(double angle);
-// Whole degrees turned into the stored radians (a single-precision product).
-double PileCapRotationRadians(double degrees);
 
 // The unit vector along v, the zero vector for the zero vector.
 sys::Point3d PileCapUnit(const sys::Point3d& v);

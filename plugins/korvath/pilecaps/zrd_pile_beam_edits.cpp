@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/common/host_access.h"
@@ -77,7 +78,8 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
+    } else if (const std::optional<bool> taken = ApplyBottomCoverRow(name, text, &cover, &shown)) {
+        if (!*taken) return false;
     } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, params.section.height, &params.topOffset, &shown);
                edit != ElevationRowEdit::kOtherRow) {
         if (edit == ElevationRowEdit::kRefused) return false;

@@ -8,6 +8,7 @@
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "plugins/korvath/pilecaps/pile_cap_block_rows.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
@@ -32,7 +33,7 @@ void ZrdPileCage::GetProperties(sys::EntityPropertyList* list) {
     sys::AddTextRow(list, sys::kMemberCategory, L"桩头高度", std::to_wstring(pileHeadHeight),
                     L"支持格式：数字\n范围：[0,2000]", L"");
     sys::AddTextRow(list, sys::kMemberCategory, L"旋转角度",
-                    std::to_wstring(PileCapRotationDegrees(params.rotation)),
+                    std::to_wstring(RotationRowDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
     AddRaftBarRows(list, sys::kBarsCategory, params);
     sys::AddTextRow(list, sys::kBarsCategory, L"X向", params.barsX.SpacingTextOrEmpty(),

@@ -12,6 +12,7 @@
 #include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "plugins/korvath/pilecaps/pile_cap_block_rows.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -42,7 +43,7 @@ void ZrdPile::GetProperties(sys::EntityPropertyList* list) {
                     PileCapGradeChoices(BlockId()).c_str());
     if (InFormworkEdition()) return;
     sys::AddTextRow(list, sys::kMemberCategory, L"旋转角度",
-                    std::to_wstring(PileCapRotationDegrees(params.rotation)),
+                    std::to_wstring(RotationRowDegrees(params.rotation)),
                     L"支持格式：数字\n范围：[0,180]", L"");
     AddBottomCoverRow(list, sys::kMemberCategory, cover);
     AddRaftBarRows(list, sys::kBarsCategory, params);
@@ -66,7 +67,8 @@ bool ZrdPile::SetProperty(const wchar_t* name, sys::Variant* value) {
     const std::wstring text = sys::TypedText(*value);
     if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
-    if (ApplyBottomCoverRow(name, text, &cover, &shown)) {
+    if (const std::optional<bool> taken = ApplyBottomCoverRow(name, text, &cover, &shown)) {
+        if (!*taken) return false;
     } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, TotalHeight(), &params.topOffset, &shown);
                edit != ElevationRowEdit::kOtherRow) {
         if (edit == ElevationRowEdit::kRefused) return false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,7 +78,8 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (IsLocked()) return false;
     std::wstring shown;
     const int height = params.H1 + params.H2;
-    if (ApplyBottomCoverRow(name, text, &bottomCover, &shown)) {
+    if (const std::optional<bool> taken = ApplyBottomCoverRow(name, text, &bottomCover, &shown)) {
+        if (!*taken) return false;
     } else if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;

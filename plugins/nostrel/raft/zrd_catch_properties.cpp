@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/raft/typed_rows.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -60,6 +64,13 @@ int ProjectBottomCover() {
     if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr) document->Query(9, &value, 0);
     return value;
 }
+
+// The pit's rows by the one rule for typed numbers: their own ranges, a number outside them or
+// no number refused on the prompt line with the row, the text and the range.
+constexpr ui::NumberField kDepthField{L"坑深", kDepthMin, kDepthMax, 0, L"mm"};
+constexpr ui::NumberField kAngleField{L"起坡角度", kAngleMin, kAngleMax, 0, nullptr};
+constexpr ui::NumberField kThicknessField{L"板厚", 100.0, kThicknessMax, 0, L"mm"};
+constexpr ui::NumberField kCoverField{L"底保护层", 10.0, 250.0, 0, L"mm"};
 
 int LimitedAngle(long n) {
     return n == 0 ? kAngleMax : static_cast<int>(std::clamp<long>(n, kAngleMin, kAngleMax));
@@ -192,14 +203,23 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, text);
     } else if (n == L"板厚") {
         // 0 means the thickness of the raft that holds the pit.
-        if (!LeadingWhole(v.c_str(), &number) || number < 0) return false;
-        long t = number < 100 ? 0 : std::min<long>(number, kThicknessMax);
+        long t = 0;
+        if (!IsZeroOrWord(v, L"按所在板")) {
+            const std::optional<double> typed = TypedRowNumber(kThicknessField, v);
+            if (!typed) return false;
+            t = static_cast<long>(*typed);
+        }
         slabThickness = static_cast<std::uint16_t>(t);
         Answer(value, t == 0 ? std::wstring(L"按所在板") : std::to_wstring(t));
         InvalidateModel(true);
     } else if (n == L"底保护层") {
-        if (!LeadingWhole(v.c_str(), &number) || number < 0) return false;
-        bottomCover = static_cast<std::uint8_t>(number < 10 ? 0 : std::min<long>(number, 250));
+        long c = 0;
+        if (!IsZeroOrWord(v, L"按设置")) {
+            const std::optional<double> typed = TypedRowNumber(kCoverField, v);
+            if (!typed) return false;
+            c = static_cast<long>(*typed);
+        }
+        bottomCover = static_cast<std::uint8_t>(c);
         wchar_t cover[40] = {};
         if (bottomCover == 0)
             std::swprintf(cover, 40, L"按设置[%d]", ProjectBottomCover());
@@ -213,14 +233,16 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, slopeOffset);
         InvalidateModel(true);
     } else if (n == L"坑深") {
-        if (!Positive(v.c_str(), &number)) return false;
-        SetDepth(static_cast<int>(std::min<long>(number, kDepthMax)));
+        const std::optional<double> typed = TypedRowNumber(kDepthField, v);
+        if (!typed) return false;
+        SetDepth(static_cast<int>(*typed));
         Answer(value, std::to_wstring(depth));
         InvalidateModel(true);
     } else if (n == L"起坡角度") {
         const bool all = !v.empty() && v[0] == L'=';
-        if (!Positive(v.c_str() + (all ? 1 : 0), &number)) return false;
-        SetDefaultAngle(static_cast<int>(std::min<long>(number, kAngleMax)), all);
+        const std::optional<double> typed = TypedRowNumber(kAngleField, std::wstring_view(v).substr(all ? 1 : 0));
+        if (!typed) return false;
+        SetDefaultAngle(static_cast<int>(*typed), all);
         Answer(value, std::to_wstring(slopeAngle));
         InvalidateModel(true);
     } else {

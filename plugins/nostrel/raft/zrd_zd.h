@@ -75,8 +75,8 @@ public:
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // "3000x3000x300": length, width, depth.
     std::wstring FormatSize() const;
-    // The first three numbers of the text, each limited to 100..60000; false, the pier
-    // unchanged, for a text of fewer.
+    // The first three numbers of the text, each of 100..60000; false, the pier unchanged and
+    // the refusal said on the prompt line, for a text of fewer or a side outside that range.
     bool ParseSize(const wchar_t* text);
     // "C30", or "默认[C30]" with the floor's foundation grade while the pier has none.
     std::wstring FormatConcreteGrade() const;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/raft/typed_rows.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -15,6 +18,7 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -25,6 +29,11 @@ constexpr int kSizeMax = 60000;
 constexpr const wchar_t* kChoose = L"下拉选择";
 constexpr const wchar_t* kLengthHint = L"支持格式：\nlae、la、15d、数字";
 constexpr double kDegrees = 57.295780181884766;
+constexpr ui::NumberField kSizeField{L"尺寸", kSizeMin, kSizeMax, 0, L"mm"};
+constexpr ui::NumberField kCoverField{L"底保护层", 10.0, 250.0, 0, L"mm"};
+// The grade is kept in a byte; 0 is the floor's.
+constexpr ui::NumberField kGradeField{L"砼强度", 1.0, 255.0, 0, nullptr};
+constexpr ui::NumberField kRotationField{L"旋转角度", 0.0, 360.0, 0, nullptr};
 
 void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
          const wchar_t* hint, const wchar_t* choices) {
@@ -34,11 +43,6 @@ void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* 
 
 void Answer(sys::Variant* value, const std::wstring& text) {
     *value = sys::Variant::FromString(text.c_str());
-}
-
-long Whole(const wchar_t* text) {
-    const double v = sys::ParseDouble(text);
-    return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<long>(v) : 0;
 }
 
 std::wstring CoverText(int cover) {
@@ -69,26 +73,39 @@ std::wstring ZrdZD::FormatSize() const {
 bool ZrdZD::ParseSize(const wchar_t* text) {
     if (text == nullptr) return false;
     // Every number of the text, whatever stands between them: "3000 2000 800" and "3000x2000x800"
-    // are one size. A decimal part is dropped: sizes are whole millimetres.
-    long values[3] = {};
+    // are one size, the first three taken. Each side by the rule for typed numbers: one
+    // outside 100 to 60000 is refused aloud, never held there.
+    std::wstring_view sides[3];
     int count = 0;
     for (const wchar_t* at = text; *at != 0 && count < 3;) {
         if (*at < L'0' || *at > L'9') {
             ++at;
             continue;
         }
-        long v = 0;
-        for (; *at >= L'0' && *at <= L'9'; ++at) v = std::min<long>(v * 10 + (*at - L'0'), kSizeMax + 1);
-        if (*at == L'.') {
-            ++at;
-            while (*at >= L'0' && *at <= L'9') ++at;
+        const wchar_t* end = at;
+        while (*end >= L'0' && *end <= L'9') ++end;
+        if (*end == L'.') {
+            ++end;
+            while (*end >= L'0' && *end <= L'9') ++end;
         }
-        values[count++] = v;
+        sides[count++] = std::wstring_view(at, static_cast<std::size_t>(end - at));
+        at = end;
     }
-    if (count < 3) return false;
-    length = static_cast<std::uint16_t>(std::clamp<long>(values[0], kSizeMin, kSizeMax));
-    width = static_cast<std::uint16_t>(std::clamp<long>(values[1], kSizeMin, kSizeMax));
-    depth = static_cast<std::uint16_t>(std::clamp<long>(values[2], kSizeMin, kSizeMax));
+    if (count < 3) {
+        const std::wstring message = std::wstring(L"尺寸 “") + text + L"” 不是三个数，请输入三个 " +
+                                     std::to_wstring(kSizeMin) + L"～" + std::to_wstring(kSizeMax) + L" 之间的数";
+        sys::ShowHostPrompt(message.c_str());
+        return false;
+    }
+    long values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> side = TypedRowNumber(kSizeField, sides[i]);
+        if (!side) return false;
+        values[i] = static_cast<long>(*side);
+    }
+    length = static_cast<std::uint16_t>(values[0]);
+    width = static_cast<std::uint16_t>(values[1]);
+    depth = static_cast<std::uint16_t>(values[2]);
     return true;
 }
 
@@ -155,16 +172,22 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         FormatRebarLayerList(&text, rebarLayers, 1);
         Answer(value, text);
     } else if (n == L"底保护层") {
-        const long c = Whole(v.c_str());
-        bottomCover = static_cast<std::uint8_t>(c < 10 ? 0 : std::min<long>(c, 250));
+        long c = 0;
+        if (!IsZeroOrWord(v, L"按设置")) {
+            const std::optional<double> typed = TypedRowNumber(kCoverField, v);
+            if (!typed) return false;
+            c = static_cast<long>(*typed);
+        }
+        bottomCover = static_cast<std::uint8_t>(c);
         Answer(value, CoverText(bottomCover));
     } else if (n == L"编号") {
         number = v;
         Answer(value, number);
     } else if (n == L"旋转角度") {
-        long a = Whole(v.c_str()) % 360;
-        if (a < 0) a += 360;
-        SetRotation(static_cast<float>(a) * 0.017453292f);
+        // A turn at most: beyond it an angle is refused, not brought back into the turn.
+        const std::optional<double> typed = TypedRowNumber(kRotationField, v);
+        if (!typed) return false;
+        SetRotation(static_cast<float>(*typed) * 0.017453292f);
         Answer(value, RotationText(Rotation()));
         InvalidateModel(true);
     } else if (n == L"筏板底筋") {
@@ -175,21 +198,21 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         *lengthText = v.empty() ? L"0" : v;
         if (v.empty()) Answer(value, *lengthText);
     } else if (n == L"尺寸") {
-        if (!ParseSize(v.c_str())) {
-            // By the rule for typed numbers a size that is not three numbers is refused aloud.
-            const std::wstring message = std::wstring(L"尺寸 “") + v + L"” 不是三个数，请输入三个 " +
-                                         std::to_wstring(kSizeMin) + L"～" + std::to_wstring(kSizeMax) +
-                                         L" 之间的数";
-            sys::ShowHostPrompt(message.c_str());
-            return false;
-        }
+        if (!ParseSize(v.c_str())) return false;
         Answer(value, FormatSize());
         InvalidateModel(true);
     } else if (n == L"砼强度") {
         if (!v.empty() && v[0] == L'默')
             concreteGrade = 0;
         else
-            concreteGrade = static_cast<std::uint8_t>(v.size() > 1 ? Whole(v.c_str() + 1) : 0);
+        {
+            // The number after its letter C: a grade the byte cannot hold is refused, never
+            // wrapped (C300 would be C44).
+            const std::optional<double> typed =
+                TypedRowNumber(kGradeField, v.empty() ? std::wstring_view() : std::wstring_view(v).substr(1));
+            if (!typed) return false;
+            concreteGrade = static_cast<std::uint8_t>(*typed);
+        }
         Answer(value, FormatConcreteGrade());
     } else {
         return false;

@@ -13,6 +13,8 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
 
 namespace pellimor {
 namespace {
@@ -76,11 +78,15 @@ bool CRenFangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const bool elevation = (IsSill() && std::wcscmp(name, kSillElevation) == 0) ||
                            (IsLintel() && std::wcscmp(name, kLintelElevation) == 0);
     if (!elevation || given == nullptr) return false;
-    const std::int32_t shown = fields.elevationOffset;
-    fields.elevationOffset =
-        TypedElevationOffset(text, shown, [this, shown] { return ReferenceElevation() - shown; });
+    // A text that is no level keeps the member's, said on the prompt line, rather than putting
+    // it back on its floor (随层).
+    const sys::TypedLevel level = sys::ReadTypedLevel(IsSill() ? kSillElevation : kLintelElevation, text,
+                                                      fields.elevationOffset,
+                                                      ReferenceElevation() - fields.elevationOffset);
+    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+    if (level.taken) fields.elevationOffset = level.offset;
     value->AssignString(ElevationText().c_str());
-    return true;
+    return level.taken;
 }
 
 } // namespace pellimor

@@ -72,6 +72,95 @@ TEST_F(WallProperties, ThicknessAndRowCountOutsideTheirRangeAreRefused) {
     EXPECT_EQ(vertical, 9);
 }
 
+// Every number row of the wall: a text that is no number, or a number outside the row's range,
+// is refused on the prompt line with the row, the text and the range, and the wall keeps its
+// 200 thick, 500 foundation, 2 rows, covers of 20 and 25, C35 and its top of -0.5 m. The covers
+// and the grade go back to the project's and the floor's with 按工程 and 按楼层 (or a blank
+// cover); the grade is a byte, so C300 is refused rather than held at C255.
+TEST_F(WallProperties, ANumberOutsideItsRowsRangeIsRefusedAloud) {
+    const std::wstring kNoLevel = L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高";
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        std::int32_t thickness, foundation, rowCount, inner, outer;
+        std::uint8_t grade;
+        std::int32_t top;
+        std::wstring shown;  // the row's text after the edit
+        std::wstring prompt; // empty: nothing said
+    };
+    const std::wstring innerProject = L"按工程(" + std::to_wstring(ModuleWallSettings().InnerCover()) + L")";
+    const Case cases[] = {
+        {L"墙厚(mm)", L"abc", false, 200, 500, 2, 20, 25, 35, -500, L"200",
+         L"墙厚(mm) “abc” 不是数，请输入 100～2147483647 之间的数"},
+        {L"墙厚(mm)", L"99", false, 200, 500, 2, 20, 25, 35, -500, L"200",
+         L"墙厚(mm) 99 不在 100～2147483647 之间，请重新输入"},
+        {L"墙厚(mm)", L"99999999999", false, 200, 500, 2, 20, 25, 35, -500, L"200",
+         L"墙厚(mm) 99999999999 不在 100～2147483647 之间，请重新输入"},
+        {L"墙厚(mm)", L"300mm", true, 300, 500, 2, 20, 25, 35, -500, L"300", L""},
+        // 250.5 rounds half away from zero to 251.
+        {L"墙厚(mm)", L"250.5", true, 251, 500, 2, 20, 25, 35, -500, L"251", L"墙厚(mm) 250.5 已取整为 251"},
+        {L"基础厚度(mm)", L"12x", false, 200, 500, 2, 20, 25, 35, -500, L"500",
+         L"基础厚度(mm) “12x” 不是数，请输入 0～2147483647 之间的数"},
+        {L"基础厚度(mm)", L"-600", false, 200, 500, 2, 20, 25, 35, -500, L"500",
+         L"基础厚度(mm) -600 不在 0～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"800", true, 200, 800, 2, 20, 25, 35, -500, L"800", L""},
+        {L"排数", L"10", false, 200, 500, 2, 20, 25, 35, -500, L"2", L"排数 10 不在 2～9 之间，请重新输入"},
+        {L"排数", L"1", false, 200, 500, 2, 20, 25, 35, -500, L"2", L"排数 1 不在 2～9 之间，请重新输入"},
+        {L"排数", L"", false, 200, 500, 2, 20, 25, 35, -500, L"2", L"排数 未填写，请输入 2～9 之间的数"},
+        {L"排数", L"3", true, 200, 500, 3, 20, 25, 35, -500, L"3", L""},
+        {L"墙内侧保护层", L"abc", false, 200, 500, 2, 20, 25, 35, -500, L"20",
+         L"墙内侧保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {L"墙内侧保护层", L"-5", false, 200, 500, 2, 20, 25, 35, -500, L"20",
+         L"墙内侧保护层 -5 不在 0～2147483647 之间，请重新输入"},
+        {L"墙内侧保护层", L"按工程(15)", true, 200, 500, 2, 0, 25, 35, -500, innerProject, L""},
+        {L"墙内侧保护层", L"", true, 200, 500, 2, 0, 25, 35, -500, innerProject, L""},
+        {L"墙外侧保护层", L"99999999999", false, 200, 500, 2, 20, 25, 35, -500, L"25",
+         L"墙外侧保护层 99999999999 不在 0～2147483647 之间，请重新输入"},
+        {L"墙外侧保护层", L"30", true, 200, 500, 2, 20, 30, 35, -500, L"30", L""},
+        {L"砼强度", L"C300", false, 200, 500, 2, 20, 25, 35, -500, L"C35", L"砼强度 300 不在 1～255 之间，请重新输入"},
+        {L"砼强度", L"Cabc", false, 200, 500, 2, 20, 25, 35, -500, L"C35", L"砼强度 “abc” 不是数，请输入 1～255 之间的数"},
+        {L"砼强度", L"C0", false, 200, 500, 2, 20, 25, 35, -500, L"C35", L"砼强度 0 不在 1～255 之间，请重新输入"},
+        {L"砼强度", L"C40", true, 200, 500, 2, 20, 25, 40, -500, L"C40", L""},
+        {L"顶标高(m)", L"abc", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)", L"顶标高(m) “abc" + kNoLevel},
+        {L"顶标高(m)", L"", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)", L"顶标高(m) “" + kNoLevel},
+        // 9 999 999 m is 9 999 999 000 mm, beyond what 32-bit millimetres hold.
+        {L"顶标高(m)", L"9999999", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)",
+         L"顶标高(m) 9999999 不在 -2147483.648～2147483.647 之间，请重新输入"},
+        // 0.1235 m is 123.5 mm, rounded half away from zero to 124; the floor top is at 3 m.
+        {L"顶标高(m)", L"0.1235", true, 200, 500, 2, 20, 25, 35, 124, L"0.124(3.124)",
+         L"顶标高(m) 0.1235 已取 3 位小数为 0.124"},
+    };
+    for (const Case& c : cases) {
+        wall->thickness = 200;
+        wall->foundationThickness = 500;
+        wall->rowCount = 2;
+        wall->innerCover = 20;
+        wall->outerCover = 25;
+        wall->concreteGrade = 35;
+        wall->topOffset = -500;
+        for (WallPathVertex& v : wall->path) v.topOffset = -500;
+        host.app.prompts.clear();
+        EXPECT_EQ(Set(c.row, c.typed), c.taken) << c.row << " " << c.typed;
+        EXPECT_EQ(wall->thickness, c.thickness) << c.typed;
+        EXPECT_EQ(wall->foundationThickness, c.foundation) << c.typed;
+        EXPECT_EQ(wall->rowCount, c.rowCount) << c.typed;
+        EXPECT_EQ(wall->innerCover, c.inner) << c.typed;
+        EXPECT_EQ(wall->outerCover, c.outer) << c.typed;
+        EXPECT_EQ(wall->concreteGrade, c.grade) << c.typed;
+        EXPECT_EQ(wall->topOffset, c.top) << c.typed;
+        EXPECT_EQ(wall->path[1].topOffset, c.top) << c.typed << ": the vertices follow only a level taken";
+        if (c.taken) {
+            EXPECT_EQ(shown, c.shown) << c.typed;
+        }
+        RowRecorder rows;
+        wall->GetProperties(&rows);
+        EXPECT_EQ(rows.Find(c.row)->value, c.shown) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.row << " " << c.typed;
+    }
+}
+
 TEST_F(WallProperties, TheElevationsTakeTheAbsolutePartOnlyWhenTheOffsetWasLeft) {
     EXPECT_TRUE(Set(L"顶标高(m)", L"随层(3.2)"));
     EXPECT_EQ(wall->topOffset, 200);

@@ -266,7 +266,7 @@ TEST(WallTableGrid, TypedTextsAreCheckedPerColumn) {
     const Case cases[] = {
         {1, L"0", true, L"0.000"},      {1, L"基础", true, L"基础"},      {1, L"3.5", true, L"3.500"},
         {1, L"-0.03", true, L"-0.030"}, {2, L"顶", true, L"顶"},         {2, L"9.9", true, L"9.900"},
-        {3, L"99", true, L"200"},       {3, L"250", true, L"250"},       {4, L"1", false, L"2"},
+        {3, L"99", false, L"200"},      {3, L"250", true, L"250"},       {4, L"1", false, L"2"},
         {4, L"10", false, L"2"},        {4, L"3", true, L"3"},           {7, L"C8@400x400矩", true, L"C8@400x400矩"},
         {7, L"C8@0x400", false, L"C8@400x400矩"},                         {0, L"Q9", true, L"Q9"},
     };
@@ -277,6 +277,45 @@ TEST(WallTableGrid, TypedTextsAreCheckedPerColumn) {
     EXPECT_TRUE(Type(document, 0, -1, L"header")) << "header edits are ignored and accepted";
     EXPECT_EQ(Cell(document, 0, -1), L"墙名称");
     EXPECT_EQ(rows[0].from, -30);
+}
+
+// A cell's number outside its column's range, or no number, is refused on the prompt line with
+// the column, the text and the range, and the row keeps what it had: a thickness below 100 is
+// no longer taken as if accepted, and a text that is no elevation no longer reads as 基础 or 顶.
+TEST(WallTableGrid, ANumberACellCannotTakeIsRefusedAloud) {
+    WallHost host;
+    WallTableRows rows(1);
+    rows[0].from = -30;
+    rows[0].to = 9900;
+    Document_QBiao document(&rows);
+    const struct {
+        int column;
+        const wchar_t* typed;
+        const wchar_t* shown;
+        const wchar_t* said;
+    } cases[] = {
+        {3, L"99", L"200", L"墙厚 99 不在 100～2147483647 之间，请重新输入"},
+        {3, L"abc", L"200", L"墙厚 “abc” 不是数，请输入 100～2147483647 之间的数"},
+        {4, L"10", L"2", L"排数 10 不在 2～9 之间，请重新输入"},
+        {1, L"abc", L"-0.030", L"起标高 “abc” 不是数"},
+        {2, L"x9", L"9.900", L"止标高 “x9” 不是数"},
+        // 9 999 999 m is beyond what 32-bit millimetres hold.
+        {2, L"9999999", L"9.900", L"止标高 9999999 不在 -2147483.647～2147483.646 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        EXPECT_FALSE(Type(document, c.column, 0, c.typed)) << c.column << " " << c.typed;
+        EXPECT_EQ(Cell(document, c.column, 0), c.shown) << c.column << " " << c.typed;
+        ASSERT_EQ(host.app.prompts.size(), 1u) << c.typed;
+        EXPECT_EQ(host.app.prompts[0].rfind(c.said, 0), 0u) << host.app.prompts[0];
+    }
+    // 3.0005 m is 3000.5 mm, rounded half away from zero to 3001.
+    host.app.prompts.clear();
+    EXPECT_TRUE(Type(document, 1, 0, L"3.0005"));
+    EXPECT_EQ(rows[0].from, 3001);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"起标高 3.0005 已取 3 位小数为 3.001"});
+    EXPECT_TRUE(Type(document, 1, 0, L""));
+    EXPECT_EQ(Cell(document, 1, 0), L"基础");
 }
 
 TEST(WallTableGrid, BarRowsJoinedByPlus) {

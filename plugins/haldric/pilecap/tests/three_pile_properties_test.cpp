@@ -90,9 +90,24 @@ TEST_F(ThreePileProperties, ANewCapShowsItsDefaults) {
 }
 
 TEST_F(ThreePileProperties, CoverAndDistributionEdits) {
-    EXPECT_EQ(Edit(L"底保护层", L"5"), L"按设置[40]");
-    EXPECT_EQ(cap.bottomCover, 0u);
-    EXPECT_EQ(Edit(L"底保护层", L"300"), L"按设置[40]");
+    // 10 to 250, or 0 for the project's: 5 and 300 are refused and the cap keeps its 60, never
+    // given to the project's cover in silence; a height below a millimetre keeps the cap's 500.
+    Edit(L"底保护层", L"60");
+    EXPECT_EQ(cap.bottomCover, 60u);
+    for (const wchar_t* typed : {L"5", L"300"}) {
+        bool covered = true;
+        Edit(L"底保护层", typed, &covered);
+        EXPECT_FALSE(covered) << typed;
+        EXPECT_EQ(cap.bottomCover, 60u) << typed;
+    }
+    for (const wchar_t* typed : {L"0", L"-300", L"abc"}) {
+        bool high = true;
+        Edit(L"高度", typed, &high);
+        EXPECT_FALSE(high) << typed;
+        EXPECT_EQ(List().values.at(L"构件/高度"), L"500") << typed;
+    }
+    EXPECT_EQ(Edit(L"高度", L"800"), L"800");
+    EXPECT_EQ(Edit(L"底保护层", L"0"), L"按设置[40]");
     EXPECT_EQ(cap.bottomCover, 0u);
     Edit(L"底保护层", L"40");
     EXPECT_EQ(cap.bottomCover, 40u);
@@ -209,8 +224,9 @@ TEST(HexagonalCapProperties, BarAndCoverEdits) {
     EXPECT_EQ(edit(L"X向", L"C20@100"), L"C20@100");
     EXPECT_EQ(cap.params.bottomBarsX.Spacing(), 100);
     EXPECT_EQ(edit(L"Y向", L"C20"), L"C10@200") << "no spacing: the current spec comes back";
-    EXPECT_EQ(edit(L"底保护层", L"300"), L"按设置[40]");
+    EXPECT_EQ(edit(L"底保护层", L"300"), L"300") << "refused: the row's text is left for the pane to put back";
     EXPECT_EQ(cap.bottomCover, 0u);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"底保护层 300 不在 10～250 之间，请重新输入"});
     cap.topOffset = 0;
     edit(L"底标高(m)", L"随层");
     EXPECT_EQ(cap.topOffset, cap.params.height);

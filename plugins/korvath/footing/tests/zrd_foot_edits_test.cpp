@@ -20,24 +20,59 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
     testing::HostFixture host;
     host.document.covers[0] = 40;
     ZrdFoot foot;
+    // The cover is 10 to 250, or 0 for the project's: a number outside them is refused on the
+    // prompt line and the footing keeps its cover, never limited to 250 nor given to the project.
     const struct {
         const wchar_t* text;
         int stored;
         const wchar_t* shown;
-    } covers[] = {{L"5", 0, L"按设置[40]"}, {L"300", 250, L"250"}, {L"40.9", 40, L"40"}, {L"10", 10, L"10"}};
+        const wchar_t* said; // empty: nothing said
+    } covers[] = {
+        {L"5", 0, L"(refused)", L"底保护层 5 不在 10～250 之间，请重新输入"},
+        {L"300", 0, L"(refused)", L"底保护层 300 不在 10～250 之间，请重新输入"},
+        {L"10", 10, L"10", L""},
+        // 40.9 rounds half away from zero to 41.
+        {L"40.9", 41, L"41", L"底保护层 40.9 已取整为 41"},
+        {L"abc", 41, L"(refused)", L"底保护层 “abc” 不是数，请输入 10～250 之间的数"},
+        {L"0", 0, L"按设置[40]", L""},
+    };
     for (const auto& c : covers) {
+        host.app.prompts.clear();
         EXPECT_EQ(Apply(foot, L"底保护层", c.text), c.shown) << c.text;
         EXPECT_EQ(foot.cover, c.stored) << c.text;
+        EXPECT_EQ(host.app.prompts, std::wstring(c.said).empty() ? std::vector<std::wstring>{}
+                                                                  : std::vector<std::wstring>{c.said})
+            << c.text;
     }
 
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"-90"), L"270");
+    // A turn at most: -90 and 720 are refused and the footing keeps its 40 degrees (stored as
+    // the single-precision 0.017453292 x 40 = 0.69813168 rad and shown whole, not as 39).
+    host.app.prompts.clear();
+    EXPECT_EQ(Apply(foot, L"旋转角度", L"40"), L"40");
+    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 0.69813168F);
+    EXPECT_EQ(Apply(foot, L"旋转角度", L"-90"), L"(refused)");
+    EXPECT_EQ(Apply(foot, L"旋转角度", L"720"), L"(refused)");
+    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 0.69813168F);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"旋转角度 -90 不在 0～360 之间，请重新输入",
+                                                           L"旋转角度 720 不在 0～360 之间，请重新输入"}));
+    // 270 degrees: 0.017453292 x 270 in single precision.
+    EXPECT_EQ(Apply(foot, L"旋转角度", L"270"), L"270");
     EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 4.71238899F);
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"720"), L"360");
 
     EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
     EXPECT_EQ(foot.lockAndGrade, 70);
     EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
     EXPECT_EQ(foot.lockAndGrade, 0);
+    // A grade is kept in seven bits: C200 and a text with no number after its letter are refused
+    // on the prompt line, the footing keeping C35, never put back on the floor's.
+    EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
+    host.app.prompts.clear();
+    EXPECT_EQ(Apply(foot, L"砼强度", L"C200"), L"(refused)");
+    EXPECT_EQ(Apply(foot, L"砼强度", L"Cabc"), L"(refused)");
+    EXPECT_EQ(foot.lockAndGrade, 70);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入",
+                                                           L"砼强度 “abc” 不是数，请输入 0～127 之间的数"}));
+    EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
 
     // A text that is no size, or a side outside 200 to 100000, keeps the sizes, is not
     // reported as applied and is said on the prompt line with the field, the text and the

@@ -167,20 +167,41 @@ TEST(HaunchBars, DistributionBarsAndRingsPerPath) {
 }
 
 TEST(HaunchValues, TypedValuesAsStored) {
+    // 100 to 20000: beyond them, or no number, a height is refused with the row, the text and
+    // the range, never held at 100 or 20000; 350.7 rounds half away from zero to 351.
     const struct {
         const wchar_t* text;
+        bool taken;
         int height;
-    } heights[] = {{L"50", 100}, {L"25000", 20000}, {L"70000", 20000}, {L"350.7", 350}, {L"abc", 100}};
-    for (const auto& h : heights)
-        EXPECT_EQ(HaunchHeightFromText(h.text), h.height) << h.text;
+        const wchar_t* said;
+    } heights[] = {
+        {L"100", true, 100, L""},
+        {L"20000", true, 20000, L""},
+        {L"350.7", true, 351, L"高度(mm) 350.7 已取整为 351"},
+        {L"50", false, 0, L"高度(mm) 50 不在 100～20000 之间，请重新输入"},
+        {L"25000", false, 0, L"高度(mm) 25000 不在 100～20000 之间，请重新输入"},
+        {L"abc", false, 0, L"高度(mm) “abc” 不是数，请输入 100～20000 之间的数"},
+    };
+    for (const auto& h : heights) {
+        const ui::TypedNumber read = ReadHaunchHeight(h.text);
+        EXPECT_EQ(read.taken, h.taken) << h.text;
+        if (h.taken) {
+            EXPECT_EQ(read.value, h.height) << h.text;
+        }
+        EXPECT_EQ(read.message, h.said) << h.text;
+    }
 
     std::uint8_t state = 1;
-    EXPECT_TRUE(SetTypedGrade(L"C35", &state));
+    std::wstring said;
+    EXPECT_TRUE(SetTypedGrade(L"C35", &state, &said));
     EXPECT_EQ(state, 71) << "70 and the lock kept";
     state = 0;
-    EXPECT_TRUE(SetTypedGrade(L"C35", &state));
+    EXPECT_TRUE(SetTypedGrade(L"C35", &state, &said));
     EXPECT_EQ(state, 70);
-    EXPECT_FALSE(SetTypedGrade(L"C64", &state)) << "beyond the six bits";
+    EXPECT_FALSE(SetTypedGrade(L"C64", &state, &said)) << "beyond the six bits";
+    EXPECT_EQ(said, L"砼强度 64 不在 1～63 之间，请重新输入");
+    EXPECT_FALSE(SetTypedGrade(L"Cx", &state, &said));
+    EXPECT_EQ(said, L"砼强度 “x” 不是数，请输入 1～63 之间的数");
     EXPECT_EQ(state, 70);
     EXPECT_LT(state, 0x80);
 

@@ -1,5 +1,6 @@
 // The cage-type pile cap: its record in every version, its queries, its hoops from the
 // calculation, its property rows and its placement jig.
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 
 #include <gtest/gtest.h>
@@ -257,13 +258,13 @@ TEST(ZrdPileCageEdits, PileHeadAndRotationOutsideTheirRangeAreRefusedAloud) {
     for (const Case& c : cases) {
         cage.params.height = c.height;
         cage.pileHeadHeight = 300;
-        cage.params.rotation = PileCapRotationRadians(30);
+        cage.params.rotation = RotationRowRadians(30);
         host.app.prompts.clear();
         bool applied = !c.taken;
         ZrdPileCageApply(cage, c.row, c.typed, &applied);
         EXPECT_EQ(applied, c.taken) << c.typed;
         EXPECT_EQ(cage.pileHeadHeight, c.head) << c.typed;
-        EXPECT_EQ(PileCapRotationDegrees(cage.params.rotation), c.degrees) << c.typed;
+        EXPECT_EQ(RotationRowDegrees(cage.params.rotation), c.degrees) << c.typed;
         EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
             << c.typed;
     }

@@ -1,5 +1,6 @@
 // The rectangular, stepped and sloped pile cap: its record in every version, its queries,
 // its bars from the calculation, its property rows and its placement jig.
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 
 #include <gtest/gtest.h>
@@ -353,17 +354,27 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     testing::HostFixture host;
     ZrdPile cap;
     EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"40"), L"40");
-    EXPECT_EQ(PileCapRotationDegrees(cap.params.rotation), 40);
+    EXPECT_EQ(RotationRowDegrees(cap.params.rotation), 40);
     EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"330"), L"330");
     // Beyond a turn the angle is refused, not brought back into it: the cap keeps its 330.
     bool turned = true;
     ZrdPileApply(cap, L"旋转角度", L"400", &turned);
     EXPECT_FALSE(turned);
-    EXPECT_EQ(PileCapRotationDegrees(cap.params.rotation), 330);
-    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"5"), L"按设置[40]");
+    EXPECT_EQ(RotationRowDegrees(cap.params.rotation), 330);
+    // The block cap's cover is 10 to 250 or 0 for the project's: 5 and 300 are refused on the
+    // prompt line and the cap keeps its 120, neither given to the project nor held at 250.
+    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"120"), L"120");
+    host.app.prompts.clear();
+    for (const wchar_t* typed : {L"5", L"300"}) {
+        bool covered = true;
+        ZrdPileApply(cap, L"底保护层", typed, &covered);
+        EXPECT_FALSE(covered) << typed;
+        EXPECT_EQ(cap.cover, 120) << typed;
+    }
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"底保护层 5 不在 10～250 之间，请重新输入",
+                                                           L"底保护层 300 不在 10～250 之间，请重新输入"}));
+    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"0"), L"按设置[40]");
     EXPECT_EQ(cap.cover, 0);
-    ZrdPileApply(cap, L"底保护层", L"300");
-    EXPECT_EQ(cap.cover, 250);
     cap.SetLocked(true);
     bool applied = true;
     ZrdPileApply(cap, L"编号", L"X", &applied);

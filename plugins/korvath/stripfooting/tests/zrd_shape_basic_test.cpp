@@ -264,10 +264,16 @@ TEST(ZrdShapeBasic, PropertyEdits) {
     EXPECT_EQ(footing.params.H1, 500);
     EXPECT_EQ(footing.params.H2, 0);
     EXPECT_TRUE(footing.dirty);
-    EXPECT_EQ(Apply(footing, L"底保护层", L"5"), FormatValueOrDefault(0));
+    // 10 to 250 or 0 for the project's: 5 and 300 are refused and the footing keeps its 60.
+    EXPECT_EQ(Apply(footing, L"底保护层", L"60"), L"60");
+    for (const wchar_t* typed : {L"5", L"300"}) {
+        bool covered = true;
+        Apply(footing, L"底保护层", typed, &covered);
+        EXPECT_FALSE(covered) << typed;
+        EXPECT_EQ(footing.bottomCover, 60) << typed;
+    }
+    EXPECT_EQ(Apply(footing, L"底保护层", L"0"), FormatValueOrDefault(0));
     EXPECT_EQ(footing.bottomCover, 0);
-    Apply(footing, L"底保护层", L"300");
-    EXPECT_EQ(footing.bottomCover, 250);
     footing.SetLocked(true);
     EXPECT_EQ(Apply(footing, L"砼强度", L"C35", &applied), L"C35");
     EXPECT_FALSE(applied) << "a locked footing refuses all but the lock";

@@ -106,10 +106,10 @@ TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
         const wchar_t* text;
         const wchar_t* answer;
     };
-    for (const Case& c : {Case{L"坑深", L"1500", L"1500"}, Case{L"坑深", L"70000", L"65000"},
-                          Case{L"坑深", L"50", L"100"}, Case{L"板厚", L"50", L"按所在板"},
+    for (const Case& c : {Case{L"坑深", L"1500", L"1500"}, Case{L"坑深", L"100", L"100"},
+                          Case{L"板厚", L"0", L"按所在板"}, Case{L"板厚", L"按所在板", L"按所在板"},
                           Case{L"板厚", L"600", L"600"}, Case{L"起坡角度", L"60", L"60"},
-                          Case{L"起坡角度", L"10", L"20"}, Case{L"起坡角度", L"=45", L"45"},
+                          Case{L"起坡角度", L"20", L"20"}, Case{L"起坡角度", L"=45", L"45"},
                           Case{L"起坡偏移", L"h", L"20"}, Case{L"起坡偏移", L"600+h", L"600+h"}}) {
         pit_.InvalidateModel(false);
         EXPECT_EQ(Set(pit_, c.name, c.text), c.answer) << c.name << " " << c.text;
@@ -119,15 +119,51 @@ TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
     pier_.InvalidateModel(false);
     EXPECT_EQ(Set(pier_, L"尺寸", L"2000x1500x400"), L"2000x1500x400");
     EXPECT_TRUE(pier_.ModelOutdated());
-    EXPECT_EQ(Set(pier_, L"尺寸", L"50x4000x70000"), L"100x4000x60000");
     EXPECT_EQ(Set(pier_, L"尺寸", L"800*600*300"), L"800x600x300");
-    // The first three numbers of the text, whatever stands between them, each limited.
+    // The first three numbers of the text, whatever stands between them; a fraction of a
+    // millimetre rounded; a side outside 100～60000 refused (below), never held at the ends.
     for (const auto& [text, answer] :
          {std::pair{L"3000 2000 800", L"3000x2000x800"}, std::pair{L"3000x2000x800x5", L"3000x2000x800"},
-          std::pair{L"长3000 宽2000 深800", L"3000x2000x800"}, std::pair{L"2000.7*1500*400", L"2000x1500x400"},
-          std::pair{L"-1000x1000x300", L"1000x1000x300"}, std::pair{L"1000x0x300", L"1000x100x300"},
-          std::pair{L"0x0x0", L"100x100x100"}, std::pair{L"99999999999x1x60001", L"60000x100x60000"}})
+          std::pair{L"长3000 宽2000 深800", L"3000x2000x800"}, std::pair{L"2000.7*1500*400", L"2001x1500x400"},
+          std::pair{L"-1000x1000x300", L"1000x1000x300"}})
         EXPECT_EQ(Set(pier_, L"尺寸", text), answer) << text;
+    for (const wchar_t* text : {L"1000x0x300", L"0x0x0", L"99999999999x1x60001"})
+        EXPECT_EQ(Set(pier_, L"尺寸", text), L"refused") << text;
+    EXPECT_EQ(pier_.FormatSize(), L"1000x1000x300");
+}
+
+// A pier's 尺寸 sides of 100 to 60000, 底保护层 of 10 to 250 (0 the project's), 砼强度 in a byte
+// and 旋转角度 within a turn: beyond them a text is refused on the prompt line with the row,
+// the text and the range, and the pier stays as it was, never held at the ends, given to the
+// project's cover, wrapped to another grade (C300 would be C44) or brought back into the turn.
+TEST_F(MemberProperties, NumbersBeyondAPiersRowsAreRefusedAloud) {
+    EXPECT_EQ(Set(pier_, L"尺寸", L"2000x1500x400"), L"2000x1500x400");
+    pier_.InvalidateModel(false);
+    const std::vector<std::uint8_t> pier = Record(pier_);
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } cases[] = {
+        {L"尺寸", L"50x4000x700", L"尺寸 50 不在 100～60000 之间，请重新输入"},
+        {L"尺寸", L"2000x4000x70000", L"尺寸 70000 不在 100～60000 之间，请重新输入"},
+        {L"底保护层", L"5", L"底保护层 5 不在 10～250 之间，请重新输入"},
+        {L"底保护层", L"300", L"底保护层 300 不在 10～250 之间，请重新输入"},
+        {L"砼强度", L"C300", L"砼强度 300 不在 1～255 之间，请重新输入"},
+        {L"砼强度", L"Cx", L"砼强度 “x” 不是数，请输入 1～255 之间的数"},
+        {L"旋转角度", L"400", L"旋转角度 400 不在 0～360 之间，请重新输入"},
+        {L"旋转角度", L"-30", L"旋转角度 -30 不在 0～360 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(pier_, c.row, c.typed), L"refused") << c.row << " " << c.typed;
+        EXPECT_EQ(Record(pier_), pier) << c.row << " " << c.typed;
+        EXPECT_FALSE(pier_.ModelOutdated()) << c.row << " " << c.typed;
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.row << " " << c.typed;
+    }
+    EXPECT_EQ(Set(pier_, L"底保护层", L"40"), L"40");
+    EXPECT_EQ(Set(pier_, L"砼强度", L"C40"), L"C40");
+    EXPECT_EQ(Set(pier_, L"底保护层", L"0").substr(0, 4), L"按设置[") << "the project's cover";
 }
 
 TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWas) {
@@ -151,6 +187,39 @@ TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWa
         EXPECT_EQ(project_.app.prompts,
                   std::vector<std::wstring>{L"尺寸 “" + std::wstring(text) + L"” 不是三个数，请输入三个 100～60000 之间的数"});
     }
+}
+
+// A pit's 坑深 of 100 to 65000, 起坡角度 of 20 to 90, 板厚 of 100 to 65000 (0 the raft's) and
+// 底保护层 of 10 to 250 (0 the project's): beyond them a number is refused on the prompt line with
+// the row, the text and the range, and the pit stays as it was, never held at the range's ends
+// nor given to the raft's or the project's value in silence.
+TEST_F(MemberProperties, NumbersBeyondAPitsRowsAreRefusedAloud) {
+    pit_.InvalidateModel(false);
+    const std::vector<std::uint8_t> pit = Record(pit_);
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } cases[] = {
+        {L"坑深", L"70000", L"坑深 70000 不在 100～65000 之间，请重新输入"},
+        {L"坑深", L"50", L"坑深 50 不在 100～65000 之间，请重新输入"},
+        {L"坑深", L"abc", L"坑深 “abc” 不是数，请输入 100～65000 之间的数"},
+        {L"起坡角度", L"10", L"起坡角度 10 不在 20～90 之间，请重新输入"},
+        {L"起坡角度", L"=95", L"起坡角度 95 不在 20～90 之间，请重新输入"},
+        {L"板厚", L"50", L"板厚 50 不在 100～65000 之间，请重新输入"},
+        {L"板厚", L"70000", L"板厚 70000 不在 100～65000 之间，请重新输入"},
+        {L"底保护层", L"5", L"底保护层 5 不在 10～250 之间，请重新输入"},
+        {L"底保护层", L"300", L"底保护层 300 不在 10～250 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(pit_, c.row, c.typed), L"refused") << c.row << " " << c.typed;
+        EXPECT_EQ(Record(pit_), pit) << c.row << " " << c.typed;
+        EXPECT_FALSE(pit_.ModelOutdated()) << c.row << " " << c.typed;
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.row << " " << c.typed;
+    }
+    EXPECT_EQ(Set(pit_, L"底保护层", L"40"), L"40");
+    EXPECT_EQ(Set(pit_, L"底保护层", L"0").substr(0, 4), L"按设置[") << "the project's cover";
 }
 
 TEST_F(MemberProperties, TextsTypedOverThePitKeepPerEdgeSettingsOnlyWhileTheyDiffer) {

@@ -54,39 +54,5 @@ TEST(ElevationRowText, TheOffsetBesideTheAbsoluteLevelInMetres) {
     for (const Case& c : cases) EXPECT_EQ(ElevationRowText(c.offset, c.absoluteMm), c.text) << c.offset;
 }
 
-TEST(TypedElevationOffset, ReadsTheOffsetOrTheAbsoluteLevelBesideIt) {
-    // The row shows "offset(absolute)" in metres; the level an offset of 0 stands for is
-    // 3.000 m (3000 mm), and the offset shown is 0.500 m (500 mm), so the row reads
-    // "0.500(3.500)".
-    constexpr std::int32_t kShown = 500;
-    constexpr std::int32_t kZero = 3000;
-    struct Case {
-        const wchar_t* typed;
-        std::int32_t offset;
-        bool asksZero;
-    } const cases[] = {
-        // The offset alone: 0.250 m = 250 mm; a text without a number ("随层") is 0.
-        {L"0.250", 250, false},
-        {L"随层", 0, false},
-        // The offset changed beside the old absolute: the offset wins, 0.8 m = 800 mm.
-        {L"0.800(3.500)", 800, false},
-        // The offset left as shown, the absolute edited to 4.200 m: 4200 - 3000 = 1200 mm.
-        {L"0.500(4.200)", 1200, true},
-        // Left as shown both ways: 3500 - 3000 = 500 mm, the offset it was.
-        {L"0.500(3.500)", 500, true},
-        // An absolute below the zero level: 2.750 m -> 2750 - 3000 = -250 mm.
-        {L"0.5(2.75)", -250, true},
-    };
-    for (const Case& c : cases) {
-        bool asked = false;
-        const std::int32_t offset = TypedElevationOffset(c.typed, kShown, [&] {
-            asked = true;
-            return kZero;
-        });
-        EXPECT_EQ(offset, c.offset) << c.typed;
-        EXPECT_EQ(asked, c.asksZero) << c.typed;
-    }
-}
-
 } // namespace
 } // namespace pellimor

@@ -1,0 +1,16 @@
+// The rotation row ("旋转角度") that the footing and the pile caps show and take alike.
+#pragma once
+
+#include "tolvek/ui/text/typed_number.h"
+
+namespace korvath {
+
+// Whole degrees, a turn at most. Typed beyond it, an angle is refused rather than brought back
+// into the turn (400 is not 40, -90 is not 270).
+inline constexpr ui::NumberField kRotationRowField{L"旋转角度", 0.0, 360.0, 0, nullptr};
+// Whole degrees of the angle as the rotation row shows them.
+int RotationRowDegrees(double angle);
+// Whole degrees turned into the stored radians (a single-precision product).
+double RotationRowRadians(double degrees);
+
+} // namespace korvath

@@ -211,9 +211,8 @@ public:
     void MarkSpanKinds();
 
     // ---- Top profile and face strips (span_top_profile.cpp) ----
-    // The span's top profile cut from the context's slope lines, its faces (under the roofs
-    // the span's top cut along their outlines, else one strip per profile segment) and its
-    // distinct levels.
+    // The span's top profile cut from the context's slope lines, its faces (one strip per
+    // profile segment, under the roofs too) and its distinct levels.
     void BuildTopProfile();
     // The span's faces along its top profile: upper at the side cover below the top, lower
     // at the smaller height less the cover, each as wide as the section. The profile is cut

@@ -75,9 +75,26 @@ void DropStraightCrossings(std::vector<sys::Point3d>& line, const std::vector<sy
     line = std::move(kept);
 }
 
-// The path laid on the span's upper face strips, then lowered, square to the top, to
-// `depth` below it: by the depth less the strips' own depth below the top. The strips put
-// in the points where the path crosses their edges, which are where the top folds.
+// The drape truncates the heights it gives; a raised strip's round-off must not cost a
+// whole millimetre where the top lies at a whole one.
+constexpr double kRaiseRoundOff = 1e-6;
+
+// The strip moved back up onto the top it lies `depth` below, square to it: straight up by
+// the depth over the cosine of its slope, so that its plan outline stays.
+PlaneFace RaisedOntoTop(const PlaneFace& strip, double depth) {
+    const double up = std::abs(strip.normal.Normalized().z);
+    if (depth == 0.0 || !(up > 1e-9)) return strip;
+    std::vector<sys::Point3d> corners = strip.corners;
+    for (sys::Point3d& p : corners)
+        p.z += depth / up + kRaiseRoundOff;
+    return PlaneFace(std::move(corners));
+}
+
+// The path laid on the span's top, then lowered, square to the top, to `depth` below it. The
+// top is the upper face strips raised by their own depth: on the strips themselves the line
+// would be held level beyond the span's ends at the strips' end height, which lies lower than
+// the strips' depth under a sloped top. The strips put in the points where the path crosses
+// their edges, which are where the top folds.
 std::vector<sys::Point3d> DrapedAtDepth(const BeamRebarCalculator& c, const std::vector<sys::Point3d>& path,
                                         double depth) {
     if (c.topProfileA.empty() || path.empty()) return path;
@@ -89,13 +106,16 @@ std::vector<sys::Point3d> DrapedAtDepth(const BeamRebarCalculator& c, const std:
     }
     std::vector<sys::Point3d> line = own;
     // Copies: the drape builds each strip's plan outline on first use.
-    std::vector<PlaneFace> strips = c.topProfileA;
+    std::vector<PlaneFace> strips;
+    strips.reserve(c.topProfileA.size());
+    for (const PlaneFace& strip : c.topProfileA)
+        strips.push_back(RaisedOntoTop(strip, c.topFaceDepth));
     for (PlaneFace& strip : strips)
         DrapeOverRoof(strip, line);
     if (!HoldLevelBeyondStrips(line)) return path;
     DropStraightCrossings(line, own);
     std::vector<sys::Point3d> out;
-    OffsetProfile3d(line, depth - c.topFaceDepth, out);
+    OffsetProfile3d(line, depth, out);
     return out.size() == line.size() ? out : line;
 }
 

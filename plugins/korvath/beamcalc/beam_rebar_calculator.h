@@ -127,9 +127,12 @@ public:
     std::vector<PlaneFace> topProfileA;
     std::vector<PlaneFace> topProfileB;
     // How far below the span's top, square to it, the upper faces lie: the side cover they
-    // were built with under a sloped top, 0 on a flat one. Bars laid on them are lowered by
-    // their own depth less this.
+    // were built with under a sloped top, 0 on a flat one. Bars are laid on the faces raised
+    // back by this onto the top, then lowered by their own depth.
     std::int32_t topFaceDepth = 0;
+    // The faces were built from the span's sloped top profile, at the side cover below it,
+    // not as the flat top of a span outside the sloped stretch.
+    bool faceStripsOnProfile = false;
     BarGroup topMidBars;
     BarGroup topLeftBars;
     BarGroup topRightBars;
@@ -208,10 +211,13 @@ public:
     void MarkSpanKinds();
 
     // ---- Top profile and face strips (span_top_profile.cpp) ----
-    // The span's top profile cut from the context's slope lines, its faces (under the roofs
-    // the span's top cut along their outlines, else one strip per profile segment) and its
-    // distinct levels.
+    // The span's top profile cut from the context's slope lines, its faces (one strip per
+    // profile segment, under the roofs too) and its distinct levels.
     void BuildTopProfile();
+    // The span's faces along its top profile: upper at the side cover below the top, lower
+    // at the smaller height less the cover, each as wide as the section. The profile is cut
+    // before the covers are read, so the set-up builds them again at the cover it reads.
+    void BuildFaceStrips();
     // A flat profile at the level for a span outside the sloped stretch, with its strips.
     void MakeFlatTopFaces(int level);
     // The beam's centre and side lines appended to the context's slope lines, a new line

@@ -108,6 +108,8 @@ void BeamRebarCalculator::SetUpGroup() {
         topCover = topBottom;
         bottomCover = topCover;
     }
+    // The faces were cut with the profile, before the covers were known.
+    if (faceStripsOnProfile) BuildFaceStrips();
     const int coverPlus4 = sideCover + 4;
     topBarLevel = topLevel - topCover - 4;
     bottomBarLevel = topLevel + bottomCover + 4 - section.MaxHeight();
@@ -152,6 +154,7 @@ void BeamRebarCalculator::SetUpGroup() {
                 m->topCover = topCover;
                 m->bottomCover = bottomCover;
                 m->sideCover = sideCover;
+                if (m->faceStripsOnProfile) m->BuildFaceStrips();
                 AddToLevelRun(m, topLevelRuns, true);
                 AddToLevelRun(m, bottomLevelRuns, false);
             }

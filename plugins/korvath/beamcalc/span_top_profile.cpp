@@ -59,6 +59,7 @@ void AppendStrip(std::vector<PlaneFace>& list, const sys::Point3d& a, const sys:
 
 void BeamRebarCalculator::BuildTopProfile() {
     topLevels.clear();
+    faceStripsOnProfile = false;
     if (span != nullptr) span->topProfile.clear();
     if (context == nullptr || span == nullptr || context->BeamUnflagged() || centreLine.size() < 2) return;
     std::vector<sys::Point3d>& profile = span->topProfile;
@@ -107,11 +108,24 @@ void BeamRebarCalculator::BuildTopProfile() {
         profile.erase(profile.begin() + static_cast<std::ptrdiff_t>(k - 2));
     }
 
-    // The face strips: upper at the side cover below the top, lower at the smaller height
-    // less the cover, each as wide as the section.
+    BuildFaceStrips();
+
+    // The distinct levels of the profile.
+    for (const sys::Point3d& p : profile) {
+        const int level = static_cast<int>(p.z);
+        bool known = false;
+        for (int l : topLevels) known = known || std::abs(l - level) < kLevelMerge;
+        if (!known) topLevels.push_back(level);
+    }
+}
+
+void BeamRebarCalculator::BuildFaceStrips() {
     topProfileA.clear();
     topProfileB.clear();
+    if (span == nullptr) return;
+    faceStripsOnProfile = true;
     topFaceDepth = sideCover;
+    const std::vector<sys::Point3d>& profile = span->topProfile;
     std::vector<sys::Point3d> upper;
     std::vector<sys::Point3d> lower;
     OffsetProfile3d(profile, sideCover, upper);
@@ -134,14 +148,6 @@ void BeamRebarCalculator::BuildTopProfile() {
                         PointAtLevel(lowerLeft[k - 1], lower[k - 1].z));
         }
     }
-
-    // The distinct levels of the profile.
-    for (const sys::Point3d& p : profile) {
-        const int level = static_cast<int>(p.z);
-        bool known = false;
-        for (int l : topLevels) known = known || std::abs(l - level) < kLevelMerge;
-        if (!known) topLevels.push_back(level);
-    }
 }
 
 void BeamRebarCalculator::MakeFlatTopFaces(int level) {
@@ -149,6 +155,7 @@ void BeamRebarCalculator::MakeFlatTopFaces(int level) {
     span->SetLevelTopLine(level);
     topLevels.push_back(level);
     topFaceDepth = 0;
+    faceStripsOnProfile = false;
     if (centreLine.size() < 2) return;
     const sys::Point2d u = centreLine[1].Subtract(centreLine[0]).Normalized();
     const sys::Point3d a = sys::Point3d(-u.y, u.x, 0.0).Multiply(section.width * 0.5);

@@ -203,8 +203,10 @@ TEST(CalcRoofs, TwoSpansMeetingUnderTheRidge) {
 // where the profile has its points: the two strips share their corners at the fold, at one
 // x on both sides (the top is not cut along the askew ridge), and each is level across the
 // beam (|y| = 150 at every corner). At the beam's ends a strip lies square to its segment by
-// the cover below the profile: for a segment rising m, c sqrt(1 + m^2) lower in z; the lower
-// strips likewise at the smaller height less the cover.
+// the cover below the profile: for a segment rising m, c sqrt(1 + m^2) lower in z. The cover
+// is the one the set-up reads, the settings' stirrup cover 25 (22G101: the cover is measured
+// square to the concrete face); the lower strips lie at the smaller height less the cover,
+// 600 - 25 = 575. Before the set-up the strips are cut at no cover at all.
 TEST(CalcRoofs, TheSpanTopUnderTwoRoofsHasAStripPerProfileSegment) {
     CalcBeamFixture f;
     f.ColumnAt(0);
@@ -221,7 +223,9 @@ TEST(CalcRoofs, TheSpanTopUnderTwoRoofsHasAStripPerProfileSegment) {
     caches.roofTop = 4100;
     BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
     ASSERT_TRUE(context.OverrideMode());
-    const BeamRebarCalculator& c = *context.calculators.front();
+    const BeamRebarCalculator& c = testing::RunSetUpOnly(context);
+    ASSERT_EQ(c.sideCover, 25);
+    EXPECT_EQ(c.topFaceDepth, 25);
     const std::vector<sys::Point3d>& profile = c.span->topProfile;
     ASSERT_EQ(profile.size(), 3u);
     const auto slope = [&](std::size_t k) {
@@ -234,8 +238,7 @@ TEST(CalcRoofs, TheSpanTopUnderTwoRoofsHasAStripPerProfileSegment) {
         const std::vector<PlaneFace>* faces;
         double depth;
         double startY;
-    } levels[] = {{&c.topProfileA, static_cast<double>(c.sideCover), 150.0},
-                  {&c.topProfileB, static_cast<double>(c.section.MinHeight() - c.sideCover), -150.0}};
+    } levels[] = {{&c.topProfileA, 25.0, 150.0}, {&c.topProfileB, 575.0, -150.0}};
     for (const auto& level : levels) {
         SCOPED_TRACE(level.depth);
         ASSERT_EQ(level.faces->size(), 2u);
@@ -261,6 +264,86 @@ TEST(CalcRoofs, TheSpanTopUnderTwoRoofsHasAStripPerProfileSegment) {
     std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
     EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
     EXPECT_FALSE(bars.empty());
+}
+
+// A bottom bar broken where the top folds over a ridge runs on along its slope into the far
+// half and stops 25 inside the upper strip there; the strips lie at the cover the set-up reads.
+//
+// The ridge of the sloped-top test: roofs 1 in 2 up to x = 6000, the span 300 to 11700, its top
+// 3950 at the ends and 6800 at the ridge. The side cover of the settings is 25 (22G101: square
+// to the concrete face). Square to a slope of 1 in 2 a depth c lies c sqrt(1.25) lower in z:
+// - upper strips 25 below the top: 27.95 lower, 3922.05 at 300 and 6772.05 at the ridge;
+// - lower strips 600 - 25 = 575 below: 642.87 lower, 3307.13 at 300 and 6157.13 at the ridge.
+// The bar lies 550 below the top, square to it: 3950 - 614.92 = 3335.08 at 300 and 11700,
+// 6800 - 614.92 = 6185.08 at the ridge. Run on beyond the ridge rising 1 in 2, it meets the
+// east strip moved 25 in, the top less 25 + 25 = 50 square to it, z = 6800 - 0.5 dx - 55.90,
+// where 6185.08 + 0.5 dx = 6800 - 0.5 dx - 55.90: dx = 500 sqrt(1.25) = 559.02, at
+// (6559.02, 6464.59), 625 along the bar (inside its fold length, 800 here). The other piece's
+// start likewise at (5440.98, 6464.59). Strips right on the top would stop it at
+// dx = 525 sqrt(1.25) = 586.97, 28 farther.
+TEST(CalcRoofs, ABrokenBottomBarEndStopsInsideTheStripAtTheCoverTheSetUpReads) {
+    CalcBeamFixture f;
+    ModuleBeamSettings().foldedAnchorage = L"800";
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    caches.floorId = 10;
+    caches.roofFloorId = 10;
+    caches.roofFaces = {
+        PlaneFace::FromRoof(Roof({{-1000, -1000, 0}, {6000, -1000, 3500}, {6000, 1000, 3500}, {-1000, 1000, 0}})),
+        PlaneFace::FromRoof(Roof({{6000, -1000, 3500}, {13000, -1000, 0}, {13000, 1000, 0}, {6000, 1000, 3500}}))};
+    caches.roofCount = 2;
+    caches.roofBottom = 3300;
+    caches.roofTop = 6800;
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    ASSERT_TRUE(context.OverrideMode());
+    BeamRebarCalculator& first = testing::RunSetUpOnly(context);
+    ASSERT_EQ(first.span->topProfile.size(), 3u);
+
+    // The strips' corners at the span's start and at the ridge, on the first side.
+    const struct {
+        const std::vector<PlaneFace>* faces;
+        double atStart;
+        double atRidge;
+    } strips[] = {{&first.topProfileA, 3922.05, 6772.05}, {&first.topProfileB, 3307.13, 6157.13}};
+    for (const auto& s : strips) {
+        SCOPED_TRACE(s.atStart);
+        ASSERT_EQ(s.faces->size(), 2u);
+        const std::vector<sys::Point3d>& w = s.faces->front().corners;
+        ASSERT_EQ(w.size(), 4u);
+        EXPECT_NEAR(w[0].x, 300, 1e-6);
+        EXPECT_NEAR(w[0].z, s.atStart, 1.2) << "the drape leaves the top within 1";
+        EXPECT_NEAR(w[1].x, 6000, 0.1) << "the drape's truncation moves the fold by a hair";
+        EXPECT_NEAR(w[1].z, s.atRidge, 1.2);
+    }
+
+    for (auto& c : context.calculators)
+        for (BarGroup* g : {&c->topLeftBars, &c->topMidBars, &c->topRightBars, &c->bottomLeftBars,
+                            &c->bottomMidBars, &c->bottomRightBars, &c->sideBars})
+            g->runs.clear();
+    auto owned = std::make_unique<BeamBar>();
+    owned->vertices = {{300, 0, 3335.08}, {6000, 0, 6185.08}, {11700, 0, 3335.08}};
+    owned->bulges.assign(3, 0.0);
+    owned->startKind = kBarAtStartSupport;
+    owned->endKind = kBarAtEndSupport;
+    owned->startCalc = owned->endCalc = &first;
+    owned->kindSpec.spec = RebarSpec{3, 25};
+    BeamBar* bar = context.AdoptBar(std::move(owned));
+    first.bottomLeftBars.runs.emplace_back(1, sys::Point3d(1, 0, 0));
+    first.bottomLeftBars.runs.back().bars.push_back(bar);
+    first.BreakAtProfileKinks();
+    ASSERT_EQ(first.bottomLeftBars.runs.back().bars.size(), 2u);
+    const BeamBar* piece = first.bottomLeftBars.runs.back().bars[1];
+    // The piece's end before its hook, and the rest's start after its hook.
+    ASSERT_GE(piece->vertices.size(), 3u);
+    const sys::Point3d& end = piece->vertices[piece->vertices.size() - 2];
+    EXPECT_NEAR(end.x, 6559.02, 0.5);
+    EXPECT_NEAR(end.z, 6464.59, 0.5);
+    ASSERT_GE(bar->vertices.size(), 3u);
+    const sys::Point3d& start = bar->vertices[1];
+    EXPECT_NEAR(start.x, 5440.98, 0.5);
+    EXPECT_NEAR(start.z, 6464.59, 0.5);
 }
 
 // A beam that narrows at its middle column under the ridge is laid along two slope lines, one

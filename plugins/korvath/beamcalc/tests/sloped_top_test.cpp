@@ -158,8 +158,8 @@ protected:
 // A top folded at a ridge: 3000 at both ends, 4500 at x = 3000 (1 in 2). The strips lie the
 // side cover 25 below it, square to it: 25 x sqrt(1 + 0.5^2) = 27.95 lower in z, 2972 and
 // 4472 as the drape truncates them. Bars 35 below the top (2965 at topLevel 3000) are laid
-// on them and lowered by 35 - 25 = 10 more, square: 11.18 in z. So 35 x sqrt(1.25) = 39.13
-// below the top in all: (0, 2960.87), (3000, 4460.87), (6000, 2960.87), as 22G101 measures
+// on them raised back by the 25 onto the top and lowered by 35 square to it, so
+// 35 x sqrt(1.25) = 39.13 in z: (0, 2960.87), (3000, 4460.87), (6000, 2960.87), as 22G101 measures
 // the cover square to the face; length 2 x 3000 x sqrt(1.25) = 6708.20.
 // A bar cut at 1500 and 4500 laps 600 along the top: laid first, (1500, 3750 - 39.13 =
 // 3710.87) to the ridge and down to (4500, 3710.87); its start runs on down the slope by 600,

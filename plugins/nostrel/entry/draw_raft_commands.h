@@ -34,6 +34,8 @@ void DrawRaftFromOutline();
 // command is done (1033).
 struct RaftPanelLink {
     std::function<void(int wParam, ZrdRaft& raft)> applySettings;
+    // The raft's elevation band from the panel (1034), without its name.
+    std::function<void(ZrdRaft& raft)> applyBand;
     std::function<void()> refreshList;
     std::function<void(ZrdCatch& pit)> applyPitPage;
     std::function<bool(ZrdZD& pier, bool numbering)> applyPierTemplate;

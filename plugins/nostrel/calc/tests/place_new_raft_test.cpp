@@ -97,6 +97,7 @@ TEST_F(PlaceNewRaftTest, OnlyARaftWhoseBandMeetsTheNewOnesCutsItBack) {
         ZrdRaft raft;
         raft.SetOutline(Rectangle(5000, 1000, 8000, 2000));
         EXPECT_EQ(PlaceNewRaft(here.database, raft, link), 1) << c.top << " " << c.thickness;
+        EXPECT_EQ(applied.back(), 1) << "a raft lies near it, whatever its level";
         const std::vector<ZrdRaft*> added = here.database.Added<ZrdRaft>();
         ASSERT_EQ(added.size(), 1u);
         std::vector<sys::Point2d> outline;

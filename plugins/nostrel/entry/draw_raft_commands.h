@@ -48,7 +48,8 @@ RaftPanelLink ModuleRaftPanelLink();
 // The raft's vertices onto the corners of the current floor's rafts within 2 mm.
 void SnapRaftVertices(sys::Database& database, ZrdRaft& raft);
 // The raft, or the pieces of it that the floor's rafts leave free, added to the current floor
-// in one transaction; the number of rafts added.
+// in one transaction; the number of rafts added. The raft takes the panel's band first, and
+// only the rafts whose band meets it cut it back.
 int PlaceNewRaft(sys::Database& database, ZrdRaft& raft, const RaftPanelLink& panel);
 // The raft outline command once the segments are picked: more than two segments chained to a
 // closed outline give a raft; the number of rafts added.

@@ -58,6 +58,7 @@ RaftPanelLink ModuleRaftPanelLink() {
     link.applySettings = [send](int wParam, ZrdRaft& raft) {
         send(RaftForm::kApplyRaftSettings, static_cast<WPARAM>(wParam), &raft);
     };
+    link.applyBand = [send](ZrdRaft& raft) { send(RaftForm::kApplyRaftBand, 0, &raft); };
     link.refreshList = [send] { send(RaftForm::kRefreshList, 1, nullptr); };
     link.applyPitPage = [send](ZrdCatch& pit) { send(RaftForm::kApplyPitPage, 2, &pit); };
     link.applyPierTemplate = [send](ZrdZD& pier, bool numbering) {
@@ -92,11 +93,17 @@ int PlaceNewRaft(sys::Database& database, ZrdRaft& raft, const RaftPanelLink& pa
     box.min.y -= kBoxMargin;
     box.max.x += kBoxMargin;
     box.max.y += kBoxMargin;
-    // Every raft of the floor near the new one covers it: the new raft's own band is the
-    // constructor's until the panel's values are applied, so the band would not tell them apart.
+    // The new raft takes the panel's band first: with the constructor's it would meet no raft's
+    // band, and a raft drawn over one at its own level would not be clipped.
+    if (panel.applyBand) panel.applyBand(raft);
+    bool found = false;
     std::vector<PlanOutline> covering;
-    for (const ZrdRaft* other : FloorRafts(database, *transaction))
-        if (other->OutlineBounds().Intersects(box)) covering.push_back(OutlineOf(*other));
+    for (const ZrdRaft* other : FloorRafts(database, *transaction)) {
+        if (!other->OutlineBounds().Intersects(box)) continue;
+        found = true;
+        // Only a raft whose band meets the new one's covers it; one at another level lies apart.
+        if (raft.VerticalRelation(*other) != 0) covering.push_back(OutlineOf(*other));
+    }
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
     int added = 0;
     const auto add = [&](ZrdRaft& piece, int wParam) {
@@ -107,7 +114,7 @@ int PlaceNewRaft(sys::Database& database, ZrdRaft& raft, const RaftPanelLink& pa
             ++added;
         }
     };
-    if (covering.empty()) {
+    if (!found) {
         add(raft, 0);
     } else {
         bool whole = false;

@@ -34,6 +34,8 @@ void DrawRaftFromOutline();
 // command is done (1033).
 struct RaftPanelLink {
     std::function<void(int wParam, ZrdRaft& raft)> applySettings;
+    // The raft's elevation band from the panel (1034), without its name.
+    std::function<void(ZrdRaft& raft)> applyBand;
     std::function<void()> refreshList;
     std::function<void(ZrdCatch& pit)> applyPitPage;
     std::function<bool(ZrdZD& pier, bool numbering)> applyPierTemplate;
@@ -46,7 +48,8 @@ RaftPanelLink ModuleRaftPanelLink();
 // The raft's vertices onto the corners of the current floor's rafts within 2 mm.
 void SnapRaftVertices(sys::Database& database, ZrdRaft& raft);
 // The raft, or the pieces of it that the floor's rafts leave free, added to the current floor
-// in one transaction; the number of rafts added.
+// in one transaction; the number of rafts added. The raft takes the panel's band first, and
+// only the rafts whose band meets it cut it back.
 int PlaceNewRaft(sys::Database& database, ZrdRaft& raft, const RaftPanelLink& panel);
 // The raft outline command once the segments are picked: more than two segments chained to a
 // closed outline give a raft; the number of rafts added.

@@ -234,6 +234,9 @@ LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kApplyRaftSettings:
         ApplyToRaft(lParam);
         break;
+    case kApplyRaftBand:
+        ApplyBandToRaft(lParam);
+        break;
     case kApplyPitPage:
         ApplyToPit(lParam);
         break;
@@ -442,6 +445,12 @@ void RaftForm::ApplyToRaft(LPARAM raft) {
     TakeBoxes();
     ApplyRaftSettings(settings, *reinterpret_cast<ZrdRaft*>(raft));
     if (ui::TextBox* box = Box(kRaftPage, kRaftName)) box->SetText(settings.raftName.c_str());
+}
+
+void RaftForm::ApplyBandToRaft(LPARAM raft) {
+    if (raft == 0) return;
+    TakeBoxes();
+    ApplyRaftBand(settings, *reinterpret_cast<ZrdRaft*>(raft));
 }
 
 void RaftForm::CreateAddedBars(LPARAM jig) {

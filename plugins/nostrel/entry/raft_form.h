@@ -29,6 +29,9 @@ public:
     // wParam 0 or 1, lParam a new ZrdRaft: it takes the 筏板 page's values; the name
     // pattern advances in its box.
     static constexpr UINT kApplyRaftSettings = 1025;
+    // lParam a new ZrdRaft: it takes the 筏板 page's elevation and thickness only, so that the
+    // rafts already there can be told by their band before it is named.
+    static constexpr UINT kApplyRaftBand = 1034;
     // wParam 2, lParam a new ZrdCatch: it takes the 集水坑 page's values.
     static constexpr UINT kApplyPitPage = 1026;
     // lParam: the added-bar command's ZrdAddRebar::AddJig; the bar field is built from it.
@@ -135,6 +138,7 @@ private:
     void ShowSettings();
     void TakeBoxes();
     void ApplyToRaft(LPARAM raft);
+    void ApplyBandToRaft(LPARAM raft);
     void ApplyToPit(LPARAM pit);
     void CreateAddedBars(LPARAM jig);
     bool ApplyToPier(LPARAM pier, bool numbering);

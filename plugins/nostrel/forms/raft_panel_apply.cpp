@@ -43,6 +43,10 @@ void ApplyRaftSettings(RaftPanelSettings& s, ZrdRaft& raft) {
                         Cut(s.raftThickness, kNameText).c_str());
 }
 
+void ApplyRaftBand(const RaftPanelSettings& s, ZrdRaft& raft) {
+    raft.SetBand(Cut(s.raftElevation, kNameText).c_str(), Cut(s.raftThickness, kNameText).c_str());
+}
+
 void ApplyPitPage(RaftPanelSettings& s, ZrdCatch& pit) {
     std::wstring pattern = Cut(s.pitName, kBarText);
     const std::wstring name = ExpandAutoNumber(pattern);

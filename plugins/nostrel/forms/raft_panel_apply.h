@@ -15,6 +15,8 @@ struct RaftPanelSettings;
 // The raft gets the name the 名称 pattern gives (the box keeps the advanced pattern: "B1+"
 // names B1 and leaves B2+), the bars, the elevation and the thickness of the 筏板 page.
 void ApplyRaftSettings(RaftPanelSettings& settings, ZrdRaft& raft);
+// Only the elevation and the thickness of the 筏板 page; the name pattern stays.
+void ApplyRaftBand(const RaftPanelSettings& settings, ZrdRaft& raft);
 
 // A new pit gets the 集水坑 page's name ("JSK1+" names JSK1 and leaves JSK2+), mouth and bottom
 // bars, slope angle and depth.

@@ -133,6 +133,9 @@ public:
     // top offset and thickness (its absolute value; from 2000 the middle bars hook "12D").
     void SetBasicParams(const wchar_t* number, const wchar_t* topBars, const wchar_t* middleBars,
                         const wchar_t* bottomBars, const wchar_t* topOffset, const wchar_t* thickness);
+    // The elevation band alone of those values: the top offset and the thickness (with the
+    // middle bars' hook that follows it).
+    void SetBand(const wchar_t* topOffset, const wchar_t* thickness);
     void GetPlanOutline(std::vector<sys::Point2d>* out) const override;
     // Fills the cached plan outline, when empty, from the upward faces of the generated model
     // or else from the outline.

@@ -45,6 +45,10 @@ void ZrdRaft::SetBasicParams(const wchar_t* numberText, const wchar_t* topBars, 
     ParseSpecPair(topBars, &topBarsX, &topBarsY);
     ParseMiddleBars(middleBarsText);
     ParseSpecPair(bottomBars, &bottomBarsX, &bottomBarsY);
+    SetBand(topOffsetText, thicknessText);
+}
+
+void ZrdRaft::SetBand(const wchar_t* topOffsetText, const wchar_t* thicknessText) {
     topOffset = ZrdRaftServicesWholeNumber(topOffsetText);
     const int t = std::abs(ZrdRaftServicesWholeNumber(thicknessText));
     thickness = static_cast<std::uint16_t>(t > 0xFFFF ? 0xFFFF : t);

@@ -134,6 +134,12 @@ std::unique_ptr<DY_Base> NewDetailItem(int typeCode);
 // from its lowest-left segment, a dot off the line the opposite of its nearest ordered
 // dot, and re-sequences the dots' records into that order. False (levels so far kept, no
 // re-sequencing) when two dots off the line fell on one key.
-bool OrderBarDotsAroundOutline(const BianKuang_Base& outline, const std::vector<DianJin_Base*>& dots);
+//
+// Dots at one place along a bar segment: the drawing files each segment's dots by that place,
+// so of two the later one is kept and the pass ends false; the editor's canvas takes them all,
+// in their order.
+enum class SamePlaceOnBarLine { kLaterKept, kAllTaken };
+bool OrderBarDotsAroundOutline(const BianKuang_Base& outline, const std::vector<DianJin_Base*>& dots,
+                               SamePlaceOnBarLine samePlace = SamePlaceOnBarLine::kLaterKept);
 
 } // namespace pellimor

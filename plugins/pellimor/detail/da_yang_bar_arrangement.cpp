@@ -62,7 +62,8 @@ std::size_t FirstSegment(const std::vector<Segment>& segments) {
 
 } // namespace
 
-bool OrderBarDotsAroundOutline(const BianKuang_Base& outline, const std::vector<DianJin_Base*>& dots) {
+bool OrderBarDotsAroundOutline(const BianKuang_Base& outline, const std::vector<DianJin_Base*>& dots,
+                               SamePlaceOnBarLine samePlace) {
     const std::vector<Segment> segments = BarSegments(outline.GetPolyVertices());
     if (segments.empty()) return true;
     std::vector<bool> taken(dots.size(), false);
@@ -71,12 +72,14 @@ bool OrderBarDotsAroundOutline(const BianKuang_Base& outline, const std::vector<
     const std::size_t first = FirstSegment(segments);
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const Segment& segment = segments[(first + k) % segments.size()];
-        std::map<float, std::size_t> filed;
+        // Equal places keep the dots' own order (a multimap adds after its equals).
+        std::multimap<float, std::size_t> filed;
         for (std::size_t i = 0; i < dots.size(); ++i) {
             float t = 0;
             if (taken[i] || !PointOnEdgeParam(dots[i]->Position(), segment, t) || t >= kSegmentEnd) continue;
             taken[i] = true;
-            filed[t] = i;
+            if (samePlace == SamePlaceOnBarLine::kLaterKept) filed.erase(t);
+            filed.emplace(t, i);
         }
         for (const auto& [t, i] : filed) {
             dots[i]->SetHighStub(counter % 2 == 1);

@@ -158,8 +158,10 @@ void DaYang_Quick::AssignStubLevels() {
     const std::vector<DianJin_Base*> records(dots.begin(), dots.end());
     std::vector<BianKuang_TuY*> outlines;
     CollectOutlines(outlines);
+    // Coincident dots on the bar line each take their level here, where the drawing's own
+    // ordering keeps only one of them and gives up.
     for (const BianKuang_TuY* outline : outlines)
-        if (!OrderBarDotsAroundOutline(*outline, records))
+        if (!OrderBarDotsAroundOutline(*outline, records, SamePlaceOnBarLine::kAllTaken))
             return;
 }
 

@@ -178,6 +178,7 @@ struct PanelDouble {
     RaftPanelLink Link() {
         RaftPanelLink link;
         link.applySettings = [this](int, ZrdRaft& raft) { ApplyRaftSettings(settings, raft); };
+        link.applyBand = [this](ZrdRaft& raft) { ApplyRaftBand(settings, raft); };
         link.refreshList = [this] { ++refreshed; };
         link.applyPitPage = [this](ZrdCatch& pit) { ApplyPitPage(settings, pit); };
         link.applyPierTemplate = [this](ZrdZD& pier, bool numbering) {

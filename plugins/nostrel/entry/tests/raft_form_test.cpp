@@ -110,6 +110,17 @@ TEST(RaftForm, TwoRaftsFromB1PlusAreB1AndB2AndTheBoxShowsB3Plus) {
     EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftName)), L"B3+");
 }
 
+TEST(RaftForm, TheBandAloneTakesTheTypedThicknessAndNamesNothing) {
+    RaftForm form(true);
+    form.LoadSettings();
+    Type(form, RaftForm::kRaftPage, RaftForm::kRaftThickness, L"400");
+    ZrdRaft raft;
+    form.WndProc(RaftForm::kApplyRaftBand, 0, reinterpret_cast<LPARAM>(&raft));
+    EXPECT_EQ(raft.thickness, 400) << "the boxes' texts are taken first";
+    EXPECT_EQ(raft.number, L"");
+    EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftName)), L"B1+");
+}
+
 TEST(RaftForm, PitsAreNamedFromTheirPageAndPiersFromTheTemplateOnlyWhenNumbered) {
     RaftForm form(true);
     form.LoadSettings();

@@ -22,6 +22,18 @@ TEST(RaftPanelApply, TwoRaftsFromB1PlusAreB1AndB2AndTheBoxShowsB3Plus) {
     EXPECT_EQ(second.topOffset, -350);
 }
 
+TEST(RaftPanelApply, TheBandAloneLeavesTheNamePatternWhereItWas) {
+    RaftPanelSettings s;
+    s.raftThickness = L"-800"; // the thickness is its absolute value
+    s.raftElevation = L"-350";
+    ZrdRaft raft;
+    ApplyRaftBand(s, raft);
+    EXPECT_EQ(raft.topOffset, -350);
+    EXPECT_EQ(raft.thickness, 800);
+    EXPECT_EQ(raft.number, L"");
+    EXPECT_EQ(s.raftName, L"B1+");
+}
+
 TEST(RaftPanelApply, APickedTextIsRewrittenForItsBox) {
     struct Case {
         PickTarget target;

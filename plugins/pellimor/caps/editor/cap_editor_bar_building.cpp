@@ -13,7 +13,9 @@ bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::
     const sys::Point2d u = (cursor - start).Normalized();
     static const std::wregex pair(L"(\\d+),(\\d+)");
     std::wsmatch m;
-    if (std::regex_match(text, m, pair)) {
+    // The first "a,b" anywhere in the text, as the stub-length answer reads its pair: "300,500mm"
+    // is the pair, not the length 300.
+    if (std::regex_search(text, m, pair)) {
         const long a = std::wcstol(m[1].str().c_str(), nullptr, 10);
         const long b = std::wcstol(m[2].str().c_str(), nullptr, 10);
         if (a == 0 || b == 1) return false;

@@ -20,7 +20,7 @@ namespace pellimor {
 class ZhuMao_CeShi_FuShi_Shape;
 
 // A text typed for the main bar's end, with u the direction from the start to the cursor:
-// "a,b" (a ≠ 0, b ≠ 1) gives a bar from a behind the start to b ahead of it (the start moves
+// the first "a,b" in it (a ≠ 0, b ≠ 1) gives a bar from a behind the start to b ahead of it (the start moves
 // back), a leading non-zero integer n a bar n long. False when the text gives no length.
 bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start, sys::Point2d& end);
 

@@ -24,6 +24,14 @@ TEST(CapEditorMainBar, TypedLengthsRunTowardsTheCursor) {
         {L"0,500", false, 0, 0},  // the pattern with a = 0 gives no length
         {L"300,1", false, 0, 0},  // nor with b = 1
         {L"abc", false, 0, 0},
+        // The first pair anywhere in the text counts, whatever stands around it.
+        {L"300,500mm", true, -300, 500},
+        {L" 300,500", true, -300, 500},
+        {L"L=300,500", true, -300, 500},
+        {L"300,500,700", true, -300, 500}, // the first of the two overlapping pairs
+        {L"0,500 300,500", false, 0, 0},   // the first pair has a = 0: no length, the second is not read
+        {L"300mm", true, 0, 300},          // no pair: the leading number
+        {L"300, 500", true, 0, 300},       // a space breaks the pair: the leading number
     };
     for (const Case& c : cases) {
         sys::Point2d start(0, 0), end(0, 0);

@@ -210,6 +210,40 @@ TEST(CanvasBarDots, ARectangleAlternatesFromTheBottomLeftAndAnInnerDotOpposesIts
         EXPECT_TRUE(d->IsHighStub());
 }
 
+TEST(CanvasBarDots, TwoCoincidentDotsOnTheBarLineBothTakeTheirLevels) {
+    // The 600 × 600 section's bar line runs 40 inside: bottom (40, 40) → (560, 40) first, then
+    // right, top, left. Both dots at (300, 40) lie at t = 0.5 of the bottom segment and count
+    // 1 (high) and 2 (low) in their own order (the 25 before the 20); (560, 300) counts 3
+    // high, (300, 560) 4 low, (40, 300) 5 high. The inner (100, 300) is nearest to (40, 300):
+    // key 60² + 4 = 3604 against (300, 40) at 200² + 260² = 107600; it opposes it, low.
+    DaYang drawing;
+    drawing.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    AddDot(drawing, 40, 300);
+    AddDot(drawing, 300, 560);
+    AddDot(drawing, 300, 40, 25);
+    AddDot(drawing, 100, 300);
+    AddDot(drawing, 560, 300);
+    AddDot(drawing, 300, 40, 20);
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    canvas.AssignStubLevels();
+    const std::vector<DianJin_TuY*> dots = Dots(canvas);
+    ASSERT_EQ(dots.size(), 6u);
+    struct Expected {
+        double x, y;
+        int diameter;
+        bool high;
+    } const expected[] = {{300, 40, 25, true},  {300, 40, 20, false}, {560, 300, 25, true},
+                          {300, 560, 25, false}, {40, 300, 25, true},  {100, 300, 25, false}};
+    // Re-sequenced into that order, so every dot was assigned.
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(dots[i]->Position().x, expected[i].x) << i;
+        EXPECT_EQ(dots[i]->Position().y, expected[i].y) << i;
+        EXPECT_EQ(dots[i]->Diameter(), expected[i].diameter) << i;
+        EXPECT_EQ(dots[i]->IsHighStub(), expected[i].high) << i;
+    }
+}
+
 TEST(BarDotRules, AnOuterStirrupRunsAlongTheOutlineAndLettersAreRaised) {
     const std::vector<sys::PolyVertex> outline = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
     EXPECT_TRUE(IsOuterStirrupPath({{40, 40}, {560, 40}, {560, 560}, {40, 560}, {40, 40}}, outline));

@@ -22,6 +22,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/plugin/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -61,13 +62,6 @@ bool AddToFloor(sys::Database& database, ZrdZD& pier) {
 
 bool NumberPier(ZrdZD& pier, const RaftPanelLink& panel) {
     return panel.applyPierTemplate ? panel.applyPierTemplate(pier, true) : false;
-}
-
-// A typed angle in degrees; a text that is no number is 0.
-double TypedDegrees(const std::wstring& text) {
-    wchar_t* end = nullptr;
-    const double v = std::wcstod(text.c_str(), &end);
-    return end == text.c_str() || !std::isfinite(v) ? 0.0 : v;
 }
 
 } // namespace
@@ -130,17 +124,27 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
         jig.SetBasePoint(base);
         sys::PromptPointResult last = answer;
         if (jig.rotateMode != 0) {
-            editor.GetPoint(last, L"输入角度/指定插入点", &jig);
-            // A typed "x,y" is the point the pier turns toward; any other typed text an angle.
-            sys::Point2d towards;
-            if (sys::PickedOrTypedPoint(last, &towards)) {
-                const sys::Point2d to = towards - jig.basePoint;
-                if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
-            } else if (last.Status() == kDrawPierCommandsTyped && !last.TypedText().empty()) {
-                pier.SetRotation(TypedDegrees(last.TypedText()) * kDegree);
-            } else {
+            // A typed "x,y" is the point the pier turns toward; any other typed text an angle,
+            // and a text that is no angle is said and the angle asked again, not taken as 0°.
+            bool turned = false;
+            for (;;) {
+                last = sys::PromptPointResult();
+                editor.GetPoint(last, L"输入角度/指定插入点", &jig);
+                sys::Point2d towards;
+                if (sys::PickedOrTypedPoint(last, &towards)) {
+                    const sys::Point2d to = towards - jig.basePoint;
+                    if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
+                    turned = true;
+                    break;
+                }
+                if (last.Status() != kDrawPierCommandsTyped || last.TypedText().empty()) break;
+                double degrees = 0.0;
+                if (!sys::TakeTypedDegrees(last.TypedText(), &degrees)) continue;
+                pier.SetRotation(degrees * kDegree);
+                turned = true;
                 break;
             }
+            if (!turned) break;
         }
         // The numbered copy of the template brings the template's place and axes: the pier
         // keeps its own.

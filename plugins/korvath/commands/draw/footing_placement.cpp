@@ -10,6 +10,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -73,19 +74,21 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
 // A typed angle in degrees or the direction from the placed point to a picked one, or to one
 // typed as "x,y".
 bool PickRotation(sys::Editor& editor, Jig& jig) {
-    sys::PromptPointResult answer;
-    editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
-    sys::Point2d towards;
-    if (sys::PickedOrTypedPoint(answer, &towards)) {
-        SetPlanRotation(jig.footing->params, (towards - jig.lastPoint).Normalized().Angle());
+    for (;;) {
+        sys::PromptPointResult answer;
+        editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
+        sys::Point2d towards;
+        if (sys::PickedOrTypedPoint(answer, &towards)) {
+            SetPlanRotation(jig.footing->params, (towards - jig.lastPoint).Normalized().Angle());
+            return true;
+        }
+        if (answer.Status() != kTyped || answer.TypedText().empty()) return false;
+        // A text that is no angle is said and the angle asked again, not taken as 0°.
+        double degrees = 0.0;
+        if (!sys::TakeTypedDegrees(answer.TypedText(), &degrees)) continue;
+        SetPlanRotation(jig.footing->params, degrees * kRadiansPerDegree);
         return true;
     }
-    if (answer.Status() == kTyped && !answer.TypedText().empty()) {
-        const std::wstring text = answer.TypedText();
-        SetPlanRotation(jig.footing->params, sys::ParseDouble(text.c_str()) * kRadiansPerDegree);
-        return true;
-    }
-    return false;
 }
 
 // The start corner is asked without the preview, the end corner with it.

@@ -20,6 +20,7 @@
 #include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -63,8 +64,9 @@ bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insert
         const bool towards = sys::PickedOrTypedPoint(answer, &p);
         if (!towards && answer.Status() == kTyped) {
             const std::wstring text = answer.TypedText();
-            if (text.empty()) continue;
-            *angle = PileCapAngleFromDegrees(std::wcstod(text.c_str(), nullptr));
+            double degrees = 0.0;
+            if (text.empty() || !sys::TakeTypedDegrees(text, &degrees)) continue;
+            *angle = PileCapAngleFromDegrees(degrees);
             return true;
         }
         if (!towards) return false;

@@ -42,12 +42,13 @@ TEST(FootingPlacement, TwoCornersUntilCancelled) {
     EXPECT_EQ(host.editor.jigGiven, (std::vector<bool>{false, true, false, true, false, true}));
 }
 
-TEST(FootingPlacement, ATypedAngleIsInDegreesAndOneBeyondAFullTurnIsNone) {
+// (An angle beyond a full turn is refused and asked again: below.)
+TEST(FootingPlacement, ATypedAngleIsInDegrees) {
     struct Case {
         const wchar_t* typed;
         double rotation;
     };
-    for (const Case& c : {Case{L"90", 90 * 0.01745329238474369}, Case{L"400", 0.0}}) {
+    for (const Case& c : {Case{L"90", 90 * 0.01745329238474369}, Case{L"-90", -90 * 0.01745329238474369}}) {
         DrawHost host;
         host.Key(kFootingRotateKey);
         host.Click(5000, 5000);
@@ -87,6 +88,26 @@ TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     EXPECT_EQ(host.editor.prompts[0], L"指定点【正常】");
     EXPECT_EQ(host.editor.prompts[7], L"指定点【旋转】");
     EXPECT_EQ(host.editor.prompts[8], L"输入角度/指定插入点");
+}
+
+// An angle typed at the turn that is no number is named on the prompt line and the angle asked
+// again, not taken as 0°: "abc", then 90 turns the footing a quarter turn.
+TEST(FootingPlacement, ATypedAngleThatIsNoNumberIsSaidAndAskedAgain) {
+    DrawHost host;
+    host.Key(kFootingRotateKey);
+    host.Click(20000, 0);
+    host.Type(L"abc");
+    host.Type(L"400");
+    host.Type(L"90");
+    host.Key(27);
+    EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 1);
+    const auto stored = host.database.Stored<ZrdFoot>();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NEAR(stored[0]->params.rotation, std::numbers::pi / 2, 1e-6);
+    EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), std::wstring(L"输入角度/指定插入点")), 3);
+    ASSERT_GE(host.app.shownPrompts.size(), 2u);
+    EXPECT_EQ(host.app.shownPrompts[host.app.shownPrompts.size() - 2], L"角度 “abc” 不是数，请输入 -360～360 之间的数");
+    EXPECT_EQ(host.app.shownPrompts.back(), L"角度 400 不在 -360～360 之间，请重新输入");
 }
 
 // Points typed as absolute "x,y" place as picks there would, the cursor (at the origin) left

@@ -17,7 +17,8 @@ void AnswerText(sys::Variant* value, const std::wstring& text);
 std::wstring CapElevationText(int offset, int actual);
 // The edit of "顶标高(m)" (shift 0) or "底标高(m)" (shift H) applied to topOffset; floorLevels
 // is B + S. A bracket holding the actual elevation wins when the offset before it is unchanged.
-void EditCapElevation(const std::wstring& text, int shift, int floorLevels, int& topOffset);
+// False, topOffset unchanged and the refusal said on the prompt line, for a text that is no level.
+bool EditCapElevation(const wchar_t* row, const std::wstring& text, int shift, int floorLevels, int& topOffset);
 // The spec with its grade letter ("C18@150"); empty for no grade.
 std::wstring SpacingSpecText(const sys::RebarSpacingSpec& spec);
 // 0 for "连通", 1 for "断开", −1 for any other text.

@@ -143,8 +143,10 @@ std::optional<bool> PileCap::EditCapRow(const std::wstring& n, sys::Variant* val
     } else if (n == L"顶标高(m)" || n == L"底标高(m)") {
         if (given == nullptr) return false;
         const int shift = n == L"顶标高(m)" ? 0 : height;
-        EditCapElevation(text, shift, FloorBottomElevation(BlockId()) + FloorStoreyHeight(BlockId()), topOffset);
+        const bool taken = EditCapElevation(n.c_str(), text, shift,
+                                            FloorBottomElevation(BlockId()) + FloorStoreyHeight(BlockId()), topOffset);
         AnswerText(value, CapElevationText(topOffset - shift, TopElevation() - shift));
+        if (!taken) return false;
     } else if (n == L"高度") {
         // A cap is at least a millimetre thick, and its height is kept in an int.
         constexpr ui::NumberField kHeight{L"高度", 1.0, 2147483647.0, 0, L"mm"};

@@ -146,6 +146,18 @@ TEST_F(ThreePileProperties, ElevationEdits) {
     }
     cap.topOffset = 0;
     EXPECT_EQ(Edit(L"顶标高(m)", L"-0.5"), L"-0.5(12.3)");
+    // A text that is no level is refused on the prompt line, the cap keeping its level (it was
+    // dropped without a word).
+    for (const auto& [row, text] : {std::pair{L"顶标高(m)", L"abc"}, std::pair{L"底标高(m)", L"x(12.0)"},
+                                    std::pair{L"顶标高(m)", L""}}) {
+        host.app.prompts.clear();
+        bool applied = true;
+        Edit(row, text, &applied);
+        EXPECT_FALSE(applied) << row << " " << text;
+        EXPECT_EQ(cap.topOffset, -500) << row << " " << text;
+        ASSERT_EQ(host.app.prompts.size(), 1u) << row << " " << text;
+        EXPECT_EQ(host.app.prompts[0].rfind(row, 0), 0u) << host.app.prompts[0];
+    }
 }
 
 TEST_F(ThreePileProperties, ALockedCapRefusesEdits) {

@@ -20,6 +20,7 @@ namespace pellimor {
 namespace {
 
 constexpr int kCancelled = 0;
+constexpr int kTypedAnswer = 2; // a text typed at the prompt
 constexpr int kPicked = 1;
 // An outline closes on a point this near (squared drawing units) to its first corner.
 constexpr double kClosingDistanceSquared = 10;
@@ -126,17 +127,34 @@ void EncloseDetailCommand() {
 void PickDetailScaleCommand() {
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
-    // A typed "x,y" is that point; any other answer but a cancel the point under the cursor.
+    // A typed "x,y" is that point, a typed text that is no point is named and the point asked
+    // again; any other answer but a cancel the point under the cursor.
     sys::PromptPointResult first;
-    editor->GetPointPlain(first, L"选择第一点");
-    if (first.Status() == kCancelled) return;
     sys::Point3d p1;
-    if (!sys::PickedOrTypedPoint(first, &p1)) first.GetPoint(p1);
+    for (;;) {
+        first = sys::PromptPointResult();
+        editor->GetPointPlain(first, L"选择第一点");
+        if (first.Status() == kCancelled) return;
+        if (sys::PickedOrTypedPoint(first, &p1)) break;
+        if (first.Status() != kTypedAnswer) {
+            first.GetPoint(p1);
+            break;
+        }
+        sys::RefuseTypedPoint(L"选择第一点", first.TypedText());
+    }
     sys::PromptPointResult second;
-    editor->GetPointFrom(second, L"选择第二点", &p1);
-    if (second.Status() == kCancelled) return;
     sys::Point3d p2;
-    if (!sys::PickedOrTypedPoint(second, &p2)) second.GetPoint(p2);
+    for (;;) {
+        second = sys::PromptPointResult();
+        editor->GetPointFrom(second, L"选择第二点", &p1);
+        if (second.Status() == kCancelled) return;
+        if (sys::PickedOrTypedPoint(second, &p2)) break;
+        if (second.Status() != kTypedAnswer) {
+            second.GetPoint(p2);
+            break;
+        }
+        sys::RefuseTypedPoint(L"选择第二点", second.TypedText());
+    }
     Form_BiLi dialog;
     editor->ShowDialog(&dialog);
     if (dialog.GetDialogResult() != Form_BiLi::kConfirmed) return;

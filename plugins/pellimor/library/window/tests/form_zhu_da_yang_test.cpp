@@ -610,12 +610,15 @@ TEST_F(ColumnLibraryWindow, TypedCornersAndScalePointsAreTakenAsPicks) {
     editor_.prompts.clear();
     editor_.rubberFrom.clear();
     editor_.Type(L"0,0");
+    editor_.Type(L"比例");  // no point: named and the second point asked again
     editor_.Type(L"4000,0");
     editor_.typedLength = L"1000";
     editor_.dialogAnswer = PickEditor::Answer::kOk;
     PickDetailScaleCommand();
     FormZhuDaYangPump();
     EXPECT_DOUBLE_EQ(GetDrawingScale(), 0.25);
+    EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点", L"选择第二点"}));
+    EXPECT_EQ(project_.app.prompts.back(), L"选择第二点：“比例”不是坐标，请输入 x,y（毫米）或点取");
     ResetDrawingScaleToInitial();
 }
 

@@ -65,8 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (...) {
         fuzz::Fail("slab_settings_fuzz", "reading the file threw");
     }
-    if (load == gravik::SlabSettingsLoad::kDamaged || load == gravik::SlabSettingsLoad::kUnreadable ||
-        load == gravik::SlabSettingsLoad::kMissing) {
+    if (load == gravik::SlabSettingsLoad::kDamaged) {
+        // None of a damaged file's values is taken; the strengthening-bar history still gets
+        // the two notations an empty tree gives it.
+        const std::string now = Written();
+        Reset();
+        gravik::ReadPageData(gravik::ModuleSlabRebarPageData(), sys::XmlNode());
+        if (now != Written()) fuzz::Fail("slab_settings_fuzz", "a damaged file changed a value");
+        return 0;
+    }
+    if (load == gravik::SlabSettingsLoad::kUnreadable || load == gravik::SlabSettingsLoad::kMissing) {
         if (Written() != untouched) fuzz::Fail("slab_settings_fuzz", "a file that was not read changed a value");
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "plugins/korvath/foundation/member_texts.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_bottom_cover.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
@@ -12,9 +13,6 @@ namespace korvath {
 namespace {
 
 constexpr const wchar_t* kBottomCoverRow = L"底保护层";
-constexpr ui::NumberField kCoverField{kBottomCoverRow, kMemberCoverMin, kMemberCoverMax, 0, L"mm"};
-// The project's cover is asked for with 0 alone.
-constexpr ui::NumberField kProjectCoverField{kBottomCoverRow, 0.0, 0.0, 0, L"mm"};
 
 } // namespace
 
@@ -23,18 +21,7 @@ void AddBottomCoverRow(sys::EntityPropertyList* list, const wchar_t* category, s
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
 }
 
-ui::TypedNumber ReadBottomCover(const std::wstring& text) {
-    std::wstring_view typed = text;
-    while (!typed.empty() && (typed.front() == L' ' || typed.front() == L'\u3000')) typed.remove_prefix(1);
-    // A blank row, the row's own text of the project's cover, or 0.
-    const ui::TypedNumber zero = ui::ReadTypedNumber(kProjectCoverField, typed);
-    if (typed.empty() || typed.starts_with(L"按设置") || (zero.taken && zero.message.empty())) {
-        ui::TypedNumber project;
-        project.taken = true;
-        return project;
-    }
-    return ui::ReadTypedNumber(kCoverField, typed);
-}
+ui::TypedNumber ReadBottomCover(const std::wstring& text) { return sys::ReadTypedBottomCover(text); }
 
 std::optional<bool> ApplyBottomCoverRow(const wchar_t* name, const std::wstring& text, std::uint8_t* cover,
                                         std::wstring* shown) {

@@ -59,8 +59,10 @@ std::wstring CoverText(int cover) {
 }
 
 std::wstring RotationText(double radians) {
+    // The angle is stored from a single-precision product, so 40 degrees come back as
+    // 39.9999993: a ten-thousandth of a degree keeps whole degrees whole when truncated.
     wchar_t text[sys::kFormatNumberBufferSize] = {};
-    sys::FormatNumber(std::trunc(radians * kDegrees), 0, text);
+    sys::FormatNumber(std::trunc(radians * kDegrees + (radians >= 0.0 ? 1e-4 : -1e-4)), 0, text);
     return text;
 }
 

@@ -166,6 +166,17 @@ TEST_F(MemberProperties, NumbersBeyondAPiersRowsAreRefusedAloud) {
     EXPECT_EQ(Set(pier_, L"底保护层", L"0").substr(0, 4), L"按设置[") << "the project's cover";
 }
 
+// A typed whole angle shows as typed: the turn is kept from a single-precision product
+// (40 × 0.017453292 in floats is 0.69813168, which is 39.99999 degrees), and truncating that
+// showed 39 for a pier turned by 40. Past half a turn the row shows the pier's axis angle, which
+// runs from -180: 270 shows -90.
+TEST_F(MemberProperties, APiersWholeTurnShowsTheDegreesTyped) {
+    for (const auto& [typed, shown] : {std::pair{L"0", L"0"}, std::pair{L"1", L"1"}, std::pair{L"40", L"40"},
+                                       std::pair{L"90", L"90"}, std::pair{L"179", L"179"}, std::pair{L"270", L"-90"},
+                                       std::pair{L"359", L"-1"}, std::pair{L"360", L"0"}})
+        EXPECT_EQ(Set(pier_, L"旋转角度", typed), shown) << typed;
+}
+
 TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWas) {
     pit_.InvalidateModel(false);
     const std::vector<std::uint8_t> pit = Record(pit_);

@@ -25,9 +25,11 @@ const wchar_t* UserIdOfHost() {
 }
 
 void WarnThroughHost(const wchar_t* text, const wchar_t* caption) {
-    // The box is the host's, over its window: without one there is no host on the screen to
-    // warn over (a host still creating its frame, a host-services double of a test).
-    if (HWND main = HostMainWindow()) MessageBoxW(main, text, caption, MB_OK | MB_ICONWARNING);
+    // Over the window the user works in; from a thread without one (a command or a save),
+    // over the host's main window.
+    HWND owner = GetActiveWindow();
+    if (owner == nullptr) owner = HostMainWindow();
+    MessageBoxW(owner, text, caption, MB_OK | MB_ICONWARNING);
 }
 
 } // namespace

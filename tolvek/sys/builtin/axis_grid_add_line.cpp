@@ -69,6 +69,7 @@ int ZrAxisGrid::AddLine(const Point2d& start, const Point2d& end, double bulge, 
     for (AxisLine& line : lines_) {
         if (LineKind(line) != otherKind) continue;
         const double p = Position(line, !vertical);
+        // Either way round: a line drawn from its end to its start crosses the same lines.
         if (p < std::min(from, to) || p > std::max(from, to)) continue;
         if (Along(line.end, !vertical) < position + kOverhang)
             endCandidates.push_back(&line);

@@ -1,5 +1,5 @@
 // The host hooks a library sets for itself when it is given its host-services object: the
-// user id and the warning box reach the host through its main window.
+// user id is asked of the host's main window; the warning box is owned by the active window.
 #include "tolvek/sys/app/application_hooks.h"
 
 #include <string>
@@ -120,7 +120,29 @@ TEST_F(ApplicationHooksTest, HooksSetAlreadyAreKept) {
     EXPECT_EQ(sys::GetHostHooks().warning, &TestWarning);
 }
 
-TEST_F(ApplicationHooksTest, WithoutAHostWindowNothingIsAskedOrShown) {
+TEST_F(ApplicationHooksTest, TheWarningIsOwnedByTheActiveWindowElseTheHostsMainWindow) {
+    test::FakeApplication host;
+    host.mainWindow = main_;
+    sys::SetAppInstance(&host);
+    HWND dialog = CreateWindowExW(0, L"ApplicationHooksTestHost", L"settings", WS_POPUP | WS_VISIBLE, 10, 10, 50,
+                                  50, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    SetActiveWindow(dialog);
+    ASSERT_EQ(GetActiveWindow(), dialog);
+
+    sys::ShowHostWarning(L"文件被其它程序占用!", L"保存文件");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].owner, dialog) << "the window the user works in, not the main window behind it";
+
+    // A thread with no active window of its own (a command or a save) warns over the main window.
+    DestroyWindow(dialog);
+    ASSERT_EQ(GetActiveWindow(), nullptr);
+    sys::ShowHostWarning(L"文件被其它程序占用!", L"打开文件");
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].owner, main_);
+}
+
+TEST_F(ApplicationHooksTest, WithoutAHostWindowNoUserIdIsAskedButTheWarningIsStillShown) {
     struct Case {
         const char* what;
         bool application;
@@ -131,15 +153,19 @@ TEST_F(ApplicationHooksTest, WithoutAHostWindowNothingIsAskedOrShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Boxes().clear();
         test::FakeApplication host;
         host.mainWindow = c.window ? main_ : nullptr;
         sys::SetAppInstance(&host);
         if (!c.application) sys::SetAppInstance(nullptr);
         ASSERT_NE(sys::GetHostHooks().userId, nullptr);
         EXPECT_EQ(sys::GetHostHooks().userId(), nullptr);
-        sys::ShowHostWarning(L"文件被占用", L"保存文件");
-        EXPECT_TRUE(Boxes().empty());
         EXPECT_TRUE(Requests().empty());
+        // The file is still busy: the user is told so, in a box that no window owns.
+        sys::ShowHostWarning(L"文件被其它程序占用!", L"保存文件");
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].owner, nullptr);
+        EXPECT_EQ(Boxes()[0].text, L"文件被其它程序占用!");
         sys::SetAppInstance(nullptr);
     }
 }

@@ -36,6 +36,8 @@ void DocumentA::StartGripDrag(std::uint64_t entityId, Grip* grip) {
 bool DocumentA::GripHitTest(int x, int y) {
     ViewProjection view;
     if (grips_.IsEmpty() || !MakeViewProjection(&view)) return false;
+    // The positions of the last frame may be of an older view: a frame is skipped while a
+    // command holds the model.
     grips_.UpdatePositions(view);
     return grips_.HitTest(x, y);
 }

@@ -1,6 +1,8 @@
 // The display modes with the view saved and restored around them, the class filter of the
 // building views, the standard views and the two zoom-to-fit operations.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/document/standard_view.h"
@@ -88,6 +90,39 @@ TEST_F(DisplayModes, RebarViewKeepsTheToolAndCachesWhatIsShown) {
     document_->SetDisplayMode(4);
     EXPECT_EQ(document_->ViewStack().size(), 1u);
     EXPECT_TRUE(IsTool(*document_, &sys::Tool_Default::kTypeTag));
+}
+
+TEST_F(DisplayModes, TheOrbitToolTurnsAViewOfAnySizeAlike) {
+    // A drag of 3 pixels to the right from where no roll is asked: an orbit of 3 × 0.01745328
+    // rad (3°) whatever the window's size. A view below 10 pixels cannot roll (its left button
+    // clears the roll flag and measures nothing), but it still orbits.
+    struct Case {
+        const char* name;
+        int width, height;
+        int x, y; // the pressed pixel: the centre of the larger view, inside r = 150 - 50
+    };
+    const Case cases[] = {{"a view of 400 × 300", 400, 300, 200, 150}, {"a view of 8 × 8", 8, 8, 4, 4}};
+    std::vector<sys::Matrix44> turned;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *document_->View() = sys::ViewState();
+        ASSERT_TRUE(SetWindowPos(view_, nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER));
+        auto* orbit = new sys::Tool_3DLook(); // the document owns it (Cancel answers true)
+        document_->SetTool(orbit);
+        orbit->OnButtonDown(MK_LBUTTON, c.x, c.y);
+        EXPECT_TRUE(orbit->OnMouseMove(MK_LBUTTON, c.x + 3, c.y));
+        turned.push_back(document_->View()->matrix);
+        document_->SetTool(nullptr);
+    }
+    const sys::Matrix44 plan = sys::ViewState().matrix;
+    double moved = 0.0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            moved = std::max(moved, std::fabs(turned[0].m[i][j] - plan.m[i][j]));
+            EXPECT_NEAR(turned[1].m[i][j], turned[0].m[i][j], 1e-9) << i << "," << j;
+        }
+    // An orbit of 3° moves an element of the plan's rotation by sin 3° ≈ 0.0523 (some by less).
+    EXPECT_NEAR(moved, std::sin(3.0 * 0.01745328), 1e-6);
 }
 
 TEST_F(DisplayModes, BuildingViewsFillTheClassFilterFromTheFloorsVisibility) {

@@ -57,7 +57,7 @@ bool Tool_3DLook::OnMouseMove(int flags, int x, int y) {
     if (!document || !(flags & MK_LBUTTON) || GetAsyncKeyState(VK_CONTROL) < 0) return false;
     int width = 0;
     int height = 0;
-    if (!ViewSize(*document, &width, &height) || std::min(width, height) < 10) return false;
+    if (!ViewSize(*document, &width, &height)) return false;
     if (roll_) {
         const double cx = width / 2.0;
         const double cy = height / 2.0;

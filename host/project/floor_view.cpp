@@ -321,6 +321,11 @@ void FloorView::InsertFloor(bool above) {
     if (!database || !SelectedRows(&r, &count)) return;
     sys::InBlockTable* selected = FloorAtRow(r);
     if (!selected) return;
+    // Refused here rather than lost at the next save, which can store no more.
+    if (database->CurrentBuilding().Floors().size() >= sys::InFloors::kMaxFloors) {
+        ::MessageBoxW(m_hWnd, L"每栋楼最多255层，不能再插入楼层！", L"插入楼层", MB_OK | MB_ICONWARNING);
+        return;
+    }
     const int n = GetRowCount();
     const std::wstring name =
         above && r == 0 ? floor_rules::NextFloorName(selected->Name()) : std::wstring(L"新楼层");

@@ -188,6 +188,22 @@ TEST_F(FloorViewTest, InsertedFloorsTakeTheSelectedHeight) {
     EXPECT_EQ(view.GetRowCount(), rows) << "no selection, no floor";
 }
 
+// The model file counts a building's floors in one byte: a 256th floor would be dropped by the
+// next save (its members written, then lost at the read), so it is refused when it is asked for.
+TEST_F(FloorViewTest, ABuildingTakesNoFloorBeyondWhatItsFileCanStore) {
+    SelectRows(0, 1);
+    while (view.GetRowCount() < 255)
+        view.OnInsertFloorBelow();
+    ASSERT_EQ(database.DefaultBuilding().Floors().size(), 255u);
+    for (const bool above : {true, false}) {
+        ScopedMessageBoxes boxes(IDOK);
+        above ? view.OnInsertFloorAbove() : view.OnInsertFloorBelow();
+        EXPECT_EQ(boxes.texts, std::vector<std::wstring>{L"每栋楼最多255层，不能再插入楼层！"});
+        EXPECT_EQ(boxes.captions, std::vector<std::wstring>{L"插入楼层"});
+        EXPECT_EQ(database.DefaultBuilding().Floors().size(), 255u);
+    }
+}
+
 TEST_F(FloorViewTest, DeletingAFloorAsksAndSaves) {
     const std::uint64_t current = database.CurrentFloorId();
     ASSERT_EQ(view.RowOfFloor(current), 3);

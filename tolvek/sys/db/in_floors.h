@@ -26,6 +26,8 @@ class InFloors : public HandledObject, public BuildingTable {
 public:
     // Name "InFloors", parent the root, factory Create.
     static const ClassDescriptor ClassDesc;
+    // The model file counts a building's floors in one byte: a floor beyond it could not be saved.
+    static constexpr std::size_t kMaxFloors = 255;
 
     InFloors() = default;
     InFloors(InDatabase* database, const wchar_t* name);

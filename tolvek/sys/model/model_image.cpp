@@ -122,7 +122,7 @@ constexpr std::uint8_t kFirstMarker[kMarkerLength] = {0x51, 0x33, 0x44, 0x2D, 0x
                                                       0x53, 0x45, 0x53, 0x00, 0x8E, 0x61, 0x07, 0xD2};
 constexpr std::uint32_t kBlockCapacity = 2560;
 constexpr int kBendCount = DesignSettings::kBendAdjustmentCount;
-constexpr std::size_t kMaxFloors = 255;
+constexpr std::size_t kMaxFloors = InFloors::kMaxFloors;
 // How many entries ahead a walk over a floor's entity list asks for the objects it will look
 // at (sys::InDatabase::Prefetch).
 constexpr std::size_t kLookAhead = 8;

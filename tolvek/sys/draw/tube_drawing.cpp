@@ -61,11 +61,10 @@ void WorldDraw::DrawTorusTube(double radius, double bendRadius, double startAngl
     for (Point3d& p : profile.points)
         p = p.Add(offset);
     const double sweep = CcwSweep(startAngle, endAngle);
-    // A ring every 0.01 rad; a bend shorter than that still gets one ring.
-    int rings = StepCount(sweep / 0.01);
-    if (rings < 1) rings = 1;
-    const double dv = (bendRadius * sweep / 100) / rings;
-    const Matrix44 q = Matrix44::Rotation(Point3d::ZAxis, sweep / rings);
+    // A ring every 0.01 rad; a bend shorter than that has no ring.
+    const int rings = StepCount(sweep / 0.01);
+    const double dv = rings > 0 ? (bendRadius * sweep / 100) / rings : 0.0;
+    const Matrix44 q = Matrix44::Rotation(Point3d::ZAxis, rings > 0 ? sweep / rings : 0.0);
     TubeEmitter out(this, strips);
     double v = 0.0;
     out.PushMatrix();

@@ -293,8 +293,11 @@ TEST(DrawTubeAlong, NothingForTooFewPointsOrSegments) {
     s.DrawTubeAlong(5, 10, pts, 2, 2, &s);
     s.DrawTorusTube(5, 10, 0, 1, 2, &s);
     EXPECT_TRUE(s.calls.empty());
-    // A bend shorter than one ring step still gets one ring.
+    // A bend shorter than one ring step (0.01 rad): trunc(0.005 / 0.01) = 0 rings, no strip;
+    // 0.0101 rad gives trunc(1.01) = 1 ring.
     s.DrawTorusTube(5, 100, 0, 0.005, 8, &s);
+    EXPECT_TRUE(s.strips.empty());
+    s.DrawTorusTube(5, 100, 0, 0.0101, 8, &s);
     EXPECT_EQ(s.strips.size(), 1u);
 }
 

@@ -42,7 +42,7 @@ void WorldDraw::DrawTubeAlong(double radius, double innerBendRadius, const Point
         nodes[0].DrawCentreLine(this, nullptr, points[0], R);
         return;
     }
-    if (segments < 3) return;
+    if (segments < 1) return; // no section without a segment
     TubeProfile profile = BuildTubeProfile(segments, radius, true);
     TurnFrame3d(profile.points.data(), profile.normals.data(), profile.Size(), Point3d::ZAxis,
                 nodes[0].direction);
@@ -52,7 +52,7 @@ void WorldDraw::DrawTubeAlong(double radius, double innerBendRadius, const Point
 
 void WorldDraw::DrawTorusTube(double radius, double bendRadius, double startAngle, double endAngle,
                               int segments, TubeStripSink* strips) {
-    if (Kind() != 1 || segments < 3) return;
+    if (Kind() != 1 || segments < 1) return;
     TubeProfile profile = BuildTubeProfile(segments, radius, true);
     const double c = std::cos(startAngle), s = std::sin(startAngle);
     TurnFrame3d(profile.points.data(), profile.normals.data(), profile.Size(), Point3d::ZAxis,

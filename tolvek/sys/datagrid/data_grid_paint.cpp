@@ -16,6 +16,8 @@
 namespace sys {
 
 void DataGridView::Refresh() {
+    // A document or an editor that asks for a repaint while the grid paints would paint
+    // inside the frame being drawn.
     if (!renderer_ || painting_) return;
     painting_ = true;
     DataGridViewD2DRenderer* r = renderer_.get();

@@ -38,6 +38,7 @@ DataGridView::DataGridView()
       editView_(std::make_unique<EditView>(*this)), editView2_(std::make_unique<EditView2>(*this)) {}
 
 DataGridView::~DataGridView() {
+    // A window that outlives its grid must not call into it any more.
     if (hwnd_ && IsWindow(hwnd_)) RemoveWindowSubclass(hwnd_, WindowProc, 0);
 }
 

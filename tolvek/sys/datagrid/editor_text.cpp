@@ -55,12 +55,13 @@ bool EditorText::Insert(DataGridView& grid, const wchar_t* typed, int length) {
             RemoveSelection();
             return true;
         }
-        case 22: { // Ctrl+V: the clipboard's text goes in as text, never as a command
+        case 22: { // Ctrl+V: the clipboard's text is entered as if typed
             std::wstring pasted;
             grid.PasteText(pasted);
             if (pasted.empty()) return false;
-            InsertPlain(pasted.c_str(), static_cast<int>(pasted.size()));
-            return true;
+            // A clipboard holding a lone Ctrl+V would paste itself again without end.
+            if (pasted.size() == 1 && pasted[0] == 22) return false;
+            return Insert(grid, pasted.c_str(), static_cast<int>(pasted.size()));
         }
         default:
             if (typed[0] < 32 && typed[0] != 10) return false;

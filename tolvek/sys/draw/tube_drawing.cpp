@@ -42,7 +42,7 @@ void WorldDraw::DrawTubeAlong(double radius, double innerBendRadius, const Point
         nodes[0].DrawCentreLine(this, nullptr, points[0], R);
         return;
     }
-    if (segments < 3) return;
+    if (segments < 1) return; // no section without a segment
     TubeProfile profile = BuildTubeProfile(segments, radius, true);
     TurnFrame3d(profile.points.data(), profile.normals.data(), profile.Size(), Point3d::ZAxis,
                 nodes[0].direction);
@@ -52,7 +52,7 @@ void WorldDraw::DrawTubeAlong(double radius, double innerBendRadius, const Point
 
 void WorldDraw::DrawTorusTube(double radius, double bendRadius, double startAngle, double endAngle,
                               int segments, TubeStripSink* strips) {
-    if (Kind() != 1 || segments < 3) return;
+    if (Kind() != 1 || segments < 1) return;
     TubeProfile profile = BuildTubeProfile(segments, radius, true);
     const double c = std::cos(startAngle), s = std::sin(startAngle);
     TurnFrame3d(profile.points.data(), profile.normals.data(), profile.Size(), Point3d::ZAxis,
@@ -61,11 +61,10 @@ void WorldDraw::DrawTorusTube(double radius, double bendRadius, double startAngl
     for (Point3d& p : profile.points)
         p = p.Add(offset);
     const double sweep = CcwSweep(startAngle, endAngle);
-    // A ring every 0.01 rad; a bend shorter than that still gets one ring.
-    int rings = StepCount(sweep / 0.01);
-    if (rings < 1) rings = 1;
-    const double dv = (bendRadius * sweep / 100) / rings;
-    const Matrix44 q = Matrix44::Rotation(Point3d::ZAxis, sweep / rings);
+    // A ring every 0.01 rad; a bend shorter than that has no ring.
+    const int rings = StepCount(sweep / 0.01);
+    const double dv = rings > 0 ? (bendRadius * sweep / 100) / rings : 0.0;
+    const Matrix44 q = Matrix44::Rotation(Point3d::ZAxis, rings > 0 ? sweep / rings : 0.0);
     TubeEmitter out(this, strips);
     double v = 0.0;
     out.PushMatrix();

@@ -20,15 +20,9 @@ int GdiMonitor::GetFont(const wchar_t* family, float height) {
 
 void GdiMonitor::MeasureText(const wchar_t* text, int length, int font, float* size) {
     if (size == nullptr) return;
-    if (graphics_ != nullptr) {
-        ShapeMeasureText(*graphics_, text, length, font, size);
-        return;
-    }
     size[0] = 0;
     size[1] = 0;
-    if (windowDc_ == nullptr) return;
-    const Gdiplus::Graphics measuring(windowDc_);
-    ShapeMeasureText(measuring, text, length, font, size);
+    if (graphics_ != nullptr) ShapeMeasureText(*graphics_, text, length, font, size);
 }
 
 void GdiMonitor::DrawText(const wchar_t* text, int length, const PointF* anchor, int font, float angle, int align,

@@ -487,11 +487,6 @@ void PackMonitor::DrawShxText(const wchar_t* text, float height, const PointF* a
         return;
     }
     const int outcome = counters_[kCrossingCount] > crossingBefore ? 1 : counters_[kInside] > insideBefore ? 2 : 0;
-    if (mode_ == kValuePick) {
-        // The strokes were counted only to find the outcome.
-        counters_[kCrossingCount] = crossingBefore;
-        counters_[kInside] = insideBefore;
-    }
     if (mode_ == kValuePick && outcome != 0) {
         record_ = PickRecord{};
         record_.text = text;

@@ -108,6 +108,8 @@ void ShapeControl::SetDocument(ShapeList* list, Motion* defaultMotion, std::uint
         for (int i = 0; i < list->Count(); ++i)
             if (Shape* shape = list->GetAt(i)) shape->flags = 0;
     document_ = list;
+    // A schematic this control loaded is set as the document through here: it is not freed
+    // under itself.
     if (ownedDocument_ != nullptr && ownedDocument_.get() != list) ownedDocument_.reset();
     allShow_ = false;
     fits_ = false;

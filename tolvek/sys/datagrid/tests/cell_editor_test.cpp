@@ -216,14 +216,29 @@ TEST_F(CellEditor, CutCopyAndPasteGoThroughTheAnsiClipboard) {
     EXPECT_EQ(Narrow(Editor().Text()), "abcdefabcdefa\\r\\nb\\rc");
     Key(VK_RETURN);
     EXPECT_EQ(model_->Take(), std::vector<std::string>{"SetCellText 1 1 abcdefabcdefa\\nb\\nc"});
-    // A clipboard holding one control character inserts it as text: pasting a Ctrl+V never
-    // pastes again, and a pasted Backspace removes nothing.
-    const wchar_t commands[] = {22, 8};
-    for (wchar_t command : commands) {
+    // A clipboard holding one character is entered as that character typed, over the whole
+    // text "abcdef" selected: a Backspace or a Ctrl+X removes the selection (the cut puts it on
+    // the clipboard), a Ctrl+C copies it, a Tab or another control character is ignored, and a
+    // Ctrl+V does not paste itself again (it would without end).
+    struct Pasted {
+        wchar_t character;
+        const char* text;      // the editor's text after the paste
+        const wchar_t* clipboard; // the clipboard's text after it
+    };
+    const Pasted cases[] = {{8, "", L"\b"},       {24, "", L"abcdef"},    {3, "abcdef", L"abcdef"},
+                            {9, "abcdef", L"\t"}, {1, "abcdef", L"\x01"}, {22, "abcdef", L"\x16"},
+                            {L'x', "x", L"x"}};
+    model_->texts[{2, 1}] = L"abcdef";
+    for (const Pasted& c : cases) {
         DoubleClick(Cell(2, 1).x, Cell(2, 1).y);
-        grid_->CopyText(&command, 1);
+        ASSERT_TRUE(Editor().WholeTextSelected());
+        ASSERT_EQ(Narrow(Editor().Text()), "abcdef");
+        grid_->CopyText(&c.character, 1);
         Type(std::wstring(1, 22));
-        EXPECT_EQ(Editor().Text(), std::wstring(1, command)) << static_cast<int>(command);
+        EXPECT_EQ(Narrow(Editor().Text()), c.text) << static_cast<int>(c.character);
+        pasted.clear();
+        grid_->PasteText(pasted);
+        EXPECT_EQ(pasted, c.clipboard) << static_cast<int>(c.character);
         Key(VK_ESCAPE);
     }
     grid_->CopyText(L"a\r\nb\rc", 6);

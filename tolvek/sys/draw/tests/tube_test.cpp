@@ -290,11 +290,25 @@ TEST(DrawTubeAlong, NothingForTooFewPointsOrSegments) {
     const Point3d pts[2] = {{0, 0, 0}, {100, 0, 0}};
     s.DrawTubeAlong(5, 10, pts, 1, 8, &s);
     s.DrawTubeAlong(5, 10, nullptr, 2, 8, &s);
-    s.DrawTubeAlong(5, 10, pts, 2, 2, &s);
-    s.DrawTorusTube(5, 10, 0, 1, 2, &s);
+    s.DrawTubeAlong(5, 10, pts, 2, 0, &s);
+    s.DrawTorusTube(5, 10, 0, 1, 0, &s);
     EXPECT_TRUE(s.calls.empty());
-    // A bend shorter than one ring step still gets one ring.
+    // Two segments make a flat section of s + 1 = 3 entries: the leg is one strip of 3 pairs,
+    // a bend of 0.25 rad trunc(0.25 / 0.01) = 25 rings of 3 pairs.
+    s.DrawTubeAlong(5, 10, pts, 2, 2, &s);
+    ASSERT_EQ(s.strips.size(), 1u);
+    EXPECT_EQ(s.strips[0].vertices.size(), 6u);
+    s.strips.clear();
+    s.DrawTorusTube(5, 10, 0, 0.25, 2, &s);
+    ASSERT_EQ(s.strips.size(), 25u);
+    EXPECT_EQ(s.strips[24].vertices.size(), 6u);
+    s.strips.clear();
+    s.calls.clear();
+    // A bend shorter than one ring step (0.01 rad): trunc(0.005 / 0.01) = 0 rings, no strip;
+    // 0.0101 rad gives trunc(1.01) = 1 ring.
     s.DrawTorusTube(5, 100, 0, 0.005, 8, &s);
+    EXPECT_TRUE(s.strips.empty());
+    s.DrawTorusTube(5, 100, 0, 0.0101, 8, &s);
     EXPECT_EQ(s.strips.size(), 1u);
 }
 

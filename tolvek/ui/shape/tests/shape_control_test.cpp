@@ -321,6 +321,44 @@ TEST_F(CanvasTest, WithYDownTheInputMethodWindowOpensBelowTheTextToo) {
     canvas_.ReleaseDocument();
 }
 
+// A shape that measures its text while it draws, as a check box sizes its label.
+class MeasuringShape final : public ui::ShapeControl::Shape {
+public:
+    void Draw(ui::ShapeControl::Monitor* m) override {
+        const int font = m->GetFont(L"宋体", 20);
+        m->MeasureText(L"120", 3, font, measured);
+    }
+    float measured[2] = {-1, -1};
+};
+
+class MeasuringList final : public ui::ShapeControl::ShapeList {
+public:
+    int Count() override { return 1; }
+    ui::ShapeControl::Shape* GetAt(int index) override { return index == 0 ? &shape : nullptr; }
+    void Add(ui::ShapeControl::Shape*) override {}
+    bool Query(void*) override { return false; }
+    void DrawBackground(ui::ShapeControl::Monitor*) override {}
+    void DrawForeground(ui::ShapeControl::Monitor*) override {}
+    MeasuringShape shape;
+};
+
+// Texts are measured through the frame being drawn; between frames there is nothing to
+// measure on, and the answer is (0, 0).
+TEST_F(CanvasTest, TextsAreMeasuredOnlyInsideAFrame) {
+    MeasuringList list;
+    ShowCanvas(400, 300);
+    canvas_.SetDocument(&list, nullptr, 0xFFFFFF, 0);
+    canvas_.OnPaint();
+    EXPECT_GT(list.shape.measured[0], 0);
+    EXPECT_GT(list.shape.measured[1], 0);
+    ASSERT_NE(canvas_.Sink(), nullptr);
+    float between[2] = {-1, -1};
+    canvas_.Sink()->MeasureText(L"120", 3, canvas_.Sink()->GetFont(L"宋体", 20), between);
+    EXPECT_EQ(between[0], 0);
+    EXPECT_EQ(between[1], 0);
+    canvas_.ReleaseDocument();
+}
+
 TEST_F(CanvasTest, ZoomToRectRefusesTinyAndInvertedRectangles) {
     Make("a", {0, 0}, {100, 60});
     ShowList(0);

@@ -11,10 +11,13 @@
 #include "plugins/durvane/forms/form_erci_qqg.h"
 #include "plugins/durvane/secondarywall/erci_ggq_quick.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -115,6 +118,45 @@ int Sign(std::int32_t v) {
     return v < 0 ? -1 : 1;
 }
 
+// A bar row's or a corner bar's length typed at a point prompt: a row shorter than 100 is
+// dropped, and the row holds whole millimetres in an int32.
+constexpr ui::NumberField kLengthField{L"长度", 100.0, 2147483647.0, 0, L"mm"};
+
+// The length typed, read by the rule for typed numbers; false, the refusal said, for a text
+// that is no length in range.
+bool TypedLength(const std::wstring& text, std::int32_t* length) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(kLengthField, text);
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (read.taken) *length = static_cast<std::int32_t>(read.value);
+    return read.taken;
+}
+
+// The texts a row's start prompt reads besides a point: a spacing or a count notation.
+bool IsRowNotation(const std::wstring& text) {
+    return sys::RebarSpacingSpec::FromText(text.c_str()).IsValid() ||
+           sys::RebarCountSpec::FromText(text.c_str()).Spec().IsValid();
+}
+
+bool IsArrow(wchar_t c) {
+    return c == kArrowUp || c == kArrowDown || c == kArrowRight || c == kArrowLeft;
+}
+
+// The prompts as sys::AskCanvasPoint asks them.
+auto Plain(ErciCommandPrompts& ask, sys::QuickDraw& canvas) {
+    return [&ask, &canvas](const wchar_t* prompt, sys::Point2d* out, std::wstring* text) {
+        return ask.GetPoint(canvas, prompt, out, text);
+    };
+}
+auto WithJig(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::QuickDraw::DrawJig* jig) {
+    return [&ask, &canvas, jig](const wchar_t* prompt, sys::Point2d* out, std::wstring* text) {
+        return ask.GetPointWithJig(canvas, prompt, jig, out, text);
+    };
+}
+
+bool AnyText(const std::wstring&) {
+    return true;
+}
+
 } // namespace
 
 ErciBarCommandValues& BarCommandValues() {
@@ -129,10 +171,13 @@ ErciCommandPrompts*& InstalledErciPrompts() {
 
 bool AskAlignedDimension(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::Point2d* first,
                          sys::Point2d* second, sys::Point2d* third) {
-    if (ask.GetPoint(canvas, L"指定第1点", first, nullptr) != 1) return false;
-    if (ask.GetPointWithBase(canvas, L"指定第2点", *first, second, nullptr) != 1) return false;
+    if (sys::AskCanvasPoint(L"指定第1点", Plain(ask, canvas), first) != 1) return false;
+    const auto fromFirst = [&](const wchar_t* prompt, sys::Point2d* out, std::wstring* text) {
+        return ask.GetPointWithBase(canvas, prompt, *first, out, text);
+    };
+    if (sys::AskCanvasPoint(L"指定第2点", fromFirst, second) != 1) return false;
     sys::QuickAlignedDimensionJig jig(*first, *second);
-    return ask.GetPointWithJig(canvas, L"指定第3点", &jig, third, nullptr) == 1;
+    return sys::AskCanvasPoint(L"指定第3点", WithJig(ask, canvas, &jig), third) == 1;
 }
 
 int ErciCommandPrompts::GetPoint(sys::QuickDraw& canvas, const wchar_t* prompt, sys::Point2d* out,
@@ -274,8 +319,8 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     sys::Point2d start;
     for (;;) {
         std::wstring typed;
-        const int answer =
-            ask.GetPoint(*canvas, (L"指定钢筋起点" + jig.PromptSuffix()).c_str(), &start, &typed);
+        const std::wstring prompt = L"指定钢筋起点" + jig.PromptSuffix();
+        const int answer = sys::AskCanvasPoint(prompt.c_str(), Plain(ask, *canvas), IsRowNotation, &start, &typed);
         if (answer == 0) return;
         if (answer == 1) break;
         v.barRowCount = 0;
@@ -292,26 +337,29 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
 
     jig.start = start;
     sys::Point2d end = start;
-    {
+    // "a,b" here is the row's reach behind and ahead of the start, not a point.
+    for (;;) {
         std::wstring typed;
         const int answer =
             ask.GetPointWithJig(*canvas, (L"指定钢筋终点" + jig.PromptSuffix()).c_str(), &jig, &end, &typed);
         if (answer == 0) return;
-        if (answer == 2) {
-            const sys::Point2d dir = jig.cursor.Subtract(start).Normalized();
-            static const std::wregex pair(L"(\\d+),(\\d+)");
-            std::wsmatch m;
-            if (std::regex_match(typed, m, pair)) {
-                const std::int32_t a = HeldNumber(m[1].str()), b = HeldNumber(m[2].str());
-                if (a != 0 && b != 1) {
-                    end = start.Add(dir.Multiply(b));
-                    start = start.Subtract(dir.Multiply(a));
-                    jig.start = start;
-                }
-            } else if (const std::int32_t n = LeadingNumber(typed); n != 0) {
-                end = start.Add(dir.Multiply(n));
+        if (answer != 2) break;
+        const sys::Point2d dir = jig.cursor.Subtract(start).Normalized();
+        static const std::wregex pair(L"(\\d+),(\\d+)");
+        std::wsmatch m;
+        if (std::regex_match(typed, m, pair)) {
+            const std::int32_t a = HeldNumber(m[1].str()), b = HeldNumber(m[2].str());
+            if (a != 0 && b != 1) {
+                end = start.Add(dir.Multiply(b));
+                start = start.Subtract(dir.Multiply(a));
+                jig.start = start;
             }
+            break;
         }
+        std::int32_t n = 0;
+        if (!TypedLength(typed, &n)) continue;
+        end = start.Add(dir.Multiply(n));
+        break;
     }
     // A typed text that gives no end leaves the end on the start: too short, nothing placed.
     if (end.Subtract(start).LengthSquared() < kShortestSquared) return;
@@ -321,19 +369,25 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     sys::Point2d layoutStart = start, layoutEnd = start;
     if (v.barRowCount == 0) {
         std::wstring typed;
-        const int first = ask.GetPointWithJig(*canvas, L"指定布置起点", &jig, &layoutStart, &typed);
+        const int first =
+            sys::AskCanvasPoint(L"指定布置起点", WithJig(ask, *canvas, &jig), AnyText, &layoutStart, &typed);
         if (first == 0) return;
-        // A typed text names no point: the layout start is that of the row.
+        // A typed text that is no point: the layout starts where the row does.
         if (first == 2) layoutStart = start;
         jig.layoutStart = layoutStart;
         jig.mode = 1;
         layoutEnd = layoutStart;
-        typed.clear();
-        const int second = ask.GetPointWithJig(*canvas, L"指定布置终点", &jig, &layoutEnd, &typed);
-        if (second == 0) return;
-        if (second == 2)
-            if (const std::int32_t n = LeadingNumber(typed); n != 0)
-                layoutEnd = layoutStart.Add(jig.cursor.Subtract(layoutStart).Normalized().Multiply(n));
+        for (;;) {
+            typed.clear();
+            const int second =
+                sys::AskCanvasPoint(L"指定布置终点", WithJig(ask, *canvas, &jig), AnyText, &layoutEnd, &typed);
+            if (second == 0) return;
+            if (second != 2) break;
+            std::int32_t n = 0;
+            if (!TypedLength(typed, &n)) continue;
+            layoutEnd = layoutStart.Add(jig.cursor.Subtract(layoutStart).Normalized().Multiply(n));
+            break;
+        }
         if (layoutEnd.Subtract(layoutStart).LengthSquared() < kShortestSquared) return;
     }
 
@@ -361,23 +415,21 @@ void CmdPlaceCornerBar(sys::QuickDraw* quick) {
             ask.GetPointWithJig(*canvas, (L"指定钢筋中点" + jig.PromptSuffix()).c_str(), &jig, &at, &typed);
         if (answer == 0) return;
         if (answer == 1) break;
+        // "a,b" here is the two legs, not a point.
+        static const std::wregex legs(L"(\\d+)[+,](\\d+)");
+        std::wsmatch m;
         const sys::RebarCountSpec counted = sys::RebarCountSpec::FromText(typed.c_str());
         if (counted.IsValid()) {
             v.cornerBarCount = counted.count;
             const sys::GradeDiameter spec = counted.Spec();
             if (spec.IsValid()) v.cornerBarSpec.SetSpec(spec.grade, spec.Diameter());
-        } else if (typed.size() != 1) {
-            static const std::wregex legs(L"(\\d+)[+,](\\d+)");
-            std::wsmatch m;
-            if (std::regex_search(typed, m, legs)) {
-                jig.legA = HeldNumber(m[1].str());
-                jig.legB = HeldNumber(m[2].str());
-            } else if (const std::int32_t n = LeadingNumber(typed); n != 0) {
-                jig.legA = jig.legB = n / 2;
-            }
-        } else if (typed[0] == kArrowUp || typed[0] == kArrowDown || typed[0] == kArrowRight ||
-                   typed[0] == kArrowLeft) {
+        } else if (typed.size() == 1 && IsArrow(typed[0])) {
             jig.turn = -jig.turn;
+        } else if (std::regex_search(typed, m, legs)) {
+            jig.legA = HeldNumber(m[1].str());
+            jig.legB = HeldNumber(m[2].str());
+        } else if (std::int32_t n = 0; TypedLength(typed, &n)) {
+            jig.legA = jig.legB = n / 2;
         }
     }
     jig.start = at;

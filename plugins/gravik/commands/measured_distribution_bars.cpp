@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
@@ -25,8 +26,6 @@
 namespace gravik {
 
 namespace {
-
-constexpr int kPicked = 1;
 
 struct MeasuredGroup {
     std::uint8_t kind;
@@ -44,11 +43,9 @@ void PickDirectionPoints(sys::Editor& editor, const std::wstring& prefix, std::v
     for (int n = 1; n <= 4; ++n) {
         const std::wstring prompt = prefix + std::to_wstring(n) + L"点";
         sys::PromptPointResult answer;
-        editor.GetPoint(answer, prompt.c_str(), nullptr);
-        if (answer.Status() != kPicked) return;
-        sys::Point3d p;
-        answer.GetPoint(p);
-        out.emplace_back(p.x, p.y);
+        sys::Point2d p;
+        if (!sys::AskPoint(editor, prompt.c_str(), nullptr, answer, &p)) return;
+        out.push_back(p);
     }
 }
 

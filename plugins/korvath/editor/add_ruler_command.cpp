@@ -1,13 +1,13 @@
 // 标尺: the free rulers the user places on the editor's canvas, two measured points and one
 // that places the dimension line, each ruler one undo record.
 #include <memory>
-#include <string>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
+#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace korvath {
 
@@ -31,11 +31,10 @@ void AddRulerCommand(sys::QuickDraw* canvas) {
     for (;;) {
         // The jig lives here, on the command's stack, for as long as the prompt that shows it.
         QuickBiaoChiShape::BiaoChiJig jig;
-        std::wstring text;
-        if (edit->GetPoint(L"指定起点", &jig.start, &text) != 1) return;
-        if (edit->GetPointWithBase(L"指定终点", jig.start, &jig.end, &text) != 1) return;
+        if (sys::AskPoint(*edit, L"指定起点", &jig.start) != 1) return;
+        if (sys::AskPointWithBase(*edit, L"指定终点", jig.start, &jig.end) != 1) return;
         sys::Point2d place;
-        if (edit->GetPointWithJig(L"指定点", &jig, &place, &text) != 1) return;
+        if (sys::AskPointWithJig(*edit, L"指定点", &jig, &place) != 1) return;
         BeamEditAddRuler(*edit, jig.start, jig.end, place);
     }
 }

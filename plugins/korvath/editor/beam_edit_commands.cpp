@@ -33,6 +33,7 @@
 #include "plugins/korvath/editor/rebar_shape_jig.h"
 #include "plugins/korvath/editor/span_calculators.h"
 #include "plugins/korvath/editor/span_pieces.h"
+#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace korvath {
 
@@ -41,6 +42,9 @@ namespace {
 using IShape = sys::QuickDraw::IShape;
 
 QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
+
+// A prompt whose own words take every typed text that is no point.
+bool AnyText(const std::wstring&) { return true; }
 
 // A row whose first bar is shorter than 100 can take no cut and no joint: picking one ends
 // the break and joint-deletion commands, so the user sees that the pick was refused.
@@ -718,7 +722,9 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
         for (;;) {
             sys::Point2d place;
             std::wstring typed;
-            const int answer = edit->GetPointWithJig(ExplodePlacePrompt(reverse, count).c_str(), &jig, &place, &typed);
+            // A typed text that is no point is the count of bars to move.
+            const int answer =
+                sys::AskPointWithJig(*edit, ExplodePlacePrompt(reverse, count).c_str(), &jig, &place, AnyText, &typed);
             if (answer == 0) return;
             if (answer == 2) {
                 count = ExplodeCountFromText(typed);
@@ -786,7 +792,8 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
     for (;;) {
         sys::Point2d at;
         std::wstring text;
-        const int answer = edit->GetPoint(BreakPrompt(keep, extension).c_str(), &at, &text);
+        // A typed text that is no point keeps or drops the middle ("1", "2") or is the extension.
+        const int answer = sys::AskPoint(*edit, BreakPrompt(keep, extension).c_str(), &at, AnyText, &text);
         if (answer == 0) return;
         if (answer == 2) {
             if (text.size() == 1) keep = text == L"1";
@@ -816,7 +823,11 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
         spec.AppendCountText(prompt);
         prompt += L"]";
         std::wstring text;
-        const int answer = edit->GetPoint(prompt.c_str(), &start, &text);
+        const auto isSpec = [](const std::wstring& t) {
+            RebarSpecN read;
+            return RebarSpecN::ParseCountPrefix(t, &read);
+        };
+        const int answer = sys::AskPoint(*edit, prompt.c_str(), &start, isSpec, &text);
         if (answer == 0) return;
         if (answer == 1) break;
         RebarSpecN typed;
@@ -827,8 +838,7 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
     jig.shiftHeld = [] { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; };
     for (;;) {
         sys::Point2d next;
-        std::wstring text;
-        if (edit->GetPointWithJig(L"指定下一点", &jig, &next, &text) != 1) break;
+        if (sys::AskPointWithJig(*edit, L"指定下一点", &jig, &next) != 1) break;
         jig.AddPoint(jig.Orthogonal(next));
     }
     const std::vector<sys::Point2d> points = jig.FixedPoints();

@@ -34,6 +34,7 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace korvath {
 
@@ -419,8 +420,7 @@ void BeamEditMoveStirrup(sys::QuickDraw* canvas) {
     const AnnouncedOperation announced(18);
     for (;;) {
         sys::Point2d at;
-        std::wstring text;
-        if (edit->GetPoint(L"指定新箍筋位置", &at, &text) != 1) return;
+        if (sys::AskPoint(*edit, L"指定新箍筋位置", &at) != 1) return;
         BeamEditSplitStirrupAt(*edit, at);
     }
 }
@@ -451,9 +451,8 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
     const AnnouncedOperation announced(1);
     const auto place = [&](QuickRebarRowShape& source) {
         sys::Point2d at;
-        std::wstring text;
         RebarShapeJig jig(source);
-        if (edit->GetPointWithJig(L"指定放置位置", &jig, &at, &text) != 1) return;
+        if (sys::AskPointWithJig(*edit, L"指定放置位置", &jig, &at) != 1) return;
         BeamEditPasteRow(*edit, source, static_cast<int>(at.y));
     };
     // The item under the pick goes onto the items picked on spans after it, until a prompt

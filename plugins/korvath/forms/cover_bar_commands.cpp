@@ -7,7 +7,6 @@
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/draw/drawing_entities.h"
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -117,16 +117,14 @@ void DrawCoverBar() {
         CoverBarPick pick;
         PickCoverBarData(&pick, editor);
         sys::PromptPointResult first;
-        editor->GetPoint(first, L"指定布筋起点", nullptr);
-        if (first.Status() != kPicked) break;
         sys::Point3d base;
-        first.GetPoint(base);
+        if (!sys::AskPoint(*editor, L"指定布筋起点", nullptr, first, &base)) break;
         sys::PromptPointResult second;
-        editor->GetPointFrom(second, L"指定布筋终点", &base);
-        if (second.Status() != kPicked) break;
+        sys::Point3d end;
+        if (!sys::AskPointFrom(*editor, L"指定布筋终点", &base, second, &end)) break;
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) break;
-        LayCoverBarAlongLine(pick, transaction, PlanPointOf(first), PlanPointOf(second), false);
+        LayCoverBarAlongLine(pick, transaction, sys::Point2d(base.x, base.y), sys::Point2d(end.x, end.y), false);
         transaction->Commit();
     }
     sys::ShowHostPrompt(L"");

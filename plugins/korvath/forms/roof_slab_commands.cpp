@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_di_jig.h"
@@ -169,16 +168,12 @@ void LayTopBarsThrough() {
     sys::ShowHostPrompt(L"①指定X向钢筋方向②框选需要布筋的屋面");
     sys::Point2d xDirection(1, 0);
     sys::PromptPointResult first;
-    editor->GetPoint(first, L"指定起点", nullptr);
-    if (first.Status() == kPicked) {
-        sys::Point3d a;
-        first.GetPoint(a);
+    sys::Point3d a;
+    if (sys::AskPoint(*editor, L"指定起点", nullptr, first, &a)) {
         sys::CursorLine line(a);
         sys::PromptPointResult second;
-        editor->GetPoint(second, L"指定终点", &line);
-        if (second.Status() == kPicked) {
-            sys::Point3d b;
-            second.GetPoint(b);
+        sys::Point3d b;
+        if (sys::AskPoint(*editor, L"指定终点", &line, second, &b)) {
             const sys::Point2d d = sys::Point2d(b.x - a.x, b.y - a.y).Normalized();
             if (d.x != 0.0 || d.y != 0.0) xDirection = d;
         }
@@ -221,16 +216,16 @@ void LayBottomBarsByOutline() {
     sys::ShowHostPrompt(L"①对角线生成矩形或多点生成不规则多边形");
     for (;;) {
         sys::PromptPointResult start;
-        editor->GetPoint(start, L"请指定板底筋起点", nullptr);
-        if (start.Status() != kPicked) break;
+        sys::Point2d from;
+        if (!sys::AskPoint(*editor, L"请指定板底筋起点", nullptr, start, &from)) break;
         ZrdRoofDiJin::RoofDiJig jig;
-        jig.points = {PlanPointOf(start), PlanPointOf(start)};
+        jig.points = {from, from};
         for (;;) {
             sys::PromptPointResult next;
-            editor->GetPoint(next, L"请指定下一点", &jig);
-            if (next.Status() != kPicked) break;
-            jig.points.back() = PlanPointOf(next);
-            jig.points.push_back(PlanPointOf(next));
+            sys::Point2d p;
+            if (!sys::AskPoint(*editor, L"请指定下一点", &jig, next, &p)) break;
+            jig.points.back() = p;
+            jig.points.push_back(p);
         }
         if (jig.points.size() < 3) break;
         std::vector<sys::Point2d> outline;
@@ -265,9 +260,9 @@ void LayBottomBarsAtPoint() {
     ZrdRoofDiJin::RoofDiJig jig(&context.panels);
     for (;;) {
         sys::PromptPointResult answer;
-        editor->GetPoint(answer, L"请指定板底筋", &jig);
-        if (answer.Status() != kPicked) break;
-        std::vector<sys::Point2d> panel = {PlanPointOf(answer)};
+        sys::Point2d at;
+        if (!sys::AskPoint(*editor, L"请指定板底筋", &jig, answer, &at)) break;
+        std::vector<sys::Point2d> panel = {at};
         if (!jig.Finish(&panel)) continue;
         // A transaction of its own, committed at once.
         AddBottomSlab(context, std::move(panel), nullptr);

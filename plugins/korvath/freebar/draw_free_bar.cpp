@@ -4,16 +4,11 @@
 #include "plugins/korvath/freebar/alone_form_values.h"
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/freebar/zrd_alone_jig.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
-
-namespace {
-
-constexpr int kPicked = 1;
-
-} // namespace
 
 bool DrawFreeBar(sys::Editor& editor, AloneFormValues& values, sys::Transaction* transaction)
 {
@@ -30,11 +25,9 @@ bool DrawFreeBar(sys::Editor& editor, std::wstring_view spec, const std::functio
                               &bar);
     do {
         sys::PromptPointResult answer;
-        editor.GetPoint(answer, jig.PromptText().c_str(), &jig);
-        if (answer.Status() != kPicked) return false;
-        sys::Point3d p;
-        answer.GetPoint(p);
-        jig.AddPoint({p.x, p.y});
+        sys::Point2d p;
+        if (!sys::AskPoint(editor, jig.PromptText().c_str(), &jig, answer, &p)) return false;
+        jig.AddPoint(p);
     } while (!jig.TryComplete());
     if (fill) fill(bar);
     return AppendEntityToFloor(&bar, transaction) != 0;

@@ -11,6 +11,7 @@
 #include "plugins/mirvale/editor/figure_band.h"
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
 #include "plugins/mirvale/staircalc/section_sketch.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace mirvale {
@@ -51,6 +52,8 @@ int Ask(const FigurePrompt& prompt, const wchar_t* text, Draw_ZhuJin* jig, sys::
         return -1;
     }
 }
+
+bool AnyText(const std::wstring&) { return true; }
 
 } // namespace
 
@@ -95,14 +98,20 @@ void DrawFigures(sys::QuickDraw& canvas, const FigurePrompt& prompt) {
         Draw_ZhuJin jig;
         jig.mode = 4;
         sys::Point2d p;
-        const int first = Ask(prompt, L"指定起点", &jig, &p, nullptr);
+        // A typed "x,y" in the section's coordinates is the pick; the prompt before it is
+        // asked with the figure's preview.
+        const auto ask = [&](const wchar_t* text, sys::Point2d* point, std::wstring* typed) {
+            return Ask(prompt, text, &jig, point, typed);
+        };
+        const int first = sys::AskCanvasPoint(L"指定起点", ask, &p);
         if (first < 0) continue;
         if (first != 1) return;
         jig.points.push_back(p);
         bool broken = false;
         for (;;) {
             std::wstring text;
-            const int answer = Ask(prompt, L"指定下一点", &jig, &p, &text);
+            // A typed text that is no point is a length.
+            const int answer = sys::AskCanvasPoint(L"指定下一点", ask, AnyText, &p, &text);
             const sys::Point2d last = jig.points.back();
             if (answer == 1) {
                 jig.points.push_back(ShiftHeld() ? Orthogonal(last, p) : p);

@@ -20,6 +20,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr std::size_t kBoxText = 254;
 constexpr double kShortestBar = 100;
 constexpr double kLeastOverlap = 100; // mm² of a raft under the range that counts
-constexpr int kPicked = 1;
 constexpr UINT kAddedBars = 1030;
 
 // The count in front of the notation and the notation's spacing; false without a spacing.
@@ -156,19 +156,13 @@ bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page,
 
 void PickAdditionalBarPoints(sys::Editor& editor, ZrdAddRebar::AddJig& jig) {
     sys::PromptPointResult answer;
-    editor.GetPoint(answer, L"指定钢筋起点", nullptr);
-    if (answer.Status() != kPicked) return;
-    auto add = [&](const sys::PromptPointResult& a) {
-        sys::Point3d p;
-        a.GetPoint(p);
-        jig.AddPoint(sys::Point2d(p.x, p.y));
-    };
-    add(answer);
+    sys::Point2d p;
+    if (!sys::AskPoint(editor, L"指定钢筋起点", nullptr, answer, &p)) return;
+    jig.AddPoint(p);
     for (const wchar_t* prompt : {L"指定钢筋终点", L"指定布筋范围起点", L"指定布筋范围终点"}) {
         sys::PromptPointResult next;
-        editor.GetPoint(next, prompt, &jig);
-        if (next.Status() != kPicked) return;
-        add(next);
+        if (!sys::AskPoint(editor, prompt, &jig, next, &p)) return;
+        jig.AddPoint(p);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -81,15 +82,11 @@ bool RunRaftAngle(sys::Editor& editor, sys::Database& database) {
     sys::Point2d to;
     if (!edgeMode) {
         sys::PromptPointResult first;
-        editor.GetPointPlain(first, L"指定起点");
-        if (first.Status() != kPicked) return false;
         sys::Point3d a;
-        first.GetPoint(a);
+        if (!sys::AskPointPlain(editor, L"指定起点", first, &a)) return false;
         sys::PromptPointResult second;
-        editor.GetPointFrom(second, L"指定终点", &a);
-        if (second.Status() != kPicked) return false;
         sys::Point3d b;
-        second.GetPoint(b);
+        if (!sys::AskPointFrom(editor, L"指定终点", &a, second, &b)) return false;
         from = sys::PlanPoint(a);
         to = sys::PlanPoint(b);
     }

@@ -9,6 +9,7 @@
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_plan_point.h"
 
 namespace sys {
 
@@ -35,6 +36,33 @@ bool AskPickedOrTypedPoint(const wchar_t* prompt, Ask&& ask, PromptPointResult& 
         if (answer.Status() != 2) return false;
         RefuseTypedPoint(prompt, answer.TypedText());
     }
+}
+
+// A canvas's point prompt, which answers with its status (0 cancelled, 1 picked into the
+// point, 2 typed, with the text): a typed "x,y" in the canvas's coordinates is taken as the
+// pick. `ask(prompt, point, text)` asks once and gives the status; `reads(text)` tells
+// whether the prompt's own words take a typed text that is no point. A text neither takes
+// is named on the prompt line and the prompt asked again. Gives 1 with the point (picked or
+// typed), 2 with a text the prompt's words take in `text`, and any other status as it came.
+template <class Ask, class Reads>
+int AskCanvasPoint(const wchar_t* prompt, Ask&& ask, Reads&& reads, Point2d* point, std::wstring* text) {
+    for (;;) {
+        std::wstring typed;
+        const int status = ask(prompt, point, &typed);
+        if (status != 2) return status;
+        if (ReadTypedPlanPoint(typed, point)) return 1;
+        if (reads(typed)) {
+            if (text) *text = typed;
+            return 2;
+        }
+        RefuseTypedPoint(prompt, typed);
+    }
+}
+
+// The same at a prompt that reads no words of its own: 1 with the point, else the status.
+template <class Ask>
+int AskCanvasPoint(const wchar_t* prompt, Ask&& ask, Point2d* point) {
+    return AskCanvasPoint(prompt, ask, [](const std::wstring&) { return false; }, point, nullptr);
 }
 
 } // namespace sys

@@ -2,6 +2,7 @@
 // groups of the table of point counts, lapped into the neighbouring zones, and temperature bars
 // over the middle when both directions are long enough; every group takes the number of the slab
 // under the first; askew points of the second direction are squared to the first.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -138,6 +139,37 @@ TEST_F(MeasuredDistribution, PromptsAndTheEndOfTheCommand) {
                                                 L"拾取盖筋第1个方向，第1点", L"拾取盖筋第1个方向，第2点"};
     EXPECT_EQ(host.editor.prompts, expected);
     EXPECT_EQ(host.app.prompts.front(), L"?拾取盖筋第1个方向，第1点");
+}
+
+// Each direction point typed as x,y is taken as picked there; a text that is no point is
+// named on the prompt line and the same point asked again. 2 + 2 points, the second
+// direction typed: as the first case of ThePointCountsGiveTheirGroups, one group 6000 +
+// 2 × 150 = 6300 long along Y, across x 0 .. 1200.
+TEST_F(MeasuredDistribution, TypedPointsAreTakenAsPicksAndOtherTextsAskedAgain) {
+    ModuleSlabRebarPageData().Temperature = L"";
+    host.editor.Pick(0, 3000);
+    host.editor.Type(L"1200,3000");
+    host.editor.End();
+    host.editor.Type(L"3000");
+    host.editor.Type(L"３０００，０");
+    host.editor.Type(L"3000,6000");
+    host.editor.End();
+    host.editor.End();
+    PlaceDistributionBarsMeasured();
+    const std::vector<ZSteel*> groups = Groups(4);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(BarLength(*groups[0]), 6300, 1e-6);
+    EXPECT_TRUE(AlongY(*groups[0]));
+    EXPECT_GT(groups[0]->barStart.x, 0);
+    EXPECT_LT(groups[0]->barStart.x, 1200);
+    const std::vector<std::wstring> expected = {L"拾取盖筋第1个方向，第1点", L"拾取盖筋第1个方向，第2点",
+                                                L"拾取盖筋第1个方向，第3点", L"拾取盖筋第2个方向，第1点",
+                                                L"拾取盖筋第2个方向，第1点", L"拾取盖筋第2个方向，第2点",
+                                                L"拾取盖筋第2个方向，第3点", L"拾取盖筋第1个方向，第1点"};
+    EXPECT_EQ(host.editor.prompts, expected);
+    EXPECT_NE(std::find(host.app.prompts.begin(), host.app.prompts.end(),
+                        L"拾取盖筋第2个方向，第1点：“3000”不是坐标，请输入 x,y（毫米）或点取"),
+              host.app.prompts.end());
 }
 
 } // namespace

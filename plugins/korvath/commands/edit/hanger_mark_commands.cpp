@@ -1,14 +1,13 @@
 // "BDJIN" and "BDGU": hanger bar and hanger stirrup marks placed by hand at a picked point
 // of a span, or found at every crossing of the selected beams (F1 switches).
 //
-//            space: next insertion mode, typed number: width     status 1: marks found
+//   space: next insertion mode, typed number: width (typed x,y: a pick)  status 1: marks found
 //                 +------+                                          +------+
 //                 v      |                 F1                       v      |
 //   start --> MANUAL (point prompt) ----------------------> AUTOMATIC (beam selection)
 //                 |      ^   point on a span: one mark         |
 //                 |      +------------------------------------- F1
 //                 +-- anything else --> END <-- anything else --+
-#include <cmath>
 #include <cstdio>
 #include <cwchar>
 
@@ -19,13 +18,14 @@
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/display_toggles.h"
-#include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -36,7 +36,6 @@ constexpr int kHangerStirrupHint = 1300;
 constexpr int kHangerMarkCommandsEndHint = 23;
 constexpr int kStartWidth = 300;
 constexpr int kSmallestWidth = 100;
-constexpr int kLargestTyped = 9999;
 constexpr int kLargestWidth = 10000;
 constexpr std::size_t kPromptCapacity = 200;
 
@@ -56,14 +55,8 @@ private:
     bool switched_;
 };
 
-// A typed width: truncated, below 100 taken as 100, above 9999 as 10000.
-int TypedWidth(const std::wstring& text)
-{
-    const double value = std::trunc(sys::ParseDouble(text.c_str()));
-    if (!(value >= kSmallestWidth)) return kSmallestWidth;
-    if (value > kLargestTyped) return kLargestWidth;
-    return static_cast<int>(value);
-}
+// The mark's width typed at the point prompt, in whole millimetres.
+constexpr ui::NumberField kWidthField{L"宽度", kSmallestWidth, kLargestWidth, 0, L"mm"};
 
 void PlaceAt(sys::Database& database, std::uint64_t id, const SpanHit& hit, int kind)
 {
@@ -95,14 +88,16 @@ HangerNext ManualStep(sys::Database& database, sys::Editor& editor, BeamKouJig& 
         return HangerNext::kAsk;
     }
     if (answer.Status() == 3 && answer.Key() == kKeyF1) return HangerNext::kSwitch;
-    if (answer.Status() == 2 && !answer.TypedText().empty()) {
-        jig.width = TypedWidth(answer.TypedText());
+    sys::Point2d p;
+    if (!sys::PickedOrTypedPoint(answer, &p)) {
+        if (answer.Status() != 2 || answer.TypedText().empty()) return HangerNext::kEnd;
+        // A text that is no point is the width; one that is no width in range is said and
+        // the width kept.
+        const ui::TypedNumber width = ui::ReadTypedNumber(kWidthField, answer.TypedText());
+        if (!width.message.empty()) sys::ShowHostPrompt(width.message.c_str());
+        if (width.taken) jig.width = static_cast<int>(width.value);
         return HangerNext::kAsk;
     }
-    if (answer.Status() != 1) return HangerNext::kEnd;
-    sys::Point3d picked;
-    answer.GetPoint(picked);
-    sys::Point2d p = PlanPoint(picked);
     sys::Point2d direction(1, 0);
     SpanHit hit;
     const std::uint64_t id = BeamKouJig::HitBeam(p, direction, &hit);

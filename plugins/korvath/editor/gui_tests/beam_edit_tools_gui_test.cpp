@@ -274,6 +274,39 @@ TEST_F(BeamEditToolsOnScreen, ThreeClicksPlaceARulerInOneUndoStep) {
     EXPECT_EQ(Records(), 1u);
 }
 
+// 标尺 typed: "3000,800", "7000,800" and "5000,1000" typed at the three prompts give the
+// ruler the clicks give, exactly at the typed points; "abc" typed at the end is named on the
+// host's prompt line and the end asked again.
+TEST_F(BeamEditToolsOnScreen, ARulerTypedAsThreePointsLiesAtThem) {
+    Show();
+    const auto rulers = [this] {
+        std::vector<QuickBiaoChiShape*> out;
+        for (const auto& entry : form->helpDraw.shapes)
+            if ((entry->flags & sys::QuickDraw::kRemoved) == 0)
+                if (auto* ruler = dynamic_cast<QuickBiaoChiShape*>(entry->shape)) out.push_back(ruler);
+        return out;
+    };
+    std::vector<std::wstring> lines;
+    app.showPrompt = [&](const wchar_t* text) { lines.emplace_back(text != nullptr ? text : L""); };
+    Start(&BeamEditForm::OnRulerTool);
+    Type(L"3000,800");
+    Type(L"abc");
+    Type(L"7000,800");
+    Type(L"5000,1000");
+    for (int i = 0; i < 50 && rulers().empty(); ++i) Settle(1);
+    app.showPrompt = nullptr;
+    ASSERT_EQ(rulers().size(), 1u);
+    EXPECT_EQ(Records(), 1u);
+    const QuickBiaoChiShape& ruler = *rulers().front();
+    EXPECT_EQ(ruler.start.x, 3000);
+    EXPECT_EQ(ruler.start.y, 800);
+    EXPECT_EQ(ruler.end.x, 7000);
+    EXPECT_EQ(ruler.place.y, 1000);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), L"指定终点：“abc”不是坐标，请输入 x,y（毫米）或点取"), lines.end());
+    EXPECT_TRUE(form->helpDraw.CommandRunning()) << "waiting for the next ruler";
+    End();
+}
+
 // 端部: a click on the button opens the drawn drop-down under it; a click on row 9 (the 135°
 // hook) closes it and starts the end command, and a pick near the first bottom row's start
 // gives that end a hook in one undo step. The command then waits for the next end.
@@ -355,6 +388,26 @@ TEST_F(BeamEditToolsOnScreen, ABreakPickedOnAJointSplitsTheRowThereAndTheChoices
     EXPECT_TRUE(parts[1]->barRecord.joints.empty());
     EXPECT_TRUE(EditorState().breakKeep) << "typed 1 keeps the middle third, for the next run too";
     EditorState().breakKeep = false;
+}
+
+// 打断 typed: the point inside the middle support typed as x,y cuts the top row as the click
+// there does (BreakingTheTopRowInsideTheMiddleSupportCutsItAtTheFaces): at the faces 5750 and
+// 6250, each new end anchored lae = 1000 into the support.
+TEST_F(BeamEditToolsOnScreen, ABreakAtATypedPointCutsAsTheClickThere) {
+    EditorState().breakKeep = false;
+    Show();
+    const double y = Rows(*form, 1).at(0)->EndReference()->y;
+    Start(&BeamEditForm::OnBreakTool);
+    Type(L"6100," + std::to_wstring(y));
+    for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
+    const auto tops = Rows(*form, 1);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_DOUBLE_EQ(EndX(*tops[0]), 6750.0);
+    EXPECT_DOUBLE_EQ(StartX(*tops[1]), 5250.0);
+    EXPECT_EQ(Records(), 1u);
+    EXPECT_FALSE(EditorState().breakKeep) << "a typed point is no keep choice";
+    EXPECT_TRUE(EditorState().breakExtension.empty()) << "nor an extension";
+    End();
 }
 
 // 自由画: the first bar drawn is one C20; "2C25" typed at the start prompt makes the next bar

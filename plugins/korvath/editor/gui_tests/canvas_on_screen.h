@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cwctype>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,12 @@ public:
     sys::Document* GetDocument() override { return document; }
     HWND GetMainWindow() override { return main; }
     std::int32_t GetEditionTag() override { return 0x3130305A; } // "Z001", the full edition
+    // What the editor says on the host's prompt line (set: heard; on the canvas's thread).
+    std::function<void(const wchar_t*)> showPrompt;
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        if (showPrompt) showPrompt(text);
+        return 0;
+    }
 };
 
 inline std::wstring StatusOf(HWND bar) {

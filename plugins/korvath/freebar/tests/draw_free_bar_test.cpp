@@ -1,5 +1,5 @@
 // The free-bar draw command's body, driven by a scripted editor: the points it asks for in
-// each form and a cancelled prompt.
+// each form, a cancelled prompt, and points typed as x,y.
 #include "plugins/korvath/freebar/draw_free_bar.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
 #include "plugins/korvath/freebar/alone_form_values.h"
+#include "plugins/korvath/freebar/zrd_alone.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
 namespace {
 
 constexpr int kPicked = 1;
+constexpr int kTyped = 2;
 constexpr int kKey = 3;
 
 class ScriptedEditor final : public testing::NullEditor {
 public:
     std::deque<sys::Point3d> picks;
+    // Texts typed instead of the picks, by the prompt's place among those asked (0 first).
+    std::deque<std::pair<std::size_t, std::wstring>> typed;
     std::vector<std::wstring> prompts;
     sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig*) override
     {
         prompts.emplace_back(prompt);
+        if (!typed.empty() && typed.front().first == prompts.size() - 1) {
+            // The snapped point under the cursor comes with the text; a typed point does not take it.
+            out = sys::PromptPointResult(kTyped, typed.front().second.c_str(), 0, {-9, -9, 0}, {});
+            typed.pop_front();
+            return out;
+        }
         if (picks.empty()) {
             out = sys::PromptPointResult(kKey, L"", 27, {}, {});
             return out;
@@ -61,6 +73,31 @@ TEST(DrawFreeBar, ACancelledPromptAddsNothingAndKeepsTheNumber)
     EXPECT_FALSE(DrawFreeBar(editor, values, nullptr));
     EXPECT_EQ(editor.prompts.size(), 3u);
     EXPECT_EQ(values.name, L"JIN1+");
+}
+
+// A count-form bar drawn from a typed start and end: 0,0 to 3000,0 gives the bar the same
+// picks give (two prompts, the fill called once); a text that is no point is named on the
+// prompt line and the same point asked again.
+TEST(DrawFreeBar, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain)
+{
+    testing::FakeApplication app;
+    const testing::ScopedAppInstance scoped(&app);
+    ScriptedEditor editor;
+    editor.typed = {{0, L"0,0"}, {1, L"3000"}, {2, L"３０００，０"}};
+    std::vector<sys::Point2d> filled;
+    int filledCount = 0;
+    const auto fill = [&](ZrdAlone& bar) {
+        ++filledCount;
+        bar.AppendEndPoints(filled);
+    };
+    DrawFreeBar(editor, L"6C25", fill, nullptr);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定钢筋起点", L"指定钢筋终点", L"指定钢筋终点"}));
+    EXPECT_EQ(filledCount, 1);
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(filled[0].x, 0);
+    EXPECT_EQ(filled[1].x, 3000);
+    EXPECT_EQ(filled[1].y, 0);
+    EXPECT_EQ(app.prompts, (std::vector<std::wstring>{L"指定钢筋终点：“3000”不是坐标，请输入 x,y（毫米）或点取"}));
 }
 
 } // namespace

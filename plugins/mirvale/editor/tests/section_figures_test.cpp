@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
 #include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/editor/figure_band.h"
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
@@ -259,6 +261,38 @@ TEST(SectionDrawing, ATypedLengthGoesAlongTheCursorsMainDirectionAndOnePointMake
     EXPECT_EQ(canvas.undoStack.Size(), 1u) << "the single point left no record";
     EXPECT_EQ(script.asked.front(), L"指定起点");
     EXPECT_EQ(script.asked[1], L"指定下一点");
+    canvas.Clear();
+}
+
+// Points typed as x,y in the section's coordinates are the picks: the figure of the typed
+// length test drawn from typed corners. A text that is no point at 指定起点 is named on the
+// prompt line and asked again; at 指定下一点 a text that is no point is still a length.
+TEST(SectionDrawing, TypedPointsArePicksAndATextThatIsNoPointIsAskedAgainOrALength) {
+    korvath::testing::FakeApplication app;
+    const korvath::testing::ScopedAppInstance scoped(&app);
+    LTDY_Quick canvas;
+    Script script;
+    script.steps = {
+        {2, {}, L"x"},                 // 指定起点: refused
+        {2, {}, L"100,100"},           // 指定起点
+        {2, {}, L"100,-100"},          // 指定下一点
+        {2, {}, L"150", {400, -90}},   // 150 with the cursor to the right
+        {0},                           // the figure ends
+        {0},                           // the command ends
+    };
+    DrawFigures(canvas, std::ref(script));
+    const auto figures = Figures(canvas);
+    ASSERT_EQ(figures.size(), 1u);
+    ASSERT_EQ(figures[0]->path.size(), 3u);
+    EXPECT_EQ(figures[0]->path[0].point.x, 100.0);
+    EXPECT_EQ(figures[0]->path[0].point.y, 100.0);
+    EXPECT_EQ(figures[0]->path[1].point.x, 100.0);
+    EXPECT_EQ(figures[0]->path[1].point.y, -100.0);
+    EXPECT_EQ(figures[0]->path[2].point.x, 250.0);
+    EXPECT_EQ(figures[0]->path[2].point.y, -100.0);
+    EXPECT_EQ(script.asked, (std::vector<std::wstring>{L"指定起点", L"指定起点", L"指定下一点", L"指定下一点",
+                                                       L"指定下一点", L"指定起点"}));
+    EXPECT_EQ(app.prompts, (std::vector<std::wstring>{L"指定起点：“x”不是坐标，请输入 x,y（毫米）或点取"}));
     canvas.Clear();
 }
 

@@ -1,8 +1,10 @@
 // Points typed at a point prompt: which texts read as absolute plan coordinates, how a
 // drawing command's answer gives the same point for a pick and for a typed "x,y", and the
-// prompt asked again, with the text named, after a typed text that is no point.
+// prompt asked again, with the text named, after a typed text that is no point; a canvas's
+// prompt, which keeps the words it reads of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -161,6 +163,84 @@ TEST_F(AskedPoint, AnyOtherAnswerEndsTheAskingAndIsKept) {
         EXPECT_EQ(app.lines.size(), 1u);
         EXPECT_EQ(at.x, c.point ? 111 : -1);
     }
+}
+
+// A canvas's answers in turn: the status, the point a pick gives, the text a typing gives.
+struct CanvasAnswer {
+    int status;
+    sys::Point2d picked;
+    const wchar_t* typed;
+};
+
+class AskedCanvasPoint : public AskedPoint {
+protected:
+    // Asks as a canvas command does; `words` are the texts the prompt reads of its own.
+    int Ask(std::vector<CanvasAnswer> answers, std::vector<std::wstring> words, sys::Point2d* at,
+            std::wstring* text) {
+        asked = 0;
+        const auto ask = [&](const wchar_t* prompt, sys::Point2d* point, std::wstring* typed) {
+            prompts.emplace_back(prompt);
+            const CanvasAnswer& a = answers.at(asked++);
+            if (a.status == 1) *point = a.picked;
+            if (a.status == 2) *typed = a.typed;
+            return a.status;
+        };
+        const auto reads = [&](const std::wstring& t) {
+            return std::find(words.begin(), words.end(), t) != words.end();
+        };
+        return sys::AskCanvasPoint(L"指定第1点", ask, reads, at, text);
+    }
+    std::vector<std::wstring> prompts;
+};
+
+TEST_F(AskedCanvasPoint, ATypedPointIsThePickTheWordsAreKeptAndOtherTextsAskedAgain) {
+    struct Case {
+        std::vector<CanvasAnswer> answers;
+        int status;
+        sys::Point2d at;        // with status 1
+        const wchar_t* text;    // with status 2
+        std::size_t refused;    // texts named on the prompt line
+    };
+    const Case cases[] = {
+        {{{1, {40, 50}, L""}}, 1, {40, 50}, L"", 0},
+        {{{2, {}, L"1500,-２００"}}, 1, {1500, -200}, L"", 0},
+        // "1" is a word of the prompt; a point typed is a point even where words are read.
+        {{{2, {}, L"1"}}, 2, {-1, -1}, L"1", 0},
+        {{{2, {}, L"abc"}, {2, {}, L"30"}, {2, {}, L"0,0"}}, 1, {0, 0}, L"", 2},
+        {{{2, {}, L"abc"}, {0, {}, L""}}, 0, {-1, -1}, L"", 1},
+    };
+    for (const Case& c : cases) {
+        app.lines.clear();
+        prompts.clear();
+        sys::Point2d at(-1, -1);
+        std::wstring text;
+        EXPECT_EQ(Ask(c.answers, {L"1", L"2"}, &at, &text), c.status);
+        EXPECT_EQ(asked, c.answers.size()) << "asked until a pick, a point, a word or a cancel";
+        EXPECT_EQ(prompts, std::vector<std::wstring>(c.answers.size(), L"指定第1点"));
+        EXPECT_EQ(at.x, c.at.x);
+        EXPECT_EQ(at.y, c.at.y);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(app.lines.size(), c.refused);
+    }
+    EXPECT_EQ(app.lines.back(), L"指定第1点：“abc”不是坐标，请输入 x,y（毫米）或点取");
+
+    // Without words of its own every text that is no point is refused.
+    app.lines.clear();
+    sys::Point2d at;
+    std::vector<CanvasAnswer> answers = {{2, {}, L"1"}, {2, {}, L"７,８"}};
+    asked = 0;
+    EXPECT_EQ(sys::AskCanvasPoint(
+                  L"指定第2点",
+                  [&](const wchar_t*, sys::Point2d*, std::wstring* typed) {
+                      *typed = answers.at(asked).typed;
+                      return answers.at(asked++).status;
+                  },
+                  &at),
+              1);
+    EXPECT_EQ(at.x, 7);
+    EXPECT_EQ(at.y, 8);
+    ASSERT_EQ(app.lines.size(), 1u);
+    EXPECT_EQ(app.lines[0], L"指定第2点：“1”不是坐标，请输入 x,y（毫米）或点取");
 }
 
 } // namespace

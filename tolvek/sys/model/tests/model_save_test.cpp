@@ -154,15 +154,25 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 // An object that fails to write once the records before it went out to the file: the
-// record count at the front is written again, and the file is the model's image.
+// record count at the front is written again, and the file is the model's image, written
+// once (a file that did not hold the image would read back otherwise and be written again:
+// a save with more renames than one that met no such object).
 TEST_F(ModelTest, AnObjectThatFailsToWriteLateStillGivesTheWholeImage) {
     TestDocument doc(dir_ / "工程");
     BuildRichModel(doc);
     sys::InDatabase& db = *doc.database;
     sys::InBlockTable* floor = FloorAt(db, db.DefaultBuilding(), 1);
     AddBulk(db, floor);
+    const auto renamesOfASave = [&doc] {
+        PlatformSetFileFaultSteps(PLATFORM_FAULT_MOVE, 0, 0, FALSE);
+        EXPECT_TRUE(doc.model.SaveModel());
+        const ULONGLONG renames = PlatformFileFaultStepCount();
+        PlatformSetFileFaultSteps(0, 0, 0, FALSE);
+        return renames;
+    };
+    const ULONGLONG plain = renamesOfASave();
     AddEntity(db, floor, std::make_unique<UnwritableEntity>());
-    ASSERT_TRUE(doc.model.SaveModel());
+    EXPECT_EQ(renamesOfASave(), plain);
     EXPECT_EQ(doc.Count(L"写入对象 UnwritableEntity 时出错！"), 1);
     const Bytes image = doc.CurrentImage();
     ASSERT_GT(image.size(), 3 * kWrittenAhead);

@@ -45,6 +45,7 @@ protected:
     }
     void TearDown() override {
         PlatformSetFileFault(0, 0, 0);
+        PlatformSetFileFaultSteps(0, 0, 0, FALSE);
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
@@ -133,9 +134,9 @@ TEST_F(FileDepartureTest, BytesChangedAfterTheyWentOutAreInTheFile) {
     EXPECT_TRUE(Others().empty());
 }
 
-// A write that fails in the thread (a disk that fills after a chunk and a half), or at the
-// end, the flush, the rename: false with the system's reason, the old file whole, nothing
-// left beside it.
+// A write that fails in the thread (a disk that fills after a chunk and a half, a device
+// that fails one write and takes the next), or at the end, the flush, the rename: false with
+// the system's reason, the old file whole, nothing left beside it.
 TEST_F(FileDepartureTest, AFailedWriteLeavesTheOldFileWhole) {
     const DepartureBytes old = Target();
     struct Case {
@@ -143,9 +144,11 @@ TEST_F(FileDepartureTest, AFailedWriteLeavesTheOldFileWhole) {
         DWORD ops;
         DWORD error;
         ULONGLONG budget;
+        bool oneStep = false; // only the write of step `budget` fails
     };
     const Case cases[] = {
         {"disk full in the thread", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, kChunk + kChunk / 2},
+        {"second write in the thread fails", PLATFORM_FAULT_WRITE, ERROR_WRITE_FAULT, 1, true},
         {"disk full at the end", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 5 * kChunk + 10},
         {"flush fails", PLATFORM_FAULT_FLUSH, ERROR_WRITE_FAULT, 0},
         {"rename fails", PLATFORM_FAULT_MOVE, ERROR_ACCESS_DENIED, 0},
@@ -156,7 +159,10 @@ TEST_F(FileDepartureTest, AFailedWriteLeavesTheOldFileWhole) {
         MemoryStream s;
         FileDeparture departure;
         ASSERT_TRUE(departure.Start(target_.wstring().c_str()));
-        PlatformSetFileFault(c.ops, c.error, c.budget);
+        if (c.oneStep)
+            PlatformSetFileFaultSteps(c.ops, c.error, ULONGLONG{1} << c.budget, FALSE);
+        else
+            PlatformSetFileFault(c.ops, c.error, c.budget);
         Fill(s, bytes, 200000, departure);
         SetLastError(ERROR_SUCCESS);
         EXPECT_FALSE(departure.Finish(s));

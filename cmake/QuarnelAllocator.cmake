@@ -17,7 +17,8 @@
 # calculation is some 3-5 % slower with it (a one-thread batch of 1 000 beams 116 ms against
 # 112), which leaves the beams well above their 6 000 per CPU-second; the model load is faster
 # (65 ms against 74 in one run side by side on a core each, 0.49 of a raw read against 0.45).
-# Its segments take large pages (cmake/mimalloc_large_pages.cpp).
+# Its segments take large pages, from a range of address space taken at the start
+# (cmake/mimalloc_options.cpp).
 # Builds with sanitizers ignore it: AddressSanitizer and ThreadSanitizer bring their own
 # allocator, and it must see every block.
 set(QUARNEL_ALLOCATOR "mimalloc" CACHE STRING "Allocator of the program and the benchmarks: mimalloc, tcmalloc, jemalloc or system")
@@ -55,7 +56,7 @@ function(quarnel_link_allocator)
     # names malloc, which the C library also defines.
     target_link_options(${target} PRIVATE -Wl,--push-state,--no-as-needed ${library} -Wl,--pop-state)
     if(QUARNEL_ALLOCATOR STREQUAL "mimalloc")
-      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/mimalloc_large_pages.cpp)
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/mimalloc_options.cpp)
     endif()
   endforeach()
 endfunction()

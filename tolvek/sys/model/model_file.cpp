@@ -21,6 +21,7 @@
 #include "tolvek/sys/partition/partition_file.h"
 #include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/file_arrival.h"
+#include "tolvek/sys/stream/file_departure.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/unread_file.h"
@@ -184,15 +185,15 @@ const ViewState& ModelFile::ViewToStore() const {
     return f_.database->CurrentBuilding().View();
 }
 
-void ModelFile::WriteModel(FileStream& out) const {
+void ModelFile::WriteModel(FileStream& out, FileDeparture* departure) const {
     if (!f_.database) return;
     WriteModelImage(out, *f_.database, ViewToStore(), f_.settings, f_.anchorages,
-                    static_cast<std::int64_t>(std::time(nullptr)), f_.messages);
+                    static_cast<std::int64_t>(std::time(nullptr)), f_.messages, departure);
 }
 
-bool ModelFile::BuildImage(FileStream& out) const {
+bool ModelFile::BuildImage(FileStream& out, FileDeparture* departure) const {
     try {
-        WriteModel(out);
+        WriteModel(out, departure);
         return out.Size() != 0;
     } catch (...) {
         // A model that does not fit in one stream, or memory that ran out.
@@ -200,14 +201,16 @@ bool ModelFile::BuildImage(FileStream& out) const {
     }
 }
 
-int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary) const {
-    if (!image.SaveFile(temporary.c_str())) return 2;
+int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary,
+                             FileDeparture* departure) const {
+    if (departure && departure->Started() ? !departure->Finish(image) : !image.SaveFile(temporary.c_str())) return 2;
     if (image.MatchesFile(temporary.c_str())) return 0;
     DeleteFileW(temporary.c_str());
     return 1;
 }
 
-bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path) const {
+bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
+                          FileDeparture& departure) const {
     const SaveFiles files{path, partitionsPath};
     // A save cut after its commit is finished first: its new files are the save, and files
     // written now must not take their places half-way.
@@ -226,7 +229,8 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
     }
     bool verified = false;
     for (int attempt = 0; attempt < kSaveAttempts && !verified; ++attempt) {
-        const int outcome = WriteVerified(image, modelNew);
+        // The first write is the one that went out while the image was built.
+        const int outcome = WriteVerified(image, modelNew, attempt == 0 ? &departure : nullptr);
         if (outcome == 0) verified = true;
         if (outcome == 2) break;
         if (outcome == 1 && attempt + 1 < kSaveAttempts) Sleep(kRetryDelayMs);
@@ -273,9 +277,14 @@ bool ModelFile::SaveModel() {
     std::unique_ptr<FileStream> image = TakeImageBuffer();
     const bool network = IsNetworkPath(path.c_str());
     SaveFailure failure{path, FileErrorText(ERROR_NOT_ENOUGH_MEMORY)};
-    const bool saved = BuildImage(*image) && (network || !keepBeforeSave_ || KeepModelAside(path)) &&
+    // A local model goes out to its new file while its image is built: writing it after
+    // would add the whole write to the build. Nothing takes the new file's place before the
+    // steps of SaveLocal have run; a save that stops before leaves no new file behind.
+    FileDeparture departure;
+    if (!network) departure.Start(SaveFilesOf(path).NewModel().c_str());
+    const bool saved = BuildImage(*image, &departure) && (network || !keepBeforeSave_ || KeepModelAside(path)) &&
                        (network ? SaveToStore(*image, partitionsPath, path, failure)
-                                : SaveLocal(*image, partitionsPath, path));
+                                : SaveLocal(*image, partitionsPath, path, departure));
     ReturnImageBuffer(std::move(image));
     if (!saved) {
         // A local save has one text for every way it fails, a file that could not be written

@@ -38,6 +38,7 @@
 
 namespace sys {
 
+class FileDeparture;
 class FileStream;
 class InDatabase;
 
@@ -73,8 +74,8 @@ public:
     ModelFile(const ModelFile&) = delete;
     ModelFile& operator=(const ModelFile&) = delete;
 
-    // Appends the whole file image to out.
-    void WriteModel(FileStream& out) const;
+    // Appends the whole file image to out, offered to departure (when given) as it is built.
+    void WriteModel(FileStream& out, FileDeparture* departure = nullptr) const;
     // Writes "<folder>\楼层\<name>.raro", with "Partition.data" when the partitions
     // changed. Locally both are written beside the old files, the model read back and
     // compared (up to three writes 1000 ms apart), and only when both are whole is the
@@ -123,12 +124,13 @@ private:
                    ModelImage& image, ModelUnread& unread) const;
     // The view record the file keeps for the current building.
     const ViewState& ViewToStore() const;
-    // The image appended to an empty stream; false (nothing to write) when building it failed.
-    bool BuildImage(FileStream& out) const;
+    // The image appended to an empty stream, offered to departure (when given) as it is
+    // built; false (nothing to write) when building it failed.
+    bool BuildImage(FileStream& out, FileDeparture* departure = nullptr) const;
     // One write of the image to a local temporary path, read back from the disk and
     // compared; 0 written and verified (the file stays), 1 verification failed (retry), 2
-    // write failed.
-    int WriteVerified(const FileStream& image, const std::wstring& temporary) const;
+    // write failed. A departure started for that path is finished instead of a new write.
+    int WriteVerified(const FileStream& image, const std::wstring& temporary, FileDeparture* departure) const;
     // The stream that holds the file image while a save, backup or load works on it, empty.
     // The same buffer serves one after the other (a model's image is written and read again
     // and again at about the same size, and memory that is already there costs far less than
@@ -140,7 +142,9 @@ private:
     void ReturnImageBuffer(std::unique_ptr<FileStream> buffer);
     // The save to a local folder and to the network store; true when all was written, else
     // (on the store) `failure` says which file was not and why.
-    bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path) const;
+    // A local save's model file, started while its image was built, is in departure.
+    bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
+                   FileDeparture& departure) const;
     bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
                      SaveFailure& failure);
 

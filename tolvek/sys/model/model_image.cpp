@@ -105,6 +105,7 @@
 #include "tolvek/sys/model/zr_unread_object.h"
 #include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/file_arrival.h"
+#include "tolvek/sys/stream/file_departure.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace sys {
@@ -612,7 +613,7 @@ void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWr
 
 void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& view,
                      const DesignSettings& settings, const CustomAnchorageTable& anchorages,
-                     std::int64_t time, const ModelMessages& messages) {
+                     std::int64_t time, const ModelMessages& messages, FileDeparture* departure) {
     out.Write(kMagicText, 4);
     out.WriteByte('0' + kModelVersion / 10);
     out.WriteByte('0' + kModelVersion % 10);
@@ -645,12 +646,15 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (i + kLookAhead < objects.size()) __builtin_prefetch(objects[i + kLookAhead].object);
         if (WriteObjectRecord(out, objects[i], messages)) ++written;
+        // Everything before the next record stays as it is, but for the count.
+        if (departure) departure->Offer(out, out.Tell());
     }
     if (static_cast<std::size_t>(written) != objects.size()) {
         const std::uint32_t end = out.Tell();
         out.Seek(countAt);
         out.WriteInt32(written);
         out.Seek(end);
+        if (departure) departure->Changed(countAt);
     }
 }
 

@@ -25,6 +25,8 @@
 
 namespace sys {
 
+class FileDeparture;
+
 class ClassTableWriter;
 class Document;
 class FileArrival;
@@ -87,10 +89,12 @@ enum class ModelReadResult {
 // anchorage records, the buildings and every stored object of the database. An object
 // whose record cannot be written is reported through messages and left out. An object kept
 // from a read (sys::ZrUnreadObject) is written under its own class text with the record
-// bytes it was read with. time is the time of writing in seconds since 1970.
+// bytes it was read with. time is the time of writing in seconds since 1970. With a
+// departure, the bytes that are final are offered to it as the records are written, so that
+// the file is written while the image is built (out must start empty).
 void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& view,
                      const DesignSettings& settings, const CustomAnchorageTable& anchorages,
-                     std::int64_t time, const ModelMessages& messages);
+                     std::int64_t time, const ModelMessages& messages, FileDeparture* departure = nullptr);
 
 // Reads an image. settingsOnly stops after the design settings (no database is made).
 // A full read builds a new database for document; per-record errors are reported through

@@ -20,6 +20,7 @@
 #include "tolvek/sys/net/network_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/local_file_reading.h"
+#include "tolvek/sys/stream/local_file_writing.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
@@ -29,38 +30,9 @@ namespace {
 // Large enough that the calls cost little beside the copying, small enough to stay in the
 // cache while it is compared.
 constexpr std::uint32_t kComparePiece = 256 * 1024;
-// The new file of a local save, beside its target until it is whole.
-constexpr wchar_t kSaveSuffix[] = L".~save";
 
 bool IsNetworkPath(const wchar_t* path) {
     return (path[0] == L'I' || path[0] == L'i') && (path[1] == L'P' || path[1] == L'p');
-}
-
-// Creates the folders of path that do not exist yet; the first four characters (a drive,
-// a UNC or root prefix) are never taken as a folder. Failures show when the file is
-// created afterwards.
-void CreateMissingFolders(const std::wstring& path) {
-    for (std::size_t i = 4; i < path.size(); ++i) {
-        if (path[i] != L'/' && path[i] != L'\\') continue;
-        const std::wstring folder = path.substr(0, i);
-        if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
-            CreateDirectoryW(folder.c_str(), nullptr);
-    }
-}
-
-HANDLE CreateForWriting(const std::wstring& path) {
-    return CreateFileW(path.c_str(), GENERIC_WRITE, kFileShareAll, nullptr, CREATE_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint32_t size) {
-    while (size != 0) {
-        DWORD written = 0;
-        if (!WriteFile(file, data, size, &written, nullptr) || written == 0 || written > size) return false;
-        data += written;
-        size -= written;
-    }
-    return true;
 }
 
 // Closes the handle when it goes out of scope, unless it was closed and checked already.
@@ -96,29 +68,9 @@ bool MemoryStream::SaveFile(const wchar_t* path) const {
     if (IsKeptFile(path)) return true;
 
     const std::wstring target(path);
-    const std::wstring temporary = target + kSaveSuffix;
-
-    HANDLE created = CreateForWriting(temporary);
-    if (created == INVALID_HANDLE_VALUE) {
-        CreateMissingFolders(target);
-        created = CreateForWriting(temporary);
-    }
-    FileHandle file(created);
-    if (!file.IsOpen()) {
-        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kFileBusyText, L"保存文件");
-        return false;
-    }
-
-    bool ok = WriteAll(file.Get(), buffer_, size_);
-    ok = ok && FlushFileBuffers(file.Get()) != FALSE;
-    ok = file.Close() && ok;
-    if (ok &&
-        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kFileBusyText, L"保存文件");
-        ok = false;
-    }
-    if (!ok) DeleteFileW(temporary.c_str());
-    return ok;
+    const HANDLE file = CreateSaveFile(target);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    return PutSaveInPlace(file, WriteAll(file, buffer_, size_), target);
 }
 
 void MemoryStream::RemoveUnfinishedSave(const wchar_t* path) {

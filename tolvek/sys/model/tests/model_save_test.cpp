@@ -22,7 +22,22 @@ struct FaultCase {
     // The budget counts from the end of the partitions file: that file is written whole,
     // and the model after it fails.
     bool afterPartitions = false;
+    // The model holds many more bytes than the save writes ahead while it builds its image
+    // (AddBulk), so that the fault meets the writes made during the build.
+    bool bulk = false;
 };
+
+// The most bytes of the model file that a save writes ahead of its image's end
+// (sys::FileDeparture::kChunk): a fault budget past it fails a write made while the image
+// is built.
+constexpr ULONGLONG kWrittenAhead = 1024 * 1024;
+
+// Some 4 MB of lines on the floor, for a model image of several of the chunks that go out
+// while it is built.
+void AddBulk(sys::InDatabase& db, sys::InBlockTable* floor) {
+    for (int i = 0; i < 60000; ++i)
+        AddEntity(db, floor, std::make_unique<sys::ZrLine2d>(sys::Point2d{double(i), 0}, sys::Point2d{double(i), 500}));
+}
 
 const FaultCase kFaults[] = {
     {"DiskFullAtOnce", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 0},
@@ -31,6 +46,10 @@ const FaultCase kFaults[] = {
     {"FlushFails", PLATFORM_FAULT_FLUSH, ERROR_WRITE_FAULT, 0},
     {"RenameFails", PLATFORM_FAULT_MOVE, ERROR_ACCESS_DENIED, 0},
     {"PartitionsWrittenModelFails", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 20, true},
+    {"DiskFullWhileTheImageIsBuilt", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, kWrittenAhead + 1000, false, true},
+    {"DiskFullAfterTheImageIsBuilt", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 3 * kWrittenAhead, false, true},
+    {"FlushOfALargeModelFails", PLATFORM_FAULT_FLUSH, ERROR_WRITE_FAULT, 0, false, true},
+    {"RenameOfALargeModelFails", PLATFORM_FAULT_MOVE, ERROR_ACCESS_DENIED, 0, false, true},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -83,6 +102,7 @@ ULONGLONG PartitionsFileSize(sys::InDatabase& db, const fs::path& scratch) {
 TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     TestDocument doc(dir_ / "工程");
     BuildRichModel(doc);
+    if (GetParam().bulk) AddBulk(*doc.database, FloorAt(*doc.database, doc.database->DefaultBuilding(), 1));
     doc.partitionsChanged = true;
     ASSERT_TRUE(doc.model.SaveModel());
     const fs::path floors = doc.project / "楼层";
@@ -132,6 +152,37 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// An object that fails to write once the records before it went out to the file: the
+// record count at the front is written again, and the file is the model's image, written
+// once (a file that did not hold the image would read back otherwise and be written again:
+// a save with more renames than one that met no such object).
+TEST_F(ModelTest, AnObjectThatFailsToWriteLateStillGivesTheWholeImage) {
+    TestDocument doc(dir_ / "工程");
+    BuildRichModel(doc);
+    sys::InDatabase& db = *doc.database;
+    sys::InBlockTable* floor = FloorAt(db, db.DefaultBuilding(), 1);
+    AddBulk(db, floor);
+    const auto renamesOfASave = [&doc] {
+        PlatformSetFileFaultSteps(PLATFORM_FAULT_MOVE, 0, 0, FALSE);
+        EXPECT_TRUE(doc.model.SaveModel());
+        const ULONGLONG renames = PlatformFileFaultStepCount();
+        PlatformSetFileFaultSteps(0, 0, 0, FALSE);
+        return renames;
+    };
+    const ULONGLONG plain = renamesOfASave();
+    AddEntity(db, floor, std::make_unique<UnwritableEntity>());
+    EXPECT_EQ(renamesOfASave(), plain);
+    EXPECT_EQ(doc.Count(L"写入对象 UnwritableEntity 时出错！"), 1);
+    const Bytes image = doc.CurrentImage();
+    ASSERT_GT(image.size(), 3 * kWrittenAhead);
+    EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), image);
+    // A count left as it went out would name a record the file does not hold.
+    TestDocument reader(doc.project, doc.name);
+    EXPECT_TRUE(reader.Load());
+    EXPECT_TRUE(reader.shown.empty());
+    EXPECT_EQ(SaveListing(doc.project / "楼层").size(), 1u); // nothing but the model
+}
 
 // The new files are whole and in place before their folder is synced: a folder that
 // cannot be synced leaves a finished save, reported as done.

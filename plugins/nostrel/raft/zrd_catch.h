@@ -5,6 +5,7 @@
 // The pit lays no bars itself: the raft calculation asks it for its bar layers and solids.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,8 +80,10 @@ public:
     // Drawing export: the opening (unless the model's plan edges stand for it), the symbol and,
     // while names are shown, the name and depth, each on its own drawing layer.
     void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
-    // The pit symbol (a broken diagonal across the opening); nothing under four vertices.
-    void BuildSymbol(std::vector<sys::Point2d>* out) const;
+    // The pit symbol (a broken diagonal across the opening, three points) from the opening
+    // layer, which holds the vertices' points; false under four of them. A frame reads the
+    // opening already, so the symbol costs no read of the vertices themselves.
+    static bool BuildSymbol(const Layer& opening, std::array<sys::Point2d, 3>& out);
     int MemberKind() const override { return 2; }
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }

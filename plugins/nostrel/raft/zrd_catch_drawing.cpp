@@ -1,6 +1,7 @@
 // The pit in plan: its opening (unless its model draws it), the pit symbol, the per-edge
 // texts while highlighted and the name and depth while the names are shown; and the same
 // lines and name for drawing export.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -46,16 +47,15 @@ void ZrdCatch::DrawNameTexts(sys::WorldDraw* draw, bool keyed) const {
     draw->DrawText(at, L"坑深:", kNameTextHeight, 0, 10, kTextWidth);
 }
 
-void ZrdCatch::BuildSymbol(std::vector<sys::Point2d>* out) const {
-    if (out == nullptr || vertices.size() < 4) return;
-    const sys::Point2d& a = vertices[0].point;
-    const sys::Point2d& b = vertices[1].point;
-    const sys::Point2d& c = vertices[2].point;
-    const sys::Point2d& d = vertices[3].point;
-    const sys::Point2d& last = vertices.back().point;
-    out->push_back(a);
-    out->push_back(d + (b - a) * 0.2 - (last - a) * 0.3);
-    out->push_back(c);
+bool ZrdCatch::BuildSymbol(const Layer& opening, std::array<sys::Point2d, 3>& out) {
+    if (opening.size() < 4) return false;
+    const sys::Point2d& a = opening[0];
+    const sys::Point2d& b = opening[1];
+    const sys::Point2d& c = opening[2];
+    const sys::Point2d& d = opening[3];
+    const sys::Point2d& last = opening.back();
+    out = {a, d + (b - a) * 0.2 - (last - a) * 0.3, c};
+    return true;
 }
 
 void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {
@@ -75,9 +75,8 @@ void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     } else if (model == nullptr || model->empty()) {
         draw->DrawPolyline(opening.data(), n, kLineWidth, true);
     }
-    std::vector<sys::Point2d> symbol;
-    BuildSymbol(&symbol);
-    if (!symbol.empty())
+    std::array<sys::Point2d, 3> symbol;
+    if (BuildSymbol(opening, symbol))
         draw->DrawPolyline(symbol.data(), static_cast<int>(symbol.size()), kLineWidth, false);
     if ((colorMode & 1) != 0 && outlineLayers.size() > 1) {
         const Layer& foot = outlineLayers[1];
@@ -123,9 +122,9 @@ void ZrdCatch::DrawInPenColor(sys::WorldDraw* draw, void* options) {
         const std::size_t n = opening.size();
         for (std::size_t i = 0; i < n; ++i) draw->DrawLine2d(opening[(i + n - 1) % n], opening[i]);
     }
-    std::vector<sys::Point2d> symbol;
-    BuildSymbol(&symbol);
-    for (std::size_t i = 1; i < symbol.size(); ++i) draw->DrawLine2d(symbol[i - 1], symbol[i]);
+    std::array<sys::Point2d, 3> symbol;
+    if (BuildSymbol(outlineLayers[0], symbol))
+        for (std::size_t i = 1; i < symbol.size(); ++i) draw->DrawLine2d(symbol[i - 1], symbol[i]);
     if (cad) draw->SetTextKey(0);
 }
 

@@ -207,14 +207,25 @@ public:
                              const CZhuGouJian* upper) const;
 
     // ---- fields ----
+    // The fields a plan frame reads of every column come first, up to the cap (whose owner
+    // opens it), so that a floor's frame reads five neighbouring cache lines of each column
+    // instead of seven scattered over its twelve: on a floor of 10 000 columns the frame reads
+    // them from memory.
     sys::Matrix44 placement;
     std::vector<BianKuang_Base> sectionOutlines;
+    sys::Point2d tiltDirection;
+    double tiltOffset = 0;
+    std::vector<std::uint64_t> stirrupRebarIds;
+    std::vector<std::uint64_t> barRebarIds;
+    std::uint16_t markerFlags = 0; // copied and compared, never stored
+    std::uint8_t locked = 0;
+    std::uint8_t columnType = 0;
+    std::vector<JvXing_Base> sectionRectangles;
+    CZhuMao_ZuJian cap;
     std::vector<GuJin_Base> sectionStirrups;
     std::vector<DianJin_Base> sectionBarDots;
     std::vector<BiaoZhu_Base> sectionAnnotations;
-    std::vector<JvXing_Base> sectionRectangles;
     std::vector<std::vector<sys::Point2d>> sectionPolylines;
-    CZhuMao_ZuJian cap;
     ZhuSection section;
     sys::Point2d labelOffset;
     std::int32_t circularStirrupMode = 0; // 0: the project's; neither stored nor copied
@@ -222,13 +233,6 @@ public:
     std::uint8_t seismicGrade = 0;        // 0: the floor's
     std::uint8_t topByRoofLine = 1;
     std::uint8_t upperFloorFlag = 0;
-    sys::Point2d tiltDirection;
-    double tiltOffset = 0;
-    std::uint8_t columnType = 0;
-    std::vector<std::uint64_t> stirrupRebarIds;
-    std::vector<std::uint64_t> barRebarIds;
-    std::uint16_t markerFlags = 0; // copied and compared, never stored
-    std::uint8_t locked = 0;
     std::wstring number;
     // The hatch of a locked column, built on its first plan drawing; neither stored nor copied.
     sys::PatternFill hatchCache;

@@ -164,13 +164,15 @@ void CZhuGouJian::WorldDraw(sys::WorldDraw* draw, int) {
 }
 
 void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {
+    // One buffer for every outline the plan draws, each copied into it in turn.
+    std::vector<sys::PolyVertex> v;
     if (Tilted(*this)) {
         const sys::Point2d shift = TiltShift(*this);
         draw->PushMatrix();
         draw->Translate(shift.x, shift.y, 0);
         draw->MultMatrix(placement);
         for (const BianKuang_Base& outline : sectionOutlines) {
-            const std::vector<sys::PolyVertex> v = outline.GetPolyVertices();
+            outline.CopyPolyVertices(v);
             draw->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), kTopOutlineWidth, true);
         }
         draw->PopMatrix();
@@ -178,7 +180,7 @@ void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {
     draw->PushMatrix();
     draw->MultMatrix(placement);
     for (const BianKuang_Base& outline : sectionOutlines) {
-        const std::vector<sys::PolyVertex> v = outline.GetPolyVertices();
+        outline.CopyPolyVertices(v);
         draw->DrawPolyline2d(v.data(), static_cast<int>(v.size()), 0, ProjectColumnOpacity());
         draw->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), kLineWidth, true);
     }
@@ -189,7 +191,7 @@ void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {
         draw->SetColor(255, 255, 255);
         if (hatchCache.count == 0) {
             for (const BianKuang_Base& outline : sectionOutlines) {
-                const std::vector<sys::PolyVertex> v = outline.GetPolyVertices();
+                outline.CopyPolyVertices(v);
                 if (hatchCache.count == 0)
                     sys::BuildPatternFillFromPath(hatchCache, v.data(), static_cast<int>(v.size()), kHatchPattern,
                                                   kHatchSpacing);
@@ -231,7 +233,7 @@ void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {
     }
     draw->PopMatrix();
     if (markerFlags != 0 && !sectionOutlines.empty()) {
-        const std::vector<sys::PolyVertex> v = sectionOutlines.front().GetPolyVertices();
+        sectionOutlines.front().CopyPolyVertices(v);
         if (v.empty()) return;
         double x0 = v[0].point.x, x1 = x0, y0 = v[0].point.y, y1 = y0;
         for (const sys::PolyVertex& p : v) {

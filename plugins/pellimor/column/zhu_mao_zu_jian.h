@@ -34,6 +34,10 @@ class CZhuGouJian;
 struct CapRebarContext;
 
 class CZhuMao_ZuJian {
+    // The first field: the column's plan frame asks for it, and there it shares a cache line
+    // with the column's own drawn fields.
+    CZhuGouJian* owner_ = nullptr;
+
 public:
     static constexpr int kRecordVersion = 3;
 
@@ -153,9 +157,6 @@ public:
     ZhuMao_Data data;
     std::vector<std::uint64_t> rebarIds;
     std::vector<sys::PolyVertex> cutOutline;
-
-private:
-    CZhuGouJian* owner_ = nullptr;
 };
 
 // The standard outer outline the edited cap would have with the trial parameters.

@@ -104,10 +104,14 @@ void BianKuang_Base::OffsetEdges(double d) {
 
 std::vector<sys::PolyVertex> BianKuang_Base::GetPolyVertices() const {
     std::vector<sys::PolyVertex> out;
-    out.reserve(vertices_.size());
-    for (const OutlineVertex& v : vertices_)
-        out.push_back(v.vertex);
+    CopyPolyVertices(out);
     return out;
+}
+
+void BianKuang_Base::CopyPolyVertices(std::vector<sys::PolyVertex>& out) const {
+    out.resize(vertices_.size());
+    for (std::size_t i = 0; i < vertices_.size(); ++i)
+        out[i] = vertices_[i].vertex;
 }
 
 bool BianKuang_Base::SameVertices(const BianKuang_Base& other) const {

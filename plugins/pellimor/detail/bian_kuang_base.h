@@ -57,6 +57,9 @@ public:
     void OffsetEdges(double d);
 
     std::vector<sys::PolyVertex> GetPolyVertices() const;
+    // The same into `out`, which keeps its capacity: a drawing of several outlines fills one
+    // buffer in turn.
+    void CopyPolyVertices(std::vector<sys::PolyVertex>& out) const;
     int VertexCount() const { return static_cast<int>(vertices_.size()); }
     const OutlineVertex& Vertex(int i) const { return vertices_[static_cast<std::size_t>(i)]; }
     OutlineVertex& Vertex(int i) { return vertices_[static_cast<std::size_t>(i)]; }

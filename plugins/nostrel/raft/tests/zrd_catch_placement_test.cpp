@@ -170,6 +170,31 @@ TEST(CatchDrawing, TheOpeningSymbolAndTextsWhileHighlighted) {
     EXPECT_EQ(locked.CallsOf("DrawVertexBuffer").size(), 1u);
 }
 
+// The symbol runs from the first corner to the third through d + 0.2 (b - a) - 0.3 (last - a)
+// (a, b, c, d the first four vertices); drawn again after the pit moved, it moved with it.
+TEST(CatchDrawing, TheSymbolIsABrokenDiagonalThatFollowsThePit) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    drawtest::RecordingSink sink;
+    pit.WorldDraw(&sink, 0);
+    std::vector<drawtest::Call> polylines = sink.CallsOf("DrawPolyline");
+    ASSERT_EQ(polylines.size(), 2u);
+    // (0, 1000) + 0.2 (2000, 0) - 0.3 (0, 1000) = (400, 700); open, 5 wide.
+    EXPECT_EQ(polylines[1].args, (std::vector<double>{3, 5, 0, 0, 0, 400, 700, 2000, 1000}));
+    pit.TransformBy(sys::Matrix44::Translation(100, 50, 0));
+    drawtest::RecordingSink moved;
+    pit.WorldDraw(&moved, 0);
+    polylines = moved.CallsOf("DrawPolyline");
+    ASSERT_EQ(polylines.size(), 2u);
+    EXPECT_EQ(polylines[1].args, (std::vector<double>{3, 5, 0, 100, 50, 500, 750, 2100, 1050}));
+    // Under four vertices there is no symbol.
+    ZrdCatch triangle;
+    triangle.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}});
+    drawtest::RecordingSink three;
+    triangle.WorldDraw(&three, 0);
+    EXPECT_EQ(three.CallsOf("DrawPolyline").size(), 1u);
+}
+
 // The per-edge texts of a pit turned by half a degree read from the left or from below, as
 // those of an unturned pit do: none of them reads downwards.
 TEST(CatchDrawing, EdgeTextsOfASlightlyTurnedPitReadFromTheLeftOrFromBelow) {

@@ -230,6 +230,30 @@ TEST_F(ColumnDrawing, TheSectionPolylinesShowOnlyWithTheBarDetail) {
     EXPECT_EQ(Drawn(0).CallsOf("DrawPolyline").size(), 1u) << "the empty one left out";
 }
 
+// A column's outlines are copied in turn into one buffer: the second, of four vertices, is
+// drawn with its own four after the first's six, and the markers centre on the first.
+TEST_F(ColumnDrawing, EachOutlineIsDrawnWithItsOwnVertices) {
+    const sys::PolyVertex six[] = {{0, 0}, {900, 0}, {1200, 500}, {900, 1000}, {0, 1000}, {-300, 500}};
+    const sys::PolyVertex four[] = {{2000, 0}, {2400, 0}, {2400, 600}, {2000, 600}};
+    column.sectionOutlines = {BianKuang_Base(six, 6), BianKuang_Base(four, 4)};
+    column.markerFlags = 0x01;
+    const PolygonSink sink = Drawn(0);
+    const std::vector<Call> outlines = sink.CallsOf("DrawBulgePolyline");
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_EQ(outlines[0].args[0], 6);
+    EXPECT_EQ(outlines[1].args[0], 4);
+    const std::vector<Call> fills = sink.CallsOf("DrawPolyline2d");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[1].args[0], 4);
+    // The first outline spans x -300 to 1200 and y 0 to 1000: s = 1500, centre (450, 500), the
+    // triangle's apex at cy + (t - 0.382 t).
+    const std::vector<Call> markers = sink.CallsOf("DrawPolyline");
+    ASSERT_EQ(markers.size(), 1u);
+    const double t = 1500 / 0.5128205128205128;
+    EXPECT_DOUBLE_EQ(markers[0].args[3], 450);
+    EXPECT_DOUBLE_EQ(markers[0].args[4], 500 + t - 0.382 * t);
+}
+
 TEST_F(ColumnDrawing, AllFiveMarkersAreCentredOnTheOutline) {
     column.markerFlags = 0x1F;
     column.placement = sys::Matrix44::Translation(1000, 0, 0);

@@ -65,6 +65,21 @@ TEST(ShapeOperations, FitLaysTheTemplateOntoTheSection) {
     EXPECT_FALSE(outline.FitTo(triangle, t));
 }
 
+// A buffer that held a longer outline comes back with this one's vertices alone, bulges kept.
+TEST(ShapeOperations, TheVerticesCopiedIntoAUsedBufferAreTheOutlinesAlone) {
+    const BianKuang_Base outline = Outline({{0, 0}, {sys::Point2d(400, 0), 0.5f}, {400, 600}});
+    std::vector<sys::PolyVertex> buffer(7, sys::PolyVertex(sys::Point2d(-1, -1), 1.0f));
+    outline.CopyPolyVertices(buffer);
+    ASSERT_EQ(buffer.size(), 3u);
+    EXPECT_EQ(buffer[1].point, sys::Point2d(400, 0));
+    EXPECT_EQ(buffer[1].bulge, 0.5f);
+    EXPECT_EQ(buffer[2].point, sys::Point2d(400, 600));
+    EXPECT_EQ(buffer[2].bulge, 0.0f);
+    const std::vector<sys::PolyVertex> copied = outline.GetPolyVertices();
+    ASSERT_EQ(copied.size(), buffer.size());
+    for (std::size_t i = 0; i < copied.size(); ++i) EXPECT_TRUE(copied[i].Equals(buffer[i])) << i;
+}
+
 TEST(ShapeOperations, FitOfACircleSetsOnlyTheTranslation) {
     const BianKuang_Base circle = Outline({{sys::Point2d(300, 0), 1.0f}, {sys::Point2d(300, 600), 1.0f}});
     EXPECT_TRUE(circle.IsCircle());

@@ -455,18 +455,18 @@ bool CADView::SaveProject() {
         modulesWritten = NotifyPluginsProjectSaved(&theAppF, folder.c_str());
     }
 
-    // The floors whose formwork formulas were edited since their last file.
-    std::vector<sys::SaveFailure> formulas;
-    if (!SaveModifiedMoldData(&formulas))
-        for (sys::SaveFailure& failure : formulas)
-            report.Failed(std::move(failure));
-
     const std::wstring sheets = folder + kSheetsFolder;
     if (!network && !IsFolder(sheets))
         CreateDirectoryW(sheets.c_str(), nullptr);
     const std::wstring sheetListPath = sheets + L"\\Sheet.xml";
     if (!WriteSheetXml(sheetListPath.c_str()))
         failed(sheetListPath);
+
+    // The floors whose formwork formulas were edited since their last file.
+    std::vector<sys::SaveFailure> formulas;
+    if (!SaveModifiedMoldData(&formulas))
+        for (sys::SaveFailure& failure : formulas)
+            report.Failed(std::move(failure));
 
     // A module that could not write a file of its own has said which.
     const bool saved = modelWritten && modulesWritten && !report.HasFailures();

@@ -824,8 +824,8 @@ def report_floor(u, window, floor, report="模板量"):
     x, y, w, h = u.geometry(window)
     tree = (x, y, w // 4, h)
     u.wait_text(floor, region=tree)
-    # The floor being worked on comes open; a double click would close it again. The tree is
-    # read once it is drawn whole: a window that has just come up can show the node before
+    # A node opened before (for another of its reports) would close again on a double click.
+    # The tree is read once it is drawn whole: a window that has just come up can show the node before
     # the rows under it. Only the row right under the node counts: a floor opened further
     # down shows its reports too.
     screen = region_at_rest(u, tree)

@@ -190,7 +190,7 @@ void CADView::DestroyDocument() {
 void CADView::InstallDocument(std::unique_ptr<sys::DocumentA> document) {
     SetDocument(std::move(document));
     theAppF.document = document_.get();
-    // The prompt line spoke of the project before ("工程已保存", a command's last word).
+    // The prompt line spoke of the project before (a command's last word).
     theAppF.ShowPrompt(L"");
 }
 
@@ -471,8 +471,6 @@ bool CADView::SaveProject() {
     // A module that could not write a file of its own has said which.
     const bool saved = modelWritten && modulesWritten && !report.HasFailures();
     report.Show(GetSafeHwnd());
-    // A save that went well says so too: without a word the user cannot tell it happened.
-    if (saved) theAppF.ShowPrompt(L"工程已保存");
     return saved;
 }
 

@@ -190,7 +190,7 @@ TEST_F(ProjectTest, EverySaveWritesTheModelAndMakesAMissingFloorsFolder) {
     std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
     ProjectTestFrame::Prompts().clear();
     EXPECT_TRUE(view_->SaveProject());
-    EXPECT_EQ(ProjectTestFrame::Prompts(), std::vector<std::wstring>{L"工程已保存"}) << "the save is said";
+    EXPECT_TRUE(ProjectTestFrame::Prompts().empty()) << "a save that went well says nothing";
     EXPECT_TRUE(std::filesystem::is_regular_file(Model(kName)));
     // Nothing half-written is left beside the files.
     for (const auto& entry : std::filesystem::directory_iterator(Folder(kName) / PathOf(L"楼层")))

@@ -152,6 +152,7 @@ const sys::VectorImage2& LayoutDrawing(const PrintRow& row) {
     return row.layout;
 }
 
+// A list whose rows were all deleted counts as none: the member prints as its twins do.
 bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::uint64_t member2,
                         const std::wstring& name) {
     const sys::RebarRowTable* a = StoredRows(database, member1, name);

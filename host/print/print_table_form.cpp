@@ -189,8 +189,8 @@ void PrintTableForm::FillToolBar() {
     stirrupIndex_ = toolBar_.InsertButton(ToolBar_Check(L"仅箍筋", rows_.stirrupOnly, kStirrupCheck));
     toolBar_.InsertSeparator();
     CWinApp* app = AfxGetApp();
-    coverAtStart_ = app && app->GetProfileInt(L"Cover", L"PrintA", 0) != 0;
-    coverIndex_ = toolBar_.InsertButton(ToolBar_Check(L"打印封面", coverAtStart_));
+    const bool cover = app && app->GetProfileInt(L"Cover", L"PrintA", 0) != 0;
+    coverIndex_ = toolBar_.InsertButton(ToolBar_Check(L"打印封面", cover));
     textButton(CMFCToolBarButton(kViewCover, -1, L"查看封面"), L"查看封面");
     toolBar_.InsertSeparator();
     toolBar_.InsertButton(ToolBar_Label(L"打印机"));
@@ -455,10 +455,11 @@ void PrintTableForm::OnPrint() {
     job.printCover = cover && cover->IsChecked();
     if (auto* box = dynamic_cast<CMFCToolBarComboBoxButton*>(Item(kOutputBox)))
         RememberedOutput() = std::max(0, box->GetCurSel());
-    if (job.printCover != coverAtStart_) {
-        if (CWinApp* app = AfxGetApp()) app->WriteProfileInt(L"Cover", L"PrintA", job.printCover ? 1 : 0);
-        coverAtStart_ = job.printCover;
-    }
+    // The stored cover choice is the printer's: the pipe and the list file carry no cover.
+    const bool printer = job.outputText != kOutputToPipe && job.outputText != kOutputToFile;
+    CWinApp* app = AfxGetApp();
+    if (printer && app && (app->GetProfileInt(L"Cover", L"PrintA", 0) != 0) != job.printCover)
+        app->WriteProfileInt(L"Cover", L"PrintA", job.printCover ? 1 : 0);
     FormUi ui(GetSafeHwnd(), TipPoint());
     try {
         RunRebarListOutput(job, ui);

@@ -110,7 +110,6 @@ private:
     CMFCToolBar toolBar_;
     int coverIndex_ = -1;
     int stirrupIndex_ = -1;
-    bool coverAtStart_ = false;
     std::wstring title_ = L"钢筋料表";
     std::wstring projectText_;
     std::wstring positionText_;

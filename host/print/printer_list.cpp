@@ -5,9 +5,14 @@
 namespace host::print {
 
 std::optional<std::vector<std::wstring>> PrinterNames() {
-    const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+    return PrinterNamesOf(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS);
+}
+
+std::optional<std::vector<std::wstring>> PrinterNamesOf(std::uint32_t flags) {
     DWORD needed = 0, count = 0;
-    ::EnumPrintersW(flags, nullptr, 5, nullptr, 0, &needed, &count);
+    // A sizing call that succeeds found no printer; one that fails for want of room asks
+    // for the bytes it needs.
+    if (::EnumPrintersW(flags, nullptr, 5, nullptr, 0, &needed, &count)) return std::vector<std::wstring>();
     if (needed == 0) return std::nullopt;
     std::vector<BYTE> buffer(needed);
     if (!::EnumPrintersW(flags, nullptr, 5, buffer.data(), needed, &needed, &count)) return std::nullopt;

@@ -2,6 +2,7 @@
 // from the last one enumerated to the first.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ namespace host::print {
 // None when the enumeration fails; the forms then say so instead of throwing out of a
 // window's handler.
 std::optional<std::vector<std::wstring>> PrinterNames();
+// The same of the printers the enumeration flags name (PRINTER_ENUM_LOCAL, ...).
+std::optional<std::vector<std::wstring>> PrinterNamesOf(std::uint32_t flags);
 
 // Where the forms take their list from: PrinterNames unless a test puts another in, since
 // this machine's spooler always lists at least its PDF printer.

@@ -444,6 +444,8 @@ void ShapeDraw::DrawLines(std::vector<ui::SketchVertex>& items, int firstBody, i
     float x = items[firstBody].x;
     for (int j = firstBody + 1; j <= lastBody; ++j) {
         x += kPieceStep;
+        // The bar ends at its last body point: a break there would draw a joint where there is
+        // none and a line without a piece.
         if (j < lastBody && x + kPieceStep > lineWidth) {
             breaks.push_back(j);
             x = kLineMargin;

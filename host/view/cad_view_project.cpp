@@ -190,7 +190,7 @@ void CADView::DestroyDocument() {
 void CADView::InstallDocument(std::unique_ptr<sys::DocumentA> document) {
     SetDocument(std::move(document));
     theAppF.document = document_.get();
-    // The prompt line spoke of the project before ("工程已保存", a command's last word).
+    // The prompt line spoke of the project before (a command's last word).
     theAppF.ShowPrompt(L"");
 }
 
@@ -455,12 +455,6 @@ bool CADView::SaveProject() {
         modulesWritten = NotifyPluginsProjectSaved(&theAppF, folder.c_str());
     }
 
-    // The floors whose formwork formulas were edited since their last file.
-    std::vector<sys::SaveFailure> formulas;
-    if (!SaveModifiedMoldData(&formulas))
-        for (sys::SaveFailure& failure : formulas)
-            report.Failed(std::move(failure));
-
     const std::wstring sheets = folder + kSheetsFolder;
     if (!network && !IsFolder(sheets))
         CreateDirectoryW(sheets.c_str(), nullptr);
@@ -468,11 +462,15 @@ bool CADView::SaveProject() {
     if (!WriteSheetXml(sheetListPath.c_str()))
         failed(sheetListPath);
 
+    // The floors whose formwork formulas were edited since their last file.
+    std::vector<sys::SaveFailure> formulas;
+    if (!SaveModifiedMoldData(&formulas))
+        for (sys::SaveFailure& failure : formulas)
+            report.Failed(std::move(failure));
+
     // A module that could not write a file of its own has said which.
     const bool saved = modelWritten && modulesWritten && !report.HasFailures();
     report.Show(GetSafeHwnd());
-    // A save that went well says so too: without a word the user cannot tell it happened.
-    if (saved) theAppF.ShowPrompt(L"工程已保存");
     return saved;
 }
 

@@ -11,7 +11,9 @@
 #include "host/quantity/tests/list_fixture.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
+#include "platform/afx/win_app.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/shell/profile_store.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/rebarrows/rebar_row.h"
 #include "tolvek/sys/rebarrows/rebar_row_map.h"
@@ -298,6 +300,27 @@ TEST_F(PrintTableFormTest, PipeWithoutServerTellsItInATipUnderTheOutputBox) {
     }
     EXPECT_NE(tip, nullptr);
     EXPECT_TRUE(KillTimer(form->GetSafeHwnd(), reinterpret_cast<UINT_PTR>(tip))) << "the tip goes after its lifetime";
+}
+
+// The cover choice is the printer's: a list sent to the exchange pipe leaves the stored
+// choice as it was, however the box stands.
+TEST_F(PrintTableFormTest, AListSentToThePipeLeavesTheStoredCoverChoice) {
+    CWinApp app(L"PrintTableFormTest");
+    ASSERT_EQ(AfxGetApp(), &app);
+    const UINT before = PlatformProfileGetInt(L"Cover", L"PrintA", 0);
+    ASSERT_TRUE(PlatformProfileWriteInt(L"Cover", L"PrintA", 0));
+    const std::uint64_t ids[] = {AddMember(L"KL1", {ListBar(0, L"C25", 4, 6000, L"")})};
+    ASSERT_TRUE(host::print::ShowRebarPrintForm(ids, 1, nullptr));
+    host::print::PrintTableForm* form = host::print::ShownRebarPrintForm();
+    ASSERT_EQ(form->OutputChoices().at(0), L"写入料表");
+    ASSERT_NE(form->CoverCheck(), nullptr);
+    ASSERT_FALSE(form->CoverCheck()->IsChecked());
+    ClickItem(form->ToolBar(), IndexOf(form->ToolBar(), form->CoverCheck()));
+    ASSERT_TRUE(form->CoverCheck()->IsChecked());
+    form->OnPrint(); // the first output: the pipe, with no program reading it
+    EXPECT_EQ(PlatformProfileGetInt(L"Cover", L"PrintA", 0), 0u);
+    host::print::CloseRebarPrintForm();
+    PlatformProfileWriteInt(L"Cover", L"PrintA", static_cast<INT>(before));
 }
 
 TEST_F(PrintTableFormTest, PartitionedFloorListsItsPartitionsAndAChoiceNamesTheTitle) {

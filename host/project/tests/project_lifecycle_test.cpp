@@ -126,6 +126,30 @@ TEST_F(ProjectTest, ANewProjectStartsWithoutThePreviousProjectsFormworkEdits) {
     EXPECT_FALSE(std::filesystem::exists(Folder(L"工程乙") / PathOf(L"模板")));
 }
 
+// A save that can write neither the floor's sheet placements nor its formwork says both, in
+// the order it takes them: the placements, then the formwork formulas.
+TEST_F(ProjectTest, TheSaveTakesTheSheetPlacementsBeforeTheFormwork) {
+    sys::DocumentA& created = Create(kName);
+    PretendPluginLoaded();
+    FloorMoldData& edited = GetFloorMoldData(created.GetInDatabase()->CurrentBuilding().Floors().front());
+    edited.SetAreaFormula(0x1234, 0, L"9*9");
+    edited.modified = true;
+    // A file stands where each folder belongs.
+    for (const wchar_t* folder : {L"图纸", L"模板"}) {
+        std::filesystem::remove_all(Folder(kName) / PathOf(folder));
+        WriteBytes(Folder(kName) / PathOf(folder), "not a folder");
+    }
+    Boxes().clear();
+    EXPECT_FALSE(view_->SaveProject());
+    ASSERT_EQ(Boxes().size(), 1u);
+    const std::wstring& text = Boxes()[0].text;
+    const std::size_t sheets = text.find(L"Sheet.xml");
+    const std::size_t formwork = text.find(L".dt");
+    ASSERT_NE(sheets, std::wstring::npos) << text;
+    ASSERT_NE(formwork, std::wstring::npos) << text;
+    EXPECT_LT(sheets, formwork) << text;
+}
+
 // A project opens on the floor its model makes current, the first of the default building,
 // whichever floor it was saved and left on: the program keeps no floor of its own.
 TEST_F(ProjectTest, AProjectOpensOnItsFirstFloorWhereverItWasLeft) {
@@ -166,7 +190,7 @@ TEST_F(ProjectTest, EverySaveWritesTheModelAndMakesAMissingFloorsFolder) {
     std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
     ProjectTestFrame::Prompts().clear();
     EXPECT_TRUE(view_->SaveProject());
-    EXPECT_EQ(ProjectTestFrame::Prompts(), std::vector<std::wstring>{L"工程已保存"}) << "the save is said";
+    EXPECT_TRUE(ProjectTestFrame::Prompts().empty()) << "a save that went well says nothing";
     EXPECT_TRUE(std::filesystem::is_regular_file(Model(kName)));
     // Nothing half-written is left beside the files.
     for (const auto& entry : std::filesystem::directory_iterator(Folder(kName) / PathOf(L"楼层")))

@@ -113,7 +113,6 @@ BOOL MoldTableForm::OnInitDialog() {
 void MoldTableForm::FillTree() {
     sys::DocumentA* document = theAppF.document;
     sys::InDatabase* database = document ? document->GetInDatabase() : nullptr;
-    HTREEITEM current = nullptr;
     if (database) {
         for (std::uint64_t id : database->CurrentBuilding().Floors()) {
             sys::HandledObject* object = database->Lookup(id);
@@ -125,18 +124,11 @@ void MoldTableForm::FillTree() {
             HTREEITEM concrete = tree_.InsertItem(L"砼量", 1, 1, root);
             tree_.SetItemData(formwork, reinterpret_cast<DWORD_PTR>(&data));
             tree_.SetItemData(concrete, reinterpret_cast<DWORD_PTR>(&data));
-            if (id == document->CurrentFloorId()) current = root;
         }
     }
     HTREEITEM totals = tree_.InsertItem(L"总计", 0, 0);
     tree_.SetItemData(tree_.InsertItem(L"模板量", 0, 0, totals), kTotalsFormwork);
     tree_.SetItemData(tree_.InsertItem(L"砼量", 1, 1, totals), kTotalsConcrete);
-    // The floor being worked on comes open, so that its reports are one click away rather
-    // than behind a double click on a node that looks like the others.
-    if (current) {
-        tree_.Expand(current, TVE_EXPAND);
-        tree_.EnsureVisible(current);
-    }
 }
 
 BOOL MoldTableForm::PreTranslateMessage(MSG* pMsg) {

@@ -1,9 +1,8 @@
-"""The project road: a new project, saved ("工程已保存" on the prompt line), then the same
-project opened through "打开工程" (the save question answered "否").
+"""The project road: a new project, saved (the save says nothing: the prompt line stays
+empty), then the same project opened through "打开工程" (the save question answered "否").
 
-The prompt line no longer says "工程已保存" once the project is opened again: that was the
-project before. The application menu's recent list names the project once: it was made
-with "\\" after its location and chosen in the open dialog with "/", one file all the same.
+The application menu's recent list names the project once: it was made with "\\" after its
+location and chosen in the open dialog with "/", one file all the same.
 """
 
 import steps
@@ -18,8 +17,8 @@ def run(road):
     road.step("started", steps.wait_main_window, u)
     window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
     road.step("save", steps.save_project, u)
+    road.step("save-says-nothing", expect_no_status, u, "工程已保存")
     window = road.step("open-again", open_again, u, header)
-    road.step("prompt-line-emptied", expect_no_status, u, "工程已保存")
     road.step("recent-once", expect_recent_once, u, PROJECT + ".zaz")
     steps.quit_without_saving(road, window)
 

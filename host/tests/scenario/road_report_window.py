@@ -2,8 +2,8 @@
 300x600 along axis A from 1 to 3, "计算模板" over it, then "查看报表".
 
 The report comes up half the main window's size, a quarter in from its corner, with the
-floor being worked on (1层) open in its tree: its "模板量" is right under it, a single click
-away. Export and print propose the name of the report shown, its title (the building, 1层,
+floors closed in its tree and no report shown: a double click on 1层 opens it, its "模板量"
+then right under it. Export and print propose the name of the report shown, its title (the building, 1层,
 模板量), not the first family of its summary ("梁"): the file dialog's name field says
 "1层模板量", and so does the printed document's title.
 
@@ -42,7 +42,7 @@ def run(road):
     road.step("mold-pane-rows", mold_pane_rows, u, window)
     report = road.step("report", steps.open_report, u)
     road.step("report-size", expect_report_size, u, window, report)
-    road.step("report-floor-open", expect_floor_open, u, report)
+    road.step("report-floors-closed", expect_floor_closed, u, report)
     road.step("report-floor", steps.report_floor, u, report, FLOOR)
     workbook = road.path("out", "report.xlsx")
     road.step("export-proposes-title", export_with_proposed_name, u, report, workbook)
@@ -150,14 +150,19 @@ def expect_report_size(u, main, report):
                  "the report is %dx%d, not half the main window's %dx%d" % (w, h, mw, mh))
 
 
-def expect_floor_open(u, report):
-    """Without a click, the current floor's node is open: "模板量" and "砼量" right under it."""
+def expect_floor_closed(u, report):
+    """Before a click, the current floor's node is closed like the others: no "模板量" or
+    "砼量" right under it."""
     x, y, w, h = u.geometry(report)
     tree = (x, y, w // 4, h)
-    node = u.wait_text(FLOOR, region=tree)
+    u.wait_text(FLOOR, region=tree)
+    screen = steps.region_at_rest(u, tree)
+    node = (u.find_text(FLOOR, screen=screen, region=tree) or [None])[0]
+    steps.expect(node is not None, "the node %r in the report's tree once it is at rest" % FLOOR)
     below = (x, node.y + node.height, w // 4, 2 * node.height + 20)
-    u.wait_text("模板量", region=below)
-    u.wait_text("砼量", region=below)
+    for report_name in ("模板量", "砼量"):
+        steps.expect(not u.find_text(report_name, screen=screen, region=below),
+                     "%r shows under %s before the node was opened" % (report_name, FLOOR))
 
 
 def _dialog_shows(u, titles, text):

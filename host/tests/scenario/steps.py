@@ -280,8 +280,10 @@ def open_project(u, zaz_path, name):
 
 
 def save_project(u):
+    """"保存": a save that went well says nothing; it holds the program until the project is
+    written, so the program answering again is its end."""
     application_menu(u, "保存")
-    wait_status(u, "工程已保存")
+    wait_program_answering(u, "the save")
 
 
 def close_program(u, program, window, window_manager, save_answer=None):
@@ -750,19 +752,27 @@ def compute_formwork(u, window, box_of):
     wait_formwork_run_ended(u)
 
 
-def wait_formwork_run_ended(u, timeout=120):
-    """The run says nothing when it ends: it holds the program from the dialog's 确定 to
-    its end, so the pointer resting on "查看报表" brings that button's tip only once the
-    floor is measured. The pointer then leaves the ribbon and the tip goes."""
+def wait_program_answering(u, what, timeout=120):
+    """After a step that holds the program until it ends: the pointer resting on "查看报表"
+    brings that button's tip only once the program answers again. The pointer then leaves the
+    ribbon and the tip goes. Answers the screen with the tip, whose prompt line is read to see
+    that the step said nothing."""
     box = u.wait_text("查看报表", size=RIBBON_SIZE, region=RIBBON)
     u.move(*box.centre)
-    screen = u.wait_for("the program answering after the formwork run (the tip of 查看报表)",
+    screen = u.wait_for("the program answering after %s (the tip of 查看报表)" % what,
                         lambda s: s if ribbon_tip(u, "查看报表", box, s) else None, timeout=timeout)
+    u.move(900, 12)  # the tabs' row, clear of every button
+    expect_no_tip_after_pointer_left(u, "查看报表", box)
+    return screen
+
+
+def wait_formwork_run_ended(u, timeout=120):
+    """The run says nothing when it ends: it holds the program from the dialog's 确定 to
+    its end."""
+    screen = wait_program_answering(u, "the formwork run", timeout)
     status = (0, screen.height - 40, screen.width, 40)
     said = u.find_text("模板计算完成", screen=screen, region=status)
     expect(not said, "the prompt line speaks of the finished run at %r" % (said,))
-    u.move(900, 12)  # the tabs' row, clear of every button
-    expect_no_tip_after_pointer_left(u, "查看报表", box)
 
 
 def whole_grid(u, region):
@@ -824,8 +834,8 @@ def report_floor(u, window, floor, report="模板量"):
     x, y, w, h = u.geometry(window)
     tree = (x, y, w // 4, h)
     u.wait_text(floor, region=tree)
-    # The floor being worked on comes open; a double click would close it again. The tree is
-    # read once it is drawn whole: a window that has just come up can show the node before
+    # A node opened before (for another of its reports) would close again on a double click.
+    # The tree is read once it is drawn whole: a window that has just come up can show the node before
     # the rows under it. Only the row right under the node counts: a floor opened further
     # down shows its reports too.
     screen = region_at_rest(u, tree)

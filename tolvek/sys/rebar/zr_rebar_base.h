@@ -43,7 +43,8 @@ public:
         // stirrup's width. Both ends negative count as both positive; exactly one negative
         // end marks the second form of the shape.
         virtual void StraightBar(std::uint64_t length, int end1, int end2, int) = 0;
-        // 4: the further shape kinds 1-4, given by up to four integers.
+        // 4: the further shape kinds 1-4, given by four integers; kind 1 (the drop bar) hands
+        // five, its height after the four, and the readers of kind 1 take the fifth.
         virtual void Special(const int values[4], int kind) = 0;
 
         // The last argument of Stirrup for a sketch drawn with the given proportion.

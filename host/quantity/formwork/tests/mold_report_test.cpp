@@ -241,6 +241,7 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     std::wstring buildingTotal;
     std::size_t undoAfterReclick = 0;
     LRESULT smallIcon = 0;
+    std::vector<std::wstring> opened;
     auto item = [&form](int root, int child) {
         CTreeCtrl& tree = form.Tree();
         HTREEITEM r = tree.GetRootItem();
@@ -256,8 +257,10 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     ModalScript script(L"报表", {
         [&](HWND) {
             smallIcon = ::SendMessageW(form.GetSafeHwnd(), WM_GETICON, 0 /* ICON_SMALL */, 0);
-            for (HTREEITEM r = form.Tree().GetRootItem(); r; r = form.Tree().GetNextSiblingItem(r))
+            for (HTREEITEM r = form.Tree().GetRootItem(); r; r = form.Tree().GetNextSiblingItem(r)) {
                 roots.push_back(form.Tree().GetItemText(r));
+                if (form.Tree().GetItemState(r, TVIS_EXPANDED) & TVIS_EXPANDED) opened.push_back(roots.back());
+            }
         },
         [&](HWND) { form.ShowItem(item(current, 0)); },
         [&](HWND) {
@@ -278,6 +281,7 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     ASSERT_TRUE(script.Finished());
     ASSERT_EQ(roots.size(), Database().CurrentBuilding().Floors().size() + 1);
     EXPECT_EQ(roots.back(), L"总计");
+    EXPECT_TRUE(opened.empty()) << "the floors come closed, the current one too";
     EXPECT_NE(smallIcon, 0) << "the program's icon is the report's small icon";
     EXPECT_EQ(roots[static_cast<std::size_t>(current)], Floor().Name());
     ASSERT_GE(firstNames.size(), 8u);

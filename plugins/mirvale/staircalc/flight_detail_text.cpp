@@ -51,17 +51,17 @@ bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
 
 // The flight's first text, "<name> <two characters><thickness>", perhaps with a second line
 // of three characters, a blank and the distribution bars: the name and thickness taken, the
-// bars' text answered; none without that line or for a text of neither form.
-std::optional<std::wstring> EditNameThickness(MirvaleData_AT& f, const std::wstring& text) {
+// bars' text answered; none without that line or for a text of neither form. The thickness is
+// read by the one rule for typed numbers: a refusal, said in `said`, takes nothing of the text.
+std::optional<std::wstring> EditNameThickness(MirvaleData_AT& f, const std::wstring& text, std::wstring* said) {
     std::wsmatch m;
-    if (Match(text, LR"((.*)\s..(\d+))", m)) {
-        f.name = m[1];
-        f.thickness = Int(m[2]);
-        return std::nullopt;
-    }
-    if (!Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) return std::nullopt;
+    const bool oneLine = Match(text, LR"((.*)[ \t]..(\S+))", m);
+    if (!oneLine && !Match(text, LR"((.*)[ \t]..(\S+)\n...\s(.*))", m)) return std::nullopt;
+    const std::optional<std::int32_t> thickness = TypedCalloutNumber(kCalloutThicknessField, m.str(2), said);
+    if (!thickness) return std::nullopt;
     f.name = m[1];
-    f.thickness = Int(m[2]);
+    f.thickness = *thickness;
+    if (oneLine) return std::nullopt;
     return std::wstring(m[3]);
 }
 
@@ -75,10 +75,7 @@ constexpr const wchar_t* kEtNames[3] = {L"下段长度", L"中间平台长度", 
 // rule for typed numbers: a refusal or a rounding is said in `said`.
 std::optional<std::int32_t> TypedLength(const wchar_t* name, double low, double high, const std::wstring& text,
                                         std::wstring* said) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(ui::NumberField{name, low, high, 0, nullptr}, text);
-    if (said != nullptr) *said = read.message;
-    if (!read.taken) return std::nullopt;
-    return static_cast<std::int32_t>(read.value);
+    return TypedCalloutNumber(ui::NumberField{name, low, high, 0, nullptr}, text, said);
 }
 
 // A length typed for the run is held in whole millimetres within an int.
@@ -222,7 +219,7 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         std::wsmatch m;
         switch (sub) {
         case 1:
-            if (const auto bars = EditNameThickness(f, text)) SpacingSpec(*bars, f.distributionBar);
+            if (const auto bars = EditNameThickness(f, text, said)) SpacingSpec(*bars, f.distributionBar);
             return false;
         case 2: EditBottomLabel(f, text); return false;
         case 3: SpacingSpec(text, f.topBarLow); return false;
@@ -298,13 +295,12 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
     }
     if (key & 0x2000000) {
         if (sub != 1) return false;
-        a.platform.ParseCallout(text.c_str());
-        return true;
+        return a.platform.ParseCallout(text.c_str(), said);
     }
     if (key & 0x4000000) {
         if (sub != 1) return false;
         const int w0 = a.beams[0].width;
-        a.beams[0].ParseCallout(text.c_str());
+        if (!a.beams[0].ParseCallout(text.c_str(), said)) return false;
         if (a.beams[0].width == 0) a.beams[0].width = w0;
         a.platform.width = std::max(0, a.platform.width + (w0 - a.beams[0].width));
         return true;
@@ -313,8 +309,7 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
     for (std::size_t b = 0; b < 3; ++b) {
         if (key & beamClasses[b]) {
             if (sub != 1) return false;
-            a.beams[b + 1].ParseCallout(text.c_str());
-            return true;
+            return a.beams[b + 1].ParseCallout(text.c_str(), said);
         }
     }
     return false;
@@ -332,7 +327,7 @@ bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std:
     bool layout = false;
     if (flightText && sub == 1) {
         // The scissor drawing takes the typed bars even when they do not parse.
-        if (const auto bars = EditNameThickness(f, text)) {
+        if (const auto bars = EditNameThickness(f, text, said)) {
             sys::RebarSpacingSpec spec;
             spec.Parse(bars->c_str());
             f.distributionBar = spec;

@@ -93,6 +93,43 @@ TEST(DetailText, TheCalloutSetsNameThicknessAndDistributionBars) {
     EXPECT_EQ(stair.flight(0).name, L"TD4");
 }
 
+// The flight's callout keeps its notation "<name> H=<thickness>", its number read by the one rule
+// for typed numbers: H=abc, an H out of range or a fraction past the millimetre are said, the
+// first two taking nothing of the text (neither the name nor the bars).
+TEST(DetailText, ACalloutsThicknessIsReadByTheRuleAndARefusalKeepsTheFlight) {
+    Stair stair({1200});
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"TD2 H=abc", L"H “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {L"TD2 H=0\n分布筋 C10@100", L"H 0 不在 1～2147483647 之间，请重新输入"},
+        {L"TD2 H=3000000000", L"H 3000000000 不在 1～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        std::wstring said;
+        EXPECT_FALSE(EditFlightText(stair.flights, 0, Key(1), c.typed, &said));
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(stair.flight(0).name, L"TD1") << c.typed;
+        EXPECT_EQ(stair.flight(0).thickness, 120) << c.typed;
+        EXPECT_EQ(stair.flight(0).distributionBar.Spacing(), 250) << c.typed;
+    }
+    std::wstring said;
+    EditFlightText(stair.flights, 0, Key(1), L"TD2 H=140.5", &said);
+    EXPECT_EQ(stair.flight(0).thickness, 141);
+    EXPECT_EQ(said, L"H 140.5 已取整为 141");
+    // The landing slab's and the beams' callouts say theirs the same way.
+    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x2000001, L"TB2 H=abc", &said));
+    EXPECT_EQ(said, L"H “abc” 不是数，请输入 1～2147483647 之间的数");
+    EXPECT_EQ(stair.assemblies[0].platform.name, L"TB1");
+    const int depth = stair.assemblies[0].platform.width;
+    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x4000001, L"TL1 200x0", &said));
+    EXPECT_EQ(said, L"截面 0 不在 1～65535 之间，请重新输入");
+    EXPECT_EQ(stair.assemblies[0].platform.width, depth) << "the depth keeps its share of the first beam";
+    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x8000001, L"TL2 200x99999", &said));
+    EXPECT_EQ(said, L"截面 99999 不在 1～65535 之间，请重新输入");
+}
+
 TEST(DetailText, ARunKeepsTheStairsLengthThroughTheLandings) {
     Stair stair({1200, 1500});
     EXPECT_TRUE(EditFlightText(stair.flights, 0, Key(6), L"2800"));

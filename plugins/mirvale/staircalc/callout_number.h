@@ -1,5 +1,4 @@
-// The numbers of an edited callout or dimension: a run of decimal digits held at the int32 range
-// (the riser texts), and a number read by the one rule for typed numbers.
+// The numbers of an edited callout or dimension, read by the one rule for typed numbers.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +9,6 @@
 #include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
-
-// The whole number of a run of decimal digits, held at the int32 range so that a typed run of
-// digits cannot overflow.
-inline std::int32_t CalloutNumber(const std::wstring& digits) {
-    std::int64_t value = 0;
-    for (wchar_t c : digits) {
-        if (c < L'0' || c > L'9') break;
-        value = value * 10 + (c - L'0');
-        if (value > INT32_MAX) return INT32_MAX;
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 // The number by the one rule for typed numbers, its field's decimals within an int32; empty when
 // it is refused. `said` (when given) gets the refusal, naming the field, the text and the range,

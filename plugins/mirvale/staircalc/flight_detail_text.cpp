@@ -37,10 +37,6 @@ bool Match(const std::wstring& text, const wchar_t* pattern, std::wsmatch& m) {
     return std::regex_match(text, m, std::wregex(pattern));
 }
 
-std::int32_t Int(const std::wstring& digits) {
-    return CalloutNumber(digits);
-}
-
 bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
     sys::RebarSpacingSpec spec;
     spec.Parse(text.c_str());
@@ -113,31 +109,81 @@ float* FlatLength(MirvaleData_AT& f, int subKey, double** wide) {
     return nullptr;
 }
 
-bool EditHeight(MirvaleData_AT& f, const std::wstring& text) {
+// A number of the riser dimension as it stands between its "+", "x" and "=": the notation stays a
+// text, each number in it is read by the one rule for typed numbers (a blank around a sign
+// leaves the text of no form, as before).
+constexpr const wchar_t* kRiserPart = LR"(([^x+=\s]+))";
+constexpr const wchar_t* kStepsName = L"踏步数";
+constexpr const wchar_t* kHeightName = L"梯段高度";
+constexpr const wchar_t* kRiserName = L"踏步高";
+
+// Reads the captured numbers in turn: the first refusal is said and ends the reading; else the
+// last rounding, if any, is said.
+class RiserNumbers {
+public:
+    RiserNumbers(const std::wsmatch& m, std::wstring* said) : m_(m), said_(said) {}
+    std::optional<std::int32_t> Read(int group, const wchar_t* name, double low, double high = kMost) {
+        if (refused_) return std::nullopt;
+        std::wstring message;
+        const std::optional<std::int32_t> v = TypedLength(name, low, high, m_.str(group), &message);
+        if (!v) {
+            refused_ = true;
+            if (said_ != nullptr) *said_ = message;
+        } else if (!message.empty() && said_ != nullptr) {
+            *said_ = message;
+        }
+        return v;
+    }
+
+private:
+    const std::wsmatch& m_;
+    std::wstring* said_;
+    bool refused_ = false;
+};
+
+// The step counts each form takes keep the flight at least one step, and the counts shown
+// after it (stepCount + 1, stepCount - 1) within an int.
+bool EditHeight(MirvaleData_AT& f, const std::wstring& text, std::wstring* said) {
     const int h0 = f.TotalHeight();
     const int first0 = f.firstRiser, last0 = f.lastRiser;
     auto* et = dynamic_cast<MirvaleData_ET*>(&f);
+    const std::wstring n = kRiserPart;
     std::wsmatch m;
-    if (Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) {
+    if (Match(text, (n + L"x" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto steps = read.Read(2, kStepsName, 2), height = read.Read(3, kHeightName, 1);
+        if (!steps || !height) return false;
         f.firstRiser = f.lastRiser = 0;
-        f.stepCount = Int(m[2]) - 1;
-        if (et != nullptr) f.height = Int(m[3]);
-        else f.SetTotalHeight(Int(m[3]));
-    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
-        f.firstRiser = Int(m[1]);
-        f.stepCount = Int(m[3]) + 1;
-        f.lastRiser = Int(m[4]);
-        f.SetTotalHeight(Int(m[5]));
-    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)=(\d+))", m)) {
-        f.firstRiser = Int(m[1]);
+        f.stepCount = *steps - 1;
+        if (et != nullptr) f.height = *height;
+        else f.SetTotalHeight(*height);
+    } else if (Match(text, (n + L"\\+" + n + L"x" + n + L"\\+" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto first = read.Read(1, kRiserName, 1), steps = read.Read(3, kStepsName, 1, kMost - 1);
+        const auto last = read.Read(4, kRiserName, 1), height = read.Read(5, kHeightName, 1);
+        if (!first || !steps || !last || !height) return false;
+        f.firstRiser = *first;
+        f.stepCount = *steps + 1;
+        f.lastRiser = *last;
+        f.SetTotalHeight(*height);
+    } else if (Match(text, (n + L"\\+" + n + L"x" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto first = read.Read(1, kRiserName, 1), steps = read.Read(3, kStepsName, 1);
+        const auto height = read.Read(4, kHeightName, 1);
+        if (!first || !steps || !height) return false;
+        f.firstRiser = *first;
         f.lastRiser = 0;
-        f.stepCount = Int(m[3]);
-        f.SetTotalHeight(Int(m[4]));
-    } else if (Match(text, LR"((\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
+        f.stepCount = *steps;
+        f.SetTotalHeight(*height);
+    } else if (Match(text, (n + L"x" + n + L"\\+" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto steps = read.Read(2, kStepsName, 1), last = read.Read(3, kRiserName, 1);
+        const auto height = read.Read(4, kHeightName, 1);
+        if (!steps || !last || !height) return false;
         f.firstRiser = 0;
-        f.stepCount = Int(m[2]);
-        f.lastRiser = Int(m[3]);
-        f.SetTotalHeight(Int(m[4]));
+        f.stepCount = *steps;
+        f.lastRiser = *last;
+        f.SetTotalHeight(*height);
     } else {
         return false;
     }
@@ -224,7 +270,7 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         case 2: EditBottomLabel(f, text); return false;
         case 3: SpacingSpec(text, f.topBarLow); return false;
         case 4: SpacingSpec(text, f.topBarHigh); return false;
-        case 5: return EditHeight(f, text);
+        case 5: return EditHeight(f, text, said);
         case 6: {
             // A run between flights keeps the stair's length: its landing has to take the change.
             const bool kept = n != 1 && !family;
@@ -254,11 +300,15 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         }
         case 20: {
             auto* et = dynamic_cast<MirvaleData_ET*>(&f);
-            if (et == nullptr || !Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) return false;
+            const std::wstring n = kRiserPart;
+            if (et == nullptr || !Match(text, (n + L"x" + n + L"=" + n).c_str(), m)) return false;
+            RiserNumbers read(m, said);
+            const auto steps = read.Read(2, kStepsName, 2), height = read.Read(3, kHeightName, 1);
+            if (!steps || !height) return false;
             const int h0 = et->TotalHeight(), first0 = et->firstRiser, last0 = et->lastRiser;
             et->firstRiser = et->lastRiser = 0;
-            et->upperStepCount = Int(m[2]) - 1;
-            et->upperHeight = Int(m[3]);
+            et->upperStepCount = *steps - 1;
+            et->upperHeight = *height;
             return et->TotalHeight() != h0 || first0 != 0 || last0 != 0;
         }
         case 21:

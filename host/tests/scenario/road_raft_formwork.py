@@ -1,6 +1,7 @@
 """The raft's formwork road: a new project, 1层 made current, an axis grid, the family "基础"
 and its "筏板基础"; the panel's "对角线" draws a raft B1 over the axis points 1/C and 4/A, 9000 ×
-6000 with the panel's thickness 700; on the 下柱墩 page "放置", four spaces to hold the pier
+6000 with the panel's thickness 700; on the 下柱墩 page its sketch's length refuses 70000 in the message box "长度" ("100～60000 之间"),
+showing 3000 again; "放置", four spaces to hold the pier
 by its centre, and a click on 3/B place the page's pier 柱墩-1 (3000 × 3000, 300 under the raft,
 slopes of 300); a click inside the pier, within the raft's fill, selects the pier: the
 property pane lists its row 尺寸. Typed over there, "abc" is refused and the size stays;
@@ -44,6 +45,8 @@ PIER_SIZE = "3000x3000x300"
 # The size typed over the pier's in the property pane before the model is built.
 NEW_SIZE = "2000x2000x300"
 PIER_AREA = 7.903
+# The pier sketch's numbers, scaled with the pane.
+SKETCH_SIZES = (7, 8, 9)
 
 
 def run(road):
@@ -52,6 +55,7 @@ def run(road):
     road.step("property-pane", steps.raise_property_pane, road.user)
     road.step("raft-panel", open_raft_panel, u, window)
     grid = road.step("raft", draw_raft, u, window, lambda g: (g.point("1/C"), g.point("4/A")), snapped=True)
+    road.step("pier-sketch-refused", refuse_sketch_length, u, window)
     road.step("pier", place_pier, u, window, grid.point("3/B"))
     road.step("pier-picked", pick_pier, u, window, grid.point("3/B"))
     road.step("pier-size-refused", type_pier_size, u, window, grid.point("3/B"), "abc", PIER_SIZE)
@@ -70,6 +74,29 @@ def run(road):
     check(steps.read_report_workbook(path))
     road.step("report-closed", steps.close_report, u, report)
     steps.quit_without_saving(road, window)
+
+
+def refuse_sketch_length(u, window):
+    """The 下柱墩 page's sketch: its length 3000, under the pier's plan, clicked and typed over
+    with 70000, the edit ended by a click on the sketch above it: the message box "长度" refuses
+    it, naming the range 100～60000, and the sketch shows 3000 again, the pier then placed at
+    3000 × 3000."""
+    # Here, not at the top: the values' road takes type_in_row from this one.
+    import road_values
+    u.click_text("下柱墩")
+    u.wait_text("对角放置")
+    side = road_values.side_pane(u, window)
+    lengths = u.wait_for("the sketch's length 3000",
+                         lambda s: u.find_text("3000", screen=s, region=side, size=SKETCH_SIZES, every=True))
+    # The width, 3000 too, is written upright beside the plan: the length lies lowest.
+    length = max(lengths, key=lambda b: b.y)
+    u.click(*length.centre)
+    time.sleep(0.5)
+    u.type("70000")
+    u.click(length.centre[0], length.centre[1] - 60)
+    road_values.expect_refusal(u, "长度", "长度 70000 不在", "100～60000 之间")
+    u.wait_text("3000", region=(length.x - 20, length.y - 10, length.width + 40, length.height + 20),
+                size=SKETCH_SIZES)
 
 
 def place_pier(u, window, point):

@@ -5,6 +5,9 @@ translucent white outline over the box 1/A-3/B. Then "绘制坡度线": its star
 the outline's left side (halfway from 1/A to 1/B), its next point at the middle of the right
 side, and a right click: the ramp gets its slope line, drawn as a blue line across, and its
 one piece shaded in the ramp's cyan, with the elevation 6.000 (the floor's top) at both ends.
+The elevation text at the line's start is typed over in place: "abc" is refused on the prompt
+line ("标高(m) “abc” 不是数"), and 5.5004 is taken rounded, the prompt line saying
+"标高(m) 5.5004 已取 3 位小数为 5.5".
 Then a grip edit: a click inside the ramp selects it and shows its grips, a click on the grip
 in the middle of its bottom edge (on 2/A) picks that grip, and a click half a bay below puts it
 down: the bottom edge becomes an arc through that point, and the shaded piece follows it below
@@ -13,6 +16,7 @@ axis A.
 
 import time
 
+import road_values_rows
 import steps
 
 PROJECT = "新工程"
@@ -33,6 +37,7 @@ def run(road):
     shaded = count_in_box(shot, grid.box("1/A", "3/B"), is_cyan_shade)
     steps.expect(blue > 40, "the slope line: %d blue pixels" % blue)
     steps.expect(shaded > 300, "the ramp's piece shaded: %d pixels" % shaded)
+    road.step("level-typed", type_start_level, u, window, grid)
     bulge_box = below_bottom_edge(grid)
     before = count_in_box(shot, bulge_box, is_cyan_shade)
     road.step("bent-edge", bend_bottom_edge, u, grid)
@@ -76,6 +81,24 @@ def draw_slope_line(u, window, grid):
     steps.wait_prompt(u, "指定坡道中心线下一点", away)
     u.click(*away, button=3)
     u.wait_no_text("指定坡道中心线下一点", size=steps.PROMPT_SIZE)
+
+
+def type_start_level(u, window, grid):
+    """The elevation text 6.000 at the slope line's start typed over in place: "abc" is refused
+    on the prompt line, which names the level, the text and the range, and the point keeps its
+    level; 5.5004 is taken rounded to the millimetre, the prompt line saying so."""
+    (x1, ya), (x2, _), (_, yb) = grid.point("1/A"), grid.point("2/A"), grid.point("1/B")
+    # The text stands centred on the line's start, 200 mm high: a click 200 mm to its right
+    # falls inside it, clear of the outline's side and of the grip that a selected ramp shows
+    # on the line's start.
+    at = (x1 + max(2, (x2 - x1) * 200 // 3000), (ya + yb) // 2)
+    road_values_rows.type_in_place(u, window, at, "abc", "level-abc")
+    steps.wait_status(u, "标高(m) “abc” 不是数")
+    # The edit leaves the ramp selected: Escape clears it, as before the first edit.
+    u.key("Escape")
+    time.sleep(0.5)
+    road_values_rows.type_in_place(u, window, at, "5.5004", "level-5.5004")
+    steps.wait_status(u, "标高(m) 5.5004 已取 3 位小数为 5.5")
 
 
 def below_bottom_edge(grid):

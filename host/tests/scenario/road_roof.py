@@ -5,7 +5,8 @@ that roof's heights there, and ends at 3/B and 3/A. Both are drawn in plan as or
 that fill the boxes of their corners and share the edge 2/A-2/B. A roof carries no formwork
 and no bars, so the road stops at the drawing; the screenshot "roofs" shows the two roofs.
 Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
-formwork edition (screenshot "roof-slab-form"), and "刷新标高" refreshes the floor's roof
+formwork edition (screenshot "roof-slab-form"), whose 板厚 refuses 900 in the message box "板厚"
+("板厚 900 不在 50～500 之间"), and "刷新标高" refreshes the floor's roof
 elevations, leaving both roofs drawn.
 The project's settings (工程设置) show the page 屋面板 in this edition too: the 起步距 of 面筋,
 typed over from "S/2" to "100", is taken by 确定 and shown again when the page is opened anew.
@@ -41,6 +42,7 @@ def run(road):
                      (first, second, now, was))
     road.step("roof-from-a-box", roof_from_a_box, u, window, grid, "3/A", "4/B")
     road.step("roof-slab-form", open_roof_slab_form, u)
+    road.step("roof-slab-thickness", refuse_slab_thickness, u, window)
     u.shot(keep_as="roof-slab-form")
     road.step("refresh-elevations", refresh_elevations, u)
     road.step("roof-settings-page", roof_settings_page, u)
@@ -167,6 +169,22 @@ def open_roof_slab_form(u):
     u.click(*button.centre)
     for text in ("多点布置", "批量布置", "板厚"):
         u.wait_text(text)
+
+
+def refuse_slab_thickness(u, window):
+    """The form's 板厚 typed over with 900 and left for 名称: the message box "板厚" refuses it,
+    naming the range its hint gives, 50～500 (the box writes Arial, which the screen reader
+    does not read: the box's own text is not looked at). A click on the pane's empty part below
+    the form then lets the next click reach what it is meant for."""
+    # Here, not at the top: the values' road takes type_in_row from the raft's, which this
+    # road's neighbours import.
+    import road_values
+    side = road_values.side_pane(u, window)
+    road_values.type_into_box(u, "板厚", "900", "名称", side)
+    road_values.expect_refusal(u, "板厚", "板厚 900 不在", "50～500 之间")
+    x, y, w, h = side
+    u.click(x + w // 2, y + h - 40)
+    time.sleep(0.5)
 
 
 def open_roof_settings_page(u):

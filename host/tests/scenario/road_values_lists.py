@@ -15,7 +15,9 @@ in the message box "透明度" ("透明度 101 不在 0～100 之间"), the row 
 30.5 as 31, said in the box "透明度" ("透明度 30.5 已取整为 31"), each edit ended by a click on
 the row 默认 (the dialog keeps Enter from its pages); the dialog is cancelled.
 
-Last a double-flight stair placed over 1/A-2/B on 1层 and opened in its editor "楼梯编辑": its
+Last a double-flight stair placed over 1/A-2/B on 1层, picked: its row 顶标高(m) refuses "abc" on
+the prompt line ("顶标高(m) “abc” 不是标高"), showing 随层(6) again, and takes 0.5, showing
+0.5(6.5). Then it is opened in its editor "楼梯编辑": its
 "梯段" refuses "abc" on the editor's status bar ("梯段 “abc” 不是数，请输入 1～1000 之间的数"),
 the editor still showing its one falling (blue) flight of the two; 2.6 is taken as 3 flights
 ("梯段 2.6 已取整为 3"): a third flight, TD3, is drawn above them running to the right as TD1 does.
@@ -25,6 +27,7 @@ import time
 
 import road_stair
 import steps
+from road_raft_formwork import type_in_row
 
 PROJECT = "新工程"
 FLOOR_LIST = (0, 120, 420, 700)
@@ -123,6 +126,19 @@ def flight_count(u, form):
     return before, after
 
 
+def stair_top_row(u, window, grid):
+    """The stair picked by a click on its first flight; its row 顶标高(m) typed over in the
+    property pane: "abc" is refused on the prompt line, the row showing 随层(6) again, and 0.5
+    is taken, the row then showing 0.5(6.5)."""
+    (x0, y0), (x1, y1) = grid.point("1/A"), grid.point("2/B")
+    on_flight = (x0 + (x1 - x0) // 4, y0 + (y1 - y0) // 4)
+    u.click(*on_flight)
+    type_in_row(u, window, "顶标高(m)", "abc", "随层(6)", "stair-top-abc")
+    steps.wait_status(u, "顶标高(m) “abc” 不是标高")
+    u.click(*on_flight)
+    type_in_row(u, window, "顶标高(m)", "0.5", "0.5(6.5)", "stair-top-0.5")
+
+
 def run(road):
     u = road.user
     road.program.start()
@@ -133,6 +149,8 @@ def run(road):
     road.step("floor-current", steps.make_floor_current, u, "1层")
     road.step("axis-grid", steps.place_axis_grid, u, window)
     grid, _ = road.step("stair", road_stair.place_stair, u, window, "1/A", "2/B")
+    road.step("property-pane", steps.raise_property_pane, u)
+    road.step("stair-top-row", stair_top_row, u, window, grid)
     form = road.step("stair-editor", road_stair.open_stair_editor, u, grid, "1/A", "2/B")
     road.step("flight-count", flight_count, u, form)
     road.step("stair-editor-closed", road_stair.close_stair_editor, u, road.window_manager)

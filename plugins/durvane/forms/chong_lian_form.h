@@ -1,8 +1,13 @@
 // ChongLianForm: the dialog "重连" (template 136) of the rebar editing form's reconnection: the
-// distance within which a bar continues a bar of the floor below. "确定" keeps the box's text
-// (at most 256 characters) and closes with 1; any other button closes with 0.
+// distance within which a bar continues a bar of the floor below. "确定" reads the box's text (at
+// most 256 characters) by the one rule for typed numbers, whole millimetres from 0 to what an int
+// holds: a text it cannot take is refused in a message box naming 连通长度, the text and the
+// range, the box showing the distance again and the dialog staying open; else the distance is
+// kept (a rounding said on the prompt line) and the dialog closes with 1. Any other button
+// closes with 0.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/windows.h"
@@ -29,6 +34,7 @@ public:
     void OnButtonClick(int id);
 
     std::wstring distanceText;
+    std::int32_t distance = 0; // what 确定 took
 };
 
 } // namespace durvane

@@ -1,14 +1,17 @@
 #include "plugins/durvane/forms/coping_dialog_values.h"
 
-#include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 namespace durvane {
 
 namespace {
 
 constexpr std::size_t kBuffer = 256;
+// The coping beam's record keeps its height in 16 bits and its legs in a byte.
+constexpr ui::NumberField kCopingHeightField{L"梁高", 1.0, 32767.0, 0, L"mm"};
+constexpr ui::NumberField kCopingLegsField{L"箍筋肢数", 0.0, 255.0, 0, nullptr};
 
 int Put(wchar_t* buffer, const std::wstring& text) {
     if (buffer == nullptr) return 0;
@@ -50,34 +53,52 @@ int CopingSchematicValue(CopingDialogValues& values, int id, int user, wchar_t* 
     }
 }
 
-void SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user) {
-    if (user != 1) return;
+ui::TypedNumber SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user) {
+    ui::TypedNumber done;
+    done.taken = true;
+    if (user != 1) return done;
     if (id == kCopingBarsCheck || id == kCopingBeamCheck) {
         values.kind = text != nullptr ? (id == kCopingBarsCheck ? 0 : 1) : 2;
-        return;
+        return done;
     }
-    if (text == nullptr) return;
+    if (text == nullptr) return done;
     switch (id) {
     case kCopingBarsText: values.bars.topBars = sys::RebarCountSpecList::FromText(text); break;
     case kBeamTopText: values.beam.topBars = sys::RebarCountSpecList::FromText(text); break;
     case kBeamBottomText: values.beam.bottomBars = sys::RebarCountSpecList::FromText(text); break;
     case kBeamHeightText: {
-        const long h = std::wcstol(text, nullptr, 10);
-        values.beam.height = static_cast<std::int32_t>(h > 2147483647L ? 2147483647L : h < -2147483647L ? -2147483647L : h);
-        break;
+        const ui::TypedNumber read = ui::ReadTypedNumber(kCopingHeightField, text);
+        if (read.taken) values.beam.height = static_cast<std::int32_t>(read.value);
+        return read;
     }
     case kBeamStirrupText: {
         sys::RebarSpacingSpec stirrup;
         const wchar_t* after = stirrup.Parse(text);
         if (after == nullptr) break;
+        // The legs follow the character after the notation, "(4)" of "C10@150(4)", up to its
+        // closing bracket; a notation that ends the text has none.
+        std::int32_t legs = 0;
+        ui::TypedNumber read = done;
+        if (*after != 0) {
+            std::wstring_view typed(after + 1);
+            typed = typed.substr(0, typed.find_first_of(L")）"));
+            read = ui::ReadTypedNumber(kCopingLegsField, typed);
+            if (!read.taken) return read;
+            legs = static_cast<std::int32_t>(read.value);
+        }
         values.beam.stirrup = stirrup;
-        // The legs follow the character after the notation: "C10@150(4)" gives 4.
-        const long legs = *after != 0 ? std::wcstol(after + 1, nullptr, 10) : 0;
-        values.beam.legs = static_cast<std::int32_t>(legs > 2147483647L ? 2147483647L : legs < -2147483647L ? -2147483647L : legs);
-        break;
+        values.beam.legs = legs;
+        return read;
     }
     default: break;
     }
+    return done;
+}
+
+const wchar_t* CopingSchematicFieldName(int id) {
+    if (id == kBeamHeightText) return kCopingHeightField.name;
+    if (id == kBeamStirrupText) return kCopingLegsField.name;
+    return L"";
 }
 
 } // namespace durvane

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "plugins/durvane/wall/qiang_coping_spec.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -33,7 +34,12 @@ enum CopingSchematicId : int {
 // 256 characters) with their length, the two checks as 1 or 0.
 int CopingSchematicValue(CopingDialogValues& values, int id, int user, wchar_t* buffer);
 // The set-value callback: a check with a text becomes checked (its kind), without one
-// unchecked (none).
-void SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user);
+// unchecked (none). The beam's height (1 to 32767 mm) and its stirrup's legs (0 to 255; none
+// typed after the notation is 0) are read by the one rule for typed numbers: not taken, the
+// answer names the field, the text and the range and the beam keeps its height, or its
+// stirrup and legs; a rounding is said in its message. Every other edit answers taken.
+ui::TypedNumber SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user);
+// The field's name a refusal of `id` is shown under.
+const wchar_t* CopingSchematicFieldName(int id);
 
 } // namespace durvane

@@ -1,7 +1,6 @@
 // 重连 of the rebar editing form: the shown segment's foot bars paired again with the bars of
 // the walls below within the distance the dialog confirms, a dowel under each that finds none;
 // one undo record and one edit.
-#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +59,7 @@ void Form_QGangJin::OnReconnect(ui::Control*, void*) {
     ChongLianForm dialog;
     dialog.distanceText = std::to_wstring(ModuleWallSettings().ReconnectDistance);
     if (ChongLianForm::Show()(dialog, Hwnd()) != 1) return;
-    const long typed = std::wcstol(dialog.distanceText.c_str(), nullptr, 10);
-    const auto distance = static_cast<std::int32_t>(typed > INT32_MAX ? 0 : typed < INT32_MIN ? 0 : typed);
+    const std::int32_t distance = dialog.distance;
 
     elevationView.BeginRecord();
     ++editCount;

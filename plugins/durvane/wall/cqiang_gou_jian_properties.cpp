@@ -10,7 +10,6 @@
 #include "plugins/durvane/wall/coping_pane_text.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/edit_coping_text.h"
-#include "plugins/durvane/wall/elevation_text_edit.h"
 #include "plugins/durvane/wall/member_level_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -280,8 +279,11 @@ void CQiangGouJian::SetTextField(int key, const wchar_t* text, int) {
     WallPathVertex& v = path[static_cast<std::size_t>(top ? key - 1 : key - n - 1)];
     std::int32_t& offset = top ? v.topOffset : v.bottomOffset;
     const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
-    if (const std::optional<std::int32_t> edited = VertexElevationOffsetFromText(text, offset, reference))
-        offset = *edited;
+    // A vertex's label is read as the wall's level rows are: a text that is no level keeps the
+    // vertex's, said on the prompt line.
+    const sys::TypedLevel level = sys::ReadTypedLevel(top ? L"顶标高(m)" : L"底标高(m)", text, offset, reference);
+    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+    if (level.taken) offset = level.offset;
 }
 
 } // namespace durvane

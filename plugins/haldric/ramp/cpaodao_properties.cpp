@@ -1,8 +1,9 @@
 // The ramp slab in the property pane, and the edits of its rows and of its elevation texts.
+#include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
@@ -11,6 +12,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace haldric {
@@ -23,12 +25,6 @@ std::wstring TieText(const sys::RebarTieSpec& tie) {
     return buffer;
 }
 
-// The decimal number the text starts with, truncated to an int; 0 for no number.
-int TruncatedNumber(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= static_cast<double>(std::numeric_limits<int>::max())) return 0;
-    return static_cast<int>(value);
-}
-
 // The first valid bar notation from the marker to the text's end; all 0 when there is none.
 sys::RebarSpacingSpec OverrideAfter(const std::wstring& text, const wchar_t* marker) {
     sys::RebarSpacingSpec spec;
@@ -37,6 +33,19 @@ sys::RebarSpacingSpec OverrideAfter(const std::wstring& text, const wchar_t* mar
     sys::RebarSpacingSpec found;
     if (found.Parse(text.c_str() + at) != nullptr && found.IsValid()) spec = found;
     return spec;
+}
+
+// The elevation text's own name, as the refusals call it.
+constexpr const wchar_t* kTrackLevelRow = L"标高(m)";
+constexpr long long kLeastOffset = std::numeric_limits<std::int32_t>::min();
+constexpr long long kMostOffset = std::numeric_limits<std::int32_t>::max();
+
+// The level of an elevation text ends where its overrides begin, as the drawing writes them
+// ("3.250,B:C10@150,T:C12@150"), at a comma or at a "B:" or "T:" typed without one.
+std::size_t LevelLength(const std::wstring& text) {
+    std::size_t end = text.find_first_of(L",，");
+    for (const wchar_t* marker : {L"B:", L"T:"}) end = std::min(end, text.find(marker));
+    return end == std::wstring::npos ? text.size() : end;
 }
 
 } // namespace
@@ -94,9 +103,19 @@ bool CPaoDao_GouJian::SetProperty(const wchar_t* rowName, sys::Variant* value) {
 void CPaoDao_GouJian::SetTextField(int field, const wchar_t* text, int) {
     if (field < 1 || text == nullptr || field > static_cast<int>(trackPoints.size())) return;
     const std::wstring typed = text;
-    const double metres = std::wcstod(typed.c_str(), nullptr);
+    // The level is in metres above the datum, the point keeping millimetres above its floor's
+    // top in an int: the range is what that holds, read by the one rule for typed numbers. A
+    // refused level keeps the point's level and its bars.
+    const long long floorTop =
+        static_cast<long long>(FloorBottomElevation(BlockId())) + FloorStoreyHeight(BlockId());
+    const ui::NumberField level{kTrackLevelRow, static_cast<double>(kLeastOffset + floorTop) / 1000.0,
+                                static_cast<double>(kMostOffset + floorTop) / 1000.0, 3, nullptr};
+    const ui::TypedNumber read = ui::ReadTypedNumber(level, std::wstring_view(typed).substr(0, LevelLength(typed)));
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return;
     RampTrackPoint& point = trackPoints[static_cast<std::size_t>(field - 1)];
-    point.elevation = TruncatedNumber(metres * 1000.0) - FloorBottomElevation(BlockId()) - FloorStoreyHeight(BlockId());
+    point.elevation = static_cast<std::int32_t>(
+        std::clamp(std::llround(read.value * 1000.0) - floorTop, kLeastOffset, kMostOffset));
     if (field == static_cast<int>(trackPoints.size())) return;
     point.ClearBars();
     point.bottomBar = OverrideAfter(typed, L"B:");

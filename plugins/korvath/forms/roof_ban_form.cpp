@@ -1,8 +1,6 @@
 #include "plugins/korvath/forms/roof_ban_form.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cwchar>
 #include <string>
 
 #include "platform/dialogs/message_box.h"
@@ -19,6 +17,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -51,12 +50,15 @@ std::wstring BoxText(ui::TextBox& box) {
     return TextBoxText(box, kTextCapacity);
 }
 
-// A decimal number, truncated; no number reads as 0.
-int BoxNumber(ui::TextBox& box) {
-    const std::wstring text = BoxText(box);
-    const double v = std::wcstod(text.c_str(), nullptr);
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -2147483647.0, 2147483647.0));
+// The number boxes by the one rule for typed numbers, in the ranges their hints give: the
+// record's setters would put 50 for a thinner slab, 500 for one above 800 and 0 for a negative
+// length.
+constexpr ui::NumberField kThicknessField{L"板厚", 50.0, 500.0, 0, L"mm"};
+constexpr ui::NumberField kLeftEndField{L"左端", 0.0, 10000.0, 0, L"mm"};
+constexpr ui::NumberField kRightEndField{L"右端", 0.0, 10000.0, 0, L"mm"};
+
+ui::TypedNumber BoxNumber(const ui::NumberField& field, ui::TextBox& box) {
+    return ui::ReadTypedNumber(field, BoxText(box));
 }
 
 } // namespace
@@ -196,14 +198,37 @@ void RoofBanForm::OnBoxEdited(ui::Control* sender, void*) {
         RoofSlabBarSet& record = p == kTopPage ? topBars : bottomBars;
         if (sender == Box(p, kName)) record.number = BoxText(*Box(p, kName));
         if (sender == Box(p, kSpec)) record.ParseBars(BoxText(*Box(p, kSpec)), 0);
-        if (p == kBottomPage && sender == Box(p, kThickness)) record.SetThickness(BoxNumber(*Box(p, kThickness)));
+    }
+    const struct {
+        ui::TextBox* box;
+        const ui::NumberField& field;
+    } numbers[] = {
+        {Box(kBottomPage, kThickness), kThicknessField},
+        {Box(kCoverPage, kLeftEnd), kLeftEndField},
+        {Box(kCoverPage, kRightEnd), kRightEndField},
+    };
+    ui::TypedNumber read;
+    const ui::NumberField* edited = nullptr;
+    for (const auto& number : numbers) {
+        if (number.box == nullptr || sender != number.box) continue;
+        edited = &number.field;
+        read = BoxNumber(number.field, *number.box);
+        if (!read.taken) break;
+        const int value = static_cast<int>(read.value);
+        if (&number.field == &kThicknessField)
+            bottomBars.SetThickness(value);
+        else
+            coverBars.SetLength(value, &number.field == &kLeftEndField ? 1 : 2);
     }
     if (sender == Box(kCoverPage, kName)) coverBars.number = BoxText(*Box(kCoverPage, kName));
     if (sender == Box(kCoverPage, kSpec)) coverBars.ParseBars(BoxText(*Box(kCoverPage, kSpec)));
-    if (sender == Box(kCoverPage, kLeftEnd)) coverBars.SetLength(BoxNumber(*Box(kCoverPage, kLeftEnd)), 1);
-    if (sender == Box(kCoverPage, kRightEnd)) coverBars.SetLength(BoxNumber(*Box(kCoverPage, kRightEnd)), 2);
-    // The boxes show what the records took.
+    // The boxes show what the records took, or kept.
     ShowRecords();
+    if (edited == nullptr) return;
+    if (!read.taken)
+        MessageBoxW(Hwnd(), read.message.c_str(), edited->name, MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        sys::ShowHostPrompt(read.message.c_str());
 }
 
 void RoofBanForm::TakeSlabRecord(int page, RoofSlabBarSet* out) {
@@ -222,8 +247,11 @@ void RoofBanForm::FillCoverData(RoofCoverBarSet* pick) {
     if (pick == nullptr || !HasPage(kCoverPage)) return;
     if (pick->bars.spec.DiameterMm() == 0) pick->ParseBars(BoxText(*Box(kCoverPage, kSpec)));
     if (pick->leftLength == 0) {
-        pick->SetLength(BoxNumber(*Box(kCoverPage, kLeftEnd)), 1);
-        pick->SetLength(BoxNumber(*Box(kCoverPage, kRightEnd)), 2);
+        // A box not yet left is read by the same rule; what it cannot take leaves the record's.
+        const ui::TypedNumber left = BoxNumber(kLeftEndField, *Box(kCoverPage, kLeftEnd));
+        const ui::TypedNumber right = BoxNumber(kRightEndField, *Box(kCoverPage, kRightEnd));
+        pick->SetLength(left.taken ? static_cast<int>(left.value) : coverBars.leftLength, 1);
+        pick->SetLength(right.taken ? static_cast<int>(right.value) : coverBars.rightLength, 2);
     }
 }
 

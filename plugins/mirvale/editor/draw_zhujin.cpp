@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plugins/mirvale/editor/figure_band.h"
@@ -116,12 +117,13 @@ void DrawFigures(sys::QuickDraw& canvas, const FigurePrompt& prompt) {
             if (answer == 1) {
                 jig.points.push_back(ShiftHeld() ? Orthogonal(last, p) : p);
             } else if (answer == 2) {
-                wchar_t* end = nullptr;
-                const double b = std::wcstod(text.c_str(), &end);
-                if (end == text.c_str() || !std::isfinite(b)) break;
+                // A text that is no length is said and the next point asked again, the figure
+                // kept as it is.
+                const std::optional<double> b = TypedFigureLength(text, true);
+                if (!b) continue;
                 const sys::Point2d d = jig.lastCursor - last;
-                jig.points.push_back(std::fabs(d.y) > std::fabs(d.x) ? sys::Point2d{last.x, last.y + b * Sign(d.y)}
-                                                                     : sys::Point2d{last.x + b * Sign(d.x), last.y});
+                jig.points.push_back(std::fabs(d.y) > std::fabs(d.x) ? sys::Point2d{last.x, last.y + *b * Sign(d.y)}
+                                                                     : sys::Point2d{last.x + *b * Sign(d.x), last.y});
             } else {
                 broken = answer < 0;
                 break;

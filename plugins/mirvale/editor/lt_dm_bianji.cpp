@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "plugins/mirvale/staircalc/section_sketch.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
 
@@ -78,19 +81,27 @@ void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& d, const wchar_t* text,
     }
     sys::Point2d& p = path[k - 1].point;
     if (text != nullptr && textLength > 0) {
-        const std::wstring typed(text, static_cast<std::size_t>(textLength));
-        wchar_t* end = nullptr;
-        const double b = std::wcstod(typed.c_str(), &end);
-        if (end != typed.c_str() && std::isfinite(b)) {
+        // The drag's preview copy says nothing: the drop reads the same text and says it once.
+        const std::optional<double> b =
+            TypedFigureLength(std::wstring(text, static_cast<std::size_t>(textLength)), on != nullptr);
+        if (b) {
             if (std::fabs(d.x) > std::fabs(d.y))
-                p.x += b * Sign(d.x);
+                p.x += *b * Sign(d.x);
             else
-                p.y += b * Sign(d.y);
+                p.y += *b * Sign(d.y);
         }
     } else {
         p = p + d;
     }
     if (on != nullptr) on->EndRecord();
+}
+
+std::optional<double> TypedFigureLength(const std::wstring& typed, bool say) {
+    constexpr ui::NumberField kLength{L"长度", -2147483648.0, 2147483647.0, 0, L"mm"};
+    const ui::TypedNumber read = ui::ReadTypedNumber(kLength, typed);
+    if (say && !read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return std::nullopt;
+    return read.value;
 }
 
 std::intptr_t GuJin_TuY::HitPart(sys::QuickDraw& on, const sys::Point2d& at) {

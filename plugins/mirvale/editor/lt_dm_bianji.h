@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "plugins/mirvale/editor/tool_drop_down.h"
 #include "plugins/mirvale/staircalc/duan_mian_data.h"
@@ -59,6 +61,11 @@ public:
     // The last item chosen in "箍筋弯钩": 0 135°, 1 180°, 2 90°, 3 none.
     std::int32_t hookKind = 0;
 };
+
+// A length typed at a figure's grip or at "指定下一点", whole millimetres within an int, read by
+// the one rule for typed numbers: none when refused. With `say`, the refusal (naming 长度, the
+// text and the range) or the rounding is said on the prompt line.
+std::optional<double> TypedFigureLength(const std::wstring& typed, bool say);
 
 // The hook code of a "箍筋弯钩" item (0 135° -> 3, 1 180° -> 4, 2 90° -> 2, 3 none -> 0) and
 // the prompt of the command that sets it; -1 and null for another item.

@@ -10,6 +10,8 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
 
 namespace mirvale {
 
@@ -68,13 +70,15 @@ bool CMirvale::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     // The actual elevation typed in parentheses is taken from the stair's own floor.
     int storey = 0, floorBottom = 0;
     GetFloorInfo(BlockId(), nullptr, &storey, &floorBottom);
-    if (top) {
-        topOffset = OffsetFromElevationText(text, topOffset, floorBottom + storey);
-        value->AssignString(ElevationText(topOffset, AbsoluteTop()).c_str());
-    } else {
-        bottomOffset = OffsetFromElevationText(text, bottomOffset, floorBottom);
-        value->AssignString(ElevationText(bottomOffset, AbsoluteBottom()).c_str());
-    }
+    // By the one rule for typed levels: a text that is no level keeps the stair's, said on the
+    // prompt line, rather than putting it back on its floor.
+    std::int32_t& offset = top ? topOffset : bottomOffset;
+    const sys::TypedLevel level = sys::ReadTypedLevel(top ? kTop : kBottom, text, offset,
+                                                      top ? floorBottom + storey : floorBottom);
+    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+    if (level.taken) offset = level.offset;
+    value->AssignString(ElevationText(offset, top ? AbsoluteTop() : AbsoluteBottom()).c_str());
+    if (!level.taken) return false;
     DistributeFloorHeight();
     return true;
 }

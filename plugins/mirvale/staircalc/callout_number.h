@@ -1,20 +1,27 @@
-// The whole number of a run of decimal digits in an edited callout, held at the int32 range so
-// that a typed run of digits cannot overflow.
+// The numbers of an edited callout or dimension, read by the one rule for typed numbers.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
 
-inline std::int32_t CalloutNumber(const std::wstring& digits) {
-    std::int64_t value = 0;
-    for (wchar_t c : digits) {
-        if (c < L'0' || c > L'9') break;
-        value = value * 10 + (c - L'0');
-        if (value > INT32_MAX) return INT32_MAX;
-    }
-    return static_cast<std::int32_t>(value);
+// The number by the one rule for typed numbers, its field's decimals within an int32; empty when
+// it is refused. `said` (when given) gets the refusal, naming the field, the text and the range,
+// or the rounding note; it is cleared for a number taken as typed.
+inline std::optional<std::int32_t> TypedCalloutNumber(const ui::NumberField& field, std::wstring_view text,
+                                                      std::wstring* said) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (said != nullptr) *said = read.message;
+    if (!read.taken) return std::nullopt;
+    return static_cast<std::int32_t>(read.value);
 }
+
+// The thickness after "H=" of a flight's or a landing slab's callout.
+inline constexpr ui::NumberField kCalloutThicknessField{L"H", 1.0, 2147483647.0, 0, L"mm"};
 
 } // namespace mirvale

@@ -37,10 +37,6 @@ bool Match(const std::wstring& text, const wchar_t* pattern, std::wsmatch& m) {
     return std::regex_match(text, m, std::wregex(pattern));
 }
 
-std::int32_t Int(const std::wstring& digits) {
-    return CalloutNumber(digits);
-}
-
 bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
     sys::RebarSpacingSpec spec;
     spec.Parse(text.c_str());
@@ -51,17 +47,17 @@ bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
 
 // The flight's first text, "<name> <two characters><thickness>", perhaps with a second line
 // of three characters, a blank and the distribution bars: the name and thickness taken, the
-// bars' text answered; none without that line or for a text of neither form.
-std::optional<std::wstring> EditNameThickness(MirvaleData_AT& f, const std::wstring& text) {
+// bars' text answered; none without that line or for a text of neither form. The thickness is
+// read by the one rule for typed numbers: a refusal, said in `said`, takes nothing of the text.
+std::optional<std::wstring> EditNameThickness(MirvaleData_AT& f, const std::wstring& text, std::wstring* said) {
     std::wsmatch m;
-    if (Match(text, LR"((.*)\s..(\d+))", m)) {
-        f.name = m[1];
-        f.thickness = Int(m[2]);
-        return std::nullopt;
-    }
-    if (!Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) return std::nullopt;
+    const bool oneLine = Match(text, LR"((.*)[ \t]..(\S+))", m);
+    if (!oneLine && !Match(text, LR"((.*)[ \t]..(\S+)\n...\s(.*))", m)) return std::nullopt;
+    const std::optional<std::int32_t> thickness = TypedCalloutNumber(kCalloutThicknessField, m.str(2), said);
+    if (!thickness) return std::nullopt;
     f.name = m[1];
-    f.thickness = Int(m[2]);
+    f.thickness = *thickness;
+    if (oneLine) return std::nullopt;
     return std::wstring(m[3]);
 }
 
@@ -75,10 +71,7 @@ constexpr const wchar_t* kEtNames[3] = {L"下段长度", L"中间平台长度", 
 // rule for typed numbers: a refusal or a rounding is said in `said`.
 std::optional<std::int32_t> TypedLength(const wchar_t* name, double low, double high, const std::wstring& text,
                                         std::wstring* said) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(ui::NumberField{name, low, high, 0, nullptr}, text);
-    if (said != nullptr) *said = read.message;
-    if (!read.taken) return std::nullopt;
-    return static_cast<std::int32_t>(read.value);
+    return TypedCalloutNumber(ui::NumberField{name, low, high, 0, nullptr}, text, said);
 }
 
 // A length typed for the run is held in whole millimetres within an int.
@@ -116,31 +109,81 @@ float* FlatLength(MirvaleData_AT& f, int subKey, double** wide) {
     return nullptr;
 }
 
-bool EditHeight(MirvaleData_AT& f, const std::wstring& text) {
+// A number of the riser dimension as it stands between its "+", "x" and "=": the notation stays a
+// text, each number in it is read by the one rule for typed numbers (a blank around a sign
+// leaves the text of no form, as before).
+constexpr const wchar_t* kRiserPart = LR"(([^x+=\s]+))";
+constexpr const wchar_t* kStepsName = L"踏步数";
+constexpr const wchar_t* kHeightName = L"梯段高度";
+constexpr const wchar_t* kRiserName = L"踏步高";
+
+// Reads the captured numbers in turn: the first refusal is said and ends the reading; else the
+// last rounding, if any, is said.
+class RiserNumbers {
+public:
+    RiserNumbers(const std::wsmatch& m, std::wstring* said) : m_(m), said_(said) {}
+    std::optional<std::int32_t> Read(int group, const wchar_t* name, double low, double high = kMost) {
+        if (refused_) return std::nullopt;
+        std::wstring message;
+        const std::optional<std::int32_t> v = TypedLength(name, low, high, m_.str(group), &message);
+        if (!v) {
+            refused_ = true;
+            if (said_ != nullptr) *said_ = message;
+        } else if (!message.empty() && said_ != nullptr) {
+            *said_ = message;
+        }
+        return v;
+    }
+
+private:
+    const std::wsmatch& m_;
+    std::wstring* said_;
+    bool refused_ = false;
+};
+
+// The step counts each form takes keep the flight at least one step, and the counts shown
+// after it (stepCount + 1, stepCount - 1) within an int.
+bool EditHeight(MirvaleData_AT& f, const std::wstring& text, std::wstring* said) {
     const int h0 = f.TotalHeight();
     const int first0 = f.firstRiser, last0 = f.lastRiser;
     auto* et = dynamic_cast<MirvaleData_ET*>(&f);
+    const std::wstring n = kRiserPart;
     std::wsmatch m;
-    if (Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) {
+    if (Match(text, (n + L"x" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto steps = read.Read(2, kStepsName, 2), height = read.Read(3, kHeightName, 1);
+        if (!steps || !height) return false;
         f.firstRiser = f.lastRiser = 0;
-        f.stepCount = Int(m[2]) - 1;
-        if (et != nullptr) f.height = Int(m[3]);
-        else f.SetTotalHeight(Int(m[3]));
-    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
-        f.firstRiser = Int(m[1]);
-        f.stepCount = Int(m[3]) + 1;
-        f.lastRiser = Int(m[4]);
-        f.SetTotalHeight(Int(m[5]));
-    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)=(\d+))", m)) {
-        f.firstRiser = Int(m[1]);
+        f.stepCount = *steps - 1;
+        if (et != nullptr) f.height = *height;
+        else f.SetTotalHeight(*height);
+    } else if (Match(text, (n + L"\\+" + n + L"x" + n + L"\\+" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto first = read.Read(1, kRiserName, 1), steps = read.Read(3, kStepsName, 1, kMost - 1);
+        const auto last = read.Read(4, kRiserName, 1), height = read.Read(5, kHeightName, 1);
+        if (!first || !steps || !last || !height) return false;
+        f.firstRiser = *first;
+        f.stepCount = *steps + 1;
+        f.lastRiser = *last;
+        f.SetTotalHeight(*height);
+    } else if (Match(text, (n + L"\\+" + n + L"x" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto first = read.Read(1, kRiserName, 1), steps = read.Read(3, kStepsName, 1);
+        const auto height = read.Read(4, kHeightName, 1);
+        if (!first || !steps || !height) return false;
+        f.firstRiser = *first;
         f.lastRiser = 0;
-        f.stepCount = Int(m[3]);
-        f.SetTotalHeight(Int(m[4]));
-    } else if (Match(text, LR"((\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
+        f.stepCount = *steps;
+        f.SetTotalHeight(*height);
+    } else if (Match(text, (n + L"x" + n + L"\\+" + n + L"=" + n).c_str(), m)) {
+        RiserNumbers read(m, said);
+        const auto steps = read.Read(2, kStepsName, 1), last = read.Read(3, kRiserName, 1);
+        const auto height = read.Read(4, kHeightName, 1);
+        if (!steps || !last || !height) return false;
         f.firstRiser = 0;
-        f.stepCount = Int(m[2]);
-        f.lastRiser = Int(m[3]);
-        f.SetTotalHeight(Int(m[4]));
+        f.stepCount = *steps;
+        f.lastRiser = *last;
+        f.SetTotalHeight(*height);
     } else {
         return false;
     }
@@ -222,12 +265,12 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         std::wsmatch m;
         switch (sub) {
         case 1:
-            if (const auto bars = EditNameThickness(f, text)) SpacingSpec(*bars, f.distributionBar);
+            if (const auto bars = EditNameThickness(f, text, said)) SpacingSpec(*bars, f.distributionBar);
             return false;
         case 2: EditBottomLabel(f, text); return false;
         case 3: SpacingSpec(text, f.topBarLow); return false;
         case 4: SpacingSpec(text, f.topBarHigh); return false;
-        case 5: return EditHeight(f, text);
+        case 5: return EditHeight(f, text, said);
         case 6: {
             // A run between flights keeps the stair's length: its landing has to take the change.
             const bool kept = n != 1 && !family;
@@ -257,11 +300,15 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         }
         case 20: {
             auto* et = dynamic_cast<MirvaleData_ET*>(&f);
-            if (et == nullptr || !Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) return false;
+            const std::wstring n = kRiserPart;
+            if (et == nullptr || !Match(text, (n + L"x" + n + L"=" + n).c_str(), m)) return false;
+            RiserNumbers read(m, said);
+            const auto steps = read.Read(2, kStepsName, 2), height = read.Read(3, kHeightName, 1);
+            if (!steps || !height) return false;
             const int h0 = et->TotalHeight(), first0 = et->firstRiser, last0 = et->lastRiser;
             et->firstRiser = et->lastRiser = 0;
-            et->upperStepCount = Int(m[2]) - 1;
-            et->upperHeight = Int(m[3]);
+            et->upperStepCount = *steps - 1;
+            et->upperHeight = *height;
             return et->TotalHeight() != h0 || first0 != 0 || last0 != 0;
         }
         case 21:
@@ -298,13 +345,12 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
     }
     if (key & 0x2000000) {
         if (sub != 1) return false;
-        a.platform.ParseCallout(text.c_str());
-        return true;
+        return a.platform.ParseCallout(text.c_str(), said);
     }
     if (key & 0x4000000) {
         if (sub != 1) return false;
         const int w0 = a.beams[0].width;
-        a.beams[0].ParseCallout(text.c_str());
+        if (!a.beams[0].ParseCallout(text.c_str(), said)) return false;
         if (a.beams[0].width == 0) a.beams[0].width = w0;
         a.platform.width = std::max(0, a.platform.width + (w0 - a.beams[0].width));
         return true;
@@ -313,8 +359,7 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
     for (std::size_t b = 0; b < 3; ++b) {
         if (key & beamClasses[b]) {
             if (sub != 1) return false;
-            a.beams[b + 1].ParseCallout(text.c_str());
-            return true;
+            return a.beams[b + 1].ParseCallout(text.c_str(), said);
         }
     }
     return false;
@@ -332,7 +377,7 @@ bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std:
     bool layout = false;
     if (flightText && sub == 1) {
         // The scissor drawing takes the typed bars even when they do not parse.
-        if (const auto bars = EditNameThickness(f, text)) {
+        if (const auto bars = EditNameThickness(f, text, said)) {
             sys::RebarSpacingSpec spec;
             spec.Parse(bars->c_str());
             f.distributionBar = spec;

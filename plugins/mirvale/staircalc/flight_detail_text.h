@@ -28,8 +28,9 @@ inline constexpr std::uint32_t kFlightTextClass = 0x1000000;
 // for a run or depth that keeps the stair's length, the other flights' depths. A text that
 // does not read, or a length outside its limits, changes nothing. Answers whether the
 // flights must be laid out again. A length (the run, the landing's depth, a flat part, ET's
-// parts) is a whole number of millimetres read by the one rule for typed numbers: `said`
-// gets its refusal, naming the length, the text and the range, or its rounding.
+// parts), and the numbers in a callout ("H=120", a beam's "200x400") or in the riser dimension,
+// are read by the one rule for typed numbers: `said` gets the refusal, naming the number, the
+// text and the range, or the rounding.
 bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text,
                     std::wstring* said = nullptr);
 // The same for a scissor stair, whose flights come in pairs that carry the same data: a run

@@ -1,6 +1,7 @@
 // A platform slab in the flight and landing details: its section, its callout and the callout
 // edited back.
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -52,21 +53,28 @@ void PingTaiBanData::DrawCallout(sys::QuickDraw::IRender* render, int colour, co
                       kWidthFactor, textHeight + 10.0);
 }
 
-void PingTaiBanData::ParseCallout(const wchar_t* text) {
+bool PingTaiBanData::ParseCallout(const wchar_t* text, std::wstring* said) {
+    if (said != nullptr) said->clear();
     const std::wstring input = text != nullptr ? text : L"";
-    static const std::wregex pattern(L"(.*)\\s..(\\d+)", std::regex::ECMAScript);
+    // The name, a blank, two characters ("H=") and the thickness make the first line; the lines
+    // after it are the notation.
+    const std::size_t feed = input.find(L'\n');
+    const std::wstring first = input.substr(0, feed);
+    static const std::wregex pattern(LR"((.*)[ \t]..(\S+))", std::regex::ECMAScript);
     std::wsmatch match;
-    if (!std::regex_search(input, match, pattern)) {
+    if (!std::regex_match(first, match, pattern)) {
         name = L"TB";
         notation.clear();
-        return;
+        return true;
     }
+    const std::optional<std::int32_t> thickness = TypedCalloutNumber(kCalloutThicknessField, match.str(2), said);
+    if (!thickness) return false;
     name = match[1].str();
-    slabThickness = CalloutNumber(match[2].str());
-    std::wstring rest = input.substr(static_cast<std::size_t>(match.position(2) + match.length(2)));
-    if (!rest.empty()) rest.erase(0, 1);
+    slabThickness = *thickness;
+    std::wstring rest = feed == std::wstring::npos ? std::wstring() : input.substr(feed + 1);
     while (!rest.empty() && rest.back() == L'\n') rest.pop_back();
     notation = rest;
+    return true;
 }
 
 } // namespace mirvale

@@ -50,8 +50,10 @@ struct TiLiangData {
     void DrawCallout(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& anchor,
                      const sys::Point2d& label, int textHeight, int alignment) const;
     // Takes the name, the size and the notation back from an edited callout ("TL2 250x450" and
-    // the notation's lines); a text without a size resets the beam to "TL" of width 0.
-    void ParseCallout(const wchar_t* text);
+    // the notation's lines); a text without a size resets the beam to "TL" of width 0. Each
+    // number is read by the one rule for typed numbers, 1 to 65535: refused, nothing changes,
+    // false is answered and `said` (when given) gets the refusal; a rounding is said there too.
+    bool ParseCallout(const wchar_t* text, std::wstring* said = nullptr);
 
     void Write(sys::WriteStream* stream) const;
     void Read(sys::ReadStream* stream);

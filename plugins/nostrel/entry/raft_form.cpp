@@ -360,11 +360,18 @@ void RaftForm::SetPierValue(std::uint16_t id, const wchar_t* text, void* form, u
     auto* self = static_cast<RaftForm*>(form);
     if (self == nullptr) return;
     // The check box sends its new state: "true" when it became checked, nothing otherwise.
-    if (id == 13)
+    if (id == 13) {
         self->settings.recognizePierSpecs = text != nullptr;
-    else
+        self->RepaintSketches();
+        return;
+    }
+    const ui::TypedNumber read =
         SetPierSketchValue(id, text, self->settings.pierTemplate, &self->settings.recognizePierSpecs);
     self->RepaintSketches();
+    if (!read.taken)
+        MessageBoxW(self->Hwnd(), read.message.c_str(), PierSketchSizeName(id), MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        if (sys::Application* app = Host()) app->ShowPrompt(read.message.c_str());
 }
 
 int RaftForm::GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer) {

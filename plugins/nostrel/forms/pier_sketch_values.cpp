@@ -1,8 +1,6 @@
 #include "plugins/nostrel/forms/pier_sketch_values.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cwchar>
 
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -22,10 +20,27 @@ int SlopeIndex(int id) {
     }
 }
 
-std::uint16_t SizeOf(const wchar_t* text) {
-    double v = std::fabs(std::wcstod(text, nullptr));
-    if (std::isnan(v) || v > 4294967295.0) v = 0;
-    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(std::trunc(v)));
+// The pier's sides and depth, as its 尺寸 row reads them.
+constexpr ui::NumberField kWidthField{L"宽度", 100.0, 60000.0, 0, L"mm"};
+constexpr ui::NumberField kLengthField{L"长度", 100.0, 60000.0, 0, L"mm"};
+constexpr ui::NumberField kDepthField{L"深度", 100.0, 60000.0, 0, L"mm"};
+
+const ui::NumberField* SizeField(int id) {
+    switch (id) {
+    case 3: return &kWidthField;
+    case 4: return &kLengthField;
+    case 6: return &kDepthField;
+    default: return nullptr;
+    }
+}
+
+std::uint16_t* SizeOf(int id, ZrdZD& pier) {
+    switch (id) {
+    case 3: return &pier.width;
+    case 4: return &pier.length;
+    case 6: return &pier.depth;
+    default: return nullptr;
+    }
 }
 
 std::wstring BarsText(const ZrdZD& pier, int param) {
@@ -57,8 +72,20 @@ bool GetPierSketchValue(int id, const ZrdZD& pier, bool recognize, std::wstring*
     }
 }
 
-void SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recognize) {
-    if (text == nullptr) return;
+const wchar_t* PierSketchSizeName(int id) {
+    const ui::NumberField* field = SizeField(id);
+    return field != nullptr ? field->name : L"";
+}
+
+ui::TypedNumber SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recognize) {
+    ui::TypedNumber done;
+    done.taken = true;
+    if (text == nullptr) return done;
+    if (const ui::NumberField* field = SizeField(id)) {
+        const ui::TypedNumber read = ui::ReadTypedNumber(*field, text);
+        if (read.taken) *SizeOf(id, pier) = static_cast<std::uint16_t>(read.value);
+        return read;
+    }
     const int slope = SlopeIndex(id);
     if (slope >= 0) {
         if (text[0] == L'=') {
@@ -67,14 +94,11 @@ void SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recogniz
             pier.slopeWidth[static_cast<std::size_t>(slope)] =
                 static_cast<std::uint16_t>(pier.ParseSlopeWidth(text));
         }
-        return;
+        return done;
     }
     switch (id) {
     case 1: pier.SetBarsFromText(text, 16); break;
     case 2: pier.SetBarsFromText(text, 17); break;
-    case 3: pier.width = SizeOf(text); break;
-    case 4: pier.length = SizeOf(text); break;
-    case 6: pier.depth = SizeOf(text); break;
     case 8: pier.number = text; break;
     case 12: pier.hook = text; break;
     case 13:
@@ -82,6 +106,7 @@ void SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recogniz
         break;
     default: break;
     }
+    return done;
 }
 
 } // namespace nostrel

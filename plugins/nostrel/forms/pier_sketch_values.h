@@ -5,15 +5,21 @@
 
 #include <string>
 
+#include "tolvek/ui/text/typed_number.h"
+
 namespace nostrel {
 
 class ZrdZD;
 
 // false for an id the sketch does not carry.
 bool GetPierSketchValue(int id, const ZrdZD& pier, bool recognize, std::wstring* out);
-// Sizes take the number's absolute value, truncated, low 16 bits; a slope width typed with a
-// leading "=" goes to all four; a bar text without a notation changes nothing; 13 toggles
-// *recognize.
-void SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recognize);
+// The sizes are read by the one rule for typed numbers, in whole millimetres from 100 to 60000
+// as the pier's 尺寸 row takes them: not taken, the answer names the size, the text and the
+// range, and the pier keeps its size; a rounding is said in its message. A slope width typed
+// with a leading "=" goes to all four; a bar text without a notation changes nothing; 13
+// toggles *recognize. Every edit but a refused size answers taken.
+ui::TypedNumber SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recognize);
+// The size's name that a refusal of `id` is shown under; empty for an id that is no size.
+const wchar_t* PierSketchSizeName(int id);
 
 } // namespace nostrel

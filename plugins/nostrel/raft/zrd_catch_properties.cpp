@@ -1,5 +1,6 @@
-// The sump pit in the property pane and its texts typed over the drawing: each edit limited
-// and answered with what was stored, per-edge slope settings kept only while they differ.
+// The sump pit in the property pane and its texts typed over the drawing: each number read by
+// the one rule for typed numbers and answered with what was stored, per-edge slope settings
+// kept only while they differ.
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
@@ -51,11 +52,6 @@ bool LeadingWhole(const wchar_t* text, long* out) {
     if (end == text || !std::isfinite(v) || std::fabs(v) > 1e9) return false;
     *out = static_cast<long>(v);
     return true;
-}
-
-// A positive whole number: what the depth, the angle and the thickness take.
-bool Positive(const wchar_t* text, long* out) {
-    return LeadingWhole(text, out) && *out > 0;
 }
 
 int ProjectBottomCover() {
@@ -256,8 +252,10 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     const int key = field & 0xFFF;
     long number = 0;
     if (key == 1002) {
-        if (!Positive(text, &number)) return;
-        SetDepth(static_cast<int>(std::min<long>(number, kDepthMax)));
+        // The depth and the angles typed over the drawing are read as their rows are.
+        const std::optional<double> typed = TypedRowNumber(kDepthField, text);
+        if (!typed) return;
+        SetDepth(static_cast<int>(*typed));
         InvalidateModel(true);
         return;
     }
@@ -281,8 +279,9 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
             NormaliseOffsets();
         }
     } else {
-        if (!Positive(value.c_str(), &number)) return;
-        const int angle = static_cast<int>(std::min<long>(number, kAngleMax));
+        const std::optional<double> typed = TypedRowNumber(kAngleField, value);
+        if (!typed) return;
+        const int angle = static_cast<int>(*typed);
         if (all) {
             SetDefaultAngle(angle, true);
         } else {

@@ -81,5 +81,42 @@ TEST(CopingDialogValues, TheSchematicShowsAndEditsTheCopingAndTheBeam) {
     EXPECT_EQ(v.beam.bottomBars.Items()[0].count, 2) << "another user value changes nothing";
 }
 
+// The beam's height is kept in 16 bits and its legs in a byte of the wall's record: each is read
+// by the one rule for typed numbers, where _wtoi took "abc" as a beam of height 0 and the legs
+// of "C10@150(x)" were 0. A refusal keeps the beam, its stirrup with it.
+TEST(CopingDialogValues, AHeightOrLegsItCannotTakeAreRefusedKeepingTheBeam) {
+    const struct {
+        int id;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } cases[] = {
+        {kBeamHeightText, L"abc", L"梁高 “abc” 不是数，请输入 1～32767 之间的数"},
+        {kBeamHeightText, L"0", L"梁高 0 不在 1～32767 之间，请重新输入"},
+        {kBeamHeightText, L"32768", L"梁高 32768 不在 1～32767 之间，请重新输入"},
+        {kBeamHeightText, L"", L"梁高 未填写，请输入 1～32767 之间的数"},
+        {kBeamStirrupText, L"C10@150(x)", L"箍筋肢数 “x” 不是数，请输入 0～255 之间的数"},
+        {kBeamStirrupText, L"C10@150(256)", L"箍筋肢数 256 不在 0～255 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        CopingDialogValues v;
+        const std::wstring stirrup = Shown(v, kBeamStirrupText);
+        const ui::TypedNumber read = SetCopingSchematicValue(v, c.id, c.typed, 1);
+        EXPECT_FALSE(read.taken) << c.typed;
+        EXPECT_EQ(read.message, c.said);
+        EXPECT_EQ(v.beam.height, 200) << c.typed;
+        EXPECT_EQ(v.beam.legs, 2) << c.typed;
+        EXPECT_EQ(Shown(v, kBeamStirrupText), stirrup) << c.typed;
+        EXPECT_STREQ(CopingSchematicFieldName(c.id), c.id == kBeamHeightText ? L"梁高" : L"箍筋肢数");
+    }
+    CopingDialogValues v;
+    const ui::TypedNumber height = SetCopingSchematicValue(v, kBeamHeightText, L"250.5mm", 1);
+    EXPECT_TRUE(height.taken);
+    EXPECT_EQ(v.beam.height, 251);
+    EXPECT_EQ(height.message, L"梁高 250.5mm 已取整为 251");
+    EXPECT_TRUE(SetCopingSchematicValue(v, kBeamStirrupText, L"C10@150(6)", 1).taken);
+    EXPECT_EQ(v.beam.legs, 6);
+    EXPECT_TRUE(SetCopingSchematicValue(v, kCopingBarsText, L"4C12", 1).taken) << "a bar list is no number";
+}
+
 } // namespace
 } // namespace durvane

@@ -866,9 +866,14 @@ TEST_F(WallEditorCommands, ADimensionTakesThreePointsWithAPreviewIsRecordedAndCo
 int g_answer = 1;
 std::wstring g_shownDistance;
 std::wstring g_typed;
+// What 确定 leaves: the text typed and the distance it took (the dialog's own reading is tested
+// on screen).
 int AnswerReconnect(ChongLianForm& dialog, HWND) {
     g_shownDistance = dialog.distanceText;
-    if (g_answer == 1) dialog.distanceText = g_typed;
+    if (g_answer == 1) {
+        dialog.distanceText = g_typed;
+        dialog.distance = std::stoi(g_typed);
+    }
     return g_answer;
 }
 

@@ -535,16 +535,6 @@ using testing::RowRecorder;
 TEST(MemberLevelText, OffsetsAndAbsoluteLevelsInMetres) {
     EXPECT_EQ(MemberLevelText(0, 3000), L"随层(3)");
     EXPECT_EQ(MemberLevelText(-500, 2500), L"-0.5(2.5)");
-    struct Case {
-        const wchar_t* text;
-        std::int32_t current;
-        std::int32_t expected;
-    };
-    for (const Case c : {Case{L"随层(3.5)", 0, 500}, Case{L"0.2(3.5)", 0, 200}, Case{L"随层", 300, 0},
-                         Case{L"1.5", 0, 1500}, Case{L"-0.0005", 0, 0}, Case{L"abc", 100, 0},
-                         Case{L"1e300", 0, 2147483647}, Case{L"0.3(4)", 300, 1000}}) {
-        EXPECT_EQ(EditedLevelOffset(c.text, c.current, 3000), c.expected) << c.text;
-    }
 }
 
 TEST(ColumnWallProperties, RowsInTheirOrderWithTheirChoices) {

@@ -189,6 +189,42 @@ TEST(WallTextEdits, ALongKeyNeverReachesTheElevationLabelOfItsLow32Bits) {
     }
 }
 
+// A vertex's level labels are read as the wall's level rows are. The floor runs from 0 to 3000:
+// a top offset counts from 3000, a bottom one from 0. Vertex 2's top label is key 2, its bottom
+// label key 3 + 2 = 5.
+TEST(WallTextEdits, AVertexLevelLabelThatIsNoLevelIsRefusedAloudAndKeepsTheVertexs) {
+    const struct {
+        std::uint64_t key;
+        const wchar_t* typed;
+        std::int32_t offset; // the vertex's offset after, starting from 300
+        const wchar_t* said; // the prompt line's text, or nothing
+    } cases[] = {
+        {2, L"随层(3.5)", 0, L""},             // 随层 for the shown 0.300 wins over the bracket
+        {2, L"0.300(3.500)", 500, L""},        // the offset left as shown: 3500 - 3000
+        {2, L"0.450(3.300)", 450, L""},        // the offset changed wins
+        {2, L"随层", 0, L""},
+        {2, L"-0.25", -250, L""},              // a plain offset, as the rows take it
+        {2, L"0.0005", 1, L"顶标高(m) 0.0005 已取 3 位小数为 0.001"},
+        {2, L"abc", 300, L"顶标高(m) “abc” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
+        {2, L"0.300(x)", 300, L"顶标高(m) “0.300(x)” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
+        {5, L"1e9", 300, L"底标高(m) “1e9” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
+        {5, L"2147483.648", 300, L"底标高(m) 2147483.648 不在 -2147483.648～2147483.647 之间，请重新输入"},
+        {5, L"0.300(-0.8)", -800, L""},        // a bottom counts from the floor's bottom, 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        WallTextEditsFixture f;
+        f.Wall().path[1].topOffset = 300;
+        f.Wall().path[1].bottomOffset = 300;
+        f.TypeOver(c.key, c.typed);
+        const std::int32_t changed = c.key == 2 ? f.Wall().path[1].topOffset : f.Wall().path[1].bottomOffset;
+        EXPECT_EQ(changed, c.offset);
+        EXPECT_EQ(c.key == 2 ? f.Wall().path[1].bottomOffset : f.Wall().path[1].topOffset, 300) << "the other kept";
+        EXPECT_EQ(f.Wall().path[0].topOffset, 0);
+        EXPECT_EQ(f.host.app.prompts.empty() ? std::wstring() : f.host.app.prompts.back(), c.said);
+    }
+}
+
 TEST(WallTextEdits, TypingOverAJointDimensionOfTheSketchMovesTheJointsInTheWallsUndoRecord) {
     WallTextEditsFixture f;
     ModuleDisplayToggles().ShowUpperSpliceLayout = 1;

@@ -215,7 +215,7 @@ TEST_F(RampMember, EditsTakeWhatParsesAndALockedRampRefusesThem) {
     EXPECT_EQ(ramp.thickness, 321);
 }
 
-TEST_F(RampMember, ElevationTextsStoreTheTruncatedMillimetresAboveTheFloorTopAndTheOverrides) {
+TEST_F(RampMember, ElevationTextsStoreTheMillimetresAboveTheFloorTopAndTheOverrides) {
     ramp.SetTextField(1, L"7.05", 0);
     EXPECT_EQ(ramp.trackPoints[0].elevation, 1250);
     EXPECT_FALSE(ramp.trackPoints[0].bottomBar.IsValid()) << "a text without B: and T: removes both";
@@ -227,15 +227,50 @@ TEST_F(RampMember, ElevationTextsStoreTheTruncatedMillimetresAboveTheFloorTopAnd
     EXPECT_EQ(ramp.trackPoints[0].elevation, 3250 - 5800);
     EXPECT_FALSE(ramp.trackPoints[0].topBar.IsValid());
     EXPECT_EQ(SpecText(ramp.trackPoints[0].TopMainBar(ramp.topMainBar)), L"C10@180");
-    // The last point takes only its elevation, truncated rather than rounded.
+    // The last point takes only its elevation, the millimetres as typed: 1.005 m is 1005 mm,
+    // not the 1004 of a product in binary truncated.
     ramp.SetTextField(2, L"1.005,T:C12@150", 0);
-    EXPECT_EQ(ramp.trackPoints[1].elevation, 1004 - 5800);
+    EXPECT_EQ(ramp.trackPoints[1].elevation, 1005 - 5800);
     EXPECT_FALSE(ramp.trackPoints[1].topBar.IsValid());
     // Beyond the track points nothing happens.
     const std::vector<std::uint8_t> before = Saved(ramp);
     ramp.SetTextField(3, L"9.0", 0);
     ramp.SetTextField(0, L"9.0", 0);
     EXPECT_EQ(Saved(ramp), before);
+}
+
+// The floor's top is at 3000 + 2800 = 5800 mm; a point keeps its level in an int of millimetres
+// above it, so the level typed runs from (-2147483648 + 5800) / 1000 = -2147477.848 m to
+// (2147483647 + 5800) / 1000 = 2147489.447 m.
+TEST_F(RampMember, AnElevationTextThatIsNoLevelOrBeyondWhatThePointHoldsIsRefusedAloudKeepingThePoint) {
+    const RampTrackPoint first = ramp.trackPoints[0];
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"abc,B:C12@100", L"标高(m) “abc” 不是数，请输入 -2147477.848～2147489.447 之间的数"},
+        {L"3.2x", L"标高(m) “3.2x” 不是数，请输入 -2147477.848～2147489.447 之间的数"},
+        {L",B:C12@100", L"标高(m) 未填写，请输入 -2147477.848～2147489.447 之间的数"},
+        {L"2147489.448", L"标高(m) 2147489.448 不在 -2147477.848～2147489.447 之间，请重新输入"},
+        {L"-2147477.849,T:C12@100", L"标高(m) -2147477.849 不在 -2147477.848～2147489.447 之间，请重新输入"},
+    };
+    for (const Case& c : refused) {
+        ramp.SetTextField(1, c.typed, 0);
+        ASSERT_FALSE(host.app.prompts.empty()) << c.typed;
+        EXPECT_EQ(host.app.prompts.back(), c.said);
+        EXPECT_EQ(ramp.trackPoints[0], first) << c.typed << ": the level and the bottom bars C10@150 kept";
+    }
+    // The ends themselves are taken: 2147489.447 m is 2147483647 mm above the floor's top.
+    ramp.SetTextField(2, L"2147489.447", 0);
+    EXPECT_EQ(ramp.trackPoints[1].elevation, 2147483647);
+    ramp.SetTextField(2, L"-2147477.848", 0);
+    EXPECT_EQ(ramp.trackPoints[1].elevation, -2147483647 - 1);
+    // Past the millimetre: rounded and said, 6.0005 m is 6001 mm, 201 above the floor's top;
+    // the overrides typed with it still taken.
+    ramp.SetTextField(1, L"6.0005B:C12@100", 0);
+    EXPECT_EQ(ramp.trackPoints[0].elevation, 201);
+    EXPECT_EQ(host.app.prompts.back(), L"标高(m) 6.0005 已取 3 位小数为 6.001");
+    EXPECT_EQ(SpecText(ramp.trackPoints[0].bottomBar), L"C12@100");
 }
 
 TEST_F(RampMember, QueriesAnswerTheLevelsOfTheFirstPointTheOutlineAndTheThickness) {

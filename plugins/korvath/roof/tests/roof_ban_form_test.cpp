@@ -1,9 +1,11 @@
 // The roof-slab form without a window: the edits of its boxes, the names the commands take,
 // the cover-bar data, the formwork edition's one page, and the records kept in the settings.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 
@@ -22,6 +24,17 @@ void Type(RoofBanForm& form, int page, int row, const wchar_t* text) {
     box->SetText(text);
     form.FinishEdit(*box);
 }
+
+// The message boxes the form shows, answered at once with OK: "caption|text".
+struct MessageBoxes {
+    std::vector<std::wstring> texts;
+    static int CALLBACK Answer(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+        static_cast<MessageBoxes*>(context)->texts.push_back(std::wstring(caption) + L"|" + text);
+        return IDOK;
+    }
+    MessageBoxes() { PlatformSetMessageBoxHook(&MessageBoxes::Answer, this); }
+    ~MessageBoxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
+};
 
 class RoofBanFormTest : public ::testing::Test {
 protected:
@@ -43,14 +56,52 @@ TEST_F(RoofBanFormTest, SpecAndThicknessEdits) {
         Type(form, RoofBanForm::kTopPage, RoofBanForm::kSpec, bad);
         EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C6@150") << "restored";
     }
-    for (const auto& [typed, shown] : {std::pair{L"30", L"50"}, {L"650", L"650"}, {L"900", L"500"}, {L"abc", L"50"}}) {
-        Type(form, RoofBanForm::kBottomPage, RoofBanForm::kThickness, typed);
-        EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kThickness)), shown) << typed;
-    }
-    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"-20");
-    EXPECT_EQ(form.coverBars.leftLength, 0);
     Type(form, RoofBanForm::kCoverPage, RoofBanForm::kSpec, L"K8@100");
     EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kSpec)), L"C8@200") << "only a spec replaces it";
+}
+
+// The number boxes take what their hints name, 50～500 for 板厚 and 0～10000 for the ends: a
+// text outside or no number is refused in a message box titled by the box, which shows what the
+// record kept (100 and 1000), instead of 30 becoming 50, 900 becoming 500, abc 50 and -20 0.
+TEST_F(RoofBanFormTest, ANumberBoxRefusesWhatItsHintDoesNotNameKeepingTheRecords) {
+    RoofBanForm form;
+    form.Initialize(false);
+    form.LoadRecords();
+    struct Case {
+        int page, row;
+        const wchar_t* typed;
+        const wchar_t* shown;
+        const wchar_t* box; // "caption|text", or nothing
+    };
+    const Case cases[] = {
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"30", L"100", L"板厚|板厚 30 不在 50～500 之间，请重新输入"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"900", L"100", L"板厚|板厚 900 不在 50～500 之间，请重新输入"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"abc", L"100", L"板厚|板厚 “abc” 不是数，请输入 50～500 之间的数"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"500mm", L"500", nullptr},
+        {RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"-20", L"1000", L"左端|左端 -20 不在 0～10000 之间，请重新输入"},
+        {RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"10001", L"1000", L"右端|右端 10001 不在 0～10000 之间，请重新输入"},
+        {RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"0", L"0", nullptr},
+    };
+    for (const Case& c : cases) {
+        MessageBoxes boxes;
+        Type(form, c.page, c.row, c.typed);
+        EXPECT_EQ(RoofBanFormText(form.Box(c.page, c.row)), c.shown) << c.typed;
+        EXPECT_EQ(boxes.texts, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
+            << c.typed;
+    }
+    EXPECT_EQ(form.bottomBars.thickness, 500);
+    EXPECT_EQ(form.coverBars.leftLength, 1000);
+    EXPECT_EQ(form.coverBars.rightLength, 0);
+    // A rounding is said on the prompt line; the box shows the whole millimetres.
+    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"1200.5");
+    EXPECT_EQ(form.coverBars.leftLength, 1201);
+    // A pick started while a box holds what it cannot take keeps the record's lengths.
+    form.Box(RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd)->SetText(L"abc");
+    RoofCoverBarSet bare;
+    bare.SetLength(0, 0);
+    form.FillCoverData(&bare);
+    EXPECT_EQ(bare.leftLength, 1201);
+    EXPECT_EQ(bare.rightLength, 0);
 }
 
 TEST_F(RoofBanFormTest, EveryMemberTakesTheNextName) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/korvath/common/tests/scoped_app_instance.h"
 #include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/editor/figure_band.h"
@@ -177,6 +178,53 @@ TEST(SectionFigureGrips, ACornerMovesByItsGripOrByATypedLengthInOneUndoStepEach)
     canvas.Clear();
 }
 
+// What the module says on the host's prompt line.
+class Prompts final : public korvath::testing::NullApplication {
+public:
+    std::vector<std::wstring> said;
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        said.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
+};
+
+// A typed length is whole millimetres within an int, by the one rule for typed numbers: a text
+// that is no length moves nothing (it used to be taken from its leading digits, "12ab" as 12)
+// and is said; a fraction is rounded and said; the preview copy says nothing.
+TEST(SectionFigureGrips, ATypedLengthThatIsNoLengthIsRefusedOnThePromptLineAndMovesNothing) {
+    Prompts app;
+    korvath::testing::ScopedAppInstance scope(&app);
+    LTDY_Quick canvas;
+    auto figure = std::make_unique<GuJin_TuY>(Figure({{50, 105}, {50, 15}, {1150, 15}, {1150, 105}}, 3, 3));
+    GuJin_TuY* f = figure.get();
+    canvas.AddShape(figure.release());
+    Grips grips;
+    f->GetGrips(&grips);
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"12ab", L"长度 “12ab” 不是数，请输入 -2147483648～2147483647 之间的数"},
+        {L"1e3", L"长度 “1e3” 不是数，请输入 -2147483648～2147483647 之间的数"},
+        {L"3000000000", L"长度 3000000000 不在 -2147483648～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        app.said.clear();
+        const std::wstring typed = c.typed;
+        f->MoveGrip(grips.grips[3].data, {-5, -40}, typed.c_str(), static_cast<int>(typed.size()), &canvas);
+        EXPECT_EQ(f->path[3].point.y, 105.0) << c.typed;
+        EXPECT_EQ(app.said, std::vector<std::wstring>{c.said});
+    }
+    app.said.clear();
+    f->MoveGrip(grips.grips[3].data, {-5, -40}, L"12.5", 4, nullptr);
+    EXPECT_EQ(f->path[3].point.y, 92.0) << "105 - 13: the preview moves its copy the same";
+    EXPECT_TRUE(app.said.empty()) << "the preview says nothing";
+    f->MoveGrip(grips.grips[3].data, {-5, -40}, L"12.5", 4, &canvas);
+    EXPECT_EQ(f->path[3].point.y, 79.0);
+    EXPECT_EQ(app.said, std::vector<std::wstring>{L"长度 12.5 已取整为 13"});
+    canvas.Clear();
+}
+
 // Through the canvas: the figure's grips gathered, one taken at its vertex and dropped (the
 // test renderer maps a pixel to a world unit).
 TEST(SectionFigureGrips, ACornerDraggedOnTheCanvasMovesInOneUndoStep) {
@@ -293,6 +341,31 @@ TEST(SectionDrawing, TypedPointsArePicksAndATextThatIsNoPointIsAskedAgainOrALeng
     EXPECT_EQ(script.asked, (std::vector<std::wstring>{L"指定起点", L"指定起点", L"指定下一点", L"指定下一点",
                                                        L"指定下一点", L"指定起点"}));
     EXPECT_EQ(app.prompts, (std::vector<std::wstring>{L"指定起点：“x”不是坐标，请输入 x,y（毫米）或点取"}));
+    canvas.Clear();
+}
+
+// A text at "指定下一点" that is no length used to end the figure there; now it is said and the
+// next point is asked again, the figure going on from where it was.
+TEST(SectionDrawing, ATypedTextThatIsNoLengthIsSaidAndTheNextPointAskedAgain) {
+    Prompts app;
+    korvath::testing::ScopedAppInstance scope(&app);
+    LTDY_Quick canvas;
+    Script script;
+    script.steps = {
+        {1, {100, 100}},             // 指定起点
+        {2, {}, L"abc", {90, 30}},   // refused: asked again
+        {2, {}, L"200", {90, 30}},   // 200 below
+        {1, {300, -100}},            // a point
+        {0},                         // the figure ends
+        {0},                         // the command ends
+    };
+    DrawFigures(canvas, std::ref(script));
+    const auto figures = Figures(canvas);
+    ASSERT_EQ(figures.size(), 1u);
+    ASSERT_EQ(figures[0]->path.size(), 3u) << "the start, 200 below it and the point";
+    EXPECT_EQ(app.said, std::vector<std::wstring>{L"长度 “abc” 不是数，请输入 -2147483648～2147483647 之间的数"});
+    EXPECT_EQ(script.asked.size(), 6u);
+    EXPECT_EQ(script.asked[2], L"指定下一点");
     canvas.Clear();
 }
 

@@ -20,25 +20,6 @@ TEST(ElevationText, OffsetsInMetresAndTheActualElevation) {
     EXPECT_EQ(ElevationText(-200, 2800), L"-0.2(2.8)");
 }
 
-TEST(ElevationText, AnEditedTextSetsTheOffset) {
-    struct Case {
-        const wchar_t* text;
-        int current, shift, offset;
-    };
-    const Case cases[] = {
-        {L"随层(2.5)", 0, 3000, -500},  // the first part left: the actual elevation counts
-        {L"0.3(3)", 0, 3000, 300},      // the first part changed: it counts
-        {L"0.3(3.5)", 300, 3000, 500},  // the first part left again
-        {L"随层", 700, 3000, 0},
-        {L"abc", 700, 3000, 0},
-        {L"1.25", 0, 3000, 1250},
-        {L"1e300", 0, 0, 2147483647},
-        {L"-1e300(1)", 0, 0, -2147483647 - 1},
-        {L"0(nan)", 0, 0, 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(OffsetFromElevationText(c.text, c.current, c.shift), c.offset) << c.text;
-}
-
 // Records the rows.
 class Rows final : public sys::EntityPropertyList {
 public:
@@ -99,6 +80,43 @@ TEST_F(StairProperties, AnEditedBottomMovesTheStairAndItsFlightsFollow) {
     sys::Variant notText = sys::Variant::FromInt(5);
     EXPECT_FALSE(stair_.SetProperty(L"底标高(m)", &notText));
     EXPECT_FALSE(stair_.SetProperty(L"其他", &value));
+}
+
+// The floor runs from 3000 to 6000: a top offset counts from 6000, a bottom one from 3000. Each
+// row starts at an offset of 700; a refused text keeps it and says why on the prompt line,
+// where it used to put the stair back on its floor (abc) or hold 1e300 at the int's end.
+TEST_F(StairProperties, AnEditedElevationIsReadByTheRuleForLevels) {
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        int offset;
+        const wchar_t* said; // the prompt line, or nothing
+    } cases[] = {
+        {L"底标高(m)", L"0.7(2.5)", true, -500, L""},   // the first part left: the level counts
+        {L"底标高(m)", L"0.3(3)", true, 300, L""},      // the first part changed: it counts
+        {L"顶标高(m)", L"0.7(7.2)", true, 1200, L""},   // 7200 - 6000
+        {L"顶标高(m)", L"随层", true, 0, L""},
+        {L"顶标高(m)", L"1.25", true, 1250, L""},
+        {L"顶标高(m)", L"1.2505", true, 1251, L"顶标高(m) 1.2505 已取 3 位小数为 1.251"},
+        {L"底标高(m)", L"abc", false, 700, L"底标高(m) “abc” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
+        {L"顶标高(m)", L"1e300", false, 700, L"顶标高(m) “1e300” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
+        {L"底标高(m)", L"0.7(nan)", false, 700, L"底标高(m) “0.7(nan)” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
+        {L"顶标高(m)", L"2147484", false, 700, L"顶标高(m) 2147484 不在 -2147483.648～2147483.647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        stair_.topOffset = stair_.bottomOffset = 700;
+        project_.app.prompts.clear();
+        sys::Variant value = sys::Variant::FromString(c.typed);
+        EXPECT_EQ(stair_.SetProperty(c.row, &value), c.taken);
+        const bool top = std::wstring(c.row) == L"顶标高(m)";
+        EXPECT_EQ(top ? stair_.topOffset : stair_.bottomOffset, c.offset);
+        EXPECT_EQ(top ? stair_.bottomOffset : stair_.topOffset, 700) << "the other row kept";
+        EXPECT_EQ(project_.app.prompts.empty() ? std::wstring() : project_.app.prompts.back(), c.said);
+        EXPECT_EQ(value.GetString(), ElevationText(c.offset, (top ? 6000 : 3000) + c.offset))
+            << "the row shows what the stair holds";
+    }
 }
 
 TEST_F(StairProperties, ALockedStairRefusesItsOwnRows) {

@@ -81,17 +81,49 @@ TEST(BeamCallout, AnEditedCalloutGivesNameSizeAndANotationInNormalForm) {
         {L"TL3 200x300\n2C20;", L"TL3", 200, 300, L"C8@200\n2C20;2C18"},
         {L"TL4 300x500 C8@100\n2C20;2C20", L"TL4", 300, 500, L"C8@200\n2C20;2C20"},
         {L"TL1 200X400", L"TL", 0, 350, L""},
-        {L"TL5 99999999999x70000", L"TL5", 65535, 70000 % 65536, L""},
     };
     for (const auto& c : cases) {
         TiLiangData beam;
         beam.beamHeight = 350;
-        beam.ParseCallout(c.text);
+        EXPECT_TRUE(beam.ParseCallout(c.text));
         EXPECT_EQ(beam.name, c.name) << c.text;
         EXPECT_EQ(beam.width, c.width) << c.text;
         EXPECT_EQ(beam.beamHeight, c.height) << c.text;
         EXPECT_EQ(beam.notation, c.notation) << c.text;
     }
+}
+
+// The size's numbers are kept in 16 bits: each is read by the one rule for typed numbers from 1
+// to 65535, a refusal naming 截面 and leaving the beam as it was, where 99999999999x70000 gave
+// 65535 x 4464 (its low 16 bits) and a size of letters reset the beam to "TL" of width 0.
+TEST(BeamCallout, ASizeBeyondSixteenBitsOrOfNoNumberIsRefusedKeepingTheBeam) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* said;
+    } cases[] = {
+        {L"TL5 99999999999x400", L"截面 99999999999 不在 1～65535 之间，请重新输入"},
+        {L"TL5 200x70000", L"截面 70000 不在 1～65535 之间，请重新输入"},
+        {L"TL5 0x400\nC8@100", L"截面 0 不在 1～65535 之间，请重新输入"},
+        {L"TL5 abcx400", L"截面 “abc” 不是数，请输入 1～65535 之间的数"},
+        {L"TL5 200x4o0", L"截面 “4o0” 不是数，请输入 1～65535 之间的数"},
+    };
+    for (const auto& c : cases) {
+        TiLiangData beam;
+        beam.name = L"TL2";
+        beam.notation = L"C8@200";
+        std::wstring said;
+        EXPECT_FALSE(beam.ParseCallout(c.text, &said)) << c.text;
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(beam.name, L"TL2") << c.text;
+        EXPECT_EQ(beam.width, 200) << c.text;
+        EXPECT_EQ(beam.beamHeight, 400) << c.text;
+        EXPECT_EQ(beam.notation, L"C8@200") << c.text;
+    }
+    TiLiangData beam;
+    std::wstring said;
+    EXPECT_TRUE(beam.ParseCallout(L"TL6 250.5x500", &said));
+    EXPECT_EQ(beam.width, 251);
+    EXPECT_EQ(said, L"截面 250.5 已取整为 251");
 }
 
 TEST(SlabCallout, NameThicknessAndNotationUnderItsTagBelowTheAnchor) {
@@ -128,18 +160,47 @@ TEST(SlabCallout, AnEditedCalloutGivesNameThicknessAndTheLinesAfterIt) {
         {L"TB2 H=120\nT:C8@150\nB:C8@150\n\n", L"TB2", 120, L"T:C8@150\nB:C8@150"},
         {L"TB3 H=90", L"TB3", 90, L""},
         {L"TB3H=90", L"TB", 77, L""},
-        {L"TB4 H=99999999999\nT:C8@200", L"TB4", 2147483647, L"T:C8@200"},
     };
     for (const auto& c : cases) {
         PingTaiBanData slab;
         slab.slabThickness = 77;
         slab.width = 1500;
-        slab.ParseCallout(c.text);
+        EXPECT_TRUE(slab.ParseCallout(c.text));
         EXPECT_EQ(slab.name, c.name) << c.text;
         EXPECT_EQ(slab.slabThickness, c.thickness) << c.text;
         EXPECT_EQ(slab.notation, c.notation) << c.text;
         EXPECT_EQ(slab.width, 1500) << "the depth stays";
     }
+}
+
+// The thickness after "H=" is read by the one rule for typed numbers, 1 to 2147483647 mm: H=abc
+// no longer resets the slab to "TB" dropping its notation, nor is 99999999999 held at the int's
+// end; the slab keeps its name, thickness and notation and the refusal names H.
+TEST(SlabCallout, AThicknessThatIsNoNumberOrOutOfRangeIsRefusedKeepingTheSlab) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* said;
+    } cases[] = {
+        {L"TB2 H=abc\nT:C8@150", L"H “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {L"TB2 H=99999999999\nT:C8@150", L"H 99999999999 不在 1～2147483647 之间，请重新输入"},
+        {L"TB2 H=0", L"H 0 不在 1～2147483647 之间，请重新输入"},
+        {L"TB2 H=-120", L"H -120 不在 1～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        PingTaiBanData slab;
+        slab.slabThickness = 77;
+        std::wstring said;
+        EXPECT_FALSE(slab.ParseCallout(c.text, &said)) << c.text;
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(slab.name, L"TB1") << c.text;
+        EXPECT_EQ(slab.slabThickness, 77) << c.text;
+        EXPECT_EQ(slab.notation, L"T:C8@200\nB:C8@200") << c.text;
+    }
+    PingTaiBanData slab;
+    std::wstring said;
+    EXPECT_TRUE(slab.ParseCallout(L"TB5 H=120.5mm", &said));
+    EXPECT_EQ(slab.slabThickness, 121);
+    EXPECT_EQ(said, L"H 120.5mm 已取整为 121");
 }
 
 TEST(DetailSection, TheAssemblyRunsFromTheFlightToTL3WithTheBeamsOpenTowardsThePlatform) {

@@ -93,6 +93,88 @@ TEST(DetailText, TheCalloutSetsNameThicknessAndDistributionBars) {
     EXPECT_EQ(stair.flight(0).name, L"TD4");
 }
 
+// The flight's callout keeps its notation "<name> H=<thickness>", its number read by the one rule
+// for typed numbers: H=abc, an H out of range or a fraction past the millimetre are said, the
+// first two taking nothing of the text (neither the name nor the bars).
+TEST(DetailText, ACalloutsThicknessIsReadByTheRuleAndARefusalKeepsTheFlight) {
+    Stair stair({1200});
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"TD2 H=abc", L"H “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {L"TD2 H=0\n分布筋 C10@100", L"H 0 不在 1～2147483647 之间，请重新输入"},
+        {L"TD2 H=3000000000", L"H 3000000000 不在 1～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        std::wstring said;
+        EXPECT_FALSE(EditFlightText(stair.flights, 0, Key(1), c.typed, &said));
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(stair.flight(0).name, L"TD1") << c.typed;
+        EXPECT_EQ(stair.flight(0).thickness, 120) << c.typed;
+        EXPECT_EQ(stair.flight(0).distributionBar.Spacing(), 250) << c.typed;
+    }
+    std::wstring said;
+    EditFlightText(stair.flights, 0, Key(1), L"TD2 H=140.5", &said);
+    EXPECT_EQ(stair.flight(0).thickness, 141);
+    EXPECT_EQ(said, L"H 140.5 已取整为 141");
+    // The landing slab's and the beams' callouts say theirs the same way.
+    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x2000001, L"TB2 H=abc", &said));
+    EXPECT_EQ(said, L"H “abc” 不是数，请输入 1～2147483647 之间的数");
+    EXPECT_EQ(stair.assemblies[0].platform.name, L"TB1");
+    const int depth = stair.assemblies[0].platform.width;
+    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x4000001, L"TL1 200x0", &said));
+    EXPECT_EQ(said, L"截面 0 不在 1～65535 之间，请重新输入");
+    EXPECT_EQ(stair.assemblies[0].platform.width, depth) << "the depth keeps its share of the first beam";
+    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x8000001, L"TL2 200x99999", &said));
+    EXPECT_EQ(said, L"截面 99999 不在 1～65535 之间，请重新输入");
+}
+
+// The riser dimension keeps its notation, each number in it read by the one rule for typed
+// numbers: 150.0x1=1800 would leave the flight no step (stepCount 0) and 150.0x0=1800 a count
+// of -1, a height beyond an int was held at its end, and a count of letters was no form at all;
+// each is now refused on the status bar, naming the number, the flight keeping its 11 steps
+// and 1600.
+TEST(DetailText, ARiserDimensionsNumbersAreReadByTheRuleAndARefusalKeepsTheFlight) {
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"150.0x1=1800", L"踏步数 1 不在 2～2147483647 之间，请重新输入"},
+        {L"150.0x0=1800", L"踏步数 0 不在 2～2147483647 之间，请重新输入"},
+        {L"150.0xabc=1800", L"踏步数 “abc” 不是数，请输入 2～2147483647 之间的数"},
+        {L"150.0x12=99999999999", L"梯段高度 99999999999 不在 1～2147483647 之间，请重新输入"},
+        {L"0+150.0x10=1650", L"踏步高 0 不在 1～2147483647 之间，请重新输入"},
+        {L"150+150.0x0+200=1850", L"踏步数 0 不在 1～2147483646 之间，请重新输入"},
+        {L"150+150.0x2147483647+200=1850", L"踏步数 2147483647 不在 1～2147483646 之间，请重新输入"},
+        {L"150.0x10+20x0=1700", nullptr}, // of no form: nothing said, nothing changed
+    };
+    for (const auto& c : refused) {
+        Stair stair({1200});
+        std::wstring said;
+        EXPECT_FALSE(EditFlightText(stair.flights, 0, Key(5), c.typed, &said)) << c.typed;
+        EXPECT_EQ(said, c.said != nullptr ? c.said : L"") << c.typed;
+        EXPECT_EQ(stair.flight(0).stepCount, 11) << c.typed;
+        EXPECT_EQ(stair.flight(0).height, 1600) << c.typed;
+        EXPECT_EQ(stair.flight(0).firstRiser, 0) << c.typed;
+    }
+    // A fraction in a count is rounded and said: 12.4 risers are 12, 11 steps below the top.
+    Stair stair({1200});
+    std::wstring said;
+    EXPECT_TRUE(EditFlightText(stair.flights, 0, Key(5), L"150.0x12.4=1800", &said));
+    EXPECT_EQ(stair.flight(0).stepCount, 11);
+    EXPECT_EQ(stair.flight(0).height, 1800);
+    EXPECT_EQ(said, L"踏步数 12.4 已取整为 12");
+    // ET's upper part reads its numbers the same way.
+    Stair etStair({1200});
+    etStair.assemblies[0].flight = std::make_unique<MirvaleData_ET>();
+    auto* et = static_cast<MirvaleData_ET*>(etStair.assemblies[0].flight.get());
+    const int upper = et->upperStepCount;
+    EXPECT_FALSE(EditFlightText(etStair.flights, 0, Key(20), L"160.0x1=1600", &said));
+    EXPECT_EQ(said, L"踏步数 1 不在 2～2147483647 之间，请重新输入");
+    EXPECT_EQ(et->upperStepCount, upper);
+}
+
 TEST(DetailText, ARunKeepsTheStairsLengthThroughTheLandings) {
     Stair stair({1200, 1500});
     EXPECT_TRUE(EditFlightText(stair.flights, 0, Key(6), L"2800"));

@@ -351,6 +351,18 @@ TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
     EXPECT_EQ(form.settings.pierTemplate.slopeWidth[3], 250);
     RaftForm::SetPierValue(8, L"ZD-1+", &form, nullptr);
     EXPECT_EQ(form.settings.pierTemplate.number, L"ZD-1+");
+    // A size the pier cannot take is refused in a message box titled by the size, the sketch
+    // showing the template's 1500 again.
+    {
+        Boxes boxes;
+        RaftForm::SetPierValue(4, L"70000", &form, nullptr);
+        EXPECT_EQ(boxes.texts, std::vector<std::wstring>{L"长度|长度 70000 不在 100～60000 之间，请重新输入"});
+        EXPECT_EQ(RaftForm::GetPierValue(4, &form, text), 4);
+        EXPECT_STREQ(text, L"1500");
+        RaftForm::SetPierValue(4, L"1800", &form, nullptr);
+        EXPECT_EQ(form.settings.pierTemplate.length, 1800);
+        EXPECT_EQ(boxes.texts.size(), 1u) << "a size taken as typed says nothing";
+    }
     // The check box: its state, then what a click sends.
     EXPECT_EQ(RaftForm::GetPierValue(13, &form, nullptr), 0);
     RaftForm::SetPierValue(13, L"true", &form, nullptr);

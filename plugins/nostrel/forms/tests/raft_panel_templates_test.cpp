@@ -57,17 +57,17 @@ TEST(ChamferTemplate, SketchValuesAreLimitedAndANegativeNumberChangesNothing) {
     EXPECT_FALSE(GetChamferSketchValue(7, c, &shown));
 }
 
-TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesKeepTheirLow16Bits) {
+TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesAreReadByTheRule) {
     ZrdZD pier;
     bool recognize = false;
     SetPierSketchValue(11, L"=250", pier, &recognize);
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{250, 250, 250, 250}));
     SetPierSketchValue(10, L"120", pier, &recognize);
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{250, 250, 120, 250}));
-    SetPierSketchValue(3, L"-1200.8", pier, &recognize);
-    EXPECT_EQ(pier.width, 1200);
-    SetPierSketchValue(4, L"70000", pier, &recognize);
-    EXPECT_EQ(pier.length, 4464);
+    const ui::TypedNumber rounded = SetPierSketchValue(3, L"1200.8", pier, &recognize);
+    EXPECT_TRUE(rounded.taken);
+    EXPECT_EQ(pier.width, 1201);
+    EXPECT_EQ(rounded.message, L"宽度 1200.8 已取整为 1201");
     SetPierSketchValue(13, L"", pier, &recognize);
     EXPECT_TRUE(recognize);
     SetPierSketchValue(1, L"C16@150", pier, &recognize);
@@ -80,6 +80,40 @@ TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesKeepTheirLow16Bits) {
     ASSERT_TRUE(GetPierSketchValue(9, pier, recognize, &shown));
     EXPECT_EQ(shown, L"250");
     EXPECT_FALSE(GetPierSketchValue(7, pier, recognize, &shown));
+}
+
+// The sizes take 100 to 60000 mm, as the pier's 尺寸 row does: -1200.8 is no longer 1200 (its
+// absolute value) nor 70000 the 4464 of its low 16 bits; each refusal names the size and keeps
+// the pier's.
+TEST(PierSketch, ASizeThatIsNoNumberOrOutOfRangeIsRefusedKeepingThePiers) {
+    ZrdZD pier;
+    pier.width = 1000;
+    pier.length = 1100;
+    pier.depth = 500;
+    bool recognize = false;
+    const struct {
+        int id;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } cases[] = {
+        {3, L"-1200.8", L"宽度 -1200.8 不在 100～60000 之间，请重新输入"},
+        {4, L"70000", L"长度 70000 不在 100～60000 之间，请重新输入"},
+        {4, L"99", L"长度 99 不在 100～60000 之间，请重新输入"},
+        {6, L"abc", L"深度 “abc” 不是数，请输入 100～60000 之间的数"},
+        {6, L"", L"深度 未填写，请输入 100～60000 之间的数"},
+    };
+    for (const auto& c : cases) {
+        const ui::TypedNumber read = SetPierSketchValue(c.id, c.typed, pier, &recognize);
+        EXPECT_FALSE(read.taken) << c.typed;
+        EXPECT_EQ(read.message, c.said);
+        EXPECT_STREQ(PierSketchSizeName(c.id), c.id == 3 ? L"宽度" : c.id == 4 ? L"长度" : L"深度");
+        EXPECT_EQ(pier.width, 1000);
+        EXPECT_EQ(pier.length, 1100);
+        EXPECT_EQ(pier.depth, 500);
+    }
+    EXPECT_TRUE(SetPierSketchValue(6, L"60000mm", pier, &recognize).taken);
+    EXPECT_EQ(pier.depth, 60000);
+    EXPECT_TRUE(SetPierSketchValue(8, L"ZD3", pier, &recognize).taken) << "a name is no size";
 }
 
 TEST(RaftMemberGroups, NamesSortByTheirNumbersAndEqualMembersCountTogether) {

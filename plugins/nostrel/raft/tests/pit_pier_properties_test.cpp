@@ -233,6 +233,43 @@ TEST_F(MemberProperties, NumbersBeyondAPitsRowsAreRefusedAloud) {
     EXPECT_EQ(Set(pit_, L"底保护层", L"0").substr(0, 4), L"按设置[") << "the project's cover";
 }
 
+// The depth and the angles typed over the drawing are read as the rows 坑深 and 起坡角度 are:
+// 100 to 65000 mm and 20 to 90 degrees, refused aloud on the prompt line outside them, instead
+// of holding 70000 at 65000, 10 at 20 or taking a text that is no number as nothing said.
+TEST_F(MemberProperties, NumbersTypedOverThePitBeyondItsRowsAreRefusedAloud) {
+    pit_.InvalidateModel(false);
+    const std::vector<std::uint8_t> pit = Record(pit_);
+    const struct {
+        int key;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } cases[] = {
+        {1002, L"70000", L"坑深 70000 不在 100～65000 之间，请重新输入"},
+        {1002, L"50", L"坑深 50 不在 100～65000 之间，请重新输入"},
+        {1002, L"abc", L"坑深 “abc” 不是数，请输入 100～65000 之间的数"},
+        {1002, L"-1200", L"坑深 -1200 不在 100～65000 之间，请重新输入"},
+        {2, L"10", L"起坡角度 10 不在 20～90 之间，请重新输入"},
+        {2, L"0", L"起坡角度 0 不在 20～90 之间，请重新输入"},
+        {2, L"=95", L"起坡角度 95 不在 20～90 之间，请重新输入"},
+        {3, L"60度", L"起坡角度 “60度” 不是数，请输入 20～90 之间的数"},
+    };
+    for (const auto& c : cases) {
+        project_.app.prompts.clear();
+        pit_.SetTextField(c.key, c.typed, 0);
+        EXPECT_EQ(Record(pit_), pit) << c.key << " " << c.typed;
+        EXPECT_FALSE(pit_.ModelOutdated()) << c.key << " " << c.typed;
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.key << " " << c.typed;
+    }
+    // A fraction is rounded and said: 1200.5 mm is 1201, 59.5 degrees 60 on edge 2 alone.
+    project_.app.prompts.clear();
+    pit_.SetTextField(1002, L"1200.5", 0);
+    EXPECT_EQ(pit_.depth, 1201);
+    pit_.SetTextField(2, L"59.5", 0);
+    EXPECT_EQ(pit_.vertices[1].edgeAngle, 0x80 | 60);
+    EXPECT_EQ(project_.app.prompts,
+              (std::vector<std::wstring>{L"坑深 1200.5 已取整为 1201", L"起坡角度 59.5 已取整为 60"}));
+}
+
 TEST_F(MemberProperties, TextsTypedOverThePitKeepPerEdgeSettingsOnlyWhileTheyDiffer) {
     pit_.SetTextField(1002, L"1200", 0);
     EXPECT_EQ(pit_.depth, 1200);

@@ -279,11 +279,14 @@ void CQiangGouJian::SetTextField(int key, const wchar_t* text, int) {
     WallPathVertex& v = path[static_cast<std::size_t>(top ? key - 1 : key - n - 1)];
     std::int32_t& offset = top ? v.topOffset : v.bottomOffset;
     const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
-    // A vertex's label is read as the wall's level rows are: a text that is no level keeps the
-    // vertex's, said on the prompt line.
+    // A vertex's label is edited through the absolute level it shows in parentheses, or put back
+    // on its floor by "随层": a plain offset changes nothing. The text is read as the wall's level
+    // rows read theirs: one that is no level keeps the vertex's, said on the prompt line.
+    const std::wstring typed = text;
+    const bool editable = typed.find_first_of(L"(（") != std::wstring::npos || typed == L"随层";
     const sys::TypedLevel level = sys::ReadTypedLevel(top ? L"顶标高(m)" : L"底标高(m)", text, offset, reference);
-    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-    if (level.taken) offset = level.offset;
+    if (!level.message.empty() && (editable || !level.taken)) sys::ShowHostPrompt(level.message.c_str());
+    if (editable && level.taken) offset = level.offset;
 }
 
 } // namespace durvane

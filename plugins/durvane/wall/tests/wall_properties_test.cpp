@@ -260,9 +260,8 @@ TEST_F(WallProperties, AnElevationLabelEditedInTheViewChangesItsVertexOnly) {
     EXPECT_EQ(wall->topOffset, 0) << "the wall's own offset stays";
     wall->SetTextField(3, L"-0.3(-0.3)", 0);
     EXPECT_EQ(wall->path[0].bottomOffset, -300);
-    // A plain number is the offset, as the wall's level rows take it, rather than nothing.
     wall->SetTextField(4, L"1.5", 0);
-    EXPECT_EQ(wall->path[1].bottomOffset, 1500);
+    EXPECT_EQ(wall->path[1].bottomOffset, 0) << "a plain number changes nothing";
     wall->SetTextField(5, L"随层(9)", 0);
     wall->SetTextField(0, L"随层(9)", 0);
     for (const WallPathVertex& v : wall->path) EXPECT_NE(v.topOffset, 6000) << "no such key";

@@ -189,7 +189,8 @@ TEST(WallTextEdits, ALongKeyNeverReachesTheElevationLabelOfItsLow32Bits) {
     }
 }
 
-// A vertex's level labels are read as the wall's level rows are. The floor runs from 0 to 3000:
+// A vertex's level labels are read as the wall's level rows are; only a text with the level in
+// parentheses, or 随层, changes the vertex. The floor runs from 0 to 3000:
 // a top offset counts from 3000, a bottom one from 0. Vertex 2's top label is key 2, its bottom
 // label key 3 + 2 = 5.
 TEST(WallTextEdits, AVertexLevelLabelThatIsNoLevelIsRefusedAloudAndKeepsTheVertexs) {
@@ -203,9 +204,10 @@ TEST(WallTextEdits, AVertexLevelLabelThatIsNoLevelIsRefusedAloudAndKeepsTheVerte
         {2, L"0.300(3.500)", 500, L""},        // the offset left as shown: 3500 - 3000
         {2, L"0.450(3.300)", 450, L""},        // the offset changed wins
         {2, L"随层", 0, L""},
-        {2, L"-0.25", -250, L""},              // a plain offset, as the rows take it
-        {2, L"0.0005", 1, L"顶标高(m) 0.0005 已取 3 位小数为 0.001"},
+        {2, L"-0.25", 300, L""},               // a plain offset changes nothing
+        {2, L"0.0005", 300, L""},
         {2, L"abc", 300, L"顶标高(m) “abc” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
+        {2, L"0.300(3.5004)", 500, L"顶标高(m) 3.5004 已取 3 位小数为 3.5"},
         {2, L"0.300(x)", 300, L"顶标高(m) “0.300(x)” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
         {5, L"1e9", 300, L"底标高(m) “1e9” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
         {5, L"2147483.648", 300, L"底标高(m) 2147483.648 不在 -2147483.648～2147483.647 之间，请重新输入"},

@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cwchar>
+
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
@@ -19,10 +20,17 @@ std::int32_t Magnitude(std::int32_t v) {
 
 } // namespace
 
-std::int32_t ElevationTextValue(const std::wstring& text) {
-    const double v = std::wcstod(text.c_str(), nullptr);
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-    return static_cast<std::int32_t>(v);
+const ui::NumberField kElevationLengthField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+const ui::NumberField kDowelDepthField{L"插筋深度", 0.0, 2147483647.0, 0, L"mm"};
+const ui::NumberField kVerticalHookField{L"弯钩", -65534.0, 65534.0, 0, L"mm"};
+const ui::NumberField kStrengtheningHookField{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
+const ui::NumberField kLapLengthField{L"搭接长度", 0.0, 65535.0, 0, L"mm"};
+
+std::optional<std::int32_t> ElevationTextValue(const ui::NumberField& field, const std::wstring& text) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return std::nullopt;
+    return static_cast<std::int32_t>(read.value);
 }
 
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value) {
@@ -42,9 +50,8 @@ void EditStrengtheningHook(CQiang_ZQJin& bar, bool top, std::int32_t value) {
     (top ? bar.topLeg : bar.bottomLeg) = value;
 }
 
-void EditLapLength(CQiang_LiJin& bar, const std::wstring& text) {
-    const std::int32_t v = ElevationTextValue(text);
-    bar.jointLength = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+void EditLapLength(CQiang_LiJin& bar, std::uint16_t lap) {
+    bar.jointLength = lap;
 }
 
 ElevationEnd VerticalTopEnd(std::int32_t topLeg, bool alongDirection, double x, double top) {

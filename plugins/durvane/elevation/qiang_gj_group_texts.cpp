@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "plugins/durvane/elevation/elevation_bar_edits.h"
@@ -290,9 +291,38 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
     }
 }
 
+namespace {
+
+// The field a text typed under a vertical group's code reads into; none for a code that edits
+// nothing.
+const ui::NumberField* VerticalTextField(int code) {
+    switch (code) {
+    case 1: case 2: case 3: case 4: case 5: return &kElevationLengthField;
+    case 6: case 7: case 16: case 17: return &kVerticalHookField;
+    case 8: return &kDowelDepthField;
+    case 9: return &kLapLengthField;
+    default: return nullptr;
+    }
+}
+
+const ui::NumberField* StrengtheningTextField(int code) {
+    switch (code) {
+    case 1: case 2: case 3: case 4: case 5: return &kElevationLengthField;
+    case 6: case 7: return &kStrengtheningHookField;
+    case 8: return &kDowelDepthField;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                            const ElevationSpan& span) {
-    const std::int32_t v = ElevationTextValue(text);
+    const ui::NumberField* field = VerticalTextField(code);
+    if (field == nullptr) return;
+    const std::optional<std::int32_t> read = ElevationTextValue(*field, text);
+    if (!read) return;
+    const std::int32_t v = *read;
     auto bars = [&](auto change) {
         ForBars(items, false, [&](WallBar& b) {
             if (auto* bar = dynamic_cast<CQiang_LiJin*>(&b); bar != nullptr && !bar->points.empty()) change(*bar);
@@ -342,7 +372,7 @@ void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const s
         break;
     case 9:
         for (LiJinGroupItem& item : items)
-            if (auto* bar = dynamic_cast<CQiang_LiJin*>(item.MainBar())) EditLapLength(*bar, text);
+            if (auto* bar = dynamic_cast<CQiang_LiJin*>(item.MainBar())) EditLapLength(*bar, static_cast<std::uint16_t>(v));
         break;
     default:
         break;
@@ -351,7 +381,11 @@ void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const s
 
 void EditStrengtheningGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                                 const ElevationSpan& span) {
-    const std::int32_t v = ElevationTextValue(text);
+    const ui::NumberField* field = StrengtheningTextField(code);
+    if (field == nullptr) return;
+    const std::optional<std::int32_t> read = ElevationTextValue(*field, text);
+    if (!read) return;
+    const std::int32_t v = *read;
     auto each = [&](bool dowels, auto change) {
         ForBars(items, dowels, [&](WallBar& b) {
             if (auto* bar = dynamic_cast<CQiang_ZQJin*>(&b); bar != nullptr && !bar->points.empty()) change(*bar);
@@ -396,7 +430,9 @@ void EditHorizontalGroupText(std::vector<std::unique_ptr<SpJinGroupItem>>& items
         return;
     }
     if (code < 0) return;
-    const std::int32_t v = ElevationTextValue(text);
+    const std::optional<std::int32_t> read = ElevationTextValue(kLapLengthField, text);
+    if (!read) return;
+    const std::int32_t v = *read;
     const auto index = static_cast<std::size_t>(code);
     for (std::unique_ptr<SpJinGroupItem>& item : items) {
         if (item == nullptr || item->bar == nullptr || index >= item->bar->joints.size()) continue;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace durvane {
 
@@ -27,10 +27,9 @@ const ui::NumberField kStrengtheningHookField{L"弯钩", -2147483647.0, 21474836
 const ui::NumberField kLapLengthField{L"搭接长度", 0.0, 65535.0, 0, L"mm"};
 
 std::optional<std::int32_t> ElevationTextValue(const ui::NumberField& field, const std::wstring& text) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return static_cast<std::int32_t>(read.value);
+    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
+    if (!read) return std::nullopt;
+    return static_cast<std::int32_t>(*read);
 }
 
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace durvane {
 
@@ -20,17 +19,7 @@ std::int32_t Magnitude(std::int32_t v) {
 
 } // namespace
 
-const ui::NumberField kElevationLengthField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
 const ui::NumberField kDowelDepthField{L"插筋深度", 0.0, 2147483647.0, 0, L"mm"};
-const ui::NumberField kVerticalHookField{L"弯钩", -65534.0, 65534.0, 0, L"mm"};
-const ui::NumberField kStrengtheningHookField{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
-const ui::NumberField kLapLengthField{L"搭接长度", 0.0, 65535.0, 0, L"mm"};
-
-std::optional<std::int32_t> ElevationTextValue(const ui::NumberField& field, const std::wstring& text) {
-    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
-    if (!read) return std::nullopt;
-    return static_cast<std::int32_t>(*read);
-}
 
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value) {
     if (top && value == 0) value = kClosedTop;

@@ -1,40 +1,28 @@
 // What the wall elevation does with a text typed on a bar and how it shows a bar's ends: the
-// typed number (read by the one rule for typed numbers: a text that is no number, or one
-// beyond what the value holds, is refused on the prompt line and the bars keep theirs), the
-// hooks of the vertical bars and dowels (0 on a top hook closes the top, 封; a negative value
-// turns the hook round and keeps its length) and the signed hooks of the strengthening bars.
+// typed number (read as every wall bar's, TypedBarNumber), the hooks of the vertical bars and
+// dowels (0 on a top hook closes the top, 封; a negative value turns the hook round and keeps
+// its length) and the signed hooks of the strengthening bars.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
-// The fields of the texts drawn on the elevation's bars: a length from the storey's bottom or
-// top (either sign), a dowel's depth below the bottom, a vertical bar's hook (its sign turns the
-// hook; 65535 is kept for the closed top), a strengthening bar's signed hook, and a lap, which
-// the vertical bar's record holds in 16 bits (the horizontal bar's joints alike).
-extern const ui::NumberField kElevationLengthField;
+// A dowel's depth below the storey's bottom, typed on its text (the other texts read the wall
+// bars' fields: lengths, hooks and laps).
 extern const ui::NumberField kDowelDepthField;
-extern const ui::NumberField kVerticalHookField;
-extern const ui::NumberField kStrengtheningHookField;
-extern const ui::NumberField kLapLengthField;
-
-// The typed text as the field's whole number; a refusal or a rounding is said on the prompt
-// line, and nothing is given for a refused text.
-std::optional<std::int32_t> ElevationTextValue(const ui::NumberField& field, const std::wstring& text);
 
 // A hook edit on a vertical bar or dowel (text codes 6/16 bottom, 7/17 top).
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value);
 // A hook edit on a strengthening bar (codes 6 bottom, 7 top): stored with its sign.
 void EditStrengtheningHook(CQiang_ZQJin& bar, bool top, std::int32_t value);
-// The lap length typed on a bar's joint (code 9), read in kLapLengthField.
+// The lap length typed on a bar's joint (code 9).
 void EditLapLength(CQiang_LiJin& bar, std::uint16_t lap);
 
 // How a vertical bar's top is drawn at (x, top): nothing, a hook of its length to one side

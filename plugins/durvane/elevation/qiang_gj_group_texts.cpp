@@ -297,7 +297,7 @@ namespace {
 // nothing.
 const ui::NumberField* VerticalTextField(int code) {
     switch (code) {
-    case 1: case 2: case 3: case 4: case 5: return &kElevationLengthField;
+    case 1: case 2: case 3: case 4: case 5: return &kBarLengthField;
     case 6: case 7: case 16: case 17: return &kVerticalHookField;
     case 8: return &kDowelDepthField;
     case 9: return &kLapLengthField;
@@ -307,7 +307,7 @@ const ui::NumberField* VerticalTextField(int code) {
 
 const ui::NumberField* StrengtheningTextField(int code) {
     switch (code) {
-    case 1: case 2: case 3: case 4: case 5: return &kElevationLengthField;
+    case 1: case 2: case 3: case 4: case 5: return &kBarLengthField;
     case 6: case 7: return &kStrengtheningHookField;
     case 8: return &kDowelDepthField;
     default: return nullptr;
@@ -320,7 +320,7 @@ void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const s
                            const ElevationSpan& span) {
     const ui::NumberField* field = VerticalTextField(code);
     if (field == nullptr) return;
-    const std::optional<std::int32_t> read = ElevationTextValue(*field, text);
+    const std::optional<std::int32_t> read = TypedBarNumber(*field, text);
     if (!read) return;
     const std::int32_t v = *read;
     auto bars = [&](auto change) {
@@ -383,7 +383,7 @@ void EditStrengtheningGroupText(std::vector<LiJinGroupItem>& items, int code, co
                                 const ElevationSpan& span) {
     const ui::NumberField* field = StrengtheningTextField(code);
     if (field == nullptr) return;
-    const std::optional<std::int32_t> read = ElevationTextValue(*field, text);
+    const std::optional<std::int32_t> read = TypedBarNumber(*field, text);
     if (!read) return;
     const std::int32_t v = *read;
     auto each = [&](bool dowels, auto change) {
@@ -430,7 +430,7 @@ void EditHorizontalGroupText(std::vector<std::unique_ptr<SpJinGroupItem>>& items
         return;
     }
     if (code < 0) return;
-    const std::optional<std::int32_t> read = ElevationTextValue(kLapLengthField, text);
+    const std::optional<std::int32_t> read = TypedBarNumber(kLapLengthField, text);
     if (!read) return;
     const std::int32_t v = *read;
     const auto index = static_cast<std::size_t>(code);

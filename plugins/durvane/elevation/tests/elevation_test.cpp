@@ -84,13 +84,13 @@ TEST(ElevationTexts, ATextThatIsNoNumberOrBeyondItsFieldIsRefusedAloud) {
         {&kVerticalHookField, L"0", 0, L""},
         {&kStrengtheningHookField, L"-70000", -70000, L""},
         {&kDowelDepthField, L"-600", std::nullopt, L"插筋深度 -600 不在 0～2147483647 之间，请重新输入"},
-        {&kElevationLengthField, L"-100mm", -100, L""},
-        {&kElevationLengthField, L"2147483648", std::nullopt,
+        {&kBarLengthField, L"-100mm", -100, L""},
+        {&kBarLengthField, L"2147483648", std::nullopt,
          L"长度 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         host.app.prompts.clear();
-        EXPECT_EQ(ElevationTextValue(*c.field, c.text), c.value) << c.text;
+        EXPECT_EQ(TypedBarNumber(*c.field, c.text), c.value) << c.text;
         EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
             << c.text;
     }

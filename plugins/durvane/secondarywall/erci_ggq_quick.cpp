@@ -409,7 +409,13 @@ void ErciDK_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* 
 
 void ErciDK_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
-    Recorded(quick, this, [&] { ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed); });
+    // A refused size leaves the opening, and so the form, as it was: no undo step is made.
+    const ErCiOpening before = opening;
+    ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed);
+    if (opening == before) return;
+    const ErCiOpening after = opening;
+    opening = before;
+    Recorded(quick, this, [&] { opening = after; });
 }
 
 // An opening is no smaller than 100 mm either way; a size that is no number or below it is

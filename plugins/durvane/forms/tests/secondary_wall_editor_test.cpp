@@ -368,6 +368,31 @@ TEST_F(SecondaryWallEditor, AnEditAndItsUndoLeaveTheFormUnmodified) {
     EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
 }
 
+// An opening's size typed on the canvas that is refused leaves the form unmodified, with no
+// undo step, so that closing it asks nothing; one taken is one undo step.
+TEST_F(SecondaryWallEditor, ARefusedOpeningSizeLeavesTheFormUnmodified) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    auto* opening = new ErciDK_Shape(&form.canvas);
+    opening->opening = {1000, 2000, 1200, 900};
+    form.canvas.AddShape(opening);
+    host.app.prompts.clear();
+    opening->SetText(1, L"50", 2, &form.canvas);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"宽度 50 不在 100～2147483647 之间，请重新输入"});
+    EXPECT_DOUBLE_EQ(opening->opening.end, 2000);
+    EXPECT_FALSE(form.IsModified());
+    EXPECT_EQ(form.canvas.undoStack.Size(), 0u);
+    opening->SetText(1, L"1500", 4, &form.canvas);
+    EXPECT_DOUBLE_EQ(opening->opening.end, 2500);
+    EXPECT_TRUE(form.IsModified());
+    EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
+    form.OnUndoClick(nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(opening->opening.end, 2000);
+    EXPECT_FALSE(form.IsModified());
+    form.WndProc(WM_CLOSE, 0, 0);
+    EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
+}
+
 TEST_F(SecondaryWallEditor, SavingWritesTheShapesBackInOneTransaction) {
     Form_ErciQQG form(wall);
     form.canvas.Load(*wall);

@@ -8,6 +8,7 @@
 
 #include "plugins/durvane/elevation/elevation_bar_edits.h"
 #include "plugins/durvane/rules/length_rounding.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
@@ -315,6 +316,32 @@ const ui::NumberField* StrengtheningTextField(int code) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether the rule takes the text in the field; a refusal is said on the prompt line, a
+// rounding is left for the edit to say.
+bool Takes(const ui::NumberField* field, const std::wstring& text) {
+    if (field == nullptr) return false;
+    const ui::TypedNumber read = ui::ReadTypedNumber(*field, text);
+    if (!read.taken) sys::ShowHostPrompt(read.message.c_str());
+    return read.taken;
+}
+
+} // namespace
+
+bool VerticalGroupTextTakes(int code, const std::wstring& text) {
+    return Takes(VerticalTextField(code), text);
+}
+
+bool StrengtheningGroupTextTakes(int code, const std::wstring& text) {
+    return Takes(StrengtheningTextField(code), text);
+}
+
+bool HorizontalGroupTextTakes(int code, const std::wstring& text) {
+    if (code == kSpecLabelCode) return sys::GradeDiameter::FromText(text.c_str()).IsValid();
+    return code >= 0 && Takes(&kLapLengthField, text);
+}
 
 void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                            const ElevationSpan& span) {

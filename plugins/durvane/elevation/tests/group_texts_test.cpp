@@ -180,7 +180,7 @@ TEST_F(GroupTexts, AMinus150TurnsTheHookOfEveryRunAndStores150AndOneUndoPutsItBa
 
 // A refused text changes no bar of the group: the lap stays 560 where "abc" once made it 0, a
 // top hook typed 65535 stays 200 where it once closed the top, a dowel depth below 0 is no
-// depth; each refusal is said on the prompt line.
+// depth; each refusal is said on the prompt line, and makes no undo step.
 TEST_F(GroupTexts, ATextThatIsNoNumberOrBeyondItsFieldLeavesEveryBarAsItWas) {
     struct Case {
         int code;
@@ -203,6 +203,7 @@ TEST_F(GroupTexts, ATextThatIsNoNumberOrBeyondItsFieldLeavesEveryBarAsItWas) {
             EXPECT_DOUBLE_EQ(bar->points[0].top.z, 0) << c.text;
         }
         EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+        EXPECT_EQ(canvas.undoStack.Size(), 0u) << "no undo step for a refused text: " << c.text;
     }
     Type(group, 0, 9, L"700");
     for (const auto& bar : bars) EXPECT_EQ(bar->jointLength, 700);

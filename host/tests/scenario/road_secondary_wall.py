@@ -12,7 +12,9 @@ stays 200; typed as 300 it is taken; typed as "-300" it is refused and stays 300
 again measures the wall 300 thick.
 Last a double click on the wall opens its editing form "二次结构墙编辑". Its dimension button
 asks 指定第1点 and 指定第2点 on the canvas, then 指定第3点 with the aligned dimension of the two
-points following the pointer, and the third point ends it. Its "模板" opens the
+points following the pointer, and the third point ends it. On the canvas the window picked
+shows its width; typed over as 50 it is refused on the prompt line ("宽度 50 不在 100～2147483647
+之间") and keeps its edges. Its "模板" opens the
 dialog "保存模板", whose "保存" writes the wall's rows as the project's template Q1.zqmb; the
 form, unchanged, closes without a question.
 
@@ -95,6 +97,7 @@ def run(road):
 
     road.step("edit-form", open_editing_form, u, grid, "1/A", "2/A")
     road.step("measure", measure_on_canvas, u)
+    road.step("opening-size-refused", refuse_opening_size, u)
     road.step("template", save_template, u)
     templates = list(pathlib.Path(road.path("projects")).rglob("*.zqmb"))
     steps.expect([t.name for t in templates] == ["Q1.zqmb"], "the saved templates: %r" % templates)
@@ -281,6 +284,64 @@ def measure_on_canvas(u):
     u.wait_no_text("指定第3点", size=steps.PROMPT_SIZE)
     u.move(x + w // 2, y + 45 * h // 100)
     u.wait_for("the dimension gone with its command", lambda s: not _dimension_at(s, span, below[1]))
+
+
+def _white(pixel):
+    return all(c > 200 for c in pixel)
+
+
+def _opening_edges(screen, form):
+    """The window's box on the canvas: its bottom edge, the white row nearest 70 % of the form's
+    height along the column at 61 % of its width (the wall's face edges lie at about 14 % and
+    93 %, the window's top at 38 %), and its left and right edges, the white columns nearest
+    47 % and 75 % of the width along the row 20 pixels above that bottom."""
+    x, y, w, h = form
+    column = x + 61 * w // 100
+    rows = [r for r in range(y + 55 * h // 100, y + 85 * h // 100) if _white(screen.pixel(column, r))]
+    if not rows:
+        return None
+    bottom = min(rows, key=lambda r: abs(r - (y + 70 * h // 100)))
+    columns = [c for c in range(x + 35 * w // 100, x + 88 * w // 100) if _white(screen.pixel(c, bottom - 20))]
+    lefts = [c for c in columns if c < column]
+    rights = [c for c in columns if c > column]
+    if not lefts or not rights:
+        return None
+    return min(lefts, key=lambda c: abs(c - (x + 47 * w // 100))), max(rights), bottom
+
+
+def refuse_opening_size(u):
+    """The window picked on its bottom edge shows its width written just above that edge; a
+    double click on the number opens it for typing, and 50, below the 100 mm an opening is at
+    least wide, is refused on the prompt line with the field and the range. The window keeps
+    its edges, and the form stays unchanged (it closes later without a question)."""
+    form = u.wait_placed(u.wait_window(EDIT_FORM))
+    edges = u.wait_for("the window's box on the canvas", lambda s: _opening_edges(s, form))
+    left, right, bottom = edges
+    # Picked a quarter along its bottom edge: the middle of each edge holds a grip, which a
+    # click would take up to move the window.
+    u.click(left + (right - left) // 4, bottom)
+    # Picked, the window shows its width and its height; the width stands centred above the
+    # bottom edge, 100 mm high: some 18 pixels at this view's scale.
+    text = ((left + right) // 2 - 30, bottom - 26, 60, 22)
+
+    def written(screen):
+        x0, y0, w0, h0 = text
+        lit = sum(1 for c in range(x0, x0 + w0) for r in range(y0, y0 + h0) if sum(screen.pixel(c, r)) > 300)
+        return lit > 20
+
+    u.wait_for("the window's width written above its bottom edge", written)
+    u.shot(keep_as="opening-picked")
+    u.click((left + right) // 2, bottom - 14, double=True)
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type("50")
+    u.key("Return")
+    steps.wait_status(u, "宽度 50 不在 100～2147483647 之间")
+    u.shot(keep_as="opening-size-refused")
+    after = u.wait_for("the window's box on the canvas", lambda s: _opening_edges(s, form))
+    steps.expect(all(abs(a - b) <= 1 for a, b in zip(after, edges)),
+                 "the window's edges after 50 was refused: %r, before %r" % (after, edges))
+    u.key("Escape")
 
 
 def _ruler(screen, band):

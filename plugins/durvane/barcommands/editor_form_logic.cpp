@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
+#include <optional>
 
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "tolvek/ui/text/natural_key.h"
 
 namespace durvane {
@@ -18,8 +19,10 @@ std::pair<int, int> EditorFormSize::Opening(int clientWidth, int clientHeight) {
 
 std::int32_t NextCopyOffset(std::int32_t offset, const std::wstring* typed, const double* pickedY, double baseY) {
     if (typed != nullptr) {
-        const long v = std::wcstol(typed->c_str(), nullptr, 10);
-        const long long sum = static_cast<long long>(offset) + v;
+        // A text that is no step is said and leaves the offset, where no copy is made again.
+        const std::optional<std::int32_t> v = TypedBarNumber(kBarLengthField, *typed);
+        if (!v) return offset;
+        const long long sum = static_cast<long long>(offset) + *v;
         return static_cast<std::int32_t>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
     }
     if (pickedY != nullptr) {

@@ -25,8 +25,9 @@ struct EditorFormSize {
     }
 };
 
-// The copy offset after a prompt answer: a typed value adds to the offset so far, a picked
-// point sets it from the base level.
+// The copy offset after a prompt answer: a typed value adds to the offset so far (a text that
+// is no number is refused on the prompt line and leaves it), a picked point sets it from the
+// base level.
 std::int32_t NextCopyOffset(std::int32_t offset, const std::wstring* typed, const double* pickedY, double baseY);
 // A copy at `level` is made only when no bar of the group lies within 50 mm of it.
 bool CopyLevelFree(const std::vector<double>& groupLevels, double level);

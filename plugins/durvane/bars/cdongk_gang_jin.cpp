@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -218,10 +219,10 @@ bool CDongK_GangJin::ApplyEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     if (const std::optional<bool> edited = EditSpecOrName(column, text, spec, name)) return *edited;
     if (column == 6) {
-        const long read = std::wcstol(text, nullptr, 10);
-        // A negative count would leave groups of fewer than no bars; it is refused.
-        if (read == 0 || read < 0 || placements.empty()) return false;
-        const long v = read > 65535 ? 65535 : read;
+        if (placements.empty()) return false;
+        const std::optional<std::int32_t> read = TypedBarNumber(kBarCountField, text);
+        if (!read) return false;
+        const long v = *read;
         long long total = 0;
         bool reached = false;
         for (OpeningBarPlacement& p : placements) {

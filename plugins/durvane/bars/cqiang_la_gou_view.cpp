@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/document.h"
@@ -76,10 +77,9 @@ bool CQiang_LaGou::ApplyEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     if (const std::optional<bool> edited = EditStoredSpecOrName(column, text, tieSpec.bar, name)) return *edited;
     if (column != 1) return false;
-    wchar_t* end = nullptr;
-    const long long v = std::wcstoll(text, &end, 10);
-    if (end == text) return false;
-    length = static_cast<std::int32_t>(v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : v));
+    const std::optional<std::int32_t> v = TypedBarNumber(kBarLengthField, text);
+    if (!v) return false;
+    length = *v;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/horzbars/shape_marks.h"
 #include "plugins/durvane/rules/length_rounding.h"
@@ -37,13 +38,6 @@ bool IsCouplerKind(int kind) {
 // The stored length of a point (top z - bottom z + 0.5, truncated).
 std::int32_t StoredLength(const QiangBarPoint& p) {
     return static_cast<std::int32_t>(std::trunc(p.top.z - p.bottom.z + 0.5));
-}
-
-// The leading decimal integer of a text (0 when there is none), held to the int range.
-int LeadingInteger(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    const long long value = std::wcstoll(text, nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN + 1, INT_MAX));
 }
 
 } // namespace
@@ -232,10 +226,12 @@ bool CQiang_LiJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int sub = code & 0xFF;
-    const int v = LeadingInteger(text);
-    const int magnitude = std::abs(v);
     switch (column) {
-    case 1:
+    case 1: {
+        const std::optional<std::int32_t> read = TypedBarNumber(kVerticalHookField, text);
+        if (!read) return false;
+        const int v = *read;
+        const int magnitude = std::abs(v);
         if (IsDowel()) {
             const int r = sub + (bottomLeg == 0 ? 1 : 0);
             if (r == 0) {
@@ -280,6 +276,7 @@ bool CQiang_LiJin::ApplyEdit(int code, const wchar_t* text) {
             return true;
         }
         return false;
+    }
     default: break;
     }
     if (const std::optional<bool> edited = EditStoredSpecOrName(column, text, spec, name)) return *edited;

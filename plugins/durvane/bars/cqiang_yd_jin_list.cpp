@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plugins/durvane/bars/cqiang_yd_jin.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/horzbars/shape_marks.h"
 #include "plugins/durvane/rules/length_rounding.h"
 #include "tolvek/sys/partition/partition_obj.h"
@@ -331,7 +332,9 @@ bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
         }
         return true;
     }
-    const std::int32_t v = value(text);
+    const std::optional<std::int32_t> typed = TypedBarNumber(kBarLengthField, text);
+    if (!typed) return false;
+    const std::int32_t v = *typed;
     if (i == 0 && startLeg != 0) {
         startLeg = v;
         return true;

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -187,16 +188,19 @@ bool CQiang_YDLGuJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int row = code & 0xFF;
-    const long read = std::wcstol(text, nullptr, 10);
-    const auto v = static_cast<std::int32_t>(read > 2147483647L ? 2147483647L : read < -2147483647L ? -2147483647L : read);
     if (column == 1 && row == 0) {
-        height = v;
+        const std::optional<std::int32_t> v = TypedBarNumber(kStirrupSideField, text);
+        if (!v) return false;
+        height = *v;
         return true;
     }
     if (column == 1 && row == 1) {
         // Stirrups without a width line have no width to edit; the edit is refused rather than
         // reading points that are not there.
         if (widthLines.size() < 2) return false;
+        const std::optional<std::int32_t> typed = TypedBarNumber(kStirrupSideField, text);
+        if (!typed) return false;
+        const double v = *typed;
         const sys::Point3d& a = widthLines[0];
         const sys::Point3d& b = widthLines[1];
         const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;

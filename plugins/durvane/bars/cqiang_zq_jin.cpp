@@ -9,6 +9,7 @@
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/oldest_bar_layout.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/record_reads.h"
@@ -102,9 +103,10 @@ bool CQiang_ZQJin::ApplyEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     const int sub = code & 0xFF;
-    const long long read = std::wcstoll(text, nullptr, 10);
-    const int v = static_cast<int>(std::clamp<long long>(read, -2147483647LL, 2147483647LL));
     if (column == 1) {
+        const std::optional<std::int32_t> read = TypedBarNumber(kStrengtheningHookField, text);
+        if (!read) return false;
+        const int v = *read;
         if (isDowel) {
             const int r = bottomLeg == 0 ? sub + 1 : sub;
             if (r == 0)

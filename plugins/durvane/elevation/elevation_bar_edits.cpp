@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cwchar>
+
 
 namespace durvane {
 
@@ -19,11 +19,7 @@ std::int32_t Magnitude(std::int32_t v) {
 
 } // namespace
 
-std::int32_t ElevationTextValue(const std::wstring& text) {
-    const double v = std::wcstod(text.c_str(), nullptr);
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-    return static_cast<std::int32_t>(v);
-}
+const ui::NumberField kDowelDepthField{L"插筋深度", 0.0, 2147483647.0, 0, L"mm"};
 
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value) {
     if (top && value == 0) value = kClosedTop;
@@ -42,9 +38,8 @@ void EditStrengtheningHook(CQiang_ZQJin& bar, bool top, std::int32_t value) {
     (top ? bar.topLeg : bar.bottomLeg) = value;
 }
 
-void EditLapLength(CQiang_LiJin& bar, const std::wstring& text) {
-    const std::int32_t v = ElevationTextValue(text);
-    bar.jointLength = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+void EditLapLength(CQiang_LiJin& bar, std::uint16_t lap) {
+    bar.jointLength = lap;
 }
 
 ElevationEnd VerticalTopEnd(std::int32_t topLeg, bool alongDirection, double x, double top) {

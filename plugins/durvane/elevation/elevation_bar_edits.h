@@ -1,7 +1,7 @@
 // What the wall elevation does with a text typed on a bar and how it shows a bar's ends: the
-// typed number (read as _wtof reads it, so a text that is no number gives 0), the hooks of the
-// vertical bars and dowels (0 on a top hook closes the top, 封; a negative value turns the
-// hook round and keeps its length) and the signed hooks of the strengthening bars.
+// typed number (read as every wall bar's, TypedBarNumber), the hooks of the vertical bars and
+// dowels (0 on a top hook closes the top, 封; a negative value turns the hook round and keeps
+// its length) and the signed hooks of the strengthening bars.
 #pragma once
 
 #include <cstdint>
@@ -9,19 +9,21 @@
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace durvane {
 
-// The typed text as a number, truncated; 0 when it does not start with one.
-std::int32_t ElevationTextValue(const std::wstring& text);
+// A dowel's depth below the storey's bottom, typed on its text (the other texts read the wall
+// bars' fields: lengths, hooks and laps).
+extern const ui::NumberField kDowelDepthField;
 
 // A hook edit on a vertical bar or dowel (text codes 6/16 bottom, 7/17 top).
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value);
 // A hook edit on a strengthening bar (codes 6 bottom, 7 top): stored with its sign.
 void EditStrengtheningHook(CQiang_ZQJin& bar, bool top, std::int32_t value);
-// The lap length typed on a bar's joint (code 9), kept within the record's 16 bits.
-void EditLapLength(CQiang_LiJin& bar, const std::wstring& text);
+// The lap length typed on a bar's joint (code 9).
+void EditLapLength(CQiang_LiJin& bar, std::uint16_t lap);
 
 // How a vertical bar's top is drawn at (x, top): nothing, a hook of its length to one side
 // with the length as text, or the closed top: a cap 100 wide with "封" above it.

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "plugins/durvane/elevation/elevation_bar_edits.h"
 #include "plugins/durvane/rules/length_rounding.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
@@ -290,9 +292,64 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
     }
 }
 
+namespace {
+
+// The field a text typed under a vertical group's code reads into; none for a code that edits
+// nothing.
+const ui::NumberField* VerticalTextField(int code) {
+    switch (code) {
+    case 1: case 2: case 3: case 4: case 5: return &kBarLengthField;
+    case 6: case 7: case 16: case 17: return &kVerticalHookField;
+    case 8: return &kDowelDepthField;
+    case 9: return &kLapLengthField;
+    default: return nullptr;
+    }
+}
+
+const ui::NumberField* StrengtheningTextField(int code) {
+    switch (code) {
+    case 1: case 2: case 3: case 4: case 5: return &kBarLengthField;
+    case 6: case 7: return &kStrengtheningHookField;
+    case 8: return &kDowelDepthField;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Whether the rule takes the text in the field; a refusal is said on the prompt line, a
+// rounding is left for the edit to say.
+bool Takes(const ui::NumberField* field, const std::wstring& text) {
+    if (field == nullptr) return false;
+    const ui::TypedNumber read = ui::ReadTypedNumber(*field, text);
+    if (!read.taken) sys::ShowHostPrompt(read.message.c_str());
+    return read.taken;
+}
+
+} // namespace
+
+bool VerticalGroupTextTakes(int code, const std::wstring& text) {
+    return Takes(VerticalTextField(code), text);
+}
+
+bool StrengtheningGroupTextTakes(int code, const std::wstring& text) {
+    return Takes(StrengtheningTextField(code), text);
+}
+
+bool HorizontalGroupTextTakes(int code, const std::wstring& text) {
+    if (code == kSpecLabelCode) return sys::GradeDiameter::FromText(text.c_str()).IsValid();
+    return code >= 0 && Takes(&kLapLengthField, text);
+}
+
 void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                            const ElevationSpan& span) {
-    const std::int32_t v = ElevationTextValue(text);
+    const ui::NumberField* field = VerticalTextField(code);
+    if (field == nullptr) return;
+    const std::optional<std::int32_t> read = TypedBarNumber(*field, text);
+    if (!read) return;
+    const std::int32_t v = *read;
     auto bars = [&](auto change) {
         ForBars(items, false, [&](WallBar& b) {
             if (auto* bar = dynamic_cast<CQiang_LiJin*>(&b); bar != nullptr && !bar->points.empty()) change(*bar);
@@ -342,7 +399,7 @@ void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const s
         break;
     case 9:
         for (LiJinGroupItem& item : items)
-            if (auto* bar = dynamic_cast<CQiang_LiJin*>(item.MainBar())) EditLapLength(*bar, text);
+            if (auto* bar = dynamic_cast<CQiang_LiJin*>(item.MainBar())) EditLapLength(*bar, static_cast<std::uint16_t>(v));
         break;
     default:
         break;
@@ -351,7 +408,11 @@ void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const s
 
 void EditStrengtheningGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                                 const ElevationSpan& span) {
-    const std::int32_t v = ElevationTextValue(text);
+    const ui::NumberField* field = StrengtheningTextField(code);
+    if (field == nullptr) return;
+    const std::optional<std::int32_t> read = TypedBarNumber(*field, text);
+    if (!read) return;
+    const std::int32_t v = *read;
     auto each = [&](bool dowels, auto change) {
         ForBars(items, dowels, [&](WallBar& b) {
             if (auto* bar = dynamic_cast<CQiang_ZQJin*>(&b); bar != nullptr && !bar->points.empty()) change(*bar);
@@ -396,7 +457,9 @@ void EditHorizontalGroupText(std::vector<std::unique_ptr<SpJinGroupItem>>& items
         return;
     }
     if (code < 0) return;
-    const std::int32_t v = ElevationTextValue(text);
+    const std::optional<std::int32_t> read = TypedBarNumber(kLapLengthField, text);
+    if (!read) return;
+    const std::int32_t v = *read;
     const auto index = static_cast<std::size_t>(code);
     for (std::unique_ptr<SpJinGroupItem>& item : items) {
         if (item == nullptr || item->bar == nullptr || index >= item->bar->joints.size()) continue;

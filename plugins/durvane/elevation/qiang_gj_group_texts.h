@@ -64,6 +64,13 @@ void DrawHorizontalRun(sys::QuickDraw::IRender* r, const CQiang_SPGangJin& bar, 
                        int colour, const std::vector<RunJoint>& joints, double direction, RunLabel label,
                        std::size_t item);
 
+// Whether a text typed under the code changes the group's bars: false for a code that edits
+// nothing and for a text refused, whose refusal is said on the prompt line, so that the
+// elevation makes no undo step of it and stays unchanged.
+bool VerticalGroupTextTakes(int code, const std::wstring& text);
+bool StrengtheningGroupTextTakes(int code, const std::wstring& text);
+bool HorizontalGroupTextTakes(int code, const std::wstring& text);
+
 // The typed text applied to every bar of the group that carries the value of the code.
 void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                            const ElevationSpan& span);

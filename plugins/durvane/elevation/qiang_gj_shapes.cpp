@@ -131,6 +131,7 @@ void Qiang_LiJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highligh
 
 void Qiang_LiJin_Zu_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = Typed(text, length);
+    if (!VerticalGroupTextTakes(GroupTextCode(key), typed)) return;
     Recorded(quick, this, canvas, [&] { EditVerticalGroupText(items, GroupTextCode(key), typed, SpanOf(canvas)); });
 }
 
@@ -154,6 +155,7 @@ void Qiang_ZQJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highligh
 
 void Qiang_ZQJin_Zu_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = Typed(text, length);
+    if (!StrengtheningGroupTextTakes(GroupTextCode(key), typed)) return;
     Recorded(quick, this, canvas, [&] { EditStrengtheningGroupText(items, GroupTextCode(key), typed, SpanOf(canvas)); });
 }
 
@@ -203,6 +205,7 @@ void Qiang_SpJin_Zu_Shape::Draw(sys::QuickDraw::IRender* renderer, bool highligh
 
 void Qiang_SpJin_Zu_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = Typed(text, length);
+    if (!HorizontalGroupTextTakes(GroupTextCode(key), typed)) return;
     Recorded(quick, this, canvas, [&] { EditHorizontalGroupText(items, GroupTextCode(key), typed); });
 }
 

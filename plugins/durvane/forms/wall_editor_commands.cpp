@@ -12,6 +12,7 @@
 #include "plugins/durvane/bars/run_path_split.h"
 #include "plugins/durvane/barcommands/interpolate_top_offset.h"
 #include "plugins/durvane/barcommands/wall_bar_command_rules.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -493,8 +494,8 @@ void CmdExtendBars(sys::QuickDraw* quick) {
         if (answer == 0) return;
         if (answer == 2) {
             if (!typed.empty()) {
-                const long v = std::wcstol(typed.c_str(), nullptr, 10);
-                values.extendLength = static_cast<std::int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
+                if (const std::optional<std::int32_t> v = TypedBarNumber(kBarLengthField, typed))
+                    values.extendLength = *v;
             }
             continue;
         }

@@ -11,6 +11,7 @@
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/bars/wall_bar.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/horzbars/horizontal_bar_shape.h"
 #include "plugins/durvane/rules/length_rounding.h"
 
@@ -18,13 +19,9 @@ namespace durvane {
 
 namespace {
 
-// More bars than the list's count can show are never made from a typed count.
-constexpr long long kMostBars = 65535;
-
-long long NumberAt(const wchar_t* text, const wchar_t** end) {
-    wchar_t* stop = nullptr;
-    const long long value = std::wcstoll(text, &stop, 10);
-    if (end != nullptr) *end = stop;
+// A number of the "piece+leg" text, which adds the missing leg to a piece.
+long long NumberAt(const wchar_t* text) {
+    const long long value = std::wcstoll(text, nullptr, 10);
     return std::clamp<long long>(value, INT_MIN + 1, INT_MAX);
 }
 
@@ -102,15 +99,15 @@ bool EditLengths(CQiang_SPGangJin& bar, int code, const wchar_t* text) {
         if (l != 0 && m != 0) return false;
         const long long j = n - lead;
         if (j < 0 || j >= count) return false;
-        const long long p = NumberAt(text, nullptr);
-        const long long q = NumberAt(plus + 1, nullptr);
+        const long long p = NumberAt(text);
+        const long long q = NumberAt(plus + 1);
         if (p == pieces[static_cast<std::size_t>(j)]) (reversed ? l : m) = q;
         else if (q == pieces[static_cast<std::size_t>(j)]) (reversed ? m : l) = p;
         else return false;
     } else {
-        const wchar_t* end = nullptr;
-        const long long v = NumberAt(text, &end);
-        if (end == text) return false;
+        const std::optional<std::int32_t> typed = TypedBarNumber(kBarLengthField, text);
+        if (!typed) return false;
+        const long long v = *typed;
         if (n == 0 && l != 0) {
             l = v;
         } else if (n == count + lead && m != 0) {
@@ -134,8 +131,10 @@ bool EditLengths(CQiang_SPGangJin& bar, int code, const wchar_t* text) {
 }
 
 bool EditCount(CQiang_SPGangJin& bar, const wchar_t* text) {
-    const long long v = NumberAt(text, nullptr);
-    if (v <= 0 || v > kMostBars || bar.runs.empty()) return false;
+    if (bar.runs.empty()) return false;
+    const std::optional<std::int32_t> typed = TypedBarNumber(kBarCountField, text);
+    if (!typed) return false;
+    const long long v = *typed;
     long long seen = 0;
     for (std::size_t r = 0; r < bar.runs.size(); ++r) {
         std::vector<std::int32_t>& levels = bar.runs[r].levels;

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cwchar>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/floor_info.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
@@ -337,10 +339,14 @@ void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
         if (row.anchorModes == 0) row.anchorModes = 3;
         const std::int32_t n = LeadingNumber(text.c_str() + (text.front() == L'>' ? 1 : 0));
         if (n != 0) row.alongEnd = Clamped(static_cast<double>(row.alongStart) + n);
-    } else if (key >= 4 && key < 4 + starts) {
-        SetBendLength(row.startBends[static_cast<std::size_t>(key - 4)], LeadingNumber(text.c_str()));
-    } else if (key >= 4 + starts && key < 4 + starts + ends) {
-        SetBendLength(row.endBends[static_cast<std::size_t>(key - 4 - starts)], LeadingNumber(text.c_str()));
+    } else if (key >= 4 && key < 4 + starts + ends) {
+        // A bend's length, its sign turning the bend; 0 leaves it.
+        constexpr ui::NumberField kBend{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
+        const std::optional<double> n = sys::ReadTypedNumberAloud(kBend, text);
+        if (!n) return;
+        ErCiBend& bend = key < 4 + starts ? row.startBends[static_cast<std::size_t>(key - 4)]
+                                          : row.endBends[static_cast<std::size_t>(key - 4 - starts)];
+        SetBendLength(bend, static_cast<std::int32_t>(*n));
     }
 }
 
@@ -403,15 +409,25 @@ void ErciDK_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* 
 
 void ErciDK_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
-    Recorded(quick, this, [&] { ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed); });
+    // A refused size leaves the opening, and so the form, as it was: no undo step is made.
+    const ErCiOpening before = opening;
+    ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed);
+    if (opening == before) return;
+    const ErCiOpening after = opening;
+    opening = before;
+    Recorded(quick, this, [&] { opening = after; });
 }
 
-// Sizes under 100 mm are refused without a word.
+// An opening is no smaller than 100 mm either way; a size that is no number or below it is
+// refused on the prompt line and the opening keeps its own.
 void ErciDK_Shape::ApplyText(int key, const std::wstring& text) {
-    const std::int32_t n = LeadingNumber(text.c_str());
-    if (n < 100) return;
-    if (key == 1) opening.end = opening.start + n;
-    else if (key == 2) opening.height = n;
+    if (key != 1 && key != 2) return;
+    constexpr ui::NumberField kWidth{L"宽度", 100.0, 2147483647.0, 0, L"mm"};
+    constexpr ui::NumberField kHeight{L"高度", 100.0, 2147483647.0, 0, L"mm"};
+    const std::optional<double> n = sys::ReadTypedNumberAloud(key == 1 ? kWidth : kHeight, text);
+    if (!n) return;
+    if (key == 1) opening.end = opening.start + *n;
+    else opening.height = static_cast<std::int32_t>(*n);
 }
 
 void ErciGGQ_Quick::RunOnCanvasThread(const std::function<void()>& fn) {

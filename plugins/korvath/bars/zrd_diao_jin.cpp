@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -158,11 +160,10 @@ void ZrdDiaoJin::DescribeShape(Perform* visitor, int, int) const
 
 namespace {
 
-// A length of the rebar list held to what the 16-bit field can carry.
-std::uint16_t ListLength(int value)
-{
-    return static_cast<std::uint16_t>(std::clamp(value, ZrdDiaoJin::kMinLength, 0xFFFF));
-}
+// A length typed into the rebar list: from the shortest bar to what the 16-bit field carries.
+constexpr ui::NumberField kListLengthField{L"长度", ZrdDiaoJin::kMinLength, 65535.0, 0, L"mm"};
+// The bend angle the rules draw hanger bars at.
+constexpr ui::NumberField kListAngleField{L"角度", ZrdDiaoJin::kMinAngle, ZrdDiaoJin::kMaxAngle, 0, nullptr};
 
 } // namespace
 
@@ -171,15 +172,14 @@ bool ZrdDiaoJin::ApplyListEdit(int code, const wchar_t* text)
     if (text == nullptr) return false;
     const int column = code & ~0xFF;
     const int sub = code & 0xFF;
-    const double read = std::wcstod(text, nullptr);
-    // Out-of-range and non-numbers clamp like small values instead of wrapping.
-    const int number = std::isfinite(read) ? static_cast<int>(std::clamp(read, -1.0e9, 1.0e9)) : 0;
     if (column == 0x400) {
         RebarSpec parsed;
         if (!RebarSpec::Parse(text, &parsed)) return false;
         spec = parsed;
-    } else if (column == 0x100) {
-        const std::uint16_t value = ListLength(number);
+    } else if (column == 0x100 && (sub == 1 || sub == 2 || sub == 4)) {
+        const std::optional<double> read = sys::ReadTypedNumberAloud(kListLengthField, text);
+        if (!read) return false;
+        const auto value = static_cast<std::uint16_t>(*read);
         if (sub == 1) {
             slopeLength = value;
         } else if (sub == 2) {
@@ -187,11 +187,13 @@ bool ZrdDiaoJin::ApplyListEdit(int code, const wchar_t* text)
             const int shift = static_cast<int>((static_cast<double>(bottomLength) - value) * 0.5);
             bottomLength = value;
             for (HangerPlacement& p : placements) p.ShiftAlong(shift);
-        } else if (sub == 4) {
+        } else {
             straightLength = value;
         }
     } else if (column == 0x300) {
-        angle = static_cast<std::uint8_t>(std::clamp(number, kMinAngle, kMaxAngle));
+        const std::optional<double> read = sys::ReadTypedNumberAloud(kListAngleField, text);
+        if (!read) return false;
+        angle = static_cast<std::uint8_t>(*read);
     }
     if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     return true;

@@ -8,13 +8,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cwchar>
+#include <optional>
 #include <span>
 
 #include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace korvath {
 
@@ -26,18 +27,8 @@ constexpr int kSpecColumn = 4;
 constexpr int kShortestLength = 50;
 // A turn of 360 keeps a segment's turn as it is.
 constexpr int kKeepTurn = 360;
-
-// The absolute value of the number the text starts with (after blanks), truncated; 0 for a
-// text that holds none.
-int LengthFromText(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(text, &end);
-    if (end == text || !std::isfinite(value)) return 0;
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 2147483647.0) return 2147483647;
-    return static_cast<int>(magnitude);
-}
+// A length typed into the list: no bar is shorter than the shortest or longer than an int holds.
+constexpr ui::NumberField kLengthField{L"长度", kShortestLength, 2147483647.0, 0, L"mm"};
 
 int RoundedSegmentLength(std::span<const sys::Point3d> points, int segment) {
     if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= points.size()) return 0;
@@ -307,9 +298,10 @@ bool ZrdGroupRebar::ApplyListEdit(int code, const wchar_t* text) {
         for (GroupBarSet& set : calcRecords)
             set.spec = spec;
     } else {
-        int length = LengthFromText(text);
-        if (length == 0) return false;
-        if (length < kShortestLength) length = kShortestLength;
+        if (text == nullptr) return false;
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kLengthField, text);
+        if (!typed) return false;
+        const int length = static_cast<int>(*typed);
         if (!EditableBars(*this)) return false;
         if (!ApplyLength(*this, column, item, secondItem, length)) return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/windows.h"
@@ -727,8 +728,11 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
                 sys::AskPointWithJig(*edit, ExplodePlacePrompt(reverse, count).c_str(), &jig, &place, AnyText, &typed);
             if (answer == 0) return;
             if (answer == 2) {
-                count = ExplodeCountFromText(typed);
-                if (count < 0) return;
+                // A text that is no count is said and the place asked again.
+                if (const std::optional<int> typedCount = ExplodeCountFromText(typed)) {
+                    count = *typedCount;
+                    if (count < 0) return;
+                }
                 continue;
             }
             BeamEditExplodeRow(*edit, *row, static_cast<int>(place.y), count, -1, reverse);

@@ -1,6 +1,6 @@
 #include "plugins/korvath/editor/explode_rules.h"
 
-#include <cwchar>
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace korvath {
 
@@ -30,13 +30,11 @@ std::wstring ExplodePlacePrompt(bool reverseJoints, int count) {
     return p;
 }
 
-int ExplodeCountFromText(const std::wstring& text) {
-    wchar_t* end = nullptr;
-    const double v = std::wcstod(text.c_str(), &end);
-    if (end == text.c_str()) return 0;
-    if (v > 1e6) return 1000000;
-    if (v < -1e6) return -1000000;
-    return static_cast<int>(v);
+std::optional<int> ExplodeCountFromText(const std::wstring& text) {
+    constexpr ui::NumberField kCount{L"根数", -1000000.0, 1000000.0, 0, nullptr};
+    const std::optional<double> read = sys::ReadTypedNumberAloud(kCount, text);
+    if (!read) return std::nullopt;
+    return static_cast<int>(*read);
 }
 
 } // namespace korvath

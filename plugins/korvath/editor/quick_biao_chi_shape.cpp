@@ -1,11 +1,13 @@
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
 
-#include <cwchar>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/ruler_dimension.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 
@@ -59,8 +61,12 @@ void QuickBiaoChiShape::BiaoChiJig::Draw(sys::QuickDraw::IRender* renderer, cons
 
 void QuickBiaoChiShape::SetText(std::uint64_t, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
     if (text == nullptr) return;
-    const std::wstring typed(text, length);
-    const double value = std::wcstod(typed.c_str(), nullptr);
+    // A typed 0 takes the ruler away; a text that is no length is refused rather than read
+    // as that 0.
+    constexpr ui::NumberField kRulerField{L"标尺长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(kRulerField, std::wstring_view(text, length));
+    if (!typed) return;
+    const double value = *typed;
     bool changed = false;
     EditorState().WithShapes([&] {
         sys::Point2d s = start;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <optional>
 
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
@@ -21,12 +22,17 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/readable_direction.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace korvath {
 
 namespace {
+
+// A piece's or a segment's length typed on its label; its sign gives the end it is laid off
+// from.
+constexpr ui::NumberField kPieceLengthField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
 
 // The stock length a joint drag keeps to when the rules name none.
 constexpr int kLongestStockBar = 12000;
@@ -578,10 +584,10 @@ bool QuickRebarRowShape::ApplyBentSegmentText(int item, int point, const std::ws
         barRecord.lines.front().drawn.size() < 3)
         return false;
     const int segment = point - 1 - barRecord.startShape.SegmentCount();
-    const int sign = !text.empty() && text[0] == L'+' ? 1 : (!text.empty() && text[0] == L'-' ? -1 : 0);
-    const double value = std::wcstod(text.c_str(), nullptr);
-    if (!std::isfinite(value) || std::fabs(value) > 2147483647.0) return true;
-    barRecord.SetSegmentLength(segment, static_cast<int>(std::fabs(value)), sign == -1);
+    const std::optional<double> value = sys::ReadTypedNumberAloud(kPieceLengthField, text);
+    if (!value) return true;
+    // A negative length is laid off at the segment's start.
+    barRecord.SetSegmentLength(segment, static_cast<int>(std::fabs(*value)), *value < 0);
     return true;
 }
 
@@ -599,15 +605,12 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
             SwapEndPieces();
             return;
         }
-        std::wstring kept;
-        for (wchar_t c : text)
-            if (c == L'+' || c == L'-' || std::iswdigit(c)) kept += c;
-        if (kept.empty()) return;
-        if (kept.size() > 254) kept.resize(254);
-        const bool plus = kept[0] == L'+';
-        long value = std::wcstol(kept.c_str(), nullptr, 10);
-        // No bar is longer than an int holds: a longer number is no length.
-        if (value > 2147483647L || value < -2147483647L) return;
+        // A leading "+" asks for a piece added at the bar's far end, a "-" for one at its start.
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kPieceLengthField, text);
+        if (!typed) return;
+        const std::size_t lead = text.find_first_not_of(L" \t\u3000");
+        const bool plus = lead != std::wstring::npos && (text[lead] == L'+' || text[lead] == L'\uFF0B');
+        long value = static_cast<long>(*typed);
         if (item == kPieceLabel) {
             int mode = plus ? 2 : 0;
             if (value < 0) mode = 1, value = -value;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cwchar>
 #include <new>
+#include <optional>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/pilecaps/pile_bar_rows.h"
@@ -13,6 +13,7 @@
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -306,9 +307,12 @@ bool ZrdPileRebar::ApplyListEdit(int code, const wchar_t* value) {
     }
     if (column != kLengthColumn || value == nullptr || groups.empty() || groups.front().segments.empty())
         return false;
-    const double typed = std::fabs(std::wcstod(value, nullptr));
-    if (!std::isfinite(typed) || typed < kMinEditLength || typed > 1.0e9) return false;
-    const int v = static_cast<int>(typed);
+    // A length from the shortest the list edits to a thousand kilometres; a negative one is no
+    // length rather than its magnitude.
+    constexpr ui::NumberField kLengthField{L"长度", kMinEditLength, 1.0e9, 0, L"mm"};
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(kLengthField, value);
+    if (!typed) return false;
+    const int v = static_cast<int>(*typed);
     const PileBarGroup& first = groups.front();
     const bool hasStart = !first.startLeg.IsEqual(sys::Point3d::Origin);
     const bool hasEnd = !first.endLeg.IsEqual(sys::Point3d::Origin);

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <new>
+#include <optional>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/pilecaps/pile_bar_rows.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/entity_copy.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -149,10 +150,11 @@ bool ZrdPileRectRebar::ApplyListEdit(int code, const wchar_t* value) {
         return true;
     }
     if (column != kZrdPileRectRebarLengthColumn || value == nullptr || groups.empty()) return false;
-    const double typed = std::wcstod(value, nullptr);
-    if (!std::isfinite(typed) || std::fabs(typed) > 1.0e6) return false;
-    const int v = static_cast<int>(typed);
-    if (std::abs(v) < 10) return false;
+    // A side of a hoop from 50 mm to what its 16-bit record holds.
+    constexpr ui::NumberField kSideField{L"边长", 50.0, 65535.0, 0, L"mm"};
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(kSideField, value);
+    if (!typed) return false;
+    const int v = static_cast<int>(*typed);
     if ((code & 0xFF) == 0)
         groups.front().SetSideA(v);
     else

@@ -1,18 +1,20 @@
 #include "plugins/mirvale/stair/bar_list_edit.h"
 
-#include <cerrno>
-#include <climits>
-#include <cwchar>
+#include <optional>
+
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace mirvale {
 
-bool ParseListInt(const wchar_t* text, int* value) {
+const ui::NumberField kListLengthField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+const ui::NumberField kListLegField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+const ui::NumberField kListCountField{L"根数", 1.0, 65535.0, 0, nullptr};
+
+bool ParseListInt(const ui::NumberField& field, const wchar_t* text, int* value) {
     if (text == nullptr) return false;
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long v = std::wcstol(text, &end, 10);
-    if (end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-    *value = static_cast<int>(v);
+    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
+    if (!read) return false;
+    *value = static_cast<int>(*read);
     return true;
 }
 

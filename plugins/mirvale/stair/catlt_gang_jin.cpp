@@ -225,7 +225,7 @@ bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
     switch ((code >> 8) & 0xFF) {
     case 1: {
         int value = 0;
-        if (!ParseListInt(text, &value)) return false;
+        if (!ParseListInt(kListLengthField, text, &value)) return false;
         const std::size_t i = ListEditItem(code);
         const std::size_t n = points.size();
         if (n < 2 || i >= n - 1) return false;
@@ -247,7 +247,7 @@ bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         return true;
     case 6: {
         int value = 0;
-        if (!ParseListInt(text, &value) || value == 0) return false;
+        if (!ParseListInt(kListCountField, text, &value)) return false;
         count = static_cast<std::uint16_t>(value);
         return true;
     }

@@ -183,16 +183,18 @@ bool CTiLiang_ZJ::ApplyListEdit(int code, const wchar_t* text) {
     case 1: {
         int value = 0;
         if ((startLeg == 0 && text[0] == L's') || (endLeg == 0 && text[0] == L'e')) {
-            if (!ParseListInt(text + 1, &value)) return false;
+            if (!ParseListInt(kListLegField, text + 1, &value)) return false;
             (text[0] == L's' ? startLeg : endLeg) = value;
             return true;
         }
-        if (!ParseListInt(text, &value)) return false;
         const std::size_t i = ListEditItem(code);
         const std::size_t s = startLeg != 0 ? 1 : 0;
-        if (i == 0 && startLeg != 0) {
+        const bool atStartLeg = i == 0 && startLeg != 0;
+        const bool atEndLeg = !atStartLeg && i == s + 1 && endLeg != 0;
+        if (!ParseListInt(atStartLeg || atEndLeg ? kListLegField : kListLengthField, text, &value)) return false;
+        if (atStartLeg) {
             startLeg = value;
-        } else if (i == s + 1 && endLeg != 0) {
+        } else if (atEndLeg) {
             endLeg = value;
         } else {
             for (std::size_t k = 0; k + 1 < points.size(); k += 2)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 
@@ -46,10 +48,14 @@ int NumberAfter(const std::wstring& text, std::size_t p) {
     return static_cast<int>(std::wcstol(digits.c_str(), nullptr, 10));
 }
 
-// A decimal integer of the text, 0 when there is none or it does not fit an int32.
-std::int32_t IntegerOf(const wchar_t* text) {
-    const long long v = std::wcstoll(text, nullptr, 10);
-    return v > INT32_MAX || v < INT32_MIN ? 0 : static_cast<std::int32_t>(v);
+// A leg's length or the count typed into the list: none below 1.
+constexpr ui::NumberField kLegField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kCountField{L"根数", 1.0, 2147483647.0, 0, nullptr};
+
+// The typed number, 0 for a text refused (and said on the prompt line).
+std::int32_t IntegerOf(const ui::NumberField& field, const wchar_t* text) {
+    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
+    return read ? static_cast<std::int32_t>(*read) : 0;
 }
 
 } // namespace
@@ -233,7 +239,7 @@ bool CGuJin_GangJin::ApplyListEdit(int code, const wchar_t* edit) {
     const int row = code & 0xFF;
     switch ((code >> 8) & 0xFF) {
     case 1: {
-        const std::int32_t v = IntegerOf(edit);
+        const std::int32_t v = IntegerOf(kLegField, edit);
         if (v == 0) return false;
         if (shapeKind == kStraightTie) {
             if (legLengths.empty()) return false;
@@ -257,7 +263,7 @@ bool CGuJin_GangJin::ApplyListEdit(int code, const wchar_t* edit) {
         return true;
     }
     case 6: {
-        const std::int32_t v = IntegerOf(edit);
+        const std::int32_t v = IntegerOf(kCountField, edit);
         if (v <= 0) return false;
         if (adjustedCounts.empty()) return true;
         long long counted = 0;

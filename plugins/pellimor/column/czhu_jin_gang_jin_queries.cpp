@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -492,25 +494,23 @@ bool CZhuJin_GangJin::ApplyListEdit(int code, const wchar_t* text) {
     const int row = code & 0xFF;
     switch (column) {
     case 1: {
-        const long parsed = std::wcstol(text, nullptr, 10);
-        if (parsed == 0 || parsed > INT32_MAX || parsed < INT32_MIN) return false;
-        const auto value = static_cast<std::int32_t>(parsed);
+        // A bend of 0 is none, and a top bend of 1 or 65535 would read back as the mechanical
+        // or the straight top: a bend typed into the list is none of these.
+        constexpr ui::NumberField kBottomBend{L"弯钩", 1.0, 2147483647.0, 0, L"mm"};
+        constexpr ui::NumberField kTopBend{L"弯钩", kTopMechanical + 1.0, kTopStraight - 1.0, 0, L"mm"};
+        const auto take = [&](const ui::NumberField& field, std::int32_t& bend) {
+            const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
+            if (!read) return false;
+            bend = static_cast<std::int32_t>(*read);
+            return true;
+        };
         if (barSet.isDowel) {
             const int k = HasLowerBend(barSet.dowelBend) ? 0 : 1;
-            if (row + k == 0) {
-                barSet.dowelBend = value;
-                return true;
-            }
-            if (row + k == 2) {
-                barSet.topHook = value;
-                return true;
-            }
+            if (row + k == 0) return take(kBottomBend, barSet.dowelBend);
+            if (row + k == 2) return take(kTopBend, barSet.topHook);
             return false;
         }
-        if (TopMarkKindOf(barSet.topHook) == kMarkBend && row == 1) {
-            barSet.topHook = value;
-            return true;
-        }
+        if (TopMarkKindOf(barSet.topHook) == kMarkBend && row == 1) return take(kTopBend, barSet.topHook);
         return false;
     }
     case 4: {

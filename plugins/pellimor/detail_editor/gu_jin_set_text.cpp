@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -103,8 +105,11 @@ void GuJin_TuY::ApplyTypedText(std::uint64_t field, const std::wstring& typed) {
     const std::uint64_t i = field - kFirstLegField;
     if (i + 1 >= path.size()) return;
     const std::size_t s = static_cast<std::size_t>(i);
-    // Not a number counts as 0.
-    const double wanted = static_cast<double>(std::wcstol(typed.c_str(), nullptr, 10));
+    // A leg of no length would leave the stirrup without its direction there.
+    constexpr ui::NumberField kLegField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+    const std::optional<double> read = sys::ReadTypedNumberAloud(kLegField, typed);
+    if (!read) return;
+    const double wanted = *read;
     const sys::Point2d run = path[s + 1].point - path[s].point;
     const sys::Point2d u = run.Normalized();
     const double delta = std::hypot(run.x, run.y) - wanted;

@@ -1,11 +1,14 @@
 #include "plugins/pellimor/layout/zjpbt_stack_list.h"
 
 #include <algorithm>
-#include <cwchar>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "plugins/pellimor/rules/column_formulas.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 
@@ -18,15 +21,30 @@ bool SameStack(const ZjpbtSegmentList& a, const ZjpbtSegmentList& b) {
     return true;
 }
 
-// A top that moved carries the next piece's bottom with it.
-void SetTop(ZjpbtSegmentList& stack, std::size_t b, std::int32_t top) {
-    stack[b].top = top;
-    if (b + 1 < stack.size()) stack[b + 1].bottom = top;
+// A top that moved carries the next piece's bottom with it; a top beyond what the level holds
+// moves nothing.
+void SetTop(ZjpbtSegmentList& stack, std::size_t b, std::int64_t top) {
+    if (top < INT32_MIN || top > INT32_MAX) return;
+    stack[b].top = static_cast<std::int32_t>(top);
+    if (b + 1 < stack.size()) stack[b + 1].bottom = static_cast<std::int32_t>(top);
 }
 
-int ReadInt(const wchar_t* s) {
-    const long v = std::wcstol(s, nullptr, 10);
-    return static_cast<int>(std::clamp<long>(v, -2147483647L, 2147483647L));
+// The numbers typed on a stack: a length or lap is none below 0, the sign of an extension
+// or a hook gives its side.
+constexpr ui::NumberField kExtensionField{L"伸出长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kLapField{L"搭接长度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kLengthField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kHookField{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
+
+const ui::NumberField* StackTextField(int field) {
+    switch (field) {
+    case kZjpbtTopExtension: return &kExtensionField;
+    case kZjpbtLap: return &kLapField;
+    case kZjpbtLength: return &kLengthField;
+    case kZjpbtTopHook:
+    case kZjpbtBottomHook: return &kHookField;
+    default: return nullptr;
+    }
 }
 
 std::size_t LayoutHash(const ZjpbtSegmentList& list) {
@@ -113,7 +131,12 @@ bool ApplyZjpbtEdit(std::vector<ZjpbtSegmentList>& stacks, std::size_t self, int
     ZjpbtSegmentList& stack = stacks[self];
     if (b >= stack.size()) return false;
     const bool toAll = !text.empty() && text[0] == L'=';
-    const int n = ReadInt(text.c_str() + (toAll ? 1 : 0));
+    const ui::NumberField* typedField = StackTextField(field);
+    if (typedField == nullptr) return false;
+    const std::optional<double> typed =
+        sys::ReadTypedNumberAloud(*typedField, std::wstring_view(text).substr(toAll ? 1 : 0));
+    if (!typed) return false;
+    const auto n = static_cast<std::int64_t>(*typed);
     auto touch = [&](std::size_t i) {
         if (modified) modified(i);
     };
@@ -136,7 +159,7 @@ bool ApplyZjpbtEdit(std::vector<ZjpbtSegmentList>& stacks, std::size_t self, int
         return true;
     case kZjpbtLap:
         touch(self);
-        seg.lapLength = n;
+        seg.lapLength = static_cast<int>(n);
         return true;
     case kZjpbtLength:
         if (!toAll) {
@@ -163,7 +186,7 @@ bool ApplyZjpbtEdit(std::vector<ZjpbtSegmentList>& stacks, std::size_t self, int
         // 0 has no direction of its own, so it points the positive way.
         int sign = hook < 0 ? -1 : 1;
         if (n < 0) sign = -sign;
-        hook = sign * (n < 0 ? -n : n);
+        hook = sign * static_cast<int>(n < 0 ? -n : n);
         return true;
     }
     default:

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
+#include <optional>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -23,6 +24,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -244,9 +246,10 @@ bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     if (ApplyCapBarListEdit(code, text, barType, label)) return true;
     if ((code & 0xFF00) == 0x100 && text != nullptr) return ApplyLegEdit(EditRow(code), text);
     if ((code & 0xFF00) != 0x600 || text == nullptr || groups.empty()) return false;
-    const long wanted = std::wcstol(text, nullptr, 10);
-    // No count, or a count below nothing, is no edit.
-    if (wanted <= 0 || wanted > 0x7FFFFFFF) return false;
+    constexpr ui::NumberField kCountField{L"根数", 1.0, 2147483647.0, 0, nullptr};
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(kCountField, text);
+    if (!typed) return false;
+    const auto wanted = static_cast<long>(*typed);
     long reached = 0;
     bool placed = false;
     for (NodeStirrupGroup& group : groups) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
@@ -14,6 +15,7 @@
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace pellimor {
@@ -25,11 +27,16 @@ std::int32_t Clamp(std::int64_t v) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// The typed text as a whole number, cut toward zero; 0 when it does not start with one.
-std::int32_t TypedNumber(const std::wstring& text) {
-    const double v = std::wcstod(text.c_str(), nullptr);
-    if (!std::isfinite(v)) return 0;
-    return Clamp(static_cast<std::int64_t>(std::clamp(v, -2147483648.0, 2147483647.0)));
+// The lengths typed on the stirrup view: none is below 0.
+constexpr ui::NumberField kTopJointField{L"节点高度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kDenseField{L"加密区长度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kFoundationThicknessField{L"基础厚度", 0.0, 2147483647.0, 0, L"mm"};
+
+// The typed length, or nothing for a text refused (and said on the prompt line).
+std::optional<std::int32_t> TypedLength(const ui::NumberField& field, const std::wstring& text) {
+    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
+    if (!read) return std::nullopt;
+    return static_cast<std::int32_t>(*read);
 }
 
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
@@ -180,7 +187,9 @@ void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length
     }
     switch (tag) {
     case kGuJinTopJoint: {
-        const std::int32_t v = TypedNumber(typed);
+        const std::optional<std::int32_t> typedHeight = TypedLength(kTopJointField, typed);
+        if (!typedHeight) break;
+        const std::int32_t v = *typedHeight;
         // Where the top joint ends: the column top, also when there was no top joint zone.
         const std::int64_t end = zones.size() >= 2 ? std::int64_t{zones[1].top} + topJointHeight : 0;
         if (topJointHeight > 0 && zones.size() > 2) zones.back().bottom = Clamp(std::int64_t{zones.back().top} - v);
@@ -192,22 +201,30 @@ void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length
         }
         break;
     }
-    case kGuJinUpperDense:
-        upperDenseLength = TypedNumber(typed);
+    case kGuJinUpperDense: {
+        const std::optional<std::int32_t> v = TypedLength(kDenseField, typed);
+        if (!v) break;
+        upperDenseLength = *v;
         if (zones.size() >= 2) zones[1].bottom = Clamp(std::int64_t{zones[1].top} - upperDenseLength);
         break;
-    case kGuJinLowerDense:
-        lowerDenseLength = TypedNumber(typed);
+    }
+    case kGuJinLowerDense: {
+        const std::optional<std::int32_t> v = TypedLength(kDenseField, typed);
+        if (!v) break;
+        lowerDenseLength = *v;
         if (!zones.empty()) zones[0].top = lowerDenseLength;
         break;
+    }
     case kGuJinStirrups: {
         sys::RebarAltDenseSpacingSpec parsed;
         if (parsed.Parse(typed.c_str()) != nullptr) stirrupSpec = parsed;
         break;
     }
-    case kGuJinFoundationThickness:
-        foundationThickness = TypedNumber(typed);
+    case kGuJinFoundationThickness: {
+        const std::optional<std::int32_t> v = TypedLength(kFoundationThicknessField, typed);
+        if (v) foundationThickness = *v;
         break;
+    }
     case kGuJinJointStirrups: {
         sys::RebarAltSpacingSpec parsed;
         if (parsed.Parse(typed.c_str()) != nullptr) jointStirrupSpec = parsed;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <limits>
+#include <optional>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
@@ -13,18 +14,34 @@
 #include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 
 namespace {
 
-std::int32_t Typed(const std::wstring& text) {
-    const double v = std::wcstod(text.c_str(), nullptr);
-    if (!std::isfinite(v)) return 0;
-    // Held one short of the smallest int, so that its magnitude is an int too.
-    if (v <= -std::numeric_limits<std::int32_t>::max()) return -std::numeric_limits<std::int32_t>::max();
-    if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v);
+// The numbers typed on a run's texts. A length or depth is none below 0; the sign of a hook
+// turns it, and a top hook of 65535 would read back as the capped top; the overlap is the
+// record's 16 bits. A top extension may stop below the column's top.
+constexpr ui::NumberField kDowelLengthField{L"插筋长度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kTopExtensionField{L"伸出长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kLengthField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kBottomHookField{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kTopHookField{L"弯钩", -(kTopStraight - 1.0), kTopStraight - 1.0, 0, L"mm"};
+constexpr ui::NumberField kEmbedmentField{L"锚固长度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kOverlapField{L"搭接长度", 0.0, 65535.0, 0, L"mm"};
+
+const ui::NumberField* RunTextField(int code) {
+    switch (code) {
+    case kRunDowelLength: return &kDowelLengthField;
+    case kRunTopExtension: return &kTopExtensionField;
+    case kRunLength: return &kLengthField;
+    case kRunBottomHook: return &kBottomHookField;
+    case kRunTopHook: return &kTopHookField;
+    case kRunEmbedment: return &kEmbedmentField;
+    case kRunBottomOverlap: return &kOverlapField;
+    default: return nullptr;
+    }
 }
 
 // Where the column's top stands over its bottom per unit height: (0, 0) upright.
@@ -111,7 +128,11 @@ bool ZhuBarRun::SpansLevel(double level) const {
 void ZhuBarRun::ApplyText(int code, const std::wstring& text) {
     const CZhuGouJian* column = ColumnOf(bar);
     if (column == nullptr || bar->runs.empty()) return;
-    const std::int32_t v = Typed(text);
+    const ui::NumberField* field = RunTextField(code);
+    if (field == nullptr) return;
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(*field, text);
+    if (!typed) return;
+    const auto v = static_cast<std::int32_t>(*typed);
     S_X_ZhuJin& set = bar->barSet;
     ZhuJinRun& first = bar->runs.front();
     // A bar continuing into a column that leans otherwise reaches its top along that column.
@@ -141,7 +162,7 @@ void ZhuBarRun::ApplyText(int code, const std::wstring& text) {
         first.bottom = first.top - column->TiltedVertical(v) - column->TiltedVertical(set.jointHeight);
         break;
     case kRunBottomOverlap:
-        set.jointLength = static_cast<std::uint16_t>(v < 0 ? 0 : v > 0xFFFF ? 0xFFFF : v);
+        set.jointLength = static_cast<std::uint16_t>(v);
         break;
     default:
         break;

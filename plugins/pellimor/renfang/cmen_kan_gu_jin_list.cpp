@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <vector>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
@@ -14,6 +15,7 @@
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -72,11 +74,12 @@ bool CMenKan_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     if (column != 1 && column != 6) return false;
-    const long typed = std::wcstol(text, nullptr, 10);
-    // A segment of negative length or a count below none is a plainly wrong stirrup: such a
-    // text, like one that is no number, is not taken.
-    if (typed <= 0 || typed > 0x7FFFFFFF) return false;
-    const auto n = static_cast<std::int32_t>(typed);
+    // A segment of no length or a count below one is a plainly wrong stirrup.
+    constexpr ui::NumberField kSegmentField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+    constexpr ui::NumberField kCountField{L"根数", 1.0, 2147483647.0, 0, nullptr};
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(column == 1 ? kSegmentField : kCountField, text);
+    if (!typed) return false;
+    const auto n = static_cast<std::int32_t>(*typed);
     if (column == 1) {
         const std::size_t index = kind == kStraightTie ? 0 : static_cast<std::size_t>(code & 0xFF);
         if (index >= segmentLengths.size()) return false;

@@ -1,8 +1,12 @@
 // The editing form's size, the copy offsets, the split of a run and the export's order and name.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "plugins/durvane/barcommands/editor_form_logic.h"
 #include "plugins/durvane/bars/run_path_split.h"
+#include "plugins/durvane/common/tests/wall_host.h"
 
 namespace durvane {
 namespace {
@@ -30,6 +34,19 @@ TEST(EditorForm, Typing200ThreeTimesCopiesAt200400And600) {
     EXPECT_EQ(NextCopyOffset(600, nullptr, &picked, 1000), 640) << "a point sets the offset from the base";
     EXPECT_FALSE(CopyLevelFree(levels, 1640)) << "40 from a bar copies nothing";
     EXPECT_TRUE(CopyLevelFree(levels, 1650)) << "at 50 it copies";
+}
+
+// A step typed at the copy's place prompt that is no number is refused on the prompt line and
+// leaves the offset (so that no second copy is made there); the older reading took "2OO" as 2.
+TEST(EditorForm, ACopyStepThatIsNoNumberLeavesTheOffsetAndIsSaid) {
+    testing::WallHost host;
+    const std::wstring wrong = L"2OO";
+    EXPECT_EQ(NextCopyOffset(400, &wrong, nullptr, 1000), 400);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 “2OO” 不是数，请输入 -2147483647～2147483647 之间的数"});
+    host.app.prompts.clear();
+    const std::wstring down = L"-200.5";
+    EXPECT_EQ(NextCopyOffset(400, &down, nullptr, 1000), 199) << "400 - 201, the step rounded half away from zero";
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 -200.5 已取整为 -201"});
 }
 
 TEST(EditorForm, ARunSplitsAtThePointAndAFailedSplitLeavesItWhole) {

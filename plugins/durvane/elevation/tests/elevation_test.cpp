@@ -1,8 +1,12 @@
 // The elevation's typed texts on bars, the drawn top of a bar, and the openings on a row.
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/elevation/elevation_bar_edits.h"
 #include "plugins/durvane/elevation/elevation_openings.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -20,7 +24,7 @@ CQiang_LiJin TwoBars() {
 
 TEST(ElevationHooks, ATopHookOfZeroClosesTheTopWithACap100Wide) {
     CQiang_LiJin bar = TwoBars();
-    EditVerticalHook(bar, true, ElevationTextValue(L"0"));
+    EditVerticalHook(bar, true, 0);
     EXPECT_EQ(bar.topLeg, CQiang_LiJin::kStraightEnd);
     const ElevationEnd end = VerticalTopEnd(bar.topLeg, true, 1000, 3000);
     EXPECT_EQ(end.kind, ElevationEnd::kClosed);
@@ -36,7 +40,7 @@ TEST(ElevationHooks, ATopHookOfZeroClosesTheTopWithACap100Wide) {
 
 TEST(ElevationHooks, ANegativeHookTurnsEveryBarRoundAndKeepsItsLength) {
     CQiang_LiJin bar = TwoBars();
-    EditVerticalHook(bar, true, ElevationTextValue(L"-150"));
+    EditVerticalHook(bar, true, -150);
     EXPECT_EQ(bar.topLeg, 150);
     EXPECT_TRUE(bar.points[0].topLegSide);
     EXPECT_FALSE(bar.points[1].topLegSide);
@@ -49,22 +53,47 @@ TEST(ElevationHooks, ANegativeHookTurnsEveryBarRoundAndKeepsItsLength) {
     EXPECT_TRUE(bar.points[0].topLegSide) << "a positive value turns nothing";
 
     CQiang_ZQJin strengthening;
-    EditStrengtheningHook(strengthening, true, ElevationTextValue(L"-150"));
+    EditStrengtheningHook(strengthening, true, -150);
     EXPECT_EQ(strengthening.topLeg, -150) << "kept with its sign";
 }
 
-TEST(ElevationTexts, ALapTextThatIsNoNumberSetsTheLapToZero) {
-    CQiang_LiJin bar = TwoBars();
-    bar.jointLength = 560;
-    const struct {
+// A text typed on a bar is read by the rule for typed numbers: no number, or a number beyond
+// what the value holds, is refused on the prompt line with the field, the text and the range,
+// and nothing is given, so that the bars keep theirs; the older reading took such a text as 0
+// (a lap of 0, a hook of 0 closing the top) or held it at 0 or 65535. A hook of 65535 would
+// read back as the closed top, so a vertical hook ends at 65534; a lap is the record's 16 bits.
+TEST(ElevationTexts, ATextThatIsNoNumberOrBeyondItsFieldIsRefusedAloud) {
+    testing::WallHost host;
+    struct Case {
+        const ui::NumberField* field;
         const wchar_t* text;
-        int lap;
-    } cases[] = {{L"abc", 0}, {L"672.9", 672}, {L"", 0}, {L"-5", 0}, {L"99999", 65535}, {L"1e3", 1000}};
-    for (const auto& c : cases) {
-        EditLapLength(bar, c.text);
-        EXPECT_EQ(bar.jointLength, c.lap) << c.text;
+        std::optional<std::int32_t> value;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        {&kLapLengthField, L"abc", std::nullopt, L"搭接长度 “abc” 不是数，请输入 0～65535 之间的数"},
+        {&kLapLengthField, L"", std::nullopt, L"搭接长度 未填写，请输入 0～65535 之间的数"},
+        {&kLapLengthField, L"-5", std::nullopt, L"搭接长度 -5 不在 0～65535 之间，请重新输入"},
+        {&kLapLengthField, L"99999", std::nullopt, L"搭接长度 99999 不在 0～65535 之间，请重新输入"},
+        {&kLapLengthField, L"1e3", std::nullopt, L"搭接长度 “1e3” 不是数，请输入 0～65535 之间的数"},
+        {&kLapLengthField, L"65535", 65535, L""},
+        // 672.9 is rounded half away from zero to 673, and said so.
+        {&kLapLengthField, L"672.9", 673, L"搭接长度 672.9 已取整为 673"},
+        {&kVerticalHookField, L"65535", std::nullopt, L"弯钩 65535 不在 -65534～65534 之间，请重新输入"},
+        {&kVerticalHookField, L"-150", -150, L""},
+        {&kVerticalHookField, L"0", 0, L""},
+        {&kStrengtheningHookField, L"-70000", -70000, L""},
+        {&kDowelDepthField, L"-600", std::nullopt, L"插筋深度 -600 不在 0～2147483647 之间，请重新输入"},
+        {&kBarLengthField, L"-100mm", -100, L""},
+        {&kBarLengthField, L"2147483648", std::nullopt,
+         L"长度 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        host.app.prompts.clear();
+        EXPECT_EQ(TypedBarNumber(*c.field, c.text), c.value) << c.text;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.text;
     }
-    EXPECT_EQ(ElevationTextValue(L"1e40"), 0);
 }
 
 TEST(ElevationOpenings, RowsSpreadBetweenTheCoversAndASingleRowLiesBetweenThem) {

@@ -271,19 +271,39 @@ TEST(SecondaryWallShapes, EachBendShowsItsLengthOnItsOwnSegmentUnderItsKey) {
     EXPECT_FALSE(drawn.texts.count(7)) << "three bends, three texts";
 }
 
-TEST(SecondaryWallShapes, OpeningSizesUnder100AreIgnoredAndGripsMoveTheWholeOpening) {
+// An opening's width or height typed below 100 mm, or no number, is refused on the prompt line
+// with the field, the text and the range, and the opening keeps its size (the older reading
+// dropped it without a word, and took "90O" as 90, then dropped that).
+TEST(SecondaryWallShapes, OpeningSizesUnder100AreRefusedAloudAndGripsMoveTheWholeOpening) {
+    WallHost host;
     ErciDK_Shape shape(nullptr);
     shape.opening = {1000, 2000, 2100, 0};
-    shape.ApplyText(1, L"50");
-    EXPECT_DOUBLE_EQ(shape.opening.end, 2000);
+    const struct {
+        int key;
+        const wchar_t* typed;
+        const wchar_t* prompt;
+    } refused[] = {
+        {1, L"50", L"宽度 50 不在 100～2147483647 之间，请重新输入"},
+        {1, L"90O", L"宽度 “90O” 不是数，请输入 100～2147483647 之间的数"},
+        {2, L"", L"高度 未填写，请输入 100～2147483647 之间的数"},
+    };
+    for (const auto& c : refused) {
+        host.app.prompts.clear();
+        shape.ApplyText(c.key, c.typed);
+        EXPECT_DOUBLE_EQ(shape.opening.end, 2000) << c.typed;
+        EXPECT_EQ(shape.opening.height, 2100) << c.typed;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+    }
     shape.ApplyText(1, L"900");
     EXPECT_DOUBLE_EQ(shape.opening.end, 1900);
+    shape.ApplyText(2, L"1200mm");
+    EXPECT_EQ(shape.opening.height, 1200);
     shape.ApplyGrip(1, sys::Point2d(), L"100");
     EXPECT_DOUBLE_EQ(shape.opening.start, 900);
     EXPECT_DOUBLE_EQ(shape.opening.end, 1800);
     shape.ApplyGrip(4, sys::Point2d(0, 250.6), nullptr);
     EXPECT_EQ(shape.opening.bottom, 250);
-    EXPECT_EQ(shape.opening.height, 2100);
+    EXPECT_EQ(shape.opening.height, 1200);
 }
 
 class SecondaryWallEditor : public ::testing::Test {
@@ -344,6 +364,31 @@ TEST_F(SecondaryWallEditor, AnEditAndItsUndoLeaveTheFormUnmodified) {
     form.OnUndoClick(nullptr, nullptr);
     EXPECT_FALSE(form.IsModified());
     EXPECT_EQ(static_cast<ErciXYJ_Shape*>(shape)->row.alongEnd, 1300);
+    form.WndProc(WM_CLOSE, 0, 0);
+    EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
+}
+
+// An opening's size typed on the canvas that is refused leaves the form unmodified, with no
+// undo step, so that closing it asks nothing; one taken is one undo step.
+TEST_F(SecondaryWallEditor, ARefusedOpeningSizeLeavesTheFormUnmodified) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    auto* opening = new ErciDK_Shape(&form.canvas);
+    opening->opening = {1000, 2000, 1200, 900};
+    form.canvas.AddShape(opening);
+    host.app.prompts.clear();
+    opening->SetText(1, L"50", 2, &form.canvas);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"宽度 50 不在 100～2147483647 之间，请重新输入"});
+    EXPECT_DOUBLE_EQ(opening->opening.end, 2000);
+    EXPECT_FALSE(form.IsModified());
+    EXPECT_EQ(form.canvas.undoStack.Size(), 0u);
+    opening->SetText(1, L"1500", 4, &form.canvas);
+    EXPECT_DOUBLE_EQ(opening->opening.end, 2500);
+    EXPECT_TRUE(form.IsModified());
+    EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
+    form.OnUndoClick(nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(opening->opening.end, 2000);
+    EXPECT_FALSE(form.IsModified());
     form.WndProc(WM_CLOSE, 0, 0);
     EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
 }

@@ -604,12 +604,16 @@ TEST_F(WallEditorCommands, ALongTypedHookOrLengthShowsWholeInTheNextPrompt) {
     EXPECT_EQ(prompts.prompts[1], L"选择钢筋,弯钩<" + hook + L">");
     EXPECT_GT(prompts.prompts[1].size(), 20u);
 
+    // A length beyond what an int holds, or no number, is refused (and said on the host's
+    // prompt line) and the length asked for again with the one it had.
     prompts.prompts.clear();
-    prompts.shapeScript = {Text(L"-2147483648")};
+    prompts.shapeScript = {Text(L"-2147483648"), Text(L"abc"), Text(L"-2147483647")};
     CmdExtendBars(&form.elevationView);
-    ASSERT_EQ(prompts.prompts.size(), 2u);
-    EXPECT_EQ(prompts.prompts[1], L"选择要延伸的钢筋,长度<-2147483648>");
-    EXPECT_GT(prompts.prompts[1].size(), 20u);
+    ASSERT_EQ(prompts.prompts.size(), 4u);
+    EXPECT_EQ(prompts.prompts[1], L"选择要延伸的钢筋,长度<100>");
+    EXPECT_EQ(prompts.prompts[2], L"选择要延伸的钢筋,长度<100>");
+    EXPECT_EQ(prompts.prompts[3], L"选择要延伸的钢筋,长度<-2147483647>");
+    EXPECT_GT(prompts.prompts[3].size(), 20u);
     EXPECT_EQ(form.editCount, 0);
     ModuleWallEditorValues().extendLength = 100;
 }

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/bars/zrd_diao_jin.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -100,32 +102,45 @@ TEST(ZrdDiaoJinList, CountDescriptionAndGrade)
     EXPECT_EQ(bar.Layer(), 0);
 }
 
+// A length typed into the list is a whole number of millimetres from 50 to what the 16-bit
+// field holds, the angle one of 30 to 75 degrees; anything else is refused on the prompt line
+// with the field, the text and the range, and the bar keeps its values (the older reading held
+// 80 at 75, 20 at 30, 30 at 50 and 99999 at 65535, and took "abc" as 0, then 50).
 TEST(ZrdDiaoJinEdit, ListEditTable)
 {
+    testing::HostFixture host;
     struct Case {
         int code;
         const wchar_t* text;
+        bool taken;
         int angle, slope, bottom, straight;
+        std::wstring prompt; // empty: nothing said
     };
     // Hanger(): angle 45, slope 700, bottom 300, straight 360.
     const Case cases[] = {
-        {0x300, L"80", 75, 700, 300, 360},
-        {0x300, L"20", 30, 700, 300, 360},
-        {0x300, L"60.9", 60, 700, 300, 360},
-        {0x101, L"30", 45, 50, 300, 360},
-        {0x101, L"650", 45, 650, 300, 360},
-        {0x104, L"400", 45, 700, 300, 400},
-        {0x102, L"99999", 45, 700, 65535, 360},
-        {0x103, L"400", 45, 700, 300, 360},
-        {0x200, L"400", 45, 700, 300, 360},
+        {0x300, L"80", false, 45, 700, 300, 360, L"角度 80 不在 30～75 之间，请重新输入"},
+        {0x300, L"20", false, 45, 700, 300, 360, L"角度 20 不在 30～75 之间，请重新输入"},
+        {0x300, L"75", true, 75, 700, 300, 360, L""},
+        {0x300, L"60.9", true, 61, 700, 300, 360, L"角度 60.9 已取整为 61"},
+        {0x101, L"30", false, 45, 700, 300, 360, L"长度 30 不在 50～65535 之间，请重新输入"},
+        {0x101, L"abc", false, 45, 700, 300, 360, L"长度 “abc” 不是数，请输入 50～65535 之间的数"},
+        {0x101, L"650", true, 45, 650, 300, 360, L""},
+        {0x104, L"400mm", true, 45, 700, 300, 400, L""},
+        {0x102, L"99999", false, 45, 700, 300, 360, L"长度 99999 不在 50～65535 之间，请重新输入"},
+        {0x102, L"65535", true, 45, 700, 65535, 360, L""},
+        {0x103, L"400", true, 45, 700, 300, 360, L""},
+        {0x200, L"400", true, 45, 700, 300, 360, L""},
     };
     for (const Case& c : cases) {
+        host.app.prompts.clear();
         ZrdDiaoJin bar = Hanger();
-        EXPECT_TRUE(bar.ApplyListEdit(c.code, c.text)) << c.code << " " << c.text;
+        EXPECT_EQ(bar.ApplyListEdit(c.code, c.text), c.taken) << c.code << " " << c.text;
         EXPECT_EQ(bar.angle, c.angle) << c.code << " " << c.text;
         EXPECT_EQ(bar.slopeLength, c.slope) << c.code << " " << c.text;
         EXPECT_EQ(bar.bottomLength, c.bottom) << c.code << " " << c.text;
         EXPECT_EQ(bar.straightLength, c.straight) << c.code << " " << c.text;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.code << " " << c.text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/bars/tests/straight_bar_group.h"
@@ -21,26 +22,40 @@ ZrdGroupRebar ZrdGroupRebarListEditGroup(std::uint8_t kind, const std::vector<do
     return bartest::StraightBarGroup(kind, lengths, 12);
 }
 
+// A spacer 800 long from x 0 to 800 takes a typed length about its middle (400): 1000 runs
+// from -100 to 900, 50 from 375 to 425. A text that is no number, or a length outside 50 mm to
+// what an int holds, is refused on the prompt line with the field, the text and the range, and
+// the bar keeps its 800; the older reading dropped the sign of -1000 and took 30 as 50.
 TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {
+    testing::HostFixture host;
     const struct {
         const wchar_t* text;
         bool applied;
         double firstX, lastX;
+        std::wstring prompt; // empty: nothing said
     } cases[] = {
-        {L"1000", true, -100, 900},   {L"-1000", true, -100, 900}, // the sign is dropped
-        {L"30", true, 375, 425},                                   // the shortest bar is 50
-        {L"1000.9", true, -100, 900}, {L"0", false, 0, 800},
-        {L"abc", false, 0, 800},      {L"", false, 0, 800},
+        {L"1000", true, -100, 900, L""},
+        {L"1000mm", true, -100, 900, L""},
+        {L"50", true, 375, 425, L""},
+        {L"1000.4", true, -100, 900, L"长度 1000.4 已取整为 1000"},
+        {L"-1000", false, 0, 800, L"长度 -1000 不在 50～2147483647 之间，请重新输入"},
+        {L"30", false, 0, 800, L"长度 30 不在 50～2147483647 之间，请重新输入"},
+        {L"0", false, 0, 800, L"长度 0 不在 50～2147483647 之间，请重新输入"},
+        {L"abc", false, 0, 800, L"长度 “abc” 不是数，请输入 50～2147483647 之间的数"},
+        {L"", false, 0, 800, L"长度 未填写，请输入 50～2147483647 之间的数"},
     };
     for (const auto& c : cases) {
+        host.app.prompts.clear();
         ZrdGroupRebar group = ZrdGroupRebarListEditGroup(ZrdGroupRebar::kSpacerBars, {800, 800});
-        EXPECT_EQ(group.ApplyListEdit(kLengthCell, c.text), c.applied) << static_cast<const void*>(c.text);
+        EXPECT_EQ(group.ApplyListEdit(kLengthCell, c.text), c.applied) << c.text;
         for (const RebarShapeLine& line : group.records[0].lines) {
-            EXPECT_DOUBLE_EQ(line.path.front().x, c.firstX);
-            EXPECT_DOUBLE_EQ(line.path.back().x, c.lastX);
+            EXPECT_DOUBLE_EQ(line.path.front().x, c.firstX) << c.text;
+            EXPECT_DOUBLE_EQ(line.path.back().x, c.lastX) << c.text;
             EXPECT_EQ(line.drawn.size(), 2u);
-            EXPECT_DOUBLE_EQ(line.drawn.back().x, c.lastX);
+            EXPECT_DOUBLE_EQ(line.drawn.back().x, c.lastX) << c.text;
         }
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.text;
     }
     EXPECT_FALSE(ZrdGroupRebarListEditGroup(ZrdGroupRebar::kSpacerBars, {800}).ApplyListEdit(kLengthCell, nullptr));
 }

@@ -9,6 +9,7 @@
 
 #include "plugins/korvath/bars/stirrup_set.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
@@ -253,19 +254,30 @@ TEST(ZrdGroupRingGrouping, CantileverSecondHeightIsTestedOneSided)
     EXPECT_EQ(plain.flags, 0u);
 }
 
+// A width or height typed into the list is a whole number of millimetres from 50, a width at
+// most twice the first set's; anything else is refused on the prompt line with the field, the
+// text and the range, and the sets keep theirs (the older reading took 20 as 50 and -450 as 450).
 TEST(ZrdGroupRingEdit, WidthAndHeightEdits)
 {
+    testing::HostFixture host;
     ZrdGroupRing group(1, MakeSet(300, 600, 1, 4));
     group.Sets().push_back(MakeSet(300, 600, 1, 2));
     EXPECT_FALSE(group.ApplyListEdit(0x101, L"700"));
     EXPECT_EQ(group.Sets()[1].width, 300u);
+    EXPECT_EQ(host.app.prompts.back(), L"宽度 700 不在 50～600 之间，请重新输入") << "twice the width of 300";
     EXPECT_TRUE(group.ApplyListEdit(0x101, L"600"));
     EXPECT_EQ(group.Sets()[1].width, 600u);
-    EXPECT_TRUE(group.ApplyListEdit(0x101, L"20"));
+    EXPECT_FALSE(group.ApplyListEdit(0x101, L"20"));
+    EXPECT_EQ(host.app.prompts.back(), L"宽度 20 不在 50～1200 之间，请重新输入");
+    EXPECT_TRUE(group.ApplyListEdit(0x101, L"50"));
     EXPECT_EQ(group.Sets()[0].width, 50u);
-    EXPECT_TRUE(group.ApplyListEdit(0x100, L"-450"));
+    EXPECT_FALSE(group.ApplyListEdit(0x100, L"-450"));
+    EXPECT_EQ(host.app.prompts.back(), L"高度 -450 不在 50～4294967295 之间，请重新输入");
+    EXPECT_EQ(group.Sets()[1].height, 600u);
+    EXPECT_TRUE(group.ApplyListEdit(0x100, L"450"));
     EXPECT_EQ(group.Sets()[1].height, 450u);
     EXPECT_FALSE(group.ApplyListEdit(0x101, L"1e30"));
+    EXPECT_EQ(host.app.prompts.back(), L"宽度 “1e30” 不是数，请输入 50～100 之间的数");
     EXPECT_EQ(group.Sets()[0].width, 50u);
 
     group.Sets().front().SetSecondHeight(300);

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+
 namespace korvath {
 namespace {
 
@@ -23,9 +29,31 @@ TEST(ExplodeRules, Prompts) {
     EXPECT_EQ(ExplodePickPrompt(true), L"选择要炸开的钢筋[反向接头]");
     EXPECT_EQ(ExplodePlacePrompt(false, 0), L"指定位置[平分]");
     EXPECT_EQ(ExplodePlacePrompt(true, 3), L"指定位置[反向接头] [3]");
-    EXPECT_EQ(ExplodeCountFromText(L"3"), 3);
-    EXPECT_EQ(ExplodeCountFromText(L"x3"), 0);
-    EXPECT_EQ(ExplodeCountFromText(L"-2"), -2);
+}
+
+// A count typed at the place prompt: 0 for 平分 and a negative one to end are counts too; a text
+// that is no count is refused on the prompt line (the older reading took "x3" as 0, 平分) and
+// the count kept, one beyond a million refused rather than held at it.
+TEST(ExplodeRules, ATypedCount) {
+    testing::HostFixture host;
+    const struct {
+        const wchar_t* text;
+        std::optional<int> count;
+        std::wstring prompt; // empty: nothing said
+    } cases[] = {
+        {L"3", 3, L""},
+        {L"0", 0, L""},
+        {L"-2", -2, L""},
+        {L"2.5", 3, L"根数 2.5 已取整为 3"},
+        {L"x3", std::nullopt, L"根数 “x3” 不是数，请输入 -1000000～1000000 之间的数"},
+        {L"1000001", std::nullopt, L"根数 1000001 不在 -1000000～1000000 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        EXPECT_EQ(ExplodeCountFromText(c.text), c.count) << c.text;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.text;
+    }
 }
 
 TEST(BreakRules, PartsWithAndWithoutTheMiddle) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_commands.h"
 #include "plugins/korvath/editor/layout_image_render.h"
@@ -78,8 +79,8 @@ TEST(QuickBiaoChiShapeTest, ATypedLengthMovesOneEndInOneUndoStepAndZeroRemovesTh
         EXPECT_DOUBLE_EQ(Live(canvas)->start.x, 0);
         EXPECT_DOUBLE_EQ(Live(canvas)->end.x, 2500);
     }
-    // A length read as 0 (also a text that is no number) takes the ruler away, undoably.
-    for (const wchar_t* typed : {L"0", L"0.9", L"abc"}) {
+    // A length of 0 (0.4 rounded to it, and said) takes the ruler away, undoably.
+    for (const wchar_t* typed : {L"0", L"0.4"}) {
         BeamEditCanvas canvas;
         canvas.AddShape(new QuickBiaoChiShape({0, 0}, {2500, 0}, {1000, -400}));
         Live(canvas)->SetText(1, typed, static_cast<unsigned>(std::wcslen(typed)), &canvas);
@@ -87,6 +88,34 @@ TEST(QuickBiaoChiShapeTest, ATypedLengthMovesOneEndInOneUndoStepAndZeroRemovesTh
         ASSERT_TRUE(canvas.Undo());
         ASSERT_NE(Live(canvas), nullptr);
         EXPECT_DOUBLE_EQ(Live(canvas)->end.x, 2500);
+    }
+}
+
+// A text that is no length is refused on the prompt line with the field, the text and the
+// range, and the ruler stays as it was, with nothing to undo; the older reading took it as 0
+// and took the ruler away.
+TEST(QuickBiaoChiShapeTest, ATextThatIsNoLengthKeepsTheRulerAndIsSaid) {
+    korvath::testing::HostFixture host;
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* prompt;
+    } cases[] = {
+        {L"abc", L"标尺长度 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"2000x", L"标尺长度 “2000x” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"", L"标尺长度 未填写，请输入 -2147483647～2147483647 之间的数"},
+        {L"3e9", L"标尺长度 “3e9” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"3000000000", L"标尺长度 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        BeamEditCanvas canvas;
+        canvas.AddShape(new QuickBiaoChiShape({0, 0}, {2500, 0}, {1000, -400}));
+        Live(canvas)->SetText(1, c.typed, static_cast<unsigned>(std::wcslen(c.typed)), &canvas);
+        ASSERT_NE(Live(canvas), nullptr) << c.typed;
+        EXPECT_DOUBLE_EQ(Live(canvas)->start.x, 0) << c.typed;
+        EXPECT_DOUBLE_EQ(Live(canvas)->end.x, 2500) << c.typed;
+        EXPECT_FALSE(canvas.Undo()) << c.typed;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
     }
 }
 

@@ -374,6 +374,41 @@ TEST_F(RowDrawingTest, APieceTypedZeroGivesUpTheJointEndingIt) {
     }
 }
 
+// A label's text that is no length is refused on the prompt line with the field, the text and
+// the range, and the bar stays 9000 long with its weld; the older reading kept the digits of
+// the text, so that "4,500" or "45a00" were 4500 and "abc" left the bar without a word.
+TEST_F(RowDrawingTest, APieceTextThatIsNoLengthLeavesTheBarAndIsSaid) {
+    korvath::testing::HostFixture host;
+    const struct {
+        int item;
+        const wchar_t* typed;
+        const wchar_t* prompt;
+    } cases[] = {
+        {QuickRebarRowShape::kPieceLabel, L"45a00", L"长度 “45a00” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {QuickRebarRowShape::kSegmentLabel, L"4,500", L"长度 “4,500” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {QuickRebarRowShape::kPieceLabel, L"abc", L"长度 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {QuickRebarRowShape::kPieceLabel, L"+3000000000", L"长度 +3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        RebarShapeEdit record = Straight(0, 9000);
+        record.joints.resize(1);
+        record.joints[0].kind = RebarJoint::kButtWeld;
+        record.joints[0].gap = 4000;
+        record.joints[0].length = 0;
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        const std::wstring typed = c.typed;
+        const int point = c.item == QuickRebarRowShape::kSegmentLabel ? 1 : 0;
+        row.SetText(QuickRebarRowShape::LabelTag(c.item, 0, point), typed.c_str(), static_cast<unsigned>(typed.size()),
+                    nullptr);
+        EXPECT_EQ(row.barRecord.joints.size(), 1u) << c.typed;
+        EXPECT_EQ(row.barRecord.joints[0].gap, 4000) << c.typed;
+        EXPECT_DOUBLE_EQ(row.barRecord.lines.front().path.back().x, 9000.0) << c.typed;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+    }
+}
+
 TEST_F(RowDrawingTest, ALengthTypedOverAHookedBarsSegmentMovesOnlyItsPlainEnd) {
     // 6000 straight with a hook at the start, typed 6500: the end moves 500, the hooked start
     // stays; typed "+6500" the change would go to the end too.

@@ -140,9 +140,24 @@ TEST(ZrdPileRebar, LengthEditsOfAStraightBarWithLegs) {
     g.SetStartLeg(sys::Point3d(0, 0, 100));
     g.SetEndLeg(sys::Point3d(0, 0, 100));
     bar.AddGroup(g);
-    EXPECT_FALSE(bar.ApplyListEdit(0x100, L"49.9")) << "below 50 mm changes nothing";
-    EXPECT_TRUE(bar.ApplyListEdit(0x100, L"-300"));
-    EXPECT_DOUBLE_EQ(bar.groups[0].startLeg.z, 300.0) << "record 0 sets the start legs, sign dropped";
+    // A length below 50 mm, a negative one (once taken by its magnitude) or no number is
+    // refused on the prompt line, the legs keeping 100.
+    const struct {
+        const wchar_t* text;
+        const wchar_t* prompt;
+    } refused[] = {
+        {L"49.4", L"长度 49.4 不在 50～1000000000 之间，请重新输入"},
+        {L"-300", L"长度 -300 不在 50～1000000000 之间，请重新输入"},
+        {L"300x", L"长度 “300x” 不是数，请输入 50～1000000000 之间的数"},
+    };
+    for (const auto& c : refused) {
+        host.app.prompts.clear();
+        EXPECT_FALSE(bar.ApplyListEdit(0x100, c.text)) << c.text;
+        EXPECT_DOUBLE_EQ(bar.groups[0].startLeg.z, 100.0) << c.text;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+    }
+    EXPECT_TRUE(bar.ApplyListEdit(0x100, L"300"));
+    EXPECT_DOUBLE_EQ(bar.groups[0].startLeg.z, 300.0) << "record 0 sets the start legs";
     EXPECT_TRUE(bar.ApplyListEdit(0x101, L"800"));
     EXPECT_DOUBLE_EQ(bar.groups[0].segments[0].x, 800.0);
     EXPECT_DOUBLE_EQ(bar.groups[0].start.x, 100.0) << "record 1 keeps the segment centred";
@@ -219,12 +234,28 @@ TEST(ZrdPileRectRebar, RecordDescriptionAndEdits) {
     EXPECT_TRUE(hoops.ApplyListEdit(0x100, L"501"));
     EXPECT_EQ(hoops.groups[0].sideA, 501);
     EXPECT_DOUBLE_EQ(hoops.groups[0].base.z, 50.0) << "grows about its middle height";
-    hoops.ApplyListEdit(0x100, L"-600");
+    // A side below 50 mm or beyond 16 bits, a negative one (side A once took its magnitude) or
+    // no number is refused on the prompt line, and the hoop keeps its sides.
+    const struct {
+        int code;
+        const wchar_t* text;
+        const wchar_t* prompt;
+    } refused[] = {
+        {0x100, L"-600", L"边长 -600 不在 50～65535 之间，请重新输入"},
+        {0x101, L"-600", L"边长 -600 不在 50～65535 之间，请重新输入"},
+        {0x101, L"40", L"边长 40 不在 50～65535 之间，请重新输入"},
+        {0x100, L"70000", L"边长 70000 不在 50～65535 之间，请重新输入"},
+        {0x101, L"3OO", L"边长 “3OO” 不是数，请输入 50～65535 之间的数"},
+    };
+    for (const auto& c : refused) {
+        host.app.prompts.clear();
+        EXPECT_FALSE(hoops.ApplyListEdit(c.code, c.text)) << c.text;
+        EXPECT_EQ(hoops.groups[0].sideA, 501) << c.text;
+        EXPECT_EQ(hoops.groups[0].sideB, 300) << c.text;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+    }
+    EXPECT_TRUE(hoops.ApplyListEdit(0x100, L"600"));
     EXPECT_EQ(hoops.groups[0].sideA, 600);
-    hoops.ApplyListEdit(0x101, L"-600");
-    EXPECT_EQ(hoops.groups[0].sideB, 300) << "a negative side B changes nothing";
-    hoops.ApplyListEdit(0x101, L"40");
-    EXPECT_EQ(hoops.groups[0].sideB, 300);
     std::uint16_t factor = 0;
     EXPECT_EQ(hoops.GetCount(&factor, 0), 5);
 }

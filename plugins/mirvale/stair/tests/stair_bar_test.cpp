@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fuzz/record_round_trip.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
@@ -320,6 +322,52 @@ CTiLiang_ZJ BeamBar() {
     bar.kind = 0;
     bar.points = {{0, 25, 375}, {2700, 25, 375}, {0, 175, 375}, {2700, 175, 375}};
     return bar;
+}
+
+// A number typed into a stair bar's cell that is no number, or outside the cell's range, is
+// refused on the prompt line with the field, the text and the range, and the bar keeps its own:
+// the older reading took a count of 70000 or -1 into the bar's 16 bits as 4464 or 65535, and
+// "300x" as 300.
+TEST(FlightBar, ARefusedNumberKeepsTheBarsValueAndIsSaid) {
+    korvath::testing::HostFixture host;
+    struct Case {
+        int code;
+        const wchar_t* text;
+        const wchar_t* prompt;
+    };
+    const Case cases[] = {
+        {0x600, L"70000", L"根数 70000 不在 1～65535 之间，请重新输入"},
+        {0x600, L"-1", L"根数 -1 不在 1～65535 之间，请重新输入"},
+        {0x600, L"x", L"根数 “x” 不是数，请输入 1～65535 之间的数"},
+        {0x100, L"300x", L"长度 “300x” 不是数，请输入 1～2147483647 之间的数"},
+        {0x102, L"0", L"长度 0 不在 1～2147483647 之间，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        host.app.prompts.clear();
+        CATLT_GangJin bar = BentBar();
+        const CATLT_GangJin before = BentBar();
+        EXPECT_FALSE(bar.ApplyListEdit(c.code, c.text)) << c.text;
+        EXPECT_EQ(bar.count, 12) << c.text;
+        ASSERT_EQ(bar.points.size(), before.points.size());
+        for (std::size_t i = 0; i < bar.points.size(); ++i) EXPECT_EQ(bar.points[i], before.points[i]) << c.text;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+    }
+    host.app.prompts.clear();
+    CATLT_GangJin bar = BentBar();
+    EXPECT_TRUE(bar.ApplyListEdit(0x600, L"6.5"));
+    EXPECT_EQ(bar.count, 7) << "6.5 rounded half away from zero";
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"根数 6.5 已取整为 7"});
+}
+
+// A beam bar's leg keeps its sign: a text that is no number leaves the leg.
+TEST(BeamBar, ALegThatIsNoNumberIsRefusedAloud) {
+    korvath::testing::HostFixture host;
+    CTiLiang_ZJ bar = BeamBar();
+    EXPECT_FALSE(bar.ApplyListEdit(0x100, L"s15O"));
+    EXPECT_EQ(bar.startLeg, 0);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 “15O” 不是数，请输入 -2147483647～2147483647 之间的数"});
+    EXPECT_TRUE(bar.ApplyListEdit(0x100, L"s-150"));
+    EXPECT_EQ(bar.startLeg, -150);
 }
 
 TEST(BeamBar, LegsShowInTheSketchAndALetteredLengthAddsOne) {

@@ -175,23 +175,33 @@ TEST_F(StirrupTexts, ALabelWithEqualsHoldsItsNumbersAsFixedSizesAndTheEditIsOneU
     EXPECT_EQ(Written(stirrups[0]->GetSpec()), L"C10@100");
 }
 
+// A leg typed that is no length, or below 1 mm, is refused on the prompt line with the field,
+// the text and the range, and the bar keeps its path: the older reading took "abc" as 0 and
+// folded the first leg away.
 TEST_F(StirrupTexts, ATypedLegLengthMovesTheFirstVertexOrEveryLaterOne) {
+    testing::OpenProject project(L"/tmp");
     struct Case {
         std::uint64_t field;
         const wchar_t* typed;
         Path path;
+        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {100, L"250", {{50, 0}, {300, 0}, {300, 200}, {600, 200}}},
-        {101, L"250", {{0, 0}, {300, 0}, {300, 250}, {600, 250}}},
-        {102, L"100", {{0, 0}, {300, 0}, {300, 200}, {400, 200}}},
-        {100, L"abc", {{300, 0}, {300, 0}, {300, 200}, {600, 200}}}, // not a number: 0
-        {103, L"100", kStep},                                        // no such leg
+        {100, L"250", {{50, 0}, {300, 0}, {300, 200}, {600, 200}}, L""},
+        {101, L"250", {{0, 0}, {300, 0}, {300, 250}, {600, 250}}, L""},
+        {102, L"100", {{0, 0}, {300, 0}, {300, 200}, {400, 200}}, L""},
+        {100, L"abc", kStep, L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {101, L"0", kStep, L"长度 0 不在 1～2147483647 之间，请重新输入"},
+        {102, L"99.6", {{0, 0}, {300, 0}, {300, 200}, {400, 200}}, L"长度 99.6 已取整为 100"},
+        {103, L"100", kStep, L""}, // no such leg
     };
     GuJin_TuY& bar = Load(kShapedNodeDetail, kStep, L"C10@150", 1);
     for (const Case& c : cases) {
+        project.app.prompts.clear();
         bar.SetPath(kStep);
         bar.SetText(c.field, c.typed, static_cast<unsigned>(std::wcslen(c.typed)), nullptr);
+        EXPECT_EQ(project.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.field << " " << c.typed;
         ASSERT_EQ(bar.Path().size(), c.path.size()) << c.field;
         for (std::size_t i = 0; i < c.path.size(); ++i)
             EXPECT_EQ(bar.Path()[i].point, c.path[i].point) << c.field << " " << c.typed << " vertex " << i;

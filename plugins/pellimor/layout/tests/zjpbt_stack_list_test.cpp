@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/layout/zjpbt_stack_list.h"
 
 namespace pellimor {
@@ -101,8 +102,52 @@ TEST(ZjpbtLayout, LengthEditsLeaveTheLapOutOfTheBar) {
     EXPECT_EQ(stacks[0][0].top, 2000);
     EXPECT_EQ(stacks[0][1].bottom, 2000);
     EXPECT_EQ(stacks[1][0].top, 3000);
-    ApplyZjpbtEdit(stacks, 0, 100 + kZjpbtLap, L"abc"); // no number reads as 0
-    EXPECT_EQ(stacks[0][1].lapLength, 0);
+}
+
+// A number typed on a stack that is no number, or outside its field, is refused on the prompt
+// line with the field, the text and the range, and no stack changes: the older reading took
+// "abc" as a lap of 0 and "=12x" as 12 for every stack.
+TEST(ZjpbtLayout, ARefusedNumberChangesNoStackAndIsSaid) {
+    testing::OpenProject project(L"/tmp");
+    const struct {
+        int tag;
+        const wchar_t* text;
+        const wchar_t* prompt;
+    } cases[] = {
+        {100 + kZjpbtLap, L"abc", L"搭接长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {100 + kZjpbtLap, L"-500", L"搭接长度 -500 不在 0～2147483647 之间，请重新输入"},
+        {100 + kZjpbtLength, L"=12x", L"长度 “12x” 不是数，请输入 0～2147483647 之间的数"},
+        {kZjpbtTopExtension, L"=", L"伸出长度 未填写，请输入 -2147483647～2147483647 之间的数"},
+        {kZjpbtTopHook, L"-2147483648", L"弯钩 -2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        project.app.prompts.clear();
+        std::vector<ZjpbtSegmentList> stacks{{Piece(0, 3000, 3000, 1), Piece(3000, 6000, 6000, 2)},
+                                             {Piece(0, 3000, 3000, 1), Piece(3000, 6000, 6000, 2)}};
+        stacks[0][1].lapLength = stacks[1][1].lapLength = 500;
+        stacks[0][0].topHook = 200;
+        const std::vector<ZjpbtSegmentList> before = stacks;
+        std::vector<std::size_t> touched;
+        EXPECT_FALSE(ApplyZjpbtEdit(stacks, 0, c.tag, c.text, [&](std::size_t i) { touched.push_back(i); })) << c.text;
+        EXPECT_TRUE(touched.empty()) << c.text;
+        for (std::size_t i = 0; i < stacks.size(); ++i)
+            for (std::size_t k = 0; k < stacks[i].size(); ++k) {
+                EXPECT_EQ(stacks[i][k].top, before[i][k].top) << c.text;
+                EXPECT_EQ(stacks[i][k].bottom, before[i][k].bottom) << c.text;
+                EXPECT_EQ(stacks[i][k].lapLength, before[i][k].lapLength) << c.text;
+                EXPECT_EQ(stacks[i][k].topHook, before[i][k].topHook) << c.text;
+            }
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+    }
+}
+
+// A top beyond what a level holds moves no piece: the column top of 2000000000 and an extension
+// of 2000000000 would reach 4000000000.
+TEST(ZjpbtLayout, ATopBeyondALevelMovesNothing) {
+    testing::OpenProject project(L"/tmp");
+    std::vector<ZjpbtSegmentList> stacks{{Piece(0, 2000000000, 2000000000, 1)}};
+    ApplyZjpbtEdit(stacks, 0, kZjpbtTopExtension, L"2000000000");
+    EXPECT_EQ(stacks[0][0].top, 2000000000);
 }
 
 TEST(ZjpbtLayout, HookEditsTurnOnANegativeEntry) {

@@ -192,7 +192,7 @@ TEST_F(GuJinColumn, EditsInPlaceAreUndoneOneByOne) {
     const Case cases[] = {
         {"a top joint of 800 moves the upper zone down whole", kGuJinTopJoint, L"800",
          {{0, 700}, {1500, 2200}, {2200, 3000}}},
-        {"an upper zone of 300.9 is cut to 300", kGuJinUpperDense, L"300.9", {{0, 700}, {2100, 2400}, {2400, 3000}}},
+        {"an upper zone of 300.4 is rounded to 300", kGuJinUpperDense, L"300.4", {{0, 700}, {2100, 2400}, {2400, 3000}}},
         {"a lower zone of 900", kGuJinLowerDense, L"900", {{0, 900}, {1700, 2400}, {2400, 3000}}},
     };
     for (const Case& c : cases) {
@@ -210,6 +210,34 @@ TEST_F(GuJinColumn, EditsInPlaceAreUndoneOneByOne) {
     EXPECT_EQ(view->foundationThickness, 1200);
     EXPECT_EQ(view->zones, before) << "an edit does not make the zones again";
     canvas.Undo();
+}
+
+// A length typed on the stirrup view that is no number, or below 0, is refused on the prompt
+// line with the field, the text and the range; the zones and the thickness stay (the older
+// reading took "abc" as 0: no lower zone at all).
+TEST_F(GuJinColumn, ALengthThatIsNoNumberOrBelowZeroIsRefusedAloud) {
+    std::unique_ptr<View_GuJin> view = View_GuJin::ForColumn(column, nullptr);
+    const Zones before = view->zones;
+    const std::int32_t thickness = view->foundationThickness;
+    struct Case {
+        std::uint64_t code;
+        const wchar_t* text;
+        const wchar_t* prompt;
+    };
+    const Case cases[] = {
+        {kGuJinLowerDense, L"abc", L"加密区长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {kGuJinUpperDense, L"-300", L"加密区长度 -300 不在 0～2147483647 之间，请重新输入"},
+        {kGuJinTopJoint, L"8OO", L"节点高度 “8OO” 不是数，请输入 0～2147483647 之间的数"},
+        {kGuJinFoundationThickness, L"", L"基础厚度 未填写，请输入 0～2147483647 之间的数"},
+    };
+    for (const Case& c : cases) {
+        project.app.prompts.clear();
+        view->SetText(c.code, c.text, static_cast<unsigned>(std::wcslen(c.text)), nullptr);
+        EXPECT_EQ(view->zones, before) << c.text;
+        EXPECT_EQ(view->foundationThickness, thickness) << c.text;
+        EXPECT_FALSE(view->IsChanged()) << c.text;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+    }
 }
 
 TEST_F(GuJinColumn, ANotationIsStoredOnlyWhenItParses) {

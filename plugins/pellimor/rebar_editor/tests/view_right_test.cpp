@@ -129,9 +129,9 @@ TEST_F(BarPosition, TypedNumbersOnARun) {
          }},
         {"300 keeps the direction", kCurrentRunTag, kRunTopHook, L"300",
          [&] { EXPECT_TRUE(bar.runs[0].topBendPositive); }},
-        {"-150 at a dowel's bottom", kDowelRunTag, kRunBottomHook, L"-150.7",
+        {"-150.7 at a dowel's bottom, rounded to 151", kDowelRunTag, kRunBottomHook, L"-150.7",
          [&] {
-             EXPECT_EQ(dowel.barSet.dowelBend, 150);
+             EXPECT_EQ(dowel.barSet.dowelBend, 151);
              EXPECT_FALSE(dowel.runs[0].bottomBendPositive);
          }},
         {"a length counts the bottom overlap", kCurrentRunTag, kRunLength, L"3900",
@@ -147,8 +147,7 @@ TEST_F(BarPosition, TypedNumbersOnARun) {
              EXPECT_EQ(dowel.barSet.dowelDepth, 900);
              EXPECT_EQ(dowel.runs[0].bottom, 500 - 900 - 500);
          }},
-        {"not a number reads as 0", kCurrentRunTag, kRunBottomOverlap, L"abc",
-         [&] { EXPECT_EQ(bar.barSet.jointLength, 0); }},
+        {"the bottom overlap", kCurrentRunTag, kRunBottomOverlap, L"560", [&] { EXPECT_EQ(bar.barSet.jointLength, 560); }},
     };
     for (const Case& c : cases) {
         bar = CZhuJin_GangJin();
@@ -172,6 +171,42 @@ TEST_F(BarPosition, TypedNumbersOnARun) {
     orphan.Init(kFloor, &bar, kCurrentRun);
     orphan.ApplyText(kRunTopHook, L"0");
     EXPECT_EQ(bar.barSet.topHook, 200);
+}
+
+// A text on a run that is no number, or a number beyond what the value holds, is refused on the
+// prompt line with the field, the text and the range, and the bar keeps its own: the older
+// reading took "abc" as an overlap of 0 and a top hook of 65535 as the capped top, and held an
+// overlap of 70000 at 65535.
+TEST_F(BarPosition, ARefusedNumberLeavesTheRunAsItWasAndIsSaid) {
+    struct Case {
+        int code;
+        const wchar_t* text;
+        const wchar_t* prompt;
+    };
+    const Case cases[] = {
+        {kRunBottomOverlap, L"abc", L"搭接长度 “abc” 不是数，请输入 0～65535 之间的数"},
+        {kRunBottomOverlap, L"70000", L"搭接长度 70000 不在 0～65535 之间，请重新输入"},
+        {kRunTopHook, L"65535", L"弯钩 65535 不在 -65534～65534 之间，请重新输入"},
+        {kRunLength, L"-3900", L"长度 -3900 不在 0～2147483647 之间，请重新输入"},
+        {kRunTopExtension, L"", L"伸出长度 未填写，请输入 -2147483647～2147483647 之间的数"},
+        {kRunBottomHook, L"1e3", L"弯钩 “1e3” 不是数，请输入 -2147483647～2147483647 之间的数"},
+    };
+    for (const Case& c : cases) {
+        project.app.prompts.clear();
+        bar.barSet.jointLength = 400;
+        bar.barSet.topHook = 200;
+        bar.barSet.dowelBend = 150;
+        bar.runs = {Segment(500, 500)};
+        ZhuBarRun run;
+        run.Init(kFloor, &bar, kCurrentRun);
+        run.ApplyText(c.code, c.text);
+        EXPECT_EQ(bar.barSet.jointLength, 400) << c.text;
+        EXPECT_EQ(bar.barSet.topHook, 200) << c.text;
+        EXPECT_EQ(bar.barSet.dowelBend, 150) << c.text;
+        EXPECT_EQ(bar.runs[0].top, 500) << c.text;
+        EXPECT_TRUE(bar.runs[0].topBendPositive && bar.runs[0].bottomBendPositive) << c.text;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+    }
 }
 
 TEST_F(BarPosition, ALengthTypedMovesTheJoinedRunsAndOneUndoTakesItBack) {

@@ -169,6 +169,16 @@ ErciCommandPrompts*& InstalledErciPrompts() {
     return installed;
 }
 
+int AskErciPoint(ErciCommandPrompts& ask, sys::QuickDraw& canvas, const wchar_t* prompt,
+                 sys::QuickDraw::DrawJig* jig, sys::Point2d* out, bool (*reads)(const std::wstring&),
+                 std::wstring* text) {
+    const auto once = [&](const wchar_t* p, sys::Point2d* point, std::wstring* typed) {
+        return jig != nullptr ? ask.GetPointWithJig(canvas, p, jig, point, typed) : ask.GetPoint(canvas, p, point, typed);
+    };
+    const auto words = [reads](const std::wstring& typed) { return reads != nullptr && reads(typed); };
+    return sys::AskCanvasPoint(prompt, once, words, out, text);
+}
+
 bool AskAlignedDimension(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::Point2d* first,
                          sys::Point2d* second, sys::Point2d* third) {
     if (sys::AskCanvasPoint(L"指定第1点", Plain(ask, canvas), first) != 1) return false;

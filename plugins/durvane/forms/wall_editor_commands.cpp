@@ -240,10 +240,7 @@ void CmdDrawLines(sys::QuickDraw* quick) {
     Draw_Line jig;
     for (;;) {
         sys::Point2d point;
-        std::wstring typed;
-        const int answer = ask.GetPointWithJig(*canvas, jig.points.empty() ? L"指定第一点" : L"指定下一点", &jig, &point,
-                                               &typed);
-        if (answer != 1) return;
+        if (AskErciPoint(ask, *canvas, jig.points.empty() ? L"指定第一点" : L"指定下一点", &jig, &point) != 1) return;
         if (!jig.points.empty() && GetKeyState(VK_SHIFT) < 0) point = SnapLinePoint(jig.points.back(), point);
         jig.points.push_back(point);
         if (jig.points.size() < 2) continue;
@@ -710,7 +707,9 @@ void CmdCopyHorizontalBars(sys::QuickDraw* quick) {
     for (;;) {
         sys::Point2d point;
         std::wstring typed;
-        const int answer = ask.GetPointWithJig(*canvas, L"指定位置", &jig, &point, &typed);
+        // A typed text that is no point is the offset from the last copy.
+        const int answer = AskErciPoint(ask, *canvas, L"指定位置", &jig, &point,
+                                        +[](const std::wstring&) { return true; }, &typed);
         if (answer == 0) break;
         const double y = point.y;
         offset = answer == 2 ? NextCopyOffset(offset, &typed, nullptr, base)
@@ -740,7 +739,7 @@ void CmdBreakHorizontalBar(sys::QuickDraw* quick) {
     if (canvas == nullptr || canvas->form == nullptr) return;
     ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     sys::Point2d point;
-    if (ask.GetPoint(*canvas, L"选择钢筋", &point, nullptr) != 1) return;
+    if (AskErciPoint(ask, *canvas, L"选择钢筋", nullptr, &point) != 1) return;
     canvas->RunOnCanvasThread([&] {
         auto* group = dynamic_cast<Qiang_SpJin_Zu_Shape*>(ask.ShapeAt(*canvas, point, IsHorizontalGroup));
         if (group == nullptr) return;

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,20 @@ public:
     HWND GetMainWindow() override { return main; }
     std::int32_t GetEditionTag() override { return 'n' | '0' << 8 | '0' << 16 | '1' << 24; }
     HWND main = nullptr;
+    // The host's prompt line, written from the canvas's command thread.
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        const std::lock_guard<std::mutex> lock(promptsLock);
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
+    std::vector<std::wstring> TakePrompts() {
+        const std::lock_guard<std::mutex> lock(promptsLock);
+        return std::exchange(prompts, {});
+    }
+
+private:
+    std::mutex promptsLock;
+    std::vector<std::wstring> prompts;
 };
 
 std::unique_ptr<DataBase_DaYang> RectangleEntry(double width, double height) {
@@ -722,6 +738,73 @@ TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePoint
     EXPECT_EQ(first->end.point, second->start.point) << "the middle point is shared";
     ASSERT_TRUE(form->editorCanvas.Undo());
     EXPECT_EQ(LineItems(form->editorCanvas).size(), 1u);
+}
+
+// Points typed as x,y on the canvas are the clicks of the rectangular stirrup, the reference
+// lines and the rectangle (the clicks of the tests above), exactly at the typed points; a text
+// that is no point and none of the prompt's words is named on the host's prompt line and the
+// point asked again (a length at the first reference point has no point to start from).
+TEST_F(DetailEditorWindow, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain) {
+    form->Select(a);
+    Pump();
+    using Command = void (Form_DaYang::*)(ui::Control*, void*);
+    struct Case {
+        const char* name;
+        Command start;
+        std::vector<std::wstring> typed;
+        std::vector<std::wstring> refused;
+    };
+    const Case cases[] = {
+        {"rectangular stirrup", &Form_DaYang::OnDrawRectStirrup, {L"abc", L"560,360", L"40,40"},
+         {L"指定起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
+        {"reference line", &Form_DaYang::OnDrawReferenceLine, {L"50", L"100,100", L"300,100"},
+         {L"指定第一点：“50”不是坐标，请输入 x,y（毫米）或点取"}},
+        {"rectangle", &Form_DaYang::OnDrawRectangle, {L"100,100", L"x", L"300,100", L"200,180"},
+         {L"指定第二点：“x”不是坐标，请输入 x,y（毫米）或点取"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t stirrups = LiveStirrups(form->editorCanvas).size();
+        const std::size_t items = LineItems(form->editorCanvas).size();
+        (form.get()->*c.start)(nullptr, nullptr);
+        SetFocus(form->editorCanvas.Window());
+        for (const std::wstring& text : c.typed) {
+            ASSERT_TRUE(WaitForFreshPointPrompt()) << "asked before " << std::string(text.begin(), text.end());
+            Type(text + L"\r");
+        }
+        const std::string name = c.name;
+        if (name == "rectangular stirrup") {
+            ASSERT_TRUE(PumpUntil([&] { return LiveStirrups(form->editorCanvas).size() == stirrups + 1; }));
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return LineItems(form->editorCanvas).size() == items + 1; }));
+        }
+        if (name == "rectangle") {
+            ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "it runs once";
+        } else {
+            ASSERT_TRUE(WaitForPrompt());
+            EndCommand();
+        }
+        EXPECT_EQ(app.TakePrompts(), c.refused);
+    }
+    const GuJin_TuY& hoop = *LiveStirrups(form->editorCanvas).back();
+    ASSERT_EQ(hoop.PathVertexCount(), 5);
+    const double xs[] = {560, 40, 40, 560, 560}, ys[] = {360, 360, 40, 40, 360};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(hoop.PathVertex(i).point.x, xs[i]) << i;
+        EXPECT_EQ(hoop.PathVertex(i).point.y, ys[i]) << i;
+    }
+    const auto lines = LineItems(form->editorCanvas);
+    ASSERT_EQ(lines.size(), 2u);
+    auto* reference = dynamic_cast<CanZhanLine_TuY*>(lines[0]);
+    auto* rectangle = dynamic_cast<JvXing_TuY*>(lines[1]);
+    ASSERT_TRUE(reference != nullptr && rectangle != nullptr);
+    EXPECT_EQ(reference->start.point, Point2d(100, 100));
+    EXPECT_EQ(reference->end.point, Point2d(300, 100));
+    const Point2d want[] = {{100, 100}, {300, 100}, {300, 180}, {100, 180}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, 1e-9) << i;
+        EXPECT_NEAR(rectangle->corners[i].point.y, want[i].y, 1e-9) << i;
+    }
 }
 
 TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSide) {

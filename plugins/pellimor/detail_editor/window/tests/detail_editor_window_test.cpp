@@ -42,6 +42,7 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
+#include "plugins/pellimor/node/window/base_point_command.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -805,6 +806,18 @@ TEST_F(DetailEditorWindow, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain
         EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, 1e-9) << i;
         EXPECT_NEAR(rectangle->corners[i].point.y, want[i].y, 1e-9) << i;
     }
+
+    // 指定基准点 typed: the point 100,50 becomes the origin, the outline's corner moves by it.
+    const Point2d corner = form->editorCanvas.FirstOutline()->Vertex(0).vertex.point;
+    form->editorCanvas.RunCommand(&BasePointCommand, false);
+    SetFocus(form->editorCanvas.Window());
+    for (const wchar_t* text : {L"x", L"100,50"}) {
+        ASSERT_TRUE(WaitForFreshPointPrompt());
+        Type(std::wstring(text) + L"\r");
+    }
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_EQ(form->editorCanvas.FirstOutline()->Vertex(0).vertex.point, Point2d(corner.x - 100, corner.y - 50));
+    EXPECT_EQ(app.TakePrompts(), std::vector<std::wstring>{L"指定基准点：“x”不是坐标，请输入 x,y（毫米）或点取"});
 }
 
 TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSide) {

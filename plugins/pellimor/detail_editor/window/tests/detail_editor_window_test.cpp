@@ -833,6 +833,7 @@ TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSid
     ASSERT_EQ(form->offsetDistance, 100);
     form->OnOffset(nullptr, nullptr);
     ASSERT_TRUE(WaitForPrompt());
+    SetFocus(form->editorCanvas.Window()); // the canvas takes the keys
     Type(L"50\r");
     ASSERT_TRUE(PumpUntil([this] { return form->offsetDistance == 50; }));
     ASSERT_TRUE(WaitForPrompt());
@@ -850,6 +851,35 @@ TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSid
     Pump();
     Shot("detail_editor_offset_line.png");
     EXPECT_EQ(form->offsetDistance, 50) << "for the next offset";
+}
+
+// At the side prompt a typed distance is the distance, asked again, and a typed x,y the side:
+// 30 then 300,120 lay the copy 30 below the line at 150.
+TEST_F(DetailEditorWindow, AtTheOffsetsSideATypedDistanceHoldsAndATypedPointIsTheSide) {
+    form->Select(a);
+    Pump();
+    auto* line = new CanZhanLine_TuY();
+    line->start = sys::PolyVertex(100, 150);
+    line->end = sys::PolyVertex(500, 150);
+    line->ownerDrawing = &form->editorCanvas;
+    form->editorCanvas.AddShape(line);
+    form->editorCanvas.Redraw();
+    Pump();
+    form->OnOffset(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 150});
+    for (const wchar_t* text : {L"30", L"300,120"}) {
+        ASSERT_TRUE(WaitForFreshPointPrompt());
+        Type(std::wstring(text) + L"\r");
+    }
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
+    auto* copy = dynamic_cast<CanZhanLine_TuY*>(LineItems(form->editorCanvas)[1]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->start.point, Point2d(100, 120));
+    EXPECT_EQ(copy->end.point, Point2d(500, 120));
+    EXPECT_EQ(form->offsetDistance, 30);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_TRUE(app.TakePrompts().empty());
 }
 
 struct Asked {

@@ -101,7 +101,9 @@ bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, Draw_ZhuJin& jig
             form.RunOnUiThread([&] { canvas->SnapToBarDot(p); });
         } else {
             // A typed length runs along the dominant axis towards the last cursor.
-            p = PointAtTypedLength(last, jig.lastCursor, std::wcstod(typed.c_str(), nullptr));
+            double length = 0;
+            if (!ReadTypedLength(typed, &length)) continue;
+            p = PointAtTypedLength(last, jig.lastCursor, length);
         }
         points.emplace_back(p);
     }

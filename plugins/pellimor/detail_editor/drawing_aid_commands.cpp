@@ -125,7 +125,7 @@ void DrawRectangleShape(sys::QuickDraw* quick) {
             jig.lastCursor = p;
             w = StretchWidth(jig.points[0].point, jig.points[1].point, p);
         } else if (answer == 2) {
-            w = sys::ParseDouble(typed.c_str());
+            if (!ReadTypedLength(typed, &w)) continue;
         } else {
             w = jig.stretchLength;
         }
@@ -159,10 +159,10 @@ void DrawReferenceLines(sys::QuickDraw* quick) {
                 if (!jig.points.empty() && DrawingAidCommandsShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
                 jig.points.emplace_back(p);
             } else if (answer == 2) {
-                // A length needs a point to start from.
-                if (!jig.points.empty())
-                    jig.points.emplace_back(PointAtTypedLength(jig.points.back().point, jig.lastCursor,
-                                                               sys::ParseDouble(typed.c_str())));
+                // A length needs a point to start from: only then is a text read.
+                double length = 0;
+                if (ReadTypedLength(typed, &length))
+                    jig.points.emplace_back(PointAtTypedLength(jig.points.back().point, jig.lastCursor, length));
             } else {
                 return;
             }

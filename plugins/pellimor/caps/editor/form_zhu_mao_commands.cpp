@@ -15,8 +15,10 @@
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quickcanvas/asked_canvas_point.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -31,6 +33,9 @@ void OnUiThread(ZhuMao_Quick& canvas, const std::function<void()>& change) {
 }
 
 bool AnyText(const std::wstring&) { return true; }
+
+// The main bars' spread typed at its end: a spread under 100 lays no row.
+constexpr ui::NumberField kSpreadField{L"长度", 100.0, 2147483647.0, 0, L"mm"};
 
 bool BarShapeFilter(sys::QuickDraw::IShape* shape) {
     auto* s = dynamic_cast<ZhuMao_Shape*>(shape);
@@ -235,13 +240,18 @@ void Form_ZhuMao::MainBarCommand(sys::QuickDraw* quick) {
     jig.arrangeStart = r;
     jig.mode = 1;
     typed.clear();
-    // A typed text that is no point is the spread's length.
-    answer = sys::AskPointWithJig(*canvas, L"指定布置终点", &jig, &a, AnyText, &typed);
-    if (answer == 0) return;
-    if (answer == 2) {
-        const long n = std::wcstol(typed.c_str(), nullptr, 10);
-        if (n != 0) a = r + (jig.Cursor() - r).Normalized() * static_cast<double>(n);
+    // A typed text that is no point is the spread's length, towards the cursor.
+    for (;;) {
+        typed.clear();
+        answer = sys::AskPointWithJig(*canvas, L"指定布置终点", &jig, &a, AnyText, &typed);
+        if (answer != 2) break;
+        const ui::TypedNumber length = ui::ReadTypedNumber(kSpreadField, typed);
+        if (!length.message.empty()) sys::ShowHostPrompt(length.message.c_str());
+        if (!length.taken) continue;
+        a = r + (jig.Cursor() - r).Normalized() * length.value;
+        break;
     }
+    if (answer == 0) return;
     if ((a - r).LengthSquared() < 10000) return;
     OnUiThread(*canvas, [&] {
         const CZhuMao_ZuJian* cap = canvas->Cap();

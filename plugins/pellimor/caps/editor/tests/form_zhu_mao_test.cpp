@@ -743,16 +743,17 @@ TEST_F(CapEditorOnScreen, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain)
             const char* name;
             std::size_t button;
             std::vector<Step> steps;
-            const wchar_t* refused;
+            std::vector<std::wstring> refused;
         };
         const Case cases[] = {
             {"cut", 11, {{L"abc"}, {L"900,-400"}, {L"900,1000"}, {L"0,300"}},
-             L"指定切割起点：“abc”不是坐标，请输入 x,y（毫米）或点取"},
-            {"main bar", 3, {{L"-300,300"}, {nullptr, 900, 300}, {L"x"}, {L"300,200"}, {L"３００，－２００"}},
-             L"指定布置起点：“x”不是坐标，请输入 x,y（毫米）或点取"},
-            {"radial bars", 5, {{L"850,300"}}, nullptr},
+             {L"指定切割起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
+            // At the spread's end a text that is no point is its length: "x" is none.
+            {"main bar", 3, {{L"-300,300"}, {nullptr, 900, 300}, {L"x"}, {L"300,200"}, {L"x"}, {L"３００，－２００"}},
+             {L"指定布置起点：“x”不是坐标，请输入 x,y（毫米）或点取", L"长度 “x” 不是数，请输入 100～2147483647 之间的数"}},
+            {"radial bars", 5, {{L"850,300"}}, {}},
             {"measure", 13, {{L"abc"}, {L"0,-200"}, {L"600,-200"}, {L"600,-400"}},
-             L"指定第1点：“abc”不是坐标，请输入 x,y（毫米）或点取"},
+             {L"指定第1点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
         };
         std::size_t heard = host.Prompts().size();
         for (const Case& c : cases) {
@@ -773,11 +774,7 @@ TEST_F(CapEditorOnScreen, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain)
             const std::vector<std::wstring> lines = host.Prompts();
             const std::vector<std::wstring> said(lines.begin() + static_cast<std::ptrdiff_t>(heard), lines.end());
             heard = lines.size();
-            if (c.refused != nullptr) {
-                EXPECT_EQ(said, std::vector<std::wstring>{c.refused});
-            } else {
-                EXPECT_TRUE(said.empty());
-            }
+            EXPECT_EQ(said, c.refused);
             const std::string name = c.name;
             if (name == "cut") {
                 EXPECT_EQ(Counted(form), counted + 1);

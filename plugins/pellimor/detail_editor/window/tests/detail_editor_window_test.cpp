@@ -744,7 +744,8 @@ TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePoint
 // Points typed as x,y on the canvas are the clicks of the rectangular stirrup, the reference
 // lines and the rectangle (the clicks of the tests above), exactly at the typed points; a text
 // that is no point and none of the prompt's words is named on the host's prompt line and the
-// point asked again (a length at the first reference point has no point to start from).
+// point asked again (a length at the first reference point has no point to start from); where
+// a length is read, one that is no number or below 1 mm is refused by the rule for typed numbers.
 TEST_F(DetailEditorWindow, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain) {
     form->Select(a);
     Pump();
@@ -758,10 +759,12 @@ TEST_F(DetailEditorWindow, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain
     const Case cases[] = {
         {"rectangular stirrup", &Form_DaYang::OnDrawRectStirrup, {L"abc", L"560,360", L"40,40"},
          {L"指定起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
-        {"reference line", &Form_DaYang::OnDrawReferenceLine, {L"50", L"100,100", L"300,100"},
-         {L"指定第一点：“50”不是坐标，请输入 x,y（毫米）或点取"}},
-        {"rectangle", &Form_DaYang::OnDrawRectangle, {L"100,100", L"x", L"300,100", L"200,180"},
-         {L"指定第二点：“x”不是坐标，请输入 x,y（毫米）或点取"}},
+        // After its first point a text that is no point is a length, along the main direction.
+        {"reference line", &Form_DaYang::OnDrawReferenceLine, {L"50", L"100,100", L"x", L"200"},
+         {L"指定第一点：“50”不是坐标，请输入 x,y（毫米）或点取", L"长度 “x” 不是数，请输入 1～1000000000 之间的数"}},
+        // At the stretch a text that is no point is its length.
+        {"rectangle", &Form_DaYang::OnDrawRectangle, {L"100,100", L"x", L"300,100", L"0", L"200,180"},
+         {L"指定第二点：“x”不是坐标，请输入 x,y（毫米）或点取", L"长度 0 不在 1～1000000000 之间，请重新输入"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -800,7 +803,9 @@ TEST_F(DetailEditorWindow, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain
     auto* rectangle = dynamic_cast<JvXing_TuY*>(lines[1]);
     ASSERT_TRUE(reference != nullptr && rectangle != nullptr);
     EXPECT_EQ(reference->start.point, Point2d(100, 100));
-    EXPECT_EQ(reference->end.point, Point2d(300, 100));
+    const Point2d along = reference->end.point - reference->start.point;
+    EXPECT_EQ(std::fabs(along.x) + std::fabs(along.y), 200) << "200 along one axis";
+    EXPECT_TRUE(along.x == 0 || along.y == 0);
     const Point2d want[] = {{100, 100}, {300, 100}, {300, 180}, {100, 180}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, 1e-9) << i;

@@ -28,13 +28,19 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
 namespace {
 
 CQiangGouJian_CS_Zu* Canvas(sys::QuickDraw* quick) { return dynamic_cast<CQiangGouJian_CS_Zu*>(quick); }
+
+// A horizontal bar's copy typed as its offset from the last copy, whole millimetres; the level
+// is held in an int32.
+constexpr ui::NumberField kCopyOffsetField{L"偏移", -2147483648.0, 2147483647.0, 0, L"mm"};
 
 ErciCommandPrompts& WallEditorCommandsPrompts() {
     static ErciCommandPrompts canvasPrompts;
@@ -711,6 +717,13 @@ void CmdCopyHorizontalBars(sys::QuickDraw* quick) {
         const int answer = AskErciPoint(ask, *canvas, L"指定位置", &jig, &point,
                                         +[](const std::wstring&) { return true; }, &typed);
         if (answer == 0) break;
+        if (answer == 2) {
+            // Read by the rule for typed numbers; the offset then adds as the number's digits.
+            const ui::TypedNumber read = ui::ReadTypedNumber(kCopyOffsetField, typed);
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) continue;
+            typed = std::to_wstring(static_cast<long long>(read.value));
+        }
         const double y = point.y;
         offset = answer == 2 ? NextCopyOffset(offset, &typed, nullptr, base)
                              : NextCopyOffset(offset, nullptr, &y, base);

@@ -480,7 +480,7 @@ TEST_F(WallEditorCommands, LinesChainFromTheLastEndAndShiftSnapsToTheNearerAxis)
 // Points typed as x,y on the elevation are the picks of the line, copy and break commands; a
 // text that is no point is named on the prompt line and the same prompt asked again, where
 // the copy's place still takes a typed offset. Copy: base level 100, a typed 500,400 is the
-// pick at 400 (offset 300), then 200 more gives 600. Break: the bar from 0 to 3000 split at
+// pick at 400 (offset 300), then a full-width 200 more gives 600. Break: the bar from 0 to 3000 split at
 // the typed x 1000.
 TEST_F(WallEditorCommands, TypedPointsAreThePicksAndATextThatIsNoPointIsAskedAgain) {
     struct Case {
@@ -500,8 +500,10 @@ TEST_F(WallEditorCommands, TypedPointsAreThePicksAndATextThatIsNoPointIsAskedAga
         {"lines", {Text(L"abc"), Text(L"0,0"), Text(L"１０００,０"), Point(1000, 500)},
          {L"指定第一点", L"指定第一点", L"指定下一点", L"指定下一点", L"指定下一点"},
          L"指定第一点：“abc”不是坐标，请输入 x,y（毫米）或点取"},
-        {"copy", {Point(500, 105, copied), Text(L"500,400"), Text(L"200")},
-         {L"选择钢筋", L"指定位置", L"指定位置", L"指定位置"}, nullptr},
+        // "abc" is no offset either: refused by the rule for typed numbers.
+        {"copy", {Point(500, 105, copied), Text(L"500,400"), Text(L"abc"), Text(L"２００")},
+         {L"选择钢筋", L"指定位置", L"指定位置", L"指定位置", L"指定位置"},
+         L"偏移 “abc” 不是数，请输入 -2147483648～2147483647 之间的数"},
         {"break", {Text(L"x"), Text(L"1000,102")}, {L"选择钢筋", L"选择钢筋"},
          L"选择钢筋：“x”不是坐标，请输入 x,y（毫米）或点取"},
     };

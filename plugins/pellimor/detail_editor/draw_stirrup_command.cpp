@@ -1,7 +1,6 @@
 #include "plugins/pellimor/detail_editor/draw_stirrup_command.h"
 
 #include <cmath>
-#include <cwchar>
 #include <exception>
 #include <iostream>
 #include <memory>

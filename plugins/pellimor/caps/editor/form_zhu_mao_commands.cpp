@@ -2,7 +2,6 @@
 // there; every change they make to the canvas is handed to the window's thread, which also
 // draws the shapes, and is one undo record of the canvas that adds 1 to its edit counter.
 #include <cmath>
-#include <cwchar>
 #include <functional>
 #include <memory>
 #include <string>

@@ -7,7 +7,8 @@ takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1
 right click, and draws the node along them; "计算模板" over the node, and the report ("查看报表")
 exported: the node is listed with its formwork; then "节点转弧" picks the node's first piece
 and a third point below it, and the piece becomes an arc; last, a double click on the node's
-second piece opens its section in "编辑节点大样", whose "确定" closes it, and the project is saved:
+second piece opens its section in "编辑节点大样", whose "基准点" takes its point typed ("abc" refused on
+the prompt line and the point asked again, then "0,0"), and whose "确定" closes it; the project is saved:
 its 柱/柱设置.xml keeps the door covers the module holds for every edition, in the element
 人防设置 with the attributes in the order the file has always had (防护内, 防护外, 门梁顶,
 门梁底, 门槛顶, 门槛底, 两端) and the defaults 50, 50, 100, 50, 50, 100, 50. Before the arc, a click
@@ -205,12 +206,31 @@ DOOR_COVERS = (("防护内", "50"), ("防护外", "50"), ("门梁顶", "100"), (
                ("门槛底", "100"), ("两端", "50"))
 
 
+def typed_base_point(u, form):
+    """The editor's "基准点" with its point typed: "abc" is refused on the prompt line and the
+    point asked again; "0,0", the section's own origin, ends the command (a refused text
+    would have ended it unasked, a point would not be asked again)."""
+    x, y, w, h = form
+    u.click_text("基准点", region=(x, y, w, 80))
+    inside = (x + w // 2, y + h // 2)
+    steps.wait_prompt(u, "指定基准点", inside)
+    u.type("abc")
+    u.key("Return")
+    steps.wait_status(u, "指定基准点：“abc”不是坐标", timeout=20)
+    steps.wait_prompt(u, "指定基准点", (inside[0] + 5, inside[1]))
+    u.type("0,0")
+    u.key("Return")
+    u.move(inside[0] + 10, inside[1])
+    u.wait_no_text("指定基准点", size=steps.PROMPT_SIZE)
+
+
 def edit_node(u, grid):
     """A double click inside the band of the second piece, right of axis 2 between A and B."""
     (x0, y0), (_, y1) = grid.point(PATH[1]), grid.point(PATH[2])
     u.click(x0 + 2, (y0 + y1) // 2, double=True)
     form = u.wait_placed(u.wait_window(EDIT_FORM))
     u.shot(keep_as="node-editor")
+    typed_base_point(u, form)
     x, y, w, _ = form
     u.click_text("确定", region=(x, y, w, 80))
     u.wait_window_gone(EDIT_FORM)

@@ -141,18 +141,6 @@ bool IsArrow(wchar_t c) {
     return c == kArrowUp || c == kArrowDown || c == kArrowRight || c == kArrowLeft;
 }
 
-// The prompts as sys::AskCanvasPoint asks them.
-auto Plain(ErciCommandPrompts& ask, sys::QuickDraw& canvas) {
-    return [&ask, &canvas](const wchar_t* prompt, sys::Point2d* out, std::wstring* text) {
-        return ask.GetPoint(canvas, prompt, out, text);
-    };
-}
-auto WithJig(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::QuickDraw::DrawJig* jig) {
-    return [&ask, &canvas, jig](const wchar_t* prompt, sys::Point2d* out, std::wstring* text) {
-        return ask.GetPointWithJig(canvas, prompt, jig, out, text);
-    };
-}
-
 bool AnyText(const std::wstring&) {
     return true;
 }
@@ -169,15 +157,25 @@ ErciCommandPrompts*& InstalledErciPrompts() {
     return installed;
 }
 
+int AskErciPoint(ErciCommandPrompts& ask, sys::QuickDraw& canvas, const wchar_t* prompt,
+                 sys::QuickDraw::DrawJig* jig, sys::Point2d* out, bool (*reads)(const std::wstring&),
+                 std::wstring* text) {
+    const auto once = [&](const wchar_t* p, sys::Point2d* point, std::wstring* typed) {
+        return jig != nullptr ? ask.GetPointWithJig(canvas, p, jig, point, typed) : ask.GetPoint(canvas, p, point, typed);
+    };
+    const auto words = [reads](const std::wstring& typed) { return reads != nullptr && reads(typed); };
+    return sys::AskCanvasPoint(prompt, once, words, out, text);
+}
+
 bool AskAlignedDimension(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::Point2d* first,
                          sys::Point2d* second, sys::Point2d* third) {
-    if (sys::AskCanvasPoint(L"指定第1点", Plain(ask, canvas), first) != 1) return false;
+    if (AskErciPoint(ask, canvas, L"指定第1点", nullptr, first) != 1) return false;
     const auto fromFirst = [&](const wchar_t* prompt, sys::Point2d* out, std::wstring* text) {
         return ask.GetPointWithBase(canvas, prompt, *first, out, text);
     };
     if (sys::AskCanvasPoint(L"指定第2点", fromFirst, second) != 1) return false;
     sys::QuickAlignedDimensionJig jig(*first, *second);
-    return sys::AskCanvasPoint(L"指定第3点", WithJig(ask, canvas, &jig), third) == 1;
+    return AskErciPoint(ask, canvas, L"指定第3点", &jig, third) == 1;
 }
 
 int ErciCommandPrompts::GetPoint(sys::QuickDraw& canvas, const wchar_t* prompt, sys::Point2d* out,
@@ -320,7 +318,7 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     for (;;) {
         std::wstring typed;
         const std::wstring prompt = L"指定钢筋起点" + jig.PromptSuffix();
-        const int answer = sys::AskCanvasPoint(prompt.c_str(), Plain(ask, *canvas), IsRowNotation, &start, &typed);
+        const int answer = AskErciPoint(ask, *canvas, prompt.c_str(), nullptr, &start, IsRowNotation, &typed);
         if (answer == 0) return;
         if (answer == 1) break;
         v.barRowCount = 0;
@@ -370,7 +368,7 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     if (v.barRowCount == 0) {
         std::wstring typed;
         const int first =
-            sys::AskCanvasPoint(L"指定布置起点", WithJig(ask, *canvas, &jig), AnyText, &layoutStart, &typed);
+            AskErciPoint(ask, *canvas, L"指定布置起点", &jig, &layoutStart, AnyText, &typed);
         if (first == 0) return;
         // A typed text that is no point: the layout starts where the row does.
         if (first == 2) layoutStart = start;
@@ -380,7 +378,7 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
         for (;;) {
             typed.clear();
             const int second =
-                sys::AskCanvasPoint(L"指定布置终点", WithJig(ask, *canvas, &jig), AnyText, &layoutEnd, &typed);
+                AskErciPoint(ask, *canvas, L"指定布置终点", &jig, &layoutEnd, AnyText, &typed);
             if (second == 0) return;
             if (second != 2) break;
             std::int32_t n = 0;

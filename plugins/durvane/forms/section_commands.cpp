@@ -47,7 +47,9 @@ void AddCoping(sys::QuickDraw* quick, const wchar_t* notation) {
     sys::Point2d at;
     for (;;) {
         std::wstring typed;
-        const int answer = Prompts().GetPointWithJig(*canvas, jig.notation.c_str(), &jig, &at, &typed);
+        // A typed text that is no point is the notation.
+        const int answer = AskErciPoint(Prompts(), *canvas, jig.notation.c_str(), &jig, &at,
+                                        +[](const std::wstring&) { return true; }, &typed);
         if (answer == 2) {
             if (!typed.empty()) jig.notation = typed;
             continue;
@@ -180,7 +182,7 @@ void CmdAddSampleSection(sys::QuickDraw* quick) {
     if (canvas == nullptr) return;
     CShiYi_Jig jig(canvas);
     sys::Point2d at;
-    if (Prompts().GetPointWithJig(*canvas, L"选择剖面图位置", &jig, &at, nullptr) != 1) return;
+    if (AskErciPoint(Prompts(), *canvas, L"选择剖面图位置", &jig, &at) != 1) return;
     canvas->RunOnCanvasThread([&] {
         ++canvas->changeCount;
         std::int32_t x = 0, elevation = 0;
@@ -209,7 +211,7 @@ void CmdCopySection(sys::QuickDraw* quick) {
     CFuZhi_Jig jig(copy);
     sys::Point2d at;
     std::int32_t x = 0;
-    if (Prompts().GetPointWithJig(*canvas, L"选择剖面图位置", &jig, &at, nullptr) != 1 || !Truncated(at.x, x)) return;
+    if (AskErciPoint(Prompts(), *canvas, L"选择剖面图位置", &jig, &at) != 1 || !Truncated(at.x, x)) return;
     canvas->RunOnCanvasThread([&] {
         ++canvas->changeCount;
         copy->x = x;
@@ -243,7 +245,7 @@ void CmdAddStrengtheningBars(sys::QuickDraw* quick) {
     if (canvas == nullptr) return;
     StrengtheningPreview jig(canvas);
     sys::Point2d at;
-    if (Prompts().GetPointWithJig(*canvas, L"选择放置区域，左键确定", &jig, &at, nullptr) != 1) {
+    if (AskErciPoint(Prompts(), *canvas, L"选择放置区域，左键确定", &jig, &at) != 1) {
         canvas->RunOnCanvasThread([&] { jig.Reset(); });
         return;
     }

@@ -29,13 +29,19 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
 namespace {
 
 CQiangGouJian_CS_Zu* Canvas(sys::QuickDraw* quick) { return dynamic_cast<CQiangGouJian_CS_Zu*>(quick); }
+
+// A horizontal bar's copy typed as its offset from the last copy, whole millimetres; the level
+// is held in an int32.
+constexpr ui::NumberField kCopyOffsetField{L"偏移", -2147483648.0, 2147483647.0, 0, L"mm"};
 
 ErciCommandPrompts& WallEditorCommandsPrompts() {
     static ErciCommandPrompts canvasPrompts;
@@ -241,10 +247,7 @@ void CmdDrawLines(sys::QuickDraw* quick) {
     Draw_Line jig;
     for (;;) {
         sys::Point2d point;
-        std::wstring typed;
-        const int answer = ask.GetPointWithJig(*canvas, jig.points.empty() ? L"指定第一点" : L"指定下一点", &jig, &point,
-                                               &typed);
-        if (answer != 1) return;
+        if (AskErciPoint(ask, *canvas, jig.points.empty() ? L"指定第一点" : L"指定下一点", &jig, &point) != 1) return;
         if (!jig.points.empty() && GetKeyState(VK_SHIFT) < 0) point = SnapLinePoint(jig.points.back(), point);
         jig.points.push_back(point);
         if (jig.points.size() < 2) continue;
@@ -711,8 +714,17 @@ void CmdCopyHorizontalBars(sys::QuickDraw* quick) {
     for (;;) {
         sys::Point2d point;
         std::wstring typed;
-        const int answer = ask.GetPointWithJig(*canvas, L"指定位置", &jig, &point, &typed);
+        // A typed text that is no point is the offset from the last copy.
+        const int answer = AskErciPoint(ask, *canvas, L"指定位置", &jig, &point,
+                                        +[](const std::wstring&) { return true; }, &typed);
         if (answer == 0) break;
+        if (answer == 2) {
+            // Read by the rule for typed numbers; the offset then adds as the number's digits.
+            const ui::TypedNumber read = ui::ReadTypedNumber(kCopyOffsetField, typed);
+            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+            if (!read.taken) continue;
+            typed = std::to_wstring(static_cast<long long>(read.value));
+        }
         const double y = point.y;
         offset = answer == 2 ? NextCopyOffset(offset, &typed, nullptr, base)
                              : NextCopyOffset(offset, nullptr, &y, base);
@@ -741,7 +753,7 @@ void CmdBreakHorizontalBar(sys::QuickDraw* quick) {
     if (canvas == nullptr || canvas->form == nullptr) return;
     ErciCommandPrompts& ask = WallEditorCommandsPrompts();
     sys::Point2d point;
-    if (ask.GetPoint(*canvas, L"选择钢筋", &point, nullptr) != 1) return;
+    if (AskErciPoint(ask, *canvas, L"选择钢筋", nullptr, &point) != 1) return;
     canvas->RunOnCanvasThread([&] {
         auto* group = dynamic_cast<Qiang_SpJin_Zu_Shape*>(ask.ShapeAt(*canvas, point, IsHorizontalGroup));
         if (group == nullptr) return;

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
+#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -122,7 +123,12 @@ void PlaceBars(sys::QuickDraw* quick) {
         form.RunOnUiThread([&] { prompt = PlaceBarPrompt(form.barType); });
         sys::Point2d p;
         std::wstring typed;
-        const int answer = canvas->GetPointWithJig(prompt.c_str(), &jig, &p, &typed);
+        // A typed text that is no point is the bar type.
+        const auto isBarType = [](const std::wstring& t) {
+            sys::GradeDiameter type;
+            return ApplyBarTypeAnswer(type, t.c_str());
+        };
+        const int answer = sys::AskPointWithJig(*canvas, prompt.c_str(), &jig, &p, isBarType, &typed);
         if (answer == 0) return;
         form.RunOnUiThread([&] {
             canvas->BeginRecord();

@@ -12,6 +12,7 @@
 #include "plugins/pellimor/detail_editor/editor_prompts.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/placement_edge.h"
+#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -38,7 +39,13 @@ bool AskLinePoint(DaYang_Quick& canvas, Form_DaYang& form, Draw_ZhuJin& jig, boo
                                : CountLinePrompt(start, form.barCount, form.barType);
         });
         std::wstring typed;
-        const int answer = canvas.GetPointWithJig(prompt.c_str(), &jig, &out, &typed);
+        // A typed text that is no point is the spacing or count notation.
+        const auto isNotation = [bySpacing](const std::wstring& t) {
+            int value = 0;
+            sys::GradeDiameter type;
+            return bySpacing ? ParseSpacingAnswer(value, type, t.c_str()) : ParseCountAnswer(value, type, t.c_str());
+        };
+        const int answer = sys::AskPointWithJig(canvas, prompt.c_str(), &jig, &out, isNotation, &typed);
         if (answer == 1) return true;
         if (answer != 2) return false;
         form.RunOnUiThread([&] {
@@ -100,7 +107,13 @@ void PlaceBarsOnBarLine(sys::QuickDraw* quick) {
             std::wstring prompt;
             form->RunOnUiThread([&] { prompt = PlacementLinePrompt(form->barCount, form->barType); });
             std::wstring typed;
-            const int answer = canvas->GetPointWithJig(prompt.c_str(), &jig, &p, &typed);
+            // A typed text that is no point is the count notation.
+            const auto isCount = [](const std::wstring& t) {
+                int count = 0;
+                sys::GradeDiameter type;
+                return ParseCountAnswer(count, type, t.c_str());
+            };
+            const int answer = sys::AskPointWithJig(*canvas, prompt.c_str(), &jig, &p, isCount, &typed);
             if (answer == 1) break;
             if (answer != 2) return;
             form->RunOnUiThread([&] { ParseCountAnswer(form->barCount, form->barType, typed.c_str()); });

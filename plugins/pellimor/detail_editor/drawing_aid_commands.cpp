@@ -14,7 +14,7 @@
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
-#include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -89,7 +89,7 @@ void DrawPolylineShape(sys::QuickDraw* quick) {
     for (;;) {
         sys::Point2d p;
         const wchar_t* prompt = jig.points.empty() ? L"指定起点" : L"指定下一点";
-        if (s.canvas->GetPointWithJig(prompt, &jig, &p, nullptr) != 1) break;
+        if (sys::AskPointWithJig(*s.canvas, prompt, &jig, &p) != 1) break;
         if (!jig.points.empty() && DrawingAidCommandsShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
         jig.points.emplace_back(p);
     }
@@ -111,7 +111,10 @@ void DrawRectangleShape(sys::QuickDraw* quick) {
     for (;;) {
         sys::Point2d p;
         std::wstring typed;
-        const int answer = s.canvas->GetPointWithJig(kPrompts[jig.points.size()], &jig, &p, &typed);
+        // A typed text that is no point is the stretch's length, at its own prompt only.
+        const bool stretching = jig.points.size() == 2;
+        const auto isLength = [stretching](const std::wstring&) { return stretching; };
+        const int answer = sys::AskPointWithJig(*s.canvas, kPrompts[jig.points.size()], &jig, &p, isLength, &typed);
         if (answer == 1 && jig.points.size() < 2) {
             jig.points.emplace_back(p);
             continue;
@@ -121,7 +124,7 @@ void DrawRectangleShape(sys::QuickDraw* quick) {
             jig.lastCursor = p;
             w = StretchWidth(jig.points[0].point, jig.points[1].point, p);
         } else if (answer == 2) {
-            w = sys::ParseDouble(typed.c_str());
+            if (!ReadTypedLength(typed, &w)) continue;
         } else {
             w = jig.stretchLength;
         }
@@ -147,15 +150,18 @@ void DrawReferenceLines(sys::QuickDraw* quick) {
             sys::Point2d p;
             std::wstring typed;
             const wchar_t* prompt = jig.points.empty() ? L"指定第一点" : L"指定下一点";
-            const int answer = s.canvas->GetPointWithJig(prompt, &jig, &p, &typed);
+            // A typed text that is no point is a length from the last point, once there is one.
+            const bool fromLast = !jig.points.empty();
+            const auto isLength = [fromLast](const std::wstring&) { return fromLast; };
+            const int answer = sys::AskPointWithJig(*s.canvas, prompt, &jig, &p, isLength, &typed);
             if (answer == 1) {
                 if (!jig.points.empty() && DrawingAidCommandsShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
                 jig.points.emplace_back(p);
             } else if (answer == 2) {
-                // A length needs a point to start from.
-                if (!jig.points.empty())
-                    jig.points.emplace_back(PointAtTypedLength(jig.points.back().point, jig.lastCursor,
-                                                               sys::ParseDouble(typed.c_str())));
+                // A length needs a point to start from: only then is a text read.
+                double length = 0;
+                if (ReadTypedLength(typed, &length))
+                    jig.points.emplace_back(PointAtTypedLength(jig.points.back().point, jig.lastCursor, length));
             } else {
                 return;
             }
@@ -194,7 +200,9 @@ void OffsetShape(sys::QuickDraw* quick) {
     sys::Point2d q;
     for (;;) {
         std::wstring typed;
-        const int answer = s.canvas->GetPointWithJig(OffsetSidePrompt(distance).c_str(), nullptr, &q, &typed);
+        // A typed text that is no point is the distance.
+        const int answer = sys::AskPointWithJig(
+            *s.canvas, OffsetSidePrompt(distance).c_str(), nullptr, &q, [](const std::wstring&) { return true; }, &typed);
         if (answer == 2) {
             keep(typed);
             continue;

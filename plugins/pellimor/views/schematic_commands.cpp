@@ -15,6 +15,7 @@
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quickgl/quick_gl_records.h"
 #include "tolvek/ui/plugin/window_thread_call.h"
+#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -33,7 +34,7 @@ void OnUiThread(CShiYiTu& canvas, const std::function<void()>& fn) {
 void PlaceWithJig(CShiYiTu& canvas, std::unique_ptr<Zhu_LjSyt> shape, const wchar_t* prompt) {
     CShiYi_Jig jig(&canvas, shape.get());
     sys::Point2d picked;
-    const int answer = canvas.GetPointWithJig(prompt, &jig, &picked, nullptr);
+    const int answer = sys::AskPointWithJig(canvas, prompt, &jig, &picked);
     OnUiThread(canvas, [&] {
         if (answer != 1) return; // the shape is deleted with its owner below, on this thread
         ++canvas.changeCount;
@@ -134,12 +135,12 @@ void ModifyJointsCommand(sys::QuickDraw* base) {
 void DimensionMeasureCommand(sys::QuickDraw* canvas) {
     if (canvas == nullptr) return;
     sys::Point2d first;
-    if (canvas->GetPoint(L"指定第1点", &first, nullptr) == 0) return;
+    if (sys::AskPoint(*canvas, L"指定第1点", &first) != 1) return;
     sys::Point2d second;
-    if (canvas->GetPointWithBase(L"指定第2点", first, &second, nullptr) == 0) return;
+    if (sys::AskPointWithBase(*canvas, L"指定第2点", first, &second) != 1) return;
     CBiaoZhu_Jig jig(first, second);
     sys::Point2d third;
-    canvas->GetPointWithJig(L"指定第3点", &jig, &third, nullptr);
+    sys::AskPointWithJig(*canvas, L"指定第3点", &jig, &third);
 }
 
 void CopySchematicCommand(sys::QuickDraw* base) {

@@ -459,7 +459,7 @@ TEST_F(WallEditorCommands, SplittingMovesTheItemsInsideTheBoxIntoANewGroupAndCou
 
 TEST_F(WallEditorCommands, LinesChainFromTheLastEndAndShiftSnapsToTheNearerAxis) {
     Form_QGangJin form(wall);
-    prompts.script = {Point(0, 0), Point(1000, 0), Point(1000, 500), Text(L"x")};
+    prompts.script = {Point(0, 0), Point(1000, 0), Point(1000, 500)};
     CmdDrawLines(&form.elevationView);
     ASSERT_EQ(prompts.prompts.size(), 4u);
     EXPECT_EQ(prompts.prompts[0], L"指定第一点");
@@ -475,6 +475,70 @@ TEST_F(WallEditorCommands, LinesChainFromTheLastEndAndShiftSnapsToTheNearerAxis)
     EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(30, 100)).x, 0) << "more across: vertical";
     EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(100, 30)).y, 0) << "more along: horizontal";
     EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(50, 50)).y, 0) << "a tie: horizontal";
+}
+
+// Points typed as x,y on the elevation are the picks of the line, copy and break commands; a
+// text that is no point is named on the prompt line and the same prompt asked again, where
+// the copy's place still takes a typed offset. Copy: base level 100, a typed 500,400 is the
+// pick at 400 (offset 300), then a full-width 200 more gives 600. Break: the bar from 0 to 3000 split at
+// the typed x 1000.
+TEST_F(WallEditorCommands, TypedPointsAreThePicksAndATextThatIsNoPointIsAskedAgain) {
+    struct Case {
+        const char* name;
+        std::deque<WallEditorCommandsAnswer> script;
+        std::vector<std::wstring> asked;
+        const wchar_t* refused; // the line naming a refused text, or none
+    };
+    Form_QGangJin lines(wall);
+    Form_QGangJin copies(wall);
+    Qiang_SpJin_Zu_Shape* copied = HorizontalGroup(copies, 100);
+    Form_QGangJin breaks(wall);
+    breaks.elevationView.rowStart = sys::Point2d(0, -75);
+    breaks.elevationView.origin = sys::Point2d(0, -75);
+    Qiang_SpJin_Zu_Shape* broken = HorizontalGroup(breaks, 100);
+    const Case cases[] = {
+        {"lines", {Text(L"abc"), Text(L"0,0"), Text(L"１０００,０"), Point(1000, 500)},
+         {L"指定第一点", L"指定第一点", L"指定下一点", L"指定下一点", L"指定下一点"},
+         L"指定第一点：“abc”不是坐标，请输入 x,y（毫米）或点取"},
+        // "abc" is no offset either: refused by the rule for typed numbers.
+        {"copy", {Point(500, 105, copied), Text(L"500,400"), Text(L"abc"), Text(L"２００")},
+         {L"选择钢筋", L"指定位置", L"指定位置", L"指定位置", L"指定位置"},
+         L"偏移 “abc” 不是数，请输入 -2147483648～2147483647 之间的数"},
+        {"break", {Text(L"x"), Text(L"1000,102")}, {L"选择钢筋", L"选择钢筋"},
+         L"选择钢筋：“x”不是坐标，请输入 x,y（毫米）或点取"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.prompts.clear();
+        host.app.prompts.clear();
+        prompts.script = c.script;
+        const std::string name = c.name;
+        if (name == "lines") CmdDrawLines(&lines.elevationView);
+        if (name == "copy") CmdCopyHorizontalBars(&copies.elevationView);
+        if (name == "break") {
+            prompts.picked = {broken};
+            CmdBreakHorizontalBar(&breaks.elevationView);
+        }
+        EXPECT_EQ(prompts.prompts, c.asked);
+        if (c.refused != nullptr) EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.refused});
+        else EXPECT_TRUE(host.app.prompts.empty());
+    }
+    std::vector<Line_TuY*> drawn;
+    for (const auto& entry : lines.elevationView.shapes)
+        if (auto* line = dynamic_cast<Line_TuY*>(entry->shape)) drawn.push_back(line);
+    ASSERT_EQ(drawn.size(), 2u);
+    const Line_TuY* first = drawn[0];
+    const Line_TuY* second = drawn[1];
+    EXPECT_DOUBLE_EQ(first->start.x, 0);
+    EXPECT_DOUBLE_EQ(first->end.x, 1000);
+    EXPECT_DOUBLE_EQ(first->end.y, 0);
+    EXPECT_DOUBLE_EQ(second->end.y, 500);
+    EXPECT_EQ(Levels(*copied), (std::vector<std::int32_t>{100, 400, 600}));
+    std::vector<CQiang_SPGangJin*> bars;
+    breaks.elevationView.CollectHorizontalBars(bars);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_DOUBLE_EQ(bars[0]->RunPath(0).back().point.x, 1000);
+    EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).front().point.x, 1000);
 }
 
 TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegativeOneTurns) {

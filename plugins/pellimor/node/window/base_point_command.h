@@ -16,7 +16,8 @@ class DaYang_Quick;
 // the view is centred on its old centre - p and redrawn.
 void MoveDetailOriginTo(DaYang_Quick& canvas, const sys::Point2d& p);
 
-// The command of the drawing view ("指定基准点"); anything but a pick changes nothing.
+// The command of the drawing view ("指定基准点"); anything but a pick or a typed "x,y" changes
+// nothing.
 void BasePointCommand(sys::QuickDraw* canvas);
 
 } // namespace pellimor

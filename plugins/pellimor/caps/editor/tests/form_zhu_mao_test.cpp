@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,20 @@ public:
     HWND main = nullptr;
     sys::Document* GetDocument() override { return document; }
     HWND GetMainWindow() override { return main; }
+    // The host's prompt line, written from the canvas's command thread.
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        const std::lock_guard<std::mutex> lock(promptsLock);
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
+    std::vector<std::wstring> Prompts() {
+        const std::lock_guard<std::mutex> lock(promptsLock);
+        return prompts;
+    }
+
+private:
+    std::mutex promptsLock;
+    std::vector<std::wstring> prompts;
 };
 
 // The closing question, answered from a script and counted.
@@ -686,6 +701,111 @@ TEST_F(CapEditorOnScreen, TheMeasureButtonTakesThreePointsAndChangesNothing) {
     };
     CtrlDoubleClickTheColumn();
     EXPECT_EQ(asked, 0);
+}
+
+// A text typed on the canvas and Enter, as the user types at a prompt.
+void TypeOnCanvas(ZhuMao_Quick& canvas, const std::wstring& text) {
+    SetFocus(canvas.Window());
+    Pump();
+    for (wchar_t ch : text) {
+        PlatformInjectChar(ch, 0);
+        Pump();
+    }
+    PlatformInjectKey(VK_RETURN, TRUE, L'\r', 0);
+    PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+    Settle();
+}
+
+// Points typed as x,y on the canvas are the clicks of the cut, the main bar's start and
+// arrangement, the radial bars' face and the measure (the clicks of the tests above); a text
+// that is no point and none of the prompt's words is named on the host's prompt line and the
+// point asked again. The main bar's end keeps its typed "a,b" reach and is clicked.
+TEST_F(CapEditorOnScreen, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain) {
+    PlaceCapFromThePanel();
+    answers = {IDNO};
+    editor.user = [&](Form_ZhuMao& form) {
+        ZhuMao_Quick& canvas = form.canvas;
+        canvas.snapEnabled = false;
+        canvas.ZoomExtents();
+        canvas.Redraw();
+        Settle();
+        auto click = [&](double x, double y) {
+            POINT p = canvas.WorldToScreen({x, y});
+            ClientToScreen(canvas.Window(), &p);
+            ClickAt(p);
+            Settle();
+        };
+        struct Step {
+            const wchar_t* typed;  // null: the click below
+            double x = 0, y = 0;
+        };
+        struct Case {
+            const char* name;
+            std::size_t button;
+            std::vector<Step> steps;
+            std::vector<std::wstring> refused;
+        };
+        const Case cases[] = {
+            {"cut", 11, {{L"abc"}, {L"900,-400"}, {L"900,1000"}, {L"0,300"}},
+             {L"指定切割起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
+            // At the spread's end a text that is no point is its length: "x" is none.
+            {"main bar", 3, {{L"-300,300"}, {nullptr, 900, 300}, {L"x"}, {L"300,200"}, {L"x"}, {L"３００，－２００"}},
+             {L"指定布置起点：“x”不是坐标，请输入 x,y（毫米）或点取", L"长度 “x” 不是数，请输入 100～2147483647 之间的数"}},
+            {"radial bars", 5, {{L"850,300"}}, {}},
+            {"measure", 13, {{L"abc"}, {L"0,-200"}, {L"600,-200"}, {L"600,-400"}},
+             {L"指定第1点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
+        };
+        std::size_t heard = host.Prompts().size();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const int counted = Counted(form);
+            const int radials = LiveShapes(form, ZhuMao_Shape::kRadialBar);
+            ClickToolButton(form, c.button);
+            ASSERT_TRUE(canvas.CommandRunning());
+            for (std::size_t i = 0; i < c.steps.size(); ++i) {
+                EXPECT_TRUE(canvas.CommandRunning()) << "asked again after step " << i;
+                if (c.steps[i].typed != nullptr) {
+                    TypeOnCanvas(canvas, c.steps[i].typed);
+                } else {
+                    click(c.steps[i].x, c.steps[i].y);
+                }
+            }
+            ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "the command still waits";
+            const std::vector<std::wstring> lines = host.Prompts();
+            const std::vector<std::wstring> said(lines.begin() + static_cast<std::ptrdiff_t>(heard), lines.end());
+            heard = lines.size();
+            EXPECT_EQ(said, c.refused);
+            const std::string name = c.name;
+            if (name == "cut") {
+                EXPECT_EQ(Counted(form), counted + 1);
+                for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
+                    auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
+                    if (r == nullptr) continue;
+                    for (const auto& bar : r->bar.bars)
+                        for (const sys::Point3d& end : bar) EXPECT_LE(end.x, 900 + 1e-6) << "the kept side";
+                }
+            }
+            if (name == "main bar") {
+                EXPECT_EQ(Counted(form), counted + 1);
+                auto* row = static_cast<ZhuMao_Sp_Shape*>(FirstShapeOfKind(form, ZhuMao_Shape::kMainBar));
+                ASSERT_NE(row, nullptr);
+                ASSERT_EQ(row->bar.rows.size(), 1u);
+                EXPECT_NEAR((row->bar.rows[0].end - row->bar.rows[0].start).Length(), 1200, 30);
+                EXPECT_LT(row->bar.rows[0].spread, 0) << "laid out against the row's left";
+            }
+            if (name == "radial bars") {
+                EXPECT_EQ(Counted(form), counted + 1);
+                EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials + Column().cap.data.radialBars.value)
+                    << "the cap's 10C12 on the typed face";
+            }
+            if (name == "measure") {
+                EXPECT_EQ(Counted(form), counted) << "measuring is no edit";
+            }
+        }
+        Close(form);
+    };
+    CtrlDoubleClickTheColumn();
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(CapEditorOnScreen, TheRadialBarButtonLaysTheCapsCountOfBarsOnTheClickedFace) {

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,7 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/window/tests/test_da_yang_form.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
+#include "plugins/pellimor/node/window/base_point_command.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -87,6 +90,20 @@ public:
     HWND GetMainWindow() override { return main; }
     std::int32_t GetEditionTag() override { return 'n' | '0' << 8 | '0' << 16 | '1' << 24; }
     HWND main = nullptr;
+    // The host's prompt line, written from the canvas's command thread.
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        const std::lock_guard<std::mutex> lock(promptsLock);
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
+    std::vector<std::wstring> TakePrompts() {
+        const std::lock_guard<std::mutex> lock(promptsLock);
+        return std::exchange(prompts, {});
+    }
+
+private:
+    std::mutex promptsLock;
+    std::vector<std::wstring> prompts;
 };
 
 std::unique_ptr<DataBase_DaYang> RectangleEntry(double width, double height) {
@@ -724,6 +741,90 @@ TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePoint
     EXPECT_EQ(LineItems(form->editorCanvas).size(), 1u);
 }
 
+// Points typed as x,y on the canvas are the clicks of the rectangular stirrup, the reference
+// lines and the rectangle (the clicks of the tests above), exactly at the typed points; a text
+// that is no point and none of the prompt's words is named on the host's prompt line and the
+// point asked again (a length at the first reference point has no point to start from); where
+// a length is read, one that is no number or below 1 mm is refused by the rule for typed numbers.
+TEST_F(DetailEditorWindow, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain) {
+    form->Select(a);
+    Pump();
+    using Command = void (Form_DaYang::*)(ui::Control*, void*);
+    struct Case {
+        const char* name;
+        Command start;
+        std::vector<std::wstring> typed;
+        std::vector<std::wstring> refused;
+    };
+    const Case cases[] = {
+        {"rectangular stirrup", &Form_DaYang::OnDrawRectStirrup, {L"abc", L"560,360", L"40,40"},
+         {L"指定起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
+        // After its first point a text that is no point is a length, along the main direction.
+        {"reference line", &Form_DaYang::OnDrawReferenceLine, {L"50", L"100,100", L"x", L"200"},
+         {L"指定第一点：“50”不是坐标，请输入 x,y（毫米）或点取", L"长度 “x” 不是数，请输入 1～1000000000 之间的数"}},
+        // At the stretch a text that is no point is its length.
+        {"rectangle", &Form_DaYang::OnDrawRectangle, {L"100,100", L"x", L"300,100", L"0", L"200,180"},
+         {L"指定第二点：“x”不是坐标，请输入 x,y（毫米）或点取", L"长度 0 不在 1～1000000000 之间，请重新输入"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t stirrups = LiveStirrups(form->editorCanvas).size();
+        const std::size_t items = LineItems(form->editorCanvas).size();
+        (form.get()->*c.start)(nullptr, nullptr);
+        SetFocus(form->editorCanvas.Window());
+        for (const std::wstring& text : c.typed) {
+            ASSERT_TRUE(WaitForFreshPointPrompt()) << "asked before " << std::string(text.begin(), text.end());
+            Type(text + L"\r");
+        }
+        const std::string name = c.name;
+        if (name == "rectangular stirrup") {
+            ASSERT_TRUE(PumpUntil([&] { return LiveStirrups(form->editorCanvas).size() == stirrups + 1; }));
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return LineItems(form->editorCanvas).size() == items + 1; }));
+        }
+        if (name == "rectangle") {
+            ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "it runs once";
+        } else {
+            ASSERT_TRUE(WaitForPrompt());
+            EndCommand();
+        }
+        EXPECT_EQ(app.TakePrompts(), c.refused);
+    }
+    const GuJin_TuY& hoop = *LiveStirrups(form->editorCanvas).back();
+    ASSERT_EQ(hoop.PathVertexCount(), 5);
+    const double xs[] = {560, 40, 40, 560, 560}, ys[] = {360, 360, 40, 40, 360};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(hoop.PathVertex(i).point.x, xs[i]) << i;
+        EXPECT_EQ(hoop.PathVertex(i).point.y, ys[i]) << i;
+    }
+    const auto lines = LineItems(form->editorCanvas);
+    ASSERT_EQ(lines.size(), 2u);
+    auto* reference = dynamic_cast<CanZhanLine_TuY*>(lines[0]);
+    auto* rectangle = dynamic_cast<JvXing_TuY*>(lines[1]);
+    ASSERT_TRUE(reference != nullptr && rectangle != nullptr);
+    EXPECT_EQ(reference->start.point, Point2d(100, 100));
+    const Point2d along = reference->end.point - reference->start.point;
+    EXPECT_EQ(std::fabs(along.x) + std::fabs(along.y), 200) << "200 along one axis";
+    EXPECT_TRUE(along.x == 0 || along.y == 0);
+    const Point2d want[] = {{100, 100}, {300, 100}, {300, 180}, {100, 180}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, 1e-9) << i;
+        EXPECT_NEAR(rectangle->corners[i].point.y, want[i].y, 1e-9) << i;
+    }
+
+    // 指定基准点 typed: the point 100,50 becomes the origin, the outline's corner moves by it.
+    const Point2d corner = form->editorCanvas.FirstOutline()->Vertex(0).vertex.point;
+    form->editorCanvas.RunCommand(&BasePointCommand, false);
+    SetFocus(form->editorCanvas.Window());
+    for (const wchar_t* text : {L"x", L"100,50"}) {
+        ASSERT_TRUE(WaitForFreshPointPrompt());
+        Type(std::wstring(text) + L"\r");
+    }
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_EQ(form->editorCanvas.FirstOutline()->Vertex(0).vertex.point, Point2d(corner.x - 100, corner.y - 50));
+    EXPECT_EQ(app.TakePrompts(), std::vector<std::wstring>{L"指定基准点：“x”不是坐标，请输入 x,y（毫米）或点取"});
+}
+
 TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSide) {
     form->Select(a);
     Pump();
@@ -737,6 +838,7 @@ TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSid
     ASSERT_EQ(form->offsetDistance, 100);
     form->OnOffset(nullptr, nullptr);
     ASSERT_TRUE(WaitForPrompt());
+    SetFocus(form->editorCanvas.Window()); // the canvas takes the keys
     Type(L"50\r");
     ASSERT_TRUE(PumpUntil([this] { return form->offsetDistance == 50; }));
     ASSERT_TRUE(WaitForPrompt());
@@ -754,6 +856,35 @@ TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSid
     Pump();
     Shot("detail_editor_offset_line.png");
     EXPECT_EQ(form->offsetDistance, 50) << "for the next offset";
+}
+
+// At the side prompt a typed distance is the distance, asked again, and a typed x,y the side:
+// 30 then 300,120 lay the copy 30 below the line at 150.
+TEST_F(DetailEditorWindow, AtTheOffsetsSideATypedDistanceHoldsAndATypedPointIsTheSide) {
+    form->Select(a);
+    Pump();
+    auto* line = new CanZhanLine_TuY();
+    line->start = sys::PolyVertex(100, 150);
+    line->end = sys::PolyVertex(500, 150);
+    line->ownerDrawing = &form->editorCanvas;
+    form->editorCanvas.AddShape(line);
+    form->editorCanvas.Redraw();
+    Pump();
+    form->OnOffset(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({300, 150});
+    for (const wchar_t* text : {L"30", L"300,120"}) {
+        ASSERT_TRUE(WaitForFreshPointPrompt());
+        Type(std::wstring(text) + L"\r");
+    }
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
+    auto* copy = dynamic_cast<CanZhanLine_TuY*>(LineItems(form->editorCanvas)[1]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->start.point, Point2d(100, 120));
+    EXPECT_EQ(copy->end.point, Point2d(500, 120));
+    EXPECT_EQ(form->offsetDistance, 30);
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+    EXPECT_TRUE(app.TakePrompts().empty());
 }
 
 struct Asked {

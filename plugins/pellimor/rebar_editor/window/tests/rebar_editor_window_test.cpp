@@ -4,6 +4,7 @@
 // an edit asks "保存修改？"; the stirrup view's check box hit by a click, and the tool bars at
 // the first and at a wider size. With QUARNEL_EDITOR_SHOT set to a folder, screenshots are
 // saved there for a person to look at.
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -298,6 +299,34 @@ TEST_F(RebarEditorWindow, AJointRectangleDrawnOnTheElevationSetsTheChosenKind) {
     EXPECT_EQ(a->current.bar->barSet.jointLength, 0);
     EXPECT_EQ(CollectBarPositionShapes(editor.rightView)[1]->current.bar->barSet.jointType, 2) << "B does not";
     ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); }));
+}
+
+// The joint rectangle's corners typed as x,y are the clicks above; a text that is no point is
+// named on the prompt line and the corner asked again.
+TEST_F(RebarEditorWindow, AJointRectangleTypedAsTwoCornersSetsTheChosenKindAndAnotherTextIsAskedAgain) {
+    Form_ZGangJin& editor = Open(column);
+    View_Right* a = CollectBarPositionShapes(editor.rightView).front();
+    LapJointTypeIndex() = 0; // 对焊
+    editor.OnJointConfirmed(nullptr, nullptr);
+    SetFocus(editor.rightView.Window());
+    const auto unanswered = [&] {
+        const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(editor.rightView.action);
+        return prompt != nullptr && prompt->status == 0;
+    };
+    const std::wstring corners[] = {L"abc", std::to_wstring(std::lround(a->x) - 100) + L",200",
+                                    std::to_wstring(std::lround(a->x) + 100) + L",800"};
+    for (const std::wstring& text : corners) {
+        ASSERT_TRUE(PumpUntil(unanswered)) << "asked before " << std::string(text.begin(), text.end());
+        for (wchar_t c : text) PlatformInjectChar(c, 0);
+        PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
+        PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+        Pump();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); }));
+    EXPECT_EQ(a->current.bar->barSet.jointType, 1) << "A's bottom (500) lies in the rectangle";
+    EXPECT_EQ(CollectBarPositionShapes(editor.rightView)[1]->current.bar->barSet.jointType, 2) << "B does not";
+    ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); }));
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"选择接头：“abc”不是坐标，请输入 x,y（毫米）或点取"});
 }
 
 TEST_F(RebarEditorWindow, SaveAndCloseLocksTheColumnWithoutAsking) {

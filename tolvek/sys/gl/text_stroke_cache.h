@@ -17,7 +17,8 @@ namespace sys {
 // the style strokes with: the text as far as the style reads it, the height, the alignment,
 // the width factor, the line pitch of a text of several lines, whether %%nnn codes are
 // expanded, and the style's two fonts. Strokes not asked for in kIdleFrames frames are
-// dropped; past kMaxPoints points in all, a text is stroked for the one call and not kept.
+// dropped; past kMaxPoints points in all (their segments hold at most twice as many again), a
+// text is stroked for the one call and not kept.
 class TextStrokeCache {
 public:
     static constexpr std::uint64_t kIdleFrames = 32;

@@ -288,6 +288,11 @@ public:
     ViewBench& operator=(const ViewBench&) = delete;
 
     sys::DocumentA& Document() { return *theAppF.document; }
+    // The project open now (0: of 1 000 beams, 1: of 10 000), -1 none.
+    int Which() const { return open_; }
+    std::uint64_t TextsStroked() {
+        return Document().Context() != nullptr ? Document().Context()->TextStrokes().Stroked() : 0;
+    }
     int Boxes() const { return host_.Boxes(); }
 
     // The project of that size opened as a user opens it, the floor shown whole.
@@ -564,9 +569,21 @@ void BM_MenuOverView(benchmark::State& state) {
         Nothing);
 }
 
+// stroked_1000, stroked_10000: the texts stroked anew during the selections (kept strokes
+// that a selection still finds add nothing), the median of the iterations.
 void BM_BoxSelection(benchmark::State& state) {
+    std::vector<double> stroked[2];
     TimeOnBoth(
-        state, [](ViewBench& b) { return b.BoxSelection(); }, [](ViewBench& b) { b.ClearSelection(); });
+        state,
+        [&](ViewBench& b) {
+            const std::uint64_t before = b.TextsStroked();
+            const bool selected = b.BoxSelection();
+            stroked[b.Which()].push_back(static_cast<double>(b.TextsStroked() - before));
+            return selected;
+        },
+        [](ViewBench& b) { b.ClearSelection(); });
+    if (!stroked[0].empty()) state.counters["stroked_1000"] = bench::Median(stroked[0]);
+    if (!stroked[1].empty()) state.counters["stroked_10000"] = bench::Median(stroked[1]);
 }
 
 void BM_SaveThroughMenu(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // and the text edited in place.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/windows.h"
 #include <GL/gl.h>
@@ -23,44 +24,53 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         // drawn in as many small draws as it has texts.
         const TextStrokeCache::Strokes& strokes =
             textStrokes_.Get(GlobalTextType, text, height, align, widthFactor, linePitch, true);
-        const double c = angle != 0.0f ? std::cos(static_cast<double>(angle)) : 1.0;
-        const double s = angle != 0.0f ? std::sin(static_cast<double>(angle)) : 0.0;
-        const float* p = strokes.points.data();
-        const auto placed = [&](std::size_t k) {
-            const double x = p[2 * k];
-            const double y = p[2 * k + 1];
-            return Point3d(position.x + c * x - s * y, position.y + s * x + c * y, position.z);
+        const bool turned = angle != 0.0f;
+        const double c = turned ? std::cos(static_cast<double>(angle)) : 1.0;
+        const double s = turned ? std::sin(static_cast<double>(angle)) : 0.0;
+        // The segments' ends moved and turned to the text's place: the point as immediate mode
+        // would have been given it, as floats. Unturned, c x - s y is x and s x + c y is y.
+        const float* q = strokes.segments.data();
+        const std::size_t vertices = strokes.SegmentVertices();
+        const double ox = position.x, oy = position.y; // not read again through a pointer
+        const auto place = [&](auto&& put) {
+            if (turned)
+                for (std::size_t k = 0; k < vertices; ++k) {
+                    const double x = q[2 * k];
+                    const double y = q[2 * k + 1];
+                    put(ox + c * x - s * y, oy + s * x + c * y);
+                }
+            else
+                for (std::size_t k = 0; k < vertices; ++k) put(ox + q[2 * k], oy + q[2 * k + 1]);
         };
         // A floor's labels are the most of its segments: they go with the lines to the batch.
         if (HoldsSegments()) {
-            // Each strip of n points is n - 1 segments: 2n - 2 vertices.
-            PrimitiveBatch::LineVertex* out =
-                held_.AppendLineVertices(2 * (strokes.Points() - strokes.starts.size()));
-            const std::uint8_t* colour = held_.Colour();
+            PrimitiveBatch::LineVertex* out = held_.AppendLineVertices(vertices);
+            // Each field stored straight into the batch: a vertex made whole first and then
+            // copied is read back before its last store has landed, and waits for it.
+            std::uint8_t colour[4];
+            std::copy(held_.Colour(), held_.Colour() + 4, colour);
+            const float z = static_cast<float>(position.z);
+            place([&](double x, double y) {
+                out->position[0] = static_cast<float>(x);
+                out->position[1] = static_cast<float>(y);
+                out->position[2] = z;
+                std::memcpy(out->colour, colour, sizeof colour);
+                ++out;
+            });
+            // The box of the strokes' box placed, and of the text's place (where a text of no
+            // strokes lies).
             Point3d low = position, high = position;
-            // The point as immediate mode would have been given it, as floats.
-            const auto put = [&](const Point3d& v) {
-                *out++ = {{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)},
-                          {colour[0], colour[1], colour[2], colour[3]}};
-            };
-            const auto extend = [&](const Point3d& v) {
-                low.x = std::min(low.x, v.x);
-                low.y = std::min(low.y, v.y);
-                high.x = std::max(high.x, v.x);
-                high.y = std::max(high.y, v.y);
-            };
-            for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
-                const std::size_t end = strokes.StripEnd(i);
-                Point3d from = placed(strokes.starts[i]);
-                extend(from);
-                for (std::size_t k = strokes.starts[i] + 1; k < end; ++k) {
-                    const Point3d to = placed(k);
-                    put(from);
-                    put(to);
-                    extend(to);
-                    from = to;
+            if (strokes.Points() != 0)
+                for (int corner = 0; corner < 4; ++corner) {
+                    const double x = (corner & 1) ? strokes.high[0] : strokes.low[0];
+                    const double y = (corner & 2) ? strokes.high[1] : strokes.low[1];
+                    const double px = turned ? position.x + c * x - s * y : position.x + x;
+                    const double py = turned ? position.y + s * x + c * y : position.y + y;
+                    low.x = std::min(low.x, px);
+                    low.y = std::min(low.y, py);
+                    high.x = std::max(high.x, px);
+                    high.y = std::max(high.y, py);
                 }
-            }
             held_.Extend(low, high);
             if (held_.Full()) DrawHeld();
             textKey_ = 0;
@@ -70,12 +80,6 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         // Texts in the plane z = 0 (a plan's) as the lines about them, in two coordinates:
         // a vertex of another size makes the renderer draw what it holds.
         const bool flat = position.z == 0.0;
-        const auto vertex = [&](const Point3d& v) {
-            if (flat)
-                glVertex2d(v.x, v.y);
-            else
-                glVertex3d(v.x, v.y, v.z);
-        };
         // One run of segments for the whole text rather than a strip a stroke: the renderer
         // handles each primitive apart, and the labels of a floor's members hold far more
         // strokes than the members have lines. The segments light the pixels the strips did;
@@ -83,21 +87,27 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         // strip, needs the strips.
         if ((stateBits_ & kStippleOn) == 0) {
             glBegin(GL_LINES);
-            for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
-                const std::size_t end = strokes.StripEnd(i);
-                Point3d from = placed(strokes.starts[i]);
-                for (std::size_t k = strokes.starts[i] + 1; k < end; ++k) {
-                    const Point3d to = placed(k);
-                    vertex(from);
-                    vertex(to);
-                    from = to;
-                }
-            }
+            place([&](double x, double y) {
+                if (flat)
+                    glVertex2d(x, y);
+                else
+                    glVertex3d(x, y, position.z);
+            });
             glEnd();
         } else {
+            const float* p = strokes.points.data();
             for (std::size_t i = 0; i < strokes.starts.size(); ++i) {
                 glBegin(GL_LINE_STRIP);
-                for (std::size_t k = strokes.starts[i]; k < strokes.StripEnd(i); ++k) vertex(placed(k));
+                for (std::size_t k = strokes.starts[i]; k < strokes.StripEnd(i); ++k) {
+                    const double x = p[2 * k];
+                    const double y = p[2 * k + 1];
+                    const double px = position.x + c * x - s * y;
+                    const double py = position.y + s * x + c * y;
+                    if (flat)
+                        glVertex2d(px, py);
+                    else
+                        glVertex3d(px, py, position.z);
+                }
                 glEnd();
             }
         }

@@ -117,6 +117,12 @@ void PrimitiveBatch::Draw() {
     std::vector<std::vector<GLsizei>> counts(firsts.size());
     const auto add = [&](bool fill, int layer, std::size_t first, std::size_t count) {
         const auto k = static_cast<std::size_t>(2 * layer + (fill ? 0 : 1));
+        // Groups of a layer that follow each other in the array are one draw: the renderer
+        // sets up every draw of a multiple draw anew, and the primitives are separate ones.
+        if (!firsts[k].empty() && static_cast<std::size_t>(firsts[k].back()) + counts[k].back() == first) {
+            counts[k].back() += static_cast<GLsizei>(count);
+            return;
+        }
         firsts[k].push_back(static_cast<GLint>(first));
         counts[k].push_back(static_cast<GLsizei>(count));
     };

@@ -1,6 +1,8 @@
 #include "tolvek/sys/gl/text_stroke_cache.h"
 
-#include <cwchar>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "tolvek/sys/shx/text_type.h"
 
@@ -60,6 +62,7 @@ void TextStrokeCache::Stroke(TextType& style, const wchar_t* text, float height,
                              float widthFactor, const float* linePitch, bool codes, Strokes& out) {
     out.points.clear();
     out.starts.clear();
+    out.segments.clear();
     ++stroked_;
     StrokeRecorder recorder(out);
     if (linePitch != nullptr)
@@ -67,34 +70,67 @@ void TextStrokeCache::Stroke(TextType& style, const wchar_t* text, float height,
     else
         style.DrawText(&recorder, text, height, alignment, widthFactor, codes);
     recorder.Finish();
+    const float* p = out.points.data();
+    out.low[0] = out.low[1] = out.high[0] = out.high[1] = 0.0f;
+    if (!out.points.empty()) {
+        out.low[0] = out.high[0] = p[0];
+        out.low[1] = out.high[1] = p[1];
+    }
+    for (std::size_t k = 0; k < out.Points(); ++k) {
+        out.low[0] = std::min(out.low[0], p[2 * k]);
+        out.low[1] = std::min(out.low[1], p[2 * k + 1]);
+        out.high[0] = std::max(out.high[0], p[2 * k]);
+        out.high[1] = std::max(out.high[1], p[2 * k + 1]);
+    }
+    // Each strip of n points is n - 1 segments: 2n - 2 vertices.
+    out.segments.reserve(4 * (out.Points() - out.starts.size()));
+    for (std::size_t i = 0; i < out.starts.size(); ++i)
+        for (std::size_t k = out.starts[i] + 1; k < out.StripEnd(i); ++k)
+            out.segments.insert(out.segments.end(), {p[2 * k - 2], p[2 * k - 1], p[2 * k], p[2 * k + 1]});
 }
 
 const TextStrokeCache::Strokes& TextStrokeCache::Get(TextType& style, const wchar_t* text, float height,
                                                      unsigned alignment, float widthFactor,
                                                      const float* linePitch, bool codes) {
-    key_.clear();
-    Append(style.PrimaryFont());
-    Append(style.BigFont());
-    Append(height);
-    Append(alignment);
-    Append(widthFactor);
-    const bool lines = linePitch != nullptr;
-    Append(lines);
-    Append(lines ? *linePitch : 0.0f);
-    Append(codes);
-    if (text != nullptr) key_.append(reinterpret_cast<const char*>(text), wcsnlen(text, kMaxUnits) * sizeof(wchar_t));
-    else Append('\0'); // a null text is not the empty one, though both draw nothing
+    Probe probe;
+    probe.style.primary = style.PrimaryFont();
+    probe.style.big = style.BigFont();
+    probe.style.height = std::bit_cast<std::uint32_t>(height);
+    probe.style.alignment = alignment;
+    probe.style.widthFactor = std::bit_cast<std::uint32_t>(widthFactor);
+    probe.style.lines = linePitch != nullptr;
+    probe.style.pitch = std::bit_cast<std::uint32_t>(probe.style.lines ? *linePitch : 0.0f);
+    probe.style.codes = codes;
+    probe.style.null = text == nullptr;
+    // FNV-1a over the style and the text's units, the text's length found on the way.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mix = [&h](std::uint64_t value) { h = (h ^ value) * 0x100000001b3ull; };
+    mix(reinterpret_cast<std::uintptr_t>(probe.style.primary));
+    mix(reinterpret_cast<std::uintptr_t>(probe.style.big));
+    mix(probe.style.height);
+    mix(probe.style.alignment);
+    mix(probe.style.widthFactor);
+    mix(probe.style.pitch);
+    mix(probe.style.lines | (probe.style.codes << 1) | (probe.style.null << 2));
+    std::size_t length = 0;
+    if (text != nullptr)
+        for (; length < kMaxUnits && text[length] != L'\0'; ++length) mix(static_cast<std::uint32_t>(text[length]));
+    probe.text = std::wstring_view(text != nullptr ? text : L"", length);
+    probe.hash = static_cast<std::size_t>(h ^ (h >> 29));
 
-    if (const auto it = entries_.find(std::string_view(key_)); it != entries_.end()) {
+    if (const auto it = entries_.find(probe); it != entries_.end()) {
         it->second.lastFrame = frame_;
         return it->second;
     }
     Stroke(style, text, height, alignment, widthFactor, linePitch, codes, scratch_);
     if (keptPoints_ + scratch_.Points() > kMaxPoints) return scratch_;
     keptPoints_ += scratch_.Points();
-    Strokes& kept = entries_[key_];
+    Strokes& kept = entries_[Key{probe.style, std::wstring(probe.text), probe.hash}];
     kept.points.assign(scratch_.points.begin(), scratch_.points.end());
     kept.starts.assign(scratch_.starts.begin(), scratch_.starts.end());
+    kept.segments.assign(scratch_.segments.begin(), scratch_.segments.end());
+    std::copy(scratch_.low, scratch_.low + 2, kept.low);
+    std::copy(scratch_.high, scratch_.high + 2, kept.high);
     kept.lastFrame = frame_;
     return kept;
 }

@@ -17,7 +17,8 @@ namespace sys {
 // the style strokes with: the text as far as the style reads it, the height, the alignment,
 // the width factor, the line pitch of a text of several lines, whether %%nnn codes are
 // expanded, and the style's two fonts. Strokes not asked for in kIdleFrames frames are
-// dropped; past kMaxPoints points in all, a text is stroked for the one call and not kept.
+// dropped; past kMaxPoints points in all (their segments hold at most twice as many again), a
+// text is stroked for the one call and not kept.
 class TextStrokeCache {
 public:
     static constexpr std::uint64_t kIdleFrames = 32;
@@ -25,13 +26,20 @@ public:
 
     // The line strips of one text: point k is (points[2k], points[2k + 1]); strip i runs from
     // point starts[i] to the point before starts[i + 1] (the last one to the end), and holds
-    // two points at least.
+    // two points at least. The same strips as separate segments: vertex k is (segments[2k],
+    // segments[2k + 1]), each strip's segments in turn, each segment's two ends; what a frame
+    // places in the view is a copy of these moved and turned, without walking the strips.
+    // low and high: the box of the points (x, y), empty as (0, 0), (0, 0) when there are none.
     struct Strokes {
         std::vector<float> points;
         std::vector<std::uint32_t> starts;
+        std::vector<float> segments;
+        float low[2] = {0.0f, 0.0f};
+        float high[2] = {0.0f, 0.0f};
         std::uint64_t lastFrame = 0;
         std::size_t Points() const { return points.size() / 2; }
         std::size_t StripEnd(std::size_t i) const { return i + 1 < starts.size() ? starts[i + 1] : Points(); }
+        std::size_t SegmentVertices() const { return segments.size() / 2; }
     };
 
     // A new frame: every kIdleFrames frames the strokes not asked for as long are dropped.
@@ -47,18 +55,47 @@ public:
     std::uint64_t Stroked() const { return stroked_; }
 
 private:
+    // What the strokes are kept by besides the text.
+    struct Style {
+        const void* primary = nullptr;
+        const void* big = nullptr;
+        // The floats' bits: a key is the same only for the same bits, as the style's strokes are.
+        std::uint32_t height = 0;
+        unsigned alignment = 0;
+        std::uint32_t widthFactor = 0;
+        std::uint32_t pitch = 0;
+        bool lines = false;
+        bool codes = false;
+        bool null = false; // a null text is not the empty one, though both draw nothing
+        bool operator==(const Style&) const = default;
+    };
+    // A key kept, and the one a call looks for (the caller's text); the hash of both is
+    // worked out once, when the call comes.
+    struct Key {
+        Style style;
+        std::wstring text;
+        std::size_t hash = 0;
+    };
+    struct Probe {
+        Style style;
+        std::wstring_view text;
+        std::size_t hash = 0;
+    };
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+        std::size_t operator()(const Key& key) const { return key.hash; }
+        std::size_t operator()(const Probe& key) const { return key.hash; }
     };
-    template <typename T> void Append(const T& value) {
-        key_.append(reinterpret_cast<const char*>(&value), sizeof value);
-    }
+    struct KeyEqual {
+        using is_transparent = void;
+        template <typename A, typename B> bool operator()(const A& a, const B& b) const {
+            return a.hash == b.hash && a.style == b.style && std::wstring_view(a.text) == std::wstring_view(b.text);
+        }
+    };
     void Stroke(TextType& style, const wchar_t* text, float height, unsigned alignment, float widthFactor,
                 const float* linePitch, bool codes, Strokes& out);
 
-    std::unordered_map<std::string, Strokes, KeyHash, std::equal_to<>> entries_;
-    std::string key_;
+    std::unordered_map<Key, Strokes, KeyHash, KeyEqual> entries_;
     Strokes scratch_; // a text that is not kept
     std::size_t keptPoints_ = 0;
     std::uint64_t frame_ = 0;

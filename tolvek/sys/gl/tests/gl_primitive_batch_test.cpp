@@ -31,6 +31,16 @@ void Member(GLContext& gl, double x, double y, double reach) {
     gl.DrawLine2d(Point2d(x + 150, y + 30), Point2d(x + 300 + reach, y + 30));
 }
 
+// A member whose label stands turned about its middle and reaches over the next member's fill:
+// only the turned label's own box tells that the fill goes over it.
+void TurnedLabelMember(GLContext& gl, double x, double y, float angle) {
+    const Point2d outline[4] = {{x, y}, {x + 300, y}, {x + 300, y + 60}, {x, y + 60}};
+    gl.SetColor(40, 160, 220);
+    gl.FillPolygon2d(outline, 4, 0, 0.45);
+    gl.SetColor(255, 255, 255);
+    gl.DrawText(Point3d(x + 150, y + 30, 0), L"KL1 300x600", 40.0f, angle, 0, 1.6f);
+}
+
 // A list of a blue line, called: the colour it leaves is OpenGL's own.
 void CalledList(GLContext& gl) {
     const int list = gl.NewListName();
@@ -56,6 +66,13 @@ const std::vector<Scene>& Scenes() {
         // Each label and leader reaches over the next member's fill: the fill is drawn over it.
         {"labels over the next fill", [](GLContext& gl) {
              for (int i = 0; i < 12; ++i) Member(gl, -1100 + (i % 4) * 360, -800 + (i / 4) * 500, 200);
+         }},
+        // Members down a stair, each label turned down across the next member's fill, which
+        // the box of the label as it would lie unturned does not meet.
+        {"turned labels over the next fill", [](GLContext& gl) {
+             for (int i = 0; i < 8; ++i)
+                 TurnedLabelMember(gl, -1100 + (i % 4) * 360, 650 - (i / 4) * 750 - (i % 4) * 150,
+                                   i % 2 == 0 ? -0.4f : -0.45f);
          }},
         // Wide lines a pixel or two off the boxes of the fills drawn after them: their pixels
         // reach into the fills'.

@@ -1,6 +1,7 @@
 // The texts' strokes a context keeps: stroked once for the same text, height, alignment, width
 // factor, pitch and codes wherever and at whatever angle it stands, stroked anew for any other,
 // dropped when no frame asks for them; and drawn where the text's own pushed frame drew them.
+#include <algorithm>
 #include <cmath>
 
 #include "tolvek/sys/gl/tests/gl_fixture.h"
@@ -31,6 +32,30 @@ TEST(TextStrokeCache, TheSameTextIsStrokedOnce) {
     EXPECT_EQ(cache.KeptPoints(), points.size() / 2);
 }
 
+// The segments are the strips' own, strip by strip, and the box holds every point.
+TEST(TextStrokeCache, SegmentsAndBoxAreTheStrips) {
+    TextType noFonts;
+    TextStrokeCache cache;
+    const float pitch = 14.0f;
+    const TextStrokeCache::Strokes& s = cache.Get(noFonts, L"A\nBC", 10.0f, 5, 0.8f, &pitch, true);
+    std::vector<float> segments;
+    for (std::size_t i = 0; i < s.starts.size(); ++i)
+        for (std::size_t k = s.starts[i] + 1; k < s.StripEnd(i); ++k)
+            segments.insert(segments.end(), {s.points[2 * k - 2], s.points[2 * k - 1], s.points[2 * k], s.points[2 * k + 1]});
+    EXPECT_EQ(s.segments, segments);
+    ASSERT_FALSE(s.points.empty());
+    float low[2] = {s.points[0], s.points[1]}, high[2] = {low[0], low[1]};
+    for (std::size_t k = 0; k < s.Points(); ++k)
+        for (int a = 0; a < 2; ++a) {
+            low[a] = std::min(low[a], s.points[2 * k + a]);
+            high[a] = std::max(high[a], s.points[2 * k + a]);
+        }
+    for (int a = 0; a < 2; ++a) {
+        EXPECT_EQ(s.low[a], low[a]) << a;
+        EXPECT_EQ(s.high[a], high[a]) << a;
+    }
+}
+
 TEST(TextStrokeCache, AnyOtherArgumentIsStrokedAnew) {
     TextType noFonts;
     TextStrokeCache cache;
@@ -48,7 +73,9 @@ TEST(TextStrokeCache, AnyOtherArgumentIsStrokedAnew) {
         {L"AB", 11.0f, 0, 1.0f, nullptr, true},   {L"AB", 10.0f, 1, 1.0f, nullptr, true},
         {L"AB", 10.0f, 0, 0.7f, nullptr, true},   {L"AB", 10.0f, 0, 1.0f, &pitch, true},
         {L"AB", 10.0f, 0, 1.0f, &otherPitch, true}, {L"AB", 10.0f, 0, 1.0f, nullptr, false},
-        {L"ABC", 10.0f, 0, 1.0f, nullptr, true},
+        {L"ABC", 10.0f, 0, 1.0f, nullptr, true},  {L"", 10.0f, 0, 1.0f, nullptr, true},
+        {nullptr, 10.0f, 0, 1.0f, nullptr, true},  {L"AB", -0.0f, 0, 1.0f, nullptr, true},
+        {L"AB", 0.0f, 0, 1.0f, nullptr, true},     {L"AB", std::nanf(""), 0, 1.0f, nullptr, true},
     };
     std::uint64_t stroked = 0;
     for (const Case& c : cases) {

@@ -115,7 +115,7 @@ def move_beam(u, grid, span, base, target):
     away = ((x0 + x1) // 2, y - 120)
     steps.wait_prompt(u, "选择要移动的构件", away)
     # The label stands above the beam: the box reaches over it.
-    u.drag(x0 - 30, y - 45, x1 + 30, y + 15)
+    steps.drag_box(u, (x0 - 30, y - 45), (x1 + 30, y + 15))
     u.click(x1 + 30, y + 15, button=3)
     steps.wait_prompt(u, "指定基点", away)
     steps.click_snapped(u, grid.point(base))
@@ -175,10 +175,10 @@ def select_box(u, grid, span):
     """A box dragged round the beam from span[0] to span[1] and its label."""
     (x0, y0), (x1, y1) = grid.point(span[0]), grid.point(span[1])
     if y0 == y1:
-        u.drag(x0 - 30, y0 - 45, x1 + 30, y0 + 15)
+        steps.drag_box(u, (x0 - 30, y0 - 45), (x1 + 30, y0 + 15))
         return x1 + 30, y0 + 15
     # Screen y grows downwards: span[1] (C) lies above span[0] (A).
-    u.drag(x0 - 45, y1 - 30, x0 + 15, y0 + 30)
+    steps.drag_box(u, (x0 - 45, y1 - 30), (x0 + 15, y0 + 30))
     return x0 + 15, y0 + 30
 
 

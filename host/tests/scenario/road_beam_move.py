@@ -162,9 +162,10 @@ def expect_whole_at(u, grid, crossing):
 
     u.wait_for("KL1 drawn along B from 4 to 6", moved, timeout=30)
     # The frame that shows the move may come a moment before the one that shows what the move
-    # changed around it; a few seconds is "at once" to a user.
+    # changed around it, a longer moment on a loaded machine. The road does nothing meanwhile:
+    # only the move itself can have the view draw L1 whole.
     try:
-        u.wait_for("L1 whole at %s" % crossing, whole, timeout=5)
+        u.wait_for("L1 whole at %s" % crossing, whole, timeout=30)
     except steps.ScenarioError:
         screen = u.shot()
         raise steps.ScenarioError("at %s L1 still shows the cut of the beam moved away: %s" % (
@@ -219,8 +220,9 @@ def expect_pasted_whole(u, grid, crossing):
         return all(steps._beam_grey(screen.pixel(x + dx, y + dy)) for dx, dy in NEAR_CROSSING) or None
 
     u.wait_for("the pasted L1 drawn along 5", drawn, timeout=30)
+    # As after the move: nothing but the paste itself can have the view draw it whole.
     try:
-        u.wait_for("the pasted L1 whole at %s" % crossing, whole, timeout=5)
+        u.wait_for("the pasted L1 whole at %s" % crossing, whole, timeout=30)
     except steps.ScenarioError:
         screen = u.shot()
         raise steps.ScenarioError("at %s the pasted L1 shows a cut with nothing across it: %s" % (

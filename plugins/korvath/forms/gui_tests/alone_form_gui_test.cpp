@@ -266,6 +266,9 @@ TEST_F(AloneFormOnScreen, AnEndShapeEditedDuringADrawKeepsItsPoints) {
     ClickDraw();
     ASSERT_TRUE(ClickPoint(0, 0));
     ASSERT_TRUE(ClickPoint(4000, 0));
+    // The box is clicked once the draw asks its next point: each prompt the view puts gives the
+    // view the keyboard focus, and one put late (a loaded machine) would take it from the box.
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetPoint>(), nullptr);
     ASSERT_TRUE(ClickOn(box));
     Key(VK_END);
     for (int i = 0; i < 10; ++i) Key(VK_BACK);

@@ -115,7 +115,7 @@ def move_beam(u, grid, span, base, target):
     away = ((x0 + x1) // 2, y - 120)
     steps.wait_prompt(u, "选择要移动的构件", away)
     # The label stands above the beam: the box reaches over it.
-    u.drag(x0 - 30, y - 45, x1 + 30, y + 15)
+    steps.drag_box(u, (x0 - 30, y - 45), (x1 + 30, y + 15))
     u.click(x1 + 30, y + 15, button=3)
     steps.wait_prompt(u, "指定基点", away)
     steps.click_snapped(u, grid.point(base))
@@ -162,9 +162,10 @@ def expect_whole_at(u, grid, crossing):
 
     u.wait_for("KL1 drawn along B from 4 to 6", moved, timeout=30)
     # The frame that shows the move may come a moment before the one that shows what the move
-    # changed around it; a few seconds is "at once" to a user.
+    # changed around it, a longer moment on a loaded machine. The road does nothing meanwhile:
+    # only the move itself can have the view draw L1 whole.
     try:
-        u.wait_for("L1 whole at %s" % crossing, whole, timeout=5)
+        u.wait_for("L1 whole at %s" % crossing, whole, timeout=30)
     except steps.ScenarioError:
         screen = u.shot()
         raise steps.ScenarioError("at %s L1 still shows the cut of the beam moved away: %s" % (
@@ -175,10 +176,10 @@ def select_box(u, grid, span):
     """A box dragged round the beam from span[0] to span[1] and its label."""
     (x0, y0), (x1, y1) = grid.point(span[0]), grid.point(span[1])
     if y0 == y1:
-        u.drag(x0 - 30, y0 - 45, x1 + 30, y0 + 15)
+        steps.drag_box(u, (x0 - 30, y0 - 45), (x1 + 30, y0 + 15))
         return x1 + 30, y0 + 15
     # Screen y grows downwards: span[1] (C) lies above span[0] (A).
-    u.drag(x0 - 45, y1 - 30, x0 + 15, y0 + 30)
+    steps.drag_box(u, (x0 - 45, y1 - 30), (x0 + 15, y0 + 30))
     return x0 + 15, y0 + 30
 
 
@@ -219,8 +220,9 @@ def expect_pasted_whole(u, grid, crossing):
         return all(steps._beam_grey(screen.pixel(x + dx, y + dy)) for dx, dy in NEAR_CROSSING) or None
 
     u.wait_for("the pasted L1 drawn along 5", drawn, timeout=30)
+    # As after the move: nothing but the paste itself can have the view draw it whole.
     try:
-        u.wait_for("the pasted L1 whole at %s" % crossing, whole, timeout=5)
+        u.wait_for("the pasted L1 whole at %s" % crossing, whole, timeout=30)
     except steps.ScenarioError:
         screen = u.shot()
         raise steps.ScenarioError("at %s the pasted L1 shows a cut with nothing across it: %s" % (

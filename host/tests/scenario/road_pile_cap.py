@@ -51,7 +51,8 @@ def run(road):
     after = filled_in_box(u.shot(keep_as="history_cap"), grid.box("1/B", "2/C"))
     steps.expect(after > 10, "the cap placed again from the history between 1/B and 2/C: %d pixels" % after)
     road.step("panel-closed", close_side_panel, u, window, "承台放置")
-    road.step("three-pile-formwork", steps.compute_formwork, u, window, lambda g: g.box("2/A", "4/B", margin=40))
+    road.step("three-pile-formwork", steps.compute_formwork, u, window,
+              lambda g: up_from_lower_left(g.box("2/A", "4/B", margin=40)))
     report = road.step("three-pile-report", steps.open_report, u)
     road.step("three-pile-report-floor", steps.report_floor, u, report, FLOOR)
     workbook = road.path("out", "three_pile_cap.xlsx")
@@ -66,6 +67,14 @@ def run(road):
                  "the workbook's total with both caps: %r" % (rows.get("总计"),))
     road.step("three-pile-report-closed", steps.close_report, u, report)
     steps.quit_without_saving(road, window)
+
+
+def up_from_lower_left(box):
+    """The box dragged from its lower left corner up to its upper right: still a window (it is
+    dragged to the right), and begun clear of the cap placed again on 2/B, which lies under the
+    box's upper left corner and would be picked by a press there instead of a box begun."""
+    (x0, y0), (x1, y1) = box
+    return (x0, y1), (x1, y0)
 
 
 def place_irregular_cap(u, window, corners):

@@ -190,7 +190,7 @@ def compute_formwork(u, window):
     x, y, w, h = steps.view_region(u, window)
     steps.wait_prompt(u, "选择要计算的构件", (x + 20, y + 20))
     time.sleep(2)
-    u.drag(x + 5, y + 5, x + w - 6, y + h - 6)
+    steps.drag_box(u, (x + 5, y + 5), (x + w - 6, y + h - 6))
     u.click(x + w - 6, y + h - 6, button=3)
     u.wait_window("模板计算")
     u.click_text("确定")

@@ -223,10 +223,6 @@ def pit_look(u, window, grid):
     y 1500 to 5500) once they lie still; Escape then clears the selection."""
     x, y, w, h = steps.view_region(u, window)
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
-    u.click((x0 + x1) // 2, (y0 + y1) // 2)
-    u.wait_text("坑深", region=road_raft_formwork.PROPERTY_PANE)
-    u.move(x + w // 2, y + 20)
-    time.sleep(1)
 
     def at(mm_x, mm_y):
         c = grid.x[0] + mm_x * (grid.x[10000] - grid.x[0]) / 10000.0
@@ -234,16 +230,28 @@ def pit_look(u, window, grid):
         return int(round(c)), int(round(r))
 
     (c0, r1), (c1, r0) = at(4900, 1500), at(9900, 5500)
-    seen = [None]
 
-    def still(screen):
-        pixels = [screen.pixel(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)]
-        if pixels == seen[0]:
-            return pixels
-        seen[0] = pixels
-        return None
+    def still(unlike=None):
+        """The box's pixels once two looks in a row agree (and differ from `unlike`)."""
+        seen = [None]
 
-    pixels = u.wait_for("the picked pit drawn still", still)
+        def probe(screen):
+            pixels = [screen.pixel(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)]
+            if pixels == seen[0] and pixels != unlike:
+                return pixels
+            seen[0] = pixels
+            return None
+        return probe
+
+    # The pit as it lies unpicked: the view draws it picked a moment after the pane shows its
+    # rows, a longer moment on a loaded machine, and two looks alike before that are no look
+    # at the picked pit.
+    u.move(x + w // 2, y + 20)
+    unpicked = u.wait_for("the pit drawn still", still())
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    u.wait_text("坑深", region=road_raft_formwork.PROPERTY_PANE)
+    u.move(x + w // 2, y + 20)
+    pixels = u.wait_for("the picked pit drawn still", still(unpicked))
     # The view hands Escape on from the pane: the pane is given the keyboard first, as
     # the report window that closed last left it elsewhere.
     kind = u.wait_text("类型", region=road_raft_formwork.PROPERTY_PANE)
@@ -310,13 +318,13 @@ def print_drawing(road, window, grid, path):
     (left, top), (right, bottom) = grid.point(RAFT[0]), grid.point(RAFT[1])
     steps.application_menu(u, "打印图纸")
     steps.wait_first_prompt(u, "选择打印范围", away, (x + w // 2, y + h // 2))
-    u.move(left - PRINT_MARGIN, top - PRINT_MARGIN)
+    first, second = (left - PRINT_MARGIN, top - PRINT_MARGIN), (right + PRINT_MARGIN, bottom + PRINT_MARGIN)
+    u.move(*second)
+    before = u.shot()
+    u.move(*first)
     time.sleep(0.5)
     u.press()
-    time.sleep(1)
-    u.move(right + PRINT_MARGIN - 40, bottom + PRINT_MARGIN - 40)
-    u.move(right + PRINT_MARGIN, bottom + PRINT_MARGIN)
-    time.sleep(0.5)
+    wait_range_box(u, before, first, second)
     u.press()
     form = u.wait_window("打印")
     fx, fy, fw, _ = u.geometry(form)
@@ -343,6 +351,32 @@ def print_drawing(road, window, grid, path):
         steps.expect(u.find_text("开始", size=steps.RIBBON_SIZE, region=steps.TAB_ROW),
                      "the ribbon's key tips cover its tabs after Alt+F4 closed the print form")
     return True
+
+
+def wait_range_box(u, before, first, second, timeout=30):
+    """The range's second corner asked: the box from the first corner follows the pointer, its
+    top edge drawn along the row of the first corner (changed from `before`, the view with the
+    pointer at the second corner and no box). The command asks on its own thread a moment after
+    the first click, and the view draws the box once the pointer moves after that: the pointer
+    comes to the second corner again every two seconds until the box shows."""
+    (x0, y), (x1, y1) = first, second
+    # Clear of both corners' pick boxes; the first corner comes back from the model to the
+    # pixel, within one of its row.
+    row = range(x0 + 12, x1 - 12)
+
+    def drawn(screen):
+        changed = sum(1 for x in row if any(screen.pixel(x, r) != before.pixel(x, r) for r in (y - 1, y, y + 1)))
+        return changed * 5 > len(row) * 3 or None
+
+    deadline = time.monotonic() + timeout
+    while True:
+        u.move(x1 - 40, y1 - 40)
+        u.move(*second)
+        try:
+            return u.wait_for("the print range's box from the first corner", drawn, timeout=2)
+        except steps.ScenarioError:
+            if time.monotonic() > deadline:
+                raise steps.ScenarioError("no print range box from %r within %d s" % (first, timeout))
 
 
 def check_printed_sheet(path, base, xs, ys):
@@ -539,7 +573,7 @@ def expect_pit_list_line(u, window, before, same):
         time.sleep(2)
         steps.expect(pit_list_line(u, window) == before, "the member list changed after a refused edit")
         return True
-    u.wait_for("the member list's line changed", lambda s: pit_list_line(u, window) != before, timeout=10)
+    u.wait_for("the member list's line changed", lambda s: pit_list_line(u, window) != before)
     return True
 
 

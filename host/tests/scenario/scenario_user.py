@@ -316,12 +316,16 @@ class User:
             self._run(["xdotool", "click", "4" if notches > 0 else "5"])
             time.sleep(0.1)
 
-    def drag(self, x0, y0, x1, y1):
+    def drag(self, x0, y0, x1, y1, held=None):
+        """The left button pressed at (x0, y0), moved to (x1, y1) and let go there; with
+        `held`, that is called before the button is let go (the user looks first)."""
         self.move(x0, y0)
         self._run(["xdotool", "mousedown", "1"])
         for k in range(1, 6):
             self._run(["xdotool", "mousemove", str(x0 + (x1 - x0) * k // 5), str(y0 + (y1 - y0) * k // 5)])
             time.sleep(0.05)
+        if held:
+            held()
         self._run(["xdotool", "mouseup", "1"])
 
     def type(self, text):

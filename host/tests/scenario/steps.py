@@ -534,6 +534,46 @@ def _widest(values, gap=4):
     return best
 
 
+# The view ends a box at the button's release only when it takes the release more than 200 ms
+# after it took the press, as it reads them from its queue; a user who holds on till the box is
+# drawn and a moment more always lets go later than that.
+BOX_HELD_AFTER_SEEN = 0.3
+
+
+def drag_box(u, start, end, timeout=30):
+    """A selection box dragged in the view from `start` to `end` as a user drags one: the
+    button held until the view draws the box (its fill over the plan, blue for a window dragged
+    to the right, green for a crossing to the left) just inside the far corner, and a moment
+    more. On a loaded machine the view may take the press and a quick release from its queue
+    together: the box then stays open for a second click, and a right click closes it with
+    nothing picked."""
+    (x0, y0), (x1, y1) = start, end
+    u.move(x0, y0)
+    before = u.shot()
+    sx, sy = (1 if x0 > x1 else -1), (1 if y0 > y1 else -1)
+    # Along the diagonal into the box, clear of the cursor's pick box round the pointer and of
+    # the lines through the start and the end.
+    reach = min(abs(x1 - x0), abs(y1 - y0)) - 3
+    inside = [(x1 + sx * d, y1 + sy * d) for d in (15, 20, 25, 30, 35) if d < reach]
+    expect(inside, "a box of %r to %r is too small to be seen drawn" % (start, end))
+    fill = (0, 0, 255) if x1 >= x0 else (0, 255, 0)
+
+    def drawn(screen):
+        shown = sum(1 for p in inside if _under_box_fill(before.pixel(*p), screen.pixel(*p), fill))
+        return shown * 2 > len(inside) or None
+
+    def held():
+        u.wait_for("the selection box drawn to %d,%d" % end, drawn, timeout)
+        time.sleep(BOX_HELD_AFTER_SEEN)
+
+    u.drag(x0, y0, x1, y1, held=held)
+
+
+def _under_box_fill(was, now, fill):
+    """`now` is `was` seen through the box's fill, a third opaque (0.3)."""
+    return all(abs(0.7 * w + 0.3 * f - n) <= 8 for w, f, n in zip(was, fill, now))
+
+
 def zoom_extents(u, region):
     """A double click of the middle button shows the whole floor."""
     x, y, w, h = region
@@ -739,7 +779,7 @@ def compute_formwork(u, window, box_of):
     wait_prompt(u, "选择要计算的构件", (region[0] + 20, region[1] + 20))
     grid = whole_grid(u, region)
     (x0, y0), (x1, y1) = box_of(grid)
-    u.drag(x0, y0, x1, y1)
+    drag_box(u, (x0, y0), (x1, y1))
     u.click(x1, y1, button=3)
     dialog = u.wait_placed(u.wait_window("模板计算"))
     # The dialog comes over the middle of the main window, not over the ribbon.

@@ -165,6 +165,8 @@ private:
 
     // x11_inject.cpp
     bool InjectKeycode(UINT vk, bool down);
+    // Returns once the server has handled what the calling thread's connection sent before.
+    void SyncThreadRequests();
 
     std::mutex lock_;
     std::unordered_map<HWND, NativeWindow> windows_;

@@ -3,6 +3,12 @@
 // focus, keymap, input method). Keys are pressed by the keycode of their unshifted KeySym;
 // text without a key (InjectChar) is delivered to the core directly, as changing the
 // server's keymap for it would race with the clients reading it.
+//
+// The input goes through the service connection, and X orders requests only within one
+// connection: a capture let go (XUngrabPointer) or a focus given on the injecting thread's own
+// connection just before could reach the server after the input, which then goes to the old
+// grab or focus. A user's input always comes after what the program asked before it, so the
+// thread's own requests are waited for first.
 #include "platform/drivers/x11/x11_driver.h"
 
 #include <X11/extensions/XTest.h>
@@ -15,11 +21,16 @@
 
 namespace platform::drivers::x11 {
 
+void X11Driver::SyncThreadRequests() {
+    if (std::shared_ptr<Connection> own = ThreadConnection(false)) XSync(own->display, False);
+}
+
 void X11Driver::InjectMouseMove(int x, int y, DWORD time) {
     if (!xtest_) {
         Driver::InjectMouseMove(x, y, time);
         return;
     }
+    SyncThreadRequests();
     std::lock_guard guard(serviceLock_);
     XTestFakeMotionEvent(service_->display, -1, x, y, CurrentTime);
     XSync(service_->display, False);
@@ -50,6 +61,7 @@ void X11Driver::InjectMouseButton(UINT vkButton, bool down, DWORD time) {
         Driver::InjectMouseButton(vkButton, down, time);
         return;
     }
+    SyncThreadRequests();
     std::lock_guard guard(serviceLock_);
     XTestFakeButtonEvent(service_->display, button, down ? True : False, CurrentTime);
     XSync(service_->display, False);
@@ -65,6 +77,7 @@ void X11Driver::InjectMouseWheel(int delta, DWORD time) {
     // notch still turns one.
     const unsigned int button = delta > 0 ? Button4 : Button5;
     const int notches = std::max(1, std::min(std::abs(delta) / 120, 100));
+    SyncThreadRequests();
     std::lock_guard guard(serviceLock_);
     for (int i = 0; i < notches; ++i) {
         XTestFakeButtonEvent(service_->display, button, True, CurrentTime);
@@ -77,6 +90,7 @@ bool X11Driver::InjectKeycode(UINT vk, bool down) {
     if (!xtest_) return false;
     const unsigned long keysym = KeysymFromVk(vk);
     if (!keysym) return false;
+    SyncThreadRequests();
     std::lock_guard guard(serviceLock_);
     const KeyCode code = XKeysymToKeycode(service_->display, keysym);
     if (!code) return false;

@@ -134,10 +134,16 @@ void CTiLiang_GuJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (!BeamFrameOfBar(*stair, Handle(), kind, m)) return;
     draw->PushMatrix();
     draw->MultMatrix(m);
-    draw->Rotate(std::numbers::pi / 2, {0, 1, 0});
+    // The section plane stands across the beam, whose frame runs x along, y across from its
+    // side and z up from its soffit. The shape's x are negative, so that −x is the distance
+    // across and y the height: the plane's −x goes to y and its y to z, and with a turn (not a
+    // mirror) its z then points back along the beam, so the stirrups step on by −z. A single
+    // quarter turn about y would stand the width up and lay the height across the beam.
+    draw->Rotate(-std::numbers::pi / 2, {0, 0, 1});
+    draw->Rotate(std::numbers::pi / 2, {1, 0, 0});
     // The translations add up: each step runs on from the stirrup before.
     for (std::size_t j = 0; j < steps.size(); ++j) {
-        draw->Translate(0, 0, steps[j]);
+        draw->Translate(0, 0, -steps[j]);
         const std::vector<float> shape = ShapePoints(j);
         draw->DrawBandOutline(shape.data(), static_cast<int>(shape.size() / 3), 3, 3, 8.0f, 12.0f);
     }

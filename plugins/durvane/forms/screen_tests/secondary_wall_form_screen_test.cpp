@@ -222,6 +222,12 @@ protected:
                 if (auto* row = dynamic_cast<ErciXYJ_Shape*>(entry->shape)) rows.push_back(row);
         return rows;
     }
+    // The command's prompt of that text put and taken up by the canvas: the command notes the
+    // text on its own thread before the canvas installs the prompt, and a click that comes in
+    // between goes to the canvas's default tool.
+    bool Asks(const wchar_t* prompt) {
+        return PumpUntil([&] { return prompts.Last() == prompt && form->canvas.action != nullptr; });
+    }
     // A model point of the canvas on the screen.
     POINT OnScreen(double x, double y) {
         POINT p = form->canvas.WorldToScreen(Point2d(x, y));
@@ -288,9 +294,7 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
 
     // 钢筋: the start, then the preview runs from it to the pointer.
     ClickAt(ButtonCentre(*bars));
-    ASSERT_TRUE(PumpUntil([&] {
-        return prompts.Last() == L"指定钢筋起点C8@200" && form->canvas.action != nullptr;
-    })) << prompts.Last();
+    ASSERT_TRUE(Asks(L"指定钢筋起点C8@200")) << prompts.Last();
     const POINT start = OnScreen(300, 500), end = OnScreen(2300, 500);
     POINT startClient = form->canvas.WorldToScreen(Point2d(300, 500));
     POINT endClient = form->canvas.WorldToScreen(Point2d(2300, 500));
@@ -310,9 +314,9 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
         EXPECT_TRUE(ownx::SaveScreen(shot));
     }
     ClickAt(end);
-    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"指定布置起点"; })) << prompts.Last();
+    ASSERT_TRUE(Asks(L"指定布置起点")) << prompts.Last();
     ClickAt(OnScreen(1300, 100));
-    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"指定布置终点"; })) << prompts.Last();
+    ASSERT_TRUE(Asks(L"指定布置终点")) << prompts.Last();
     ClickAt(OnScreen(1300, 2900));
     ASSERT_TRUE(PumpUntil([&] { return !form->canvas.CommandRunning() && Rows().size() == 1; }));
     EXPECT_EQ(form->canvas.undoStack.Size(), 1u);
@@ -329,7 +333,7 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     ASSERT_TRUE(
         SetWindowSubclass(form->toolBar.Hwnd(), &IdleWatch, kIdleWatch, reinterpret_cast<DWORD_PTR>(&choice)));
     ClickAt(ButtonCentre(*endHooks));
-    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"指定箍筋的弯钩<180度勾>"; }))
+    ASSERT_TRUE(Asks(L"指定箍筋的弯钩<180度勾>"))
         << "the menu's second item: " << prompts.Last() << (choice.clicked ? "" : " (no menu seen)");
     RemoveWindowSubclass(form->toolBar.Hwnd(), &IdleWatch, kIdleWatch);
     ClickAt(OnScreen(2100, 500));
@@ -360,7 +364,7 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     ASSERT_NE(extend, nullptr);
     const std::int32_t startBefore = Rows().front()->row.alongStart;
     ClickAt(ButtonCentre(*extend));
-    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"选择钢筋100"; })) << prompts.Last();
+    ASSERT_TRUE(Asks(L"选择钢筋100")) << prompts.Last();
     ClickAt(OnScreen(startBefore + 150, 500));
     ASSERT_TRUE(PumpUntil([&] { return form->canvas.undoStack.Size() == 4; }));
     EXPECT_EQ(Rows().front()->row.alongStart, startBefore - 100);
@@ -370,7 +374,7 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
 
     // 弯钩: the hook text shown, 15d, bends the nearer end of the C8 row 120 up.
     ClickAt(ButtonCentre(*hooks));
-    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"选择钢筋15d"; })) << prompts.Last();
+    ASSERT_TRUE(Asks(L"选择钢筋15d")) << prompts.Last();
     ClickAt(OnScreen(Rows().front()->row.alongStart + 150, 500));
     ASSERT_TRUE(PumpUntil([&] { return form->canvas.undoStack.Size() == 5; }));
     EXPECT_EQ(Rows().front()->row.startBends, (std::vector<ErCiBend>{{90, 120}}));
@@ -391,7 +395,7 @@ TEST_F(DISABLED_SecondaryWallFormOnScreenChild, ARowPlacedWithTheMouseThenItsEnd
     const ui::ToolBar::ToolBarButton* corner = Button(nullptr, 2);
     ASSERT_NE(corner, nullptr);
     ClickAt(ButtonCentre(*corner));
-    ASSERT_TRUE(PumpUntil([&] { return prompts.Last() == L"指定钢筋中点2C8"; })) << prompts.Last();
+    ASSERT_TRUE(Asks(L"指定钢筋中点2C8")) << prompts.Last();
     MoveTo(OnScreen(1500, 1500));
     Pump();
     for (const wchar_t c : std::wstring(L"600")) {

@@ -13,6 +13,7 @@
 
 #include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
 #include "plugins/korvath/commands/draw/gui_tests/test_column.h"
+#include "plugins/testing/message_pump.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/property_row_editor.h"
@@ -49,6 +50,27 @@ HWND PickerBox(HWND combo) {
         if (std::wstring(name) == L"Edit") return child;
     }
     return nullptr;
+}
+
+// A left click in the middle of a window, as the user's. It comes round through the X server and
+// is taken a moment later: the caller waits for what it does.
+void ClickMiddle(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+    viewtest::Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+}
+
+// A click on a window that takes it into the window: taken once the window holds the keyboard
+// focus that the press gives it and no longer shows a button pressed (the release, and a
+// button's click, came too).
+bool ClickOn(HWND window) {
+    ClickMiddle(window);
+    return plugintest::PumpUntil([&] {
+        return GetFocus() == window && (SendMessageW(window, BM_GETSTATE, 0, 0) & BST_PUSHED) == 0;
+    });
 }
 
 std::wstring WindowText(HWND window) {
@@ -134,13 +156,9 @@ protected:
     void ClickDraw() {
         const HWND button = FindChild(panel_, L"绘 制");
         ASSERT_NE(button, nullptr);
-        RECT r{};
-        GetWindowRect(button, &r);
-        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-        viewtest::Pump();
-        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        viewtest::Pump();
+        ClickMiddle(button);
+        // Taken once the draw asks its first point (the view then has the focus, not the button).
+        ASSERT_NE(WaitForPrompt<sys::Tool_GetPoint>(), nullptr) << "绘 制 starts no draw";
     }
     std::string SettingsText() const {
         for (const auto& item : std::filesystem::recursive_directory_iterator(root_))
@@ -175,13 +193,7 @@ TEST_F(AloneFormOnScreen, ABarDrawnByFourPointsInTheSpacingFormAndTheNameWritten
 TEST_F(AloneFormOnScreen, ACountSpecificationTypedInTheBoxAsksTwoPoints) {
     const HWND spec = FindChild(panel_, L"C8@200");
     ASSERT_NE(spec, nullptr);
-    RECT r{};
-    GetWindowRect(spec, &r);
-    PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-    viewtest::Pump();
-    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-    viewtest::Pump();
+    ASSERT_TRUE(ClickOn(spec));
     Key(VK_END);
     for (int i = 0; i < 6; ++i) Key(VK_BACK);
     for (wchar_t c : std::wstring(L"6c25")) Key(c == L'c' ? 'C' : static_cast<UINT>(c), c);
@@ -217,24 +229,13 @@ TEST_F(AloneFormOnScreen, APresetFixesTheSegmentsOfTheEndShapeTypedOnIt) {
     EXPECT_EQ(WindowText(box), L"90 300,90 200");
 
     auto typeInto = [&](const std::wstring& text) {
-        RECT r{};
-        GetWindowRect(box, &r);
-        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-        viewtest::Pump();
-        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        viewtest::Pump();
+        ASSERT_TRUE(ClickOn(box));
         Key(VK_END);
         for (int i = 0; i < 20; ++i) Key(VK_BACK);
         for (wchar_t c : text) Key(c == L',' ? VK_OEM_COMMA : static_cast<UINT>(c), c);
         viewtest::Pump();
         // Leaving the box for the finish picker's finishes the edit.
-        GetWindowRect(PickerBox(pickers.combos[1]), &r);
-        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-        viewtest::Pump();
-        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        viewtest::Pump();
+        ASSERT_TRUE(ClickOn(PickerBox(pickers.combos[1])));
     };
     typeInto(L"90 400,90 100");
     EXPECT_EQ(WindowText(box), L"90 400,90 100");
@@ -265,21 +266,15 @@ TEST_F(AloneFormOnScreen, AnEndShapeEditedDuringADrawKeepsItsPoints) {
     ClickDraw();
     ASSERT_TRUE(ClickPoint(0, 0));
     ASSERT_TRUE(ClickPoint(4000, 0));
-    const auto clickOn = [&](HWND window) {
-        RECT r{};
-        GetWindowRect(window, &r);
-        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-        viewtest::Pump();
-        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        viewtest::Pump();
-    };
-    clickOn(box);
+    // The box is clicked once the draw asks its next point: each prompt the view puts gives the
+    // view the keyboard focus, and one put late (a loaded machine) would take it from the box.
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetPoint>(), nullptr);
+    ASSERT_TRUE(ClickOn(box));
     Key(VK_END);
     for (int i = 0; i < 10; ++i) Key(VK_BACK);
     for (wchar_t c : std::wstring(L"90 300")) Key(c == L' ' ? VK_SPACE : static_cast<UINT>(c), c);
     // Leaving the box for the finish picker's finishes the edit.
-    clickOn(PickerBox(pickers.combos[1]));
+    ASSERT_TRUE(ClickOn(PickerBox(pickers.combos[1])));
     ASSERT_EQ(WindowText(box), L"90 300");
 
     ASSERT_TRUE(ClickPoint(2000, 0));
@@ -338,26 +333,21 @@ TEST_F(AloneFormOnScreen, EditOpensTheShapeEditorBelowThePicker) {
     const HWND start = pickers.combos[0];
     const HWND button = PickerEditButton(start);
     ASSERT_NE(button, nullptr);
-    auto click = [&] {
-        RECT r{};
-        GetWindowRect(button, &r);
-        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-        viewtest::Pump();
-        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        for (int i = 0; i < 10; ++i)
-            viewtest::Pump();
-    };
     // "无": nothing to edit.
-    click();
+    ASSERT_TRUE(ClickOn(button));
     EXPECT_EQ(FindWindowW(nullptr, L"造型编辑-左端部"), nullptr);
 
     SendMessageW(start, CB_SETCURSEL, 3, 0);
     SendMessageW(GetParent(start), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(start), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(start));
     viewtest::Pump();
-    click();
-    const HWND editor = FindWindowW(nullptr, L"造型编辑-左端部");
+    // The button has the focus already: the click is taken once the editor shows.
+    ClickMiddle(button);
+    HWND editor = nullptr;
+    plugintest::PumpUntil([&] {
+        editor = FindWindowW(nullptr, L"造型编辑-左端部");
+        return editor != nullptr && IsWindowVisible(editor);
+    });
     ASSERT_NE(editor, nullptr) << "the start end's editor pops up";
     EXPECT_TRUE(IsWindowVisible(editor));
     RECT popup{}, panel{}, picker{};
@@ -368,6 +358,8 @@ TEST_F(AloneFormOnScreen, EditOpensTheShapeEditorBelowThePicker) {
     EXPECT_EQ(popup.top, picker.bottom);
     EXPECT_EQ(popup.right - popup.left, panel.right - panel.left);
     EXPECT_EQ(popup.bottom - popup.top, 200);
+    // On the screen once the server has drawn what the pop-up painted.
+    plugintest::PumpUntil([&] { return MagentaPixels(popup) > 25; });
     EXPECT_GT(MagentaPixels(popup), 25) << "the bar end is drawn";
     Shot("QUARNEL_HOOKEDITOR_SHOT");
     // Closed without an edit: the picker keeps its text.

@@ -4,6 +4,7 @@
 // a point, the form's list of them, and the records written to the foundation settings when
 // the panel closes.
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,7 @@ protected:
 
     // The lowest bottom edge, on the screen, of the visible buttons of the panel.
     LONG LowestVisibleButton() {
-        LONG lowest = LONG_MIN;
+        LONG lowest = std::numeric_limits<LONG>::min();
         for (HWND child = GetWindow(panel_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
             wchar_t cls[32] = {};
             GetClassNameW(child, cls, 32);

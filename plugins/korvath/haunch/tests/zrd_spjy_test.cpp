@@ -282,7 +282,7 @@ TEST(ZrdSPJY, NumberedInRowsFromLeftToRight) {
 
 TEST(ZrdSPJY, OlderRecordsReadAndSaveAsVersionFour) {
     testing::HostFixture host;
-    const std::filesystem::path seeds = "../../../../fuzz/corpus/zrd_spjy_fuzz";
+    const std::filesystem::path seeds = KORVATH_HAUNCH_SEEDS_DIR;
     ASSERT_TRUE(std::filesystem::is_directory(seeds));
     int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {

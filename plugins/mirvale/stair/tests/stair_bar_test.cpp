@@ -84,6 +84,7 @@ class BarSink final : public drawtest::RecordingSink {
 public:
     std::vector<std::vector<sys::Point3d>> tubes;
     std::vector<sys::Point3d> bandOrigins;
+    std::vector<std::vector<sys::Point3d>> bands; // each outline's points (x, y) in the world
     void DrawTube(double r, double bend, const sys::Point3d* p, int n, int segments, bool textured) override {
         RecordingSink::DrawTube(r, bend, p, n, segments, textured);
         std::vector<sys::Point3d> tube;
@@ -93,6 +94,9 @@ public:
     void DrawBandOutline(const float* xy, int n, int a, int b, float r, float w) override {
         RecordingSink::DrawBandOutline(xy, n, a, b, r, w);
         bandOrigins.push_back(current.TransformPoint3d({0, 0, 0}));
+        std::vector<sys::Point3d> band;
+        for (int i = 0; i < n; ++i) band.push_back(current.TransformPoint3d({xy[3 * i], xy[3 * i + 1], 0}));
+        bands.push_back(band);
     }
 };
 
@@ -490,7 +494,7 @@ TEST(BeamStirrups, StepsAddUpAlongTheBeam) {
     stair.StairTransform(m);
     const double along[] = {50, 250, 450, 580};
     for (std::size_t j = 0; j < 4; ++j) {
-        // A turn of a quarter about y takes the section's z onto the beam's x.
+        // The section plane's −z runs along the beam's x.
         const sys::Point3d p = m.TransformPoint3d({along[j], 0, 0});
         EXPECT_NEAR(sink.bandOrigins[j].x, p.x, 1e-6) << j;
         EXPECT_NEAR(sink.bandOrigins[j].y, p.y, 1e-6) << j;
@@ -504,6 +508,70 @@ TEST(BeamStirrups, StepsAddUpAlongTheBeam) {
     CTiLiang_GuJin back;
     Load(Saved(stirrups), back);
     EXPECT_TRUE(back.IsEqual(&stirrups));
+}
+
+// Every shape the beam's bars make stands inside the section of a beam 200 wide and 400 high
+// (cover 25): across it from its side (the beam frame's y, where its rows of bars lie from 25
+// to 175) and up from its soffit (z, the top row at 375).
+TEST(BeamStirrups, EachShapeIsDrawnInsideTheBeamsSectionAcrossAndUp) {
+    struct Case {
+        const char* what;
+        int kind, width, height, offset;
+        double acrossFrom, acrossTo, upFrom, upTo;
+    };
+    const Case cases[] = {
+        // The outer stirrup: 200 − 2 × 25 = 150 across, 400 − 2 × 25 = 350 up, 25 in from each face.
+        {"closed", 0, 150, 350, 0, 25, 175, 25, 375},
+        // Four legs 150 / 3 = 50 apart at 25, 75, 125, 175: the inner stirrup over the middle
+        // two, 50 wide at an offset of 50 from the first leg: 75 to 125 across, full height.
+        {"inner", 0, 50, 350, 50, 75, 125, 25, 375},
+        // Three legs 150 / 2 = 75 apart at 25, 100, 175: the single middle leg stands at 100.
+        {"single leg", 0, 0, 350, 75, 100, 100, 25, 375},
+        // A C6 tie hooks over the outside of the stirrup's legs, 6 beyond each (25 − 6 = 19 to
+        // 175 + 6 = 181, a length of 150 + 2 × 6 = 162), at mid-height: 25 + 350 / 2 = 200.
+        {"tie", 10, 162, 175, 0, 19, 181, 200, 200},
+    };
+    for (const Case& c : cases) {
+        testing::BarProject project;
+        CMirvale_SP& stair = StoredStair(project.database());
+        CTiLiang_GuJin g(stair.Handle());
+        g.spec = sys::RebarSpacingSpec::FromText(L"C6@200");
+        g.kind = static_cast<std::uint8_t>(c.kind);
+        g.width = c.width;
+        g.height = c.height;
+        g.offset = c.offset;
+        g.cover = 25;
+        g.steps = {50, 200};
+        g.SetHandle(9);
+        stair.rebarIds = {{9}};
+        BarSink sink;
+        g.WorldDraw(&sink, 0);
+        ASSERT_EQ(sink.bands.size(), 2u) << c.what;
+
+        // Back from the world into the beam's frame (x along, y across, z up).
+        sys::Matrix44 beam;
+        stair.LandingBeamTransform(0, beam);
+        stair.FlightTransform(0, beam);
+        stair.StairTransform(beam);
+        sys::Matrix44 toBeam = beam;
+        ASSERT_TRUE(toBeam.Invert());
+        const double along[] = {50, 250};
+        for (std::size_t j = 0; j < 2; ++j) {
+            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, z0 = 1e9, z1 = -1e9;
+            for (const sys::Point3d& w : sink.bands[j]) {
+                const sys::Point3d p = toBeam.TransformPoint3d(w);
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
+            }
+            EXPECT_NEAR(x0, along[j], 1e-6) << c.what << " " << j;
+            EXPECT_NEAR(x1, along[j], 1e-6) << c.what << " " << j;
+            EXPECT_NEAR(y0, c.acrossFrom, 1e-6) << c.what << " " << j;
+            EXPECT_NEAR(y1, c.acrossTo, 1e-6) << c.what << " " << j;
+            EXPECT_NEAR(z0, c.upFrom, 1e-6) << c.what << " " << j;
+            EXPECT_NEAR(z1, c.upTo, 1e-6) << c.what << " " << j;
+        }
+    }
 }
 
 TEST(BeamStirrups, StirrupsAndTiesSketchByTheirShape) {

@@ -180,6 +180,25 @@ bool View_GuJin::IsChanged() const {
 
 void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) {
     const std::wstring typed(text != nullptr ? std::wstring(text, length) : std::wstring());
+    // Read before the record is begun: a length refused, or a notation that does not parse,
+    // changes nothing, so it makes no undo step and leaves the editor unmodified.
+    std::optional<std::int32_t> typedLength;
+    sys::RebarAltDenseSpacingSpec stirrups;
+    sys::RebarAltSpacingSpec jointStirrups;
+    switch (tag) {
+    case kGuJinTopJoint: typedLength = TypedLength(kTopJointField, typed); break;
+    case kGuJinUpperDense:
+    case kGuJinLowerDense: typedLength = TypedLength(kDenseField, typed); break;
+    case kGuJinFoundationThickness: typedLength = TypedLength(kFoundationThicknessField, typed); break;
+    case kGuJinStirrups:
+        if (stirrups.Parse(typed.c_str()) == nullptr) return;
+        break;
+    case kGuJinJointStirrups:
+        if (jointStirrups.Parse(typed.c_str()) == nullptr) return;
+        break;
+    default: return;
+    }
+    if (tag != kGuJinStirrups && tag != kGuJinJointStirrups && !typedLength) return;
     if (on != nullptr) {
         if (undoTargets != nullptr) undoTargets->push_back(2);
         on->BeginRecord();
@@ -187,9 +206,7 @@ void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length
     }
     switch (tag) {
     case kGuJinTopJoint: {
-        const std::optional<std::int32_t> typedHeight = TypedLength(kTopJointField, typed);
-        if (!typedHeight) break;
-        const std::int32_t v = *typedHeight;
+        const std::int32_t v = *typedLength;
         // Where the top joint ends: the column top, also when there was no top joint zone.
         const std::int64_t end = zones.size() >= 2 ? std::int64_t{zones[1].top} + topJointHeight : 0;
         if (topJointHeight > 0 && zones.size() > 2) zones.back().bottom = Clamp(std::int64_t{zones.back().top} - v);
@@ -201,37 +218,18 @@ void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length
         }
         break;
     }
-    case kGuJinUpperDense: {
-        const std::optional<std::int32_t> v = TypedLength(kDenseField, typed);
-        if (!v) break;
-        upperDenseLength = *v;
+    case kGuJinUpperDense:
+        upperDenseLength = *typedLength;
         if (zones.size() >= 2) zones[1].bottom = Clamp(std::int64_t{zones[1].top} - upperDenseLength);
         break;
-    }
-    case kGuJinLowerDense: {
-        const std::optional<std::int32_t> v = TypedLength(kDenseField, typed);
-        if (!v) break;
-        lowerDenseLength = *v;
+    case kGuJinLowerDense:
+        lowerDenseLength = *typedLength;
         if (!zones.empty()) zones[0].top = lowerDenseLength;
         break;
-    }
-    case kGuJinStirrups: {
-        sys::RebarAltDenseSpacingSpec parsed;
-        if (parsed.Parse(typed.c_str()) != nullptr) stirrupSpec = parsed;
-        break;
-    }
-    case kGuJinFoundationThickness: {
-        const std::optional<std::int32_t> v = TypedLength(kFoundationThicknessField, typed);
-        if (v) foundationThickness = *v;
-        break;
-    }
-    case kGuJinJointStirrups: {
-        sys::RebarAltSpacingSpec parsed;
-        if (parsed.Parse(typed.c_str()) != nullptr) jointStirrupSpec = parsed;
-        break;
-    }
-    default:
-        break;
+    case kGuJinStirrups: stirrupSpec = stirrups; break;
+    case kGuJinFoundationThickness: foundationThickness = *typedLength; break;
+    case kGuJinJointStirrups: jointStirrupSpec = jointStirrups; break;
+    default: break;
     }
     if (on != nullptr) on->EndRecord();
 }

@@ -39,6 +39,17 @@ std::optional<std::int32_t> TypedLength(const ui::NumberField& field, const std:
     return static_cast<std::int32_t>(*read);
 }
 
+// The field of a length typed under the tag; null for the notations and any other tag.
+const ui::NumberField* LengthField(std::uint64_t tag) {
+    switch (tag) {
+    case kGuJinTopJoint: return &kTopJointField;
+    case kGuJinUpperDense:
+    case kGuJinLowerDense: return &kDenseField;
+    case kGuJinFoundationThickness: return &kFoundationThicknessField;
+    default: return nullptr;
+    }
+}
+
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
 }
@@ -185,20 +196,16 @@ void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length
     std::optional<std::int32_t> typedLength;
     sys::RebarAltDenseSpacingSpec stirrups;
     sys::RebarAltSpacingSpec jointStirrups;
-    switch (tag) {
-    case kGuJinTopJoint: typedLength = TypedLength(kTopJointField, typed); break;
-    case kGuJinUpperDense:
-    case kGuJinLowerDense: typedLength = TypedLength(kDenseField, typed); break;
-    case kGuJinFoundationThickness: typedLength = TypedLength(kFoundationThicknessField, typed); break;
-    case kGuJinStirrups:
+    if (const ui::NumberField* field = LengthField(tag)) {
+        typedLength = TypedLength(*field, typed);
+        if (!typedLength) return;
+    } else if (tag == kGuJinStirrups) {
         if (stirrups.Parse(typed.c_str()) == nullptr) return;
-        break;
-    case kGuJinJointStirrups:
+    } else if (tag == kGuJinJointStirrups) {
         if (jointStirrups.Parse(typed.c_str()) == nullptr) return;
-        break;
-    default: return;
+    } else {
+        return;
     }
-    if (tag != kGuJinStirrups && tag != kGuJinJointStirrups && !typedLength) return;
     if (on != nullptr) {
         if (undoTargets != nullptr) undoTargets->push_back(2);
         on->BeginRecord();

@@ -12,6 +12,8 @@
 #include "host/quantity/sketch_length_rules.h"
 #include "host/quantity/specification_edit.h"
 #include "host/quantity/table_view_pane.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -26,6 +28,7 @@
 #include "tolvek/ui/sketch/measure_composite.h"
 #include "tolvek/ui/sketch/sketch_length.h"
 #include "tolvek/ui/sketch/sketch_vertex.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ constexpr std::size_t kHeaderTextLimit = 1000;
 
 const wchar_t* const kColumnHeaders[kColumns] = {L"直径", L"简  图", L"料长", L"数量", L"备注", L"重量"};
 const int kColumnWidths[kColumns] = {50, 280, 0, 80, 200, 120};
+// An added row's count, under its column's caption: at least one bar, as many as the record holds.
+constexpr ui::NumberField kAddedCountField{L"数量", 1.0, 2147483647.0, 0, nullptr};
 
 static_assert(sizeof(sys::RebarShapeVertex) == sizeof(ui::SketchVertex), "one stored vertex layout");
 
@@ -383,9 +388,13 @@ bool TableViewPane::SetCellText(int column, int row, const wchar_t* text, int le
         if (!ParseSpecificationEdit(typed.c_str(), record->gradeDiameter, &next)) return false;
         record->gradeDiameter = next;
     } else if (column == 3) {
-        const long count = std::wcstol(typed.c_str(), nullptr, 10);
-        if (count < 1 || count > INT32_MAX) return false;
-        record->count = static_cast<std::int32_t>(count);
+        // Refused, or rounded, on the prompt line, as the bar rows' counts are; a refused count
+        // leaves the row's.
+        const ui::TypedNumber count = ui::ReadTypedNumber(kAddedCountField, typed);
+        if (!count.message.empty())
+            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(count.message.c_str());
+        if (!count.taken) return false;
+        record->count = static_cast<std::int32_t>(count.value);
     } else if (column == 4) {
         record->name = typed;
     } else {

@@ -3,6 +3,7 @@
 // outlive the bars they were made from (a recalculation, an undo, bars a member replaced).
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -302,8 +303,7 @@ TEST_F(TableViewPaneTest, RowsAddedBelowAreKeptByTheDatabase) {
     pane_.AddRowBelow();
     ASSERT_EQ(table->rows.size(), 2u);
     EXPECT_EQ(pane_.Rows()[4].added, table->rows[1].get());
-    EXPECT_TRUE(pane_.SetCellText(3, 4, L"12根", 3));
-    EXPECT_FALSE(pane_.SetCellText(3, 4, L"0", 1));
+    EXPECT_TRUE(pane_.SetCellText(3, 4, L"12", 2));
     EXPECT_TRUE(pane_.SetCellText(0, 4, L"18", 2));
     EXPECT_TRUE(pane_.SetCellText(4, 4, L"加筋", 2));
     EXPECT_EQ(table->rows[1]->count, 12);
@@ -331,6 +331,43 @@ TEST_F(TableViewPaneTest, RowsAddedBelowAreKeptByTheDatabase) {
     Select(2);
     pane_.DeleteRow();
     EXPECT_EQ(pane_.GetRowCount(), 6);
+}
+
+// An added row's count that is no number or outside 1 to 2147483647 is refused on the prompt
+// line with the field, the text and the range, and the row keeps its count (the older reading
+// took the leading digits of "12根" and "3.7" and dropped a 0 without a word).
+TEST_F(TableViewPaneTest, AnAddedRowsCountOutsideItsRangeIsRefusedAloudAndTheRowKeepsItsCount) {
+    const std::uint64_t kl1 = AddMember(L"KL1", {ListBar(0, L"C20", 2, 5000, L"上部筋")});
+    ASSERT_EQ(pane_.FillFromEntries(Entries({kl1})), 1);
+    Select(1);
+    pane_.AddRowBelow();
+    ASSERT_EQ(pane_.Rows()[2].kind, TableViewPane::kAddedRow);
+    sys::RebarRowTable* table = Db().RebarRows().FindRowTable(kl1, L"上部筋");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows.size(), 1u);
+    ASSERT_TRUE(pane_.SetCellText(3, 2, L"7", 1));
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* prompt;
+    } refused[] = {
+        {L"0", L"数量 0 不在 1～2147483647 之间，请重新输入"},
+        {L"-3", L"数量 -3 不在 1～2147483647 之间，请重新输入"},
+        {L"2147483648", L"数量 2147483648 不在 1～2147483647 之间，请重新输入"},
+        {L"12根", L"数量 “12根” 不是数，请输入 1～2147483647 之间的数"},
+        {L"", L"数量 未填写，请输入 1～2147483647 之间的数"},
+    };
+    for (const auto& c : refused) {
+        app_.prompts.clear();
+        EXPECT_FALSE(pane_.SetCellText(3, 2, c.typed, static_cast<int>(std::wcslen(c.typed)))) << c.typed;
+        EXPECT_EQ(app_.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+        EXPECT_EQ(table->rows[0]->count, 7) << c.typed;
+        EXPECT_EQ(Text(3, 2), L"7") << c.typed;
+    }
+    // A count past the whole bar is taken rounded, and the rounding said.
+    app_.prompts.clear();
+    EXPECT_TRUE(pane_.SetCellText(3, 2, L"3.7", 3));
+    EXPECT_EQ(table->rows[0]->count, 4);
+    EXPECT_EQ(app_.prompts, std::vector<std::wstring>{L"数量 3.7 已取整为 4"});
 }
 
 // Closes the sketch editor once it is up, with OK (1) or Cancel (2), from a thread timer

@@ -298,7 +298,23 @@ void ErciXYJ_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t*
 
 void ErciXYJ_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
-    Recorded(quick, this, [&] { ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed); });
+    const int k = static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX));
+    if (k < 4) {
+        Recorded(quick, this, [&] { ApplyText(k, typed); });
+        return;
+    }
+    // A bend refused (or of 0, which leaves it) leaves the row, and so the form, as it was: no
+    // undo step is made.
+    const std::vector<ErCiBend> starts = row.startBends, ends = row.endBends;
+    ApplyText(k, typed);
+    if (row.startBends == starts && row.endBends == ends) return;
+    std::vector<ErCiBend> newStarts = std::move(row.startBends), newEnds = std::move(row.endBends);
+    row.startBends = starts;
+    row.endBends = ends;
+    Recorded(quick, this, [&] {
+        row.startBends = std::move(newStarts);
+        row.endBends = std::move(newEnds);
+    });
 }
 
 void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {

@@ -39,6 +39,17 @@ std::optional<std::int32_t> TypedLength(const ui::NumberField& field, const std:
     return static_cast<std::int32_t>(*read);
 }
 
+// The field of a length typed under the tag; null for the notations and any other tag.
+const ui::NumberField* LengthField(std::uint64_t tag) {
+    switch (tag) {
+    case kGuJinTopJoint: return &kTopJointField;
+    case kGuJinUpperDense:
+    case kGuJinLowerDense: return &kDenseField;
+    case kGuJinFoundationThickness: return &kFoundationThicknessField;
+    default: return nullptr;
+    }
+}
+
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
     return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
 }
@@ -180,6 +191,21 @@ bool View_GuJin::IsChanged() const {
 
 void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) {
     const std::wstring typed(text != nullptr ? std::wstring(text, length) : std::wstring());
+    // Read before the record is begun: a length refused, or a notation that does not parse,
+    // changes nothing, so it makes no undo step and leaves the editor unmodified.
+    std::optional<std::int32_t> typedLength;
+    sys::RebarAltDenseSpacingSpec stirrups;
+    sys::RebarAltSpacingSpec jointStirrups;
+    if (const ui::NumberField* field = LengthField(tag)) {
+        typedLength = TypedLength(*field, typed);
+        if (!typedLength) return;
+    } else if (tag == kGuJinStirrups) {
+        if (stirrups.Parse(typed.c_str()) == nullptr) return;
+    } else if (tag == kGuJinJointStirrups) {
+        if (jointStirrups.Parse(typed.c_str()) == nullptr) return;
+    } else {
+        return;
+    }
     if (on != nullptr) {
         if (undoTargets != nullptr) undoTargets->push_back(2);
         on->BeginRecord();
@@ -187,9 +213,7 @@ void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length
     }
     switch (tag) {
     case kGuJinTopJoint: {
-        const std::optional<std::int32_t> typedHeight = TypedLength(kTopJointField, typed);
-        if (!typedHeight) break;
-        const std::int32_t v = *typedHeight;
+        const std::int32_t v = *typedLength;
         // Where the top joint ends: the column top, also when there was no top joint zone.
         const std::int64_t end = zones.size() >= 2 ? std::int64_t{zones[1].top} + topJointHeight : 0;
         if (topJointHeight > 0 && zones.size() > 2) zones.back().bottom = Clamp(std::int64_t{zones.back().top} - v);
@@ -201,37 +225,18 @@ void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length
         }
         break;
     }
-    case kGuJinUpperDense: {
-        const std::optional<std::int32_t> v = TypedLength(kDenseField, typed);
-        if (!v) break;
-        upperDenseLength = *v;
+    case kGuJinUpperDense:
+        upperDenseLength = *typedLength;
         if (zones.size() >= 2) zones[1].bottom = Clamp(std::int64_t{zones[1].top} - upperDenseLength);
         break;
-    }
-    case kGuJinLowerDense: {
-        const std::optional<std::int32_t> v = TypedLength(kDenseField, typed);
-        if (!v) break;
-        lowerDenseLength = *v;
+    case kGuJinLowerDense:
+        lowerDenseLength = *typedLength;
         if (!zones.empty()) zones[0].top = lowerDenseLength;
         break;
-    }
-    case kGuJinStirrups: {
-        sys::RebarAltDenseSpacingSpec parsed;
-        if (parsed.Parse(typed.c_str()) != nullptr) stirrupSpec = parsed;
-        break;
-    }
-    case kGuJinFoundationThickness: {
-        const std::optional<std::int32_t> v = TypedLength(kFoundationThicknessField, typed);
-        if (v) foundationThickness = *v;
-        break;
-    }
-    case kGuJinJointStirrups: {
-        sys::RebarAltSpacingSpec parsed;
-        if (parsed.Parse(typed.c_str()) != nullptr) jointStirrupSpec = parsed;
-        break;
-    }
-    default:
-        break;
+    case kGuJinStirrups: stirrupSpec = stirrups; break;
+    case kGuJinFoundationThickness: foundationThickness = *typedLength; break;
+    case kGuJinJointStirrups: jointStirrupSpec = jointStirrups; break;
+    default: break;
     }
     if (on != nullptr) on->EndRecord();
 }

@@ -1,6 +1,7 @@
 #include "plugins/pellimor/rebar_editor/view_right.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
@@ -137,13 +138,18 @@ ZhuBarRun* View_Right::RunOf(std::uint32_t tagNumber) {
 
 void View_Right::SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) {
     const std::wstring typed(text != nullptr ? std::wstring(text, length) : std::wstring());
+    const auto code = static_cast<int>(tag & 0xFFFFFFFFu);
+    ZhuBarRun* run = RunOf(static_cast<std::uint32_t>(tag >> 32));
+    // Read before the record is begun: a text refused changes nothing, so it makes no undo
+    // step and leaves the editor unmodified.
+    const std::optional<std::int32_t> value = run != nullptr ? run->ReadText(code, typed) : std::nullopt;
+    if (!value) return;
     if (on != nullptr) {
         if (undoTargets != nullptr) undoTargets->push_back(2);
         on->BeginRecord();
         on->RecordModify(this);
     }
-    const auto code = static_cast<int>(tag & 0xFFFFFFFFu);
-    if (ZhuBarRun* run = RunOf(static_cast<std::uint32_t>(tag >> 32))) run->ApplyText(code, typed);
+    run->ApplyNumber(code, *value);
     if (code < 6) SyncRuns();
     if (on != nullptr) on->EndRecord();
 }

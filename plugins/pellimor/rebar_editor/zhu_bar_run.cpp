@@ -125,14 +125,22 @@ bool ZhuBarRun::SpansLevel(double level) const {
     return floorOffset + bar->runs.front().bottom < level && level < floorOffset + bar->RunTopLevel(0);
 }
 
+std::optional<std::int32_t> ZhuBarRun::ReadText(int code, const std::wstring& text) const {
+    if (ColumnOf(bar) == nullptr || bar->runs.empty()) return std::nullopt;
+    const ui::NumberField* field = RunTextField(code);
+    if (field == nullptr) return std::nullopt;
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(*field, text);
+    if (!typed) return std::nullopt;
+    return static_cast<std::int32_t>(*typed);
+}
+
 void ZhuBarRun::ApplyText(int code, const std::wstring& text) {
+    if (const std::optional<std::int32_t> v = ReadText(code, text)) ApplyNumber(code, *v);
+}
+
+void ZhuBarRun::ApplyNumber(int code, std::int32_t v) {
     const CZhuGouJian* column = ColumnOf(bar);
     if (column == nullptr || bar->runs.empty()) return;
-    const ui::NumberField* field = RunTextField(code);
-    if (field == nullptr) return;
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(*field, text);
-    if (!typed) return;
-    const auto v = static_cast<std::int32_t>(*typed);
     S_X_ZhuJin& set = bar->barSet;
     ZhuJinRun& first = bar->runs.front();
     // A bar continuing into a column that leans otherwise reaches its top along that column.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tolvek/sys/quick/quick_draw.h"
@@ -63,7 +64,13 @@ struct ZhuBarRun {
     void TakePrivateCopy();
     // The level lies strictly inside the bar's first segment.
     bool SpansLevel(double level) const;
-    // A typed number for one of the run's fields; nothing when the bar's column is gone.
+    // The number typed for one of the run's fields, by the rule for typed numbers (a refusal
+    // or a rounding said on the prompt line); nothing for a text refused, a code of no field
+    // or when the bar's column is gone.
+    std::optional<std::int32_t> ReadText(int code, const std::wstring& text) const;
+    // A number read for one of the run's fields; nothing when the bar's column is gone.
+    void ApplyNumber(int code, std::int32_t value);
+    // The text read and its number applied.
     void ApplyText(int code, const std::wstring& text);
 
     // The bar's column, looked up by the bar's owner; null when it is gone.

@@ -3,6 +3,7 @@
 // one transaction with the tie notation, the formwork edition's tool bar, and the wall's
 // double click reaching the editor.
 #include <cmath>
+#include <cwchar>
 #include <deque>
 #include <map>
 #include <numbers>
@@ -388,6 +389,43 @@ TEST_F(SecondaryWallEditor, ARefusedOpeningSizeLeavesTheFormUnmodified) {
     EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
     form.OnUndoClick(nullptr, nullptr);
     EXPECT_DOUBLE_EQ(opening->opening.end, 2000);
+    EXPECT_FALSE(form.IsModified());
+    form.WndProc(WM_CLOSE, 0, 0);
+    EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
+}
+
+// A bend's length typed on the canvas that is refused leaves the row and the form unmodified,
+// with no undo step, so that closing it asks nothing; one taken is one undo step.
+TEST_F(SecondaryWallEditor, ARefusedBendLeavesTheFormUnmodified) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    auto* shape = static_cast<ErciXYJ_Shape*>(form.canvas.shapes.front()->shape);
+    shape->row.startBends = {{90, 200}};
+    shape->row.endBends = {{90, 100}};
+    const struct {
+        std::uint64_t key;
+        const wchar_t* typed;
+        const wchar_t* prompt;
+    } refused[] = {
+        {4, L"abc", L"弯钩 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {5, L"3000000000", L"弯钩 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
+        {5, L"", L"弯钩 未填写，请输入 -2147483647～2147483647 之间的数"},
+    };
+    for (const auto& c : refused) {
+        host.app.prompts.clear();
+        shape->SetText(c.key, c.typed, static_cast<unsigned>(std::wcslen(c.typed)), &form.canvas);
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+        EXPECT_EQ(shape->row.startBends, (std::vector<ErCiBend>{{90, 200}})) << c.typed;
+        EXPECT_EQ(shape->row.endBends, (std::vector<ErCiBend>{{90, 100}})) << c.typed;
+        EXPECT_FALSE(form.IsModified()) << c.typed;
+        EXPECT_EQ(form.canvas.undoStack.Size(), 0u) << c.typed;
+    }
+    shape->SetText(5, L"150", 3, &form.canvas);
+    EXPECT_EQ(shape->row.endBends, (std::vector<ErCiBend>{{90, 150}}));
+    EXPECT_TRUE(form.IsModified());
+    EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
+    form.OnUndoClick(nullptr, nullptr);
+    EXPECT_EQ(shape->row.endBends, (std::vector<ErCiBend>{{90, 100}}));
     EXPECT_FALSE(form.IsModified());
     form.WndProc(WM_CLOSE, 0, 0);
     EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";

@@ -4,6 +4,7 @@
 // floor switching. The storey band texts too.
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +225,54 @@ TEST_F(RebarEditor, ClosingAsksOnlyAfterAnEditNotUndoneAndNoLeavesTheColumn) {
     answer = IDYES;
     editor->OnClosing(0);
     EXPECT_EQ(column.locked, 1) << "Yes saves";
+}
+
+// A text typed on the elevation that is refused, on a bar's run or on the stirrups, changes
+// nothing: no undo step and the editor unmodified, so that closing it asks nothing (the record
+// was once begun before the text was read). One taken is one undo step, and closing asks.
+TEST_F(RebarEditor, ARefusedTextOnTheElevationMakesNoUndoStepAndClosingAsksNothing) {
+    column.stirrupRebarIds = {0x9997};
+    auto editor = Open(column);
+    column.stirrupRebarIds.clear();
+    View_GuJin* stirrups = editor->rightView.FindStirrupView();
+    ASSERT_NE(stirrups, nullptr);
+    View_Right* position = CollectBarPositionShapes(editor->rightView).front();
+    ASSERT_TRUE(position->hasCurrent);
+    const auto run = [](int code) { return (std::uint64_t{kCurrentRunTag} << 32) | static_cast<std::uint32_t>(code); };
+    struct Case {
+        sys::QuickDraw::IShape* shape;
+        std::uint64_t tag;
+        const wchar_t* text;
+        const wchar_t* prompt; // null: nothing said
+    };
+    const Case cases[] = {
+        {position, run(kRunBottomOverlap), L"abc", L"搭接长度 “abc” 不是数，请输入 0～65535 之间的数"},
+        {position, run(kRunLength), L"-3900", L"长度 -3900 不在 0～2147483647 之间，请重新输入"},
+        {stirrups, kGuJinLowerDense, L"-300", L"加密区长度 -300 不在 0～2147483647 之间，请重新输入"},
+        {stirrups, kGuJinTopJoint, L"8OO", L"节点高度 “8OO” 不是数，请输入 0～2147483647 之间的数"},
+        {stirrups, kGuJinStirrups, L"abc", nullptr},
+    };
+    const std::int32_t length = position->current.bar->runs.front().top;
+    for (const Case& c : cases) {
+        project.app.prompts.clear();
+        c.shape->SetText(c.tag, c.text, static_cast<unsigned>(std::wcslen(c.text)), &editor->rightView);
+        EXPECT_EQ(project.app.prompts, c.prompt != nullptr ? std::vector<std::wstring>{c.prompt}
+                                                           : std::vector<std::wstring>{})
+            << c.text;
+        EXPECT_EQ(editor->rightView.undoStack.Size(), 0u) << "no undo step: " << c.text;
+        EXPECT_TRUE(editor->undoMasks.empty()) << c.text;
+    }
+    EXPECT_EQ(position->current.bar->runs.front().top, length);
+    EXPECT_FALSE(stirrups->IsChanged());
+    editor->OnClosing(0);
+    EXPECT_TRUE(asked.empty()) << "nothing to save, nothing asked";
+
+    stirrups->SetText(kGuJinLowerDense, L"650", 3, &editor->rightView);
+    EXPECT_EQ(stirrups->lowerDenseLength, 650);
+    EXPECT_EQ(editor->rightView.undoStack.Size(), 1u);
+    EXPECT_EQ(editor->undoMasks, (std::vector<int>{2}));
+    editor->OnClosing(0);
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"保存修改？"}));
 }
 
 TEST_F(RebarEditor, FloorSwitchingNeedsAColumnWithBarsThere) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/registration_lock.h"
@@ -15,6 +17,7 @@ public:
     sys::Document* document = nullptr;
     HWND mainWindow = nullptr; // what GetMainWindow answers
     std::array<int, 21> calls{};
+    std::vector<std::wstring> prompts; // what ShowPrompt was given, in order
 
     sys::Document* GetDocument() override {
         ++calls[0];
@@ -68,8 +71,9 @@ public:
         ++calls[10];
         sys::ThrowIfRegistrationLocked();
     }
-    LRESULT ShowPrompt(const wchar_t*) override {
+    LRESULT ShowPrompt(const wchar_t* text) override {
         ++calls[11];
+        prompts.emplace_back(text != nullptr ? text : L"");
         return 0;
     }
     void RegisterUniqueHook(sys::DrawHook) override {

@@ -201,23 +201,29 @@ def run(road):
 def type_pit_depth_in_place(u, window, grid):
     """The pit's depth text double clicked and typed over in the view. Its name JSK1 stands
     centred on its base line at the middle of the opening's box (7400, 3500), 300 high, and its
-    depth hangs from that same point, aligned top-left (width factor 0.7): the click goes 5
-    pixels below the point and 100 mm right of it, inside the depth's first digit and so near
-    the name's foot that the pick box (10 pixels round the pointer) takes in both texts. The
-    depth typed there becomes the pit's 坑深 in the property pane, and its 编号 stays JSK1."""
+    depth hangs from that same point, aligned top-left (width factor 0.7), its label "坑深:"
+    aligned top-right: the click goes 5 pixels below the point and 250 mm right of it (16
+    pixels, clear of the label), inside the depth's digits and so near the name's foot that
+    the pick box (10 pixels round the pointer) takes in both texts. The depth typed there
+    becomes the pit's 坑深 in the property pane, and its 编号 stays JSK1."""
     sx = (grid.x[10000] - grid.x[0]) / 10000.0
     sy = (grid.y[8000] - grid.y[0]) / 8000.0
     column, row = grid.x[0] + 7400 * sx, grid.y[0] + 3500 * sy
     steps.expect(-sy * 300 > 12, "the pit's depth text stands only %.1f pixels high" % (-sy * 300))
-    road_values_rows.type_in_place(u, window, (int(round(column + 100 * sx)), int(round(row)) + 5), IN_PLACE_DEPTH,
+    road_values_rows.type_in_place(u, window, (int(round(column + 250 * sx)), int(round(row)) + 5), IN_PLACE_DEPTH,
                                    "pit-depth-in-place")
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     pane = road_raft_formwork.PROPERTY_PANE
-    depth = u.wait_text("坑深", region=pane)
-    u.wait_text(IN_PLACE_DEPTH, region=(pane[0], depth.y - 4, pane[2], depth.height + 8))
-    number = u.wait_text("编号", region=pane)
-    u.wait_text("JSK1", region=(pane[0], number.y - 4, pane[2], number.height + 8))
+
+    def in_row(screen, name, value):
+        rows = u.find_text(name, screen=screen, region=pane)
+        return bool(rows) and bool(u.find_text(value, screen=screen,
+                                               region=(pane[0], rows[0].y - 4, pane[2], rows[0].height + 8)))
+
+    # Both rows read off one look: the pane lays its rows out anew for the picked pit.
+    u.wait_for("坑深 %s and 编号 JSK1 in the pane" % IN_PLACE_DEPTH,
+               lambda s: (in_row(s, "坑深", IN_PLACE_DEPTH) and in_row(s, "编号", "JSK1")) or None)
     u.shot(keep_as="pit-depth-in-place-pane")
     x, y, w, h = steps.view_region(u, window)
     u.move(x + w // 2, y + 20)

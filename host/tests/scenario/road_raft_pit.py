@@ -55,6 +55,9 @@ underside 6.0 and the cavity's walls below the raft 3.0: 23.210 m². Concrete: t
 less the cavity below the raft 1.0 = 8.329 m³. 柱墩-1 keeps its figures; B1 rests on the
 steeper pit's smaller slab, 4.154 × 3.154 less the opening = 11.102 m²: 78.0 − 12.96 − 11.102
 + 18.0 + 3.0 = 74.938 m², its concrete 39.0 m³ as before.
+
+At the road's end the pit's drawn depth is double clicked and typed over in the view, close
+under the point it shares with the name: 1200 becomes the pit's 坑深 and its 编号 stays JSK1.
 """
 
 import os
@@ -67,6 +70,7 @@ import road_raft
 import road_raft_formwork
 import road_strip_footing
 import road_values
+import road_values_rows
 
 PROJECT = "新工程"
 FLOOR = "1层"
@@ -86,6 +90,8 @@ PAGE_DEPTH = "1500"
 PIT_DEPTH = "1000"
 PAGE_ANGLE = "45"
 PIT_ANGLE = "60"
+# The depth typed over the drawn depth text at the road's end.
+IN_PLACE_DEPTH = "1200"
 
 # The printed range: picked this many pixels outside the raft's corners, far from every
 # snap, so that the raft's edges and the axis lines on them print whole inside the range.
@@ -188,7 +194,42 @@ def run(road):
     # The undone pit's faces were those of the 60° pit: "计算模板" builds them again at 45°.
     road.step("undone-quantities", quantities, road, window, "undone", EXPECTED)
     road.step("pit-drawing-back", expect_pit_look, u, window, grid, drawn, True)
+    road.step("pit-depth-in-place", type_pit_depth_in_place, u, window, grid)
     steps.quit_without_saving(road, window)
+
+
+def type_pit_depth_in_place(u, window, grid):
+    """The pit's depth text double clicked and typed over in the view. Its name JSK1 stands
+    centred on its base line at the middle of the opening's box (7400, 3500), 300 high, and its
+    depth hangs from that same point, aligned top-left (width factor 0.7), its label "坑深:"
+    aligned top-right: the click goes 5 pixels below the point and 250 mm right of it (16
+    pixels, clear of the label), inside the depth's digits and so near the name's foot that
+    the pick box (10 pixels round the pointer) takes in both texts. The depth typed there
+    becomes the pit's 坑深 in the property pane, and its 编号 stays JSK1."""
+    sx = (grid.x[10000] - grid.x[0]) / 10000.0
+    sy = (grid.y[8000] - grid.y[0]) / 8000.0
+    column, row = grid.x[0] + 7400 * sx, grid.y[0] + 3500 * sy
+    steps.expect(-sy * 300 > 12, "the pit's depth text stands only %.1f pixels high" % (-sy * 300))
+    road_values_rows.type_in_place(u, window, (int(round(column + 250 * sx)), int(round(row)) + 5), IN_PLACE_DEPTH,
+                                   "pit-depth-in-place")
+    (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    pane = road_raft_formwork.PROPERTY_PANE
+
+    def in_row(screen, name, value):
+        rows = u.find_text(name, screen=screen, region=pane)
+        return bool(rows) and bool(u.find_text(value, screen=screen,
+                                               region=(pane[0], rows[0].y - 4, pane[2], rows[0].height + 8)))
+
+    # Both rows read off one look: the pane lays its rows out anew for the picked pit.
+    u.wait_for("坑深 %s and 编号 JSK1 in the pane" % IN_PLACE_DEPTH,
+               lambda s: (in_row(s, "坑深", IN_PLACE_DEPTH) and in_row(s, "编号", "JSK1")) or None)
+    u.shot(keep_as="pit-depth-in-place-pane")
+    x, y, w, h = steps.view_region(u, window)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("坑深", region=pane)
+    return True
 
 
 def type_pit_angle(u, window, grid, text, shown):

@@ -102,6 +102,7 @@ bool InWorldDepth::Offer(const Point3d& world, std::uint64_t kind) {
     bestDepth = depth;
     bestPoint = world;
     bestKind = kind;
+    bestGap = 0.0;
     return true;
 }
 
@@ -119,6 +120,7 @@ bool InWorldDepth::OfferIntersection(const Point3d& onA, const DepthEdge& a, con
         bestPoint = onA;
     }
     bestKind = kSnapIntersection;
+    bestGap = 0.0;
     return true;
 }
 
@@ -134,6 +136,27 @@ bool InWorldDepth::OfferOnPlane(const Point3d& p) {
     Point3d hit;
     if (!RayPlane(p, hit)) return false;
     return Offer(hit, mode == kDepthText ? currentObject : kSnapNearest);
+}
+
+bool InWorldDepth::OfferText(const Point3d& p, double gap) {
+    Point3d hit;
+    if (!RayPlane(p, hit) || !InClipAndDepth(hit)) return false;
+    const double depth = DepthAlongRay(hit);
+    if (bestEntity != 0) {
+        // Texts in one plane meet the ray at one point, their depths differing by rounding
+        // alone: there the texts' keys say nothing of which one the user points at (a member's
+        // name and its depth stand at one insertion point, both within the pick box).
+        const bool level =
+            std::abs(depth - bestDepth) <= 1e-9 * std::max({1.0, std::abs(depth), std::abs(bestDepth)});
+        if (!level && !(depth < bestDepth)) return false;
+        if (level && !(gap < bestGap || (gap == bestGap && currentObject < bestKind))) return false;
+    }
+    bestEntity = candidate;
+    bestDepth = depth;
+    bestPoint = hit;
+    bestKind = currentObject;
+    bestGap = gap;
+    return true;
 }
 
 // ---- vertex walks and edges -----------------------------------------------------------

@@ -86,6 +86,9 @@ public:
     double bestDepth = 0.0;
     std::uint64_t bestEntity = 0;
     std::uint64_t bestKind = 0;
+    // Mode 2: how far the ray's point lies outside the best text's box, in that text's plane
+    // (0 on or inside it, and for any best that is no text).
+    double bestGap = 0.0;
     // Mode 0: the last nearest point offered, the fallback when nothing ranks.
     Point3d nearestPoint;
     bool hasNearest = false;
@@ -148,6 +151,10 @@ public:
     bool RayPlane(const Point3d& p, Point3d& hit) const;
     // The ray's point on the plane through p, offered as nearest (mode 2: as the text key).
     bool OfferOnPlane(const Point3d& p);
+    // Mode 2: the ray's point on the plane through p offered as the current text key, gap
+    // being how far that point lies outside the text's box. At one depth (texts side by side
+    // in one plane, all in the pick box) the text nearer the point wins, then the smaller key.
+    bool OfferText(const Point3d& p, double gap);
     // The first vertex of a walk: true when it lies in the box and is accepted as an end.
     bool StartVertex(const Point3d& p);
     // Each further vertex: its end point, else for an edge touching the box its mid point
@@ -240,6 +247,10 @@ private:
     // The text test of DrawText (lines false) and DrawTextScaled (lines true).
     void TextTest(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
                   float widthFactor, float linePitch, bool lines);
+    // How far the ray's point on the plane through origin (the current normal) lies outside
+    // the box x0, y0, w by h of the current frame, in that frame's units; infinite when the
+    // ray runs along the plane or the frame cannot be inverted.
+    double GapToTextBox(const Point3d& origin, double x0, double y0, double w, double h) const;
     // Tessellates the loops into face tests; nothing in mode 0 for a face seen from behind.
     void TessellateFaces(const std::vector<const Point3d*>& loops, const std::vector<int>& counts);
     // The rest of the clip and depth test of Offer: inside the clip square and the limits.

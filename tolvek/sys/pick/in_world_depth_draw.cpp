@@ -2,7 +2,9 @@
 // edges, faces and texts to the snapping engine (in_world_depth.cpp), and in which modes.
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "tolvek/sys/draw/circle_outline.h"
 #include "tolvek/sys/draw/dimension.h"
@@ -247,6 +249,16 @@ void InWorldDepth::DrawPolygon(const Point3d* points, int count) {
 
 // ---- texts ----------------------------------------------------------------------------
 
+double InWorldDepth::GapToTextBox(const Point3d& origin, double x0, double y0, double w, double h) const {
+    Point3d hit;
+    Matrix44 inverse = model;
+    if (!RayPlane(origin, hit) || !inverse.Invert()) return std::numeric_limits<double>::infinity();
+    const Point3d p = inverse.TransformPoint3d(hit);
+    const double dx = std::max({x0 - p.x, 0.0, p.x - (x0 + w)});
+    const double dy = std::max({y0 - p.y, 0.0, p.y - (y0 + h)});
+    return std::hypot(dx, dy);
+}
+
 void InWorldDepth::SetTextKey(std::uint64_t value) {
     if (hits == nullptr) currentObject = value;
 }
@@ -297,7 +309,9 @@ void InWorldDepth::TextTest(const Point3d& position, const wchar_t* text, float 
             if (strokes.touched) {
                 SetNormal(Point3d(0.0, 0.0, 1.0));
                 const Point3d o = model.TransformPoint3d(Point3d(0.0, 0.0, 0.0));
-                if (OfferOnPlane(o) && textBuffer != nullptr) {
+                const bool offered = mode == kDepthText ? OfferText(o, GapToTextBox(o, x0, y0, w, blockHeight))
+                                                        : OfferOnPlane(o);
+                if (offered && textBuffer != nullptr) {
                     textMatrix = model;
                     textLines = lines;
                     textHeight = height;

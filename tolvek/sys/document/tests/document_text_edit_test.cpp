@@ -166,6 +166,31 @@ TEST_F(TextEdit, EscapeAndAnUnchangedTextWriteNothing) {
     EXPECT_EQ(UndoCount(), undoBefore);
 }
 
+// A second text hangs from the first one's insertion point, aligned top-left: "C", its glyph
+// the square x 0 to 100, y -100 to 0 (advance 200, so its box x 0 to 200), under "AB" (the
+// squares x 0 to 100 and 200 to 300, y 0 to 100). A press 4 pixels under the point lies in the
+// hanging text's box; the pick box (10 pixels round it) takes in the top of the hanging
+// square and the foot of the first, both in one plane. The text under the pointer is the
+// one edited, not the one drawn first.
+TEST_F(TextEdit, OfTwoTextsAtOnePointTheOneUnderThePointerIsEdited) {
+    sys::ZrText hanging(L"C", sys::Point2d(0, 0), 100.0f);
+    hanging.SetAlignment(8);
+    const std::uint64_t below = Add(hanging);
+    const int x = kViewWidth / 2 + 20;
+    for (int y : {kViewHeight / 2 + 4, kViewHeight / 2 - 4}) {
+        ASSERT_TRUE(document_->EditTextAt(x, y, nullptr));
+        ASSERT_NE(document_->TextEditor(), nullptr);
+        EXPECT_EQ(std::wstring(document_->TextEditor()->Text()), y > kViewHeight / 2 ? L"C" : L"AB")
+            << (y > kViewHeight / 2 ? "under the point" : "over the point");
+        document_->OnKeyDown(VK_ESCAPE);
+    }
+    ASSERT_TRUE(document_->EditTextAt(x, kViewHeight / 2 + 4, nullptr));
+    document_->OnChar(L'B');
+    document_->OnMouseDown(MK_RBUTTON, 10, 10);
+    EXPECT_EQ(static_cast<sys::ZrText*>(Stored(below))->Text(), L"B");
+    EXPECT_EQ(Text().Text(), L"AB");
+}
+
 TEST_F(TextEdit, InstallingAToolClosesTheEditorAndTheCrosshairWaitsForIt) {
     ASSERT_TRUE(document_->EditTextAt(kOnTextX, kOnTextY, nullptr));
     const int style = document_->LastCrosshairStyle();

@@ -3,6 +3,7 @@
 // picks, and the pick of a replaceable text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -635,6 +636,118 @@ TEST(InWorldDepth, TextPickFindsTheNearestReplaceableText) {
     EXPECT_EQ(std::wstring(buffer.data()), L"XY");
     EXPECT_FALSE(sink.textLines);
     EXPECT_EQ(sink.textPitch, 20.0f);
+}
+
+// Whether any stroke point of the text, drawn at `at`, lies in the box.
+bool StrokesIn(const Point3d& at, const wchar_t* text, float height, int alignment, float widthFactor,
+               const PickBox& box) {
+    for (const Point2d& p : TextStrokes(text, height, alignment, widthFactor))
+        if (box.Contains(PickPixel::FromPoint(Point2d(at.x + p.x, at.y + p.y)))) return true;
+    return false;
+}
+
+// A member's name stands centred on its base line above the insertion point and its depth
+// hangs from the same point, aligned top-left: the pick box round a cursor on the upper part
+// of the depth text also takes in the name's lowest strokes. Both meet the ray at one point of
+// their plane, so only where the cursor lies tells them apart; the smaller key of the name
+// must not take the pick from the text under the cursor.
+TEST(InWorldDepth, TextPickTakesTheTextUnderTheCursorOfTwoInOnePlane) {
+    const Point3d at(100, 100, 0);
+    constexpr std::uint64_t kName = 1001, kDepth = 1002;
+    constexpr float kHeight = 20.0f, kWidth = 0.7f;
+    // Both two glyphs of 0.72 of the height at 0.7: w = 2 x 0.72 x 20 x 0.7 = 20.16. The
+    // depth's box (top-left): x 100 to 120.16, y 80 to 100; the name's (base line, centre):
+    // x 89.92 to 110.08, y 100 to 120.
+    ASSERT_FLOAT_EQ(static_cast<float>(GlobalTextType.MeasureText(L"AB", kHeight, kWidth, true)), 20.16f);
+    struct Case {
+        const char* what;
+        PickPixel cursor;
+        std::uint64_t key;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        // 4 below the insertion point, inside the depth's box; the pick box reaches y 106.
+        {"on the depth, near its top", PickPixel(105, 96), kDepth, L"CD"},
+        // 4 above it, inside the name's box; the pick box reaches y 94.
+        {"on the name, near its foot", PickPixel(105, 104), kName, L"AB"},
+    };
+    for (const Case& c : cases) {
+        const PickBox box = BoxAround(c.cursor);
+        ASSERT_TRUE(StrokesIn(at, L"AB", kHeight, 1, kWidth, box)) << c.what;
+        ASSERT_TRUE(StrokesIn(at, L"CD", kHeight, 8, kWidth, box)) << c.what;
+        const sys::Line3d ray = RayAt(c.cursor);
+        for (bool depthFirst : {false, true}) {
+            std::vector<wchar_t> buffer(InWorldDepth::kTextBufferLength, L'#');
+            InWorldDepth sink = DepthSink(c.cursor, sys::kDepthText, &ray);
+            sink.textBuffer = buffer.data();
+            sink.SetCandidate(7);
+            auto name = [&] {
+                sink.SetTextKey(kName);
+                sink.DrawText(at, L"AB", kHeight, 0, 1, kWidth);
+            };
+            auto depth = [&] {
+                sink.SetTextKey(kDepth);
+                sink.DrawText(at, L"CD", kHeight, 0, 8, kWidth);
+            };
+            if (depthFirst) {
+                depth();
+                name();
+            } else {
+                name();
+                depth();
+            }
+            Point3d p;
+            EXPECT_EQ(sink.TakeSnap(p), c.key) << c.what << (depthFirst ? ", depth drawn first" : "");
+            EXPECT_EQ(std::wstring(buffer.data()), c.text) << c.what;
+            EXPECT_EQ(sink.textAlign, c.key == kDepth ? 8 : 1) << c.what;
+            EXPECT_EQ(sink.BestEntity(), 7u);
+        }
+    }
+}
+
+// The text's box from its insertion point for each alignment code, seen as how far the ray's
+// point lies outside it. One glyph "A" of the default glyph, 0.72 of the height wide, at
+// height 25 and width factor 1: w = 18, H = 25. Its box's lower left corner from the
+// insertion point: x0 = 0 (left), -9 (centre), -18 (right); y0 = 0 (base line), -12.5
+// (middle), -25 (top); the box runs to x0 + 18, y0 + 25. Each cursor lies so that the pick
+// box still takes in some of the glyph's strokes.
+TEST(InWorldDepth, TheTextBoxOfEachAlignmentStandsFromItsInsertionPoint) {
+    const Point3d at(128, 128, 0);
+    // The glyph's advance is 18 units of 0.04 (a float): 18.0 to within the float's rounding.
+    ASSERT_NEAR(GlobalTextType.MeasureText(L"A", 25, 1, true), 18.0, 1e-5);
+    struct Spot {
+        const char* what;
+        double dx, dy; // from the box's lower left corner
+        double gap;
+    };
+    const Spot spots[] = {
+        {"inside", 5, 12, 0.0},
+        {"5 left of it", -5, 12, 5.0},
+        {"5 above it", 5, 30, 5.0},
+        {"3 left and 4 below", -3, -4, 5.0}, // the hypotenuse of 3 and 4
+    };
+    for (int horizontal = 0; horizontal < 3; ++horizontal) {
+        for (int vertical = 0; vertical < 3; ++vertical) {
+            const int alignment = horizontal + 4 * vertical;
+            const double x0 = horizontal == 0 ? 0.0 : horizontal == 1 ? -9.0 : -18.0;
+            const double y0 = vertical == 0 ? 0.0 : vertical == 1 ? -12.5 : -25.0;
+            for (const Spot& s : spots) {
+                // The ray through the spot itself; the pick box round the pixel it falls in.
+                const Point3d spot(at.x + x0 + s.dx, at.y + y0 + s.dy, 0);
+                const PickPixel cursor = PickPixel::FromPoint(Point2d(spot.x, spot.y));
+                const sys::Line3d ray(Point3d(spot.x, spot.y, 500), Point3d(0, 0, -1));
+                InWorldDepth sink = DepthSink(cursor, sys::kDepthText, &ray);
+                std::vector<wchar_t> buffer(InWorldDepth::kTextBufferLength, L'#');
+                sink.textBuffer = buffer.data();
+                sink.SetCandidate(1);
+                sink.SetTextKey(3);
+                sink.DrawText(at, L"A", 25, 0, alignment, 1);
+                Point3d p;
+                ASSERT_EQ(sink.TakeSnap(p), 3u) << "alignment " << alignment << ", " << s.what;
+                EXPECT_NEAR(sink.bestGap, s.gap, 1e-5) << "alignment " << alignment << ", " << s.what;
+            }
+        }
+    }
 }
 
 TEST(InWorldDepth, TextsInOtherModes) {

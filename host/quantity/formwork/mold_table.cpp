@@ -258,7 +258,7 @@ void MoldTable::SetCellText(int column, int row, const std::wstring& text) {
 
 std::uint32_t MoldTable::GetCellBackColor(int column, int row) {
     if (row > 0 && (column == 2 || column == 3) && rows_.size() > 1 && row == static_cast<int>(rows_.size()))
-        return 0xFFB0C4DE;
+        return 0xB0C4DE; // LightSteelBlue; the grid paints a top byte of 0 opaque
     return 0;
 }
 

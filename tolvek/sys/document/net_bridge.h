@@ -31,10 +31,9 @@ using NetLoadAssembly = int (*)(const wchar_t* path);
 // The version the bridge must answer.
 inline constexpr int kNetBridgeVersion = 48;
 
-// The bridge's file name, looked for in the program's folder only. The bridge is a native
-// shared object of this system, so it carries this system's suffix rather than the ".dll"
-// of the platform the bridge was first made for; assemblies stay ".dll" files.
-inline constexpr const wchar_t* kNetBridgeFileName = L"Develop.so";
+// The bridge's file name, looked for in the program's folder only: a shared object under the
+// name its makers give it, as the drawing-exchange library is.
+inline constexpr const wchar_t* kNetBridgeFileName = L"Develop.dll";
 
 // Loads the bridge on first use and asks it to load the assembly at path (its full path).
 // True only when the bridge answered 1. Files named "Develop.*" or "Ravazudo.*" (any letter

@@ -58,7 +58,7 @@ TEST_F(MoldPaneTest, RowsPerPartitionAndPolylineWithATotalRow) {
     EXPECT_EQ(Row(pane, 1), (std::vector<std::wstring>{L"KL1(西区)", L"x", L"错误", L"0"}));
     EXPECT_EQ(pane.CellText(0, 2), L"KL1") << "no fifth path: no parenthesis";
     EXPECT_EQ(Row(pane, 3), (std::vector<std::wstring>{L"总计", L"", L"7", L"0.500"}));
-    EXPECT_EQ(pane.GetCellBackColor(2, 3), 0xFFB0C4DEu);
+    EXPECT_EQ(pane.GetCellBackColor(2, 3), 0xB0C4DEu) << "LightSteelBlue; a top byte of 0 paints opaque";
     EXPECT_EQ(pane.GetCellFlags(1, 3), 0x8001) << "the total row is read-only";
 
     // One row: no total row. A member never calculated and other objects give none.

@@ -227,7 +227,7 @@ TEST_F(NetBridge, CancellingTheDialogEndsSilently) {
 
 TEST_F(NetBridge, ARealNameIsLookedForBesideTheProgram) {
     sys::SetNetBridgeFileNameForTesting(nullptr);
-    EXPECT_EQ(sys::NetBridgePath(), (ProgramFolder() / "Develop.so").wstring());
+    EXPECT_EQ(sys::NetBridgePath(), (ProgramFolder() / "Develop.dll").wstring());
 }
 
 // ---- with the stand-in bridge
@@ -379,12 +379,12 @@ TEST_F(NetBridge, DISABLED_FarProgramFolderChild) {
     sys::SetNetBridgeFileNameForTesting(nullptr);
     const std::wstring bridge = sys::NetBridgePath();
     EXPECT_GT(bridge.size(), 300u);
-    EXPECT_EQ(bridge, (ProgramFolder() / "Develop.so").wstring());
+    EXPECT_EQ(bridge, (ProgramFolder() / "Develop.dll").wstring());
     dialog_.path = L"/opt/assemblies/Rebar.Tools.dll";
     document_->RunCommandByName("NetLoad");
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, L"加载失败！");
-    EXPECT_FALSE(MappedInProcess("Develop.so"));
+    EXPECT_FALSE(MappedInProcess("Develop.dll"));
     EXPECT_EQ(sys::NetBridgeCommandNotifier(), nullptr);
 }
 
@@ -406,7 +406,7 @@ TEST(NetBridgeFarFolder, LoadsNoBridgeFromAnotherFolder) {
     const std::string cut = copy.string().substr(0, 259);
     const fs::path decoyFolder = cut.substr(0, cut.rfind('/'));
     ASSERT_NE(decoyFolder, folder);
-    fs::copy_file(fake, decoyFolder / "Develop.so");
+    fs::copy_file(fake, decoyFolder / "Develop.dll");
 
     std::error_code linked;
     fs::create_hard_link(program, copy, linked);

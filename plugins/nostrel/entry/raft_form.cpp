@@ -502,8 +502,11 @@ void RaftForm::TakePickedText(LPARAM text) {
     for (const Target& t : kTargets) {
         if (PickButton(t.page, t.row) != pickTarget_) continue;
         TakeBoxes();
-        ApplyPickedText(settings, t.target, reinterpret_cast<const wchar_t*>(text));
+        const std::wstring said = ApplyPickedText(settings, t.target, reinterpret_cast<const wchar_t*>(text));
         ShowSettings();
+        // The pick is made in the drawing: its refusal or rounding is said on the prompt line.
+        if (!said.empty())
+            if (sys::Application* app = Host()) app->ShowPrompt(said.c_str());
         return;
     }
 }

@@ -384,8 +384,12 @@ int RaftForm::GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer) {
 void RaftForm::SetChamferValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
     auto* self = static_cast<RaftForm*>(form);
     if (self == nullptr) return;
-    SetChamferSketchValue(id, text, self->settings.chamfer);
+    const ui::TypedNumber read = SetChamferSketchValue(id, text, self->settings.chamfer);
     self->RepaintSketches();
+    if (!read.taken)
+        MessageBoxW(self->Hwnd(), read.message.c_str(), ChamferSketchValueName(id, text), MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        if (sys::Application* app = Host()) app->ShowPrompt(read.message.c_str());
 }
 
 void RaftForm::SaveSettings() {

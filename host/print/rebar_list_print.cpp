@@ -61,9 +61,9 @@ FontPtr Font(const wchar_t* family, float points, int style = 0) {
 
 } // namespace
 
-int RebarListJobCopies(const wchar_t* copiesText) {
-    const long value = copiesText ? std::wcstol(copiesText, nullptr, 10) : 0;
-    return static_cast<int>(std::clamp(value, 1L, 10L));
+ui::TypedNumber RebarListJobCopies(const wchar_t* copiesText) {
+    static constexpr ui::NumberField kCopiesField{L"份数", 1.0, 10.0, 0, nullptr};
+    return ui::ReadTypedNumber(kCopiesField, copiesText != nullptr ? copiesText : L"");
 }
 
 DEVMODEW RebarListPrinterMode(int copies) {

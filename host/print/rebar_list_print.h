@@ -15,6 +15,7 @@
 #include "host/print/print_rows.h"
 #include "platform/windows.h"
 #include "platform/dialogs/devmode.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace ui {
 class GdiPlusHelper;
@@ -34,9 +35,10 @@ struct RebarListPrintSource {
     std::function<void(ui::GdiPlusHelper&, int width, int height)> printCover;
 };
 
-// The copies a job asks of the printer for the text of "份数": below 1 (or no number) one,
-// at most 10.
-int RebarListJobCopies(const wchar_t* copiesText);
+// The copies a job asks of the printer for the text of "份数", read by the rule for typed
+// numbers: 1 to 10, a whole number; a text outside or no number is not taken, its refusal
+// (份数, the text, the range) in the answer's message; a rounding is said there too.
+ui::TypedNumber RebarListJobCopies(const wchar_t* copiesText);
 // The device mode of a job: A4, portrait, colour, the copies.
 DEVMODEW RebarListPrinterMode(int copies);
 // "第%d页，共%d页 %u/%u/%u %u:%u" of the page, the total and the time.

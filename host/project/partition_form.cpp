@@ -1,6 +1,5 @@
 #include "host/project/partition_form.h"
 
-#include <cstdlib>
 #include <cwctype>
 
 #include "host/project/sheet_dialog_template.h"
@@ -12,6 +11,7 @@
 namespace {
 
 constexpr const wchar_t* kUnnamed = L"分区";
+constexpr ui::NumberField kWidthField{L"宽", 0, PartitionForm::kMaxWidth, 0};
 
 std::wstring PartitionTrimmed(const std::wstring& text) {
     std::size_t begin = 0;
@@ -105,11 +105,8 @@ std::wstring PartitionForm::EditedLabel(const std::wstring& typed, const std::ws
     return text + ClosingDigits(oldLabel);
 }
 
-int PartitionForm::ParseWidth(const std::wstring& text) {
-    const std::wstring head = text.substr(0, 49);
-    const long value = std::wcstol(head.c_str(), nullptr, 10);
-    const long magnitude = value < 0 ? -value : value;
-    return static_cast<int>(magnitude > kMaxWidth ? kMaxWidth : magnitude);
+ui::TypedNumber PartitionForm::ReadWidth(const std::wstring& text) {
+    return ui::ReadTypedNumber(kWidthField, text);
 }
 
 namespace {
@@ -179,7 +176,8 @@ void PartitionForm::FillTree() {
 
 void PartitionForm::ShowPosition(int position, int width) {
     CheckRadioButton(window_, kAtEdge, kAtCentre, position == 1 ? kAtCentre : kAtEdge);
-    SetDlgItemTextW(window_, kWidth, std::to_wstring(position == 1 ? width : kDefaultWidth).c_str());
+    shownWidth_ = position == 1 ? width : kDefaultWidth;
+    SetDlgItemTextW(window_, kWidth, std::to_wstring(shownWidth_).c_str());
     EnableWindow(GetDlgItem(window_, kWidth), position == 1);
 }
 
@@ -234,7 +232,8 @@ void PartitionForm::CopyFrom(std::uint64_t otherFloor) {
     FillTree();
     const int position = floor->Partitions().PostCastStrip() ? 1 : 0;
     CheckRadioButton(window_, kAtEdge, kAtCentre, position == 1 ? kAtCentre : kAtEdge);
-    SetDlgItemTextW(window_, kWidth, std::to_wstring(floor->Partitions().StripWidth()).c_str());
+    shownWidth_ = floor->Partitions().StripWidth();
+    SetDlgItemTextW(window_, kWidth, std::to_wstring(shownWidth_).c_str());
     EnableWindow(GetDlgItem(window_, kWidth), position == 1);
     changed = true;
 }
@@ -250,11 +249,22 @@ void PartitionForm::OnLabelEdited(HTREEITEM item, const wchar_t* text) {
     changed = true;
 }
 
-void PartitionForm::Confirm() {
-    wchar_t typed[64] = {};
-    GetDlgItemTextW(window_, kWidth, typed, 64);
-    const int width = ParseWidth(typed);
+bool PartitionForm::Confirm() {
     const int position = IsDlgButtonChecked(window_, kAtCentre) == BST_CHECKED ? 1 : 0;
+    // At the edge the box is disabled: it holds the width it was given, which stays as it is.
+    int width = shownWidth_;
+    if (position == 1) {
+        wchar_t typed[64] = {};
+        GetDlgItemTextW(window_, kWidth, typed, 64);
+        const ui::TypedNumber read = ReadWidth(typed);
+        if (!read.taken) {
+            SetDlgItemTextW(window_, kWidth, std::to_wstring(shownWidth_).c_str());
+            MessageBoxW(window_, read.message.c_str(), kWidthField.name, MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        if (!read.message.empty()) theAppF.ShowPrompt(read.message.c_str());
+        width = static_cast<int>(read.value);
+    }
     if (position != position_ || width != width_) changed = true;
     sys::InBlockTable* floor = Floor(floorId_);
     if (changed && floor) {
@@ -269,6 +279,7 @@ void PartitionForm::Confirm() {
         }
         document_->SetPartitionsChanged(true);
     }
+    return true;
 }
 
 INT_PTR CALLBACK PartitionForm::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -305,8 +316,7 @@ INT_PTR CALLBACK PartitionForm::DialogProc(HWND dialog, UINT message, WPARAM wPa
             EnableWindow(GetDlgItem(dialog, kWidth), IsDlgButtonChecked(dialog, kAtCentre) == BST_CHECKED);
             return TRUE;
         case IDOK:
-            self->Confirm();
-            self->End(IDOK);
+            if (self->Confirm()) self->End(IDOK);
             return TRUE;
         case IDCANCEL:
             self->End(IDCANCEL);

@@ -76,11 +76,31 @@ protected:
     }
 };
 
+// 份数 outside 1 to 10 or no number is refused naming 份数, the text and the range, instead
+// of being held at 10 or taken as one copy; a fraction is rounded and said.
 TEST(RebarListJob, CopiesAndFooter) {
-    EXPECT_EQ(host::print::RebarListJobCopies(L"25"), 10);
-    EXPECT_EQ(host::print::RebarListJobCopies(L"0"), 1);
-    EXPECT_EQ(host::print::RebarListJobCopies(L"abc"), 1);
-    EXPECT_EQ(host::print::RebarListJobCopies(L"3"), 3);
+    const struct {
+        const wchar_t* typed;
+        bool taken;
+        double copies;
+        const wchar_t* said;
+    } cases[] = {
+        {L"25", false, 0, L"份数 25 不在 1～10 之间，请重新输入"},
+        {L"0", false, 0, L"份数 0 不在 1～10 之间，请重新输入"},
+        {L"abc", false, 0, L"份数 “abc” 不是数，请输入 1～10 之间的数"},
+        {L"", false, 0, L"份数 未填写，请输入 1～10 之间的数"},
+        {L"3", true, 3, L""},
+        {L"10", true, 10, L""},
+        {L"2.5", true, 3, L"份数 2.5 已取整为 3"},
+    };
+    for (const auto& c : cases) {
+        const ui::TypedNumber read = host::print::RebarListJobCopies(c.typed);
+        EXPECT_EQ(read.taken, c.taken) << c.typed;
+        if (c.taken) {
+            EXPECT_EQ(read.value, c.copies) << c.typed;
+        }
+        EXPECT_EQ(read.message, c.said) << c.typed;
+    }
     std::tm t{};
     t.tm_year = 124;
     t.tm_mon = 4;
@@ -137,7 +157,7 @@ TEST_F(RebarListPrintTest, CopiesGoToTheQueueAndBadPrintersEndTheJob) {
     standIn.system.queues.push_back(printtest::MakeQueue("料表打印机", true));
     PrintRowSet set = ManyRows();
     const RebarListPrintSource source = Source(set.rows);
-    EXPECT_EQ(host::print::PrintRebarList(source, L"料表打印机", host::print::RebarListJobCopies(L"25"), false, 2, false),
+    EXPECT_EQ(host::print::PrintRebarList(source, L"料表打印机", 10, false, 2, false),
               2);
     ASSERT_EQ(standIn.system.sent.size(), 1u);
     EXPECT_EQ(standIn.system.sent[0].Option("copies"), "10");

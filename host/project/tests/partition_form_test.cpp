@@ -1,11 +1,13 @@
-// The partitions form: its labels and renaming, the strip width typed, and what "确定" writes
-// into the floor (order, names, strip) and into the document's partitions-changed flag.
+// The partitions form: its labels and renaming, the strip width typed (refused aloud outside
+// 0 to 2000, keeping the width shown), and what "确定" writes into the floor (order, names,
+// strip) and into the document's partitions-changed flag.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "host/project/partition_form.h"
+#include "host/project/tests/floor_test_support.h"
 #include "platform/windows.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -31,12 +33,33 @@ TEST(PartitionLabels, RenamingKeepsTheNumberAndStoresTheName) {
     EXPECT_EQ(PartitionForm::Label(L"东区", 1), L"东区1");
 }
 
-TEST(PartitionLabels, TheStripWidthIsItsAbsoluteValueUpTo2000) {
+// A width outside 0 to 2000 or no number is refused naming 宽, the text and the range, not
+// held at 2000 or taken by its magnitude or its leading digits; a fraction is rounded, said.
+TEST(PartitionLabels, TheStripWidthIsReadByTheRuleForTypedNumbers) {
     const struct {
         const wchar_t* typed;
-        int width;
-    } cases[] = {{L"5000", 2000}, {L"-300", 300}, {L"  450", 450}, {L"12x", 12}, {L"abc", 0}, {L"", 0}, {L"2000", 2000}};
-    for (const auto& c : cases) EXPECT_EQ(PartitionForm::ParseWidth(c.typed), c.width) << c.typed;
+        bool taken;
+        double width;
+        const wchar_t* message;
+    } cases[] = {
+        {L"  450", true, 450, L""},
+        {L"2000", true, 2000, L""},
+        {L"0", true, 0, L""},
+        {L"450.5", true, 451, L"宽 450.5 已取整为 451"},
+        {L"5000", false, 0, L"宽 5000 不在 0～2000 之间，请重新输入"},
+        {L"2000.4", false, 0, L"宽 2000.4 不在 0～2000 之间，请重新输入"},
+        {L"-300", false, 0, L"宽 -300 不在 0～2000 之间，请重新输入"},
+        {L"12x", false, 0, L"宽 “12x” 不是数，请输入 0～2000 之间的数"},
+        {L"", false, 0, L"宽 未填写，请输入 0～2000 之间的数"},
+    };
+    for (const auto& c : cases) {
+        const ui::TypedNumber read = PartitionForm::ReadWidth(c.typed);
+        EXPECT_EQ(read.taken, c.taken) << c.typed;
+        if (c.taken) {
+            EXPECT_EQ(read.value, c.width) << c.typed;
+        }
+        EXPECT_EQ(read.message, c.message) << c.typed;
+    }
 }
 
 class PartitionFormTest : public ::testing::Test {
@@ -128,17 +151,58 @@ TEST_F(PartitionFormTest, MovingAPartitionAndConfirmingWritesTheNewOrder) {
     EXPECT_TRUE(document_->PartitionsChanged());
 }
 
-TEST_F(PartitionFormTest, TheStripCentreStoresTheWidthLimitedTo2000) {
+// A refused width at the strip's centre says so in the box "宽", gives the box back the width
+// it showed and keeps the form open with the floor untouched; a width it takes is stored.
+TEST_F(PartitionFormTest, TheStripCentreRefusesAWidthOutsideItsRangeAndStoresOneInside) {
     AddPartition(L"", 0);
+    floor_->Partitions().SetPostCastStrip(true);
+    floor_->Partitions().SetStripWidth(1200);
     HWND window = Open();
-    CheckRadioButton(window, PartitionForm::kAtEdge, PartitionForm::kAtCentre, PartitionForm::kAtCentre);
-    Press(PartitionForm::kAtCentre);
+    EXPECT_EQ(IsDlgButtonChecked(window, PartitionForm::kAtCentre), static_cast<UINT>(BST_CHECKED));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, PartitionForm::kWidth)));
-    SetDlgItemTextW(window, PartitionForm::kWidth, L"5000");
+    const auto shown = [&] {
+        wchar_t width[16] = {};
+        GetDlgItemTextW(window, PartitionForm::kWidth, width, 16);
+        return std::wstring(width);
+    };
+    for (const wchar_t* typed : {L"5000", L"abc", L""}) {
+        floortest::ScopedMessageBoxes boxes(IDOK);
+        SetDlgItemTextW(window, PartitionForm::kWidth, typed);
+        Press(IDOK);
+        ASSERT_EQ(boxes.captions.size(), 1u) << typed;
+        EXPECT_EQ(boxes.captions[0], L"宽");
+        EXPECT_NE(boxes.texts[0].find(L"0～2000"), std::wstring::npos) << boxes.texts[0];
+        EXPECT_EQ(shown(), L"1200") << typed;
+        EXPECT_EQ(form_->Window(), window) << "the form stays open after " << typed;
+        EXPECT_EQ(floor_->Partitions().StripWidth(), 1200);
+        EXPECT_FALSE(document_->PartitionsChanged());
+    }
+    floortest::ScopedMessageBoxes boxes(IDOK);
+    SetDlgItemTextW(window, PartitionForm::kWidth, L"1500");
     Press(IDOK);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(form_->Window(), nullptr) << "确定 closes the form";
     EXPECT_TRUE(floor_->Partitions().PostCastStrip());
-    EXPECT_EQ(floor_->Partitions().StripWidth(), 2000);
+    EXPECT_EQ(floor_->Partitions().StripWidth(), 1500);
     EXPECT_TRUE(document_->PartitionsChanged());
+}
+
+// At the edge the box is disabled: a width it holds that the centre could not take (a copied
+// floor's 3000) is no refusal, and stays the floor's width.
+TEST_F(PartitionFormTest, AtTheEdgeTheWidthShownIsStoredWithoutReading) {
+    sys::InDatabase& database = *document_->GetInDatabase();
+    auto* upper = static_cast<sys::InBlockTable*>(database.Lookup(database.NextFloorId(floorId_)));
+    ASSERT_NE(upper, nullptr);
+    upper->Partitions().AddPath({{0, 0}, {500, 0}, {500, 500}}, L"上区");
+    upper->Partitions().SetStripWidth(3000);
+    Open();
+    floortest::ScopedMessageBoxes boxes(IDOK);
+    Press(PartitionForm::kCopyAbove);
+    Press(IDOK);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(form_->Window(), nullptr);
+    EXPECT_FALSE(floor_->Partitions().PostCastStrip());
+    EXPECT_EQ(floor_->Partitions().StripWidth(), 3000);
 }
 
 TEST_F(PartitionFormTest, DeletingAndCancellingLeavesTheFloorAlone) {

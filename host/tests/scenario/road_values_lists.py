@@ -21,6 +21,12 @@ the prompt line ("顶标高(m) “abc” 不是标高"), showing 随层(6) again
 "梯段" refuses "abc" on the editor's status bar ("梯段 “abc” 不是数，请输入 1～1000 之间的数"),
 the editor still showing its one falling (blue) flight of the two; 2.6 is taken as 3 flights
 ("梯段 2.6 已取整为 3"): a third flight, TD3, is drawn above them running to the right as TD1 does.
+
+Last a partition drawn on 1层 by "放置分区"'s "对角线两点绘制矩形分区" from the typed 0,0 to the
+typed 3000,3000; "管理分区" opens "分区管理" showing 分区1. With "后浇带中，宽" chosen, the strip
+width 5000 is refused in the message box "宽" ("宽 5000 不在 0～2000 之间"), the box showing
+800 again and the form staying open; 1500 is taken by "确定", and the form opened again shows
+the strip's centre with 1500 (had it been held at 2000, it would show 2000).
 """
 
 import time
@@ -139,6 +145,58 @@ def stair_top_row(u, window, grid):
     type_in_row(u, window, "顶标高(m)", "0.5", "0.5(6.5)", "stair-top-0.5")
 
 
+def draw_partition(u, window):
+    """"放置分区" opens its list; the rectangle from two typed corners."""
+    steps.ribbon_button(u, "放置分区", tab="工具")
+    u.click_text("对角线两点绘制矩形分区", size=steps.RIBBON_SIZE)
+    x, y, w, h = steps.view_region(u, window)
+    away = (x + w // 2, y + 20)
+    steps.wait_first_prompt(u, "指定起点", away, (x + w // 2, y + h // 2))
+    u.type("0,0")
+    u.key("Return")
+    steps.wait_prompt(u, "指定下一点", away)
+    u.type("3000,3000")
+    u.key("Return")
+    u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
+    steps.ribbon_tab(u, "开始")
+
+
+def open_partition_form(u):
+    steps.ribbon_button(u, "管理分区", tab="工具")
+    dialog = u.wait_placed(u.wait_window("分区管理"))
+    u.wait_text("分区1", region=dialog)
+    return dialog
+
+
+def type_strip_width(u, dialog, shown, typed):
+    """The width's box, found by the width it shows, typed over; "确定" pressed."""
+    x, y, w, h = dialog
+    box = u.wait_text(shown, region=dialog)
+    u.click(*box.centre)
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type(typed)
+    u.click_text("确定", region=(x, y + h - 60, w, 60))
+
+
+def partition_strip_width(u, window):
+    dialog = open_partition_form(u)
+    u.click_text("后浇带中，宽", region=dialog)
+    time.sleep(0.5)
+    type_strip_width(u, dialog, "800", "5000")
+    steps.expect_message(u, "宽", ["宽 5000 不在", "0～2000 之间"], keep_as="strip-width-5000")
+    time.sleep(1)
+    steps.expect(bool(u.windows("分区管理")), "the form 分区管理 stays open after the refused width")
+    type_strip_width(u, dialog, "800", "1500")
+    u.wait_window_gone("分区管理")
+    dialog = open_partition_form(u)
+    u.wait_text("1500", region=dialog)
+    u.shot(keep_as="strip-width-1500")
+    x, y, w, h = dialog
+    u.click_text("取消", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("分区管理")
+
+
 def run(road):
     u = road.user
     road.program.start()
@@ -154,4 +212,6 @@ def run(road):
     form = road.step("stair-editor", road_stair.open_stair_editor, u, grid, "1/A", "2/B")
     road.step("flight-count", flight_count, u, form)
     road.step("stair-editor-closed", road_stair.close_stair_editor, u, road.window_manager)
+    road.step("partition", draw_partition, u, window)
+    road.step("partition-strip-width", partition_strip_width, u, window)
     steps.quit_without_saving(road, window)

@@ -31,6 +31,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
@@ -469,7 +470,9 @@ void CQiangGouJian::ExplodeRebar(sys::Transaction* transaction, const sys::Bound
     const int k = codes[0].Run();
     if (bar == nullptr || static_cast<std::size_t>(k) >= bar->runs.size()) return;
     QiangBarRun& run = bar->runs[static_cast<std::size_t>(k)];
-    const int kept = ExplodeKeptCount(run.levels.size(), text);
+    std::wstring said;
+    const int kept = ExplodeKeptCount(run.levels.size(), text, &said);
+    if (!said.empty()) sys::ShowHostPrompt(said.c_str());
     if (kept <= 0) return;
     std::vector<std::int32_t> left;
     run.levels = ExplodeLevels(run.levels, kept, left);

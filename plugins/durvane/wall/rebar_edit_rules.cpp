@@ -2,7 +2,8 @@
 #include "plugins/durvane/wall/rebar_edit_rules.h"
 
 #include <algorithm>
-#include <cwchar>
+
+#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -18,17 +19,16 @@ std::int32_t BreakJointPosition(wchar_t firstChar, double d, std::int32_t g, boo
     return static_cast<std::int32_t>(std::max(p, 0.0));
 }
 
-int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text) {
-    const int n = static_cast<int>(levelCount);
-    int kept = 0;
-    if (text == nullptr || *text == 0) {
-        kept = static_cast<int>(n * 0.5 + 0.6);
-    } else {
-        wchar_t* end = nullptr;
-        const double value = std::wcstod(text, &end);
-        kept = end == text || !(value > -1e9 && value < 1e9) ? 0 : static_cast<int>(value);
-    }
-    return kept <= 0 || n - kept <= 0 ? 0 : kept;
+int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text, std::wstring* said) {
+    if (said) said->clear();
+    const int n = static_cast<int>(std::min<std::size_t>(levelCount, 1u << 30));
+    // A single level has nothing to split off, whatever was typed.
+    if (n < 2) return 0;
+    if (text == nullptr || *text == 0) return static_cast<int>(n * 0.5 + 0.6);
+    const ui::NumberField field{L"数量", 1.0, static_cast<double>(n - 1), 0, nullptr};
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (said) *said = read.message;
+    return read.taken ? static_cast<int>(read.value) : 0;
 }
 
 std::vector<std::int32_t> ExplodeLevels(std::vector<std::int32_t> levels, int kept, std::vector<std::int32_t>& left) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace durvane {
@@ -14,8 +15,10 @@ namespace durvane {
 std::int32_t BreakJointPosition(wchar_t firstChar, double d, std::int32_t g, bool backwards);
 
 // The number of levels an explode keeps: half the levels rounded up without a text, else the
-// text's number truncated; 0 when nothing would be split off.
-int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text);
+// text read by the rule for typed numbers, 1 to one less than the levels; 0 when nothing
+// would be split off. A refused text (its refusal) or a rounded one (the note) goes into
+// *said when given.
+int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text, std::wstring* said = nullptr);
 
 // Splits the levels ascending: every other level from the lowest while fewer than kept have
 // been taken; the taken ones are returned, the rest left in `left`.

@@ -12,9 +12,9 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/typed_number.h"
 
-#include <cmath>
-#include <cwchar>
 #include <vector>
 
 namespace korvath {
@@ -29,14 +29,22 @@ void PickEndsOf(sys::WorldDraw* draw, sys::Entity* entity) {
     if (IsBar(entity)) static_cast<const ZrdPileRebar*>(entity)->PickEnds(draw);
 }
 
+// A leg's new length; its direction stays, and no text at all turns it over instead.
+constexpr ui::NumberField kLegLengthField{L"长度", 0.0, 999999.0, 0, L"mm"};
+
 } // namespace
 
 void ZrdPile::SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) {
     if (transaction == nullptr || IsLocked()) return;
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
-    const double typed = text != nullptr ? std::wcstod(text, nullptr) : 0.0;
-    const int length = std::isfinite(typed) && std::fabs(typed) < 1.0e6 ? static_cast<int>(typed) : 0;
+    int length = 0;
+    if (text != nullptr) {
+        const ui::TypedNumber typed = ui::ReadTypedNumber(kLegLengthField, text);
+        if (!typed.message.empty()) sys::ShowHostPrompt(typed.message.c_str());
+        if (!typed.taken) return;
+        length = static_cast<int>(typed.value);
+    }
     for (std::uint64_t id : rebarIds) {
         sys::HandledObject* object = transaction->GetObject(id, true);
         if (!IsBar(object)) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/common/display_toggles.h"
@@ -29,6 +30,8 @@
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -49,11 +52,18 @@ std::uint16_t Hook(int value) {
     return static_cast<std::uint16_t>(std::clamp(value, 0, ZrdCover::kMaxHook));
 }
 
-int TextNumber(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    const double v = std::wcstod(text, nullptr);
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -2147483647.0, 2147483647.0));
+// The lengths as their 16-bit record holds them, the hooks as far as the drawing bends them;
+// index 0 the left side, 1 the right.
+constexpr ui::NumberField kLengthFields[2] = {{L"左长度", 0.0, 65535.0, 0, L"mm"}, {L"右长度", 0.0, 65535.0, 0, L"mm"}};
+constexpr ui::NumberField kHookFields[2] = {{L"左弯钩", 0.0, ZrdCover::kMaxHook, 0, L"mm"},
+                                            {L"右弯钩", 0.0, ZrdCover::kMaxHook, 0, L"mm"}};
+
+// A number typed over a drawn text; its refusal or rounding is said on the prompt line.
+std::optional<int> TypedOverText(const ui::NumberField& field, const wchar_t* text) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text != nullptr ? text : L"");
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return std::nullopt;
+    return static_cast<int>(read.value);
 }
 
 } // namespace
@@ -224,14 +234,18 @@ std::vector<sys::Point2d> ZrdCover::DimensionPoints() const {
 }
 
 void ZrdCover::SetHookText(int side, const wchar_t* text) {
-    (side == 1 ? leftHook : rightHook) = Hook(TextNumber(text));
+    if (const std::optional<int> hook = TypedOverText(kHookFields[side == 1 ? 0 : 1], text))
+        (side == 1 ? leftHook : rightHook) = Hook(*hook);
 }
 
 void ZrdCover::SetTextField(int field, const wchar_t* text, int /*option*/) {
     if (locked != 0 || text == nullptr) return;
     switch (field) {
     case 1:
-    case 2: barSettings.SetLength(TextNumber(text), field); break;
+    case 2:
+        if (const std::optional<int> length = TypedOverText(kLengthFields[field - 1], text))
+            barSettings.SetLength(*length, field);
+        break;
     case 3: {
         RebarSpecN parsed;
         if (RebarSpecN::ParseSpacing(text, &parsed)) barSettings.bars = parsed;
@@ -316,14 +330,16 @@ bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
         return true;
     } else if (sys::RowIs(name, L"左长度") || sys::RowIs(name, L"右长度")) {
-        barSettings.SetLength(TextNumber(typed.c_str()), sys::RowIs(name, L"左长度") ? 1 : 2);
-        value->AssignString(
-            std::to_wstring(sys::RowIs(name, L"左长度") ? barSettings.leftLength : barSettings.rightLength).c_str());
+        const int side = sys::RowIs(name, L"左长度") ? 1 : 2;
+        double length = 0;
+        if (!sys::TakeTypedNumber(kLengthFields[side - 1], value, &length)) return false;
+        barSettings.SetLength(static_cast<int>(length), side);
         return true;
     } else if (sys::RowIs(name, L"左弯钩") || sys::RowIs(name, L"右弯钩")) {
-        std::uint16_t& hook = sys::RowIs(name, L"左弯钩") ? leftHook : rightHook;
-        hook = Hook(TextNumber(typed.c_str()));
-        value->AssignString(std::to_wstring(hook).c_str());
+        const bool left = sys::RowIs(name, L"左弯钩");
+        double hook = 0;
+        if (!sys::TakeTypedNumber(kHookFields[left ? 0 : 1], value, &hook)) return false;
+        (left ? leftHook : rightHook) = Hook(static_cast<int>(hook));
         return true;
     } else {
         return false;

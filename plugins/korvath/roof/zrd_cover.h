@@ -74,7 +74,9 @@ public:
     std::vector<sys::Point2d> BarPoints() const;
     // The points its lengths are measured between: the left end, the edges, the right end.
     std::vector<sys::Point2d> DimensionPoints() const;
-    // side 1 the left hook, 2 the right: the text's number held to 0..1000.
+    // side 1 the left hook, 2 the right, typed over its drawn text: read by the rule for typed
+    // numbers, 0 to 1000 mm; a refusal or a rounding is said on the prompt line, and a refused
+    // text keeps the hook.
     void SetHookText(int side, const wchar_t* text);
     // A grip's new position p (plan): the support line's ends (1, 2), the side lengths (3, 4)
     // or the support line slid across (5).

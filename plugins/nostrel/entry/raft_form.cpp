@@ -384,8 +384,12 @@ int RaftForm::GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer) {
 void RaftForm::SetChamferValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
     auto* self = static_cast<RaftForm*>(form);
     if (self == nullptr) return;
-    SetChamferSketchValue(id, text, self->settings.chamfer);
+    const ui::TypedNumber read = SetChamferSketchValue(id, text, self->settings.chamfer);
     self->RepaintSketches();
+    if (!read.taken)
+        MessageBoxW(self->Hwnd(), read.message.c_str(), ChamferSketchValueName(id, text), MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        if (sys::Application* app = Host()) app->ShowPrompt(read.message.c_str());
 }
 
 void RaftForm::SaveSettings() {
@@ -502,8 +506,11 @@ void RaftForm::TakePickedText(LPARAM text) {
     for (const Target& t : kTargets) {
         if (PickButton(t.page, t.row) != pickTarget_) continue;
         TakeBoxes();
-        ApplyPickedText(settings, t.target, reinterpret_cast<const wchar_t*>(text));
+        const std::wstring said = ApplyPickedText(settings, t.target, reinterpret_cast<const wchar_t*>(text));
         ShowSettings();
+        // The pick is made in the drawing: its refusal or rounding is said on the prompt line.
+        if (!said.empty())
+            if (sys::Application* app = Host()) app->ShowPrompt(said.c_str());
         return;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <utility>
 #include <vector>
 
@@ -17,7 +16,9 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -43,11 +44,8 @@ bool HalvesOf(const ZrdAddRebar& o) {
     return true;
 }
 
-int TypedCount(const std::wstring& text) {
-    const double v = std::wcstod(text.c_str(), nullptr);
-    if (!std::isfinite(v) || v < 0) return 0;
-    return v > 1e9 ? 1000000000 : static_cast<int>(v);
-}
+// 0 halves the object; a count it has no bars for splits nothing.
+constexpr ui::NumberField kCountField{L"分割数量", 0.0, 2147483647.0, 0, nullptr};
 
 } // namespace
 
@@ -95,7 +93,9 @@ bool RunRaftRebarSplit(sys::Editor& editor, sys::Database& database) {
     for (;;) {
         editor.GetEntity(picked, SplitPrompt(count).c_str(), kRaftRebarSplitRebarFilter);
         if (picked.Status() != kRaftRebarSplitTyped) break;
-        count = TypedCount(picked.TypedText());
+        const ui::TypedNumber typed = ui::ReadTypedNumber(kCountField, picked.TypedText());
+        if (!typed.message.empty()) sys::ShowHostPrompt(typed.message.c_str());
+        if (typed.taken) count = static_cast<int>(typed.value);
     }
     if (picked.Status() != kRaftRebarSplitPicked) return false;
     sys::Transaction* transaction = database.BeginTransaction();

@@ -1,8 +1,5 @@
 #include "plugins/nostrel/forms/raft_panel_apply.h"
 
-#include <cmath>
-#include <cwchar>
-
 #include "plugins/nostrel/calc/raft_number_pattern.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
@@ -22,14 +19,11 @@ std::wstring Cut(const std::wstring& text, std::size_t n) {
     return text.substr(0, n);
 }
 
-// The text's number truncated towards zero, inside the int range.
-int TruncatedNumber(const wchar_t* text) {
-    double v = std::wcstod(text, nullptr);
-    if (std::isnan(v)) v = 0;
-    v = std::trunc(v);
-    if (v < -2147483648.0) v = -2147483648.0;
-    if (v > 2147483647.0) v = 2147483647.0;
-    return static_cast<int>(v);
+std::optional<std::wstring> PickedNumber(const ui::NumberField& field, const wchar_t* text, std::wstring* said) {
+    const NumberBoxEdit edit = CheckNumberText(field, text, std::wstring());
+    if (said) *said = edit.message;
+    if (!edit.taken) return std::nullopt;
+    return edit.shown;
 }
 
 } // namespace
@@ -66,16 +60,13 @@ void ApplyPierTemplate(RaftPanelSettings& s, ZrdZD& pier, bool numbering) {
     pier.number = name;
 }
 
-std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* text) {
+std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* text, std::wstring* said) {
+    if (said) said->clear();
     if (text == nullptr) return std::nullopt;
     switch (target) {
-    case PickTarget::kRaftThickness:
-    case PickTarget::kPitDepth: {
-        const int v = TruncatedNumber(text);
-        return std::to_wstring(v < 0 ? 0 : v);
-    }
-    case PickTarget::kRaftElevation:
-        return std::to_wstring(TruncatedNumber(text));
+    case PickTarget::kRaftThickness: return PickedNumber(kThicknessField, text, said);
+    case PickTarget::kPitDepth: return PickedNumber(kPitDepthField, text, said);
+    case PickTarget::kRaftElevation: return PickedNumber(kElevationField, text, said);
     case PickTarget::kAddBarSpec: {
         const sys::RebarAltSpacingSpec spec = sys::RebarAltSpacingSpec::FromText(text);
         if (!IsValidAltSpec(spec)) return std::nullopt;
@@ -93,9 +84,10 @@ std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* 
     return std::nullopt;
 }
 
-void ApplyPickedText(RaftPanelSettings& s, PickTarget target, const wchar_t* text) {
-    const std::optional<std::wstring> rewritten = RewritePickedText(target, text);
-    if (!rewritten) return;
+std::wstring ApplyPickedText(RaftPanelSettings& s, PickTarget target, const wchar_t* text) {
+    std::wstring said;
+    const std::optional<std::wstring> rewritten = RewritePickedText(target, text, &said);
+    if (!rewritten) return said;
     std::wstring* box = nullptr;
     switch (target) {
     case PickTarget::kRaftThickness: box = &s.raftThickness; break;
@@ -107,9 +99,10 @@ void ApplyPickedText(RaftPanelSettings& s, PickTarget target, const wchar_t* tex
     case PickTarget::kPitDepth: box = &s.pitDepth; break;
     case PickTarget::kPitBottomBars: box = &s.pitBottomBars; break;
     case PickTarget::kPitMouthBars: box = &s.pitMouthBars; break;
-    case PickTarget::kNone: return;
+    case PickTarget::kNone: return said;
     }
     *box = *rewritten;
+    return said;
 }
 
 } // namespace nostrel

@@ -40,9 +40,11 @@ enum class PickTarget {
     kPitMouthBars,
 };
 
-// The box's new text for a picked text; nothing when the box stays as it is.
-std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* text);
-// Puts a picked text into its box of settings.
-void ApplyPickedText(RaftPanelSettings& settings, PickTarget target, const wchar_t* text);
+// The box's new text for a picked text; nothing when the box stays as it is. A number box
+// reads the text as one typed into it: a refusal (the box, the text, its range) or a rounding
+// goes into *said when given.
+std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* text, std::wstring* said = nullptr);
+// Puts a picked text into its box of settings; returns the refusal or the rounding to say.
+std::wstring ApplyPickedText(RaftPanelSettings& settings, PickTarget target, const wchar_t* text);
 
 } // namespace nostrel

@@ -1,21 +1,25 @@
 #include "plugins/nostrel/rules/chamfer_template.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cwchar>
 
 namespace nostrel {
 
 namespace {
 
-// The text's number truncated and kept inside the int range; false for a negative one.
-bool NonNegativeNumber(const wchar_t* text, int* out) {
-    double v = std::wcstod(text, nullptr);
-    if (std::isnan(v)) v = 0;
-    v = std::trunc(v);
-    if (v < 0) return false;
-    *out = static_cast<int>(std::min(v, 2147483647.0));
-    return true;
+constexpr ui::NumberField kWidthField{L"宽", 0.0, 10000.0, 0, L"mm"};
+constexpr ui::NumberField kSlantWidthField{L"斜宽", 0.0, 10000.0, 0, L"mm"};
+constexpr ui::NumberField kAngleField{L"角度", 20.0, 90.0, 0, nullptr};
+constexpr ui::NumberField kHeightField{L"高", 50.0, 10000.0, 0, L"mm"};
+
+bool IsAngleText(const wchar_t* text) { return text != nullptr && (text[0] == L'J' || text[0] == L'j'); }
+
+const ui::NumberField* FieldOf(int id, const wchar_t* text) {
+    switch (id) {
+    case 1: return &kWidthField;
+    case 2: return IsAngleText(text) ? &kAngleField : &kSlantWidthField;
+    case 3: return &kHeightField;
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -37,29 +41,36 @@ bool GetChamferSketchValue(int id, const ChamferTemplate& c, std::wstring* out) 
     }
 }
 
-void SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& c) {
-    if (text == nullptr) return;
-    int v = 0;
+const wchar_t* ChamferSketchValueName(int id, const wchar_t* text) {
+    const ui::NumberField* field = FieldOf(id, text);
+    return field != nullptr ? field->name : L"";
+}
+
+ui::TypedNumber SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& c) {
+    const ui::NumberField* field = FieldOf(id, text);
+    if (text == nullptr || field == nullptr) {
+        ui::TypedNumber nothing;
+        nothing.taken = true;
+        return nothing;
+    }
+    const bool angle = field == &kAngleField;
+    const ui::TypedNumber read = ui::ReadTypedNumber(*field, angle ? text + 1 : text);
+    if (!read.taken) return read;
+    const int v = static_cast<int>(std::lround(read.value));
     switch (id) {
-    case 1:
-        if (NonNegativeNumber(text, &v)) c.width = std::min(v, 10000);
-        break;
+    case 1: c.width = v; break;
     case 2:
-        if (text[0] == L'J' || text[0] == L'j') {
-            if (!NonNegativeNumber(text + 1, &v)) return;
-            c.angle = std::clamp(v, 20, 90);
+        if (angle) {
+            c.angle = v;
             c.slantWidth = 0;
-        } else if (NonNegativeNumber(text, &v)) {
-            c.slantWidth = std::min(v, 10000);
+        } else {
+            c.slantWidth = v;
             c.angle = -1;
         }
         break;
-    case 3:
-        if (NonNegativeNumber(text, &v)) c.height = std::clamp(v, 50, 10000);
-        break;
-    default:
-        break;
+    default: c.height = v; break;
     }
+    return read;
 }
 
 } // namespace nostrel

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tolvek/ui/text/typed_number.h"
+
 namespace nostrel {
 
 struct ChamferTemplate {
@@ -22,8 +24,12 @@ struct ChamferTemplate {
 // The sketch's value text of id (1 width, 2 "J" and the angle or the slant width, 3 height);
 // false for other ids.
 bool GetChamferSketchValue(int id, const ChamferTemplate& chamfer, std::wstring* out);
-// What the user typed into the value id; a negative number changes nothing, others are
-// limited (width and slant width at most 10000, an angle to 20..90, a height to 50..10000).
-void SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& chamfer);
+// What the user typed into the value id, read by the one rule for typed numbers in whole
+// millimetres (degrees): 宽 and 斜宽 0 to 10000, an angle after "J" 20 to 90, 高 50 to 10000.
+// Not taken, the answer names the value, the text and the range, and the template keeps its
+// own; a rounding is said in its message. Another id answers taken and changes nothing.
+ui::TypedNumber SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& chamfer);
+// The value's name that a refusal of the text typed into `id` is shown under.
+const wchar_t* ChamferSketchValueName(int id, const wchar_t* text);
 
 } // namespace nostrel

@@ -5,6 +5,7 @@
 // editor's offset distance on a picked side).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tolvek/sys/quick/quick_draw.h"
@@ -14,8 +15,10 @@ namespace pellimor {
 // "选择要偏移的对象<%d>" and "在偏移侧指定一点<%d>" with the distance.
 std::wstring OffsetPickPrompt(int distance);
 std::wstring OffsetSidePrompt(int distance);
-// A typed offset distance: its leading decimal digits (with a sign), 0 when it has none.
-int TypedOffsetDistance(const wchar_t* text);
+// A typed offset distance, read by the rule for typed numbers, 0 to 2147483647 mm (the side
+// is picked, not signed): nothing for a text it refuses, the refusal said on the prompt line
+// so that the distance stays; a rounding is said.
+std::optional<int> TypedOffsetDistance(const wchar_t* text);
 
 void DrawPolylineShape(sys::QuickDraw* canvas);
 void DrawRectangleShape(sys::QuickDraw* canvas);

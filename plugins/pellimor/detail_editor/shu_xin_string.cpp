@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 
 #include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/common/floor_elevations.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -53,6 +55,13 @@ int ShuXinString::GetValue(wchar_t* buffer) {
 
 bool ShuXinString::SetValue(const wchar_t* text) {
     const std::wstring typed = text != nullptr ? text : L"";
+    if (number != nullptr) {
+        const std::optional<double> read = sys::ReadTypedNumberAloud(*number, typed);
+        if (!read) return false;
+        value = ui::FieldNumberText(*number, *read);
+        changed.Fire(nullptr, nullptr);
+        return true;
+    }
     if (!Accepts(kind, typed)) return false;
     value = Trimmed(typed);
     changed.Fire(nullptr, nullptr);

@@ -2,15 +2,20 @@
 // does. A grip's data is its number, counted from 1.
 #include <cmath>
 #include <cstdint>
-#include <cwchar>
+#include <optional>
+#include <string_view>
 
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 
 namespace pellimor {
 namespace {
+
+// The distance typed at a rectangle's edge grip; the drag gives its way across the edge.
+constexpr ui::NumberField kEdgeDistanceField{L"距离", 0.0, 2147483647.0, 0, L"mm"};
 
 void* GripData(int number) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(number)); }
 int GripNumber(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
@@ -86,6 +91,14 @@ void JvXing_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* 
     const int n = GripNumber(grip);
     if (n < 1 || n > 8)
         return;
+    // A distance typed at an edge grip is read first: a refused one moves nothing and leaves
+    // no undo step.
+    std::optional<double> typed;
+    if (n > 4 && text != nullptr && textLength > 0) {
+        typed = sys::ReadTypedNumberAloud(kEdgeDistanceField, std::wstring_view(text, static_cast<std::size_t>(textLength)));
+        if (!typed)
+            return;
+    }
     DragRecord record(canvas, this);
     if (n <= 4) {
         sys::Point2d& p = corners[static_cast<std::size_t>(n - 1)].point;
@@ -102,10 +115,8 @@ void JvXing_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* 
         return;
     const sys::Point2d d = across / across.Length();
     double distance = delta.Dot(d);
-    if (text != nullptr && textLength > 0) {
-        const double typed = std::wcstod(text, nullptr);
-        distance = distance < 0 ? -std::abs(typed) : std::abs(typed);
-    }
+    if (typed)
+        distance = distance < 0 ? -*typed : *typed;
     cj = sys::PolyVertex(cj.point + d * distance, 0.0f);
     cj1 = sys::PolyVertex(cj1.point + d * distance, 0.0f);
 }

@@ -178,7 +178,10 @@ void BJCLForm::ModifyJointType(ui::Control*, void*) {
 void BJCLForm::CapLowerAndDowel(ui::Control*, void*) {
     const std::vector<DiameterPair> chosen = TakeCheckedPairs();
     if (chosen.empty()) return;
-    options_.topCover = CapCoverFromText(TextOf(cover, 10));
+    if (!TakeCapCover(Hwnd(), TextOf(cover, 10), &options_.topCover)) {
+        cover.SetText(std::to_wstring(options_.topCover).c_str());
+        return;
+    }
     options_.anchorText = TextOf(hookLength, 10);
     CapAndDowelOptions capping;
     capping.cover = options_.topCover;

@@ -65,7 +65,10 @@ void Control_FengDing::OnAnchorPlateChanged(ui::Control*, void*) {
 }
 
 void Control_FengDing::OnConfirm(ui::Control*, void*) {
-    settings_.cover = CapCoverFromText(ui::TextBoxText(cover, kTextLimit));
+    if (!TakeCapCover(Hwnd(), ui::TextBoxText(cover, kTextLimit), &settings_.cover)) {
+        cover.SetText(std::to_wstring(settings_.cover).c_str());
+        return;
+    }
     settings_.hookLength = ui::TextBoxText(hookLength, kTextLimit);
     Confirmed.Fire(this, nullptr);
     if (auto* holder = dynamic_cast<ui::Form*>(Parent())) holder->CloseWithResult(1);

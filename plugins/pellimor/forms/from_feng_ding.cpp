@@ -1,11 +1,9 @@
 #include "plugins/pellimor/forms/from_feng_ding.h"
 
-#include <cmath>
-#include <cwchar>
 #include <string>
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
-#include "tolvek/sys/plugin/truncated_int32.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace pellimor {
 namespace {
@@ -23,7 +21,21 @@ constexpr const wchar_t* kMarkup =
 
 } // namespace
 
-int CapCoverFromText(const std::wstring& text) { return sys::TruncatedInt32(std::wcstod(text.c_str(), nullptr)); }
+ui::TypedNumber CapCoverFromText(const std::wstring& text) {
+    static constexpr ui::NumberField kCoverField{L"柱顶保护层", 0.0, 2147483647.0, 0, L"mm"};
+    return ui::ReadTypedNumber(kCoverField, text);
+}
+
+bool TakeCapCover(HWND owner, const std::wstring& text, int* cover) {
+    const ui::TypedNumber read = CapCoverFromText(text);
+    if (!read.taken) {
+        MessageBoxW(owner, read.message.c_str(), L"柱顶保护层", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    *cover = static_cast<int>(read.value);
+    return true;
+}
 
 From_FengDing::From_FengDing(BatchCapSettings& settings) : options(settings), settings_(settings) {
     SetText(L"封顶");
@@ -60,7 +72,11 @@ void From_FengDing::OnCommand(int id, int) {
         options.OnAnchorPlateChanged(&options.anchorPlate, nullptr);
         return;
     case kOk:
-        settings_.cover = CapCoverFromText(GetElementText(kTopCover));
+        // A refused cover keeps the window open on the cover it had.
+        if (!TakeCapCover(Hwnd(), GetElementText(kTopCover), &settings_.cover)) {
+            SetElementText(kTopCover, std::to_wstring(settings_.cover).c_str());
+            return;
+        }
         settings_.hookLength = GetElementText(kHookLength);
         options.Confirmed.Fire(&options, nullptr);
         CloseWithResult(1);

@@ -4,8 +4,12 @@
 // ends with 0 and keeps nothing typed (the checks stay as clicked).
 #pragma once
 
+#include <string>
+
+#include "platform/windows.h"
 #include "plugins/pellimor/forms/control_feng_ding.h"
 #include "tolvek/ui/hyper/hyper_form.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -38,9 +42,14 @@ private:
     BatchCapSettings& settings_;
 };
 
-// The cover as typed read as a number, whole mm toward zero; a number beyond the 32-bit range
-// stops at its end, a text that is no number gives 0. The batch window reads its box whole;
-// the pop-ups hand their boxes' first 10 characters.
-int CapCoverFromText(const std::wstring& text);
+// The cover as typed, read by the rule for typed numbers in whole mm, 0 to 2147483647: a text
+// outside or no number is not taken, its refusal (柱顶保护层, the text, the range) in the
+// message; a rounding is said there too. The batch window reads its box whole; the pop-ups
+// hand their boxes' first 10 characters.
+ui::TypedNumber CapCoverFromText(const std::wstring& text);
+// The cover read from a box's text into *cover; a refusal is shown in a message box over
+// `owner` titled 柱顶保护层 and *cover stays, a rounding said on the prompt line. False when
+// refused.
+bool TakeCapCover(HWND owner, const std::wstring& text, int* cover);
 
 } // namespace pellimor

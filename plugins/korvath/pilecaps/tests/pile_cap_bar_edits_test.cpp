@@ -2,6 +2,7 @@
 // partition, the end edit of the picked legs, the label grips it offers, and numbering.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
@@ -93,6 +94,19 @@ TEST(PileCapBars, PartitionListEndEditAndGrips) {
     EXPECT_DOUBLE_EQ(bars[0]->groups.at(0).startLeg.z, 150.0);
     cap.SetRebarEnd(&t, sys::Bound3d(), nullptr);
     EXPECT_DOUBLE_EQ(bars[0]->groups.at(0).startLeg.z, -150.0) << "no text turns the legs over";
+    // A length that is negative or no number is refused on the prompt line, the legs kept
+    // (not turned over with its magnitude, nor taken as 0); a fraction is rounded and said.
+    host.app.prompts.clear();
+    for (const wchar_t* refused : {L"-200", L"abc", L"1e6"}) {
+        cap.SetRebarEnd(&t, sys::Bound3d(), refused);
+        EXPECT_DOUBLE_EQ(bars[0]->groups.at(0).startLeg.z, -150.0) << refused;
+    }
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"长度 -200 不在 0～999999 之间，请重新输入",
+                                                           L"长度 “abc” 不是数，请输入 0～999999 之间的数",
+                                                           L"长度 “1e6” 不是数，请输入 0～999999 之间的数"}));
+    cap.SetRebarEnd(&t, sys::Bound3d(), L"199.5");
+    EXPECT_DOUBLE_EQ(bars[0]->groups.at(0).startLeg.z, -200.0) << "the leg keeps its way down";
+    EXPECT_EQ(host.app.prompts.back(), L"长度 199.5 已取整为 200");
 
     Grips grips;
     cap.GetGrips(&grips);

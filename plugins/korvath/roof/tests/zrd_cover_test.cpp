@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_cover.h"
@@ -64,12 +65,9 @@ TEST(ZrdCover, RecordPropertiesAndOneSided) {
     sys::Variant spec = sys::Variant::FromString(L"K8@200");
     EXPECT_TRUE(cover.SetProperty(L"规格", &spec));
     EXPECT_EQ(cover.barSettings.bars.spec.DiameterMm(), 0) << "a grade letter outside A..I clears it";
-    sys::Variant length = sys::Variant::FromString(L"120000");
-    EXPECT_TRUE(cover.SetProperty(L"左长度", &length));
-    EXPECT_EQ(cover.barSettings.leftLength, 65535);
-    sys::Variant hook = sys::Variant::FromString(L"1500");
+    sys::Variant hook = sys::Variant::FromString(L"800");
     EXPECT_TRUE(cover.SetProperty(L"右弯钩", &hook));
-    EXPECT_EQ(cover.rightHook, 1000);
+    EXPECT_EQ(cover.rightHook, 800);
     sys::Variant lock = sys::Variant::FromString(L"锁定");
     EXPECT_TRUE(cover.SetProperty(L"锁定状态", &lock));
     EXPECT_FALSE(cover.SetProperty(L"右弯钩", &hook));
@@ -217,6 +215,38 @@ TEST(ZrdCover, PlanTextsCarryTheKeysOfTheirFields) {
     EXPECT_NEAR(other.texts[1].position.y, 0, 1e-6);
 }
 
+// The rows 左长度, 右长度 (0 to 65535, what the record holds), 左弯钩 and 右弯钩 (0 to 1000):
+// a number outside or no number is refused on the prompt line naming the row, the text and
+// the range, and the member keeps its own instead of the number held at an end.
+TEST(ZrdCover, TheLengthAndHookRowsRefuseWhatTheyCannotTake) {
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        const wchar_t* said; // empty: nothing said
+        int left, rightHook;
+    } const cases[] = {
+        {L"左长度", L"120000", false, L"左长度 120000 不在 0～65535 之间，请重新输入", 1000, 120},
+        {L"左长度", L"-5", false, L"左长度 -5 不在 0～65535 之间，请重新输入", 1000, 120},
+        {L"左长度", L"1500x", false, L"左长度 “1500x” 不是数，请输入 0～65535 之间的数", 1000, 120},
+        {L"左长度", L"1500", true, L"", 1500, 120},
+        {L"左长度", L"1499.5", true, L"左长度 1499.5 已取整为 1500", 1500, 120},
+        {L"右弯钩", L"1500", false, L"右弯钩 1500 不在 0～1000 之间，请重新输入", 1000, 120},
+        {L"右弯钩", L"-3", false, L"右弯钩 -3 不在 0～1000 之间，请重新输入", 1000, 120},
+        {L"右弯钩", L"1000", true, L"", 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        testing::HostFixture host;
+        ZrdCover cover = OverBeam();
+        sys::Variant value = sys::Variant::FromString(c.typed);
+        EXPECT_EQ(cover.SetProperty(c.row, &value), c.taken) << c.typed;
+        EXPECT_EQ(cover.barSettings.leftLength, c.left) << c.typed;
+        EXPECT_EQ(cover.rightHook, c.rightHook) << c.typed;
+        const std::vector<std::wstring> said = *c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.typed;
+    }
+}
+
 TEST(ZrdCover, TextEditsOfTheDrawnTexts) {
     struct Case {
         int field;
@@ -224,18 +254,24 @@ TEST(ZrdCover, TextEditsOfTheDrawnTexts) {
         int left, right, leftHook, rightHook;
         const wchar_t* spec;
         const wchar_t* number;
+        const wchar_t* said = L"";
     } const cases[] = {
         {1, L"1500", 1500, 1000, 120, 120, L"C8@200", L"FJ1+"},
-        {2, L"-5", 1000, 0, 120, 120, L"C8@200", L"FJ1+"},
-        {2, L"100000", 1000, 65535, 120, 120, L"C8@200", L"FJ1+"},
+        // A number the member cannot take is refused on the prompt line and changes nothing.
+        {2, L"-5", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右长度 -5 不在 0～65535 之间，请重新输入"},
+        {2, L"100000", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右长度 100000 不在 0～65535 之间，请重新输入"},
+        {2, L"0", 1000, 0, 120, 120, L"C8@200", L"FJ1+"},
         {3, L"C10@150", 1000, 1000, 120, 120, L"C10@150", L"FJ1+"},
         {3, L"nonsense", 1000, 1000, 120, 120, L"C8@200", L"FJ1+"},
         {4, L" G2 ", 1000, 1000, 120, 120, L"C8@200", L" G2 "},
-        {5, L"2000", 1000, 1000, 1000, 120, L"C8@200", L"FJ1+"},
-        {6, L"-3", 1000, 1000, 120, 0, L"C8@200", L"FJ1+"},
+        {5, L"2000", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"左弯钩 2000 不在 0～1000 之间，请重新输入"},
+        {5, L"250", 1000, 1000, 250, 120, L"C8@200", L"FJ1+"},
+        {6, L"-3", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右弯钩 -3 不在 0～1000 之间，请重新输入"},
+        {6, L"abc", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右弯钩 “abc” 不是数，请输入 0～1000 之间的数"},
         {7, L"500", 1000, 1000, 120, 120, L"C8@200", L"FJ1+"},
     };
     for (const Case& c : cases) {
+        testing::HostFixture host;
         ZrdCover cover = OverBeam();
         cover.SetTextField(c.field, c.text, 0);
         EXPECT_EQ(cover.barSettings.leftLength, c.left) << c.field;
@@ -244,6 +280,8 @@ TEST(ZrdCover, TextEditsOfTheDrawnTexts) {
         EXPECT_EQ(cover.rightHook, c.rightHook) << c.field;
         EXPECT_EQ(cover.barSettings.FormatBars(), c.spec) << c.field;
         EXPECT_EQ(cover.barSettings.number, c.number) << c.field;
+        const std::vector<std::wstring> said = *c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.field << " " << ::testing::PrintToString(c.text);
     }
     ZrdCover locked = OverBeam();
     locked.SetLocked(true);

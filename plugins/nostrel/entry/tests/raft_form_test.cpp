@@ -154,7 +154,10 @@ TEST(RaftForm, PitsAreNamedFromTheirPageAndPiersFromTheTemplateOnlyWhenNumbered)
     EXPECT_EQ(chamfer[3], 400);
 }
 
+// A picked number is read as one typed into its box: a thickness below 50 is refused on the
+// prompt line, the box keeping its 700; a fraction of a depth is rounded and said.
 TEST(RaftForm, APickedTextGoesIntoTheBoxOfTheButtonThatAskedForIt) {
+    testing::StoringHost host;
     RaftForm form(false);
     form.LoadSettings();
     const auto pick = [&form](int page, int row, const wchar_t* text) {
@@ -162,16 +165,20 @@ TEST(RaftForm, APickedTextGoesIntoTheBoxOfTheButtonThatAskedForIt) {
         form.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(text));
         return Text(form.Box(page, row));
     };
-    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-300"), L"0");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-300"), L"700");
+    EXPECT_EQ(form.settings.raftThickness, L"700");
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"板厚 -300 不在 50～65000 之间，请重新输入"});
     EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-300"), L"-300");
     EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C16@150"), L"C16@150");
     EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftTop, L"C16@150 C18@200"), L"C16@150 C18@200");
-    EXPECT_EQ(pick(RaftForm::kPitPage, RaftForm::kPitDepth, L"1800.9"), L"1800");
-    EXPECT_EQ(form.settings.pitDepth, L"1800");
+    EXPECT_EQ(host.app.prompts.size(), 1u) << "texts taken as picked say nothing";
+    EXPECT_EQ(pick(RaftForm::kPitPage, RaftForm::kPitDepth, L"1800.9"), L"1801");
+    EXPECT_EQ(form.settings.pitDepth, L"1801");
+    EXPECT_EQ(host.app.prompts.back(), L"坑深 1800.9 已取整为 1801");
     // Without a target (no "》" pressed, or a row without one) nothing changes.
     form.RememberPickTarget(nullptr);
     form.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"900"));
-    EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftThickness)), L"0");
+    EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftThickness)), L"700");
     EXPECT_EQ(form.PickButton(RaftForm::kRaftPage, RaftForm::kRaftName), nullptr);
     RaftForm m001(true);
     EXPECT_EQ(m001.PickButton(RaftForm::kRaftPage, RaftForm::kRaftTop), nullptr);
@@ -380,8 +387,17 @@ TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
     RaftForm::SetChamferValue(2, L"300", &form, nullptr);
     EXPECT_EQ(RaftForm::GetChamferValue(2, &form, text), 3);
     EXPECT_STREQ(text, L"300");
-    RaftForm::SetChamferValue(3, L"20", &form, nullptr);
-    EXPECT_EQ(form.settings.chamfer.height, 50);
+    // A height below 50 is refused in a message box titled 高, the template keeping its own.
+    const int height = form.settings.chamfer.height;
+    {
+        Boxes boxes;
+        RaftForm::SetChamferValue(3, L"20", &form, nullptr);
+        EXPECT_EQ(boxes.texts, std::vector<std::wstring>{L"高|高 20 不在 50～10000 之间，请重新输入"});
+        EXPECT_EQ(form.settings.chamfer.height, height);
+        RaftForm::SetChamferValue(3, L"800", &form, nullptr);
+        EXPECT_EQ(form.settings.chamfer.height, 800);
+        EXPECT_EQ(boxes.texts.size(), 1u) << "a height taken as typed says nothing";
+    }
 }
 
 TEST(RaftForm, TheFullEditionsAddedBarPageHasItsRowsAndChecksTheirTexts) {

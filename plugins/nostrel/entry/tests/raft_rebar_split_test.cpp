@@ -68,7 +68,9 @@ TEST(RaftRebarSplit, LegsGrowingOverTheBarsKeepTheirLengthsInEachPart) {
     EXPECT_EQ(b.defaultGroup.endLegs.segments[0].lastLength, 0);
 }
 
-TEST(RaftRebarSplit, TheTypedCountSplitsThePickedObjectAndANegativeOneHalves) {
+// A count that is negative or no number is refused on the prompt line and the count asked
+// for stays (not put back to halving); a fraction is rounded and said.
+TEST(RaftRebarSplit, TheTypedCountSplitsThePickedObjectAndARefusedOneKeepsTheCount) {
     testing::StoringHost host;
     testing::ScriptedEditor editor;
     auto object = TenBars();
@@ -82,11 +84,21 @@ TEST(RaftRebarSplit, TheTypedCountSplitsThePickedObjectAndANegativeOneHalves) {
     EXPECT_EQ(Bars(*object), 3);
     EXPECT_EQ(SplitPrompt(0), L"输入分割数量[对半]");
 
+    EXPECT_TRUE(host.app.prompts.empty()) << "a count taken as typed says nothing";
+
     editor.prompts.clear();
+    host.app.prompts.clear();
+    editor.entities.emplace_back(2, L"4", 0, sys::Point3d(), 0);
     editor.entities.emplace_back(2, L"-4", 0, sys::Point3d(), 0);
+    editor.entities.emplace_back(2, L"4x", 0, sys::Point3d(), 0);
+    editor.entities.emplace_back(2, L"1.6", 0, sys::Point3d(), 0);
     editor.entities.emplace_back(0, nullptr, 0, sys::Point3d(), 0);
     EXPECT_FALSE(RunRaftRebarSplit(editor, host.database));
-    EXPECT_EQ(editor.prompts.back(), L"输入分割数量[对半]");
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"输入分割数量[对半]", L"输入分割数量[4]", L"输入分割数量[4]",
+                                                         L"输入分割数量[4]", L"输入分割数量[2]"}));
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"分割数量 -4 不在 0～2147483647 之间，请重新输入",
+                                                           L"分割数量 “4x” 不是数，请输入 0～2147483647 之间的数",
+                                                           L"分割数量 1.6 已取整为 2"}));
 }
 
 } // namespace

@@ -28,33 +28,49 @@ TEST(ChamferTemplate, TotalWidthTakesTheSlantWidthOrWhatTheAngleMakes) {
     EXPECT_EQ(c.TotalWidth(), 400);
 }
 
-TEST(ChamferTemplate, SketchValuesAreLimitedAndANegativeNumberChangesNothing) {
+// A value outside its range or no number is refused naming it, the text and the range, and
+// the template keeps its own (not held at 10000, 20..90 or 50, nor its leading digits taken);
+// a fraction is rounded and said.
+TEST(ChamferTemplate, SketchValuesAreReadByTheRuleForTypedNumbers) {
+    struct Case {
+        int id;
+        const wchar_t* typed;
+        const wchar_t* message; // empty: taken as typed
+        const wchar_t* shown;   // the sketch's text for id afterwards
+    };
+    const Case cases[] = {
+        {2, L"j60", L"", L"J60"},
+        {2, L"J95", L"角度 95 不在 20～90 之间，请重新输入", L"J60"},
+        {2, L"J", L"角度 未填写，请输入 20～90 之间的数", L"J60"},
+        {2, L"300", L"", L"300"},
+        {2, L"-5", L"斜宽 -5 不在 0～10000 之间，请重新输入", L"300"},
+        {2, L"J44.5", L"角度 44.5 已取整为 45", L"J45"},
+        {3, L"20", L"高 20 不在 50～10000 之间，请重新输入", L"400"},
+        {3, L"600x", L"高 “600x” 不是数，请输入 50～10000 之间的数", L"400"},
+        {3, L"600mm", L"", L"600"},
+        {1, L"20000", L"宽 20000 不在 0～10000 之间，请重新输入", L"400"},
+        {1, L"-5", L"宽 -5 不在 0～10000 之间，请重新输入", L"400"},
+        {1, L"10000", L"", L"10000"},
+        {1, L"0", L"", L"0"},
+    };
     ChamferTemplate c;
-    std::wstring shown;
-    SetChamferSketchValue(2, L"j60", c);
-    EXPECT_EQ(c.angle, 60);
-    EXPECT_EQ(c.slantWidth, 0);
-    SetChamferSketchValue(2, L"J95", c);
-    EXPECT_EQ(c.angle, 90);
-    SetChamferSketchValue(2, L"300", c);
-    EXPECT_EQ(c.slantWidth, 300);
-    EXPECT_EQ(c.angle, -1);
-    ASSERT_TRUE(GetChamferSketchValue(2, c, &shown));
-    EXPECT_EQ(shown, L"300");
-    SetChamferSketchValue(3, L"20", c);
-    EXPECT_EQ(c.height, 50);
-    SetChamferSketchValue(1, L"20000", c);
-    EXPECT_EQ(c.width, 10000);
-    SetChamferSketchValue(1, L"-5", c);
-    SetChamferSketchValue(3, L"-5", c);
-    SetChamferSketchValue(2, L"-5", c);
-    EXPECT_EQ(c.width, 10000);
-    EXPECT_EQ(c.height, 50);
-    EXPECT_EQ(c.slantWidth, 300);
+    for (const Case& k : cases) {
+        const ui::TypedNumber read = SetChamferSketchValue(k.id, k.typed, c);
+        EXPECT_EQ(read.taken, std::wstring(k.message).find(L"之间") == std::wstring::npos) << k.typed;
+        EXPECT_EQ(read.message, k.message) << k.typed;
+        std::wstring shown;
+        ASSERT_TRUE(GetChamferSketchValue(k.id, c, &shown));
+        EXPECT_EQ(shown, k.shown) << k.typed;
+    }
+    EXPECT_EQ(std::wstring(ChamferSketchValueName(2, L"J95")), L"角度");
+    EXPECT_EQ(std::wstring(ChamferSketchValueName(2, L"95")), L"斜宽");
+    EXPECT_EQ(std::wstring(ChamferSketchValueName(3, L"")), L"高");
     c.angle = 0;
+    std::wstring shown;
     ASSERT_TRUE(GetChamferSketchValue(2, c, &shown));
     EXPECT_EQ(shown, L"J0");
     EXPECT_FALSE(GetChamferSketchValue(7, c, &shown));
+    EXPECT_TRUE(SetChamferSketchValue(7, L"abc", c).taken) << "an id without a value changes nothing";
 }
 
 TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesAreReadByTheRule) {

@@ -4,10 +4,12 @@
 // where its bars lost the bar below.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/commands/bar_cap_rule.h"
@@ -321,12 +323,26 @@ TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItCh
         EXPECT_EQ(window->GetElementText(From_FengDing::kHookLength), L"12*d");
         EXPECT_FALSE(window->IsChecked(From_FengDing::kAnchorPlate));
         window->OnCommand(From_FengDing::kAnchorPlate, 0);
-        window->SetElementText(From_FengDing::kTopCover, L"40.7");
         struct Heard {
             int count = 0;
             void On(ui::Control*, void*) { ++count; }
         } heard;
         window->options.Confirmed = ui::MakeEventHandler(&heard, &Heard::On);
+        // A negative cover is refused in a message box: the window stays on its 50.
+        int boxes = 0;
+        PlatformSetMessageBoxHook(
+            [](void* n, HWND, LPCWSTR, LPCWSTR, UINT) {
+                ++*static_cast<int*>(n);
+                return IDOK;
+            },
+            &boxes);
+        window->SetElementText(From_FengDing::kTopCover, L"-5");
+        window->OnCommand(From_FengDing::kOk, 0);
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(heard.count, 0) << "a refused cover does not confirm";
+        EXPECT_EQ(window->GetElementText(From_FengDing::kTopCover), L"50");
+        window->SetElementText(From_FengDing::kTopCover, L"40.7");
         window->OnCommand(From_FengDing::kOk, 0);
         EXPECT_EQ(heard.count, 1) << "确定 answers through the options' Confirmed";
     };
@@ -335,12 +351,12 @@ TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItCh
     EXPECT_EQ(editor.filters[0], "CZhuGouJian");
     EXPECT_EQ(editor.uiRuns, 1) << "the capping runs on the UI thread";
     EXPECT_TRUE(settings.useAnchorPlate);
-    EXPECT_EQ(settings.cover, 40) << "the typed cover, whole mm";
+    EXPECT_EQ(settings.cover, 41) << "the typed cover, rounded to the whole mm";
     const CZhuJin_GangJin* bar = nullptr;
     const ZhuJinRun* run = RunOf(column, kCorner, false, &bar);
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(bar->barSet.topHook, kEndAnchorPlate);
-    EXPECT_EQ(run->top, -40);
+    EXPECT_EQ(run->top, -41);
 }
 
 TEST_F(BatchCapping, UnderARoofASecondRunWithTheSameCoverGivesTheSameTops) {
@@ -361,14 +377,52 @@ TEST_F(BatchCapping, UnderARoofASecondRunWithTheSameCoverGivesTheSameTops) {
     EXPECT_EQ(bar->barSet.topHook, 300);
 }
 
-TEST(CapCoverText, ReadsAWholeNumberOfTheText) {
+// A cover that is negative, beyond an int or no number is refused naming 柱顶保护层, the text
+// and the range, instead of its leading number being taken toward zero, 0 for no number or the
+// int's end; a fraction is rounded and said.
+TEST(CapCoverText, ReadsTheCoverByTheRuleForTypedNumbers) {
     const struct {
         const wchar_t* text;
-        int cover;
-    } cases[] = {{L"50", 50}, {L"40.7", 40}, {L"-3.9", -3}, {L"", 0}, {L"abc", 0},
-                 {L"1234567890", 1234567890}, {L"12345678901", 2147483647}, {L"9e99", 2147483647},
-                 {L"-9e99", -2147483647 - 1}};
-    for (const auto& c : cases) EXPECT_EQ(CapCoverFromText(c.text), c.cover) << std::wstring(c.text).size();
+        bool taken;
+        double cover;
+        const wchar_t* said;
+    } cases[] = {
+        {L"50", true, 50, L""},
+        {L"0", true, 0, L""},
+        {L"40.7", true, 41, L"柱顶保护层 40.7 已取整为 41"},
+        {L"-3.9", false, 0, L"柱顶保护层 -3.9 不在 0～2147483647 之间，请重新输入"},
+        {L"", false, 0, L"柱顶保护层 未填写，请输入 0～2147483647 之间的数"},
+        {L"abc", false, 0, L"柱顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {L"1234567890", true, 1234567890, L""},
+        {L"12345678901", false, 0, L"柱顶保护层 12345678901 不在 0～2147483647 之间，请重新输入"},
+        {L"9e99", false, 0, L"柱顶保护层 “9e99” 不是数，请输入 0～2147483647 之间的数"},
+    };
+    for (const auto& c : cases) {
+        const ui::TypedNumber read = CapCoverFromText(c.text);
+        EXPECT_EQ(read.taken, c.taken) << c.text;
+        if (c.taken) {
+            EXPECT_EQ(read.value, c.cover) << c.text;
+        }
+        EXPECT_EQ(read.message, c.said) << c.text;
+    }
+}
+
+// A refused cover is said in the box 柱顶保护层 and the cover stays.
+TEST(CapCoverText, ARefusedCoverIsSaidAndTheCoverStays) {
+    std::vector<std::wstring> boxes;
+    PlatformSetMessageBoxHook(
+        [](void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+            static_cast<std::vector<std::wstring>*>(context)->push_back(std::wstring(caption) + L"|" + text);
+            return IDOK;
+        },
+        &boxes);
+    int cover = 50;
+    EXPECT_FALSE(TakeCapCover(nullptr, L"-5", &cover));
+    EXPECT_EQ(cover, 50);
+    EXPECT_TRUE(TakeCapCover(nullptr, L"30", &cover));
+    EXPECT_EQ(cover, 30);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{L"柱顶保护层|柱顶保护层 -5 不在 0～2147483647 之间，请重新输入"});
 }
 
 } // namespace

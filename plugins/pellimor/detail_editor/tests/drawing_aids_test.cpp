@@ -100,13 +100,19 @@ TEST(DrawingAids, TheSideOfAPointIsJudgedAtTheNearestVertex) {
     EXPECT_EQ(PolylineSideOfPoint(rightTurn, {90, -5}), 0);
 }
 
-TEST(DrawingAids, TheOffsetPromptsCarryTheDistanceATypedOneIsItsLeadingDigits) {
+// A typed distance is read by the rule for typed numbers: one that is negative, beyond an int
+// or no number is refused (nothing, so the distance stays) instead of its leading digits, 0 or
+// the int's end being taken; a fraction is rounded.
+TEST(DrawingAids, TheOffsetPromptsCarryTheDistanceATypedOneIsReadByTheRule) {
     EXPECT_EQ(OffsetPickPrompt(100), L"选择要偏移的对象<100>");
     EXPECT_EQ(OffsetSidePrompt(50), L"在偏移侧指定一点<50>");
     EXPECT_EQ(TypedOffsetDistance(L"50"), 50);
-    EXPECT_EQ(TypedOffsetDistance(L"75.9mm"), 75);
-    EXPECT_EQ(TypedOffsetDistance(L"abc"), 0);
-    EXPECT_EQ(TypedOffsetDistance(L"99999999999999"), 2147483647);
+    EXPECT_EQ(TypedOffsetDistance(L"0"), 0);
+    EXPECT_EQ(TypedOffsetDistance(L"75.9mm"), 76);
+    EXPECT_EQ(TypedOffsetDistance(L"abc"), std::nullopt);
+    EXPECT_EQ(TypedOffsetDistance(L"50x"), std::nullopt);
+    EXPECT_EQ(TypedOffsetDistance(L"-20"), std::nullopt);
+    EXPECT_EQ(TypedOffsetDistance(L"99999999999999"), std::nullopt);
 }
 
 TEST(DrawingAids, ATypedLengthRunsAlongTheCursorsDominantAxis) {

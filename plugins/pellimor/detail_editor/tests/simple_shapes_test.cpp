@@ -1,6 +1,7 @@
 // The simple detail shapes: their grips, grip drags with and without a typed value, and the
 // rectangle's cover inset.
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,18 @@ TEST(SimpleShapes, ARectanglesEdgeGripMovesAcrossTheEdgeByTheDragOrTheTypedValue
     back.MoveGrip(Grip(7), {37, -120}, L"200", 3, nullptr);
     EXPECT_EQ(back.corners[3].point.y, 300);
 
+    // A distance that is negative or no number is refused (said on the prompt line): the edge
+    // stays, instead of moving by its magnitude or by 0; a fraction is rounded.
+    for (const wchar_t* refused : {L"-200", L"abc", L"20x"}) {
+        JvXing_TuY kept = Rect1000x500();
+        kept.MoveGrip(Grip(7), {37, 120}, refused, static_cast<int>(std::wcslen(refused)), nullptr);
+        EXPECT_EQ(kept.corners[2].point.y, 500) << refused;
+        EXPECT_EQ(kept.corners[3].point.y, 500) << refused;
+    }
+    JvXing_TuY rounded = Rect1000x500();
+    rounded.MoveGrip(Grip(7), {37, 120}, L"199.5", 5, nullptr);
+    EXPECT_EQ(rounded.corners[2].point.y, 700);
+
     JvXing_TuY corner = Rect1000x500();
     corner.MoveGrip(Grip(2), {10, 20}, nullptr, 0, nullptr);
     EXPECT_EQ(corner.corners[1].point.x, 1010);
@@ -72,6 +85,12 @@ TEST(SimpleShapes, AFinishedDragIsOneUndoStepAPreviewNone) {
     EXPECT_TRUE(canvas.undoStack.Empty());
     line->MoveGrip(Grip(9), {0, 50}, nullptr, 0, &canvas); // not 1: the end moves
     EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    auto* box = new JvXing_TuY(Rect1000x500());
+    box->ownerDrawing = &canvas;
+    canvas.AddShape(box);
+    const std::size_t before = canvas.undoStack.Size();
+    box->MoveGrip(Grip(7), {0, 120}, L"abc", 3, &canvas);
+    EXPECT_EQ(canvas.undoStack.Size(), before) << "a refused distance leaves no undo step";
     EXPECT_EQ(line->end.point.y, 50);
     EXPECT_TRUE(canvas.Undo());
     EXPECT_EQ(line->end.point.y, 0);

@@ -302,7 +302,8 @@ TEST_F(DoorDetailEditor, ConfirmWritesTheEditedDetailBackErasesTheBarsAndFollows
     EXPECT_TRUE(form->rows.stirrups.SetValue(L"C10@100"));
     EXPECT_FALSE(form->rows.diagonals.SetValue(L"3C")) << "no diameter: refused";
     EXPECT_TRUE(form->rows.diagonals.SetValue(L"3C18"));
-    EXPECT_TRUE(form->rows.diagonalLength.SetValue(L"abc"));
+    EXPECT_FALSE(form->rows.diagonalLength.SetValue(L"abc")) << "no number: refused";
+    EXPECT_TRUE(form->rows.diagonalLength.SetValue(L"900"));
     form->OnConfirm(nullptr, nullptr);
     RenFangBianJiPump();
     EXPECT_TRUE(form->Hwnd() == nullptr || !IsWindowVisible(form->Hwnd())) << "closed";
@@ -312,7 +313,7 @@ TEST_F(DoorDetailEditor, ConfirmWritesTheEditedDetailBackErasesTheBarsAndFollows
     sill->fields.stirrupSpec.Format(notation, true);
     EXPECT_STREQ(notation, L"C10@100");
     EXPECT_EQ(sill->fields.diagonalSpec.count, 3);
-    EXPECT_EQ(sill->fields.diagonalLength, 0) << "a length without a number";
+    EXPECT_EQ(sill->fields.diagonalLength, 900);
     EXPECT_EQ(sill->fields.elevationOffset, 0);
     EXPECT_TRUE(sill->fields.straightBarIds.empty());
     EXPECT_TRUE(bar.IsErased());

@@ -6,25 +6,28 @@
 
 namespace sys {
 
-void DataGridView::CopyText(const wchar_t* text, int length) {
-    if (!text || length <= 0) return;
+bool DataGridView::CopyText(const wchar_t* text, int length) {
+    if (!text || length <= 0) return false;
     BOOL usedDefault = FALSE;
     const int size = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, &usedDefault);
     // A character the code page cannot hold would arrive as '?': copy nothing instead.
-    if (size <= 0 || usedDefault) return;
-    if (!OpenClipboard(hwnd_)) return;
+    if (size <= 0 || usedDefault) return false;
+    if (!OpenClipboard(hwnd_)) return false;
     EmptyClipboard();
+    bool placed = false;
     if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<SIZE_T>(size) + 1)) {
         if (auto* bytes = static_cast<char*>(GlobalLock(block))) {
             WideCharToMultiByte(CP_ACP, 0, text, length, bytes, size, nullptr, nullptr);
             bytes[size] = '\0';
             GlobalUnlock(block);
-            if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+            placed = SetClipboardData(CF_TEXT, block) != nullptr;
+            if (!placed) GlobalFree(block);
         } else {
             GlobalFree(block);
         }
     }
     CloseClipboard();
+    return placed;
 }
 
 void DataGridView::PasteText(std::wstring& out) {

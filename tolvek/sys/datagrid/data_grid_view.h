@@ -166,8 +166,9 @@ public:
     void UpdateCursor();
 
     // ---- clipboard (text in the ANSI code page) ----
-    // Nothing is copied when a character has no form in the code page.
-    void CopyText(const wchar_t* text, int length);
+    // Nothing is copied when a character has no form in the code page. True when the
+    // clipboard took the text.
+    bool CopyText(const wchar_t* text, int length);
     // The clipboard's text, or nothing.
     void PasteText(std::wstring& out);
 

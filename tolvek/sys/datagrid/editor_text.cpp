@@ -50,8 +50,9 @@ bool EditorText::Insert(DataGridView& grid, const wchar_t* typed, int length) {
         case 24: { // Ctrl+X
             if (!HasSelection()) return false;
             const int s = SelectionStart();
-            grid.CopyText(text.c_str() + s, SelectionEnd() - s);
-            if (typed[0] == 3) return false;
+            const bool copied = grid.CopyText(text.c_str() + s, SelectionEnd() - s);
+            // A cut the clipboard did not take leaves the text: it would be nowhere else.
+            if (typed[0] == 3 || !copied) return false;
             RemoveSelection();
             return true;
         }

@@ -249,6 +249,22 @@ TEST_F(CellEditor, CutCopyAndPasteGoThroughTheAnsiClipboard) {
     EXPECT_EQ(Narrow(pasted), "a\\r\\nb\\rc");
 }
 
+TEST_F(CellEditor, ACutTheClipboardCannotTakeKeepsTheText) {
+    ShowTable();
+    model_->texts[{2, 1}] = L"x\uac00\u4e2d"; // a Hangul syllable has no GBK form
+    grid_->CopyText(L"held", 4);
+    DoubleClick(Cell(2, 1).x, Cell(2, 1).y);
+    ASSERT_TRUE(Editor().WholeTextSelected());
+    Type(std::wstring(1, 24));
+    // Nothing went to the clipboard, so nothing leaves the cell: the text would be nowhere.
+    EXPECT_EQ(Editor().Text(), L"x\uac00\u4e2d");
+    std::wstring pasted;
+    grid_->PasteText(pasted);
+    EXPECT_EQ(Narrow(pasted), "held");
+    Key(VK_RETURN);
+    EXPECT_TRUE(model_->Take().empty()); // unchanged: nothing committed
+}
+
 TEST_F(CellEditor, TheTitleEditorEditsATaggedTextOfTheBand) {
     int tagA = 0;
     TableModel& m = Model(10, 5);

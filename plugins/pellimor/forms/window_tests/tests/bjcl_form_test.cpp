@@ -196,9 +196,9 @@ TEST_F(DiameterChangeWindow, CappingTheCheckedChangeKeepsTheTypedCoverAndHookAnd
     form.pairList.SetChecked(0, true);
     form.CapLowerAndDowel(nullptr, nullptr);
     Settle();
-    EXPECT_EQ(options.topCover, 40);
+    EXPECT_EQ(options.topCover, 41) << "40.5 rounded half away from zero";
     EXPECT_EQ(options.anchorText, L"10*d");
-    EXPECT_EQ(options.lastCover, 40);
+    EXPECT_EQ(options.lastCover, 41);
     EXPECT_EQ(form.CurrentState(), BJCLForm::kFinished);
     EXPECT_FALSE(Enabled(form.capAndDowel));
     EXPECT_EQ(transaction.commits, 2) << "this floor, then the floor below";
@@ -209,7 +209,7 @@ TEST_F(DiameterChangeWindow, CappingTheCheckedChangeKeepsTheTypedCoverAndHookAnd
     }
     ASSERT_NE(capped, nullptr);
     ASSERT_EQ(capped->runs.size(), 1u);
-    EXPECT_EQ(capped->runs[0].top, -40);
+    EXPECT_EQ(capped->runs[0].top, -41);
     EXPECT_EQ(capped->barSet.topHook, 250) << "10d of the d25 bar";
     int dowels = 0;
     for (const std::uint64_t id : column.barRebarIds) {

@@ -95,7 +95,7 @@ TEST_F(CappingDropDown, ChecksTurnTheirOptionOverAndConfirmTakesAWholeCoverAndCl
     EXPECT_EQ(settings.hookLength, L"12d") << "nothing typed is taken before 确定";
     ClickMiddle(drop.options.ok);
     Settle();
-    EXPECT_EQ(settings.cover, 50);
+    EXPECT_EQ(settings.cover, 51) << "50.9 rounded to the millimetre";
     EXPECT_EQ(settings.hookLength, L"15*d");
     EXPECT_EQ(counter.fired, 1);
     EXPECT_EQ(counter.sender, &drop.options);
@@ -171,7 +171,8 @@ TEST_F(CappingDropDown, UnderTheEditorsButtonItOpensAtTheButtonsLowerLeftCornerA
 }
 
 // The batch capping window (柱封顶) keeps what is typed in its boxes whole: a hook formula of
-// 12 characters and a cover of 11 digits, which stops at the 32-bit end.
+// 12 characters and a cover of 10 digits (one beyond the 32-bit end is refused in a box, which
+// the capping commands' tests show).
 TEST_F(CappingDropDown, TheBatchWindowTakesItsBoxesWhole) {
     From_FengDing form(settings);
     form.ShowModeless(nullptr);
@@ -179,11 +180,11 @@ TEST_F(CappingDropDown, TheBatchWindowTakesItsBoxesWhole) {
     ASSERT_NE(form.Hwnd(), nullptr);
     EXPECT_EQ(form.GetElementText(From_FengDing::kHookLength), L"12d");
     form.SetElementText(From_FengDing::kHookLength, L"max(12d,150)");
-    form.SetElementText(From_FengDing::kTopCover, L"12345678901");
+    form.SetElementText(From_FengDing::kTopCover, L"1234567890");
     form.OnCommand(From_FengDing::kOk, 0);
     Settle();
     EXPECT_EQ(settings.hookLength, L"max(12d,150)");
-    EXPECT_EQ(settings.cover, 2147483647);
+    EXPECT_EQ(settings.cover, 1234567890);
 }
 
 } // namespace

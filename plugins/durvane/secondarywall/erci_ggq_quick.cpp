@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/windows.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_number_aloud.h"
@@ -59,12 +60,6 @@ std::optional<std::int32_t> EvaluatedMove(const wchar_t* text, const ErCiXYJ& ro
         return std::nullopt;
     }
     return Clamped(value + 0.5);
-}
-
-std::optional<std::int32_t> TypedMove(const wchar_t* text) {
-    const std::optional<double> n = sys::ReadTypedNumberAloud(kMove, text);
-    if (!n) return std::nullopt;
-    return static_cast<std::int32_t>(*n);
 }
 
 // A notation typed over that does not read, said with the field and what it should look like.
@@ -298,7 +293,7 @@ void ErciXYJ_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t*
     switch (id) {
     case 1:
         if (text == nullptr) row.alongStart = Clamped(row.alongStart + along);
-        else if (const auto n = TypedMove(text)) MoveBy(row.alongStart, *n, along);
+        else if (const auto n = TypedBarNumber(kMove, text)) MoveBy(row.alongStart, *n, along);
         break;
     case 2:
         if (text == nullptr) row.alongEnd = Clamped(row.alongEnd + along);
@@ -441,7 +436,7 @@ void ErciDK_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* 
     const double width = opening.end - opening.start;
     std::int32_t n = 0;
     if (text != nullptr) {
-        const std::optional<std::int32_t> typed = TypedMove(text);
+        const std::optional<std::int32_t> typed = TypedBarNumber(kMove, text);
         if (!typed) return;
         n = *typed;
     }

@@ -375,14 +375,14 @@ void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
         // The length between its marks, a ">" before it and a "<" after it, which set the
         // anchor modes of the start and of the end; a length refused keeps the modes too.
         std::wstring_view length = text;
-        const bool fromFar = !length.empty() && length.front() == L'>';
-        if (fromFar) length.remove_prefix(1);
-        const bool fromStart = !length.empty() && length.back() == L'<';
-        if (fromStart) length.remove_suffix(1);
+        const bool startMarked = !length.empty() && length.front() == L'>';
+        if (startMarked) length.remove_prefix(1);
+        const bool endMarked = !length.empty() && length.back() == L'<';
+        if (endMarked) length.remove_suffix(1);
         constexpr ui::NumberField kLength{L"长度", 1.0, 2147483647.0, 0, L"mm"};
         const std::optional<double> n = sys::ReadTypedNumberAloud(kLength, length);
         if (!n) return;
-        row.anchorModes = (fromFar ? 0 : 1) | (fromStart ? 0 : 2);
+        row.anchorModes = (startMarked ? 0 : 1) | (endMarked ? 0 : 2);
         if (row.anchorModes == 0) row.anchorModes = 3;
         row.alongEnd = Clamped(static_cast<double>(row.alongStart) + *n);
     } else if (key >= 4 && key < 4 + starts + ends) {

@@ -14,7 +14,9 @@ Last a double click on the wall opens its editing form "二次结构墙编辑". 
 asks 指定第1点 and 指定第2点 on the canvas, then 指定第3点 with the aligned dimension of the two
 points following the pointer, and the third point ends it. On the canvas the window picked
 shows its width; typed over as 50 it is refused on the prompt line ("宽度 50 不在 100～2147483647
-之间") and keeps its edges. Its "模板" opens the
+之间") and keeps its edges. The grip at the middle of its bottom edge taken up and "100abc" typed
+as the distance to move it: a move is one number, so the text is refused on the prompt line with
+the field and the range ("移动距离 “100abc” 不是数") and the window stays where it was. Its "模板" opens the
 dialog "保存模板", whose "保存" writes the wall's rows as the project's template Q1.zqmb; the
 form, unchanged, closes without a question.
 
@@ -98,6 +100,7 @@ def run(road):
     road.step("edit-form", open_editing_form, u, grid, "1/A", "2/A")
     road.step("measure", measure_on_canvas, u)
     road.step("opening-size-refused", refuse_opening_size, u)
+    road.step("grip-move-refused", refuse_grip_move, u)
     road.step("template", save_template, u)
     templates = list(pathlib.Path(road.path("projects")).rglob("*.zqmb"))
     steps.expect([t.name for t in templates] == ["Q1.zqmb"], "the saved templates: %r" % templates)
@@ -342,6 +345,28 @@ def refuse_opening_size(u):
     steps.expect(all(abs(a - b) <= 1 for a, b in zip(after, edges)),
                  "the window's edges after 50 was refused: %r, before %r" % (after, edges))
     u.key("Escape")
+
+
+def refuse_grip_move(u):
+    """The window picked on its bottom edge shows its grips at the middles of its sides; the one of
+    the bottom edge clicked takes it up, and "100abc" typed and Return is refused on the prompt
+    line, where a number with letters after it once moved the window by its digits. The window
+    keeps its edges, and the form stays unchanged (it closes later without a question)."""
+    form = u.wait_placed(u.wait_window(EDIT_FORM))
+    left, right, bottom = edges = u.wait_for("the window's box on the canvas", lambda s: _opening_edges(s, form))
+    u.click(left + (right - left) // 4, bottom)
+    time.sleep(0.5)
+    u.click((left + right) // 2, bottom)
+    time.sleep(0.5)
+    u.type("100abc")
+    u.key("Return")
+    steps.wait_status(u, "移动距离 “100abc” 不是数")
+    u.shot(keep_as="grip-move-refused")
+    # Picked, the window is drawn dashed: Escape lets it go, drawn whole again.
+    u.key("Escape")
+    after = u.wait_for("the window's box on the canvas", lambda s: _opening_edges(s, form))
+    steps.expect(all(abs(a - b) <= 1 for a, b in zip(after, edges)),
+                 "the window's edges after 100abc was refused: %r, before %r" % (after, edges))
 
 
 def _ruler(screen, band):

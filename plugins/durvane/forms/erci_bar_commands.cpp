@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/windows.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/forms/form_erci_qqg.h"
 #include "plugins/durvane/secondarywall/erci_ggq_quick.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
@@ -39,19 +40,6 @@ ErciCommandPrompts& Prompts() {
 
 ErciGGQ_Quick* Canvas(sys::QuickDraw* quick) {
     return dynamic_cast<ErciGGQ_Quick*>(quick);
-}
-
-// The leading decimal number of a text (0 without one), held to the int32 range.
-std::int32_t LeadingNumber(const std::wstring& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-        value = std::min<std::int64_t>(value * 10 + (text[i] - L'0'), INT32_MAX);
-    return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 std::int32_t HeldNumber(const std::wstring& digits) {
@@ -551,9 +539,10 @@ void CmdExtendBar(sys::QuickDraw* quick) {
         const int answer =
             Prompts().GetShape(*canvas, (L"选择钢筋" + text).c_str(), IsPlacedRowShape, &picked, &at, &text);
         if (answer == 0) return;
-        const std::int32_t n = LeadingNumber(text);
-        if (n == 0) continue;
-        v.extendLength = n;
+        // A length refused, said on the prompt line, or of 0 keeps the last one and picks nothing.
+        const std::optional<std::int32_t> n = TypedBarNumber(kBarLengthField, text);
+        if (!n || *n == 0) continue;
+        v.extendLength = *n;
         ErciXYJ_Shape* row = answer == 1 ? PlacedRow(picked) : nullptr;
         if (row == nullptr) continue;
         const std::int32_t length = v.extendLength;

@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cwchar>
 #include <numbers>
 #include <optional>
@@ -12,7 +11,9 @@
 #include <vector>
 
 #include "platform/windows.h"
+#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/floor_info.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
@@ -42,23 +43,29 @@ void Text(sys::QuickDraw::IRender* r, int key, const std::wstring& text, const s
     r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
 }
 
-// The leading decimal number of the text (an optional sign, then digits), held to int32.
-std::int32_t LeadingNumber(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    const long long n = std::wcstoll(text, nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long long>(n, INT32_MIN, INT32_MAX));
-}
+// A grip moved by a typed distance, either way.
+constexpr ui::NumberField kMove{L"移动距离", -2147483647.0, 2147483647.0, 0, L"mm"};
 
 std::int32_t Clamped(double v) { return static_cast<std::int32_t>(std::clamp<double>(v, INT32_MIN, INT32_MAX)); }
 
 // A typed move: the text's value, evaluated with d the row's whole-millimetre diameter;
-// 0 when it does not evaluate.
-std::int32_t EvaluatedMove(const wchar_t* text, const ErCiXYJ& row) {
+// nothing, said on the prompt line, when it does not evaluate.
+std::optional<std::int32_t> EvaluatedMove(const wchar_t* text, const ErCiXYJ& row) {
     sys::ExpressionVariables variables;
     sys::SetExpressionVariable(variables, "d", std::floor(row.spacing.Spec().Diameter()));
     const double value = sys::EvaluateExpression(variables, text, &sys::ExpressionBuiltinFunction);
-    if (value == DBL_MAX || !std::isfinite(value)) return 0;
+    if (value == DBL_MAX || !std::isfinite(value)) {
+        const std::wstring said = std::wstring(kMove.name) + L" “" + text + L"” 不是数或算式（d 为直径），请重新输入";
+        sys::ShowHostPrompt(said.c_str());
+        return std::nullopt;
+    }
     return Clamped(value + 0.5);
+}
+
+// A notation typed over that does not read, said with the field and what it should look like.
+void SayNotation(const std::wstring& typed, const wchar_t* expected) {
+    const std::wstring said = L"配筋 “" + typed + L"” 不是" + expected;
+    sys::ShowHostPrompt(said.c_str());
 }
 
 // Moves v by n against or along the cursor's side.
@@ -90,6 +97,22 @@ void Recorded(sys::QuickDraw* quick, sys::QuickDraw::IShape* shape, Change chang
     canvas->RecordModify(shape);
     change();
     canvas->EndRecord();
+}
+
+bool Same(const ErCiXYJ& a, const ErCiXYJ& b) { return a.SameAs(b); }
+bool Same(const ErCiOpening& a, const ErCiOpening& b) { return a == b; }
+
+// The change tried on the shape's value first: only one that changed it is recorded, so that a
+// text refused, or one that leaves the value as it was, makes no undo step and leaves the form
+// unmodified.
+template <typename Value, typename Change>
+void RecordedWhenChanged(sys::QuickDraw* quick, sys::QuickDraw::IShape* shape, Value& value, Change change) {
+    const Value before = value;
+    change();
+    if (Same(value, before)) return;
+    Value after = std::move(value);
+    value = before;
+    Recorded(quick, shape, [&] { value = std::move(after); });
 }
 
 std::intptr_t GripId(void* data) { return reinterpret_cast<std::intptr_t>(data); }
@@ -261,7 +284,7 @@ void ErciXYJ_Shape::GetGrips(sys::QuickDraw::IGripList* grips) {
 }
 
 void ErciXYJ_Shape::MoveGrip(void* data, const sys::Point2d& offset, const wchar_t* text, int, sys::QuickDraw* quick) {
-    Recorded(quick, this, [&] { ApplyGrip(static_cast<int>(GripId(data)), offset, text); });
+    RecordedWhenChanged(quick, this, row, [&] { ApplyGrip(static_cast<int>(GripId(data)), offset, text); });
 }
 
 void ErciXYJ_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* text) {
@@ -269,20 +292,20 @@ void ErciXYJ_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t*
     const double along = d.Dot(offset), across = p.Dot(offset);
     switch (id) {
     case 1:
-        if (text != nullptr) MoveBy(row.alongStart, LeadingNumber(text), along);
-        else row.alongStart = Clamped(row.alongStart + along);
+        if (text == nullptr) row.alongStart = Clamped(row.alongStart + along);
+        else if (const auto n = TypedBarNumber(kMove, text)) MoveBy(row.alongStart, *n, along);
         break;
     case 2:
-        if (text != nullptr) MoveBy(row.alongEnd, EvaluatedMove(text, row), along);
-        else row.alongEnd = Clamped(row.alongEnd + along);
+        if (text == nullptr) row.alongEnd = Clamped(row.alongEnd + along);
+        else if (const auto n = EvaluatedMove(text, row)) MoveBy(row.alongEnd, *n, along);
         break;
     case 3:
-        if (text != nullptr) MoveBy(row.acrossStart, EvaluatedMove(text, row), across);
-        else row.acrossStart = Clamped(row.acrossStart + across);
+        if (text == nullptr) row.acrossStart = Clamped(row.acrossStart + across);
+        else if (const auto n = EvaluatedMove(text, row)) MoveBy(row.acrossStart, *n, across);
         break;
     case 4:
-        if (text != nullptr) MoveBy(row.acrossEnd, EvaluatedMove(text, row), across);
-        else row.acrossEnd = Clamped(row.acrossEnd + across);
+        if (text == nullptr) row.acrossEnd = Clamped(row.acrossEnd + across);
+        else if (const auto n = EvaluatedMove(text, row)) MoveBy(row.acrossEnd, *n, across);
         break;
     case 5: {
         // An empty range or a row of no length keeps its fraction (nothing to divide by).
@@ -299,22 +322,7 @@ void ErciXYJ_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t*
 void ErciXYJ_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
     const int k = static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX));
-    if (k < 4) {
-        Recorded(quick, this, [&] { ApplyText(k, typed); });
-        return;
-    }
-    // A bend refused (or of 0, which leaves it) leaves the row, and so the form, as it was: no
-    // undo step is made.
-    const std::vector<ErCiBend> starts = row.startBends, ends = row.endBends;
-    ApplyText(k, typed);
-    if (row.startBends == starts && row.endBends == ends) return;
-    std::vector<ErCiBend> newStarts = std::move(row.startBends), newEnds = std::move(row.endBends);
-    row.startBends = starts;
-    row.endBends = ends;
-    Recorded(quick, this, [&] {
-        row.startBends = std::move(newStarts);
-        row.endBends = std::move(newEnds);
-    });
+    RecordedWhenChanged(quick, this, row, [&] { ApplyText(k, typed); });
 }
 
 void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
@@ -334,27 +342,49 @@ void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
         if (row.count != 0) {
             // The count is what stands before the first grade letter, the bar what follows from
             // it; without a letter the whole text is tried as the bar and the count stays. A
-            // count of 0 would make it a spaced row: it counts as 1.
+            // count of 0 would make it a spaced row: it is refused. Either part refused keeps
+            // both.
             const std::size_t letter = text.find_first_of(L"ABCDabcd");
             const std::wstring from = letter == std::wstring::npos ? text : text.substr(letter);
             const sys::GradeDiameter bar = sys::GradeDiameter::FromText(from.c_str());
-            if (letter != std::wstring::npos && letter > 0) row.count = std::max(1, LeadingNumber(text.c_str()));
-            if (bar.IsValid()) row.spacing.SetSpec(bar.grade, std::floor(bar.Diameter()));
+            if (!bar.IsValid()) {
+                SayNotation(text, L"根数与钢筋，请输入如 4C12 的注写");
+                return;
+            }
+            std::int32_t count = row.count;
+            if (letter != std::wstring::npos && letter > 0) {
+                constexpr ui::NumberField kCount{L"根数", 1.0, 2147483647.0, 0, nullptr};
+                const std::optional<double> n = sys::ReadTypedNumberAloud(kCount, text.substr(0, letter));
+                if (!n) return;
+                count = static_cast<std::int32_t>(*n);
+            }
+            row.count = count;
+            row.spacing.SetSpec(bar.grade, std::floor(bar.Diameter()));
         } else {
             std::size_t i = 0;
             while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') ++i;
             const std::wstring rest = text.substr(i);
             const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(rest.c_str());
-            if (spec.IsValid()) row.spacing = spec;
+            if (!spec.IsValid()) {
+                SayNotation(text, L"间距配筋，请输入如 C12@200 的注写");
+                return;
+            }
+            row.spacing = spec;
         }
     } else if (key == 3) {
-        if (text.empty()) return;
-        row.anchorModes = 0;
-        if (text.front() != L'>') row.anchorModes |= 1;
-        if (text.back() != L'<') row.anchorModes |= 2;
+        // The length between its marks, a ">" before it and a "<" after it, which set the
+        // anchor modes of the start and of the end; a length refused keeps the modes too.
+        std::wstring_view length = text;
+        const bool startMarked = !length.empty() && length.front() == L'>';
+        if (startMarked) length.remove_prefix(1);
+        const bool endMarked = !length.empty() && length.back() == L'<';
+        if (endMarked) length.remove_suffix(1);
+        constexpr ui::NumberField kLength{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+        const std::optional<double> n = sys::ReadTypedNumberAloud(kLength, length);
+        if (!n) return;
+        row.anchorModes = (startMarked ? 0 : 1) | (endMarked ? 0 : 2);
         if (row.anchorModes == 0) row.anchorModes = 3;
-        const std::int32_t n = LeadingNumber(text.c_str() + (text.front() == L'>' ? 1 : 0));
-        if (n != 0) row.alongEnd = Clamped(static_cast<double>(row.alongStart) + n);
+        row.alongEnd = Clamped(static_cast<double>(row.alongStart) + *n);
     } else if (key >= 4 && key < 4 + starts + ends) {
         // A bend's length, its sign turning the bend; 0 leaves it.
         constexpr ui::NumberField kBend{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
@@ -397,13 +427,19 @@ void ErciDK_Shape::GetGrips(sys::QuickDraw::IGripList* grips) {
 }
 
 void ErciDK_Shape::MoveGrip(void* data, const sys::Point2d& offset, const wchar_t* text, int, sys::QuickDraw* quick) {
-    Recorded(quick, this, [&] { ApplyGrip(static_cast<int>(GripId(data)), offset, text); });
+    RecordedWhenChanged(quick, this, opening, [&] { ApplyGrip(static_cast<int>(GripId(data)), offset, text); });
 }
 
 // Every grip moves the whole opening; its width and height stay.
 void ErciDK_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* text) {
+    if (id < 1 || id > 4) return;
     const double width = opening.end - opening.start;
-    const std::int32_t n = LeadingNumber(text);
+    std::int32_t n = 0;
+    if (text != nullptr) {
+        const std::optional<std::int32_t> typed = TypedBarNumber(kMove, text);
+        if (!typed) return;
+        n = *typed;
+    }
     switch (id) {
     case 1:
     case 3:
@@ -425,13 +461,8 @@ void ErciDK_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* 
 
 void ErciDK_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned length, sys::QuickDraw* quick) {
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
-    // A refused size leaves the opening, and so the form, as it was: no undo step is made.
-    const ErCiOpening before = opening;
-    ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed);
-    if (opening == before) return;
-    const ErCiOpening after = opening;
-    opening = before;
-    Recorded(quick, this, [&] { opening = after; });
+    RecordedWhenChanged(quick, this, opening,
+                        [&] { ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed); });
 }
 
 // An opening is no smaller than 100 mm either way; a size that is no number or below it is

@@ -321,12 +321,16 @@ TEST_F(SecondaryWallCommands, EndHooksBendsAndExtensionsGoToTheNearerEnd) {
 
     const std::int32_t start = row->row.alongStart, end = row->row.alongEnd;
     const sys::Point2d nearEnd = e.Subtract(e.Subtract(s).Normalized().Multiply(10));
-    prompts.script = {Text(L"-50"), Pick(row, nearStart.x, nearStart.y), Text(L"x"),
+    prompts.script = {Text(L"-50"), Pick(row, nearStart.x, nearStart.y), Text(L"x"), Text(L"12abc"),
                       Pick(row, nearEnd.x, nearEnd.y)};
+    host.app.prompts.clear();
     CmdExtendBar(&form->canvas);
     EXPECT_EQ(row->row.alongStart, start + 50) << "-50 shortens the start";
-    EXPECT_EQ(row->row.alongEnd, end - 50) << "a text without a number keeps the length";
+    EXPECT_EQ(row->row.alongEnd, end - 50) << "a text that is no number keeps the length";
     EXPECT_EQ(BarCommandValues().extendLength, -50);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{
+                                    L"长度 “x” 不是数，请输入 -2147483647～2147483647 之间的数",
+                                    L"长度 “12abc” 不是数，请输入 -2147483647～2147483647 之间的数"}));
 }
 
 // Hook texts for a bar of 12: the numbers split the text into at most two expressions, each

@@ -85,8 +85,10 @@ TEST(SecondaryWallShapes, TypedGripMovesUseTheDiameterOnTheEndOnly) {
     EXPECT_EQ(shape.row.alongEnd, 1300 + 180);
     shape.ApplyGrip(2, sys::Point2d(-10, 0), L"15d");
     EXPECT_EQ(shape.row.alongEnd, 1300) << "backwards on the cursor's side";
-    shape.ApplyGrip(1, sys::Point2d(10, 0), L"15d");
+    shape.ApplyGrip(1, sys::Point2d(10, 0), L"15");
     EXPECT_EQ(shape.row.alongStart, 115);
+    shape.ApplyGrip(1, sys::Point2d(10, 0), L"15d");
+    EXPECT_EQ(shape.row.alongStart, 115) << "the start takes a number, and no more than one";
     shape.ApplyGrip(2, sys::Point2d(10, 0), L"abc");
     EXPECT_EQ(shape.row.alongEnd, 1300) << "a text that does not evaluate changes nothing";
 }
@@ -118,8 +120,9 @@ TEST(SecondaryWallShapes, ACountRowsNotationTakesTheCountBeforeTheGradeLetter) {
     } cases[] = {
         {L"2C14", 2, 14}, {L"C16", 4, 16}, // no count before the letter: it stays
         {L"3", 4, 12},                     // no letter: the whole text is no bar, nothing changes
-        {L"5C", 5, 12},                    // a count, but no bar after the letter
-        {L"0C18", 1, 18},                  // a count of 0 would make it a spaced row
+        {L"5C", 4, 12},                    // a count, but no bar after the letter: refused whole
+        {L"0C18", 4, 12},                  // a count of 0 would make it a spaced row: refused
+        {L"3xC18", 4, 12},                 // a count with letters after it: refused
         {L"x", 4, 12},
     };
     for (const Case& c : cases) {
@@ -426,6 +429,82 @@ TEST_F(SecondaryWallEditor, ARefusedBendLeavesTheFormUnmodified) {
     EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
     form.OnUndoClick(nullptr, nullptr);
     EXPECT_EQ(shape->row.endBends, (std::vector<ErCiBend>{{90, 100}}));
+    EXPECT_FALSE(form.IsModified());
+    form.WndProc(WM_CLOSE, 0, 0);
+    EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
+}
+
+// A bar row's texts and a typed grip move, on a row or an opening: one refused is said with the
+// field, what was typed and the range (a notation by what it should be), and one that changes
+// nothing is silent; either leaves the shape and the form unmodified, with no undo step.
+TEST_F(SecondaryWallEditor, ARefusedOrIdleRowTextOrGripMoveLeavesTheFormUnmodified) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    auto* spaced = static_cast<ErciXYJ_Shape*>(form.canvas.shapes[0]->shape);
+    auto* counted = static_cast<ErciXYJ_Shape*>(form.canvas.shapes[1]->shape);
+    auto* opening = static_cast<ErciDK_Shape*>(form.canvas.shapes[2]->shape);
+    counted->row.count = 4;
+    const ErCiXYJ spacedBefore = spaced->row, countedBefore = counted->row;
+    const ErCiOpening openingBefore = opening->opening;
+    enum On { kSpaced, kCounted, kOpening };
+    const struct {
+        On on;
+        int grip; // 0: the text of the key is typed over
+        int key;
+        const wchar_t* typed;
+        const wchar_t* prompt; // null: nothing said
+    } cases[] = {
+        {kSpaced, 0, 1, L"@200", nullptr}, // the text the row shows for its pattern
+        {kSpaced, 0, 2, L"abc", L"配筋 “abc” 不是间距配筋，请输入如 C12@200 的注写"},
+        {kSpaced, 0, 2, L"6C12@200双层", nullptr},
+        {kSpaced, 0, 3, L"abc", L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {kSpaced, 0, 3, L">1500x<", L"长度 “1500x” 不是数，请输入 1～2147483647 之间的数"},
+        {kSpaced, 0, 3, L"0<", L"长度 0 不在 1～2147483647 之间，请重新输入"},
+        {kSpaced, 0, 3, L"1200", nullptr},
+        {kCounted, 0, 2, L"xC14", L"根数 “x” 不是数，请输入 1～2147483647 之间的数"},
+        {kCounted, 0, 2, L"0C14", L"根数 0 不在 1～2147483647 之间，请重新输入"},
+        {kCounted, 0, 2, L"5C", L"配筋 “5C” 不是根数与钢筋，请输入如 4C12 的注写"},
+        {kCounted, 0, 2, L"4C12", nullptr},
+        {kSpaced, 1, 0, L"15d", L"移动距离 “15d” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {kSpaced, 1, 0, L"3000000000", L"移动距离 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
+        {kSpaced, 2, 0, L"abc", L"移动距离 “abc” 不是数或算式（d 为直径），请重新输入"},
+        {kSpaced, 3, 0, L"0", nullptr},
+        {kOpening, 1, 0, L"100abc", L"移动距离 “100abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {kOpening, 4, 0, L"", L"移动距离 未填写，请输入 -2147483647～2147483647 之间的数"},
+        {kOpening, 2, 0, L"0", nullptr},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        sys::QuickDraw::IShape* shape = c.on == kSpaced ? static_cast<sys::QuickDraw::IShape*>(spaced)
+                                        : c.on == kCounted ? static_cast<sys::QuickDraw::IShape*>(counted)
+                                                           : opening;
+        if (c.grip == 0)
+            shape->SetText(static_cast<std::uint64_t>(c.key), c.typed, static_cast<unsigned>(std::wcslen(c.typed)),
+                           &form.canvas);
+        else
+            shape->MoveGrip(Grip(c.grip), sys::Point2d(100, 100), c.typed, 0, &form.canvas);
+        const std::vector<std::wstring> said =
+            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.typed;
+        EXPECT_TRUE(spaced->row.SameAs(spacedBefore)) << c.typed;
+        EXPECT_TRUE(counted->row.SameAs(countedBefore)) << c.typed;
+        EXPECT_EQ(opening->opening, openingBefore) << c.typed;
+        EXPECT_FALSE(form.IsModified()) << c.typed;
+        EXPECT_EQ(form.canvas.undoStack.Size(), 0u) << c.typed;
+    }
+    // 1500 long from the start corner: the end 1500 past the start at 100.
+    spaced->SetText(3, L"1500", 4, &form.canvas);
+    EXPECT_EQ(spaced->row.alongEnd, 1600);
+    EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
+    // Moved left by 300: from 500 to 200, its 900 width kept.
+    opening->MoveGrip(Grip(1), sys::Point2d(-10, 0), L"300", 0, &form.canvas);
+    EXPECT_DOUBLE_EQ(opening->opening.start, 200);
+    EXPECT_DOUBLE_EQ(opening->opening.end, 1100);
+    EXPECT_EQ(form.canvas.undoStack.Size(), 2u);
+    form.OnUndoClick(nullptr, nullptr);
+    form.OnUndoClick(nullptr, nullptr);
+    EXPECT_TRUE(spaced->row.SameAs(spacedBefore));
+    EXPECT_EQ(opening->opening, openingBefore);
     EXPECT_FALSE(form.IsModified());
     form.WndProc(WM_CLOSE, 0, 0);
     EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";

@@ -1,6 +1,5 @@
 #include "plugins/pellimor/detail_editor/drawing_aid_commands.h"
 
-#include <climits>
 #include <cstdio>
 #include <cwchar>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
@@ -72,12 +72,11 @@ std::wstring OffsetSidePrompt(int distance) {
     return Formatted(L"在偏移侧指定一点<%d>", distance);
 }
 
-int TypedOffsetDistance(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    const long value = std::wcstol(text, nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+std::optional<int> TypedOffsetDistance(std::wstring_view text) {
+    constexpr ui::NumberField kOffsetField{L"偏移距离", 1.0, 1e9, 0, L"mm"};
+    const std::optional<double> distance = sys::ReadTypedNumberAloud(kOffsetField, text);
+    if (!distance) return std::nullopt;
+    return static_cast<int>(*distance);
 }
 
 void DrawPolylineShape(sys::QuickDraw* quick) {
@@ -181,7 +180,9 @@ void OffsetShape(sys::QuickDraw* quick) {
     int distance = 0;
     s.form->RunOnUiThread([&] { distance = s.form->offsetDistance; });
     const auto keep = [&](const std::wstring& typed) {
-        distance = TypedOffsetDistance(typed.c_str());
+        const std::optional<int> read = TypedOffsetDistance(typed);
+        if (!read) return;
+        distance = *read;
         s.form->RunOnUiThread([&] { s.form->offsetDistance = distance; });
     };
     sys::QuickDraw::IShape* picked = nullptr;

@@ -5,7 +5,9 @@ the axis points 1/A, 2/A, 2/B and 1/B and then a right click. The cap YX_1 is dr
 over the box of its corners, hatched in the beam module's pile-cap fill (its number, in the
 drawing's font, shows in the screenshot only). "计算模板" over the cap, and the report
 ("查看报表") exported: YX_1 is listed with its four sides, 0.5*(3.0+3.0+3.0+3.0) = 6.0 m².
-After the report, "三桩承台" opens the side panel "承台放置", whose "放置" places the three-pile
+After the report, "三桩承台" opens the side panel "承台放置"; its schematic's thickness 500,
+clicked and typed over with abc, is refused in the message box "高度" naming the range
+1～2147483647, and the schematic shows 500 again. The panel's "放置" places the three-pile
 cap SZCT1 of the panel's first values with its bottom edge's middle on 3/A, and Esc ends the
 command; the cap is hatched between 2 and 3. The panel's "历史承台" opens its list of one row,
 SZCT1, above the button; a click on the row places that cap again, on 2/B. The panel is
@@ -30,6 +32,8 @@ TOTAL = 6.0
 THREE_PILE_CAP = "SZCT1"
 THREE_PILE_FORMULA = "0.5*(0.552+0.552+0.574+2.35+2.357+2.357)"
 THREE_PILE_TOTAL = 4.371
+# The schematic's numbers, as the panel scales them.
+SCHEMATIC_SIZES = (13, 14, 15)
 
 
 def run(road):
@@ -117,6 +121,7 @@ def place_three_pile_cap(u, window, at):
     left = (x, y, min(w, title.x - 10 - x), h)
     grid = u.wait_for("the axis grid beside the panel", lambda s: (lambda g: g if len(g.columns) >= 3 and len(
         g.rows) >= 3 else None)(steps.find_axis_grid(u, left)))
+    refuse_height(u, title)
     u.click(*button.centre)
     w = left[2]
     away = (x + w // 2, y + 20)
@@ -131,6 +136,27 @@ def place_three_pile_cap(u, window, at):
     u.move(*away)
     u.wait_no_text("指定插入点", size=steps.PROMPT_SIZE)
     return grid
+
+
+def refuse_height(u, title):
+    """The schematic's thickness 500, beside the section at its foot, clicked and typed over
+    with abc, the edit ended by a click on the schematic above it: the message box "高度"
+    refuses it, naming the range, and the schematic shows 500 again, the cap then placed
+    0.5 m high."""
+    # Here, not at the top: the values' road takes its steps from the others.
+    import road_values
+    panel = (title.x - 10, title.y + 20, 1600 - title.x + 10, 1000 - title.y - 20)
+    heights = u.wait_for("the schematic's 500", lambda s: u.find_text(
+        "500", screen=s, region=panel, size=SCHEMATIC_SIZES, every=True))
+    # The row's distances are 500 too: the thickness lies lowest, beside the section.
+    height = max(heights, key=lambda b: b.y)
+    u.click(*height.centre)
+    time.sleep(0.5)
+    u.type("abc")
+    u.click(height.centre[0], height.centre[1] - 60)
+    road_values.expect_refusal(u, "高度", "高度", "1～2147483647 之间")
+    u.wait_text("500", region=(height.x - 20, height.y - 10, height.width + 40, height.height + 20),
+                size=SCHEMATIC_SIZES)
 
 
 def filled_in_box(screen, box):

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -92,6 +94,27 @@ std::optional<double> Evaluate(const wchar_t* text, std::initializer_list<std::p
 std::int32_t Truncated(double v) {
     if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
     return static_cast<std::int32_t>(v);
+}
+
+// The stock lengths typed as "9000+6000", in whole millimetres. A last length of 0 stands for
+// the bar's own stock length; a piece of 0 before it would leave the plan no bar. The top keeps
+// a cut's end, a position along the wall plus a stock length, inside 32 bits. False, the
+// refusal said on the prompt line, when a length is no number or out of range.
+bool ReadStockLengths(std::wstring_view text, std::vector<std::int32_t>* stock) {
+    constexpr ui::NumberField kStockField{L"定尺长度", 1.0, 1.0e9, 0, L"mm"};
+    constexpr ui::NumberField kLastStockField{L"定尺长度", 0.0, 1.0e9, 0, L"mm"};
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t plus = std::min(text.find(L'+', from), text.size());
+        const std::wstring_view part = text.substr(from, plus - from);
+        from = plus + 1;
+        if (part.empty()) continue;
+        const std::optional<double> v =
+            sys::ReadTypedNumberAloud(from > text.size() ? kLastStockField : kStockField, part);
+        if (!v) return false;
+        stock->push_back(static_cast<std::int32_t>(*v));
+    }
+    return true;
 }
 
 // A copy of the bar holding only run k, with that path and those levels.
@@ -515,18 +538,7 @@ void CQiangGouJian::CombineRebar(sys::Transaction* transaction, bool reverse, co
                                  const wchar_t* length) {
     if (IsLocked() || transaction == nullptr) return;
     std::vector<std::int32_t> stock;
-    if (length != nullptr) {
-        const std::wstring text(length);
-        std::size_t from = 0;
-        while (from <= text.size()) {
-            const std::size_t plus = std::min(text.find(L'+', from), text.size());
-            const std::wstring part = text.substr(from, plus - from);
-            wchar_t* end = nullptr;
-            const double v = std::wcstod(part.c_str(), &end);
-            if (!part.empty()) stock.push_back(end == part.c_str() ? 0 : Truncated(v));
-            from = plus + 1;
-        }
-    }
+    if (length != nullptr && !ReadStockLengths(length, &stock)) return;
     for (const PickCode& code : FirstPerEntry(Pick(*this, box))) {
         CQiang_SPGangJin* bar = OpenHorizontalBarForEdit(transaction, code.Entry());
         if (bar == nullptr || bar->runs.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/dialogs/message_box.h"
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/placement/cap_placement_commands.h"
 #include "plugins/haldric/placement/schematic_values.h"
@@ -153,9 +154,13 @@ int Form_FZ_CT::GetSchematicValue(std::uint16_t id, void* page, wchar_t* buffer)
 void Form_FZ_CT::SetSchematicValue(std::uint16_t id, const wchar_t* text, void* page, ui::ShapeControl::ManageShape*) {
     if (page == nullptr) return;
     auto* p = static_cast<Page*>(page);
-    haldric::SetSchematicValue(p->form->values, id, text, p->code);
+    const ui::TypedNumber read = haldric::SetSchematicValue(p->form->values, id, text, p->code);
     p->form->threePileSchematic.Invalidate();
     p->form->hexSchematic.Invalidate();
+    if (!read.taken)
+        MessageBoxW(p->form->Hwnd(), read.message.c_str(), SchematicSizeName(id, p->code), MB_OK | MB_ICONWARNING);
+    else if (!read.message.empty())
+        if (sys::Application* app = Host()) app->ShowPrompt(read.message.c_str());
 }
 
 Form_FZ_CT* PlacementForm() { return FormSlot().get(); }

@@ -1,8 +1,6 @@
 #include "plugins/haldric/placement/schematic_values.h"
 
 #include <algorithm>
-#include <climits>
-#include <cwchar>
 #include <string>
 
 namespace haldric {
@@ -21,13 +19,59 @@ int Put(wchar_t* buffer, const std::wstring& text) {
 
 int PutInt(wchar_t* buffer, std::int32_t value) { return Put(buffer, std::to_wstring(value)); }
 
-// The text's leading decimal integer, blanks and a sign allowed; 0 without one.
-std::int32_t LeadingInt(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    const long long value = std::wcstoll(text, nullptr, 10);
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<std::int32_t>(value);
+// The sizes typed on the schematics, in whole millimetres up to what the record's 32-bit fields
+// hold. A thickness, the row-to-apex distance and the hexagon's edges span the outline and so
+// start at 1; the other distances may be 0 (a pile spacing of 0 makes the triangle
+// equilateral, a side edge distance of 0 takes the row's).
+constexpr double kMost = 2147483647.0;
+constexpr ui::NumberField kHeightField{L"高度", 1.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kPileSpacingField{L"桩距", 0.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kRowEdgeField{L"下边距", 0.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kRowToApexField{L"顶桩距", 1.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kApexEdgeField{L"上边距", 0.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kCornerCutField{L"切角宽", 0.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kCornerToPileField{L"切角至桩", 0.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kSideEdgeField{L"斜边距", 0.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kEdgeLengthField{L"边长", 1.0, kMost, 0, L"mm"};
+constexpr ui::NumberField kAcrossFlatsField{L"对边距", 1.0, kMost, 0, L"mm"};
+
+template <class Record>
+struct SizeAt {
+    std::uint16_t id;
+    const ui::NumberField* field;
+    std::int32_t Record::*size;
+};
+
+constexpr SizeAt<CT_WYSZ_Data> kThreePileSizes[] = {
+    {2, &kHeightField, &CT_WYSZ_Data::height},         {6, &kPileSpacingField, &CT_WYSZ_Data::pileSpacing},
+    {7, &kRowEdgeField, &CT_WYSZ_Data::rowEdge},       {8, &kRowToApexField, &CT_WYSZ_Data::rowToApex},
+    {9, &kApexEdgeField, &CT_WYSZ_Data::apexEdge},     {10, &kCornerCutField, &CT_WYSZ_Data::cornerCut},
+    {11, &kCornerToPileField, &CT_WYSZ_Data::cornerToPile}, {13, &kSideEdgeField, &CT_WYSZ_Data::sideEdge},
+};
+
+constexpr SizeAt<CT_LBX_Data> kHexagonSizes[] = {
+    {2, &kHeightField, &CT_LBX_Data::height},
+    {5, &kEdgeLengthField, &CT_LBX_Data::edgeLength},
+    {6, &kAcrossFlatsField, &CT_LBX_Data::acrossFlats},
+};
+
+template <class Record, std::size_t N>
+const SizeAt<Record>* FindSize(const SizeAt<Record> (&sizes)[N], std::uint16_t id) {
+    for (const SizeAt<Record>& at : sizes)
+        if (at.id == id) return &at;
+    return nullptr;
+}
+
+ui::TypedNumber SetSize(const ui::NumberField& field, const wchar_t* text, std::int32_t* size) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    if (read.taken) *size = static_cast<std::int32_t>(read.value);
+    return read;
+}
+
+ui::TypedNumber Taken() {
+    ui::TypedNumber done;
+    done.taken = true;
+    return done;
 }
 
 std::wstring SpecText(const sys::RebarSpacingSpec& spec) {
@@ -62,28 +106,22 @@ int GetThreePile(const PlacementValues& v, std::uint16_t id, wchar_t* buffer) {
     }
 }
 
-void SetThreePile(PlacementValues& v, std::uint16_t id, const wchar_t* t) {
+ui::TypedNumber SetThreePile(PlacementValues& v, std::uint16_t id, const wchar_t* t) {
     CT_WYSZ_Data& r = v.threePileRecord;
     if (id == 3) {
         r.distributionBars.SetSpacing(t != nullptr ? kCheckedSpacing : 0);
-        return;
+        return Taken();
     }
-    if (t == nullptr) return;
+    if (t == nullptr) return Taken();
+    if (const auto* at = FindSize(kThreePileSizes, id)) return SetSize(*at->field, t, &(r.*at->size));
     switch (id) {
     case 1: r.bottomHook = t; break;
-    case 2: r.height = LeadingInt(t); break;
     case 4: r.ParseDistribution(t); break;
     case 5: r.ParseBottomBar(t); break;
-    case 6: r.pileSpacing = LeadingInt(t); break;
-    case 7: r.rowEdge = LeadingInt(t); break;
-    case 8: r.rowToApex = LeadingInt(t); break;
-    case 9: r.apexEdge = LeadingInt(t); break;
-    case 10: r.cornerCut = LeadingInt(t); break;
-    case 11: r.cornerToPile = LeadingInt(t); break;
     case 12: v.threePileName = t; break;
-    case 13: r.sideEdge = LeadingInt(t); break;
     default: break;
     }
+    return Taken();
 }
 
 int GetHexagon(const PlacementValues& v, std::uint16_t id, wchar_t* buffer) {
@@ -100,19 +138,18 @@ int GetHexagon(const PlacementValues& v, std::uint16_t id, wchar_t* buffer) {
     }
 }
 
-void SetHexagon(PlacementValues& v, std::uint16_t id, const wchar_t* t) {
-    if (t == nullptr) return;
+ui::TypedNumber SetHexagon(PlacementValues& v, std::uint16_t id, const wchar_t* t) {
+    if (t == nullptr) return Taken();
     CT_LBX_Data& r = v.hexRecord;
+    if (const auto* at = FindSize(kHexagonSizes, id)) return SetSize(*at->field, t, &(r.*at->size));
     switch (id) {
     case 1: r.bottomHook = t; break;
-    case 2: r.height = LeadingInt(t); break;
     case 3: SetValidSpec(r.bottomBarsX, t); break;
     case 4: SetValidSpec(r.bottomBarsY, t); break;
-    case 5: r.edgeLength = LeadingInt(t); break;
-    case 6: r.acrossFlats = LeadingInt(t); break;
     case 11: v.hexName = t; break;
     default: break;
     }
+    return Taken();
 }
 
 } // namespace
@@ -123,9 +160,20 @@ int GetSchematicValue(const PlacementValues& values, std::uint16_t id, int pageC
     return 0;
 }
 
-void SetSchematicValue(PlacementValues& values, std::uint16_t id, const wchar_t* text, int pageCode) {
-    if (pageCode == kThreePilePage) SetThreePile(values, id, text);
-    else if (pageCode == kHexagonPage) SetHexagon(values, id, text);
+ui::TypedNumber SetSchematicValue(PlacementValues& values, std::uint16_t id, const wchar_t* text, int pageCode) {
+    if (pageCode == kThreePilePage) return SetThreePile(values, id, text);
+    if (pageCode == kHexagonPage) return SetHexagon(values, id, text);
+    return Taken();
+}
+
+const wchar_t* SchematicSizeName(std::uint16_t id, int pageCode) {
+    const ui::NumberField* field = nullptr;
+    if (pageCode == kThreePilePage) {
+        if (const auto* at = FindSize(kThreePileSizes, id)) field = at->field;
+    } else if (pageCode == kHexagonPage) {
+        if (const auto* at = FindSize(kHexagonSizes, id)) field = at->field;
+    }
+    return field != nullptr ? field->name : L"";
 }
 
 } // namespace haldric

@@ -1,11 +1,12 @@
 #include "plugins/haldric/ramp/cpdb_la_gou.h"
 
 #include <cstdio>
-#include <cwchar>
 #include <new>
+#include <optional>
 
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -20,13 +21,10 @@ constexpr int kCpdbLaGouColumnGrade = 4;
 constexpr int kColumnGrid = 5;
 constexpr int kColumnCount = 6;
 
-// The decimal integer the text starts with; 0 for none or one out of range.
-std::int32_t LeadingInteger(const wchar_t* text) {
-    wchar_t* end = nullptr;
-    const long value = std::wcstol(text, &end, 10);
-    if (end == text || value > 2147483647L || value < -2147483647L) return 0;
-    return static_cast<std::int32_t>(value);
-}
+// A tie's length or a chair's height is a length of bar, drawn unsigned; the list shows the
+// count in 16 bits, so a larger one would read back as another.
+constexpr ui::NumberField kLengthField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
 
 } // namespace
 
@@ -100,9 +98,13 @@ bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
     if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
-    const std::int32_t v = LeadingInteger(text);
     switch (column) {
-    case kColumnLength: tieLength = v; return true;
+    case kColumnLength: {
+        const std::optional<double> length = sys::ReadTypedNumberAloud(kLengthField, text);
+        if (!length) return false;
+        tieLength = static_cast<std::int32_t>(*length);
+        return true;
+    }
     case kCpdbLaGouColumnGrade: {
         const sys::GradeDiameter typed = sys::GradeDiameter::FromText(text);
         if (!typed.IsValid()) return false;
@@ -110,10 +112,12 @@ bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
         return true;
     }
     case kColumnGrid: sizeText = sys::TrimBlanks(text); return true;
-    case kColumnCount:
-        if (v == 0) return false;
-        tieCount = v;
+    case kColumnCount: {
+        const std::optional<double> count = sys::ReadTypedNumberAloud(kCountField, text);
+        if (!count) return false;
+        tieCount = static_cast<std::int32_t>(*count);
         return true;
+    }
     default: return (code & 0xFF00) != 0;
     }
 }

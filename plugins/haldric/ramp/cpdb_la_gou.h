@@ -34,7 +34,9 @@ public:
     int GetCount(std::uint16_t* multiplier, int) const override;
     int Kind() const override { return 2; }
     void DescribeShape(Perform* visitor, int width, int height) const override;
-    // Column 1 the length, 4 grade and diameter, 5 the grid text, 6 the count (0 refused).
+    // Column 1 the length (1 mm and more), 4 grade and diameter, 5 the grid text, 6 the count
+    // (1 to 65535); a length or count that is no number or out of range is refused on the
+    // prompt line and the bar keeps its own.
     bool ApplyListEdit(int code, const wchar_t* text) override;
 
     std::int32_t tieCount = 0;

@@ -13,7 +13,6 @@
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
@@ -73,11 +72,11 @@ std::wstring OffsetSidePrompt(int distance) {
     return Formatted(L"在偏移侧指定一点<%d>", distance);
 }
 
-std::optional<int> TypedOffsetDistance(const wchar_t* text) {
-    static constexpr ui::NumberField kDistanceField{L"偏移距离", 0.0, 2147483647.0, 0, L"mm"};
-    const std::optional<double> read = sys::ReadTypedNumberAloud(kDistanceField, text != nullptr ? text : L"");
-    if (!read) return std::nullopt;
-    return static_cast<int>(*read);
+std::optional<int> TypedOffsetDistance(std::wstring_view text) {
+    constexpr ui::NumberField kOffsetField{L"偏移距离", 1.0, 1e9, 0, L"mm"};
+    const std::optional<double> distance = sys::ReadTypedNumberAloud(kOffsetField, text);
+    if (!distance) return std::nullopt;
+    return static_cast<int>(*distance);
 }
 
 void DrawPolylineShape(sys::QuickDraw* quick) {
@@ -181,9 +180,9 @@ void OffsetShape(sys::QuickDraw* quick) {
     int distance = 0;
     s.form->RunOnUiThread([&] { distance = s.form->offsetDistance; });
     const auto keep = [&](const std::wstring& typed) {
-        const std::optional<int> typedDistance = TypedOffsetDistance(typed.c_str());
-        if (!typedDistance) return;
-        distance = *typedDistance;
+        const std::optional<int> read = TypedOffsetDistance(typed);
+        if (!read) return;
+        distance = *read;
         s.form->RunOnUiThread([&] { s.form->offsetDistance = distance; });
     };
     sys::QuickDraw::IShape* picked = nullptr;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tolvek/sys/quick/quick_draw.h"
 
@@ -15,10 +16,10 @@ namespace pellimor {
 // "选择要偏移的对象<%d>" and "在偏移侧指定一点<%d>" with the distance.
 std::wstring OffsetPickPrompt(int distance);
 std::wstring OffsetSidePrompt(int distance);
-// A typed offset distance, read by the rule for typed numbers, 0 to 2147483647 mm (the side
-// is picked, not signed): nothing for a text it refuses, the refusal said on the prompt line
-// so that the distance stays; a rounding is said.
-std::optional<int> TypedOffsetDistance(const wchar_t* text);
+// A typed offset distance, read by the rule for typed numbers in whole millimetres from 1 (a
+// copy at 0 would lie on the shape) to 1e9; nothing, the refusal said on the host's prompt
+// line, for a text that is no such distance, the editor then keeping its distance.
+std::optional<int> TypedOffsetDistance(std::wstring_view text);
 
 void DrawPolylineShape(sys::QuickDraw* canvas);
 void DrawRectangleShape(sys::QuickDraw* canvas);

@@ -2,8 +2,9 @@
 // its number, counted from 1.
 #include <cmath>
 #include <cstdint>
-#include <cwchar>
 #include <numbers>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
@@ -12,7 +13,9 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -32,6 +35,17 @@ void SnapTo(sys::Point2d& p, const sys::Point2d& neighbour) {
     if (std::fabs(x - static_cast<float>(neighbour.x)) < kSnap) x = static_cast<float>(neighbour.x);
     if (std::fabs(y - static_cast<float>(neighbour.y)) < kSnap) y = static_cast<float>(neighbour.y);
     p = {x, y};
+}
+
+// A length typed while a corner is dragged: how far the corner goes along the drag, whole
+// millimetres, a negative one against it. Only the drop says what the rule says; the drag's
+// preview copies read the same text on every move.
+std::optional<double> TypedGripLength(std::wstring_view typed, bool say) {
+    constexpr ui::NumberField kLengthField{L"长度", -1e9, 1e9, 0, L"mm"};
+    const ui::TypedNumber read = ui::ReadTypedNumber(kLengthField, typed);
+    if (say && !read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) return std::nullopt;
+    return read.value;
 }
 
 sys::Point2d Mid(const sys::Point2d& a, const sys::Point2d& b) {
@@ -62,14 +76,20 @@ void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* t
     std::vector<sys::PolyVertex>& path = MutablePath();
     const int n = static_cast<int>(path.size());
     if (a < 1 || n == 0) return;
+    // A refused length moves nothing and makes no undo step.
+    std::optional<double> typed;
+    if (a <= n && text != nullptr && textLength > 0) {
+        typed = TypedGripLength(std::wstring_view(text, static_cast<std::size_t>(textLength)), canvas != nullptr);
+        if (!typed) return;
+    }
     if (canvas != nullptr) {
         canvas->BeginRecord();
         canvas->RecordModify(this);
     }
     if (a <= n) {
         sys::Point2d& v = path[static_cast<std::size_t>(a - 1)].point;
-        if (text != nullptr && textLength > 0) {
-            const double t = std::wcstod(std::wstring(text, static_cast<std::size_t>(textLength)).c_str(), nullptr);
+        if (typed) {
+            const double t = *typed;
             const sys::Point2d w = delta.Normalized();
             if (std::fabs(w.x) > 0.1) v.x += t * w.x;
             if (std::fabs(w.y) > 0.1) v.y += t * w.y;

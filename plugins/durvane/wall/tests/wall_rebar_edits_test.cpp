@@ -333,6 +333,43 @@ TEST(WallRebarEdits, CombineLaysTheJointsFromTheTypedStockLengths) {
         << "6000 each, counted from the end";
 }
 
+TEST(WallRebarEdits, AStockLengthThatIsNoNumberOrOutOfRangeIsRefusedAndTheJointsStay) {
+    // Once a part without digits stood for a stock length of 0 and 6000abc for 6000; a stock
+    // length past 32 bits was taken as 0.
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"abc", L"定尺长度 “abc” 不是数，请输入 0～1000000000 之间的数"},
+        {L"6000abc", L"定尺长度 “6000abc” 不是数，请输入 0～1000000000 之间的数"},
+        {L"abc+9000", L"定尺长度 “abc” 不是数，请输入 1～1000000000 之间的数"},
+        {L"0+9000", L"定尺长度 0 不在 1～1000000000 之间，请重新输入"},
+        {L"-6000", L"定尺长度 -6000 不在 0～1000000000 之间，请重新输入"},
+        {L"6000+5000000000", L"定尺长度 5000000000 不在 0～1000000000 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        Fixture f(20000);
+        f.AddBar(0, 20000, {0});
+        f.wall->CombineRebar(&f.host.database, false, Window(9000, 11000), L"6000");
+        const std::vector<QiangBarJoint> before = f.Bar(0).joints;
+        ASSERT_FALSE(before.empty());
+        f.host.app.prompts.clear();
+        f.wall->CombineRebar(&f.host.database, false, Window(9000, 11000), c.typed);
+        EXPECT_EQ(f.host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
+        ASSERT_EQ(f.Bar(0).joints.size(), before.size()) << c.typed;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(f.Bar(0).joints[i].position, before[i].position) << c.typed;
+    }
+    // A fraction is taken rounded and said: 6000.4 lays the joints of 6000.
+    Fixture f(20000);
+    f.AddBar(0, 20000, {0});
+    f.wall->CombineRebar(&f.host.database, true, Window(9000, 11000), L"6000.4");
+    EXPECT_EQ(f.host.app.prompts, std::vector<std::wstring>{L"定尺长度 6000.4 已取整为 6000"});
+    std::vector<std::int32_t> positions;
+    for (const QiangBarJoint& j : f.Bar(0).joints) positions.push_back(j.position);
+    EXPECT_EQ(positions, (std::vector<std::int32_t>{3150, 8575, 14000})) << "6000 each, counted from the end";
+}
+
 TEST(WallRebarEdits, CombinedBarsOfTwoSpecsEachTakeTheirOwnStockLength) {
     auto positions = [](const std::vector<QiangBarJoint>& joints) {
         std::vector<std::int32_t> out;

@@ -45,17 +45,17 @@ TEST(SchematicValues, TheCheckBoxClearsTheDistributionBarsAndTicksThemBackAt200)
     EXPECT_EQ(Get(v, 4, kThreePilePage), L"C12@200");
 }
 
-TEST(SchematicValues, NumbersTakeTheLeadingIntegerAndBarsOnlyWhatParses) {
+TEST(SchematicValues, SizesInRangeAndBarsThatParseAreTaken) {
     PlacementValues v;
     const struct {
         int page, id;
         const wchar_t* typed;
         const wchar_t* shown;
     } cases[] = {
-        {kThreePilePage, 2, L"abc", L"0"},
-        {kThreePilePage, 2, L"-50", L"-50"},
         {kThreePilePage, 6, L" +1800mm", L"1800"},
+        {kThreePilePage, 6, L"0", L"0"},
         {kThreePilePage, 13, L"420", L"420"},
+        {kThreePilePage, 2, L"１２００", L"1200"},
         {kThreePilePage, 5, L"8C20@100", L"8C20@100"},
         {kThreePilePage, 5, L"C20@100", L"8C20@100"},
         {kThreePilePage, 4, L"4C10@200", L"4C10@200"},
@@ -68,7 +68,9 @@ TEST(SchematicValues, NumbersTakeTheLeadingIntegerAndBarsOnlyWhatParses) {
         {kHexagonPage, 11, L"LB-2", L"LB-2"},
     };
     for (const auto& c : cases) {
-        SetSchematicValue(v, static_cast<std::uint16_t>(c.id), c.typed, c.page);
+        const ui::TypedNumber read = SetSchematicValue(v, static_cast<std::uint16_t>(c.id), c.typed, c.page);
+        EXPECT_TRUE(read.taken) << c.page << "/" << c.id;
+        EXPECT_EQ(read.message, L"") << c.page << "/" << c.id;
         EXPECT_EQ(Get(v, c.id, c.page), c.shown) << c.page << "/" << c.id << " " << std::wstring(c.typed).size();
     }
     EXPECT_EQ(v.threePileRecord.bottomBarCount, 8);
@@ -76,6 +78,50 @@ TEST(SchematicValues, NumbersTakeTheLeadingIntegerAndBarsOnlyWhatParses) {
     EXPECT_EQ(v.hexRecord.acrossFlats, 3000);
     // The pages keep to their own records.
     EXPECT_EQ(v.hexRecord.height, 500);
+}
+
+TEST(SchematicValues, ASizeThatIsNoNumberOrOutOfRangeIsRefusedByNameAndTheOldSizeShows) {
+    // Once a text without a leading integer stored 0 and a negative size was stored as typed.
+    PlacementValues v;
+    const struct {
+        int page, id;
+        const wchar_t* typed;
+        const wchar_t* shown; // the size kept
+        const wchar_t* said;
+    } cases[] = {
+        {kThreePilePage, 2, L"abc", L"500", L"高度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {kThreePilePage, 2, L"0", L"500", L"高度 0 不在 1～2147483647 之间，请重新输入"},
+        {kThreePilePage, 2, L"-50", L"500", L"高度 -50 不在 1～2147483647 之间，请重新输入"},
+        {kThreePilePage, 6, L"1750x", L"1750", L"桩距 “1750x” 不是数，请输入 0～2147483647 之间的数"},
+        {kThreePilePage, 6, L"-1", L"1750", L"桩距 -1 不在 0～2147483647 之间，请重新输入"},
+        {kThreePilePage, 7, L"-500", L"500", L"下边距 -500 不在 0～2147483647 之间，请重新输入"},
+        {kThreePilePage, 8, L"0", L"1500", L"顶桩距 0 不在 1～2147483647 之间，请重新输入"},
+        {kThreePilePage, 9, L"2147483648", L"500", L"上边距 2147483648 不在 0～2147483647 之间，请重新输入"},
+        {kThreePilePage, 10, L"-3", L"300", L"切角宽 -3 不在 0～2147483647 之间，请重新输入"},
+        {kThreePilePage, 11, L"1e3", L"300", L"切角至桩 “1e3” 不是数，请输入 0～2147483647 之间的数"},
+        {kThreePilePage, 13, L"-1", L"?", L"斜边距 -1 不在 0～2147483647 之间，请重新输入"},
+        {kHexagonPage, 2, L"abc", L"500", L"高度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {kHexagonPage, 5, L"0", L"1500", L"边长 0 不在 1～2147483647 之间，请重新输入"},
+        {kHexagonPage, 6, L"-2600", L"2600", L"对边距 -2600 不在 1～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        const auto id = static_cast<std::uint16_t>(c.id);
+        const ui::TypedNumber read = SetSchematicValue(v, id, c.typed, c.page);
+        EXPECT_FALSE(read.taken) << c.page << "/" << c.id;
+        EXPECT_EQ(read.message, c.said) << c.page << "/" << c.id;
+        EXPECT_EQ(Get(v, c.id, c.page), c.shown) << c.page << "/" << c.id;
+        EXPECT_EQ(read.message.rfind(SchematicSizeName(id, c.page), 0), 0u) << "the box is titled by the size";
+    }
+    EXPECT_STREQ(SchematicSizeName(12, kThreePilePage), L"");
+    EXPECT_STREQ(SchematicSizeName(7, kHexagonPage), L"");
+}
+
+TEST(SchematicValues, AFractionOfAMillimetreIsTakenRoundedAndSaid) {
+    PlacementValues v;
+    const ui::TypedNumber read = SetSchematicValue(v, 6, L"1800.6", kThreePilePage);
+    EXPECT_TRUE(read.taken);
+    EXPECT_EQ(v.threePileRecord.pileSpacing, 1801);
+    EXPECT_EQ(read.message, L"桩距 1800.6 已取整为 1801");
 }
 
 TEST(SchematicValues, ALongNameIsCutToTheValueRoom) {

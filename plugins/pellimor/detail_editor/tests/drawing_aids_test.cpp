@@ -3,10 +3,13 @@
 // typed offset distance and its prompts, and the paired bars' inner bar line.
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
@@ -100,19 +103,32 @@ TEST(DrawingAids, TheSideOfAPointIsJudgedAtTheNearestVertex) {
     EXPECT_EQ(PolylineSideOfPoint(rightTurn, {90, -5}), 0);
 }
 
-// A typed distance is read by the rule for typed numbers: one that is negative, beyond an int
-// or no number is refused (nothing, so the distance stays) instead of its leading digits, 0 or
-// the int's end being taken; a fraction is rounded.
-TEST(DrawingAids, TheOffsetPromptsCarryTheDistanceATypedOneIsReadByTheRule) {
+TEST(DrawingAids, TheOffsetPromptsCarryTheDistanceATypedOneIsReadByTheRuleForTypedNumbers) {
     EXPECT_EQ(OffsetPickPrompt(100), L"选择要偏移的对象<100>");
     EXPECT_EQ(OffsetSidePrompt(50), L"在偏移侧指定一点<50>");
-    EXPECT_EQ(TypedOffsetDistance(L"50"), 50);
-    EXPECT_EQ(TypedOffsetDistance(L"0"), 0);
-    EXPECT_EQ(TypedOffsetDistance(L"75.9mm"), 76);
-    EXPECT_EQ(TypedOffsetDistance(L"abc"), std::nullopt);
-    EXPECT_EQ(TypedOffsetDistance(L"50x"), std::nullopt);
-    EXPECT_EQ(TypedOffsetDistance(L"-20"), std::nullopt);
-    EXPECT_EQ(TypedOffsetDistance(L"99999999999999"), std::nullopt);
+    // Once a typed distance was its leading digits: abc an offset of 0, 75.9mm one of 75,
+    // -20 one of -20, and a huge one held at the int's end.
+    testing::OpenProject project(L"/tmp");
+    const struct {
+        const wchar_t* typed;
+        std::optional<int> distance;
+        const wchar_t* said; // empty for nothing said
+    } cases[] = {
+        {L"50", 50, L""},
+        {L" 50mm", 50, L""},
+        {L"75.9mm", 76, L"偏移距离 75.9mm 已取整为 76"},
+        {L"abc", std::nullopt, L"偏移距离 “abc” 不是数，请输入 1～1000000000 之间的数"},
+        {L"0", std::nullopt, L"偏移距离 0 不在 1～1000000000 之间，请重新输入"},
+        {L"-20", std::nullopt, L"偏移距离 -20 不在 1～1000000000 之间，请重新输入"},
+        {L"99999999999999", std::nullopt, L"偏移距离 99999999999999 不在 1～1000000000 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        project.app.prompts.clear();
+        EXPECT_EQ(TypedOffsetDistance(c.typed), c.distance) << c.typed;
+        const std::wstring said = c.said;
+        EXPECT_EQ(project.app.prompts, said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{said})
+            << c.typed;
+    }
 }
 
 TEST(DrawingAids, ATypedLengthRunsAlongTheCursorsDominantAxis) {

@@ -1,10 +1,12 @@
 // The grips of the stirrup and outline shapes: where they sit, and what a preview drag and a
 // finished drag (one undo step) do to the vertices.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
@@ -142,6 +144,40 @@ TEST(StirrupGrips, AVertexTakesTheTypedLengthAlongTheDragAndABarDotWithinEight) 
     GripRecorder grips;
     bar.GetGrips(&grips);
     EXPECT_EQ(grips.added.size(), 2u) << "a stirrup has no midpoint grips";
+}
+
+TEST(StirrupGrips, ALengthTypedAtACornerThatIsNoNumberOrOutOfRangeIsRefusedAndMakesNoUndoStep) {
+    // Once a text without digits moved the corner by 0 and 80abc by 80, each an undo step.
+    testing::OpenProject project(L"/tmp");
+    DaYang_Quick canvas;
+    GuJin_TuY& bar = *AddLineBar(canvas, {sys::PolyVertex(0, 0), sys::PolyVertex(400, 300)});
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"abc", L"长度 “abc” 不是数，请输入 -1000000000～1000000000 之间的数"},
+        {L"80abc", L"长度 “80abc” 不是数，请输入 -1000000000～1000000000 之间的数"},
+        {L"2000000000", L"长度 2000000000 不在 -1000000000～1000000000 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        const std::wstring typed = c.typed;
+        project.app.prompts.clear();
+        bar.MoveGrip(StirrupOutlineGripsGrip(2), {3, 0}, typed.c_str(), static_cast<int>(typed.size()), nullptr);
+        EXPECT_TRUE(project.app.prompts.empty()) << "a preview says nothing: " << typed.size();
+        bar.MoveGrip(StirrupOutlineGripsGrip(2), {3, 0}, typed.c_str(), static_cast<int>(typed.size()), &canvas);
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
+        EXPECT_EQ(bar.PathVertex(1).point.x, 400);
+        EXPECT_EQ(bar.PathVertex(1).point.y, 300);
+        EXPECT_EQ(canvas.undoStack.Size(), 0u);
+    }
+    // A fraction goes rounded, said: 400 + 120.5 along +x lies at 521; -100 goes against the drag.
+    project.app.prompts.clear();
+    bar.MoveGrip(StirrupOutlineGripsGrip(2), {3, 0}, L"120.5", 5, &canvas);
+    EXPECT_NEAR(bar.PathVertex(1).point.x, 521, 1e-9);
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"长度 120.5 已取整为 121"});
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    bar.MoveGrip(StirrupOutlineGripsGrip(2), {3, 0}, L"-100", 4, &canvas);
+    EXPECT_NEAR(bar.PathVertex(1).point.x, 421, 1e-9);
 }
 
 } // namespace

@@ -223,7 +223,7 @@ def mirror_stair(u, window, grid, caption, first, second):
     steps.ribbon_button(u, caption, panel="楼梯")
     steps.wait_prompt(u, "选择楼梯", away)
     (x0, y0), (x1, y1) = grid.box(first, second, margin=120)
-    u.drag(x0, y0, x1, y1)
+    steps.drag_box(u, (x0, y0), (x1, y1))
     u.click(x1, y1, button=3)
     u.move(*away)
     u.wait_no_text("选择楼梯", size=steps.PROMPT_SIZE)

@@ -203,7 +203,7 @@ def select_beam_and(u, window, command, prompt, fraction):
     y = row_y(grid, fraction)
     away = ((x0 + x1) // 2, grid.point("1/C")[1] - 60)
     steps.wait_prompt(u, prompt, away)
-    u.drag(x0 - 30, y - 45, x1 + 30, y + 15)
+    steps.drag_box(u, (x0 - 30, y - 45), (x1 + 30, y + 15))
     u.click(x1 + 30, y + 15, button=3)
     return grid, away
 

@@ -256,7 +256,7 @@ def recognise_beams(u, view):
     u.click_text("自动识别", size=11)
     steps.wait_prompt(u, "框选识别范围", away)
     (x0, y0), (x1, y1) = plan_box(beams)
-    u.drag(x0, y0, x1, y1)
+    steps.drag_box(u, (x0, y0), (x1, y1))
     u.click(x1, y1, button=3)
     x0, y0, x1, y1 = beams
 
@@ -276,7 +276,7 @@ def compute_formwork(u, view):
     steps.ribbon_button(u, "计算模板")
     steps.wait_prompt(u, "选择要计算的构件", (view[0] + 20, view[1] + 20))
     (x0, y0), (x1, y1) = plan_box(beams)
-    u.drag(x0, y0, x1, y1)
+    steps.drag_box(u, (x0, y0), (x1, y1))
     u.click(x1, y1, button=3)
     u.wait_window("模板计算")
     u.click_text("确定")

@@ -360,8 +360,8 @@ def concrete_model(u, window):
     steps.ribbon_button(u, "生成模型", panel="筏板基础编辑")
     steps.wait_first_prompt(u, "选择基础构件[JCTong1+]", away, (x + w // 3, y + h // 3))
     margin = max(10, (x2 - x1) // 10)
-    u.drag(max(x + 2, x1 - margin), max(y + 2, top - margin),
-           min(x + w - 3, x3 + margin), min(y + h - 3, bottom + margin))
+    steps.drag_box(u, (max(x + 2, x1 - margin), max(y + 2, top - margin)),
+                   (min(x + w - 3, x3 + margin), min(y + h - 3, bottom + margin)))
     time.sleep(1)
     u.click(x + w - 40, y + h - 40, button=3)
     u.move(*away)

@@ -42,7 +42,7 @@ def number_slab(u, window, grid, pattern):
     away = (x + w // 2, y + 20)
     steps.wait_prompt(u, "选取要编号的板", away)
     (x0, y0), (x1, y1) = grid.box("1/A", "2/B", margin=40)
-    u.drag(x0, y0, x1, y1)
+    steps.drag_box(u, (x0, y0), (x1, y1))
     u.click(x1, y1, button=3)
     # One slab numbered from 1: the box moves on to the next number.
     u.wait_text(NEXT_PATTERN, region=side)

@@ -2,7 +2,8 @@
 "双跑楼梯", whose prompts take the stair's first corner at the axis point 1/A and, after a
 space that turns the run along x, its second corner at 2/B. The stair is drawn in plan: its
 outline and its flights' tread lines, white, fill the box of the two corners. In the formwork
-edition a stair has no formwork and no bars to compute.
+edition a stair's formwork is computed (road_stair_formwork works it out by hand and reads it
+from the report); its bars, as every member's, are not.
 "跑道反向" over the stair (its prompt "选择楼梯", a box around it, a right click) mirrors it across
 its run: the same rectangle, its two flights in each other's column, so the plan changes inside
 the box; a second "跑道反向" gives back the plan as it was placed. "平台交换" does the same across
@@ -223,7 +224,7 @@ def mirror_stair(u, window, grid, caption, first, second):
     steps.ribbon_button(u, caption, panel="楼梯")
     steps.wait_prompt(u, "选择楼梯", away)
     (x0, y0), (x1, y1) = grid.box(first, second, margin=120)
-    u.drag(x0, y0, x1, y1)
+    steps.drag_box(u, (x0, y0), (x1, y1))
     u.click(x1, y1, button=3)
     u.move(*away)
     u.wait_no_text("选择楼梯", size=steps.PROMPT_SIZE)

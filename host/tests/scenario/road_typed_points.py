@@ -201,9 +201,12 @@ def select_beam_and(u, window, command, prompt, fraction):
     steps.ribbon_button(u, command, tab="开始")
     x0, x1 = grid.point("1/A")[0], grid.point("3/A")[0]
     y = row_y(grid, fraction)
-    away = ((x0 + x1) // 2, grid.point("1/C")[1] - 60)
+    # The middle of the bay 3-4/B-C, clear of every line: near a crossing the view shows the
+    # snap's name where the prompt stands.
+    (bx, by), (cx, cy) = grid.point("3/B"), grid.point("4/C")
+    away = ((bx + cx) // 2, (by + cy) // 2)
     steps.wait_prompt(u, prompt, away)
-    u.drag(x0 - 30, y - 45, x1 + 30, y + 15)
+    steps.drag_box(u, (x0 - 30, y - 45), (x1 + 30, y + 15))
     u.click(x1 + 30, y + 15, button=3)
     return grid, away
 

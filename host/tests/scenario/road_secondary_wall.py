@@ -4,7 +4,8 @@ column-walls; its 墙宽 typed over as 0 and left for the group's "绘制" is re
 "绘制" takes the start at the axis point 1/A and the end at 2/A, and a concrete wall 200 wide
 lies centred on axis A between them. "计算模板" over it, and the report
 ("查看报表") exported: the wall Q1 is listed with the formwork of its two faces and two ends.
-Then its "洞口" with the typed size 900,1200 puts a window into the wall, from a quarter to three
+Then its "洞口" refuses the typed size 12ab on the prompt line ("洞高 “12ab” 不是数") and asks
+again for 洞高1000; with the typed size 900,1200 it puts a window into the wall, from a quarter to three
 quarters of its length, and "计算模板" again takes the window off the faces and adds its
 reveals and soffit, but no formwork on its sill.
 Then the wall picked shows its rows in the property pane: 墙宽 typed as "abc" is refused and
@@ -179,6 +180,12 @@ def add_opening(u, window, grid, first, second):
     the wall at a quarter and three quarters of the way from `first` to `second`."""
     _, below, away = group_pane(u, window)
     u.click_text("洞口", region=below)
+    steps.wait_prompt(u, "选择洞口起点，洞高1000", away)
+    # A size with letters after it, once read by its leading digits, is refused naming the
+    # height, and the prompt keeps the height it had.
+    u.type("12ab")
+    u.key("Return")
+    steps.wait_status(u, "洞高 “12ab” 不是数", timeout=20)
     steps.wait_prompt(u, "选择洞口起点，洞高1000", away)
     u.type("900,1200")
     u.key("Return")

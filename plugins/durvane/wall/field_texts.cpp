@@ -1,6 +1,5 @@
 #include "plugins/durvane/wall/field_texts.h"
 
-#include <climits>
 #include <cwchar>
 
 #include "tolvek/sys/plugin/trim_blanks.h"
@@ -34,13 +33,6 @@ bool IsSpecText(const std::wstring& text) {
         if (i == text.size()) return false;
     }
     return runs == 3;
-}
-
-std::int32_t LeadingInteger(const std::wstring& text) {
-    const long long v = std::wcstoll(text.c_str(), nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<std::int32_t>(v);
 }
 
 } // namespace durvane

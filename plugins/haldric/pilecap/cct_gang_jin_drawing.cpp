@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <cwchar>
 #include <cwctype>
+#include <optional>
 #include <string>
 
 #include "plugins/haldric/common/length_rounding.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/ui/text/typed_number.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -28,16 +31,8 @@ constexpr int kColumnLegs = 1;
 constexpr int kColumnGrade = 4;
 constexpr int kColumnName = 5;
 
-// Leading blanks skipped, digits up to the first other character; no digits give 0.
-long LeadingNumber(const wchar_t* text) {
-    while (*text == L' ' || *text == L'\t') ++text;
-    long value = 0;
-    for (; *text >= L'0' && *text <= L'9'; ++text) {
-        if (value > 100000000) break; // no leg or length runs that far
-        value = value * 10 + (*text - L'0');
-    }
-    return value;
-}
+// A leg typed into the rebar list is its length; the set's direction gives it its sign.
+constexpr ui::NumberField kLegField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
 
 } // namespace
 
@@ -97,8 +92,10 @@ bool CCT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     const int item = code & 0xFF;
     if (column == kColumnLegs) {
-        const long value = LeadingNumber(text);
         if (std::abs(startLeg) <= kLegThreshold || (item != 0 && item != 2)) return true;
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kLegField, text);
+        if (!typed) return false;
+        const auto value = static_cast<std::int32_t>(*typed);
         const std::int32_t leg = static_cast<std::int32_t>(startLeg > 0 ? value : -value);
         (item == 0 ? startLeg : endLeg) = leg;
     } else if (column == kColumnGrade) {

@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace korvath {
@@ -36,7 +38,9 @@ constexpr int kMaxCover = 250;
 // The bar texts are edited in the 30-character fields of the older pane.
 constexpr std::size_t kBarTextCapacity = 29;
 constexpr std::size_t kSpanCountCapacity = 19;
-constexpr long long kMaxLayer = 255;
+// The stored record keeps the layer and the concrete grade in a byte each.
+constexpr ui::NumberField kLayerField{L"图层", 0.0, 255.0, 0, nullptr};
+constexpr ui::NumberField kGradeField{L"砼强度", 0.0, 255.0, 0, nullptr};
 
 void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
             const wchar_t* description, const wchar_t* choices)
@@ -54,18 +58,10 @@ std::wstring Printf(const wchar_t* format, int value)
 
 bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }
 
-// Leading digits after an optional sign; 0 without any. Saturates instead of overflowing.
-long long LeadingInteger(std::wstring_view text)
+// The text after a row's own prefix ("图层3", "C35"); a text without it is the number alone.
+std::wstring_view AfterPrefix(std::wstring_view text, std::wstring_view prefix)
 {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == L' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        if (value < 1000000000LL) value = value * 10 + (text[i] - L'0');
-    }
-    return negative ? -value : value;
+    return text.substr(0, prefix.size()) == prefix ? text.substr(prefix.size()) : text;
 }
 
 // A cover text that gives the cover back to the rules: blank, 0 or the default the row shows.
@@ -152,10 +148,9 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
     std::wstring shown;
 
     if (Is(name, L"图层")) {
-        const long long layer = text.size() > 2 ? LeadingInteger(text.substr(2)) : 0;
-        // The stored record keeps the layer in a byte; a number it cannot hold is refused.
-        if (layer < 0 || layer > kMaxLayer) return false;
-        SetLayer(static_cast<int>(layer));
+        const std::optional<double> layer = sys::ReadTypedNumberAloud(kLayerField, AfterPrefix(text, L"图层"));
+        if (!layer) return false;
+        SetLayer(static_cast<int>(*layer));
         shown = Printf(L"图层%d", Layer());
     } else if (Is(name, L"上") || Is(name, L"下") || Is(name, L"两侧")) {
         const int which = Is(name, L"上") ? 1 : Is(name, L"下") ? 2 : 3;
@@ -245,10 +240,10 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         if (!text.empty() && text[0] == L'默') {
             concreteGrade = 0;
         } else {
-            const long long grade = text.empty() ? 0 : LeadingInteger(text.substr(1));
-            // The grade is stored in a byte; a number it cannot hold is refused.
-            if (grade < 0 || grade > 255) return false;
-            concreteGrade = static_cast<std::uint8_t>(grade);
+            const std::wstring_view digits = AfterPrefix(AfterPrefix(text, L"C"), L"c");
+            const std::optional<double> grade = sys::ReadTypedNumberAloud(kGradeField, digits);
+            if (!grade) return false;
+            concreteGrade = static_cast<std::uint8_t>(*grade);
         }
         shown = ConcreteGradeText();
     } else {

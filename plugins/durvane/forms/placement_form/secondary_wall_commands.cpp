@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <regex>
 #include <vector>
 
 #include "plugins/durvane/commands/placement/centre_on_drawing_lines.h"
@@ -113,17 +112,35 @@ bool LoadChosenTemplate(ErCiCGGQiangGj& wall, const std::wstring& name) {
 
 } // namespace
 
-bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t& height) {
-    static const std::wregex pair(L"(\\d+)[+,](\\d+)");
-    std::wsmatch match;
-    if (std::regex_search(text, match, pair)) {
-        sill = LeadingInteger(match[1].str());
-        height = LeadingInteger(match[2].str());
+bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t& height, std::wstring* said) {
+    said->clear();
+    // The pair's separator: a comma anywhere, or a plus after the first number, so that a
+    // height typed with its sign ("+1500") stays a height.
+    const std::size_t first = text.find_first_not_of(L" \t\u3000");
+    std::size_t split = text.find_first_of(L",\uFF0C");
+    if (split == std::wstring::npos && first != std::wstring::npos)
+        split = text.find_first_of(L"+\uFF0B", first + 1);
+    if (split == std::wstring::npos) {
+        const ui::TypedNumber typed = ui::ReadTypedNumber(kOpeningHeightField, text);
+        *said = typed.message;
+        if (!typed.taken) return false;
+        height = static_cast<std::int32_t>(typed.value);
         return true;
     }
-    const std::int32_t typed = LeadingInteger(text);
-    if (typed == 0) return false;
-    height = typed;
+    const ui::TypedNumber typedSill = ui::ReadTypedNumber(kOpeningSillField, text.substr(0, split));
+    if (!typedSill.taken) {
+        *said = typedSill.message;
+        return false;
+    }
+    const ui::TypedNumber typedHeight = ui::ReadTypedNumber(kOpeningHeightField, text.substr(split + 1));
+    if (!typedHeight.taken) {
+        *said = typedHeight.message;
+        return false;
+    }
+    *said = typedSill.message;
+    if (!typedHeight.message.empty()) *said += (said->empty() ? L"" : L"\n") + typedHeight.message;
+    sill = static_cast<std::int32_t>(typedSill.value);
+    height = static_cast<std::int32_t>(typedHeight.value);
     return true;
 }
 
@@ -210,7 +227,9 @@ void CmdAddSecondaryWallOpening() {
             sys::PromptPointResult answer;
             editor->GetPoint(answer, OpeningPrompt(lead, sill, height).c_str(), &jig);
             if (answer.Status() == kTyped) {
-                ReadOpeningSize(answer.TypedText(), sill, height);
+                std::wstring said;
+                ReadOpeningSize(answer.TypedText(), sill, height, &said);
+                if (!said.empty()) sys::ShowHostPrompt(said.c_str());
                 continue;
             }
             if (answer.Status() == kCancelled) return false;

@@ -44,12 +44,40 @@ TEST(BarSetDrawing, TubesWithTheirLegsAndColours) {
     }
 }
 
+// A leg that is no number or negative is refused on the prompt line and the set keeps its legs,
+// where its leading digits, or 0 for none, once became the leg.
+TEST(BarSetDrawing, ALegThatIsNoNumberOrNegativeIsRefusedOnThePromptLine) {
+    korvath::testing::HostFixture host;
+    CCT_GangJin set = TwoBars(-180, -180);
+    const struct {
+        int code;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {0x100, L"abc", L"长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {0x102, L"150x", L"长度 “150x” 不是数，请输入 0～2147483647 之间的数"},
+        {0x100, L"-200", L"长度 -200 不在 0～2147483647 之间，请重新输入"},
+        {0x102, L"2147483648", L"长度 2147483648 不在 0～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        host.app.prompts.clear();
+        EXPECT_FALSE(set.ApplyListEdit(c.code, c.typed)) << c.typed;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
+        EXPECT_EQ(set.startLeg, -180) << c.typed;
+        EXPECT_EQ(set.endLeg, -180) << c.typed;
+    }
+    host.app.prompts.clear();
+    EXPECT_TRUE(set.ApplyListEdit(0x102, L"200.5"));
+    EXPECT_EQ(set.endLeg, -201);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 200.5 已取整为 201"});
+}
+
 TEST(BarSetDrawing, ListEdits) {
     korvath::testing::HostFixture host;
     CCT_GangJin set = TwoBars(-180, -180);
     EXPECT_TRUE(set.ApplyListEdit(0x100, L" 200"));
     EXPECT_EQ(set.startLeg, -200);
-    EXPECT_TRUE(set.ApplyListEdit(0x102, L"150x"));
+    EXPECT_TRUE(set.ApplyListEdit(0x102, L"150"));
     EXPECT_EQ(set.endLeg, -150);
     CCT_GangJin flat = TwoBars(1, 1);
     flat.ApplyListEdit(0x100, L"200");

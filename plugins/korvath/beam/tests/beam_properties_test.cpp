@@ -332,6 +332,36 @@ TEST_F(BeamProperties, ALayerTheRecordCannotHoldIsRefused)
     EXPECT_EQ(beam_.Layer(), 7);
 }
 
+// A layer or grade with letters after its digits, or none, is refused on the prompt line
+// naming the row and the range, where its leading digits, or 0 for none, were once taken.
+TEST_F(BeamProperties, ALayerOrGradeThatIsNoNumberIsRefusedOnThePromptLine)
+{
+    ASSERT_TRUE(Set(L"图层", L"图层3"));
+    ASSERT_TRUE(Set(L"砼强度", L"C35"));
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"图层", L"图层7x", L"图层 “7x” 不是数，请输入 0～255 之间的数"},
+        {L"图层", L"图层", L"图层 未填写，请输入 0～255 之间的数"},
+        {L"图层", L"abc", L"图层 “abc” 不是数，请输入 0～255 之间的数"},
+        {L"图层", L"图层600", L"图层 600 不在 0～255 之间，请重新输入"},
+        {L"砼强度", L"C3x", L"砼强度 “3x” 不是数，请输入 0～255 之间的数"},
+        {L"砼强度", L"Cabc", L"砼强度 “abc” 不是数，请输入 0～255 之间的数"},
+        {L"砼强度", L"C-5", L"砼强度 -5 不在 0～255 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        host_.app.prompts.clear();
+        EXPECT_FALSE(Set(c.row, c.typed)) << c.typed;
+        EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
+        EXPECT_EQ(beam_.Layer(), 3) << c.typed;
+        EXPECT_EQ(beam_.concreteGrade, 35) << c.typed;
+    }
+    ASSERT_TRUE(Set(L"图层", L"4"));
+    EXPECT_EQ(beam_.Layer(), 4);
+}
+
 TEST_F(BeamProperties, TopElevationIsStoredAsAnOffsetFromTheFloorTop)
 {
     std::wstring shown;

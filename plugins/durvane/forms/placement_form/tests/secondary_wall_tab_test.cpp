@@ -341,16 +341,62 @@ TEST_F(SecondaryWallTab, TheTopStopsUnderTheBeamAbove) {
 
 TEST_F(SecondaryWallTab, OpeningSizesTyped) {
     std::int32_t sill = 0, height = 1000;
-    EXPECT_TRUE(ReadOpeningSize(L"900,2100", sill, height));
+    std::wstring said;
+    EXPECT_TRUE(ReadOpeningSize(L"900,2100", sill, height, &said));
     EXPECT_EQ(sill, 900);
     EXPECT_EQ(height, 2100);
-    EXPECT_TRUE(ReadOpeningSize(L"1500", sill, height));
+    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(ReadOpeningSize(L"1500", sill, height, &said));
     EXPECT_EQ(sill, 900);
     EXPECT_EQ(height, 1500);
-    EXPECT_FALSE(ReadOpeningSize(L"0", sill, height));
-    EXPECT_EQ(height, 1500);
-    EXPECT_TRUE(ReadOpeningSize(L"300+600", sill, height));
+    EXPECT_TRUE(ReadOpeningSize(L"300+600", sill, height, &said));
     EXPECT_EQ(sill, 300);
+    EXPECT_EQ(height, 600);
+    EXPECT_TRUE(ReadOpeningSize(L"+1200", sill, height, &said)); // a signed height, no pair
+    EXPECT_EQ(sill, 300);
+    EXPECT_EQ(height, 1200);
+}
+
+// A text of neither form, or a size out of its range, changes neither size and is said naming
+// the size, the text and the range, instead of being read by its leading digits or dropped.
+TEST_F(SecondaryWallTab, AnOpeningSizeOutOfRangeOrNoNumberIsRefused) {
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* field;
+        const wchar_t* range;
+    };
+    const Case cases[] = {
+        {L"0", L"洞高", L"1～2147483647"},
+        {L"12ab", L"洞高", L"1～2147483647"},
+        {L"abc", L"洞高", L"1～2147483647"},
+        {L"-5", L"洞高", L"1～2147483647"},
+        {L"2147483648", L"洞高", L"1～2147483647"},
+        {L"900,0", L"洞高", L"1～2147483647"},
+        {L"900,21x", L"洞高", L"1～2147483647"},
+        {L"900,", L"洞高", L"1～2147483647"},
+        {L"-1,2100", L"洞底高", L"0～2147483647"},
+        {L"9x,2100", L"洞底高", L"0～2147483647"},
+        {L"900+2100+5", L"洞高", L"1～2147483647"},
+    };
+    for (const Case& c : cases) {
+        std::int32_t sill = 300, height = 1500;
+        std::wstring said;
+        EXPECT_FALSE(ReadOpeningSize(c.typed, sill, height, &said)) << c.typed;
+        EXPECT_EQ(sill, 300) << c.typed;
+        EXPECT_EQ(height, 1500) << c.typed;
+        EXPECT_NE(said.find(c.field), std::wstring::npos) << c.typed;
+        EXPECT_NE(said.find(c.range), std::wstring::npos) << c.typed;
+    }
+}
+
+TEST_F(SecondaryWallTab, AnOpeningSizeWithAFractionIsRoundedAndSaid) {
+    std::int32_t sill = 0, height = 1000;
+    std::wstring said;
+    EXPECT_TRUE(ReadOpeningSize(L"900.4,2100.6", sill, height, &said));
+    EXPECT_EQ(sill, 900);
+    EXPECT_EQ(height, 2101);
+    EXPECT_NE(said.find(L"洞底高"), std::wstring::npos);
+    EXPECT_NE(said.find(L"洞高"), std::wstring::npos);
 }
 
 TEST_F(SecondaryWallTab, AnOpeningGoesIntoTheWallThatHoldsBothEnds) {

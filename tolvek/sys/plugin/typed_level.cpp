@@ -21,19 +21,34 @@ ui::NumberField MetresField(const wchar_t* row, long long lowMm, long long highM
     return {row, static_cast<double>(lowMm) / 1000.0, static_cast<double>(highMm) / 1000.0, 3, nullptr};
 }
 
+bool HasPoint(std::wstring_view number) {
+    return number.find_first_of(L".。．") != std::wstring_view::npos;
+}
+
 // One number of a level text. A text that is no number is refused with the forms a level row
 // takes; a number outside the field keeps the rule's own refusal.
 bool ReadLevelNumber(const ui::NumberField& field, std::wstring_view number, const std::wstring& typed,
-                     long long* millimetres, TypedLevel* level) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, number);
+                     LevelNumbers numbers, long long* millimetres, TypedLevel* level) {
+    // The ideographic full stop is the point an input method gives.
+    std::wstring plain(number);
+    for (wchar_t& c : plain)
+        if (c == L'。') c = L'.';
+    const bool wholeMillimetres = numbers == LevelNumbers::MetresOrMillimetres && !HasPoint(number);
+    const ui::NumberField read_as =
+        wholeMillimetres ? ui::NumberField{field.name, field.low * 1000.0, field.high * 1000.0, 0, nullptr} : field;
+    const ui::TypedNumber read = ui::ReadTypedNumber(read_as, plain);
     if (!read.taken) {
         level->message = read.message.find(L" 不在 ") != std::wstring::npos
                              ? read.message
                              : std::wstring(field.name) + L" “" + typed +
-                                   L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高";
+                                   (numbers == LevelNumbers::Metres
+                                        ? L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"
+                                        : L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高");
         return false;
     }
-    *millimetres = std::llround(read.value * 1000.0);
+    // A whole number below 10 is still metres: "3" is 3000.
+    const bool millimetresTyped = wholeMillimetres && std::fabs(read.value) >= 10.0;
+    *millimetres = millimetresTyped ? std::llround(read.value) : std::llround(read.value * 1000.0);
     level->message = read.message;
     return true;
 }
@@ -43,7 +58,8 @@ constexpr long long kHighest = std::numeric_limits<std::int32_t>::max();
 
 } // namespace
 
-TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int32_t current, std::int32_t base) {
+TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int32_t current, std::int32_t base,
+                          LevelNumbers numbers) {
     TypedLevel level;
     const std::wstring_view t = Trimmed(text);
     const std::size_t bracket = t.find_first_of(L"(（");
@@ -51,7 +67,7 @@ TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int
     long long offset = 0;
     // "随层", or nothing before the bracket, is the offset 0.
     if (before != L"随层" && !(before.empty() && bracket != std::wstring_view::npos) &&
-        !ReadLevelNumber(MetresField(row, kLowest, kHighest), before, text, &offset, &level))
+        !ReadLevelNumber(MetresField(row, kLowest, kHighest), before, text, numbers, &offset, &level))
         return level;
     if (bracket != std::wstring_view::npos && offset == current) {
         // The offset left as shown: the level in the bracket was edited, its offset counted
@@ -59,8 +75,8 @@ TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int
         std::wstring_view inside = t.substr(bracket + 1);
         if (!inside.empty() && (inside.back() == L')' || inside.back() == L'）')) inside.remove_suffix(1);
         long long absolute = 0;
-        if (!ReadLevelNumber(MetresField(row, kLowest + base, kHighest + base), Trimmed(inside), text, &absolute,
-                             &level))
+        if (!ReadLevelNumber(MetresField(row, kLowest + base, kHighest + base), Trimmed(inside), text, numbers,
+                             &absolute, &level))
             return level;
         offset = absolute - base;
     }

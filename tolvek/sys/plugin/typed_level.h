@@ -10,6 +10,10 @@
 
 namespace sys {
 
+// How a bare number of a level text is read: always metres, or metres when it has a decimal point
+// or is below 10 and millimetres otherwise (the rows whose hint reads "3米(3000或3.0)").
+enum class LevelNumbers { Metres, MetresOrMillimetres };
+
 struct TypedLevel {
     bool taken = false;
     std::int32_t offset = 0; // when taken: millimetres
@@ -19,6 +23,7 @@ struct TypedLevel {
 // Each number in metres to the millimetre, the offset within what 32-bit millimetres hold. base
 // is the level an offset of 0 stands for (the floor's top for a top, its bottom for a bottom).
 // Not taken: the message names the row, the text and the range.
-TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int32_t current, std::int32_t base);
+TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int32_t current, std::int32_t base,
+                          LevelNumbers numbers = LevelNumbers::Metres);
 
 } // namespace sys

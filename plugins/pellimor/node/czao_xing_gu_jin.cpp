@@ -280,9 +280,10 @@ bool CZaoXing_GuJin::ApplyLegEdit(int row, const wchar_t* text) {
     const std::size_t tilde = typed.find(L'~');
     const auto r = static_cast<std::size_t>(row);
     if (tilde == std::wstring_view::npos) {
-        // A row past the legs names no leg.
-        if (kind == kNodeTie ? legs.empty() : (kind != kNodeHoop && kind != kNodeOtherStirrup) || r >= legs.size())
-            return false;
+        // A tie has its one leg on any row; of the other shapes a row past the legs names none.
+        const bool hasLeg = kind == kNodeTie ? !legs.empty()
+                                             : (kind == kNodeHoop || kind == kNodeOtherStirrup) && r < legs.size();
+        if (!hasLeg) return false;
         const std::optional<std::int32_t> v = TypedLeg(typed);
         // A leg of 0 changes nothing.
         if (!v || *v == 0) return false;

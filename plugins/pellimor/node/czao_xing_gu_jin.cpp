@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <new>
 #include <optional>
+#include <string_view>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -25,6 +26,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -65,10 +67,14 @@ int EditRow(int code) {
     return (code & 0xFF) + (page != 0 ? page - 1 : 0);
 }
 
-bool ParseInt(const wchar_t* text, long& out) {
-    wchar_t* end = nullptr;
-    out = std::wcstol(text, &end, 10);
-    return end != text && out > -0x7FFFFFFFL && out < 0x7FFFFFFFL;
+// A leg typed into the list, in whole millimetres; a graded hoop's range end keeps its sign,
+// which names the side it varies.
+constexpr ui::NumberField kLegField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+
+std::optional<std::int32_t> TypedLeg(std::wstring_view text) {
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(kLegField, text);
+    if (!typed) return std::nullopt;
+    return static_cast<std::int32_t>(*typed);
 }
 
 } // namespace
@@ -270,32 +276,31 @@ bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
 
 bool CZaoXing_GuJin::ApplyLegEdit(int row, const wchar_t* text) {
     if (row < 0) return false;
-    const std::wstring typed(text);
+    const std::wstring_view typed(text);
     const std::size_t tilde = typed.find(L'~');
     const auto r = static_cast<std::size_t>(row);
-    if (tilde == std::wstring::npos) {
-        long v = 0;
-        if (!ParseInt(text, v) || v == 0) return false;
-        if (kind == kNodeTie) {
-            if (legs.empty()) return false;
-            legs[0] = static_cast<std::int32_t>(v);
-            return true;
-        }
-        if (kind != kNodeHoop && kind != kNodeOtherStirrup) return false;
-        // A row past the legs names no leg.
-        if (r >= legs.size()) return false;
-        legs[r] = static_cast<std::int32_t>(v);
+    if (tilde == std::wstring_view::npos) {
+        // A tie has its one leg on any row; of the other shapes a row past the legs names none.
+        const bool hasLeg = kind == kNodeTie ? !legs.empty()
+                                             : (kind == kNodeHoop || kind == kNodeOtherStirrup) && r < legs.size();
+        if (!hasLeg) return false;
+        const std::optional<std::int32_t> v = TypedLeg(typed);
+        // A leg of 0 changes nothing.
+        if (!v || *v == 0) return false;
+        legs[kind == kNodeTie ? 0 : r] = *v;
         return true;
     }
     if (kind != kNodeOtherStirrup) return false;
-    long a = 0, b = 0;
-    if (!ParseInt(text, a) || !ParseInt(text + tilde + 1, b)) return false;
+    const std::optional<std::int32_t> a = TypedLeg(typed.substr(0, tilde));
+    if (!a) return false;
+    const std::optional<std::int32_t> b = TypedLeg(typed.substr(tilde + 1));
+    if (!b) return false;
     if (!groups.empty() && !groups.front().path.empty() && legs.size() + 1 == groups.front().path.size())
         legs.resize(legs.size() * 2, 0);
     const std::size_t half = legs.size() / 2;
     if (r + half >= legs.size()) return false;
-    legs[r] = static_cast<std::int32_t>(a);
-    legs[r + half] = static_cast<std::int32_t>(b);
+    legs[r] = *a;
+    legs[r + half] = *b;
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
+#include <optional>
+#include <string_view>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -16,6 +18,8 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -54,17 +58,22 @@ int CzaoXingSpJinEditRow(int code) {
     return (code & 0xFF) + (page != 0 ? page - 1 : 0);
 }
 
-bool CzaoXingSpJinParseInt(const wchar_t* text, long& out) {
-    wchar_t* end = nullptr;
-    out = std::wcstol(text, &end, 10);
-    return end != text && out > -0x7FFFFFFFL && out < 0x7FFFFFFFL;
+// A piece's length and a bent end's typed into the list, in whole millimetres; a minus turns
+// a bent end. The widest an int32 holds both ways, so that turning one never overflows.
+constexpr ui::NumberField kPieceField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kExtensionField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+
+std::optional<std::int32_t> TypedLength(const ui::NumberField& field, std::wstring_view text) {
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text);
+    if (!typed) return std::nullopt;
+    return static_cast<std::int32_t>(*typed);
 }
 
 // m with the sign of the extension it replaces, turned when the typed number is negative.
-std::int32_t SignedLike(std::int32_t extension, long v) {
-    const long m = std::labs(v);
-    const long signedM = extension < 0 ? -m : m;
-    return static_cast<std::int32_t>(v < 0 ? -signedM : signedM);
+std::int32_t SignedLike(std::int32_t extension, std::int32_t v) {
+    const std::int32_t m = v < 0 ? -v : v;
+    const std::int32_t signedM = extension < 0 ? -m : m;
+    return v < 0 ? -signedM : signedM;
 }
 
 } // namespace
@@ -199,48 +208,52 @@ bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
     if (ApplyCapBarListEdit(code, text, barType, label)) return true;
     if (((code >> 8) & 0xFF) != 1 || text == nullptr) return false;
     const int row = CzaoXingSpJinEditRow(code);
-    long v = 0;
-    if (startExtension == 0 && text[0] == L's') {
-        if (!CzaoXingSpJinParseInt(text + 1, v)) return false;
-        startExtension = static_cast<std::int32_t>(v);
+    const std::wstring_view typed(text);
+    if (startExtension == 0 && typed.starts_with(L's')) {
+        const std::optional<std::int32_t> v = TypedLength(kExtensionField, typed.substr(1));
+        if (!v) return false;
+        startExtension = *v;
         return true;
     }
-    if (endExtension == 0 && text[0] == L'e') {
-        if (!CzaoXingSpJinParseInt(text + 1, v)) return false;
-        endExtension = static_cast<std::int32_t>(v);
+    if (endExtension == 0 && typed.starts_with(L'e')) {
+        const std::optional<std::int32_t> v = TypedLength(kExtensionField, typed.substr(1));
+        if (!v) return false;
+        endExtension = *v;
         return true;
     }
-    const std::wstring typed(text);
     std::size_t sign = typed.find(L'+');
-    if (sign == std::wstring::npos) sign = typed.find(L'-');
+    if (sign == std::wstring_view::npos) sign = typed.find(L'-');
     const int before = startExtension != 0 ? 1 : 0;
-    if ((startExtension != 0 && endExtension != 0) || sign == std::wstring::npos || sign == 0) {
-        if (!CzaoXingSpJinParseInt(text, v)) return false;
-        if (row == 0 && startExtension != 0) {
-            startExtension = SignedLike(startExtension, v);
-            return true;
-        }
-        if (row == static_cast<int>(pieces.size()) + before && endExtension != 0) {
-            endExtension = SignedLike(endExtension, v);
+    if ((startExtension != 0 && endExtension != 0) || sign == std::wstring_view::npos || sign == 0) {
+        const bool startRow = row == 0 && startExtension != 0;
+        if (startRow || (row == static_cast<int>(pieces.size()) + before && endExtension != 0)) {
+            const std::optional<std::int32_t> v = TypedLength(kExtensionField, typed);
+            if (!v) return false;
+            std::int32_t& extension = startRow ? startExtension : endExtension;
+            extension = SignedLike(extension, *v);
             return true;
         }
         const int k = row - before;
-        // A row past the pieces, or a length below nothing, is no piece.
-        if (k < 0 || k >= static_cast<int>(pieces.size()) || v < 0) return false;
-        pieces[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(v);
+        // A row past the pieces is no piece.
+        if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
+        const std::optional<std::int32_t> v = TypedLength(kPieceField, typed);
+        if (!v) return false;
+        pieces[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(*v);
         return true;
     }
-    long a = 0, b = 0;
-    if (!CzaoXingSpJinParseInt(text, a) || !CzaoXingSpJinParseInt(text + sign, b)) return false;
     const int k = row - before;
     if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
-    const long piece = static_cast<long>(pieces[static_cast<std::size_t>(k)]);
-    if (a == piece && endExtension == 0) {
-        endExtension = static_cast<std::int32_t>(b);
+    const std::optional<std::int32_t> a = TypedLength(kExtensionField, typed.substr(0, sign));
+    if (!a) return false;
+    const std::optional<std::int32_t> b = TypedLength(kExtensionField, typed.substr(sign));
+    if (!b) return false;
+    const std::int64_t piece = pieces[static_cast<std::size_t>(k)];
+    if (*a == piece && endExtension == 0) {
+        endExtension = *b;
         return true;
     }
-    if (b == piece && startExtension == 0) {
-        startExtension = static_cast<std::int32_t>(a);
+    if (*b == piece && startExtension == 0) {
+        startExtension = *a;
         return true;
     }
     return false;

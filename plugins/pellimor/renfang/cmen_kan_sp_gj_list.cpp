@@ -3,26 +3,42 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cwchar>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 #include "plugins/pellimor/rules/column_formulas.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
 
-// A leg typed in the list is taken only between these lengths (or 0, which removes it).
-constexpr long kShortestLeg = 50;
-constexpr long kLongestLeg = 9000;
+// A number typed in the list, in whole millimetres: a leg's, signed (a minus turns it), or the
+// length a leg sits beside.
+constexpr ui::NumberField kNumberField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+// A leg is taken only this long (or 0, which removes it).
+constexpr ui::NumberField kLegLengthField{L"长度", 50.0, 9000.0, 0, L"mm"};
+// The straight part: a length of 0 or below would leave the bars no direction, or turn them.
+constexpr ui::NumberField kStraightField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
 // A bar that rises more than this between its ends is inclined: its legs are drawn as bent.
 constexpr double kLevelTolerance = 10;
 
-bool LegInRange(long value) {
-    return value == 0 || (std::labs(value) >= kShortestLeg && std::labs(value) <= kLongestLeg);
+std::optional<std::int32_t> TypedLength(const ui::NumberField& field, std::wstring_view text) {
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text);
+    if (!typed) return std::nullopt;
+    return static_cast<std::int32_t>(*typed);
+}
+
+// A leg outside the legs' lengths is refused aloud by its length.
+bool LegInRange(std::int32_t leg) {
+    if (leg == 0) return true;
+    const double length = std::fabs(static_cast<double>(leg));
+    return sys::ReadTypedNumberAloud(kLegLengthField, ui::FieldNumberText(kLegLengthField, length)).has_value();
 }
 
 std::int32_t Sign(std::int32_t v) { return v < 0 ? -1 : 1; }
@@ -63,45 +79,43 @@ bool CMenKan_SpGJ::ApplyListEdit(int code, const wchar_t* text) {
     if (ApplyCapBarListEdit(code, text, gradeDiameter, name)) return true;
     if (((code >> 8) & 0xFF) != 1 || text == nullptr) return false;
     const int index = EditedIndex(code);
-    const std::wstring typed(text);
+    const std::wstring_view typed(text);
     std::size_t at = typed.find(L'+');
-    if (at == std::wstring::npos) at = typed.find(L'-');
-    if ((startLeg != 0 && endLeg != 0) || at == std::wstring::npos || at == 0) {
-        wchar_t* end = nullptr;
-        const long value = std::wcstol(text, &end, 10);
-        // A text that holds no number changes nothing (it would otherwise read as 0).
-        if (end == text) return false;
-        if (index == 0 && startLeg != 0) {
-            if (!LegInRange(value)) return false;
-            startLeg = Sign(startLeg) * static_cast<std::int32_t>(value);
+    if (at == std::wstring_view::npos) at = typed.find(L'-');
+    if ((startLeg != 0 && endLeg != 0) || at == std::wstring_view::npos || at == 0) {
+        const bool startRow = index == 0 && startLeg != 0;
+        if (startRow || (index == 1 + (startLeg != 0 ? 1 : 0) && endLeg != 0)) {
+            const std::optional<std::int32_t> value = TypedLength(kNumberField, typed);
+            if (!value || !LegInRange(*value)) return false;
+            std::int32_t& leg = startRow ? startLeg : endLeg;
+            leg = Sign(leg) * *value;
             return true;
         }
-        if (index == 1 + (startLeg != 0 ? 1 : 0) && endLeg != 0) {
-            if (!LegInRange(value)) return false;
-            endLeg = Sign(endLeg) * static_cast<std::int32_t>(value);
-            return true;
-        }
+        const std::optional<std::int32_t> value = TypedLength(kStraightField, typed);
+        if (!value) return false;
         for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
             const sys::Point3d run = points[i + 1].Subtract(points[i]);
             const double length = run.Length();
             // A bar without length has no direction to grow along.
             if (!(length > 0)) continue;
-            points[i + 1] = points[i].Add(run.Multiply(static_cast<double>(value) / length));
+            points[i + 1] = points[i].Add(run.Multiply(static_cast<double>(*value) / length));
         }
         return true;
     }
     // A leg added beside the straight length: "3000+200" or "-150+3000".
-    const long first = std::wcstol(text, nullptr, 10);
-    const long second = std::wcstol(text + at, nullptr, 10);
-    const long straight = StraightLength();
-    if (straight == first && endLeg == 0) {
-        if (!LegInRange(second)) return false;
-        endLeg = static_cast<std::int32_t>(second);
+    const std::optional<std::int32_t> first = TypedLength(kNumberField, typed.substr(0, at));
+    if (!first) return false;
+    const std::optional<std::int32_t> second = TypedLength(kNumberField, typed.substr(at));
+    if (!second) return false;
+    const std::int32_t straight = StraightLength();
+    if (straight == *first && endLeg == 0) {
+        if (!LegInRange(*second)) return false;
+        endLeg = *second;
         return true;
     }
-    if (straight == second && startLeg == 0) {
-        if (!LegInRange(first)) return false;
-        startLeg = static_cast<std::int32_t>(first);
+    if (straight == *second && startLeg == 0) {
+        if (!LegInRange(*first)) return false;
+        startLeg = *first;
         return true;
     }
     return false;

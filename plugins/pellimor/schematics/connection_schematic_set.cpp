@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
+#include <string_view>
 
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
@@ -10,6 +12,8 @@
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -17,6 +21,10 @@ namespace {
 
 constexpr std::uint64_t kDefaultBuildingId = 1;
 constexpr std::uint8_t kLapJoint = 2;
+constexpr const wchar_t* kFoundationTopUnsetText = L"基础顶";
+// The foundation top in metres, to the millimetre: what 32-bit millimetres hold, their least
+// being kept for a level not set.
+constexpr ui::NumberField kFoundationTopField{kFoundationTopUnsetText, -2147483.647, 2147483.647, 3, L"m"};
 
 // The joint type (0..5) of the project's connection table for a bar of this grade number and diameter.
 std::uint8_t ProjectJointType(std::uint8_t grade, std::uint8_t diameter) {
@@ -141,7 +149,7 @@ ConnectionSchematic& FindSchematicForBar(sys::GradeDiameter bar) {
 }
 
 std::wstring FoundationTopText(const BuildingSchematics& building) {
-    if (building.foundationTop == kFoundationTopNotSet) return L"基础顶";
+    if (building.foundationTop == kFoundationTopNotSet) return kFoundationTopUnsetText;
     // Metres to 3 decimals, half up, as whole thousandths so that no binary fraction rounds.
     const std::int64_t mm = building.foundationTop;
     wchar_t text[32];
@@ -153,14 +161,20 @@ std::wstring FoundationTopText(const BuildingSchematics& building) {
     return s;
 }
 
-void SetFoundationTopFromText(BuildingSchematics& building, const wchar_t* text) {
-    if (text == nullptr) text = L"";
-    const std::int32_t value = TypedMetresToMillimetres(std::wcstod(text, nullptr));
-    if (value == 0 && std::wcschr(text, L'0') == nullptr) {
+bool SetFoundationTopFromText(BuildingSchematics& building, const wchar_t* text) {
+    std::wstring_view typed = text != nullptr ? text : L"";
+    const std::size_t first = typed.find_first_not_of(L" \t\u3000");
+    typed = first == std::wstring_view::npos ? std::wstring_view() : typed.substr(first);
+    typed = typed.substr(0, typed.find_last_not_of(L" \t\u3000") + 1);
+    // Cleared, or left as the text an unset level shows: the bars start from the foundation top.
+    if (typed.empty() || typed == kFoundationTopUnsetText) {
         building.foundationTop = kFoundationTopNotSet;
-        return;
+        return true;
     }
-    building.foundationTop = value;
+    const std::optional<double> metres = sys::ReadTypedNumberAloud(kFoundationTopField, typed);
+    if (!metres) return false;
+    building.foundationTop = TypedMetresToMillimetres(*metres);
+    return true;
 }
 
 } // namespace pellimor

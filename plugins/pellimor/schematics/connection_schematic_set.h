@@ -47,8 +47,9 @@ ConnectionSchematic& FindSchematicForBar(sys::GradeDiameter bar);
 
 // "基础顶" when not set, else the level in metres with at most 3 decimals ("-1.5", "2.0").
 std::wstring FoundationTopText(const BuildingSchematics& building);
-// The leading number of the text in metres, to whole mm toward zero; a result of 0 from a
-// text without the digit 0 (no number) leaves the foundation top not set.
-void SetFoundationTopFromText(BuildingSchematics& building, const wchar_t* text);
+// The text in metres by the rule for typed numbers, to the millimetre (a rounding said on the
+// prompt line); an empty text, or "基础顶", leaves the foundation top not set. False for a
+// text the rule refuses: the refusal is said on the prompt line and the level kept.
+bool SetFoundationTopFromText(BuildingSchematics& building, const wchar_t* text);
 
 } // namespace pellimor

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cwchar>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "platform/kernel/codepage.h"
@@ -30,12 +31,33 @@ struct RowSpec {
     std::function<int(const ColumnProjectSettings&)> get;    // choice rows
     std::function<void(ColumnProjectSettings&, int)> set;    // choice rows
     std::function<std::wstring(const ColumnProjectSettings&)> show; // other rows
-    std::function<void(ColumnProjectSettings&, const std::wstring&)> apply; // other editable rows
+    // Other editable rows: false for a text refused, the field kept.
+    std::function<bool(ColumnProjectSettings&, const std::wstring&)> apply;
 };
 
 std::wstring Decimal(long long v) { return std::to_wstring(v); }
 
-int Leading(const std::wstring& text) { return SettingsLeadingInteger(text.c_str()); }
+// What a whole-number row takes when nothing narrower is asked: the int32 its value holds.
+constexpr double kLeast = INT32_MIN, kMost = INT32_MAX;
+
+// The row's number by the rule for typed numbers into field; false, the field kept, for a text
+// refused.
+template <typename Field>
+bool TakeNumber(const ui::NumberField& row, const std::wstring& text, Field& field) {
+    const std::optional<double> typed = ReadSettingsNumber(row, text);
+    if (!typed) return false;
+    field = static_cast<Field>(*typed);
+    return true;
+}
+
+// A lap densification: its choice "不加密" is a spacing of 0.
+bool TakeSpacing(const wchar_t* name, const std::wstring& text, std::int32_t& spacing) {
+    if (text == L"不加密") {
+        spacing = 0;
+        return true;
+    }
+    return TakeNumber(ui::NumberField{name, kLeast, kMost, 0, L"mm"}, text, spacing);
+}
 
 RowSpec Schematic(const wchar_t* name) { return {name, 0, 19, {}, {}, {}, [](const auto&) { return std::wstring(kSchematicText); }, {}}; }
 
@@ -57,7 +79,9 @@ RowSpec YesNo(const wchar_t* name, bool ColumnProjectSettings::*field) {
 }
 
 template <typename Field>
-RowSpec IntegerRow(const wchar_t* name, Field ColumnProjectSettings::*field) {
+RowSpec IntegerRow(const wchar_t* name, Field ColumnProjectSettings::*field, const wchar_t* unit = L"mm",
+                   double low = kLeast, double high = kMost) {
+    const ui::NumberField row{name, low, high, 0, unit};
     return {name,
             1,
             19,
@@ -65,7 +89,7 @@ RowSpec IntegerRow(const wchar_t* name, Field ColumnProjectSettings::*field) {
             {},
             {},
             [field](const ColumnProjectSettings& s) { return Decimal(s.*field); },
-            [field](ColumnProjectSettings& s, const std::wstring& t) { s.*field = static_cast<Field>(Leading(t)); }};
+            [field, row](ColumnProjectSettings& s, const std::wstring& t) { return TakeNumber(row, t, s.*field); }};
 }
 
 RowSpec TextRow(const wchar_t* name, std::wstring ColumnProjectSettings::*field) {
@@ -76,10 +100,14 @@ RowSpec TextRow(const wchar_t* name, std::wstring ColumnProjectSettings::*field)
             {},
             {},
             [field](const ColumnProjectSettings& s) { return s.*field; },
-            [field](ColumnProjectSettings& s, const std::wstring& t) { s.*field = t; }};
+            [field](ColumnProjectSettings& s, const std::wstring& t) {
+                s.*field = t;
+                return true;
+            }};
 }
 
-// A stirrup cover: 0 stands for the project's cover of that kind of column.
+// A stirrup cover: 0 stands for the project's cover of that kind of column, which the row shows
+// as "按工程(25)" and which a text beginning so keeps.
 RowSpec CoverRow(const wchar_t* name, std::int32_t ColumnProjectSettings::*field, bool hidden) {
     return {name,
             1,
@@ -91,7 +119,13 @@ RowSpec CoverRow(const wchar_t* name, std::int32_t ColumnProjectSettings::*field
                 if (s.*field != 0) return Decimal(s.*field);
                 return L"按工程(" + Decimal(s.StirrupCover(hidden)) + L")";
             },
-            [field](ColumnProjectSettings& s, const std::wstring& t) { s.*field = Leading(t); }};
+            [name, field](ColumnProjectSettings& s, const std::wstring& t) {
+                if (t.starts_with(L"按工程")) {
+                    s.*field = 0;
+                    return true;
+                }
+                return TakeNumber(ui::NumberField{name, kLeast, kMost, 0, L"mm"}, t, s.*field);
+            }};
 }
 
 RowSpec ColourRow(const wchar_t* name) { return {name, 4, 19, {}, {}, {}, [](const auto&) { return std::wstring(); }, {}}; }
@@ -116,7 +150,12 @@ const std::vector<RowSpec>& Rows(int group) {
              if (s.reverseThreadHookAbove == INT_MAX) return std::wstring(L"不使用");
              return L"弯钩大于" + Decimal(s.reverseThreadHookAbove) + L"时";
          },
-         [](ColumnProjectSettings& s, const std::wstring& t) { s.reverseThreadHookAbove = ReverseThreadHookFromText(t); }},
+         [](ColumnProjectSettings& s, const std::wstring& t) {
+             const std::optional<std::int32_t> hook = ReverseThreadHookFromText(t);
+             if (!hook) return false;
+             s.reverseThreadHookAbove = *hook;
+             return true;
+         }},
     };
     static const std::vector<RowSpec> stirrups = {
         CoverRow(L"框柱箍筋保护层", &ColumnProjectSettings::frameStirrupCover, false),
@@ -132,8 +171,9 @@ const std::vector<RowSpec>& Rows(int group) {
              return s.lapDensify && s.densifySpacing != 0 ? Decimal(s.densifySpacing) : std::wstring(L"不加密");
          },
          [](ColumnProjectSettings& s, const std::wstring& t) {
-             s.densifySpacing = t == L"不加密" ? 0 : Leading(t);
+             if (!TakeSpacing(L"搭接加密", t, s.densifySpacing)) return false;
              s.lapDensify = s.densifySpacing != 0;
+             return true;
          }},
         {L"内箍取整模数",
          1,
@@ -143,14 +183,17 @@ const std::vector<RowSpec>& Rows(int group) {
          {},
          [](const ColumnProjectSettings& s) { return s.innerStirrupModuli; },
          [](ColumnProjectSettings& s, const std::wstring& t) {
-             s.innerStirrupModuli = InnerStirrupModulusFromText(t, s.innerStirrupModuli);
+             std::optional<std::wstring> moduli = InnerStirrupModulusFromText(t);
+             if (!moduli) return false;
+             s.innerStirrupModuli = std::move(*moduli);
+             return true;
          }},
         IntegerRow(L"内箍宽度调整", &ColumnProjectSettings::innerStirrupWidthAdjust),
         ChoiceRow(L"圆形箍筋", {{L"不使用螺旋箍", 1}, {L"仅非核心区使用螺旋箍", 2}, {L"全部使用螺旋箍", 3}},
                   &ColumnProjectSettings::circularStirrupMode, 39),
         ChoiceRow(L"圆形箍筋接头", {{L"搭接", 0}, {L"电焊", 1}}, &ColumnProjectSettings::circularStirrupWelded, 39),
         TextRow(L"圆形箍筋电焊长度", &ColumnProjectSettings::weldLength),
-        IntegerRow(L"定位箍数量", &ColumnProjectSettings::positioningStirrupCount),
+        IntegerRow(L"定位箍数量", &ColumnProjectSettings::positioningStirrupCount, nullptr),
         YesNo(L"箍筋数量调整", &ColumnProjectSettings::adjustStirrupCount),
         {L"构造柱搭接加密",
          3,
@@ -163,7 +206,7 @@ const std::vector<RowSpec>& Rows(int group) {
                                                         : std::wstring(L"不加密");
          },
          [](ColumnProjectSettings& s, const std::wstring& t) {
-             s.constructionColumnLapDensify = t == L"不加密" ? 0 : Leading(t);
+             return TakeSpacing(L"构造柱搭接加密", t, s.constructionColumnLapDensify);
          }},
         YesNo(L"核心箍分开", &ColumnProjectSettings::separateCoreStirrups),
         YesNo(L"核心区输出拉勾", &ColumnProjectSettings::coreZoneTies),
@@ -181,7 +224,8 @@ const std::vector<RowSpec>& Rows(int group) {
         ColourRow(L"计算完成"),
         ColourRow(L"全部封顶"),
         ColourRow(L"局部封顶"),
-        IntegerRow(L"透明度", &ColumnProjectSettings::transparency),
+        // A percentage: the columns are drawn with an opacity of 1 - value/100.
+        IntegerRow(L"透明度", &ColumnProjectSettings::transparency, nullptr, 0.0, 100.0),
     };
     static const std::vector<RowSpec> none;
     switch (group) {
@@ -241,7 +285,7 @@ bool ApplyColumnSettingValue(ColumnProjectSettings& settings, int group, int row
     const RowSpec* spec = Spec(group, row);
     if (spec == nullptr || spec->mode == 0) return false;
     if (spec->apply) {
-        spec->apply(settings, text);
+        return spec->apply(settings, text);
     } else if (spec->set) {
         for (const Choice& c : spec->choices)
             if (text == c.text) spec->set(settings, c.value);
@@ -263,11 +307,13 @@ namespace {
 
 constexpr int kSchematicBytes = 19;
 
-// The field a schematic value stands for: a text or a number (const for reading).
+// The field a schematic value stands for: a text or a number (const for reading), a number
+// with its name.
 template <typename Text, typename Number>
 struct SchematicField {
     Text* text = nullptr;
     Number* number = nullptr;
+    const wchar_t* name = L"";
 };
 
 template <typename Settings, typename Covers>
@@ -279,9 +325,9 @@ auto FieldOf(Settings& s, Covers& c, int kind, int id) {
     case 11: return Field{&s.columnHook, nullptr};
     case 12: return Field{&s.hiddenColumnHook, nullptr};
     case 13: return Field{&s.hiddenNonCornerAnchor, nullptr};
-    case 14: return Field{nullptr, &s.foundationBottomCover};
+    case 14: return Field{nullptr, &s.foundationBottomCover, L"基础底保护层"};
     case 21: return Field{&s.beamColumnHook, nullptr};
-    case 22: return Field{nullptr, &s.beamColumnCover};
+    case 22: return Field{nullptr, &s.beamColumnCover, L"梁上柱保护层"};
     case 31: return Field{&s.sectionChangeHook, nullptr};
     case 32: return Field{&s.hiddenSectionChangeHook, nullptr};
     case 33: return Field{&s.sectionChangeDowel, nullptr};
@@ -289,14 +335,14 @@ auto FieldOf(Settings& s, Covers& c, int kind, int id) {
     case 35: return Field{&s.throughLength, nullptr};
     case 41: return Field{&s.columnTopHook, nullptr};
     case 42: return Field{&s.hiddenColumnTopHook, nullptr};
-    case 43: return Field{nullptr, &s.columnTopCover};
-    case 51: return Field{nullptr, &c.protectedInner};
-    case 52: return Field{nullptr, &c.protectedOuter};
-    case 53: return Field{nullptr, &c.lintelBottom};
-    case 54: return Field{nullptr, &c.sillTop};
-    case 55: return Field{nullptr, &c.sillBottom};
-    case 56: return Field{nullptr, &c.lintelTop};
-    case 57: return Field{nullptr, &c.ends};
+    case 43: return Field{nullptr, &s.columnTopCover, L"柱顶保护层"};
+    case 51: return Field{nullptr, &c.protectedInner, L"防护内"};
+    case 52: return Field{nullptr, &c.protectedOuter, L"防护外"};
+    case 53: return Field{nullptr, &c.lintelBottom, L"门梁底"};
+    case 54: return Field{nullptr, &c.sillTop, L"门槛顶"};
+    case 55: return Field{nullptr, &c.sillBottom, L"门槛底"};
+    case 56: return Field{nullptr, &c.lintelTop, L"门梁顶"};
+    case 57: return Field{nullptr, &c.ends, L"两端"};
     default: return Field{};
     }
 }
@@ -341,12 +387,10 @@ std::wstring ColumnSchematicValue(const ColumnProjectSettings& settings, const R
 bool SetColumnSchematicValue(ColumnProjectSettings& settings, RenFangSettings& covers, int kind, int id,
                              const std::wstring& text) {
     const auto field = FieldOf(settings, covers, kind, id);
-    if (field.text == nullptr && field.number == nullptr) return false;
-    if (!EvaluatesAsLength(text)) return false;
-    if (field.text != nullptr)
-        *field.text = text;
-    else
-        *field.number = SettingsLeadingInteger(text.c_str());
+    if (field.number != nullptr)
+        return TakeNumber(ui::NumberField{field.name, kLeast, kMost, 0, L"mm"}, text, *field.number);
+    if (field.text == nullptr || !EvaluatesAsLength(text)) return false;
+    *field.text = text;
     return true;
 }
 

@@ -30,8 +30,10 @@ ColumnSettingRow ColumnSettingRowOf(int group, int row);
 // The value text, cut to the row's length (19 characters, 29 for "内箍取整模数" and
 // "圆形箍筋电焊长度", 39 for "圆形箍筋" and "圆形箍筋接头"); the colour rows show none.
 std::wstring ColumnSettingValue(const ColumnProjectSettings& settings, int group, int row);
-// Applies the text; a text that matches no choice leaves a choice field unchanged. True for
-// every editable row, false for the read-only ones (and rows that do not exist).
+// Applies the text; a text that matches no choice leaves a choice field unchanged. A number
+// row reads its text by the rule for typed numbers: a text refused is named in a message box
+// titled with the row, the field kept, and gives false. True for every other edit of an
+// editable row, false for the read-only ones (and rows that do not exist).
 bool ApplyColumnSettingValue(ColumnProjectSettings& settings, int group, int row, const std::wstring& text);
 
 // The stored colour of colour rows 0 to 3 (a colour reference, red in the lowest byte), for
@@ -50,9 +52,9 @@ ColumnSchematic ColumnSchematicOfRow(const ColumnProjectSettings& settings, cons
 // The text of a value of the drawing (magenta TEXT with the ID); empty for an unknown one.
 std::wstring ColumnSchematicValue(const ColumnProjectSettings& settings, const RenFangSettings& covers, int kind,
                                   int id);
-// A typed value: refused (false) when it is longer than 19 bytes in code page 936 or does not
-// evaluate as a length with H, d and LaE at 1; a text field takes it as typed, a number field
-// its leading integer.
+// A typed value: a text field takes it as typed, refused (false) when it is longer than 19
+// bytes in code page 936 or does not evaluate as a length with H, d and LaE at 1; a number
+// field reads it by the rule for typed numbers, a text refused named in a message box.
 bool SetColumnSchematicValue(ColumnProjectSettings& settings, RenFangSettings& covers, int kind, int id,
                              const std::wstring& text);
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,68 @@ TEST_F(NodeBarList, TheLengthColumnEditsPiecesAndExtensions) {
     }
 }
 
+// A length typed into the list that is no number, or has letters after its number, is refused
+// on the prompt line naming 长度, the text and the range, and the bar keeps its pieces and ends,
+// where its leading digits, or nothing without a word, once became the length; a fraction is
+// rounded to the millimetre and said.
+TEST_F(NodeBarList, ALengthThatIsNoNumberIsRefusedOnThePromptLine) {
+    struct Case {
+        const char* what;
+        std::int32_t start, end;
+        int row;
+        const wchar_t* text;
+    };
+    const wchar_t* kPiece = L"0～2147483647";
+    const wchar_t* kEnd = L"-2147483647～2147483647";
+    const auto notNumber = [](const wchar_t* shown, const wchar_t* range) {
+        return std::wstring(L"长度 “") + shown + L"” 不是数，请输入 " + range + L" 之间的数";
+    };
+    const Case cases[] = {
+        {"letters after a piece", 0, 0, 1, L"8500x"},
+        {"a piece of no digits", 0, 0, 1, L"abc"},
+        {"a negative piece", 0, 0, 1, L"-100"},
+        {"a piece beyond the int", 0, 0, 1, L"2147483648"},
+        {"an s of no number", 0, 0, 0, L"s12ab"},
+        {"an e of nothing", 0, 0, 2, L"e"},
+        {"a bent start of letters", -100, 0, 0, L"18o"},
+        {"a piece+end of letters", 0, 0, 2, L"2840+2oo"},
+        {"a start+piece of letters", 0, 0, 0, L"-1s0+9000"},
+    };
+    const std::wstring said[] = {
+        notNumber(L"8500x", kPiece),
+        notNumber(L"abc", kPiece),
+        std::wstring(L"长度 -100 不在 ") + kPiece + L" 之间，请重新输入",
+        std::wstring(L"长度 2147483648 不在 ") + kPiece + L" 之间，请重新输入",
+        notNumber(L"12ab", kEnd),
+        std::wstring(L"长度 未填写，请输入 ") + kEnd + L" 之间的数",
+        notNumber(L"18o", kEnd),
+        notNumber(L"+2oo", kEnd),
+        notNumber(L"-1s0", kEnd),
+    };
+    const std::vector<std::uint32_t> p = {9000, 9000, 2840};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        CZaoXing_SpJin edited = bar;
+        edited.startExtension = c.start;
+        edited.endExtension = c.end;
+        project.app.prompts.clear();
+        EXPECT_FALSE(edited.ApplyListEdit(kLength | c.row, c.text));
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{said[i]});
+        EXPECT_EQ(edited.startExtension, c.start);
+        EXPECT_EQ(edited.endExtension, c.end);
+        EXPECT_EQ(edited.pieces, p);
+    }
+    // 8500.4 mm is 8500 to the millimetre; a bent end of 150.5 is 151.
+    project.app.prompts.clear();
+    EXPECT_TRUE(bar.ApplyListEdit(kLength | 1, L"8500.4"));
+    EXPECT_EQ(bar.pieces, (std::vector<std::uint32_t>{9000, 8500, 2840}));
+    EXPECT_TRUE(bar.ApplyListEdit(kLength | 2, L"e150.5"));
+    EXPECT_EQ(bar.endExtension, 151);
+    EXPECT_EQ(project.app.prompts,
+              (std::vector<std::wstring>{L"长度 8500.4 已取整为 8500", L"长度 150.5 已取整为 151"}));
+}
+
 TEST_F(NodeBarList, TheThirdByteOfTheCodeMovesTheRow) {
     // Page 2 moves the row on by one: low byte 0 names the second piece.
     EXPECT_TRUE(bar.ApplyListEdit(0x020000 | kLength | 0, L"7000"));
@@ -247,6 +310,47 @@ TEST(NodeStirrupList, TheLengthColumnSetsALegOrAFreeShapesRange) {
     EXPECT_TRUE(free.ApplyListEdit(kLength | 2, L"210~260"));
     EXPECT_EQ(free.legs, (std::vector<std::int32_t>{100, 120, 210, 0, 180, 260}));
     EXPECT_FALSE(free.ApplyListEdit(kLength | 3, L"1~2")); // past the halves
+}
+
+// A leg typed into the list that is no number, or has letters after its number, is refused on
+// the prompt line naming 长度, the text and the range, and the stirrup keeps its legs, where its
+// leading digits once became the leg (450x a leg of 450, 120~18o the range 120 to 18).
+TEST(NodeStirrupList, ALegThatIsNoNumberIsRefusedOnThePromptLine) {
+    testing::OpenProject project(L"/tmp");
+    CZaoXing_GuJin hoop = Hoop({sys::PolyVertex(0, 0), sys::PolyVertex(200, 0), sys::PolyVertex(200, 400),
+                                sys::PolyVertex(0, 400), sys::PolyVertex(0, 0)});
+    CZaoXing_GuJin free = Hoop({sys::PolyVertex(0, 0), sys::PolyVertex(100, 0), sys::PolyVertex(100, 100),
+                                sys::PolyVertex(300, 100)});
+    free.kind = kNodeOtherStirrup;
+    free.legs = {100, 100, 200};
+    const std::wstring range = L"-2147483647～2147483647";
+    const struct {
+        CZaoXing_GuJin* bar;
+        int row;
+        const wchar_t* text;
+        std::wstring said;
+    } cases[] = {
+        {&hoop, 1, L"450x", L"长度 “450x” 不是数，请输入 " + range + L" 之间的数"},
+        {&hoop, 0, L"abc", L"长度 “abc” 不是数，请输入 " + range + L" 之间的数"},
+        {&hoop, 1, L"2147483648", L"长度 2147483648 不在 " + range + L" 之间，请重新输入"},
+        {&free, 1, L"120~18o", L"长度 “18o” 不是数，请输入 " + range + L" 之间的数"},
+        {&free, 1, L"~180", L"长度 未填写，请输入 " + range + L" 之间的数"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::int32_t> legs = c.bar->legs;
+        project.app.prompts.clear();
+        EXPECT_FALSE(c.bar->ApplyListEdit(kLength | c.row, c.text)) << c.said;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
+        EXPECT_EQ(c.bar->legs, legs) << c.said;
+    }
+    // A row that names no leg says nothing.
+    project.app.prompts.clear();
+    EXPECT_FALSE(hoop.ApplyListEdit(kLength | 2, L"abc"));
+    EXPECT_TRUE(project.app.prompts.empty());
+    // 450.5 mm is 451 to the millimetre.
+    EXPECT_TRUE(hoop.ApplyListEdit(kLength | 1, L"450.5"));
+    EXPECT_EQ(hoop.legs, (std::vector<std::int32_t>{200, 451}));
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"长度 450.5 已取整为 451"});
 }
 
 } // namespace

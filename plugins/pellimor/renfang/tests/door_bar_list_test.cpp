@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 
@@ -119,6 +120,50 @@ TEST(DoorBarList, TypedLengthsSetALegOrTheStraightPartAndAddALegBesideIt) {
     EXPECT_FALSE(bar.ApplyListEdit(kBarColumn, L"x"));
     EXPECT_TRUE(bar.ApplyListEdit(kNameColumn, L"  斜筋 "));
     EXPECT_EQ(bar.name, L"斜筋");
+}
+
+// A length typed into the list that is no number, or has letters after its number, is refused
+// on the prompt line naming 长度, the text and the range, and the bar keeps its legs and its
+// straight part, where its leading digits once became the length (2500x a straight part of
+// 2500, 3000+2o0 an end leg of 2); a leg is 50 to 9000 long (or 0, which removes it), and a
+// straight part of 0 or below, which once left the bars without length or turned them, is
+// refused too. A fraction is rounded to the millimetre and said.
+TEST(DoorBarList, ALengthThatIsNoNumberOrOutOfRangeIsRefusedOnThePromptLine) {
+    testing::OpenProject project(L"/tmp");
+    const std::wstring whole = L"-2147483647～2147483647";
+    const struct {
+        std::int32_t startLeg, endLeg;
+        int index;
+        const wchar_t* typed;
+        std::wstring said;
+    } cases[] = {
+        {-525, -525, 1, L"2500x", L"长度 “2500x” 不是数，请输入 1～2147483647 之间的数"},
+        {-525, -525, 1, L"abc", L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {-525, -525, 1, L"0", L"长度 0 不在 1～2147483647 之间，请重新输入"},
+        {0, 0, 0, L"-2500", L"长度 -2500 不在 1～2147483647 之间，请重新输入"},
+        {-525, -525, 0, L"60o", L"长度 “60o” 不是数，请输入 " + whole + L" 之间的数"},
+        {-525, -525, 2, L"40", L"长度 40 不在 50～9000 之间，请重新输入"},
+        {-525, -525, 2, L"-9001", L"长度 9001 不在 50～9000 之间，请重新输入"},
+        {0, 0, 0, L"3000+2o0", L"长度 “+2o0” 不是数，请输入 " + whole + L" 之间的数"},
+        {0, 0, 0, L"3000+20", L"长度 20 不在 50～9000 之间，请重新输入"},
+        {0, 0, 0, L"x+3000", L"长度 “x” 不是数，请输入 " + whole + L" 之间的数"},
+    };
+    for (const auto& c : cases) {
+        CMenKan_SpGJ bar = Level(c.startLeg, c.endLeg);
+        project.app.prompts.clear();
+        EXPECT_FALSE(bar.ApplyListEdit(kLengthColumn | c.index, c.typed)) << c.said;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
+        EXPECT_EQ(bar.startLeg, c.startLeg) << c.said;
+        EXPECT_EQ(bar.endLeg, c.endLeg) << c.said;
+        EXPECT_DOUBLE_EQ(bar.points[1].x, 3000) << c.said;
+        EXPECT_DOUBLE_EQ(bar.points[3].x, 3000) << c.said;
+    }
+    // 600.5 mm is 601 to the millimetre, on the start leg's side.
+    CMenKan_SpGJ bar = Level(-525, -525);
+    project.app.prompts.clear();
+    EXPECT_TRUE(bar.ApplyListEdit(kLengthColumn | 0, L"600.5"));
+    EXPECT_EQ(bar.startLeg, -601);
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"长度 600.5 已取整为 601"});
 }
 
 CMenKan_GuJin Stirrup(std::uint8_t kind, std::vector<std::int32_t> lengths) {

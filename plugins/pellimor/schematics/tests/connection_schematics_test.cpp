@@ -316,14 +316,47 @@ TEST(FoundationTop, TextsBothWays) {
     const struct {
         const wchar_t* text;
         std::int32_t value;
-    } typed[] = {{L"0", 0},           {L"基础顶", kFoundationTopNotSet}, {L"", kFoundationTopNotSet},
-                 {L"-1.5", -1500},    {L"1.2345", 1234},              {L"2m", 2000},
-                 {L"1e30", 2147483647}};
+    } typed[] = {{L"0", 0},        {L"基础顶", kFoundationTopNotSet}, {L"", kFoundationTopNotSet},
+                 {L"-1.5", -1500}, {L" 基础顶 ", kFoundationTopNotSet}, {L"2m", 2000}};
     for (const auto& t : typed) {
         b.foundationTop = 42;
-        SetFoundationTopFromText(b, t.text);
+        EXPECT_TRUE(SetFoundationTopFromText(b, t.text));
         EXPECT_EQ(b.foundationTop, t.value);
     }
+}
+
+// A foundation top typed into the schematic that is no number, has letters after its number or
+// lies beyond what 32-bit millimetres hold is refused on the prompt line naming 基础顶, the text
+// and the range, and the level is kept, where its leading number once became the level (1.5x
+// 1500 mm), a text of no digits unset it and 1e30 m was held at the int's end; a fourth decimal
+// is rounded to the millimetre and said: 1.2345 m is 1234.5 mm, 1235 half up.
+TEST(FoundationTop, ATextThatIsNoLevelIsRefusedOnThePromptLine) {
+    testing::OpenProject project(L"/tmp");
+    BuildingSchematics b;
+    const std::wstring range = L"-2147483.647～2147483.647";
+    const struct {
+        const wchar_t* text;
+        std::wstring said;
+    } refused[] = {
+        {L"abc", L"基础顶 “abc” 不是数，请输入 " + range + L" 之间的数"},
+        {L"1.5x", L"基础顶 “1.5x” 不是数，请输入 " + range + L" 之间的数"},
+        {L"1e30", L"基础顶 “1e30” 不是数，请输入 " + range + L" 之间的数"},
+        {L"2147483.648", L"基础顶 2147483.648 不在 " + range + L" 之间，请重新输入"},
+    };
+    for (const auto& r : refused) {
+        b.foundationTop = 42;
+        project.app.prompts.clear();
+        EXPECT_FALSE(SetFoundationTopFromText(b, r.text)) << r.said;
+        EXPECT_EQ(b.foundationTop, 42) << r.said;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{r.said});
+    }
+    project.app.prompts.clear();
+    EXPECT_TRUE(SetFoundationTopFromText(b, L"1.2345"));
+    EXPECT_EQ(b.foundationTop, 1235);
+    ASSERT_EQ(project.app.prompts.size(), 1u);
+    EXPECT_EQ(project.app.prompts[0].rfind(L"基础顶 1.2345 已", 0), 0u) << project.app.prompts[0];
+    EXPECT_TRUE(SetFoundationTopFromText(b, L"-2147483.647"));
+    EXPECT_EQ(b.foundationTop, -2147483647) << "the least millimetre a level holds besides not set";
 }
 
 // The file in a project folder of the test's own, with two buildings.

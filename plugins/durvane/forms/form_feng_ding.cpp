@@ -22,9 +22,15 @@ void Place(ui::Control& control, int x, int y, int width, int height) {
     control.SetBounds(Scaled(x), Scaled(y), Scaled(width), Scaled(height));
 }
 
-// The box's text, at most nine characters, as the confirm reads it.
+// The hook length's box text, at most nine characters, as the confirm reads it.
 std::wstring BoxText(ui::TextBox& box) {
     return ui::TextBoxText(box, 9);
+}
+
+// The cover's box text whole: cut at nine characters, 1234567890 was taken as 123456789.
+std::wstring WholeText(ui::TextBox& box) {
+    const int length = box.Hwnd() != nullptr ? GetWindowTextLengthW(box.Hwnd()) : 0;
+    return ui::TextBoxText(box, length > 9 ? length : 9);
 }
 
 } // namespace
@@ -75,7 +81,7 @@ void Form_FengDing::OnCheckClick(ui::Control*, void*) {
 
 void Form_FengDing::OnConfirmClick(ui::Control*, void*) {
     const ui::TypedNumber read =
-        ConfirmTopClosing(values_, kCoverName, BoxText(topCover).c_str(), BoxText(hookLength).c_str());
+        ConfirmTopClosing(values_, kCoverName, WholeText(topCover).c_str(), BoxText(hookLength).c_str());
     if (!read.taken) {
         // The box shows the cover kept; the drop-down stays open over its own box.
         topCover.SetText(std::to_wstring(values_.topCover).c_str());

@@ -23,8 +23,8 @@ FengDingValues& ModuleFengDingValues();
 // The confirmed texts: the cover's read by the rule for typed numbers in whole mm, 0 to
 // 2147483647, under the caption its box shows (coverName); the hook length's as it stands. A
 // cover refused (the returned message names the field, the text and the range) stores neither;
-// a rounding is said in the message of a cover taken. The drop-down's boxes hand at most nine
-// characters each; the dialog hands its elements whole.
+// a rounding is said in the message of a cover taken. The drop-down hands its hook length's
+// first nine characters and its cover whole; the dialog hands its elements whole.
 ui::TypedNumber ConfirmTopClosing(FengDingValues& values, const wchar_t* coverName, const wchar_t* coverText,
                                   const wchar_t* hookText);
 

@@ -172,8 +172,27 @@ TEST_F(FormsOnScreen, TheDropDownRefusesACoverThatIsNoNumberInABoxAndStaysOpenOn
     EXPECT_EQ(counter.fired, 0);
     EXPECT_FALSE(IsWindowGone(form)) << "the drop-down stays open";
     EXPECT_EQ(TextOf(form.topCover), L"50");
-    form.CloseWithResult(0);
+
+    // The cover's box is read whole: a tenth digit once fell off, 1234567890 taken as 123456789,
+    // and 21474836470 as 214748364.
+    form.topCover.SetText(L"");
+    ClickMiddle(form.topCover);
+    Type(L"21474836470");
+    ClickMiddle(form.ok);
     Settle();
+    EXPECT_EQ(seen.texts.back(), L"顶保护层 21474836470 不在 0～2147483647 之间，请重新输入");
+    EXPECT_EQ(values.topCover, 50);
+    EXPECT_FALSE(IsWindowGone(form));
+    form.topCover.SetText(L"");
+    ClickMiddle(form.topCover);
+    Type(L"1234567890");
+    ClickMiddle(form.ok);
+    Settle();
+    EXPECT_EQ(values.topCover, 1234567890);
+    EXPECT_EQ(values.hookLength, L"15d");
+    EXPECT_EQ(counter.fired, 1);
+    EXPECT_TRUE(IsWindowGone(form));
+    EXPECT_EQ(seen.texts.size(), 2u);
     PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "plugins/durvane/bars/cqiang_yd_jin.h"
 #include "plugins/durvane/bars/wall_bar_numbers.h"
@@ -311,10 +313,6 @@ bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
     const int n = static_cast<int>(pieces.size()) + (startLeg != 0 ? 1 : 0) + (endLeg != 0 ? 1 : 0);
     if (reversed) i = n - i - 1;
     const int o = startLeg != 0 ? 1 : 0;
-    const auto value = [](const wchar_t* from) {
-        const long v = std::wcstol(from, nullptr, 10);
-        return static_cast<std::int32_t>(v > 2147483647L ? 2147483647L : v < -2147483647L ? -2147483647L : v);
-    };
     const wchar_t* plus = std::wcschr(text, L'+');
     if (plus != nullptr) {
         // A piece and a leg typed together add the missing leg; with both legs set there is
@@ -322,11 +320,16 @@ bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
         if (startLeg != 0 && endLeg != 0) return false;
         const int k = i - o;
         if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
-        const std::int32_t a = value(text), b = value(plus);
-        if (a == pieces[static_cast<std::size_t>(k)]) {
-            (reversed ? startLeg : endLeg) = b;
-        } else if (b == pieces[static_cast<std::size_t>(k)]) {
-            (reversed ? endLeg : startLeg) = a;
+        // Each side a whole number, or the bar keeps its legs: "6000+abc" once took a leg of 0.
+        const std::optional<std::int32_t> a =
+            TypedBarNumber(kBarLengthField, std::wstring_view(text, static_cast<std::size_t>(plus - text)));
+        if (!a) return false;
+        const std::optional<std::int32_t> b = TypedBarNumber(kBarLengthField, plus + 1);
+        if (!b) return false;
+        if (*a == pieces[static_cast<std::size_t>(k)]) {
+            (reversed ? startLeg : endLeg) = *b;
+        } else if (*b == pieces[static_cast<std::size_t>(k)]) {
+            (reversed ? endLeg : startLeg) = *a;
         } else {
             return false;
         }

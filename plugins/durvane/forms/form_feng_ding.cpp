@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plugins/durvane/forms/top_closing_values.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
 #include "tolvek/ui/plugin/text_box_text.h"
@@ -10,6 +11,8 @@
 namespace durvane {
 
 namespace {
+
+constexpr const wchar_t* kCoverName = L"顶保护层";
 
 int Scaled(int v) {
     return static_cast<int>(v * ui::UiScale());
@@ -19,9 +22,15 @@ void Place(ui::Control& control, int x, int y, int width, int height) {
     control.SetBounds(Scaled(x), Scaled(y), Scaled(width), Scaled(height));
 }
 
-// The box's text, at most nine characters, as the confirm reads it.
+// The hook length's box text, at most nine characters, as the confirm reads it.
 std::wstring BoxText(ui::TextBox& box) {
     return ui::TextBoxText(box, 9);
+}
+
+// The cover's box text whole: cut at nine characters, 1234567890 was taken as 123456789.
+std::wstring WholeText(ui::TextBox& box) {
+    const int length = box.Hwnd() != nullptr ? GetWindowTextLengthW(box.Hwnd()) : 0;
+    return ui::TextBoxText(box, length > 9 ? length : 9);
 }
 
 } // namespace
@@ -62,7 +71,7 @@ LRESULT Form_FengDing::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form_FengDing::PaintLabels() {
-    static constexpr ui::PaintedLabel kLabels[] = {{L"顶保护层", 10, 40, 70, 20}, {L"弯钩长度", 10, 70, 70, 20}};
+    static constexpr ui::PaintedLabel kLabels[] = {{kCoverName, 10, 40, 70, 20}, {L"弯钩长度", 10, 70, 70, 20}};
     ui::PaintCentredLabels(hwnd_, GetFont(), kLabels);
 }
 
@@ -71,7 +80,15 @@ void Form_FengDing::OnCheckClick(ui::Control*, void*) {
 }
 
 void Form_FengDing::OnConfirmClick(ui::Control*, void*) {
-    ConfirmTopClosing(values_, BoxText(topCover).c_str(), BoxText(hookLength).c_str());
+    const ui::TypedNumber read =
+        ConfirmTopClosing(values_, kCoverName, WholeText(topCover).c_str(), BoxText(hookLength).c_str());
+    if (!read.taken) {
+        // The box shows the cover kept; the drop-down stays open over its own box.
+        topCover.SetText(std::to_wstring(values_.topCover).c_str());
+        MessageBoxW(Hwnd(), read.message.c_str(), kCoverName, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
     confirm.Fire(this, nullptr);
     Close();
 }

@@ -1,6 +1,8 @@
 // Form_FengDing: the top-closing drop-down (封顶) of the wall's rebar editing form. Its check box
 // turns the only-unconnected flag over on every click; 确定 takes the top cover and the hook
-// length from their boxes, fires the confirm handler and closes with 0. Closed by a click
+// length from their boxes, fires the confirm handler and closes with 0; a cover the rule for
+// typed numbers refuses is named in a message box and the drop-down stays open on the cover
+// kept. Closed by a click
 // elsewhere, it keeps the flag as last clicked and drops what was typed in the boxes.
 #pragma once
 

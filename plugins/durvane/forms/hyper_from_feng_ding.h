@@ -1,6 +1,7 @@
 // HyperFrom_FengDing: the top-closing dialog (封顶) that the 墙封顶 command shows modally. Its
 // check turns the only-unconnected flag over through the drop-down's own handler; 确定 takes the
-// cover and the hook length and closes with 1, on which the command goes on. The window's close
+// cover and the hook length and closes with 1, on which the command goes on; a cover refused is
+// named in a message box and the dialog stays open on the cover kept. The window's close
 // button ends it with 0 and stores nothing typed.
 #pragma once
 

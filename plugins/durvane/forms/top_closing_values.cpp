@@ -1,7 +1,5 @@
 #include "plugins/durvane/forms/top_closing_values.h"
 
-#include <cmath>
-#include <cwchar>
 
 namespace durvane {
 
@@ -10,12 +8,15 @@ FengDingValues& ModuleFengDingValues() {
     return values;
 }
 
-void ConfirmTopClosing(FengDingValues& values, const wchar_t* coverText, const wchar_t* hookText) {
-    const double v = std::wcstod(coverText != nullptr ? coverText : L"", nullptr);
-    // A number beyond the int32 range is held at its end.
-    values.topCover = !(v == v) ? 0 : v >= 2147483647.0 ? 2147483647 : v <= -2147483647.0 ? -2147483647
-                                                                                          : static_cast<std::int32_t>(v);
+ui::TypedNumber ConfirmTopClosing(FengDingValues& values, const wchar_t* coverName, const wchar_t* coverText,
+                                  const wchar_t* hookText) {
+    // A cover below the wall's top, in whole mm; a negative one would raise the bars above it.
+    const ui::NumberField field{coverName, 0.0, 2147483647.0, 0, L"mm"};
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, coverText != nullptr ? coverText : L"");
+    if (!read.taken) return read;
+    values.topCover = static_cast<std::int32_t>(read.value);
     values.hookLength = hookText != nullptr ? hookText : L"";
+    return read;
 }
 
 } // namespace durvane

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tolvek/ui/text/typed_number.h"
+
 namespace durvane {
 
 struct FengDingValues {
@@ -18,9 +20,12 @@ struct FengDingValues {
 
 FengDingValues& ModuleFengDingValues();
 
-// The confirmed texts: the cover's read as a number, its integer part kept (a text that is no
-// number gives 0); the hook length's as it stands. The drop-down's boxes hand at most nine
-// characters each; the dialog hands its elements whole.
-void ConfirmTopClosing(FengDingValues& values, const wchar_t* coverText, const wchar_t* hookText);
+// The confirmed texts: the cover's read by the rule for typed numbers in whole mm, 0 to
+// 2147483647, under the caption its box shows (coverName); the hook length's as it stands. A
+// cover refused (the returned message names the field, the text and the range) stores neither;
+// a rounding is said in the message of a cover taken. The drop-down hands its hook length's
+// first nine characters and its cover whole; the dialog hands its elements whole.
+ui::TypedNumber ConfirmTopClosing(FengDingValues& values, const wchar_t* coverName, const wchar_t* coverText,
+                                  const wchar_t* hookText);
 
 } // namespace durvane

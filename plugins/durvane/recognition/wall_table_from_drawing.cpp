@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <limits>
+#include <optional>
 
 #include "plugins/durvane/rules/rule_queries.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -84,11 +85,11 @@ void ReadBars(WallTableRow& row, const std::vector<DrawnTableCell>& cells, int r
 } // namespace
 
 void SetBottomLevelFromText(WallTableRow& row, const std::wstring& text) {
-    row.from = ElevationFromText(text, WallTableRow::kFoundation);
+    if (const std::optional<std::int32_t> level = ReadElevationText(false, text)) row.from = *level;
 }
 
 void SetTopLevelFromText(WallTableRow& row, const std::wstring& text) {
-    row.to = ElevationFromText(text, WallTableRow::kTop);
+    if (const std::optional<std::int32_t> level = ReadElevationText(true, text)) row.to = *level;
 }
 
 void FillRowFromCells(WallTableRow& row, std::vector<DrawnTableCell> cells) {

@@ -28,8 +28,8 @@ struct DrawnTableCell {
 // Thickness, row count, levels, ties and bars of one row from its cells.
 void FillRowFromCells(WallTableRow& row, std::vector<DrawnTableCell> cells);
 
-// The levels as typed or drawn: metres to millimetres, truncated; a text that gives 0 without
-// holding a "0" stands for the foundation (基础) or the top (顶).
+// The levels as drawn, read as the wall table's cells are typed (ReadElevationText): a text
+// refused is said on the prompt line and the row keeps its level.
 void SetBottomLevelFromText(WallTableRow& row, const std::wstring& text);
 void SetTopLevelFromText(WallTableRow& row, const std::wstring& text);
 

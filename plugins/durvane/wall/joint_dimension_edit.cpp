@@ -2,20 +2,23 @@
 #include "plugins/durvane/wall/joint_dimension_edit.h"
 
 #include <cmath>
-#include <cwchar>
 #include <limits>
+
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace durvane {
 
 namespace {
 
-// The typed length, truncated; none for a text without a number or one far beyond any bar.
+// A dimension is a length along the bar, in whole mm as the sketch writes it.
+constexpr ui::NumberField kDimensionField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
+
+// The typed length by the rule for typed numbers, a rounding said on the prompt line; none for
+// a text refused, the refusal said there.
 std::optional<std::int64_t> TypedLength(const wchar_t* text) {
-    if (text == nullptr) return std::nullopt;
-    wchar_t* end = nullptr;
-    const double v = std::wcstod(text, &end);
-    if (end == text || !std::isfinite(v) || std::fabs(v) >= 1e9) return std::nullopt;
-    return static_cast<std::int64_t>(v);
+    const std::optional<double> read = sys::ReadTypedNumberAloud(kDimensionField, text);
+    if (!read) return std::nullopt;
+    return static_cast<std::int64_t>(*read);
 }
 
 bool FitsPosition(std::int64_t v) {

@@ -1,12 +1,10 @@
 #include "plugins/durvane/walltable/document_qbiao.h"
 
-#include <cmath>
 #include <cwchar>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
@@ -27,31 +25,9 @@ int Copy(const std::wstring& text, wchar_t* buffer) {
 }
 
 // The cells' numbers by the one rule for typed numbers: the thickness and the rows as the table
-// keeps them, an elevation in metres to the millimetre short of the ends of the int, which
-// stand for 基础 and 顶.
+// keeps them (the elevations by the row's own reader).
 constexpr ui::NumberField kThicknessField{L"墙厚", 100.0, 2147483647.0, 0, L"mm"};
 constexpr ui::NumberField kRowCountField{L"排数", 2.0, 9.0, 0, nullptr};
-constexpr ui::NumberField kFromField{L"起标高", -2147483.647, 2147483.646, 3, nullptr};
-constexpr ui::NumberField kToField{L"止标高", -2147483.647, 2147483.646, 3, nullptr};
-
-// Empty when refused, the refusal said on the prompt line; a rounding is said too.
-std::optional<double> TypedCellNumber(const ui::NumberField& field, std::wstring_view typed) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return read.value;
-}
-
-// An elevation cell: its word (基础, 顶) or a blank for the end it stands for, else metres.
-std::optional<std::int32_t> TypedElevation(const ui::NumberField& field, std::wstring_view typed,
-                                           std::wstring_view word, std::int32_t end) {
-    std::wstring_view t = typed;
-    while (!t.empty() && (t.front() == L' ' || t.front() == L'\u3000')) t.remove_prefix(1);
-    if (t.empty() || t.starts_with(word)) return end;
-    const std::optional<double> metres = TypedCellNumber(field, t);
-    if (!metres) return std::nullopt;
-    return static_cast<std::int32_t>(std::llround(*metres * 1000.0));
-}
 
 } // namespace
 
@@ -114,22 +90,20 @@ bool Document_QBiao::SetCellText(int column, int row, const wchar_t* text, int l
         return true;
     case 1:
     case 2: {
-        const std::optional<std::int32_t> level =
-            column == 1 ? TypedElevation(kFromField, typed, L"基础", WallTableRow::kFoundation)
-                        : TypedElevation(kToField, typed, L"顶", WallTableRow::kTop);
+        const std::optional<std::int32_t> level = ReadElevationText(column == 2, typed);
         if (!level) return false;
         (column == 1 ? r.from : r.to) = *level;
         return true;
     }
     case 3: {
         // A thickness below 100 is refused aloud rather than ignored as if taken.
-        const std::optional<double> n = TypedCellNumber(kThicknessField, typed);
+        const std::optional<double> n = sys::ReadTypedNumberAloud(kThicknessField, typed);
         if (!n) return false;
         r.thickness = static_cast<std::int32_t>(*n);
         return true;
     }
     case 4: {
-        const std::optional<double> n = TypedCellNumber(kRowCountField, typed);
+        const std::optional<double> n = sys::ReadTypedNumberAloud(kRowCountField, typed);
         if (!n) return false;
         r.rowCount = static_cast<std::int32_t>(*n);
         return true;

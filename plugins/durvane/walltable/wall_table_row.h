@@ -8,7 +8,9 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
@@ -54,9 +56,12 @@ std::wstring FormatRebarLayers(const WallTableRow& row, bool horizontal);
 // parts past the ninth change nothing). Always true.
 bool ParseRebarLayers(WallTableRow& row, bool horizontal, const std::wstring& text);
 
-// 起标高 and 止标高 as shown ("基础", "顶", else metres "%0.3f"), and as typed: the text's
-// decimal value x 1000, truncated; 0 from a text without a digit 0 stands for 基础 or 顶.
+// 起标高 and 止标高 as shown: "基础", "顶", else metres "%0.3f".
 std::wstring ElevationText(std::int32_t value);
-std::int32_t ElevationFromText(const std::wstring& text, std::int32_t none);
+// 起标高 (top false) or 止标高 (top true) as typed or drawn, by the rule for typed numbers: a
+// blank, or a text led by the end's word (基础, 顶), is that end; else metres to the millimetre
+// between -2147483.647 and 2147483.646. Nothing for a text refused, the refusal (the column, the
+// text, the range) said on the prompt line; a rounding is said there too.
+std::optional<std::int32_t> ReadElevationText(bool top, std::wstring_view text);
 
 } // namespace durvane

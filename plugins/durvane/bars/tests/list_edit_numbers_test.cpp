@@ -2,6 +2,7 @@
 // numbers: a text that is no number, or one outside the cell's range, is refused on the prompt
 // line with the field, the text and the range, and the bar keeps its value; a number past the
 // millimetre is taken rounded, and said so.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/bars/cqiang_yd_jin.h"
 #include "plugins/durvane/bars/cqiang_ydl_gu_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
@@ -130,6 +132,42 @@ TEST(WallBarListNumbers, ARefusedTextKeepsTheBarsValueAndIsSaid) {
         EXPECT_EQ(c.value(*bar), c.after) << c.what << " " << c.text;
         EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
             << c.what << " " << c.text;
+    }
+}
+
+// A coping bar's piece typed with a leg after "+" (or the leg first) adds the missing leg: each
+// side is read by the rule, where the leading digits once made "6000+abc" a leg of 0 and
+// "6000x+180" a leg of 180. A bar of one 6000 piece without legs.
+TEST(WallBarListNumbers, ACopingBarsPieceAndLegAreEachReadByTheRule) {
+    WallHost host;
+    const struct {
+        const wchar_t* text;
+        bool taken;
+        std::int32_t startLeg, endLeg;
+        std::wstring prompt;
+    } cases[] = {
+        {L"6000+180", true, 0, 180, L""},
+        {L"150+6000", true, 150, 0, L""},
+        {L"6000+abc", false, 0, 0, L"长度 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"6000+180x", false, 0, 0, L"长度 “180x” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"6000x+180", false, 0, 0, L"长度 “6000x” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"6000+", false, 0, 0, L"长度 未填写，请输入 -2147483647～2147483647 之间的数"},
+        {L"6000+2147483648", false, 0, 0, L"长度 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
+        // 180.5 rounds half away from zero to 181; 6000.4 to the piece's 6000.
+        {L"6000+180.5", true, 0, 181, L"长度 180.5 已取整为 181"},
+        {L"150+6000.4", true, 150, 0, L"长度 6000.4 已取整为 6000"},
+        {L"5000+180", false, 0, 0, L""}, // neither side is the piece: nothing to add
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        CQiang_YDJin bar(41);
+        bar.runs = {{QiangBarVertex(0, 0, 3000), QiangBarVertex(6000, 0, 3000)}};
+        EXPECT_EQ(bar.ApplyListEdit(1 << 8, c.text), c.taken) << c.text;
+        EXPECT_EQ(bar.startLeg, c.startLeg) << c.text;
+        EXPECT_EQ(bar.endLeg, c.endLeg) << c.text;
+        EXPECT_EQ(bar.runs[0][1].point.x, 6000) << c.text << ": the piece stays";
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.text;
     }
 }
 

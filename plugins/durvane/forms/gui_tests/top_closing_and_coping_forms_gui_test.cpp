@@ -1,6 +1,7 @@
 // The top-closing drop-down (封顶) and dialog and the coping dialog (压顶钢筋) on a display,
 // clicked and typed into with injected input as a user would: the drop-down's check box turns
-// the flag over on each click, 确定 stores the typed cover as a whole number and a click
+// the flag over on each click, 确定 stores the typed cover rounded to the millimetre, or refuses
+// a cover that is no number in a box and stays open on the cover kept, and a click
 // elsewhere keeps the flag but not the boxes; the dialog closes with 1 on 确定 and with 0, storing
 // nothing typed, by its close button; the coping dialog's two checks choose bars, beam or none
 // and never show checked together, and the 压顶钢筋 button hands the row's coping to the dialog
@@ -8,9 +9,11 @@
 // is saved there while the coping dialog shows.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "plugins/durvane/forms/coping_dialog_values.h"
@@ -115,7 +118,7 @@ TEST_F(FormsOnScreen, TheDropDownShowsTheValuesTurnsTheFlagOverAndStoresAWholeCo
     EXPECT_EQ(values.topCover, 50) << "nothing is stored before 确定";
     ClickMiddle(form.ok);
     Settle();
-    EXPECT_EQ(values.topCover, 40);
+    EXPECT_EQ(values.topCover, 41) << "40.7 rounded half away from zero";
     EXPECT_EQ(values.hookLength, L"15d");
     EXPECT_EQ(counter.fired, 1);
     EXPECT_TRUE(IsWindowGone(form));
@@ -128,6 +131,69 @@ TEST_F(FormsOnScreen, TheDropDownShowsTheValuesTurnsTheFlagOverAndStoresAWholeCo
     EXPECT_EQ(TextOf(form.topCover), L"35");
     form.CloseWithResult(0);
     Settle();
+}
+
+// The box a refusal is shown in, answered at once.
+struct Refusals {
+    std::vector<std::wstring> texts, captions;
+};
+
+int CALLBACK RecordRefusal(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    auto& seen = *static_cast<Refusals*>(context);
+    seen.texts.emplace_back(text != nullptr ? text : L"");
+    seen.captions.emplace_back(caption != nullptr ? caption : L"");
+    return IDOK;
+}
+
+// A cover typed as 40x was once taken as 40, and abc as a cover of 0.
+TEST_F(FormsOnScreen, TheDropDownRefusesACoverThatIsNoNumberInABoxAndStaysOpenOnTheCoverKept) {
+    Refusals seen;
+    PlatformSetMessageBoxHook(&RecordRefusal, &seen);
+    FengDingValues values;
+    Form_FengDing form(values);
+    ConfirmCounter counter;
+    form.confirm = ui::MakeEventHandler(&counter, &ConfirmCounter::OnConfirm);
+    const float s = ui::UiScale();
+    form.ShowAt(nullptr, 100, 100, static_cast<int>(160 * s), static_cast<int>(130 * s));
+    Settle();
+    ASSERT_NE(form.Hwnd(), nullptr);
+    form.topCover.SetText(L"");
+    ClickMiddle(form.topCover);
+    Type(L"40x");
+    form.hookLength.SetText(L"");
+    ClickMiddle(form.hookLength);
+    Type(L"15d");
+    ClickMiddle(form.ok);
+    Settle();
+    EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"顶保护层 “40x” 不是数，请输入 0～2147483647 之间的数"}));
+    EXPECT_EQ(seen.captions, (std::vector<std::wstring>{L"顶保护层"}));
+    EXPECT_EQ(values.topCover, 50);
+    EXPECT_EQ(values.hookLength, L"12d") << "a refused cover stores neither box";
+    EXPECT_EQ(counter.fired, 0);
+    EXPECT_FALSE(IsWindowGone(form)) << "the drop-down stays open";
+    EXPECT_EQ(TextOf(form.topCover), L"50");
+
+    // The cover's box is read whole: a tenth digit once fell off, 1234567890 taken as 123456789,
+    // and 21474836470 as 214748364.
+    form.topCover.SetText(L"");
+    ClickMiddle(form.topCover);
+    Type(L"21474836470");
+    ClickMiddle(form.ok);
+    Settle();
+    EXPECT_EQ(seen.texts.back(), L"顶保护层 21474836470 不在 0～2147483647 之间，请重新输入");
+    EXPECT_EQ(values.topCover, 50);
+    EXPECT_FALSE(IsWindowGone(form));
+    form.topCover.SetText(L"");
+    ClickMiddle(form.topCover);
+    Type(L"1234567890");
+    ClickMiddle(form.ok);
+    Settle();
+    EXPECT_EQ(values.topCover, 1234567890);
+    EXPECT_EQ(values.hookLength, L"15d");
+    EXPECT_EQ(counter.fired, 1);
+    EXPECT_TRUE(IsWindowGone(form));
+    EXPECT_EQ(seen.texts.size(), 2u);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 
 TEST_F(FormsOnScreen, ADropDownClosedByAClickElsewhereKeepsTheFlagButNotTheBoxes) {
@@ -205,8 +271,35 @@ TEST_F(FormsOnScreen, TheDialogClosesWithOneOnOkAndWithZeroStoringNothingByItsCl
         Settle();
         EXPECT_TRUE(IsWindowGone(dialog));
         EXPECT_EQ(dialog.GetDialogResult(), 1);
-        EXPECT_EQ(values.topCover, 40);
+        EXPECT_EQ(values.topCover, 41) << "40.7 rounded half away from zero";
         EXPECT_EQ(values.hookLength, L"max(12d,150)");
+    }
+    {
+        // A cover of no number keeps the dialog open on the cover kept, and the command waits.
+        Refusals seen;
+        PlatformSetMessageBoxHook(&RecordRefusal, &seen);
+        HyperFrom_FengDing dialog(values);
+        dialog.ShowModeless(nullptr);
+        Settle();
+        ASSERT_NE(dialog.Hwnd(), nullptr);
+        dialog.SetElementText(HyperFrom_FengDing::kTopCover, L"");
+        ClickElement(dialog, HyperFrom_FengDing::kTopCover);
+        Type(L"abc");
+        ClickElement(dialog, HyperFrom_FengDing::kOk);
+        Settle();
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"墙顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数"}));
+        EXPECT_EQ(seen.captions, (std::vector<std::wstring>{L"墙顶保护层"}));
+        EXPECT_FALSE(IsWindowGone(dialog));
+        EXPECT_EQ(values.topCover, 41);
+        EXPECT_EQ(dialog.GetElementText(HyperFrom_FengDing::kTopCover), L"41");
+        dialog.SetElementText(HyperFrom_FengDing::kTopCover, L"60");
+        ClickElement(dialog, HyperFrom_FengDing::kOk);
+        Settle();
+        EXPECT_TRUE(IsWindowGone(dialog));
+        EXPECT_EQ(dialog.GetDialogResult(), 1);
+        EXPECT_EQ(values.topCover, 60);
+        values.topCover = 41;
     }
     {
         HyperFrom_FengDing dialog(values);
@@ -214,14 +307,14 @@ TEST_F(FormsOnScreen, TheDialogClosesWithOneOnOkAndWithZeroStoringNothingByItsCl
         Settle();
         ASSERT_NE(dialog.Hwnd(), nullptr);
         EXPECT_FALSE(dialog.IsChecked(HyperFrom_FengDing::kOnlyUnconnected));
-        EXPECT_EQ(dialog.GetElementText(HyperFrom_FengDing::kTopCover), L"40");
+        EXPECT_EQ(dialog.GetElementText(HyperFrom_FengDing::kTopCover), L"41");
         ClickElement(dialog, HyperFrom_FengDing::kTopCover);
         Type(L"9");
         SendMessageW(dialog.Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0); // the window's close button
         Settle();
         EXPECT_TRUE(IsWindowGone(dialog));
         EXPECT_EQ(dialog.GetDialogResult(), 0);
-        EXPECT_EQ(values.topCover, 40);
+        EXPECT_EQ(values.topCover, 41);
     }
 }
 

@@ -17,25 +17,43 @@ TEST(TopClosingValues, InitiallyCover50AndHook12dAndTheBoxesAsConfirmed) {
     EXPECT_EQ(initial.hookLength, L"12d");
     EXPECT_EQ(ModuleFengDingValues().topCover, 50);
 
+    // The cover was once read by its leading number and cut toward zero: 40.7 was 40, abc 0 and
+    // 1e30 the int's end. Each is read by the rule now, and a refused cover keeps both values.
     struct Case {
         const wchar_t* cover;
         const wchar_t* hook;
         int storedCover;
         const wchar_t* storedHook;
+        bool taken;
+        const wchar_t* said;
     } cases[] = {
-        {L"40.7", L"15d", 40, L"15d"},
-        {L"abc", L"12d", 0, L"12d"},
+        {L"40", L"15d", 40, L"15d", true, L""},
+        // 40.7 rounds half away from zero to 41.
+        {L"40.7", L"15d", 41, L"15d", true, L"顶保护层 40.7 已取整为 41"},
+        {L"35mm", L"15d", 35, L"15d", true, L""},
+        {L"0", L"15d", 0, L"15d", true, L""},
         // The dialog hands its texts whole: a hook formula of eleven characters stays one.
-        {L"1234567890", L"max(12d,150)", 1234567890, L"max(12d,150)"},
-        {L"1e30", L"", 2147483647, L""},
+        {L"1234567890", L"max(12d,150)", 1234567890, L"max(12d,150)", true, L""},
+        {L"abc", L"15d", 50, L"12d", false, L"顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {L"40x", L"15d", 50, L"12d", false, L"顶保护层 “40x” 不是数，请输入 0～2147483647 之间的数"},
+        {L"1e30", L"15d", 50, L"12d", false, L"顶保护层 “1e30” 不是数，请输入 0～2147483647 之间的数"},
+        {L"", L"15d", 50, L"12d", false, L"顶保护层 未填写，请输入 0～2147483647 之间的数"},
+        {L"-5", L"15d", 50, L"12d", false, L"顶保护层 -5 不在 0～2147483647 之间，请重新输入"},
+        {L"2147483648", L"15d", 50, L"12d", false, L"顶保护层 2147483648 不在 0～2147483647 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         FengDingValues v;
-        ConfirmTopClosing(v, c.cover, c.hook);
+        const ui::TypedNumber read = ConfirmTopClosing(v, L"顶保护层", c.cover, c.hook);
+        EXPECT_EQ(read.taken, c.taken) << c.cover;
+        EXPECT_EQ(read.message, c.said) << c.cover;
         EXPECT_EQ(v.topCover, c.storedCover) << c.cover;
         EXPECT_EQ(v.hookLength, c.storedHook) << c.cover;
         EXPECT_TRUE(v.onlyUnconnected) << "the flag is the check box's, not the boxes'";
     }
+    FengDingValues v;
+    EXPECT_EQ(ConfirmTopClosing(v, L"墙顶保护层", L"abc", L"15d").message,
+              L"墙顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数")
+        << "the dialog's box is named by its own caption";
 }
 
 std::wstring Shown(CopingDialogValues& v, int id) {

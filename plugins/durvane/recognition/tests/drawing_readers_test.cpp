@@ -2,6 +2,7 @@
 // wall-table rows from a drawn table, and walls from pairs of parallel edge lines.
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,37 @@ TEST(WallTableFromDrawing, CellsAreReadByWhatTheyHold) {
     FillRowFromCells(q4, Cells({L"-0.050"}));
     EXPECT_EQ(q4.from, WallTableRow::kFoundation) << "split at the minus sign itself";
     EXPECT_EQ(q4.to, 50);
+}
+
+// A drawn level is read as one typed into the wall table's cell: its leading number was once
+// taken, truncated (1.001 m was 1000 mm, 3.600x 3600 mm), and any text without a 0 was 基础 or
+// 顶. A text refused is said on the prompt line and the row keeps its level.
+TEST(WallTableFromDrawing, ADrawnLevelThatIsNoNumberIsSaidAndTheRowKeepsItsLevel) {
+    WallHost host;
+    const struct {
+        const wchar_t* cell;
+        std::int32_t from, to;
+        std::wstring said;
+    } cases[] = {
+        {L"1.001~2.5", 1001, 2500, L""}, // 1.001 m = 1001 mm, 2.5 m = 2500 mm
+        {L"基础顶~顶", WallTableRow::kFoundation, WallTableRow::kTop, L""},
+        {L"基础顶~屋面", WallTableRow::kFoundation, 2000,
+         L"止标高 “屋面” 不是数，请输入 -2147483.647～2147483.646 之间的数"},
+        {L"3.600x~7.200", 1000, 7200, L"起标高 “3.600x” 不是数，请输入 -2147483.647～2147483.646 之间的数"},
+        // -0.0304 m = -30.4 mm, taken as -30 mm and said.
+        {L"-0.0304~3.6", -30, 3600, L"起标高 -0.0304 已取 3 位小数为 -0.03"},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        WallTableRow row;
+        row.from = 1000;
+        row.to = 2000;
+        FillRowFromCells(row, Cells({c.cell}));
+        EXPECT_EQ(row.from, c.from) << c.cell;
+        EXPECT_EQ(row.to, c.to) << c.cell;
+        EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+            << c.cell;
+    }
 }
 
 TEST(WallTableFromDrawing, TheRightTableIsReadFirst) {

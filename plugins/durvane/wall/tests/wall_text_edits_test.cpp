@@ -283,7 +283,7 @@ TEST(JointDimensionEdit, ShiftAndSingleModesMoveTheJointsThatBoundTheDimension) 
         {&forwards, 0, L"4000", true, {3400, 6400}},   // 3000 + 600 - 0 = 3600 -> 4000: all shift by 400
         {&forwards, 0, L"=4000", true, {3400, 6000}},  // only the first joint
         {&forwards, 1, L"3000", true, {3000, 5400}},   // 6000 + 600 - 3000 = 3600 -> 3000
-        {&forwards, 1, L"=3000.9", true, {3000, 5400}}, // truncated
+        {&forwards, 1, L"=3000.9", true, {3000, 5401}}, // rounded to 3001: 3001 + 3000 - 600
         {&forwards, 2, L"2000", true, {4000, 7000}},   // the end piece 9000 - 6000 -> 2000: all by 1000
         {&forwards, 2, L"=2000", true, {3000, 7000}},  // only the last joint
         {&forwards, 3, L"2000", false, {3000, 6000}},  // no fourth dimension
@@ -299,6 +299,41 @@ TEST(JointDimensionEdit, ShiftAndSingleModesMoveTheJointsThatBoundTheDimension) 
         EXPECT_EQ(EditJointDimension(joints, *c.path, 0, c.ordinal, c.text), c.applied);
         EXPECT_EQ(joints[0].position, c.positions[0]);
         EXPECT_EQ(joints[1].position, c.positions[1]);
+    }
+}
+
+// The typed dimension is read by the rule for typed numbers, where its leading number was once
+// taken: 4000x and 1e3 moved the joints, and a negative length put them behind the bar's start.
+// Joints {piece 0, 3000, lap 600} and {piece 0, 6000, lap 600}: the first dimension is
+// 3000 + 600 - 0 = 3600, and a typed c shifts both joints by c - 3600.
+TEST(JointDimensionEdit, ATextRefusedIsSaidAndMovesNoJointAndAFractionIsRoundedAndSaid) {
+    WallHost host;
+    const QiangBarPath forwards{QiangBarVertex(0, 0, 0), QiangBarVertex(9000, 0, 0)};
+    const struct {
+        const wchar_t* text;
+        bool applied;
+        std::vector<std::int32_t> positions;
+        std::wstring said;
+    } cases[] = {
+        {L"4000mm", true, {3400, 6400}, L""},
+        {L"4000.5", true, {3401, 6401}, L"长度 4000.5 已取整为 4001"}, // 4001 - 3600 = 401
+        {L"=4000.5", true, {3401, 6000}, L"长度 4000.5 已取整为 4001"},
+        {L"0", true, {-600, 2400}, L""},                               // 0 - 3600
+        {L"abc", false, {3000, 6000}, L"长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
+        {L"4000x", false, {3000, 6000}, L"长度 “4000x” 不是数，请输入 0～2147483647 之间的数"},
+        {L"1e3", false, {3000, 6000}, L"长度 “1e3” 不是数，请输入 0～2147483647 之间的数"},
+        {L"=", false, {3000, 6000}, L"长度 未填写，请输入 0～2147483647 之间的数"},
+        {L"-100", false, {3000, 6000}, L"长度 -100 不在 0～2147483647 之间，请重新输入"},
+        {L"2147483648", false, {3000, 6000}, L"长度 2147483648 不在 0～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
+        host.app.prompts.clear();
+        std::vector<QiangBarJoint> joints{{0, 3000, 600, 3}, {0, 6000, 600, 3}};
+        EXPECT_EQ(EditJointDimension(joints, forwards, 0, 0, c.text), c.applied);
+        EXPECT_EQ(joints[0].position, c.positions[0]);
+        EXPECT_EQ(joints[1].position, c.positions[1]);
+        EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said});
     }
 }
 

@@ -29,6 +29,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace pellimor {
 namespace {
@@ -538,9 +539,13 @@ void Form_ZhuDaYang::OnTreeMenuCommand(ui::Control*, void* args) {
 
 void Form_ZhuDaYang::OnScaleTextCommitted(ui::Control*, void* args) {
     if (scaleBox == nullptr) return;
-    // An accepted text stays as typed; a refused one gives the box its previous text back.
-    if (const std::optional<double> scale = ReadTypedDrawingScale(scaleBox->Text())) {
-        SetDrawingScale(*scale);
+    // An accepted text stays as typed, a rounded one shows its rounding; a refused one gives
+    // the box its previous text back. Either is said on the prompt line.
+    const ui::TypedNumber scale = ReadTypedDrawingScale(scaleBox->Text());
+    if (!scale.message.empty()) sys::ShowHostPrompt(scale.message.c_str());
+    if (scale.taken) {
+        SetDrawingScale(scale.value);
+        if (!scale.message.empty()) ShowScale();
         return;
     }
     const auto* changed = static_cast<const ui::ToolBar::TextChangedArgs*>(args);

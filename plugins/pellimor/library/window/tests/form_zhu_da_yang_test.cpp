@@ -499,16 +499,29 @@ TEST_F(ColumnLibraryWindow, TheScaleBoxTakesTypedScalesFromAHundredthToTenAndAHu
     ResetDrawingScaleToInitial();
     form.ShowScale();
     EXPECT_EQ(form.scaleBox->Text(), L"0.2500");
+    // Once 0.5x was a scale of 0.5, and a refused text was given back without a word.
     const struct {
         const wchar_t* typed;
         double scale;
         const wchar_t* shown;
-    } cases[] = {{L"0.01", 0.01, L"0.01"}, {L"0.009", 0.01, L"0.01"}, {L"10.01", 10.01, L"10.01"},
-                 {L"10.02", 10.01, L"10.01"}, {L"比例", 10.01, L"10.01"}};
+        const wchar_t* said; // empty for nothing said
+    } cases[] = {
+        {L"0.01", 0.01, L"0.01", L""},
+        {L"0.009", 0.01, L"0.01", L"大样比例 0.009 不在 0.01～10.01 之间，请重新输入"},
+        {L"10.01", 10.01, L"10.01", L""},
+        {L"10.02", 10.01, L"10.01", L"大样比例 10.02 不在 0.01～10.01 之间，请重新输入"},
+        {L"0.5x", 10.01, L"10.01", L"大样比例 “0.5x” 不是数，请输入 0.01～10.01 之间的数"},
+        {L"比例", 10.01, L"10.01", L"大样比例 “比例” 不是数，请输入 0.01～10.01 之间的数"},
+        {L"0.123456", 0.1235, L"0.1235", L"大样比例 0.123456 已取 4 位小数为 0.1235"},
+    };
     for (const auto& c : cases) {
+        project_.app.prompts.clear();
         form.scaleBox->ChangeText(c.typed);
         EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed;
         EXPECT_EQ(form.scaleBox->Text(), c.shown) << c.typed;
+        const std::wstring said = c.said;
+        EXPECT_EQ(project_.app.prompts, said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{said})
+            << c.typed;
     }
     ResetDrawingScaleToInitial();
 }

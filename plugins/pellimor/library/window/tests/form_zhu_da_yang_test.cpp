@@ -112,6 +112,14 @@ public:
             dialog->OnKeyDown(&dialog->lengthText, &enter);
         } else if (dialogAnswer == kOk) {
             dialog->OnOk(&dialog->okButton, nullptr);
+        }
+        if (dialogAnswer != kCancel) {
+            // A refused length keeps the dialog open on what was typed; then "取消".
+            FormZhuDaYangPump();
+            if (dialog->Hwnd() != nullptr && IsWindow(dialog->Hwnd()) && IsWindowVisible(dialog->Hwnd())) {
+                ++stayedOpen;
+                dialog->OnCancel(&dialog->cancelButton, nullptr);
+            }
         } else {
             // Even with the length read, "取消" gives nothing.
             dialog->ReadLength();
@@ -132,6 +140,7 @@ public:
     std::wstring typedLength;
     Answer dialogAnswer = kOk;
     int dialogs = 0;
+    int stayedOpen = 0;
     std::vector<sys::Point3d> rubberFrom;
     sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t* prompt,
                                              sys::CadEntityFilter) override {
@@ -526,28 +535,47 @@ TEST_F(ColumnLibraryWindow, TheScaleBoxTakesTypedScalesFromAHundredthToTenAndAHu
     ResetDrawingScaleToInitial();
 }
 
+// The boxes shown over the scale dialog: "caption|text", answered at once.
+std::vector<std::wstring> g_boxes;
+int CALLBACK RecordLengthBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_boxes.push_back(std::wstring(caption != nullptr ? caption : L"") + L"|" + (text != nullptr ? text : L""));
+    return IDOK;
+}
+
 TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFourDecimals) {
     Form_ZhuDaYang& form = Shown();
+    PlatformSetMessageBoxHook(&RecordLengthBox, nullptr);
     using A = PickEditor::Answer;
+    // Once the length was the leading number of the box's first 10 characters, so that 1000x
+    // was 1000 and a text of no number a length of 0, the dialog closing without a word.
     const struct {
         const wchar_t* typed;
         A answer;
         double secondX;
-        double scale; // the scale afterwards; each case starts at 1
+        double scale;        // the scale afterwards; each case starts at 1
+        const wchar_t* said; // on the prompt line or in a box over the dialog, which then stays open
     } cases[] = {
-        {L"1000", A::kOk, 4000, 0.25},
-        {L"1000", A::kEnter, 3000, 0.3333},         // cut, not rounded
-        {L"1000.123456789", A::kOk, 4000, 0.25},    // the first 10 characters: 1000.12345
-        {L"1000", A::kCancel, 4000, 1},
-        {L"长度", A::kOk, 4000, 1},                 // no number: length 0, scale 0 refused
-        {L"200000", A::kOk, 4000, 1},               // 50 is too large
-        {L"1000", A::kOk, 0, 1},                    // two equal points
+        {L"1000", A::kOk, 4000, 0.25, L""},
+        {L"1000", A::kEnter, 3000, 0.3333, L""}, // cut, not rounded
+        {L"1000mm", A::kOk, 4000, 0.25, L""},
+        // 1000.5 / 4000 = 0.2501 would be kept; the length is rounded to 1001 first: 0.25025.
+        {L"1000.5", A::kOk, 4000, 0.2502, L"显示长度 1000.5 已取整为 1001"},
+        {L"1000", A::kCancel, 4000, 1, L""},
+        {L"长度", A::kOk, 4000, 1, L"显示长度|显示长度 “长度” 不是数，请输入 1～2147483647 之间的数"},
+        {L"1000x", A::kEnter, 4000, 1, L"显示长度|显示长度 “1000x” 不是数，请输入 1～2147483647 之间的数"},
+        {L"0", A::kOk, 4000, 1, L"显示长度|显示长度 0 不在 1～2147483647 之间，请重新输入"},
+        {L"", A::kOk, 4000, 1, L"显示长度|显示长度 未填写，请输入 1～2147483647 之间的数"},
+        {L"200000", A::kOk, 4000, 1, L""}, // 50 is too large
+        {L"1000", A::kOk, 0, 1, L""},      // two equal points
     };
     for (const auto& c : cases) {
         SetDrawingScale(1);
         form.ShowScale();
         editor_.prompts.clear();
         editor_.rubberFrom.clear();
+        editor_.stayedOpen = 0;
+        project_.app.prompts.clear();
+        g_boxes.clear();
         editor_.points = {{0, 0, 0}, {c.secondX, 0, 0}};
         editor_.typedLength = c.typed;
         editor_.dialogAnswer = c.answer;
@@ -557,7 +585,14 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
         EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
         ASSERT_EQ(editor_.rubberFrom.size(), 1u);
         EXPECT_EQ(editor_.rubberFrom[0], sys::Point3d(0, 0, 0));
+        const std::wstring said = c.said;
+        const bool boxed = said.find(L'|') != std::wstring::npos;
+        const std::vector<std::wstring> none;
+        EXPECT_EQ(g_boxes, boxed ? std::vector<std::wstring>{said} : none) << c.typed;
+        EXPECT_EQ(editor_.stayedOpen, boxed ? 1 : 0) << c.typed;
+        EXPECT_EQ(project_.app.prompts, boxed || said.empty() ? none : std::vector<std::wstring>{said}) << c.typed;
     }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
     // The box follows a taken scale.
     SetDrawingScale(1);
     editor_.points = {{0, 0, 0}, {4000, 0, 0}};

@@ -397,6 +397,54 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
     Screenshot("COLUMN_LIBRARY_PROPERTIES_SCREENSHOT");
 }
 
+TEST_F(ColumnLibraryWindow, TheElevationRowsAreReadByTheRuleForTypedNumbersInMetres) {
+    List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.currentEntry == List().At(0); }));
+    auto* detail = dynamic_cast<ZhuDaYang*>(List().At(0)->drawing.get());
+    ASSERT_NE(detail, nullptr);
+    // Once a row's leading number was taken: 12ab as 12 m, 1e3 as 1 km, 3000000 m held at the
+    // top, 顶 typed as the bottom the foundation, and 2.0105 m rounded in binary to 2010 mm.
+    const std::wstring takes = L" 不是标高，请输入 ";
+    const std::wstring range = L" -2147483.646～2147483.646 之间的米数";
+    const struct {
+        bool bottom; // the row 起标高, else 止标高
+        const wchar_t* typed;
+        std::int32_t bottomMm, topMm; // the detail's afterwards
+        const wchar_t* shown;         // the row afterwards
+        std::wstring said;            // on the prompt line; empty for nothing
+    } cases[] = {
+        {true, L"-0.05", -50, 3600, L"-0.050", L""},
+        {true, L"12ab", -50, 3600, L"-0.050", L"起标高 “12ab”" + takes + L"基础 或" + range},
+        {true, L"顶", -50, 3600, L"-0.050", L"起标高 “顶”" + takes + L"基础 或" + range},
+        // 2.0105 m: the fourth decimal 5 rounds the millimetre up, 2.011 m = 2011 mm.
+        {true, L"2.0105", 2011, 3600, L"2.011", L"起标高 2.0105 已取 3 位小数为 2.011"},
+        {true, L"基础", ZhuDaYang::kFoundation, 3600, L"基础", L""},
+        {false, L"1e3", ZhuDaYang::kFoundation, 3600, L"3.600", L"止标高 “1e3”" + takes + L"顶 或" + range},
+        {false, L"3000000", ZhuDaYang::kFoundation, 3600, L"3.600",
+         L"止标高 3000000 不在 -2147483.646～2147483.646 之间，请重新输入"},
+        {false, L"7.2", ZhuDaYang::kFoundation, 7200, L"7.200", L""},
+        {false, L"顶", ZhuDaYang::kFoundation, ZhuDaYang::kTop, L"顶", L""},
+    };
+    for (const auto& c : cases) {
+        project_.app.prompts.clear();
+        (c.bottom ? form.bottomRow : form.topRow).SetValue(c.typed);
+        EXPECT_EQ(detail->bottomElevation, c.bottomMm) << c.typed;
+        EXPECT_EQ(detail->topElevation, c.topMm) << c.typed;
+        EXPECT_EQ((c.bottom ? form.bottomRow : form.topRow).Value(), c.shown) << c.typed;
+        EXPECT_EQ(project_.app.prompts,
+                  c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+            << c.typed;
+    }
+    EXPECT_EQ(TextOf(form.detailTree, form.FindTreeItem(List().At(0))), L"KZ1 基础～顶");
+    // Another row's change reads the elevations again and says nothing of them.
+    project_.app.prompts.clear();
+    form.nameRow.SetValue(L"KZ2");
+    EXPECT_EQ(detail->name, L"KZ2");
+    EXPECT_TRUE(project_.app.prompts.empty());
+}
+
 TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     AddFour();
     Form_ZhuDaYang& form = Shown();
@@ -413,6 +461,31 @@ TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     EXPECT_EQ(gbz->topElevation, 4200);
     const auto* upper = dynamic_cast<const ZhuDaYang*>(List().At(1)->drawing.get());
     EXPECT_EQ(upper->bottomElevation, 3600) << "the other group is left alone";
+
+    // A text that is no elevation is refused in a box and changes nothing; once 4.5m was 4.5.
+    g_asked.clear();
+    form.ChangeCollectionElevation(L"基础", L"4.5m");
+    EXPECT_EQ(g_asked,
+              (std::vector<std::wstring>{
+                  L"止标高|止标高 “4.5m” 不是标高，请输入 顶 或 -2147483.646～2147483.646 之间的米数"}));
+    EXPECT_EQ(TextOf(form.detailTree, group), L"基础~4.2 共3个");
+    EXPECT_EQ(gbz->topElevation, 4200);
+    g_asked.clear();
+    form.ChangeCollectionElevation(L"", L"4.5");
+    EXPECT_EQ(g_asked, (std::vector<std::wstring>{
+                           L"起标高|起标高 未填写，请输入 基础 或 -2147483.646～2147483.646 之间的米数"}));
+    EXPECT_EQ(gbz->bottomElevation, ZhuDaYang::kFoundation);
+    EXPECT_EQ(gbz->topElevation, 4200);
+    // A rounded one is said and shown as kept: 4.5005 m to the millimetre is 4.501 m = 4501 mm.
+    g_asked.clear();
+    project_.app.prompts.clear();
+    form.ChangeCollectionElevation(L"-0.05", L"4.5005");
+    EXPECT_TRUE(g_asked.empty());
+    EXPECT_EQ(project_.app.prompts, (std::vector<std::wstring>{L"止标高 4.5005 已取 3 位小数为 4.501"}));
+    EXPECT_EQ(TextOf(form.detailTree, group), L"-0.05~4.501 共3个");
+    EXPECT_NE(FindText(form.detailTree, L"GBZ1 -0.05～4.501"), nullptr);
+    EXPECT_EQ(gbz->bottomElevation, -50);
+    EXPECT_EQ(gbz->topElevation, 4501);
 }
 
 TEST_F(ColumnLibraryWindow, DeletingTheLastDetailEmptiesTheViewAndTheRows) {

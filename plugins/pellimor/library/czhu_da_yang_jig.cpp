@@ -1,13 +1,12 @@
 #include "plugins/pellimor/library/czhu_da_yang_jig.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cwchar>
 #include <string>
 
 #include "platform/user/input.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "tolvek/sys/plugin/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -126,12 +125,12 @@ int HandleJigInput(const sys::PromptPointResult& answer, CZhuDaYang_Jig& jig, bo
     }
     switch (answer.Status()) {
     case kTyped: {
+        // Enter on an empty line ends the placement; a text that is no angle is said and the
+        // point asked again, the column keeping its turn.
         const std::wstring text = answer.TypedText();
-        if (text.empty() || text[0] < L'0' || text[0] > L'9') return kEnd;
-        errno = 0;
-        const double degrees = std::wcstod(text.c_str(), nullptr);
-        if (errno == ERANGE || !std::isfinite(degrees)) return kEnd;
-        jig.RotateBy(degrees);
+        if (text.empty()) return kEnd;
+        double degrees = 0.0;
+        if (sys::TakeTypedDegrees(text, &degrees)) jig.RotateBy(degrees);
         return kAskAgain;
     }
     case kKey:

@@ -59,7 +59,9 @@ private:
 };
 
 // What the placement loop does with one answer of the point prompt: 0 end the command,
-// 1 place the column, 2 ask again. ctrlHeld is whether Ctrl was down with the key.
+// 1 place the column, 2 ask again. ctrlHeld is whether Ctrl was down with the key. A typed
+// angle of −360 to 360 degrees turns the column; another text is said on the prompt line and
+// asked again; an empty one ends.
 int HandleJigInput(const sys::PromptPointResult& answer, CZhuDaYang_Jig& jig, bool ctrlHeld);
 // The same, Ctrl read from the keyboard.
 int HandleJigInput(const sys::PromptPointResult& answer, CZhuDaYang_Jig& jig);

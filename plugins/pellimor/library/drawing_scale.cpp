@@ -1,7 +1,6 @@
 #include "plugins/pellimor/library/drawing_scale.h"
 
 #include <cmath>
-#include <cwchar>
 
 namespace pellimor {
 
@@ -19,13 +18,10 @@ sys::Point2d DrawingToMillimetres(const sys::Point2d& p, double scale) {
     return {p.x * scale, p.y * scale};
 }
 
-std::optional<double> ReadTypedDrawingScale(const std::wstring& text) {
-    const std::wstring head = text.substr(0, 30);
-    wchar_t* end = nullptr;
-    double value = std::wcstod(head.c_str(), &end);
-    if (end == head.c_str() || !std::isfinite(value)) value = 0.0;
-    if (value < kLowestScale || value > kHighestScale) return std::nullopt;
-    return value;
+ui::TypedNumber ReadTypedDrawingScale(const std::wstring& text) {
+    // The box shows the scale with four decimals, which is also what a picked scale keeps.
+    constexpr ui::NumberField kScale{L"大样比例", kLowestScale, kHighestScale, 4, nullptr};
+    return ui::ReadTypedNumber(kScale, text);
 }
 
 std::optional<double> ScaleFromPickedLength(const sys::Point2d& p1, const sys::Point2d& p2, double length) {

@@ -1,5 +1,6 @@
 // Bars drawn on top of each other, the drawing scale, and bars brought to millimetres.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,16 +63,34 @@ TEST(DrawingScaleTest, BarsToMillimetresAtTheInitialScale) {
     EXPECT_DOUBLE_EQ(p.y, 500);
 }
 
-TEST(DrawingScaleTest, TypedScaleAcceptsBothEnds) {
-    EXPECT_EQ(ReadTypedDrawingScale(L"0.01"), 0.01);
-    EXPECT_EQ(ReadTypedDrawingScale(L"10.01"), 10.01);
-    EXPECT_EQ(ReadTypedDrawingScale(L"0.5mm"), 0.5);
-    EXPECT_FALSE(ReadTypedDrawingScale(L"0.0099"));
-    EXPECT_FALSE(ReadTypedDrawingScale(L"10.02"));
-    EXPECT_FALSE(ReadTypedDrawingScale(L"abc"));
-    EXPECT_FALSE(ReadTypedDrawingScale(L""));
-    // Only the first 30 characters count.
-    EXPECT_FALSE(ReadTypedDrawingScale(std::wstring(30, L' ') + L"1"));
+TEST(DrawingScaleTest, TypedScaleIsReadByTheRuleForTypedNumbersBothEndsTaken) {
+    // Once the first 30 characters were read by their leading number, so that 0.5mm was 0.5
+    // and a text of no number 0, refused only as below the range without saying why.
+    const struct {
+        std::wstring typed;
+        bool taken;
+        double scale;
+        const wchar_t* message;
+    } cases[] = {
+        {L"0.01", true, 0.01, L""},
+        {L"10.01", true, 10.01, L""},
+        {L" ０.２５ ", true, 0.25, L""},
+        {L"0.33335", true, 0.3334, L"大样比例 0.33335 已取 4 位小数为 0.3334"},
+        {std::wstring(30, L' ') + L"1", true, 1, L""},
+        {L"0.5mm", false, 0, L"大样比例 “0.5mm” 不是数，请输入 0.01～10.01 之间的数"},
+        {L"0.0099", false, 0, L"大样比例 0.0099 不在 0.01～10.01 之间，请重新输入"},
+        {L"10.02", false, 0, L"大样比例 10.02 不在 0.01～10.01 之间，请重新输入"},
+        {L"abc", false, 0, L"大样比例 “abc” 不是数，请输入 0.01～10.01 之间的数"},
+        {L"", false, 0, L"大样比例 未填写，请输入 0.01～10.01 之间的数"},
+    };
+    for (const auto& c : cases) {
+        const ui::TypedNumber read = ReadTypedDrawingScale(c.typed);
+        EXPECT_EQ(read.taken, c.taken) << c.typed;
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(read.value, c.scale) << c.typed;
+        }
+        EXPECT_EQ(read.message, c.message) << c.typed;
+    }
 }
 
 TEST(DrawingScaleTest, PickedScaleIsCutToFourDecimalsAndStrictlyInRange) {

@@ -2,11 +2,13 @@
 // the column's placement.
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/library/czhu_da_yang_jig.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -57,14 +59,31 @@ TEST(CZhuDaYangJigTest, SpaceOnATurnedColumnStillStepsToTheNextVertex) {
     ExpectAt(*column, {400, 0}, {0, 0});
 }
 
-TEST(CZhuDaYangJigTest, TypedAnglesTurnAboutTheReferencePoint) {
+TEST(CZhuDaYangJigTest, TypedAnglesTurnAboutTheReferencePointByTheRuleForTypedNumbers) {
+    // Once a typed angle was its leading digits: 45度 turned by 45, while -45 or abc ended the
+    // placement without a word.
+    testing::OpenProject project(L"/tmp");
     struct Case {
         const wchar_t* text;
         int answer;
-        double degrees;
+        double degrees;      // the turn the column takes
+        const wchar_t* said; // empty for nothing said
     };
-    for (const Case& c : {Case{L"45", 2, 45}, Case{L"45度", 2, 45}, Case{L"90.5", 2, 90.5}, Case{L"-45", 0, 0},
-                          Case{L"abc", 0, 0}, Case{L"", 0, 0}, Case{L"1e999", 0, 0}}) {
+    const Case cases[] = {
+        {L"45", 2, 45, L""},
+        {L"90.5", 2, 90.5, L""},
+        {L"-45", 2, -45, L""},
+        {L" 360 ", 2, 360, L""},
+        {L"12.34567", 2, 12.3457, L"角度 12.34567 已取 4 位小数为 12.3457"},
+        {L"45度", 2, 0, L"角度 “45度” 不是数，请输入 -360～360 之间的数"},
+        {L"abc", 2, 0, L"角度 “abc” 不是数，请输入 -360～360 之间的数"},
+        {L"1e999", 2, 0, L"角度 “1e999” 不是数，请输入 -360～360 之间的数"},
+        {L"361", 2, 0, L"角度 361 不在 -360～360 之间，请重新输入"},
+        {L"", 0, 0, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
+        project.app.prompts.clear();
         const auto column = Column(kRectangle);
         CZhuDaYang_Jig jig(column.get());
         jig.MoveTo({1000, 0, 0});
@@ -72,6 +91,8 @@ TEST(CZhuDaYangJigTest, TypedAnglesTurnAboutTheReferencePoint) {
         const double r = c.degrees / 180 * 3.141592653589793;
         ExpectAt(*column, {0, 0}, {1000, 0});
         ExpectAt(*column, {100, 0}, {1000 + 100 * std::cos(r), 100 * std::sin(r)});
+        const std::wstring said = c.said;
+        EXPECT_EQ(project.app.prompts, said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{said});
     }
 }
 

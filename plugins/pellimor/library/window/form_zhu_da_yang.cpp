@@ -1,7 +1,7 @@
 #include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 
-#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/library/column_detail_fields.h"
 #include "plugins/pellimor/library/column_detail_recognition.h"
 #include "plugins/pellimor/library/drawing_scale.h"
 #include "plugins/pellimor/library/recognize_column_table.h"
@@ -21,6 +22,7 @@
 #include "plugins/pellimor/library/window/form_da_yang_ceng.h"
 #include "plugins/pellimor/templates/column_detail_groups.h"
 #include "plugins/pellimor/templates/column_detail_order.h"
+#include "plugins/pellimor/templates/column_detail_texts.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/detail_template_files.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
@@ -29,6 +31,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace pellimor {
 namespace {
@@ -53,14 +56,21 @@ std::wstring ListTextOf(const DataBase_DaYang* entry) {
     return detail != nullptr ? DetailListText(*detail) : std::wstring();
 }
 
-// The group's range as typed: metres rounded to the nearest millimetre; 0 read from a text
-// that does not start with "0" is the end value.
-std::int32_t GroupElevation(const std::wstring& text, std::int32_t endValue) {
-    const double metres = std::wcstod(text.c_str(), nullptr);
-    const double mm = std::round(metres * 1000.0);
-    if (mm == 0 && (text.empty() || text[0] != L'0')) return endValue;
-    if (!(mm > INT32_MIN && mm < INT32_MAX)) return endValue;
-    return static_cast<std::int32_t>(mm);
+// An elevation row's text, unless it is the detail's own as shown: a refusal or a rounding
+// is said on the prompt line, and the row shows the detail's elevation again or the rounded
+// one.
+std::optional<std::int32_t> RowElevation(ShuXinString& row, std::int32_t current, std::int32_t endValue,
+                                         const wchar_t* endWord) {
+    const std::wstring shown = DetailElevationText(current, endValue, endWord);
+    if (row.Value() == shown) return std::nullopt;
+    const TypedDetailElevation read = ReadTypedDetailElevation(row.caption, row.Value(), endValue, endWord);
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    if (!read.taken) {
+        row.ShowValue(shown);
+        return std::nullopt;
+    }
+    row.ShowValue(DetailElevationText(read.millimetres, endValue, endWord));
+    return read.millimetres;
 }
 
 std::wstring CoreStirrupText(const sys::RebarAltSpacingSpec& spec) {
@@ -439,12 +449,16 @@ void Form_ZhuDaYang::ApplyProperties() {
         coreStirrupRow.ShowValue(L"");
     }
 
-    const std::int32_t bottom = d->bottomElevation;
-    d->SetBottomFromText(bottomRow.Value());
-    if (d->bottomElevation != bottom) changed = true;
-    const std::int32_t top = d->topElevation;
-    d->SetTopFromText(topRow.Value());
-    if (d->topElevation != top) changed = true;
+    if (const auto bottom = RowElevation(bottomRow, d->bottomElevation, ZhuDaYang::kFoundation, L"基础");
+        bottom && *bottom != d->bottomElevation) {
+        d->bottomElevation = *bottom;
+        changed = true;
+    }
+    if (const auto top = RowElevation(topRow, d->topElevation, ZhuDaYang::kTop, L"顶");
+        top && *top != d->topElevation) {
+        d->topElevation = *top;
+        changed = true;
+    }
 
     static const wchar_t* const kTypes[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
     for (std::uint8_t i = 0; i < std::size(kTypes); ++i)
@@ -461,19 +475,35 @@ void Form_ZhuDaYang::ApplyProperties() {
 void Form_ZhuDaYang::ChangeCollectionElevation(const std::wstring& bottomText, const std::wstring& topText) {
     HTREEITEM node = detailTree.GetSelectedItem();
     if (node == nullptr) return;
-    const std::int32_t bottom = GroupElevation(bottomText, ZhuDaYang::kFoundation);
-    const std::int32_t top = GroupElevation(topText, ZhuDaYang::kTop);
+    // A range refused in either text changes nothing and is said in a box; a rounded one is
+    // shown as kept.
+    const TypedDetailElevation bottom =
+        ReadTypedDetailElevation(L"起标高", bottomText, ZhuDaYang::kFoundation, L"基础");
+    const TypedDetailElevation top = ReadTypedDetailElevation(L"止标高", topText, ZhuDaYang::kTop, L"顶");
+    for (const auto* read : {&bottom, &top}) {
+        if (read->taken) continue;
+        Messages()(Hwnd(), read->message.c_str(), read == &bottom ? L"起标高" : L"止标高",
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    for (const auto* read : {&bottom, &top})
+        if (!read->message.empty()) sys::ShowHostPrompt(read->message.c_str());
+    const std::wstring bottomShown =
+        bottom.message.empty() ? bottomText
+                               : DetailElevationText(bottom.millimetres, ZhuDaYang::kFoundation, L"基础");
+    const std::wstring topShown =
+        top.message.empty() ? topText : DetailElevationText(top.millimetres, ZhuDaYang::kTop, L"顶");
     int visited = 0;
     for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr; child = detailTree.GetNextSiblingItem(child)) {
         ZhuDaYang* detail = DrawingAs<ZhuDaYang>(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
         if (detail == nullptr) continue;
         ++visited;
-        detail->bottomElevation = bottom;
-        detail->topElevation = top;
-        const std::wstring text = detail->name + L" " + bottomText + L"～" + topText;
+        detail->bottomElevation = bottom.millimetres;
+        detail->topElevation = top.millimetres;
+        const std::wstring text = detail->name + L" " + bottomShown + L"～" + topShown;
         detailTree.SetItemText(child, text.c_str());
     }
-    const std::wstring header = bottomText + L"~" + topText + L" 共" + std::to_wstring(visited) + L"个";
+    const std::wstring header = bottomShown + L"~" + topShown + L" 共" + std::to_wstring(visited) + L"个";
     detailTree.SetItemText(node, header.c_str());
 }
 
@@ -538,9 +568,13 @@ void Form_ZhuDaYang::OnTreeMenuCommand(ui::Control*, void* args) {
 
 void Form_ZhuDaYang::OnScaleTextCommitted(ui::Control*, void* args) {
     if (scaleBox == nullptr) return;
-    // An accepted text stays as typed; a refused one gives the box its previous text back.
-    if (const std::optional<double> scale = ReadTypedDrawingScale(scaleBox->Text())) {
-        SetDrawingScale(*scale);
+    // An accepted text stays as typed, a rounded one shows its rounding; a refused one gives
+    // the box its previous text back. Either is said on the prompt line.
+    const ui::TypedNumber scale = ReadTypedDrawingScale(scaleBox->Text());
+    if (!scale.message.empty()) sys::ShowHostPrompt(scale.message.c_str());
+    if (scale.taken) {
+        SetDrawingScale(scale.value);
+        if (!scale.message.empty()) ShowScale();
         return;
     }
     const auto* changed = static_cast<const ui::ToolBar::TextChangedArgs*>(args);

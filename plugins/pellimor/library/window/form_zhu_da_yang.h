@@ -58,7 +58,9 @@ public:
     std::unique_ptr<DaYang> NewDetail() override;
     void ResetView(bool close) override;
     const wchar_t* TemplateFolder() const override { return L"Zhu\\"; }
-    // Every detail of the selected group takes the range; the texts stay as typed.
+    // Every detail of the selected group takes the range, each text read as a typed elevation
+    // (ReadTypedDetailElevation); the texts stay as typed unless rounded. A text refused is
+    // said in a box and changes nothing.
     void ChangeCollectionElevation(const std::wstring& bottom, const std::wstring& top) override;
     // "矩形" and "圆形".
     void AddBuiltInTemplates() override;
@@ -78,7 +80,9 @@ public:
     void ShowGrouped(std::vector<DetailGroup> (*groupsOf)(const DataListEx&));
     // Deletes every detail whose name holds "(重复)"; the rest in stored order.
     void RemoveDuplicates();
-    // The six rows into the shown detail (nothing when none is shown).
+    // The six rows into the shown detail (nothing when none is shown). An elevation row that
+    // no longer shows the detail's elevation is read as a typed elevation: a refusal is said on
+    // the prompt line and the row shows the detail's again.
     void ApplyProperties();
     // A row accepted a value.
     void OnPropertyChanged(ui::Control* sender, void* args);

@@ -112,6 +112,14 @@ public:
             dialog->OnKeyDown(&dialog->lengthText, &enter);
         } else if (dialogAnswer == kOk) {
             dialog->OnOk(&dialog->okButton, nullptr);
+        }
+        if (dialogAnswer != kCancel) {
+            // A refused length keeps the dialog open on what was typed; then "取消".
+            FormZhuDaYangPump();
+            if (dialog->Hwnd() != nullptr && IsWindow(dialog->Hwnd()) && IsWindowVisible(dialog->Hwnd())) {
+                ++stayedOpen;
+                dialog->OnCancel(&dialog->cancelButton, nullptr);
+            }
         } else {
             // Even with the length read, "取消" gives nothing.
             dialog->ReadLength();
@@ -132,6 +140,7 @@ public:
     std::wstring typedLength;
     Answer dialogAnswer = kOk;
     int dialogs = 0;
+    int stayedOpen = 0;
     std::vector<sys::Point3d> rubberFrom;
     sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t* prompt,
                                              sys::CadEntityFilter) override {
@@ -388,6 +397,54 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
     Screenshot("COLUMN_LIBRARY_PROPERTIES_SCREENSHOT");
 }
 
+TEST_F(ColumnLibraryWindow, TheElevationRowsAreReadByTheRuleForTypedNumbersInMetres) {
+    List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
+    Form_ZhuDaYang& form = Shown();
+    form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
+    ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.currentEntry == List().At(0); }));
+    auto* detail = dynamic_cast<ZhuDaYang*>(List().At(0)->drawing.get());
+    ASSERT_NE(detail, nullptr);
+    // Once a row's leading number was taken: 12ab as 12 m, 1e3 as 1 km, 3000000 m held at the
+    // top, 顶 typed as the bottom the foundation, and 2.0105 m rounded in binary to 2010 mm.
+    const std::wstring takes = L" 不是标高，请输入 ";
+    const std::wstring range = L" -2147483.646～2147483.646 之间的米数";
+    const struct {
+        bool bottom; // the row 起标高, else 止标高
+        const wchar_t* typed;
+        std::int32_t bottomMm, topMm; // the detail's afterwards
+        const wchar_t* shown;         // the row afterwards
+        std::wstring said;            // on the prompt line; empty for nothing
+    } cases[] = {
+        {true, L"-0.05", -50, 3600, L"-0.050", L""},
+        {true, L"12ab", -50, 3600, L"-0.050", L"起标高 “12ab”" + takes + L"基础 或" + range},
+        {true, L"顶", -50, 3600, L"-0.050", L"起标高 “顶”" + takes + L"基础 或" + range},
+        // 2.0105 m: the fourth decimal 5 rounds the millimetre up, 2.011 m = 2011 mm.
+        {true, L"2.0105", 2011, 3600, L"2.011", L"起标高 2.0105 已取 3 位小数为 2.011"},
+        {true, L"基础", ZhuDaYang::kFoundation, 3600, L"基础", L""},
+        {false, L"1e3", ZhuDaYang::kFoundation, 3600, L"3.600", L"止标高 “1e3”" + takes + L"顶 或" + range},
+        {false, L"3000000", ZhuDaYang::kFoundation, 3600, L"3.600",
+         L"止标高 3000000 不在 -2147483.646～2147483.646 之间，请重新输入"},
+        {false, L"7.2", ZhuDaYang::kFoundation, 7200, L"7.200", L""},
+        {false, L"顶", ZhuDaYang::kFoundation, ZhuDaYang::kTop, L"顶", L""},
+    };
+    for (const auto& c : cases) {
+        project_.app.prompts.clear();
+        (c.bottom ? form.bottomRow : form.topRow).SetValue(c.typed);
+        EXPECT_EQ(detail->bottomElevation, c.bottomMm) << c.typed;
+        EXPECT_EQ(detail->topElevation, c.topMm) << c.typed;
+        EXPECT_EQ((c.bottom ? form.bottomRow : form.topRow).Value(), c.shown) << c.typed;
+        EXPECT_EQ(project_.app.prompts,
+                  c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+            << c.typed;
+    }
+    EXPECT_EQ(TextOf(form.detailTree, form.FindTreeItem(List().At(0))), L"KZ1 基础～顶");
+    // Another row's change reads the elevations again and says nothing of them.
+    project_.app.prompts.clear();
+    form.nameRow.SetValue(L"KZ2");
+    EXPECT_EQ(detail->name, L"KZ2");
+    EXPECT_TRUE(project_.app.prompts.empty());
+}
+
 TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     AddFour();
     Form_ZhuDaYang& form = Shown();
@@ -404,6 +461,31 @@ TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     EXPECT_EQ(gbz->topElevation, 4200);
     const auto* upper = dynamic_cast<const ZhuDaYang*>(List().At(1)->drawing.get());
     EXPECT_EQ(upper->bottomElevation, 3600) << "the other group is left alone";
+
+    // A text that is no elevation is refused in a box and changes nothing; once 4.5m was 4.5.
+    g_asked.clear();
+    form.ChangeCollectionElevation(L"基础", L"4.5m");
+    EXPECT_EQ(g_asked,
+              (std::vector<std::wstring>{
+                  L"止标高|止标高 “4.5m” 不是标高，请输入 顶 或 -2147483.646～2147483.646 之间的米数"}));
+    EXPECT_EQ(TextOf(form.detailTree, group), L"基础~4.2 共3个");
+    EXPECT_EQ(gbz->topElevation, 4200);
+    g_asked.clear();
+    form.ChangeCollectionElevation(L"", L"4.5");
+    EXPECT_EQ(g_asked, (std::vector<std::wstring>{
+                           L"起标高|起标高 未填写，请输入 基础 或 -2147483.646～2147483.646 之间的米数"}));
+    EXPECT_EQ(gbz->bottomElevation, ZhuDaYang::kFoundation);
+    EXPECT_EQ(gbz->topElevation, 4200);
+    // A rounded one is said and shown as kept: 4.5005 m to the millimetre is 4.501 m = 4501 mm.
+    g_asked.clear();
+    project_.app.prompts.clear();
+    form.ChangeCollectionElevation(L"-0.05", L"4.5005");
+    EXPECT_TRUE(g_asked.empty());
+    EXPECT_EQ(project_.app.prompts, (std::vector<std::wstring>{L"止标高 4.5005 已取 3 位小数为 4.501"}));
+    EXPECT_EQ(TextOf(form.detailTree, group), L"-0.05~4.501 共3个");
+    EXPECT_NE(FindText(form.detailTree, L"GBZ1 -0.05～4.501"), nullptr);
+    EXPECT_EQ(gbz->bottomElevation, -50);
+    EXPECT_EQ(gbz->topElevation, 4501);
 }
 
 TEST_F(ColumnLibraryWindow, DeletingTheLastDetailEmptiesTheViewAndTheRows) {
@@ -499,42 +581,74 @@ TEST_F(ColumnLibraryWindow, TheScaleBoxTakesTypedScalesFromAHundredthToTenAndAHu
     ResetDrawingScaleToInitial();
     form.ShowScale();
     EXPECT_EQ(form.scaleBox->Text(), L"0.2500");
+    // Once 0.5x was a scale of 0.5, and a refused text was given back without a word.
     const struct {
         const wchar_t* typed;
         double scale;
         const wchar_t* shown;
-    } cases[] = {{L"0.01", 0.01, L"0.01"}, {L"0.009", 0.01, L"0.01"}, {L"10.01", 10.01, L"10.01"},
-                 {L"10.02", 10.01, L"10.01"}, {L"比例", 10.01, L"10.01"}};
+        const wchar_t* said; // empty for nothing said
+    } cases[] = {
+        {L"0.01", 0.01, L"0.01", L""},
+        {L"0.009", 0.01, L"0.01", L"大样比例 0.009 不在 0.01～10.01 之间，请重新输入"},
+        {L"10.01", 10.01, L"10.01", L""},
+        {L"10.02", 10.01, L"10.01", L"大样比例 10.02 不在 0.01～10.01 之间，请重新输入"},
+        {L"0.5x", 10.01, L"10.01", L"大样比例 “0.5x” 不是数，请输入 0.01～10.01 之间的数"},
+        {L"比例", 10.01, L"10.01", L"大样比例 “比例” 不是数，请输入 0.01～10.01 之间的数"},
+        {L"0.123456", 0.1235, L"0.1235", L"大样比例 0.123456 已取 4 位小数为 0.1235"},
+    };
     for (const auto& c : cases) {
+        project_.app.prompts.clear();
         form.scaleBox->ChangeText(c.typed);
         EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed;
         EXPECT_EQ(form.scaleBox->Text(), c.shown) << c.typed;
+        const std::wstring said = c.said;
+        EXPECT_EQ(project_.app.prompts, said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{said})
+            << c.typed;
     }
     ResetDrawingScaleToInitial();
 }
 
+// The boxes shown over the scale dialog: "caption|text", answered at once.
+std::vector<std::wstring> g_boxes;
+int CALLBACK RecordLengthBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_boxes.push_back(std::wstring(caption != nullptr ? caption : L"") + L"|" + (text != nullptr ? text : L""));
+    return IDOK;
+}
+
 TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFourDecimals) {
     Form_ZhuDaYang& form = Shown();
+    PlatformSetMessageBoxHook(&RecordLengthBox, nullptr);
     using A = PickEditor::Answer;
+    // Once the length was the leading number of the box's first 10 characters, so that 1000x
+    // was 1000 and a text of no number a length of 0, the dialog closing without a word.
     const struct {
         const wchar_t* typed;
         A answer;
         double secondX;
-        double scale; // the scale afterwards; each case starts at 1
+        double scale;        // the scale afterwards; each case starts at 1
+        const wchar_t* said; // on the prompt line or in a box over the dialog, which then stays open
     } cases[] = {
-        {L"1000", A::kOk, 4000, 0.25},
-        {L"1000", A::kEnter, 3000, 0.3333},         // cut, not rounded
-        {L"1000.123456789", A::kOk, 4000, 0.25},    // the first 10 characters: 1000.12345
-        {L"1000", A::kCancel, 4000, 1},
-        {L"长度", A::kOk, 4000, 1},                 // no number: length 0, scale 0 refused
-        {L"200000", A::kOk, 4000, 1},               // 50 is too large
-        {L"1000", A::kOk, 0, 1},                    // two equal points
+        {L"1000", A::kOk, 4000, 0.25, L""},
+        {L"1000", A::kEnter, 3000, 0.3333, L""}, // cut, not rounded
+        {L"1000mm", A::kOk, 4000, 0.25, L""},
+        // 1000.5 / 4000 = 0.2501 would be kept; the length is rounded to 1001 first: 0.25025.
+        {L"1000.5", A::kOk, 4000, 0.2502, L"显示长度 1000.5 已取整为 1001"},
+        {L"1000", A::kCancel, 4000, 1, L""},
+        {L"长度", A::kOk, 4000, 1, L"显示长度|显示长度 “长度” 不是数，请输入 1～2147483647 之间的数"},
+        {L"1000x", A::kEnter, 4000, 1, L"显示长度|显示长度 “1000x” 不是数，请输入 1～2147483647 之间的数"},
+        {L"0", A::kOk, 4000, 1, L"显示长度|显示长度 0 不在 1～2147483647 之间，请重新输入"},
+        {L"", A::kOk, 4000, 1, L"显示长度|显示长度 未填写，请输入 1～2147483647 之间的数"},
+        {L"200000", A::kOk, 4000, 1, L""}, // 50 is too large
+        {L"1000", A::kOk, 0, 1, L""},      // two equal points
     };
     for (const auto& c : cases) {
         SetDrawingScale(1);
         form.ShowScale();
         editor_.prompts.clear();
         editor_.rubberFrom.clear();
+        editor_.stayedOpen = 0;
+        project_.app.prompts.clear();
+        g_boxes.clear();
         editor_.points = {{0, 0, 0}, {c.secondX, 0, 0}};
         editor_.typedLength = c.typed;
         editor_.dialogAnswer = c.answer;
@@ -544,7 +658,14 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
         EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
         ASSERT_EQ(editor_.rubberFrom.size(), 1u);
         EXPECT_EQ(editor_.rubberFrom[0], sys::Point3d(0, 0, 0));
+        const std::wstring said = c.said;
+        const bool boxed = said.find(L'|') != std::wstring::npos;
+        const std::vector<std::wstring> none;
+        EXPECT_EQ(g_boxes, boxed ? std::vector<std::wstring>{said} : none) << c.typed;
+        EXPECT_EQ(editor_.stayedOpen, boxed ? 1 : 0) << c.typed;
+        EXPECT_EQ(project_.app.prompts, boxed || said.empty() ? none : std::vector<std::wstring>{said}) << c.typed;
     }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
     // The box follows a taken scale.
     SetDrawingScale(1);
     editor_.points = {{0, 0, 0}, {4000, 0, 0}};

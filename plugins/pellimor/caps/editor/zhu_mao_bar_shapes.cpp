@@ -29,15 +29,15 @@ constexpr double kBarWidth = 12.0;
 constexpr double kBendRadius = 5.0;
 
 // The lengths typed over a bar's texts, in whole millimetres: a return or a leg may be 0 (the
-// bar then ends without it), a row and a cage stirrup have a length. The end keeps the pieces
+// bar then ends without it), a row and a cage stirrup have a length. The end keeps the lengths
 // of a bar summed within the 32 bits they are kept in.
-constexpr double kMostBarPiece = 1000000000.0;
-constexpr ui::NumberField kStartReturnField{L"起点弯折", 0.0, kMostBarPiece, 0, L"mm"};
-constexpr ui::NumberField kEndReturnField{L"终点弯折", 0.0, kMostBarPiece, 0, L"mm"};
-constexpr ui::NumberField kStartLegField{L"起点竖段", 0.0, kMostBarPiece, 0, L"mm"};
-constexpr ui::NumberField kEndLegField{L"终点竖段", 0.0, kMostBarPiece, 0, L"mm"};
-constexpr ui::NumberField kRowLengthField{L"长度", 1.0, kMostBarPiece, 0, L"mm"};
-constexpr ui::NumberField kStirrupHeightField{L"高度", 1.0, kMostBarPiece, 0, L"mm"};
+constexpr double kMostBarLength = 1000000000.0;
+constexpr ui::NumberField kStartReturnField{L"起点弯折", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kEndReturnField{L"终点弯折", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kStartLegField{L"起点竖段", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kEndLegField{L"终点竖段", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kRowLengthField{L"长度", 1.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kStirrupHeightField{L"高度", 1.0, kMostBarLength, 0, L"mm"};
 
 // The text by the one rule for typed numbers, what it says on the prompt line; nothing for a
 // refused text, which then changes nothing and makes no undo step.
@@ -306,7 +306,7 @@ void ZhuMao_Sp_Shape::MoveGrip(void* grip, const sys::Point2d& offset, const wch
 void ZhuMao_Sp_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, sys::QuickDraw* canvas) {
     const struct {
         const ui::NumberField* field;
-        std::int32_t* piece;
+        std::int32_t* kept;
     } lengths[] = {{&kStartReturnField, &bar.startReturn}, {&kEndReturnField, &bar.endReturn},
                    {&kStartLegField, &bar.startLeg},       {&kEndLegField, &bar.endLeg},
                    {&kRowLengthField, nullptr}};
@@ -318,7 +318,7 @@ void ZhuMao_Sp_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, s
     const std::optional<std::int32_t> length = ReadBarText(*at.field, text);
     if (!length) return;
     Edit(canvas, [&] {
-        if (at.piece != nullptr) *at.piece = *length;
+        if (at.kept != nullptr) *at.kept = *length;
         else SetRowLength(bar, *length);
     });
 }

@@ -59,8 +59,13 @@ bool ReadDiameter(const wchar_t* text, float& diameter, std::wstring* said) {
     if (!ReadNumber(kDiameterField, text, n, said)) return false;
     const double k = std::floor(n);
     const double half = k + (n - k > 0.001 ? 0.5 : 0.0);
-    if (half != n && said != nullptr)
-        *said = std::wstring(kDiameterField.name) + L" " + text + L" 已取为 " + ui::FieldNumberText(kDiameterField, half);
+    if (half != n && said != nullptr) {
+        const std::wstring typed(text);
+        const std::size_t from = typed.find_first_not_of(L" \t\u3000");
+        const std::size_t to = typed.find_last_not_of(L" \t\u3000");
+        *said = std::wstring(kDiameterField.name) + L" " + typed.substr(from, to - from + 1) + L" 已取为 " +
+                ui::FieldNumberText(kDiameterField, half);
+    }
     diameter = static_cast<float>(half);
     return true;
 }

@@ -57,6 +57,7 @@ TEST(BarTypeAnswer, NumbersSetTheDiameterWithinItsRangeAndLettersTheGrade) {
     const BarTypeCase cases[] = {
         {L"12.5", true, 3, 12.5f, L""},
         {L"12.3", true, 3, 12.5f, L"直径 12.3 已取为 12.5"},
+        {L" 12.3 ", true, 3, 12.5f, L"直径 12.3 已取为 12.5"},
         {L"12", true, 3, 12.0f, L""},
         {L"12mm", true, 3, 12.0f, L""},
         {L"12.0005", true, 3, 12.0f, L"直径 12.0005 已取 1 位小数为 12"},

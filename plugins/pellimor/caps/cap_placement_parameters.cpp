@@ -1,11 +1,9 @@
 #include "plugins/pellimor/caps/cap_placement_parameters.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <cwchar>
 #include <string>
 
+#include "plugins/pellimor/caps/cap_dimension_fields.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
@@ -69,15 +67,25 @@ std::int32_t* Dimension(ZhuMao_Data& d, Field f) {
     }
 }
 
-// A leading number as the C library's reading of one would give it, held to 32 bits; 0 for
-// text that starts with none.
-std::int32_t Number(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    errno = 0;
-    const long value = std::wcstol(text, nullptr, 10);
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<std::int32_t>(value);
+const ui::NumberField* DimensionField(Field f) {
+    switch (f) {
+    case Field::kSlopeHeight:
+        return &kSlopeHeightField;
+    case Field::kSlopeWidth:
+        return &kSlopeWidthField;
+    case Field::kPanelHeight:
+        return &kPanelHeightField;
+    case Field::kPanelWidth:
+        return &kPanelWidthField;
+    default:
+        return nullptr;
+    }
+}
+
+ui::TypedNumber Taken() {
+    ui::TypedNumber done;
+    done.taken = true;
+    return done;
 }
 
 template <typename Spec>
@@ -122,14 +130,18 @@ std::wstring CapPlacementParameters::ValueText(int id, int userData) const {
     }
 }
 
-void CapPlacementParameters::SetValueText(int id, const wchar_t* text, int userData) {
+ui::TypedNumber CapPlacementParameters::SetValueText(int id, const wchar_t* text, int userData) {
     const Field f = FieldOf(id, userData);
-    if (f == Field::kNone || text == nullptr) return;
-    const std::lock_guard lock(mutex_);
-    if (std::int32_t* dimension = Dimension(data_, f)) {
-        *dimension = Number(text);
-        return;
+    if (f == Field::kNone || text == nullptr) return Taken();
+    if (const ui::NumberField* field = DimensionField(f)) {
+        const ui::TypedNumber read = ui::ReadTypedNumber(*field, text);
+        if (read.taken) {
+            const std::lock_guard lock(mutex_);
+            *Dimension(data_, f) = static_cast<std::int32_t>(read.value);
+        }
+        return read;
     }
+    const std::lock_guard lock(mutex_);
     switch (f) {
     case Field::kAnchorage:
         data_.radialAnchorage = text;
@@ -152,6 +164,12 @@ void CapPlacementParameters::SetValueText(int id, const wchar_t* text, int userD
     default:
         break;
     }
+    return Taken();
+}
+
+const wchar_t* CapPlacementParameters::DimensionName(int id, int userData) {
+    const ui::NumberField* field = DimensionField(FieldOf(id, userData));
+    return field != nullptr ? field->name : L"";
 }
 
 CapPlacementParameters& CurrentCapPlacementParameters() {

@@ -13,11 +13,19 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
 namespace {
+
+// The bar type typed at a prompt, a refusal or a rounding said on the prompt line.
+void ApplyBarTypeAnswerAloud(sys::GradeDiameter& barType, const std::wstring& typed) {
+    std::wstring said;
+    ApplyBarTypeAnswer(barType, typed.c_str(), &said);
+    if (!said.empty()) sys::ShowHostPrompt(said.c_str());
+}
 
 constexpr int kSingleBarPreview = 1;
 constexpr float kBarLineSnap = 12.0f;
@@ -134,7 +142,7 @@ void PlaceBars(sys::QuickDraw* quick) {
             canvas->BeginRecord();
             BianKuang_TuY* outline = canvas->FirstOutline();
             if (answer == 1 && outline != nullptr) PlaceOneBar(*canvas, *outline, form.barType, p);
-            if (answer == 2) ApplyBarTypeAnswer(form.barType, typed.c_str());
+            if (answer == 2) ApplyBarTypeAnswerAloud(form.barType, typed);
             canvas->EndRecord();
             canvas->Redraw();
         });
@@ -155,7 +163,7 @@ void ModifyBars(sys::QuickDraw* quick) {
         if (answer == 0) return;
         form.RunOnUiThread([&] {
             if (answer == 2) {
-                ApplyBarTypeAnswer(form.barType, typed.c_str());
+                ApplyBarTypeAnswerAloud(form.barType, typed);
                 return;
             }
             BianKuang_TuY* outline = canvas->FirstOutline();

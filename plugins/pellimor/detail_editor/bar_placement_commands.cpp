@@ -12,6 +12,7 @@
 #include "plugins/pellimor/detail_editor/editor_prompts.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/placement_edge.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
@@ -49,10 +50,12 @@ bool AskLinePoint(DaYang_Quick& canvas, Form_DaYang& form, Draw_ZhuJin& jig, boo
         if (answer == 1) return true;
         if (answer != 2) return false;
         form.RunOnUiThread([&] {
+            std::wstring said;
             if (bySpacing)
-                ParseSpacingAnswer(form.barSpacing, form.barType, typed.c_str());
+                ParseSpacingAnswer(form.barSpacing, form.barType, typed.c_str(), &said);
             else
-                ParseCountAnswer(form.barCount, form.barType, typed.c_str());
+                ParseCountAnswer(form.barCount, form.barType, typed.c_str(), &said);
+            if (!said.empty()) sys::ShowHostPrompt(said.c_str());
         });
     }
 }
@@ -116,7 +119,11 @@ void PlaceBarsOnBarLine(sys::QuickDraw* quick) {
             const int answer = sys::AskPointWithJig(*canvas, prompt.c_str(), &jig, &p, isCount, &typed);
             if (answer == 1) break;
             if (answer != 2) return;
-            form->RunOnUiThread([&] { ParseCountAnswer(form->barCount, form->barType, typed.c_str()); });
+            form->RunOnUiThread([&] {
+                std::wstring said;
+                ParseCountAnswer(form->barCount, form->barType, typed.c_str(), &said);
+                if (!said.empty()) sys::ShowHostPrompt(said.c_str());
+            });
         }
         form->RunOnUiThread([&] {
             const BianKuang_TuY* outline = canvas->FirstOutline();

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace pellimor {
 
@@ -31,7 +32,11 @@ void SetStirrupNotation(sys::QuickDraw* quick) {
         std::wstring typed;
         const int answer = canvas->GetShapes(prompt.c_str(), &StirrupNotationCommandIsStirrup, &picked, &typed, nullptr);
         if (answer == 2) {
-            form.RunOnUiThread([&] { ParseStirrupAnswer(form.editorStirrupSpec, typed.c_str()); });
+            form.RunOnUiThread([&] {
+                std::wstring said;
+                ParseStirrupAnswer(form.editorStirrupSpec, typed.c_str(), &said);
+                if (!said.empty()) sys::ShowHostPrompt(said.c_str());
+            });
             continue;
         }
         if (answer != 1) return;

@@ -1,31 +1,48 @@
 #include "plugins/pellimor/caps/editor/cap_editor_bar_building.h"
 
 #include <cmath>
-#include <cwchar>
-#include <regex>
 
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
-bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start, sys::Point2d& end) {
+namespace {
+
+constexpr double kMostLength = 2147483647.0;
+constexpr ui::NumberField kBehindField{L"后伸长度", 1.0, kMostLength, 0, L"mm"};
+constexpr ui::NumberField kAheadField{L"前伸长度", 0.0, kMostLength, 0, L"mm"};
+constexpr ui::NumberField kMainBarLengthField{L"长度", 100.0, kMostLength, 0, L"mm"};
+
+} // namespace
+
+bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start, sys::Point2d& end,
+                     std::wstring* said) {
+    said->clear();
     const sys::Point2d u = (cursor - start).Normalized();
-    static const std::wregex pair(L"(\\d+),(\\d+)");
-    std::wsmatch m;
-    // The first "a,b" anywhere in the text, as the stub-length answer reads its pair: "300,500mm"
-    // is the pair, not the length 300.
-    if (std::regex_search(text, m, pair)) {
-        const long a = std::wcstol(m[1].str().c_str(), nullptr, 10);
-        const long b = std::wcstol(m[2].str().c_str(), nullptr, 10);
-        if (a == 0 || b == 1) return false;
-        end = start + u * static_cast<double>(b);
-        start = start - u * static_cast<double>(a);
+    const std::size_t split = text.find_first_of(L",\uFF0C");
+    if (split == std::wstring::npos) {
+        const ui::TypedNumber length = ui::ReadTypedNumber(kMainBarLengthField, text);
+        *said = length.message;
+        if (!length.taken) return false;
+        end = start + u * length.value;
         return true;
     }
-    const long n = std::wcstol(text.c_str(), nullptr, 10);
-    if (n == 0) return false;
-    end = start + u * static_cast<double>(n);
+    const ui::TypedNumber behind = ui::ReadTypedNumber(kBehindField, text.substr(0, split));
+    if (!behind.taken) {
+        *said = behind.message;
+        return false;
+    }
+    const ui::TypedNumber ahead = ui::ReadTypedNumber(kAheadField, text.substr(split + 1));
+    if (!ahead.taken) {
+        *said = ahead.message;
+        return false;
+    }
+    *said = behind.message;
+    if (!ahead.message.empty()) *said += (said->empty() ? L"" : L"\n") + ahead.message;
+    end = start + u * ahead.value;
+    start = start - u * behind.value;
     return true;
 }
 

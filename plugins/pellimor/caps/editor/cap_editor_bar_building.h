@@ -19,10 +19,13 @@ namespace pellimor {
 
 class ZhuMao_CeShi_FuShi_Shape;
 
-// A text typed for the main bar's end, with u the direction from the start to the cursor:
-// the first "a,b" in it (a ≠ 0, b ≠ 1) gives a bar from a behind the start to b ahead of it (the start moves
-// back), a leading non-zero integer n a bar n long. False when the text gives no length.
-bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start, sys::Point2d& end);
+// A text typed for the main bar's end, with u the direction from the start to the cursor, read
+// by the one rule for typed numbers in whole millimetres: "a,b" gives a bar from a behind the
+// start (1 up) to b ahead of it (0 up; the start moves back), a number alone a bar that long
+// (100 up, a shorter bar being none), each up to the end of 32 bits. False for any other text
+// or a length out of range, nothing moved and the refusal in `said`; a rounding is said there.
+bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start, sys::Point2d& end,
+                     std::wstring* said);
 
 // What the main-bar command knows when it makes its row.
 struct MainBarFrame {

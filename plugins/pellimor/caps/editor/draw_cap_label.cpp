@@ -1,7 +1,6 @@
 #include "plugins/pellimor/caps/editor/draw_cap_label.h"
 
 #include <cmath>
-#include <cwchar>
 
 namespace pellimor {
 
@@ -20,11 +19,6 @@ void DrawCapLabel(sys::QuickDraw::IRender* renderer, const std::wstring& text, c
     if (id != 0) renderer->SetTextTag(id);
     const sys::Point2d at = alignment == 9 ? mid - n * 20.0 : mid + n * 20.0;
     renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
-}
-
-int LeadingInteger(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    return static_cast<int>(std::wcstol(text, nullptr, 10));
 }
 
 } // namespace pellimor

@@ -14,7 +14,4 @@ namespace pellimor {
 void DrawCapLabel(sys::QuickDraw::IRender* renderer, const std::wstring& text, const sys::Point2d& a,
                   const sys::Point2d& b, int alignment, std::intptr_t id, double height = 100.0);
 
-// The leading decimal integer of a typed text, 0 without one.
-int LeadingInteger(const wchar_t* text);
-
 } // namespace pellimor

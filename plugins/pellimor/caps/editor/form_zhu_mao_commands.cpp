@@ -228,10 +228,19 @@ void Form_ZhuMao::MainBarCommand(sys::QuickDraw* quick) {
     jig.barStart = s;
     jig.spec = MainBarSpec();
     jig.mode = 0;
-    typed.clear();
-    int answer = canvas->GetPointWithJig((L"指定钢筋终点" + specText()).c_str(), &jig, &f, &typed);
+    // A typed text that is no length is named and the end asked again.
+    int answer = 0;
+    for (;;) {
+        typed.clear();
+        answer = canvas->GetPointWithJig((L"指定钢筋终点" + specText()).c_str(), &jig, &f, &typed);
+        if (answer != 2) break;
+        std::wstring said;
+        const bool read = TypedMainBarEnd(typed, jig.Cursor(), s, f, &said);
+        if (!said.empty()) sys::ShowHostPrompt(said.c_str());
+        if (read) break;
+    }
     if (answer == 0) return;
-    if (answer == 2 && TypedMainBarEnd(typed, jig.Cursor(), s, f)) jig.barStart = s;
+    jig.barStart = s;
     if ((f - s).LengthSquared() < 10000) return;
     jig.barEnd = f;
     jig.mode = 2;

@@ -1,6 +1,7 @@
 // The cap editor's five bar shapes: plan and section drawing, grips, texts.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -25,6 +27,25 @@ constexpr int kGrey = 0x808080;
 // radius.
 constexpr double kBarWidth = 12.0;
 constexpr double kBendRadius = 5.0;
+
+// The lengths typed over a bar's texts, in whole millimetres: a return or a leg may be 0 (the
+// bar then ends without it), a row and a cage stirrup have a length. The end keeps the lengths
+// of a bar summed within the 32 bits they are kept in.
+constexpr double kMostBarLength = 1000000000.0;
+constexpr ui::NumberField kStartReturnField{L"起点弯折", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kEndReturnField{L"终点弯折", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kStartLegField{L"起点竖段", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kEndLegField{L"终点竖段", 0.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kRowLengthField{L"长度", 1.0, kMostBarLength, 0, L"mm"};
+constexpr ui::NumberField kStirrupHeightField{L"高度", 1.0, kMostBarLength, 0, L"mm"};
+
+// The text by the one rule for typed numbers, what it says on the prompt line; nothing for a
+// refused text, which then changes nothing and makes no undo step.
+std::optional<std::int32_t> ReadBarText(const ui::NumberField& field, const wchar_t* text) {
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text != nullptr ? text : L"");
+    if (!typed) return std::nullopt;
+    return static_cast<std::int32_t>(*typed);
+}
 
 int GripId(void* grip) { return static_cast<int>(reinterpret_cast<std::intptr_t>(grip)); }
 void* GripData(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
@@ -156,17 +177,20 @@ void RowGrips(const RowBar& bar, double t, sys::QuickDraw::IGripList* grips) {
     grips->Add(mid + n * row.spread, GripData(5), false);
 }
 
-// Row length (5) and spacing (6) texts of the two row shapes.
+// The row length text (5) of the two row shapes: the row takes that length, in its direction.
 template <typename RowBar>
-void RowText(RowBar& bar, std::uint64_t id, const wchar_t* text) {
+void SetRowLength(RowBar& bar, std::int32_t length) {
     if (bar.rows.empty()) return;
     CZM_BarRow& row = bar.rows.front();
-    if (id == 5) {
-        row.end = row.start + (row.end - row.start).Normalized() * LeadingInteger(text);
-    } else if (id == 6) {
-        const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(text != nullptr ? text : L"");
-        if (spec.IsValid()) bar.barSpec = spec;
-    }
+    row.end = row.start + (row.end - row.start).Normalized() * length;
+}
+
+// The spacing text (6) of the two row shapes, taken only as a whole notation.
+template <typename RowBar>
+void RowText(RowBar& bar, std::uint64_t id, const wchar_t* text) {
+    if (bar.rows.empty() || id != 6) return;
+    const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(text != nullptr ? text : L"");
+    if (spec.IsValid()) bar.barSpec = spec;
 }
 
 // The layers of a drop-panel stirrup of count c between the panel's underside plus the cover
@@ -280,14 +304,22 @@ void ZhuMao_Sp_Shape::MoveGrip(void* grip, const sys::Point2d& offset, const wch
 }
 
 void ZhuMao_Sp_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, sys::QuickDraw* canvas) {
+    const struct {
+        const ui::NumberField* field;
+        std::int32_t* kept;
+    } lengths[] = {{&kStartReturnField, &bar.startReturn}, {&kEndReturnField, &bar.endReturn},
+                   {&kStartLegField, &bar.startLeg},       {&kEndLegField, &bar.endLeg},
+                   {&kRowLengthField, nullptr}};
+    if (id < 1 || id > 5) {
+        Edit(canvas, [&] { RowText(bar, id, text); });
+        return;
+    }
+    const auto& at = lengths[id - 1];
+    const std::optional<std::int32_t> length = ReadBarText(*at.field, text);
+    if (!length) return;
     Edit(canvas, [&] {
-        switch (id) {
-        case 1: bar.startReturn = LeadingInteger(text); break;
-        case 2: bar.endReturn = LeadingInteger(text); break;
-        case 3: bar.startLeg = LeadingInteger(text); break;
-        case 4: bar.endLeg = LeadingInteger(text); break;
-        default: RowText(bar, id, text); break;
-        }
+        if (at.kept != nullptr) *at.kept = *length;
+        else SetRowLength(bar, *length);
     });
 }
 
@@ -320,9 +352,15 @@ void ZhuMao_Long_Shape::MoveGrip(void* grip, const sys::Point2d& offset, const w
 }
 
 void ZhuMao_Long_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, sys::QuickDraw* canvas) {
+    if (id != 1 && id != 5) {
+        Edit(canvas, [&] { RowText(bar, id, text); });
+        return;
+    }
+    const std::optional<std::int32_t> length = ReadBarText(id == 1 ? kStirrupHeightField : kRowLengthField, text);
+    if (!length) return;
     Edit(canvas, [&] {
-        if (id == 1) bar.height = LeadingInteger(text);
-        else RowText(bar, id, text);
+        if (id == 1) bar.height = *length;
+        else SetRowLength(bar, *length);
     });
 }
 

@@ -2,16 +2,19 @@
 
 #include <cstdint>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "host/shell/geometry_factories.h"
+#include "plugins/pellimor/caps/cap_dimension_fields.h"
 #include "plugins/pellimor/caps/editor/draw_cap_label.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_quick.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 
@@ -292,13 +295,21 @@ void ZhuMao_CeShi_FuShi_Shape::MoveGrip(void* grip, const sys::Point2d& offset, 
 }
 
 void ZhuMao_CeShi_FuShi_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, sys::QuickDraw* canvas) {
+    static constexpr const ui::NumberField* kFields[] = {&kCapSlabThicknessField, &kPanelHeightField,
+                                                         &kSlopeHeightField, &kPanelWidthField, &kSlopeWidthField};
+    std::int32_t value = 0;
+    if (id >= 1 && id <= 5) {
+        // A refused dimension is said on the prompt line and changes nothing, not even the undo.
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(*kFields[id - 1], text != nullptr ? text : L"");
+        if (!typed) return;
+        value = static_cast<std::int32_t>(*typed);
+    }
     auto* quick = dynamic_cast<ZhuMao_Quick*>(canvas);
     if (quick != nullptr) {
         quick->BeginRecord();
         quick->CountEdit();
         quick->RecordModify(this);
     }
-    const int value = LeadingInteger(text);
     switch (id) {
     case 1: parameters.slabThickness = value; break;
     case 2: parameters.panelHeight = value; break;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
@@ -118,6 +119,91 @@ TEST(ZhuMaoRowShape, AGripDropOnTheCanvasIsOneUndoStepThatCountsOneEdit) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->bar.startLeg, 0);
     EXPECT_EQ(back->bar.barSpec.Spacing(), 150);
+}
+
+// What the shapes say on the host's prompt line.
+class PromptHost final : public korvath::testing::NullApplication {
+public:
+    std::vector<std::wstring> prompts;
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
+};
+
+class HostPrompts {
+public:
+    HostPrompts() : previous_(sys::AppInstance()) { sys::SetAppInstance(&host); }
+    ~HostPrompts() { sys::SetAppInstance(previous_); }
+    HostPrompts(const HostPrompts&) = delete;
+    HostPrompts& operator=(const HostPrompts&) = delete;
+    PromptHost host;
+
+private:
+    sys::Application* previous_;
+};
+
+// The lengths typed over a U-bar's and a cage stirrup's texts, whole millimetres: a return or
+// a leg from 0, a row or a height from 1, up to 1000000000. A text that is no number or a
+// length out of range is refused on the prompt line naming it, the text and the range, the bar
+// keeps its length and no undo step is made, instead of taking its leading digits or 0; a
+// fraction is rounded and said.
+TEST(ZhuMaoRowShape, TypedLengthsAreReadByTheRuleForTypedNumbers) {
+    const struct {
+        bool cage;
+        std::uint64_t id;
+        const wchar_t* typed;
+        bool taken;
+        double length; // the length the bar then has
+        const wchar_t* said;
+    } cases[] = {
+        {false, 1, L"200", true, 200, nullptr},
+        {false, 2, L"0", true, 0, nullptr},
+        {false, 3, L"250.6", true, 251, L"起点竖段 250.6 已取整为 251"},
+        {false, 4, L"12ab", false, 0, L"终点竖段 “12ab” 不是数，请输入 0～1000000000 之间的数"},
+        {false, 1, L"abc", false, 0, L"起点弯折 “abc” 不是数，请输入 0～1000000000 之间的数"},
+        {false, 2, L"-5", false, 0, L"终点弯折 -5 不在 0～1000000000 之间，请重新输入"},
+        {false, 3, L"", false, 0, L"起点竖段 未填写，请输入 0～1000000000 之间的数"},
+        {false, 5, L"800", true, 800, nullptr},
+        {false, 5, L"0", false, 1000, L"长度 0 不在 1～1000000000 之间，请重新输入"},
+        {false, 5, L"3x", false, 1000, L"长度 “3x” 不是数，请输入 1～1000000000 之间的数"},
+        {false, 4, L"1000000001", false, 0, L"终点竖段 1000000001 不在 0～1000000000 之间，请重新输入"},
+        {true, 1, L"350", true, 350, nullptr},
+        {true, 1, L"0", false, 200, L"高度 0 不在 1～1000000000 之间，请重新输入"},
+        {true, 1, L"20a", false, 200, L"高度 “20a” 不是数，请输入 1～1000000000 之间的数"},
+        {true, 5, L"1200.5", true, 1201, L"长度 1200.5 已取整为 1201"},
+        {true, 5, L"-1", false, 1000, L"长度 -1 不在 1～1000000000 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.cage ? "cage " : "U-bar ") << c.id << " "
+                                          << static_cast<const void*>(c.typed));
+        HostPrompts prompts;
+        ZhuMao_Quick canvas;
+        double length = -1;
+        if (c.cage) {
+            auto* shape = new ZhuMao_Long_Shape(&canvas);
+            shape->bar.rows.push_back({{0, 0}, {1000, 0}, 1000});
+            shape->bar.height = 200;
+            canvas.AddShape(shape);
+            shape->SetText(c.id, c.typed, 3, &canvas);
+            const CZM_BarRow& row = shape->bar.rows.front();
+            length = c.id == 1 ? shape->bar.height : (row.end - row.start).Length();
+        } else {
+            auto* shape = new ZhuMao_Sp_Shape(&canvas);
+            shape->bar.Assign(OneRow());
+            canvas.AddShape(shape);
+            shape->SetText(c.id, c.typed, 3, &canvas);
+            const CZM_SpJin& bar = shape->bar;
+            const CZM_BarRow& row = bar.rows.front();
+            const double pieces[] = {double(bar.startReturn), double(bar.endReturn), double(bar.startLeg),
+                                     double(bar.endLeg), (row.end - row.start).Length()};
+            length = pieces[c.id - 1];
+        }
+        EXPECT_DOUBLE_EQ(length, c.length);
+        EXPECT_EQ(canvas.EditCounter(), c.taken ? 1 : 0) << "a refused text makes no undo step";
+        EXPECT_EQ(prompts.host.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said}
+                                                          : std::vector<std::wstring>{});
+    }
 }
 
 // A capped 600 × 600 column and an editor window (not shown) whose canvas holds the data
@@ -237,6 +323,42 @@ TEST_F(CapEditorShapes, TheDataShapesTextsRebuildTheOutlineAndAVertexGripSnapsTo
     EXPECT_EQ(form->canvas.EditCounter(), 2);
     ASSERT_TRUE(form->canvas.UndoEdit());
     EXPECT_FALSE(form->canvas.GetCeShiData().outlineCut) << "one undo takes the drag back";
+}
+
+// The section's dimensions typed over their texts, whole millimetres from 1 to 1000000000,
+// refused on the prompt line naming them and leaving the parameters, the outline and the undo
+// as they were, instead of the leading digits or 0.
+TEST_F(CapEditorShapes, TheSectionsTypedDimensionsAreReadByTheRuleForTypedNumbers) {
+    const struct {
+        std::uint64_t id;
+        const wchar_t* typed;
+        bool taken;
+        std::int32_t ZhuMao_Data::*dimension;
+        std::int32_t value;
+        const wchar_t* said;
+    } cases[] = {
+        {1, L"180", true, &ZhuMao_Data::slabThickness, 180, nullptr},
+        {1, L"0", false, &ZhuMao_Data::slabThickness, 100, L"板厚 0 不在 1～1000000000 之间，请重新输入"},
+        {2, L"abc", false, &ZhuMao_Data::panelHeight, 300, L"托板高度 “abc” 不是数，请输入 1～1000000000 之间的数"},
+        {3, L"450.5", true, &ZhuMao_Data::slopeHeight, 451, L"倾角高度 450.5 已取整为 451"},
+        {4, L"-400", false, &ZhuMao_Data::panelWidth, 400, L"托板宽度 -400 不在 1～1000000000 之间，请重新输入"},
+        {5, L"300mm", true, &ZhuMao_Data::slopeWidth, 300, nullptr},
+        {5, L"12ab", false, &ZhuMao_Data::slopeWidth, 500, L"倾角宽度 “12ab” 不是数，请输入 1～1000000000 之间的数"},
+        {5, L"1000000001", false, &ZhuMao_Data::slopeWidth, 500,
+         L"倾角宽度 1000000001 不在 1～1000000000 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.id << " " << static_cast<const void*>(c.typed));
+        Open(SlopeAndPanel);
+        const std::size_t outline = dataShape->outerOutline.size();
+        HostPrompts prompts;
+        dataShape->SetText(c.id, c.typed, 3, &form->canvas);
+        EXPECT_EQ(form->canvas.GetData().*c.dimension, c.value);
+        EXPECT_EQ(form->canvas.EditCounter(), c.taken ? 1 : 0) << "a refused text makes no undo step";
+        EXPECT_EQ(dataShape->outerOutline.size(), outline);
+        EXPECT_EQ(prompts.host.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said}
+                                                          : std::vector<std::wstring>{});
+    }
 }
 
 class ClippingHost final : public korvath::testing::NullApplication {

@@ -748,9 +748,12 @@ TEST_F(CapEditorOnScreen, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain)
         const Case cases[] = {
             {"cut", 11, {{L"abc"}, {L"900,-400"}, {L"900,1000"}, {L"0,300"}},
              {L"指定切割起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
-            // At the spread's end a text that is no point is its length: "x" is none.
-            {"main bar", 3, {{L"-300,300"}, {nullptr, 900, 300}, {L"x"}, {L"300,200"}, {L"x"}, {L"３００，－２００"}},
-             {L"指定布置起点：“x”不是坐标，请输入 x,y（毫米）或点取", L"长度 “x” 不是数，请输入 100～2147483647 之间的数"}},
+            // At the bar's end and at the spread's end a text that is no point is a length: "12ab"
+            // and "x" are none, and the end is asked again.
+            {"main bar", 3,
+             {{L"-300,300"}, {L"12ab"}, {nullptr, 900, 300}, {L"x"}, {L"300,200"}, {L"x"}, {L"３００，－２００"}},
+             {L"长度 “12ab” 不是数，请输入 100～2147483647 之间的数", L"指定布置起点：“x”不是坐标，请输入 x,y（毫米）或点取",
+              L"长度 “x” 不是数，请输入 100～2147483647 之间的数"}},
             {"radial bars", 5, {{L"850,300"}}, {}},
             {"measure", 13, {{L"abc"}, {L"0,-200"}, {L"600,-200"}, {L"600,-400"}},
              {L"指定第1点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},

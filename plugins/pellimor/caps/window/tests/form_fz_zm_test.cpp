@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/korvath/common/tests/null_document.h"
 #include "plugins/korvath/common/tests/null_editor.h"
@@ -143,6 +144,27 @@ TEST_F(CapPlacementWindow, TheKindListLoadsThatKindsSchematicAndKindIntoTheSet) 
     Form_FZ_ZM::SetValueText(2, L"350", &userData, nullptr);
     EXPECT_EQ(Value(2, DropPanel), L"350");
     Form_FZ_ZM::SetValueText(2, L"300", &userData, nullptr);
+}
+
+// A dimension typed on the schematic that is no number is refused in a box named after it, and
+// the schematic shows the set's dimension again.
+TEST_F(CapPlacementWindow, ARefusedDimensionIsSaidInABoxAndTheSchematicKeepsIt) {
+    ShowCapPlacement();
+    std::vector<std::wstring> boxes;
+    PlatformSetMessageBoxHook(
+        [](void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+            static_cast<std::vector<std::wstring>*>(context)->push_back(std::wstring(caption) + L"|" + text);
+            return IDOK;
+        },
+        &boxes);
+    int userData = SingleSlope + 1;
+    Form_FZ_ZM::SetValueText(2, L"abc", &userData, nullptr);
+    Form_FZ_ZM::SetValueText(1, L"20d", &userData, nullptr);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{L"倾角高度|倾角高度 “abc” 不是数，请输入 1～1000000000 之间的数"});
+    EXPECT_EQ(Value(2, SingleSlope), L"500");
+    EXPECT_EQ(Value(1, SingleSlope), L"20d");
+    Form_FZ_ZM::SetValueText(1, L"15d", &userData, nullptr);
 }
 
 TEST_F(CapPlacementWindow, TheButtonsHandTheDocumentTheirCommands) {

@@ -741,6 +741,27 @@ TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePoint
     EXPECT_EQ(LineItems(form->editorCanvas).size(), 1u);
 }
 
+// A count typed at the even placement's first point is read by the rule for typed numbers: 0
+// is refused on the host's prompt line naming 根数 and the range, keeping the count, and a
+// fraction is rounded and said.
+TEST_F(DetailEditorWindow, ACountTypedAtTheEvenPlacementIsRefusedOutOfRangeAndRoundedOtherwise) {
+    form->Select(a);
+    Pump();
+    ASSERT_EQ(form->barSpacing, 0) << "by count";
+    const int count = form->barCount;
+    form->OnPlaceBarsEvenly(nullptr, nullptr);
+    SetFocus(form->editorCanvas.Window());
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    Type(L"0\r");
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    EXPECT_EQ(form->barCount, count);
+    Type(L"7.6\r");
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    EXPECT_EQ(form->barCount, 8);
+    EndCommand();
+    EXPECT_EQ(app.TakePrompts(), (std::vector<std::wstring>{L"根数 0 不在 1～65535 之间，请重新输入", L"根数 7.6 已取整为 8"}));
+}
+
 // Points typed as x,y on the canvas are the clicks of the rectangular stirrup, the reference
 // lines and the rectangle (the clicks of the tests above), exactly at the typed points; a text
 // that is no point and none of the prompt's words is named on the host's prompt line and the

@@ -58,6 +58,9 @@ steeper pit's smaller slab, 4.154 × 3.154 less the opening = 11.102 m²: 78.0 �
 
 At the road's end the pit's drawn depth is double clicked and typed over in the view, close
 under the point it shares with the name: 1200 becomes the pit's 坑深 and its 编号 stays JSK1.
+The raft's thickness typed over in the view as 30000 is refused on the prompt line (beyond
+100～20000); the raft picked in its fill, its 顶标高(m) "abc3" is refused ("不是标高", 随层
+staying) and "-200" is 200 mm: "-0.200(2.800)".
 """
 
 import os
@@ -92,6 +95,10 @@ PAGE_ANGLE = "45"
 PIT_ANGLE = "60"
 # The depth typed over the drawn depth text at the road's end.
 IN_PLACE_DEPTH = "1200"
+# The raft's top typed last: a whole number of 10 or more is millimetres, 200 under the
+# floor's top.
+RAFT_TOP_TYPED = "-200"
+RAFT_TOP_SHOWN = "-0.200"
 
 # The printed range: picked this many pixels outside the raft's corners, far from every
 # snap, so that the raft's edges and the axis lines on them print whole inside the range.
@@ -195,7 +202,36 @@ def run(road):
     road.step("undone-quantities", quantities, road, window, "undone", EXPECTED)
     road.step("pit-drawing-back", expect_pit_look, u, window, grid, drawn, True)
     road.step("pit-depth-in-place", type_pit_depth_in_place, u, window, grid)
+    road.step("raft-thickness-in-place-beyond", type_raft_thickness_in_place, u, window, grid)
+    road.step("raft-top-refused", type_raft_top, u, window, grid, "abc3", "随层")
+    steps.wait_status(u, "不是标高")
+    road.step("raft-top-millimetres", type_raft_top, u, window, grid, RAFT_TOP_TYPED, RAFT_TOP_SHOWN)
     steps.quit_without_saving(road, window)
+
+
+def type_raft_thickness_in_place(u, window, grid):
+    """The raft's thickness text double clicked and typed over in the view. Its name B1 stands
+    centred on its base line at the middle of the raft's box (5000, 4000), 300 high, and its
+    thickness hangs from that point aligned top-left, as the pit's depth does: the click goes
+    250 mm right of the point and 150 mm below it, inside the digits, clear of the pier (to
+    4800). 30000 is beyond the 板厚 of 100 to 20000 and refused on the prompt line, as the row
+    refuses it (it was held at 20000)."""
+    sx = (grid.x[10000] - grid.x[0]) / 10000.0
+    sy = (grid.y[8000] - grid.y[0]) / 8000.0
+    column, row = grid.x[0] + 5000 * sx, grid.y[0] + 4000 * sy
+    road_values_rows.type_in_place(u, window, (int(round(column + 250 * sx)), int(round(row - 150 * sy))),
+                                   "30000", "raft-thickness-in-place")
+    steps.wait_status(u, "板厚(mm) 30000 不在 100～20000 之间")
+    return True
+
+
+def type_raft_top(u, window, grid, text, shown):
+    """A click in the raft's fill between the lines x 0 and 3000 and y 6000 and 8000, clear of
+    the pier and the pit, selects the raft; its 顶标高(m) typed over in the property pane."""
+    sx = (grid.x[10000] - grid.x[0]) / 10000.0
+    sy = (grid.y[8000] - grid.y[0]) / 8000.0
+    u.click(int(round(grid.x[0] + 1500 * sx)), int(round(grid.y[0] + 7000 * sy)))
+    return road_raft_formwork.type_in_row(u, window, "顶标高(m)", text, shown, "raft-top-" + text)
 
 
 def type_pit_depth_in_place(u, window, grid):

@@ -1,6 +1,6 @@
 // Elevation texts of the property pane: the offset from the top of the floor in metres ("随层"
 // for none), followed in parentheses by the absolute elevation. Typed numbers with a point, or
-// below 10, are metres; others millimetres ("3000" and "3.0" are both 3 m).
+// below 10, are metres; other whole numbers millimetres ("3000" and "3.0" are both 3 m).
 #pragma once
 
 #include <string>
@@ -12,11 +12,10 @@ std::wstring FormatElevationText(int offset, int floorTop);
 // FormatElevationText against the current floor's top.
 std::wstring FormatTopElevationText(int offset);
 
-// The edited text into *offset: an absolute part that differs from currentAbsolute wins,
-// taken relative to reference; otherwise the offset part ("随层" is 0). A text without a
-// number leaves *offset as it was.
-void ParseElevationTextEx(const wchar_t* text, int* offset, int currentAbsolute, int reference);
-// The same for a top: the absolute part compared with *offset + floorTop, relative to floorTop.
-void ParseTopElevationText(const wchar_t* text, int* offset, int floorTop);
+// A level typed into a 顶标高(m) or 底标高(m) row, by the level rule for these rows (metres, or
+// millimetres for a whole number of 10 or more): `current` is the offset the row shows, counted
+// from `base`; the value kept is the offset plus `shift` (a member's height for a bottom row).
+// False when refused, the refusal said on the prompt line and *kept untouched; a rounding is said.
+bool TakeTypedElevation(const wchar_t* row, const wchar_t* text, int current, int base, int shift, int* kept);
 
 } // namespace nostrel

@@ -73,6 +73,7 @@ bool GetPierSketchValue(int id, const ZrdZD& pier, bool recognize, std::wstring*
 }
 
 const wchar_t* PierSketchSizeName(int id) {
+    if (SlopeIndex(id) >= 0) return L"放坡宽度";
     const ui::NumberField* field = SizeField(id);
     return field != nullptr ? field->name : L"";
 }
@@ -88,13 +89,14 @@ ui::TypedNumber SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, boo
     }
     const int slope = SlopeIndex(id);
     if (slope >= 0) {
-        if (text[0] == L'=') {
-            pier.SetAllSlopeWidths(pier.ParseSlopeWidth(text + 1));
-        } else {
-            pier.slopeWidth[static_cast<std::size_t>(slope)] =
-                static_cast<std::uint16_t>(pier.ParseSlopeWidth(text));
-        }
-        return done;
+        const bool all = text[0] == L'=';
+        const ui::TypedNumber run = pier.ParseSlopeWidth(all ? text + 1 : text);
+        if (!run.taken) return run;
+        if (all)
+            pier.SetAllSlopeWidths(static_cast<int>(run.value));
+        else
+            pier.slopeWidth[static_cast<std::size_t>(slope)] = static_cast<std::uint16_t>(run.value);
+        return run;
     }
     switch (id) {
     case 1: pier.SetBarsFromText(text, 16); break;

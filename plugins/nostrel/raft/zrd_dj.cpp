@@ -21,10 +21,10 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -40,8 +40,16 @@ int Truncated(double v) {
     return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
-int NumberOf(const wchar_t* text) {
-    return text != nullptr ? Truncated(sys::ParseDouble(text)) : 0;
+constexpr ui::NumberField kHeightField{L"高", 50.0, kMaxSize, 0, L"mm"};
+constexpr ui::NumberField kWidthField{L"宽", 0.0, kMaxSize, 0, L"mm"};
+constexpr ui::NumberField kSlopeWidthField{L"斜宽", 0.0, kMaxSize, 0, L"mm"};
+constexpr ui::NumberField kSlopeAngleField{L"斜宽", 20.0, 90.0, 0, L"°"};
+
+// With neither a width nor a slope the edge has no section.
+ui::TypedNumber NoSection(ui::TypedNumber read, const wchar_t* name, const wchar_t* text) {
+    read.taken = false;
+    read.message = std::wstring(name) + L" “" + text + L"” 会使 宽 与 斜宽 都为 0，倒角没有截面，请重新输入";
+    return read;
 }
 
 int FinishLabel(wchar_t* out, int n) {
@@ -260,28 +268,47 @@ void ZrdDJ::SetSlopeAngle(int angle) {
     slopeWidth = static_cast<std::uint16_t>(std::clamp(Truncated(run), 0, 65535));
 }
 
-void ZrdDJ::SetHeightText(const wchar_t* text) {
-    height = static_cast<std::uint16_t>(std::clamp(NumberOf(text), 50, kMaxSize));
+ui::TypedNumber ZrdDJ::SetHeightText(const wchar_t* text) {
+    const ui::TypedNumber read = ui::ReadTypedNumber(kHeightField, text != nullptr ? text : L"");
+    if (read.taken) height = static_cast<std::uint16_t>(read.value);
+    return read;
 }
 
-void ZrdDJ::SetWidthText(const wchar_t* text) {
-    const std::uint16_t previous = width;
-    width = static_cast<std::uint16_t>(std::clamp(NumberOf(text), 0, kMaxSize));
-    if (width == 0 && slopeWidth == 0) width = previous;
+ui::TypedNumber ZrdDJ::SetWidthText(const wchar_t* text) {
+    const wchar_t* typed = text != nullptr ? text : L"";
+    const ui::TypedNumber read = ui::ReadTypedNumber(kWidthField, typed);
+    if (!read.taken) return read;
+    if (read.value == 0.0 && slopeWidth == 0) return NoSection(read, kWidthField.name, typed);
+    width = static_cast<std::uint16_t>(read.value);
+    return read;
 }
 
-void ZrdDJ::SetSlopeWidthText(const wchar_t* text) {
-    if (text == nullptr) return;
-    const std::uint16_t previous = slopeWidth;
+ui::TypedNumber ZrdDJ::SetSlopeWidthText(const wchar_t* text) {
+    const wchar_t* typed = text != nullptr ? text : L"";
     int value = 0;
-    if (text[0] == L'J' || text[0] == L'j') {
-        SetSlopeAngle(NumberOf(text + 1));
+    ui::TypedNumber read;
+    if (typed[0] == L'J' || typed[0] == L'j') {
+        read = ui::ReadTypedNumber(kSlopeAngleField, typed + 1);
+        if (!read.taken) return read;
+        const std::uint16_t previous = slopeWidth;
+        SetSlopeAngle(static_cast<int>(read.value));
         value = slopeWidth;
+        slopeWidth = previous;
+        if (value > kMaxSize) {
+            // A flat angle over a high edge runs wider than the edge's widths go.
+            read.taken = false;
+            read.message = std::wstring(kSlopeAngleField.name) + L" “" + typed + L"” 在高 " + std::to_wstring(height) +
+                           L" 下的斜宽 " + std::to_wstring(value) + L" 不在 0～10000 之间，请重新输入";
+            return read;
+        }
     } else {
-        value = NumberOf(text);
+        read = ui::ReadTypedNumber(kSlopeWidthField, typed);
+        if (!read.taken) return read;
+        value = static_cast<int>(read.value);
     }
-    slopeWidth = static_cast<std::uint16_t>(std::clamp(value, 0, kMaxSize));
-    if (width == 0 && slopeWidth == 0) slopeWidth = previous;
+    if (value == 0 && width == 0) return NoSection(read, kSlopeWidthField.name, typed);
+    slopeWidth = static_cast<std::uint16_t>(value);
+    return read;
 }
 
 void ZrdDJ::GetProperties(sys::EntityPropertyList* list) {
@@ -318,34 +345,33 @@ bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {
     }
     if (n == L"顶标高(m)" || n == L"底标高(m)") {
         const int floorTop = FloorTopElevation(0);
-        if (n == L"顶标高(m)") {
-            int offset = topOffset;
-            ParseTopElevationText(text, &offset, floorTop);
-            topOffset = offset;
-            *value = sys::Variant::FromString(FormatTopElevationText(topOffset).c_str());
-        } else {
-            // The height stays; the slope edge moves.
-            int bottom = topOffset - height;
-            ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop);
-            topOffset = bottom + height;
-            *value = sys::Variant::FromString(FormatTopElevationText(bottom).c_str());
-        }
+        const bool top = n == L"顶标高(m)";
+        // A bottom moves the slope edge, its height staying.
+        const int shift = top ? 0 : height;
+        int kept = topOffset;
+        if (!TakeTypedElevation(n.c_str(), text, topOffset - shift, floorTop, shift, &kept)) return false;
+        topOffset = kept;
+        *value = sys::Variant::FromString(FormatTopElevationText(topOffset - shift).c_str());
         InvalidateModel(true);
         return true;
     }
     int stored = 0;
+    ui::TypedNumber read;
     if (n == L"高") {
-        SetHeightText(text);
+        read = SetHeightText(text);
         stored = height;
     } else if (n == L"宽") {
-        SetWidthText(text);
+        read = SetWidthText(text);
         stored = width;
     } else if (n == L"斜宽") {
-        SetSlopeWidthText(text);
+        read = SetSlopeWidthText(text);
         stored = slopeWidth;
     } else {
         return false;
     }
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    // Refused: the edge keeps its value and the pane shows it again.
+    if (!read.taken) return false;
     *value = sys::Variant::FromString(std::to_wstring(stored).c_str());
     InvalidateModel(true);
     return true;

@@ -6,11 +6,13 @@
 #include <string>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/common/module_state.h"
+#include "plugins/nostrel/raft/raft_thickness_field.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -23,9 +25,9 @@
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/geometry/bound3d.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace nostrel {
 
@@ -187,10 +189,10 @@ void ZrdRaft::SetTextField(int field, const wchar_t* text, int) {
     if (field == kNumberKey) {
         number = text;
     } else if (field == kThicknessKey) {
-        const double v = sys::ParseDouble(text);
-        const long value = std::isfinite(v) ? std::clamp(static_cast<long>(std::clamp(v, -1e9, 1e9)), 100L, 20000L) : 100L;
-        if (value != thickness) {
-            thickness = static_cast<std::uint16_t>(value);
+        // The same rule as the 板厚 row: the view and the pane take and refuse alike.
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kRaftThickness, text);
+        if (typed && static_cast<std::uint16_t>(*typed) != thickness) {
+            thickness = static_cast<std::uint16_t>(*typed);
             InvalidateModel(true);
         }
     }

@@ -8,6 +8,7 @@
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/spacing_spec_with_count.h"
+#include "plugins/nostrel/raft/raft_thickness_field.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -145,10 +146,8 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
         barAngle = static_cast<std::int16_t>(typed);
         Answer(value, std::to_wstring(barAngle));
     } else if (n == L"板厚(mm)") {
-        // Refused outside its range, never limited to it: 50 is no raft of 100.
-        constexpr ui::NumberField kThickness{L"板厚(mm)", 100.0, 20000.0, 0, L"mm"};
         double typed = 0.0;
-        if (!sys::TakeTypedNumber(kThickness, value, &typed)) return false;
+        if (!sys::TakeTypedNumber(kRaftThickness, value, &typed)) return false;
         thickness = static_cast<std::uint16_t>(typed);
         InvalidateModel(true);
     } else if (n == L"交集区域") {
@@ -156,17 +155,18 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
         InvalidateModel(true);
     } else if (n == L"顶标高(m)") {
         int offset = topOffset;
-        ParseTopElevationText(text.c_str(), &offset, FloorTopElevation(0));
+        if (!TakeTypedElevation(L"顶标高(m)", text.c_str(), topOffset, FloorTopElevation(0), 0, &offset))
+            return false;
         topOffset = offset;
         Answer(value, FormatTopElevationText(topOffset));
         InvalidateModel(true);
     } else if (n == L"底标高(m)") {
-        const int floorTop = FloorTopElevation(0);
-        int bottom = topOffset - thickness;
-        // The shown absolute bottom is the floor's top plus the bottom offset: only an absolute
-        // part that differs from it was edited.
-        ParseElevationTextEx(text.c_str(), &bottom, floorTop + bottom, floorTop);
-        topOffset = bottom + thickness;
+        // The raft keeps its thickness and moves.
+        int top = topOffset;
+        if (!TakeTypedElevation(L"底标高(m)", text.c_str(), topOffset - thickness, FloorTopElevation(0), thickness,
+                                &top))
+            return false;
+        topOffset = top;
         Answer(value, FormatTopElevationText(topOffset - thickness));
         InvalidateModel(true);
     } else if (n == L"面筋") {

@@ -16,6 +16,7 @@
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -86,9 +87,10 @@ public:
     // The corners moved outwards by the four slopes' runs (side 0 −y, 1 +x, 2 +y, 3 −x).
     void WidenBySlopes(const Corners& in, Corners* out) const;
     void GetPlanOutline(std::vector<sys::Point2d>* out) const override;
-    // A slope's run from the text: "J" and an angle in degrees (88 gives 0, below 30 counts
-    // as 30) over depth, else the number.
-    int ParseSlopeWidth(const wchar_t* text) const;
+    // A slope's run from the text, by the rule for typed numbers: "J" and an angle in degrees
+    // 30～88 (88 is no slope) over depth, else the width 0～65535. Nothing is said here: the
+    // message is the refusal or the rounding note for the caller to show.
+    ui::TypedNumber ParseSlopeWidth(const wchar_t* text) const;
     void SetAllSlopeWidths(int value);
     // Keeps a mirrored pier mirrored.
     void SetRotation(double angle);

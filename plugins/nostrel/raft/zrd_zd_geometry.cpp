@@ -10,29 +10,27 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace nostrel {
 
 namespace {
 
-constexpr int kMinSize = 50;
-constexpr int kMaxSize = 60000;
-constexpr int kFlatAngle = 88; // a slope typed as 88° is taken as none
+constexpr int kFlatAngle = 88; // a slope typed as 88° is none
 constexpr int kMinAngle = 30;
+constexpr double kLargestRun = 65535.0; // the width is kept in 16 bits
 
-// A typed number truncated into the range of the stored u16; what is not a number gives 0.
-int TruncatedNumber(const wchar_t* text) {
-    const double v = sys::ParseDouble(text);
-    if (!(v > -2147483648.0 && v < 2147483647.0)) return 0;
-    return static_cast<int>(v);
-}
+// The bottom's sides as their dimension texts in the view take them.
+constexpr ui::NumberField kLengthField{L"长度", 50.0, 60000.0, 0, L"mm"};
+constexpr ui::NumberField kWidthField{L"宽度", 50.0, 60000.0, 0, L"mm"};
+constexpr ui::NumberField kSlopeWidthField{L"放坡宽度", 0.0, kLargestRun, 0, L"mm"};
+constexpr ui::NumberField kSlopeAngleField{L"放坡角度", kMinAngle, kFlatAngle, 0, L"°"};
 
-int SizeFromText(const wchar_t* text) {
-    const double v = std::fabs(sys::ParseDouble(text));
-    if (!(v < kMaxSize)) return v >= kMaxSize ? kMaxSize : kMinSize;
-    return std::max(kMinSize, static_cast<int>(v));
+// What the rule says of a typed text, on the prompt line; true when the number was taken.
+bool Said(const ui::TypedNumber& read) {
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    return read.taken;
 }
 
 } // namespace
@@ -131,18 +129,25 @@ bool ZrdZD::GetProperty(int key, void* out) const {
     }
 }
 
-int ZrdZD::ParseSlopeWidth(const wchar_t* text) const {
-    if (text == nullptr) return 0;
-    // The width is kept in 16 bits: a negative one would come back as some 65 m of slope and
-    // a longer one as a short remainder, so both are held at the ends of the range.
-    const auto held = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 65535.0)); };
-    if (text[0] != L'J' && text[0] != L'j') return held(TruncatedNumber(text));
-    int angle = TruncatedNumber(text + 1);
-    if (angle == kFlatAngle) return 0;
-    if (angle < kMinAngle) angle = kMinAngle;
-    const double run = depth / std::tan(angle * 0.01745329238474369);
-    if (!(run > -2147483648.0 && run < 2147483647.0)) return 0;
-    return held(std::trunc(run));
+ui::TypedNumber ZrdZD::ParseSlopeWidth(const wchar_t* text) const {
+    if (text == nullptr) return {};
+    if (text[0] != L'J' && text[0] != L'j') return ui::ReadTypedNumber(kSlopeWidthField, text);
+    ui::TypedNumber read = ui::ReadTypedNumber(kSlopeAngleField, text + 1);
+    if (!read.taken) return read;
+    if (read.value == kFlatAngle) {
+        read.value = 0.0;
+        return read;
+    }
+    const double run = std::trunc(depth / std::tan(read.value * 0.01745329238474369));
+    if (!(run <= kLargestRun)) {
+        // A steep slope over a deep pier runs wider than the width can be kept.
+        read.taken = false;
+        read.message = std::wstring(kSlopeAngleField.name) + L" “" + text + L"” 在深度 " + std::to_wstring(depth) +
+                       L" 下的放坡宽度 " + std::to_wstring(static_cast<long long>(run)) + L" 不在 0～65535 之间，请重新输入";
+        return read;
+    }
+    read.value = run;
+    return read;
 }
 
 void ZrdZD::SetAllSlopeWidths(int value) {
@@ -156,21 +161,25 @@ void ZrdZD::SetTextField(int field, const wchar_t* text, int) {
     case 2:
     case 3:
     case 4:
-        if (text[0] == L'=') {
-            SetAllSlopeWidths(ParseSlopeWidth(text + 1));
-        } else {
-            slopeWidth[field - 1] = static_cast<std::uint16_t>(ParseSlopeWidth(text));
-        }
+    {
+        const bool all = text[0] == L'=';
+        const ui::TypedNumber run = ParseSlopeWidth(all ? text + 1 : text);
+        if (!Said(run)) break;
+        if (all)
+            SetAllSlopeWidths(static_cast<int>(run.value));
+        else
+            slopeWidth[field - 1] = static_cast<std::uint16_t>(run.value);
         InvalidateModel(true);
         break;
+    }
     case 5:
-        length = static_cast<std::uint16_t>(SizeFromText(text));
+    case 6: {
+        const ui::TypedNumber size = ui::ReadTypedNumber(field == 5 ? kLengthField : kWidthField, text);
+        if (!Said(size)) break;
+        (field == 5 ? length : width) = static_cast<std::uint16_t>(size.value);
         InvalidateModel(true);
         break;
-    case 6:
-        width = static_cast<std::uint16_t>(SizeFromText(text));
-        InvalidateModel(true);
-        break;
+    }
     case 7:
         number = text;
         break;

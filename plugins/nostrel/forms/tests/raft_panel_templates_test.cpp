@@ -1,5 +1,6 @@
 // The raft panel's templates and member list: the chamfer's total width and sketch values,
 // the pier sketch's values, and the list's groups of members with equal settings.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,26 @@ TEST(PierSketch, ASizeThatIsNoNumberOrOutOfRangeIsRefusedKeepingThePiers) {
     EXPECT_TRUE(SetPierSketchValue(6, L"60000mm", pier, &recognize).taken);
     EXPECT_EQ(pier.depth, 60000);
     EXPECT_TRUE(SetPierSketchValue(8, L"ZD3", pier, &recognize).taken) << "a name is no size";
+}
+
+// A slope typed into the sketch is read as the pier's slope text in the view: a width 0～65535 or
+// "J" and an angle 30～88 (was: "-300" no slope, "J20" the run of 30°, "12ab" 12).
+TEST(PierSketch, ASlopeThatIsNoNumberOrOutOfRangeIsRefusedUnderItsName) {
+    ZrdZD pier;
+    pier.depth = 300;
+    pier.slopeWidth = {300, 300, 300, 300};
+    bool recognize = false;
+    for (const auto& [id, typed] : {std::pair{11, L"-300"}, std::pair{9, L"12ab"}, std::pair{10, L"=J20"},
+                                    std::pair{5, L"J89"}, std::pair{5, L"70000"}}) {
+        const ui::TypedNumber read = SetPierSketchValue(id, typed, pier, &recognize);
+        EXPECT_FALSE(read.taken) << typed;
+        EXPECT_FALSE(read.message.empty()) << typed;
+        EXPECT_STREQ(PierSketchSizeName(id), L"放坡宽度");
+        EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300})) << typed;
+    }
+    // 300 / tan 60° = 173.2: the run 173 on all four sides.
+    EXPECT_TRUE(SetPierSketchValue(11, L"=J60", pier, &recognize).taken);
+    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{173, 173, 173, 173}));
 }
 
 TEST(RaftMemberGroups, NamesSortByTheirNumbersAndEqualMembersCountTogether) {

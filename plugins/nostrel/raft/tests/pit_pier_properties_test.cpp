@@ -314,5 +314,45 @@ TEST_F(MemberProperties, ASlopeEdgesElevationsMoveIt) {
     EXPECT_EQ(edge.height, 600);
 }
 
+// The edge's 高 50～10000, 宽 and 斜宽 0～10000 (J 20～90) and its levels are refused aloud when
+// no number or outside their ranges, the edge left as it was (they were held at the ends, "abc"
+// was 50 or 0, "J10" the run of 20°, "abc3" a level of 3 m). An edited offset with the shown
+// bracket left is the offset (the bottom compared the bracket with the wrong level and lost it).
+TEST_F(MemberProperties, ASlopeEdgesNumbersAndLevelsOutsideTheirRulesAreRefusedAloud) {
+    ZrdDJ edge(sys::Point2d(0, 0), sys::Point2d(4000, 0), 300, 0, 45, 600);
+    edge.SetBlockHandle(50);
+    edge.InvalidateModel(false);
+    const std::vector<std::uint8_t> kept = Record(edge);
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said;
+    } cases[] = {
+        {L"高", L"20", L"高 20 不在 50～10000 之间，请重新输入"},
+        {L"高", L"20000", L"高 20000 不在 50～10000 之间，请重新输入"},
+        {L"高", L"300ab", L"高 “300ab” 不是数，请输入 50～10000 之间的数"},
+        {L"宽", L"-5", L"宽 -5 不在 0～10000 之间，请重新输入"},
+        {L"斜宽", L"J10", L"斜宽 10 不在 20～90 之间，请重新输入"},
+        {L"斜宽", L"abc", L"斜宽 “abc” 不是数，请输入 0～10000 之间的数"},
+        {L"顶标高(m)", L"abc3", L"顶标高(m) “abc3” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高"},
+    };
+    for (const auto& c : cases) {
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(edge, c.row, c.typed), L"refused") << c.row << " " << c.typed;
+        EXPECT_EQ(Record(edge), kept) << c.row << " " << c.typed;
+        EXPECT_FALSE(edge.ModelOutdated()) << c.row << " " << c.typed;
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.row << " " << c.typed;
+    }
+    // 宽 0 leaves the edge no section while 斜宽 is 0 too (J45 set the run; here it is 600).
+    ZrdDJ flat(sys::Point2d(0, 0), sys::Point2d(4000, 0), 300, 0, 90, 600);
+    flat.SetBlockHandle(50);
+    EXPECT_EQ(Set(flat, L"宽", L"0"), L"refused");
+    EXPECT_EQ(flat.width, 300);
+    // The bottom −0.6 shown as "-0.600(2.400)" edited to -0.8 with the bracket left: moved to −0.8.
+    edge.topOffset = 0;
+    EXPECT_EQ(Set(edge, L"底标高(m)", L"-0.8(2.400)"), L"-0.800(2.200)");
+    EXPECT_EQ(edge.topOffset, -200);
+}
+
 } // namespace
 } // namespace nostrel

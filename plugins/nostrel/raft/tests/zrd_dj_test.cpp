@@ -37,36 +37,46 @@ void ZrdDjLoad(const std::vector<std::uint8_t>& bytes, ZrdDJ& edge) {
 TEST(SlopeEdgeText, AnAngleGivesTheRunOverTheHeight) {
     struct Case {
         const wchar_t* text;
-        int run;
+        int run; // -1: refused, the run stays 100
     };
-    for (Case c : {Case{L"J45", 600}, Case{L"J60", 346}, Case{L"J30", 1039}, Case{L"j10", 1648},
-                   Case{L"J90", 0}, Case{L"250", 250}, Case{L"20000", 10000}}) {
+    // The run is height × tan(90° − angle), truncated: 600 × tan 30° = 346.4, 600 × tan 60° =
+    // 1039.2, 600 × tan 70° = 1648.5 (J20, the flattest an angle goes).
+    for (Case c : {Case{L"J45", 600}, Case{L"J60", 346}, Case{L"J30", 1039}, Case{L"j20", 1648},
+                   Case{L"J90", 0}, Case{L"250", 250}, Case{L"j10", -1}, Case{L"J95", -1}, Case{L"Jx", -1},
+                   Case{L"20000", -1}, Case{L"250ab", -1}, Case{L"-5", -1}, Case{L"abc", -1}}) {
         ZrdDJ edge({0, 0}, {2000, 0}, 300, 100, 0, 600);
-        edge.SetSlopeWidthText(c.text);
-        EXPECT_EQ(edge.slopeWidth, c.run) << static_cast<const void*>(c.text);
+        const ui::TypedNumber read = edge.SetSlopeWidthText(c.text);
+        EXPECT_EQ(read.taken, c.run >= 0) << static_cast<const void*>(c.text);
+        EXPECT_EQ(edge.slopeWidth, c.run >= 0 ? c.run : 100) << static_cast<const void*>(c.text);
     }
-    // With no width, a slope of 0 would leave no section: the previous run stays.
+    // 10000 × tan 70° = 27474: wider than the widths go, refused.
+    ZrdDJ high({0, 0}, {2000, 0}, 300, 100, 0, 10000);
+    EXPECT_FALSE(high.SetSlopeWidthText(L"J20").taken);
+    EXPECT_EQ(high.slopeWidth, 100);
+    // With no width, a slope of 0 would leave no section: refused, the previous run stays.
     ZrdDJ narrow({0, 0}, {2000, 0}, 0, 400, 0, 600);
-    narrow.SetSlopeWidthText(L"J90");
+    EXPECT_FALSE(narrow.SetSlopeWidthText(L"J90").taken);
     EXPECT_EQ(narrow.slopeWidth, 400);
 }
 
-TEST(SlopeEdgeText, HeightAndWidthAreHeldInTheirRanges) {
+TEST(SlopeEdgeText, HeightAndWidthAreTakenInTheirRangesAndRefusedOutside) {
     struct Case {
         const wchar_t* text;
-        int height;
+        int height; // 600: refused
     };
-    for (Case c : {Case{L"20", 50}, Case{L"20000", 10000}, Case{L"-5", 50}, Case{L"700", 700}}) {
+    for (Case c : {Case{L"20", 600}, Case{L"20000", 600}, Case{L"-5", 600}, Case{L"300ab", 600}, Case{L"abc", 600},
+                   Case{L"700", 700}, Case{L"50", 50}, Case{L"10000", 10000}, Case{L"700.5", 701}}) {
         ZrdDJ edge({0, 0}, {2000, 0}, 300, 300, 0, 600);
         sys::Variant value = sys::Variant::FromString(c.text);
-        EXPECT_TRUE(edge.SetProperty(L"高", &value));
-        EXPECT_EQ(edge.height, c.height);
-        EXPECT_EQ(std::wstring(value.GetString()), std::to_wstring(c.height));
+        EXPECT_EQ(edge.SetProperty(L"高", &value), c.height != 600 || std::wstring(c.text) == L"600");
+        EXPECT_EQ(edge.height, c.height) << static_cast<const void*>(c.text);
     }
     ZrdDJ edge({0, 0}, {2000, 0}, 300, 0, 90, 600);
     ASSERT_EQ(edge.slopeWidth, 0);
-    edge.SetWidthText(L"0");
+    EXPECT_FALSE(edge.SetWidthText(L"0").taken);
     EXPECT_EQ(edge.width, 300);
+    EXPECT_TRUE(edge.SetWidthText(L"450").taken);
+    EXPECT_EQ(edge.width, 450);
 }
 
 TEST(SlopeEdgeConstruction, NoWidthAndNoSlopeGivesAWidthOf100) {

@@ -252,17 +252,62 @@ TEST_F(RaftProperties, Elevations) {
     EXPECT_EQ(raft_.topOffset, -700);
 }
 
-TEST(ElevationText, MetresAndMillimetres) {
+TEST_F(RaftProperties, ALevelRowTakesMetresOrMillimetres) {
     EXPECT_EQ(FormatElevationText(0, 3000), L"随层(3.0)");
     EXPECT_EQ(FormatElevationText(-50, 3000), L"-0.050(2.950)");
+    // "3000", "3.0" and "3" are all 3 m above the floor's top (3000): the level 6.0.
     for (const wchar_t* text : {L"3000", L"3.0", L"3"}) {
-        int offset = 0;
-        ParseTopElevationText(text, &offset, 0);
-        EXPECT_EQ(offset, 3000) << text;
+        raft_.topOffset = 0;
+        EXPECT_EQ(Set(L"顶标高(m)", text), L"3.0(6.0)") << text;
+        EXPECT_EQ(raft_.topOffset, 3000) << text;
     }
-    int offset = 77;
-    ParseTopElevationText(L"abc", &offset, 0);
-    EXPECT_EQ(offset, 77) << "no number, no change";
+}
+
+// A level or a thickness that is no number, or out of its range, is refused on the prompt line
+// and the raft stays as it was (it took the first number anywhere in the text: "abc3" was 3 m,
+// "12ab" 12 mm; the thickness typed in the view was held in 100～20000, "abc" made it 100).
+TEST_F(RaftProperties, ALevelOrThicknessThatIsNoNumberIsRefusedAloudAndTheRaftStays) {
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said; // the start of what the prompt line says
+    } cases[] = {
+        {L"顶标高(m)", L"abc3", L"顶标高(m) “abc3” 不是标高"},
+        {L"顶标高(m)", L"3.5ab", L"顶标高(m) “3.5ab” 不是标高"},
+        {L"顶标高(m)", L"-0.5(abc)", L"顶标高(m) “-0.5(abc)” 不是标高"},
+        {L"底标高(m)", L"12ab", L"底标高(m) “12ab” 不是标高"},
+        {L"底标高(m)", L"", L"底标高(m) “” 不是标高"},
+        // A bottom so high that the top, a thickness above it, leaves what the level holds.
+        {L"底标高(m)", L"2147483000", L"底标高(m) 2147483.000 不在 "},
+    };
+    for (const auto& c : cases) {
+        raft_.topOffset = -500;
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(c.row, c.typed), L"refused") << c.row << " " << c.typed;
+        EXPECT_EQ(raft_.topOffset, -500) << c.row << " " << c.typed;
+        ASSERT_EQ(project_.app.prompts.size(), 1u) << c.row << " " << c.typed;
+        EXPECT_EQ(project_.app.prompts[0].rfind(c.said, 0), 0u) << project_.app.prompts[0];
+    }
+    // A fourth decimal is rounded to the millimetre and said: -0.5004 m is -500 mm.
+    project_.app.prompts.clear();
+    raft_.topOffset = 0;
+    EXPECT_EQ(Set(L"顶标高(m)", L"-0.5004"), L"-0.500(2.500)");
+    EXPECT_EQ(project_.app.prompts.size(), 1u);
+
+    for (const auto& [typed, said] :
+         {std::pair{L"300ab", L"板厚(mm) “300ab” 不是数，请输入 100～20000 之间的数"},
+          std::pair{L"50", L"板厚(mm) 50 不在 100～20000 之间，请重新输入"},
+          std::pair{L"30000", L"板厚(mm) 30000 不在 100～20000 之间，请重新输入"},
+          std::pair{L"abc", L"板厚(mm) “abc” 不是数，请输入 100～20000 之间的数"}}) {
+        project_.app.prompts.clear();
+        raft_.SetTextField(1002, typed, 0);
+        EXPECT_EQ(raft_.thickness, 800) << typed;
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{said}) << typed;
+    }
+    project_.app.prompts.clear();
+    raft_.SetTextField(1002, L"600.5", 0);
+    EXPECT_EQ(raft_.thickness, 601);
+    EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{L"板厚(mm) 600.5 已取整为 601"});
 }
 
 } // namespace

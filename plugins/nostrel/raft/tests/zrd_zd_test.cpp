@@ -37,12 +37,24 @@ TEST(PierSlopeText, AnAngleGivesTheRunOverTheDepth) {
     };
     ZrdZD pier;
     ASSERT_EQ(pier.depth, 300);
-    for (Case c : {Case{L"J45", 300}, Case{L"J20", 519}, Case{L"j30", 519}, Case{L"J88", 0},
-                   Case{L"J60", 173}, Case{L"250", 250}, Case{L"abc", 0},
-                   // A slope cannot be narrower than none nor wider than its 16 bits hold.
-                   Case{L"-300", 0}, Case{L"70000", 65535}}) {
-        EXPECT_EQ(pier.ParseSlopeWidth(c.text), c.run) << static_cast<const void*>(c.text);
+    // The run is the depth over tan(angle), truncated: 300 / tan 20° = 824.2, 300 / tan 30°
+    // = 519.6, 300 / tan 60° = 173.2; 88° is no slope.
+    for (Case c : {Case{L"J45", 300}, Case{L"J20", -1}, Case{L"j30", 519}, Case{L"J88", 0},
+                   Case{L"J60", 173}, Case{L"250", 250}, Case{L"0", 0}, Case{L"J89", -1}, Case{L"J45x", -1},
+                   Case{L"abc", -1}, Case{L"12ab", -1}, Case{L"-300", -1}, Case{L"70000", -1}}) {
+        const ui::TypedNumber read = pier.ParseSlopeWidth(c.text);
+        EXPECT_EQ(read.taken, c.run >= 0) << static_cast<const void*>(c.text);
+        if (c.run >= 0) {
+            EXPECT_EQ(read.value, c.run) << static_cast<const void*>(c.text);
+        } else {
+            EXPECT_FALSE(read.message.empty()) << static_cast<const void*>(c.text);
+        }
     }
+    // A steep angle over a deep pier runs wider than 16 bits hold: 60000 / tan 30° = 103923.
+    pier.depth = 60000;
+    const ui::TypedNumber wide = pier.ParseSlopeWidth(L"J30");
+    EXPECT_FALSE(wide.taken);
+    EXPECT_EQ(wide.message, L"放坡角度 “J30” 在深度 60000 下的放坡宽度 103923 不在 0～65535 之间，请重新输入");
 }
 
 TEST(PierSlopeText, AnEqualsSignSetsAllFourSlopesAndOtherwiseOneSide) {
@@ -53,10 +65,11 @@ TEST(PierSlopeText, AnEqualsSignSetsAllFourSlopesAndOtherwiseOneSide) {
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{150, 150, 150, 150}));
     pier.SetTextField(1, L"=J45", 0);
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300}));
-    // A minus typed over one slope leaves that side without a slope, not 65 m wide.
+    // A minus typed over one slope is refused: the side keeps its slope.
     pier.SetTextField(2, L"-120", 0);
-    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 0, 300, 300}));
-    pier.SetTextField(2, L"300", 0);
+    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300}));
+    pier.SetTextField(2, L"=abc", 0);
+    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300}));
     pier.SetLocked(true);
     pier.SetTextField(1, L"=100", 0);
     pier.SetTextField(5, L"1000", 0);
@@ -64,18 +77,19 @@ TEST(PierSlopeText, AnEqualsSignSetsAllFourSlopesAndOtherwiseOneSide) {
     EXPECT_EQ(pier.length, 3000);
 }
 
-TEST(PierSizeText, LengthAndWidthAreHeldBetween50And60000) {
+TEST(PierSizeText, LengthAndWidthAreTakenBetween50And60000AndRefusedOutside) {
     struct Case {
         const wchar_t* text;
-        int size;
+        int size; // 3000 where the pier keeps its size
     };
-    for (Case c : {Case{L"20", 50}, Case{L"-4000", 4000}, Case{L"70000", 60000}, Case{L"x", 50},
-                   Case{L"1234.9", 1234}}) {
+    for (Case c : {Case{L"20", 3000}, Case{L"-4000", 3000}, Case{L"70000", 3000}, Case{L"x", 3000},
+                   Case{L"600ab", 3000}, Case{L"50", 50}, Case{L"60000", 60000}, Case{L"1234.5", 1235}}) {
         ZrdZD pier;
+        pier.length = pier.width = 3000;
         pier.SetTextField(5, c.text, 0);
         pier.SetTextField(6, c.text, 0);
-        EXPECT_EQ(pier.length, c.size);
-        EXPECT_EQ(pier.width, c.size);
+        EXPECT_EQ(pier.length, c.size) << static_cast<const void*>(c.text);
+        EXPECT_EQ(pier.width, c.size) << static_cast<const void*>(c.text);
     }
 }
 

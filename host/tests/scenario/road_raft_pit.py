@@ -8,7 +8,8 @@ the raft B1, 10000 × 8000 × 500; on the 集水坑 page (坑深 1500 and 角度
 click in its opening selects it, and its 坑深 typed over in the property pane, "abc" is
 refused (1500 stays), 70000 is refused on the prompt line ("坑深 70000 不在 100～65000 之间",
 1500 still staying) and 1000 is taken, which the quantities below are worked from (the
-panel's member list, "JSK1 1500" after the drawing, stays after "abc" and follows the edit); on
+panel's member list, "JSK1 1500" after the drawing, stays after "abc" and follows the edit);
+its 起坡偏移, the raft's 500, typed over as 12x is refused on the prompt line and stays 500; on
 the 下柱墩 page "放置" puts the page's pier 柱墩-1 (3000 × 3000, 300 under the raft, slopes of
 300) by its centre on x 3000/y 3000. "计算模型" builds the floor's model ("模型已生成"),
 "整层三维" shows it, and "计算模板" over the whole view; the floor's reports 模板量 and 砼量,
@@ -167,6 +168,7 @@ def run(road):
     road.step("pit-list-kept", expect_pit_list_line, u, window, listed, True)
     road.step("pit-depth-typed", type_pit_depth, u, window, grid, PIT_DEPTH, PIT_DEPTH)
     road.step("pit-list-follows", expect_pit_list_line, u, window, listed, False)
+    road.step("pit-offset-refused", type_pit_offset_refused, u, window, grid)
     road.step("pier", road_raft_formwork.place_pier, u, window, grid.point(PIER_AT))
     u.shot(keep_as="pier")
     road.step("model", road_raft_formwork.build_model, u, window)
@@ -251,21 +253,23 @@ def type_pit_depth_in_place(u, window, grid):
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     pane = road_raft_formwork.PROPERTY_PANE
-
-    def in_row(screen, name, value):
-        rows = u.find_text(name, screen=screen, region=pane)
-        return bool(rows) and bool(u.find_text(value, screen=screen,
-                                               region=(pane[0], rows[0].y - 4, pane[2], rows[0].height + 8)))
-
     # Both rows read off one look: the pane lays its rows out anew for the picked pit.
     u.wait_for("坑深 %s and 编号 JSK1 in the pane" % IN_PLACE_DEPTH,
-               lambda s: (in_row(s, "坑深", IN_PLACE_DEPTH) and in_row(s, "编号", "JSK1")) or None)
+               lambda s: (in_row(u, s, "坑深", IN_PLACE_DEPTH) and in_row(u, s, "编号", "JSK1")) or None)
     u.shot(keep_as="pit-depth-in-place-pane")
     x, y, w, h = steps.view_region(u, window)
     u.move(x + w // 2, y + 20)
     u.key("Escape")
     u.wait_no_text("坑深", region=pane)
     return True
+
+
+def in_row(u, screen, name, value):
+    """The property pane's row `name` shows `value` on its own line."""
+    pane = road_raft_formwork.PROPERTY_PANE
+    rows = u.find_text(name, screen=screen, region=pane)
+    return bool(rows) and bool(u.find_text(value, screen=screen,
+                                           region=(pane[0], rows[0].y - 4, pane[2], rows[0].height + 8)))
 
 
 def type_pit_angle(u, window, grid, text, shown):
@@ -278,20 +282,44 @@ def type_pit_angle(u, window, grid, text, shown):
     return road_raft_formwork.type_in_row(u, window, "起坡角度", text, shown, "pit-angle-" + text)
 
 
-def angle_row(u):
+def angle_row(u, name="起坡角度"):
     """The picked pit's 起坡角度, the last of its rows, lies below the pane's bottom: a click on
-    the name 类型 gives the pane the focus and the wheel scrolls the rows up until it shows."""
+    the name 类型 gives the pane the focus and the wheel scrolls the rows up until it shows (or
+    the row `name`)."""
     pane = road_raft_formwork.PROPERTY_PANE
     kind = u.wait_text("类型", region=pane)
     u.click(*kind.centre)
     u.move(kind.x + 40, kind.centre[1])
     for _ in range(8):
-        found = u.find_text("起坡角度", region=pane)
+        found = u.find_text(name, region=pane)
         if found:
             return found[0]
         u.wheel(-1)
         time.sleep(0.3)
-    return u.wait_text("起坡角度", region=pane)
+    return u.wait_text(name, region=pane)
+
+
+def type_pit_offset_refused(u, window, grid):
+    """The pit picked inside its opening, its 起坡偏移 (the raft's 500, which the quantities are
+    worked from) typed over as 12x and Return: a text that is neither a number nor a formula in h
+    is refused on the prompt line, naming the row and the text, and the pane shows 500 again,
+    never keeping 12x as an offset of 12; the quantities below then show the 500 kept."""
+    (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    angle_row(u, "起坡偏移")
+    road_raft_formwork.type_in_row(u, window, "起坡偏移", "12x", RAFT_THICKNESS, "pit-offset-12x")
+    steps.wait_status(u, "起坡偏移 “12x” 不是数或算式")
+    # Picked again, the pit's own row reads 500.
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    angle_row(u, "起坡偏移")
+    u.wait_for("起坡偏移 %s in the pane" % RAFT_THICKNESS,
+               lambda s: in_row(u, s, "起坡偏移", RAFT_THICKNESS) or None)
+    u.shot(keep_as="pit-offset-kept")
+    x, y, w, h = steps.view_region(u, window)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("起坡偏移", region=road_raft_formwork.PROPERTY_PANE)
+    return True
 
 
 def pit_look(u, window, grid):

@@ -1,8 +1,9 @@
 #include "plugins/korvath/editor/row_text_edit.h"
 
 #include <cmath>
-#include <cwchar>
-#include <cwctype>
+#include <string_view>
+
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace korvath {
 
@@ -24,31 +25,28 @@ RowLabelId DecodeRowLabelId(unsigned id) {
 }
 
 std::optional<HookSegmentText> ParseHookSegmentText(const std::wstring& text) {
+    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\u3000'; };
+    std::wstring_view rest(text);
+    while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
     HookSegmentText r;
-    const wchar_t* p = text.c_str();
-    while (*p == L' ') {
-        ++p;
+    const bool hasAngle = !rest.empty() && (rest.front() == L'J' || rest.front() == L'j');
+    if (hasAngle) {
+        rest.remove_prefix(1);
+        while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+        std::size_t end = 0;
+        while (end < rest.size() && !blank(rest[end])) ++end;
+        const std::optional<double> angle = sys::ReadTypedNumberAloud(kHookTurnField, rest.substr(0, end));
+        if (!angle) return std::nullopt;
+        r.angle = *angle;
+        rest.remove_prefix(end);
+        while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+        // "J90" alone turns the segment and keeps its length.
+        if (rest.empty()) return r;
     }
-    bool hasAngle = false;
-    if (*p == L'J' || *p == L'j') {
-        ++p;
-        wchar_t* end = nullptr;
-        const double angle = std::wcstod(p, &end);
-        if (end != p) {
-            r.angle = angle;
-            hasAngle = true;
-            p = end;
-        }
-    }
-    while (*p == L' ') {
-        ++p;
-    }
-    wchar_t* end = nullptr;
-    const double length = std::wcstod(p, &end);
-    r.length = end != p ? length : 0.0;
-    if (!hasAngle && r.length == 0.0) {
-        return std::nullopt;
-    }
+    const std::optional<double> length = sys::ReadTypedNumberAloud(kHookLengthField, rest);
+    if (!length) return std::nullopt;
+    r.length = *length;
+    if (!hasAngle && r.length == 0.0) return std::nullopt;
     return r;
 }
 

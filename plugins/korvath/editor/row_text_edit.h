@@ -1,10 +1,12 @@
-// The pure parts of editing a bar row by grips and typed labels: the move step a dragged
+// Editing a bar row by grips and typed labels, apart from the row: the move step a dragged
 // change snaps to, the label id's decoding, a typed hook segment ("J90 300"), and the bar
 // count a typed count and spec ("6C25") asks of a row.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -22,12 +24,18 @@ struct RowLabelId {
 RowLabelId DecodeRowLabelId(unsigned id);
 
 // A hook segment typed as an optional "J" angle then a length; without the prefix the angle
-// is -180, which keeps the segment's angle. None when there is neither an angle prefix nor a
-// non-zero length.
+// is -180, which keeps the segment's angle, and a length of 0 keeps the segment's length.
+// Each number is read by the rule for typed numbers in the ranges a segment word keeps (a
+// turn of at most 255 degrees either way, a length of at most 4194303 mm either way, both
+// whole): a text that is no number or one outside is refused on the prompt line, naming
+// 角度 or 长度, the text and the range, and a fraction is rounded and said. None for a
+// refusal, or when there is neither an angle prefix nor a non-zero length.
 struct HookSegmentText {
     double angle = -180.0;
     double length = 0.0;
 };
+inline constexpr ui::NumberField kHookTurnField{L"角度", -255.0, 255.0, 0, nullptr};
+inline constexpr ui::NumberField kHookLengthField{L"长度", -4194303.0, 4194303.0, 0, L"mm"};
 std::optional<HookSegmentText> ParseHookSegmentText(const std::wstring& text);
 
 // Bars a row holds after a typed count: only rows of role above 4 follow a non-zero count.

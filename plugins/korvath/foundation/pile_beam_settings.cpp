@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 #include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/common/value_conversions.h"
@@ -11,6 +12,7 @@
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -243,14 +245,20 @@ std::wstring PileBeamSettings::HookText(int which) const {
     return hook.empty() ? L"无" : hook;
 }
 
-void PileBeamSettings::SetHookText(std::wstring_view text, int which) {
+bool PileBeamSettings::SetHookText(std::wstring_view text, int which) {
     std::wstring hook = WithoutBlanks(text);
     if (hook.find_first_of(L"dD\xFF44\xFF24") == std::wstring::npos) {
-        const double value = std::wcstod(hook.c_str(), nullptr);
-        hook = std::to_wstring(TruncateToInt(std::fabs(value)));
+        // A hook without a diameter is a length in whole millimetres, as its hook length
+        // comes out.
+        const ui::NumberField field{which == 1 ? L"面筋弯钩" : (which == 2 ? L"底筋弯钩" : L"腰筋弯钩"), 0.0,
+                                    2147483647.0, 0, L"mm"};
+        const std::optional<double> length = sys::ReadTypedNumberAloud(field, hook);
+        if (!length) return false;
+        hook = std::to_wstring(static_cast<int>(*length));
     }
     if (hook.size() > kHookCapacity) hook.resize(kHookCapacity);
     (which == 1 ? topHook : (which == 2 ? bottomHook : sideHook)) = hook;
+    return true;
 }
 
 int PileBeamSettings::HookLength(int which, const int* diameter) const {

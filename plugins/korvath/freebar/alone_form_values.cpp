@@ -1,19 +1,17 @@
 #include "plugins/korvath/freebar/alone_form_values.h"
 
-#include <algorithm>
-
-#include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 
 namespace korvath {
 
 namespace {
 
-int LeadingInteger(std::wstring_view text)
+// A box's number for the member, -1 (the member keeps its own) for one the rule refuses: a
+// settings file can hold any text.
+int DistanceOrKeep(const ui::NumberField& field, std::wstring_view text)
 {
-    int value = 0;
-    notation::ParseIntPrefix(text, &value);
-    return value;
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    return read.taken ? static_cast<int>(read.value) : -1;
 }
 
 } // namespace
@@ -25,9 +23,11 @@ std::wstring EditedSpecText(std::wstring_view typed)
     return scratch.FormatSpec(false);
 }
 
-std::wstring EditedDistanceText(std::wstring_view typed)
+ui::TypedNumber EditedDistance(const ui::NumberField& field, std::wstring_view typed, std::wstring* shown)
 {
-    return notation::IntToText(std::clamp(LeadingInteger(typed), 0, ZrdAlone::kMaxCover));
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
+    if (read.taken && shown != nullptr) *shown = ui::FieldNumberText(field, read.value);
+    return read;
 }
 
 EndShapeEdit EditedEndShape(int preset, std::wstring_view typed, std::wstring* shown)
@@ -49,7 +49,7 @@ void FillFreeBar(ZrdAlone& bar, AloneFormValues& values)
     bar.SetEndShape(EndShape::FromText(values.rightHook));
     bar.SetSpec(values.spec, true);
     bar.SetName(notation::ExpandAutoNumber(values.name));
-    bar.SetCoverAndStart(LeadingInteger(values.cover), LeadingInteger(values.startDistance));
+    bar.SetCoverAndStart(DistanceOrKeep(kCoverBoxField, values.cover), DistanceOrKeep(kStartBoxField, values.startDistance));
 }
 
 } // namespace korvath

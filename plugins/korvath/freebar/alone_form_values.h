@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "plugins/korvath/freebar/zrd_alone.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -23,10 +24,14 @@ struct AloneFormValues {
 // The spec box after editing: the spec in letters in either form ("c8@200" shows
 // "C8@200"); a text that reads in neither form shows an empty member's spec.
 std::wstring EditedSpecText(std::wstring_view typed);
-// The cover and start-distance boxes after editing: the leading integer held to 0..500
-// (700 shows 500; "abc" is 0,
-// which the module writes as an empty text).
-std::wstring EditedDistanceText(std::wstring_view typed);
+// The cover and start-distance boxes, read by the rule for typed numbers in whole
+// millimetres from 0 to what the member keeps (500).
+inline constexpr ui::NumberField kCoverBoxField{L"保护层", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
+inline constexpr ui::NumberField kStartBoxField{L"起步距", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
+// A number typed into one of them: taken, *shown is what the box then shows ("35mm" shows
+// 35); refused (no number, or outside 0..500), the answer names the box, the text and the
+// range and *shown is left for the box's old number. A rounding is taken and said.
+ui::TypedNumber EditedDistance(const ui::NumberField& field, std::wstring_view typed, std::wstring* shown);
 
 enum class EndShapeEdit { kNone, kTaken, kRefused };
 // A text typed into an end-shape picker on a preset: preset 0 (none) shows "无"; presets 1
@@ -35,7 +40,8 @@ enum class EndShapeEdit { kNone, kTaken, kRefused };
 EndShapeEdit EditedEndShape(int preset, std::wstring_view typed, std::wstring* shown);
 
 // Fills the member from the panel: both end shapes, the spec (either form), the name from
-// the number pattern (which moves on), cover and start distance.
+// the number pattern (which moves on), cover and start distance (each kept as the member's
+// when its text is refused).
 void FillFreeBar(ZrdAlone& bar, AloneFormValues& values);
 
 } // namespace korvath

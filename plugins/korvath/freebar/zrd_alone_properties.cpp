@@ -1,5 +1,6 @@
 // ZrdAlone's rows in the property pane and its in-view text edits.
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/korvath/common/elevation_text.h"
@@ -14,6 +15,8 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace korvath {
 
@@ -30,19 +33,22 @@ void AddRow(sys::EntityPropertyList* list, const wchar_t* name, const std::wstri
 
 bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }
 
-int ZrdAlonePropertiesLeadingInteger(const std::wstring& text)
-{
-    int value = 0;
-    notation::ParseIntPrefix(text, &value);
-    return value;
-}
+// The rows' numbers by the rule for typed numbers, in whole millimetres: the drawn length
+// from the shortest bar the member draws, the cover and the start distance within what the
+// member keeps.
+constexpr ui::NumberField kLengthField{L"长度(mm)", ZrdAlone::kMinLength, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kCoverField{L"保护层(mm)", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
+constexpr ui::NumberField kStartField{L"起步距(mm)", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
 
 } // namespace
 
 void ZrdAlone::SetTextField(int field, const wchar_t* text, int)
 {
     if (text == nullptr) return;
-    if (field == 1) SetLength(ZrdAlonePropertiesLeadingInteger(text));
+    if (field == 1) {
+        const std::optional<double> length = sys::ReadTypedNumberAloud(kLengthField, text);
+        if (length) SetLength(*length);
+    }
     if (field == 2) SetSpec(text, false);
 }
 
@@ -86,14 +92,17 @@ bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)
         this->name = typed;
         shown = this->name;
     } else if (Is(name, L"长度(mm)")) {
-        SetLength(ZrdAlonePropertiesLeadingInteger(typed));
+        double length = 0.0;
+        if (!sys::TakeTypedNumber(kLengthField, value, &length)) return false;
+        SetLength(length);
         shown = notation::IntToText(static_cast<std::int64_t>(Length()));
-    } else if (Is(name, L"保护层(mm)")) {
-        SetCoverAndStart(ZrdAlonePropertiesLeadingInteger(typed), -1);
-        shown = notation::IntToText(cover);
-    } else if (Is(name, L"起步距(mm)")) {
-        SetCoverAndStart(-1, ZrdAlonePropertiesLeadingInteger(typed));
-        shown = notation::IntToText(startDistance);
+    } else if (Is(name, L"保护层(mm)") || Is(name, L"起步距(mm)")) {
+        const bool isCover = Is(name, L"保护层(mm)");
+        double typedValue = 0.0;
+        if (!sys::TakeTypedNumber(isCover ? kCoverField : kStartField, value, &typedValue)) return false;
+        const int taken = static_cast<int>(typedValue);
+        SetCoverAndStart(isCover ? taken : -1, isCover ? -1 : taken);
+        shown = notation::IntToText(isCover ? cover : startDistance);
     } else if (Is(name, L"顶标高(m)")) {
         int offset = static_cast<int>(base.z);
         notation::ParseTopElevationText(typed, &offset, FloorTopElevation(0));

@@ -111,7 +111,7 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
         for (const auto& hook : hooks) {
             if (!sys::RowIs(name, hook.row)) continue;
-            params.SetHookText(text, hook.which);
+            if (!params.SetHookText(text, hook.which)) return false;
             shown = params.HookText(hook.which);
             handled = true;
         }

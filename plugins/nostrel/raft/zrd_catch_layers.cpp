@@ -18,7 +18,7 @@ constexpr int kMaxOffsetText = 200;
 // Whole millimetres truncated; a text that does not evaluate (the evaluator's error value)
 // or a value beyond an int gives 0.
 int ToIntOrZero(double v) {
-    if (!(v > -2147483648.0 && v < 2147483647.0)) return 0;
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return 0;
     return static_cast<int>(v);
 }
 

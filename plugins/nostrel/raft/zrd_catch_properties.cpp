@@ -2,6 +2,7 @@
 // the one rule for typed numbers and answered with what was stored, per-edge slope settings
 // kept only while they differ.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cwchar>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
@@ -42,18 +45,6 @@ void Answer(sys::Variant* value, const std::wstring& text) {
     *value = sys::Variant::FromString(text.c_str());
 }
 
-// The whole number at the start of text (after blanks); false when the text has none or
-// it lies beyond what a pit can hold.
-bool LeadingWhole(const wchar_t* text, long* out) {
-    if (text == nullptr) return false;
-    while (*text == L' ') ++text;
-    wchar_t* end = nullptr;
-    const double v = std::wcstod(text, &end);
-    if (end == text || !std::isfinite(v) || std::fabs(v) > 1e9) return false;
-    *out = static_cast<long>(v);
-    return true;
-}
-
 int ProjectBottomCover() {
     std::uint8_t value = 0;
     sys::Application* app = Host();
@@ -67,6 +58,35 @@ constexpr ui::NumberField kDepthField{L"坑深", kDepthMin, kDepthMax, 0, L"mm"}
 constexpr ui::NumberField kAngleField{L"起坡角度", kAngleMin, kAngleMax, 0, nullptr};
 constexpr ui::NumberField kThicknessField{L"板厚", 100.0, kThicknessMax, 0, L"mm"};
 constexpr ui::NumberField kCoverField{L"底保护层", 10.0, 250.0, 0, L"mm"};
+constexpr ui::NumberField kOffsetField{L"起坡偏移", kZrdCatchPropertiesLeastOffset, 2147483647.0, 0, L"mm"};
+
+// A slope offset as the pit keeps it: a number in whole millimetres, or a formula in h, the
+// pit's depth, whose value at the pit's depth lies in the offset's range; kept as typed.
+// Empty when refused, the refusal (the row, the text, the range) said on the prompt line.
+std::optional<std::wstring> TypedSlopeOffset(std::wstring_view text, int depth) {
+    constexpr ui::NumberField kAnyNumber{L"", -1e300, 1e300, 0, L"mm"};
+    const std::wstring range = ui::FieldNumberText(kOffsetField, kOffsetField.low) + L"～" +
+                               ui::FieldNumberText(kOffsetField, kOffsetField.high);
+    const std::wstring name = kOffsetField.name;
+    if (ui::ReadTypedNumber(kAnyNumber, text).taken || text.find_first_not_of(L" \t\u3000") == std::wstring_view::npos) {
+        const std::optional<double> number = TypedRowNumber(kOffsetField, text);
+        if (!number) return std::nullopt;
+        return ui::FieldNumberText(kOffsetField, *number);
+    }
+    const std::wstring typed(text);
+    sys::ExpressionVariables variables;
+    sys::SetExpressionVariable(variables, "h", depth);
+    const double value = sys::EvaluateExpression(variables, typed.c_str(), &sys::ExpressionBuiltinFunction);
+    std::wstring said;
+    if (value == DBL_MAX || !std::isfinite(value))
+        said = name + L" “" + typed + L"” 不是数或算式（h 为坑深），请输入 " + range + L" 之间的数";
+    else if (!(value >= kOffsetField.low && value < kOffsetField.high + 1.0))
+        said = name + L" " + typed + L" 为 " + ui::FieldNumberText(kOffsetField, std::trunc(value)) + L"，不在 " + range +
+               L" 之间，请重新输入";
+    if (said.empty()) return typed;
+    sys::ShowHostPrompt(said.c_str());
+    return std::nullopt;
+}
 
 int LimitedAngle(long n) {
     return n == 0 ? kAngleMax : static_cast<int>(std::clamp<long>(n, kAngleMin, kAngleMax));
@@ -184,7 +204,6 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
     const wchar_t* given = value->GetString();
     const std::wstring v = given != nullptr ? given : L"";
     const std::wstring n = name;
-    long number = 0;
     if (n == L"弯钩") {
         hook = v.empty() ? L"0" : v;
         if (v.empty()) Answer(value, hook);
@@ -225,7 +244,9 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"编号") {
         this->number = v;
     } else if (n == L"起坡偏移") {
-        slopeOffset = LeadingWhole(v.c_str(), &number) && number >= kZrdCatchPropertiesLeastOffset ? v : std::wstring(L"20");
+        const std::optional<std::wstring> offset = TypedSlopeOffset(v, depth);
+        if (!offset) return false;
+        slopeOffset = *offset;
         Answer(value, slopeOffset);
         InvalidateModel(true);
     } else if (n == L"坑深") {
@@ -250,7 +271,6 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
 void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     if (IsLocked() || text == nullptr) return;
     const int key = field & 0xFFF;
-    long number = 0;
     if (key == 1002) {
         // The depth and the angles typed over the drawing are read as their rows are.
         const std::optional<double> typed = TypedRowNumber(kDepthField, text);
@@ -269,7 +289,9 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     std::wstring value = all ? text + 1 : text;
     if ((field & 0xF000) != 0) {
         if (value.size() > 254) value.resize(254);
-        if (!LeadingWhole(value.c_str(), &number) || number < kZrdCatchPropertiesLeastOffset) value = L"50";
+        const std::optional<std::wstring> offset = TypedSlopeOffset(value, depth);
+        if (!offset) return;
+        value = *offset;
         if (all) {
             SetDefaultOffset(value.c_str(), true);
         } else {

@@ -409,6 +409,47 @@ TEST_F(RowDrawingTest, APieceTextThatIsNoLengthLeavesTheBarAndIsSaid) {
     }
 }
 
+// A hook segment's text is read number by number: a text that is no number, or a turn or a
+// length beyond what a segment word keeps (8 bits of degrees, 23 bits of millimetres with the
+// sign), is refused on the prompt line and the segment stays a 200 mm leg at +90; the older
+// reading took "12ab" as 12, let J300 spill into the turn's sign bit and said nothing of "".
+TEST_F(RowDrawingTest, AHookSegmentTextIsReadByTheRuleForTypedNumbers) {
+    const struct {
+        const wchar_t* typed;
+        int length;
+        int turn;
+        const wchar_t* prompt; // null: nothing said
+    } cases[] = {
+        {L"J45 300", 300, 45, nullptr},
+        {L"J45", 200, 45, nullptr},
+        {L"300", 300, 90, nullptr},
+        {L"250.6", 251, 90, L"长度 250.6 已取整为 251"},
+        {L"12ab", 200, 90, L"长度 “12ab” 不是数，请输入 -4194303～4194303 之间的数"},
+        {L"J4x 300", 200, 90, L"角度 “4x” 不是数，请输入 -255～255 之间的数"},
+        {L"J45 3x", 200, 90, L"长度 “3x” 不是数，请输入 -4194303～4194303 之间的数"},
+        {L"J300 100", 200, 90, L"角度 300 不在 -255～255 之间，请重新输入"},
+        {L"5000000", 200, 90, L"长度 5000000 不在 -4194303～4194303 之间，请重新输入"},
+        {L"", 200, 90, L"长度 未填写，请输入 -4194303～4194303 之间的数"},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        RebarShapeEdit record = Straight(0, 6000);
+        record.startShape.SetSingleSegment(200, -90);
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        const std::wstring typed = c.typed;
+        row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kStartHookLabel, 0), typed.c_str(),
+                    static_cast<unsigned>(typed.size()), nullptr);
+        int length = 0;
+        row.barRecord.startShape.SegmentLength(0, &length);
+        EXPECT_EQ(length, c.length) << c.typed;
+        EXPECT_EQ(row.barRecord.startShape.SegmentTurn(0), c.turn) << c.typed;
+        const std::vector<std::wstring> said = c.prompt != nullptr ? std::vector<std::wstring>{c.prompt}
+                                                                   : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.typed;
+    }
+}
+
 TEST_F(RowDrawingTest, ALengthTypedOverAHookedBarsSegmentMovesOnlyItsPlainEnd) {
     // 6000 straight with a hook at the start, typed 6500: the end moves 500, the hooked start
     // stays; typed "+6500" the change would go to the end too.

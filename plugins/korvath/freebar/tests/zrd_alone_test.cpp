@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/property_row_editor.h"
 #include "tolvek/sys/entity/variant.h"
@@ -148,9 +149,9 @@ TEST(ZrdAloneProperties, RowsApplyTheMembersOwnRules)
     bool applied = true;
     EXPECT_EQ(Apply(bar, L"规格", L"C8@200", &applied), L"6C25");
     EXPECT_FALSE(applied);
-    EXPECT_EQ(Apply(bar, L"长度(mm)", L"20"), L"50");
-    EXPECT_EQ(Apply(bar, L"保护层(mm)", L"600"), L"500");
-    EXPECT_EQ(Apply(bar, L"起步距(mm)", L"600"), L"500");
+    EXPECT_EQ(Apply(bar, L"长度(mm)", L"1200"), L"1200");
+    EXPECT_EQ(Apply(bar, L"保护层(mm)", L"30"), L"30");
+    EXPECT_EQ(Apply(bar, L"起步距(mm)", L"500"), L"500");
     EXPECT_EQ(Apply(bar, L"左端部", L"300"), L"90 300");
     EXPECT_EQ(Apply(bar, L"右端部", L"abc"), L"无");
     EXPECT_EQ(Apply(bar, L"编号", L"ZJ-3"), L"ZJ-3");
@@ -162,6 +163,77 @@ TEST(ZrdAloneProperties, RowsApplyTheMembersOwnRules)
     EXPECT_EQ(bar.FormatSpec(false), L"6C25");
     bar.SetTextField(1, L"2400mm", 0);
     EXPECT_EQ(bar.vector, (sys::Point2d{2400, 0}));
+}
+
+// The number rows keep the member's own ranges: a length from the shortest bar the member
+// draws (50 mm), a cover and a start distance of 0 to 500 mm. A number outside, or a text that
+// is no number, is refused on the prompt line naming the row, the text and the range, and the
+// member keeps its value; the older rows took the leading digits ("12ab" as 12, "abc" as 0)
+// and held a length below 50 at 50 and a cover or start distance above 500 at 500.
+TEST(ZrdAloneProperties, NumberRowsRefuseWhatIsNoNumberOrOutsideTheirRange)
+{
+    testing::HostFixture host;
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool applied;
+        const wchar_t* prompt; // null: nothing said
+        double length;         // the member's after the row
+        int cover;
+        int start;
+    } cases[] = {
+        {L"长度(mm)", L"2400", true, nullptr, 2400, 40, 60},
+        {L"长度(mm)", L"2400.5mm", true, L"长度(mm) 2400.5mm 已取整为 2401", 2401, 40, 60},
+        {L"长度(mm)", L"20", false, L"长度(mm) 20 不在 50～2147483647 之间，请重新输入", 1000, 40, 60},
+        {L"长度(mm)", L"12ab", false, L"长度(mm) “12ab” 不是数，请输入 50～2147483647 之间的数", 1000, 40, 60},
+        {L"保护层(mm)", L"35", true, nullptr, 1000, 35, 60},
+        {L"保护层(mm)", L"600", false, L"保护层(mm) 600 不在 0～500 之间，请重新输入", 1000, 40, 60},
+        {L"保护层(mm)", L"3x", false, L"保护层(mm) “3x” 不是数，请输入 0～500 之间的数", 1000, 40, 60},
+        {L"起步距(mm)", L"0", true, nullptr, 1000, 40, 0},
+        {L"起步距(mm)", L"-5", false, L"起步距(mm) -5 不在 0～500 之间，请重新输入", 1000, 40, 60},
+        {L"起步距(mm)", L"", false, L"起步距(mm) 未填写，请输入 0～500 之间的数", 1000, 40, 60},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        ZrdAlone bar;
+        bar.SetFromPoints({{0, 0}, {1000, 0}});
+        bar.SetCoverAndStart(40, 60);
+        bool applied = !c.applied;
+        Apply(bar, c.row, c.typed, &applied);
+        EXPECT_EQ(applied, c.applied) << c.row << " " << c.typed;
+        EXPECT_DOUBLE_EQ(bar.Length(), c.length) << c.row << " " << c.typed;
+        EXPECT_EQ(bar.cover, c.cover) << c.row << " " << c.typed;
+        EXPECT_EQ(bar.startDistance, c.start) << c.row << " " << c.typed;
+        const std::vector<std::wstring> said =
+            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.row << " " << c.typed;
+    }
+}
+
+// The length typed over the drawn length is read by the same rule: "12ab" or 20 leave the
+// bar 1000 long, said on the prompt line.
+TEST(ZrdAloneProperties, TheDrawnLengthTextRefusesWhatTheRowRefuses)
+{
+    testing::HostFixture host;
+    const struct {
+        const wchar_t* typed;
+        double length;
+        const wchar_t* prompt;
+    } cases[] = {
+        {L"2400mm", 2400, nullptr},
+        {L"12ab", 1000, L"长度(mm) “12ab” 不是数，请输入 50～2147483647 之间的数"},
+        {L"20", 1000, L"长度(mm) 20 不在 50～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        ZrdAlone bar;
+        bar.SetFromPoints({{0, 0}, {1000, 0}});
+        bar.SetTextField(1, c.typed, 0);
+        EXPECT_DOUBLE_EQ(bar.Length(), c.length) << c.typed;
+        const std::vector<std::wstring> said =
+            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.typed;
+    }
 }
 
 struct ChoiceRows final : sys::EntityPropertyList {

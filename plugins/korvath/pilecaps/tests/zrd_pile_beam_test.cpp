@@ -302,5 +302,19 @@ TEST(ZrdPileBeamEdits, LengthAndJigAlignment) {
     EXPECT_FALSE(jig3.Finish());
 }
 
+// The hook rows refuse what the hook length refuses, on the prompt line, and the cap keeps its
+// hook; a hook of the diameter is taken as typed.
+TEST(ZrdPileBeamEdits, AHookRowRefusesALengthThatIsNoNumber) {
+    testing::HostFixture host;
+    ZrdPileBeam cap = Cap(3000);
+    EXPECT_EQ(Apply(cap, L"腰筋弯钩", L"15d"), L"15d");
+    bool applied = true;
+    Apply(cap, L"腰筋弯钩", L"12x", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(cap.params.sideHook, L"15d");
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"腰筋弯钩 “12x” 不是数，请输入 0～2147483647 之间的数"});
+    EXPECT_EQ(Apply(cap, L"面筋弯钩", L"250"), L"250");
+}
+
 } // namespace
 } // namespace korvath

@@ -110,7 +110,7 @@ TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
                           Case{L"板厚", L"0", L"按所在板"}, Case{L"板厚", L"按所在板", L"按所在板"},
                           Case{L"板厚", L"600", L"600"}, Case{L"起坡角度", L"60", L"60"},
                           Case{L"起坡角度", L"20", L"20"}, Case{L"起坡角度", L"=45", L"45"},
-                          Case{L"起坡偏移", L"h", L"20"}, Case{L"起坡偏移", L"600+h", L"600+h"}}) {
+                          Case{L"起坡偏移", L"h", L"h"}, Case{L"起坡偏移", L"600+h", L"600+h"}}) {
         pit_.InvalidateModel(false);
         EXPECT_EQ(Set(pit_, c.name, c.text), c.answer) << c.name << " " << c.text;
         EXPECT_TRUE(pit_.ModelOutdated()) << c.name << " " << c.text;
@@ -270,6 +270,62 @@ TEST_F(MemberProperties, NumbersTypedOverThePitBeyondItsRowsAreRefusedAloud) {
               (std::vector<std::wstring>{L"坑深 1200.5 已取整为 1201", L"起坡角度 59.5 已取整为 60"}));
 }
 
+// 起坡偏移 is a number of whole millimetres from 20, or a formula in h (the pit's depth) whose
+// value at the pit's depth is one: a text that is neither, or a value below 20, is refused on
+// the prompt line with the row, the text and the range, in the row and typed over an edge, and
+// the pit stays as it was. The older reading kept any text whose leading number reached 20
+// ("12x" as typed, a formula of 0 that then measured nothing) and put "20" or "50" in place of
+// the rest, "h" among them.
+TEST_F(MemberProperties, ASlopeOffsetIsANumberOrAFormulaOfTheDepthInItsRange) {
+    ASSERT_EQ(pit_.depth, 1000);
+    pit_.InvalidateModel(false);
+    const std::vector<std::uint8_t> pit = Record(pit_);
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"12x", L"起坡偏移 “12x” 不是数或算式（h 为坑深），请输入 20～2147483647 之间的数"},
+        {L"abc", L"起坡偏移 “abc” 不是数或算式（h 为坑深），请输入 20～2147483647 之间的数"},
+        {L"10", L"起坡偏移 10 不在 20～2147483647 之间，请重新输入"},
+        {L"-600", L"起坡偏移 -600 不在 20～2147483647 之间，请重新输入"},
+        {L"", L"起坡偏移 未填写，请输入 20～2147483647 之间的数"},
+        // 1000 − 990 = 10 mm at this pit's depth.
+        {L"h-990", L"起坡偏移 h-990 为 10，不在 20～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : refused) {
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(pit_, L"起坡偏移", c.typed), L"refused") << c.typed;
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
+        project_.app.prompts.clear();
+        pit_.SetTextField(0xF000 | 2, c.typed, 0);
+        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << "over edge 2: " << c.typed;
+        EXPECT_EQ(Record(pit_), pit) << c.typed;
+        EXPECT_FALSE(pit_.ModelOutdated()) << c.typed;
+    }
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* stored;
+        int offset; // at the pit's depth of 1000
+        const wchar_t* said;
+    } taken[] = {
+        {L"600+h", L"600+h", 1600, nullptr}, // 600 + 1000
+        {L"h", L"h", 1000, nullptr},
+        {L"h-980", L"h-980", 20, nullptr}, // 1000 − 980, the least offset
+        {L"20", L"20", 20, nullptr},
+        {L"600.5", L"601", 601, L"起坡偏移 600.5 已取整为 601"},
+        {L"2147483647", L"2147483647", 2147483647, nullptr},
+    };
+    for (const auto& c : taken) {
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(pit_, L"起坡偏移", c.typed), c.stored) << c.typed;
+        EXPECT_EQ(pit_.slopeOffset, c.stored) << c.typed;
+        EXPECT_EQ(pit_.EdgeOffset(-1, pit_.depth), c.offset) << c.typed;
+        const std::vector<std::wstring> said =
+            c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{};
+        EXPECT_EQ(project_.app.prompts, said) << c.typed;
+    }
+}
+
 TEST_F(MemberProperties, TextsTypedOverThePitKeepPerEdgeSettingsOnlyWhileTheyDiffer) {
     pit_.SetTextField(1002, L"1200", 0);
     EXPECT_EQ(pit_.depth, 1200);
@@ -282,9 +338,11 @@ TEST_F(MemberProperties, TextsTypedOverThePitKeepPerEdgeSettingsOnlyWhileTheyDif
     for (int edge = 2; edge <= 4; ++edge) pit_.SetTextField(edge, L"60", 0);
     EXPECT_EQ(pit_.slopeAngle, 60);
     for (const CatchVertex& v : pit_.vertices) EXPECT_EQ(v.edgeAngle, 0);
-    // An offset of 10 over edge 2 is stored as 50 for that edge only; "=" sets them all.
+    // An offset of 10 over edge 2 is refused, of 700 stored for that edge only; "=" sets them all.
     pit_.SetTextField(0xF000 | 2, L"10", 0);
-    EXPECT_EQ(pit_.vertices[1].edgeOffset, L"50");
+    EXPECT_EQ(pit_.vertices[1].vertexFlags, 0);
+    pit_.SetTextField(0xF000 | 2, L"700", 0);
+    EXPECT_EQ(pit_.vertices[1].edgeOffset, L"700");
     EXPECT_EQ(pit_.vertices[0].vertexFlags, 0);
     pit_.SetTextField(0xF000 | 3, L"=300", 0);
     EXPECT_EQ(pit_.slopeOffset, L"300");

@@ -1,9 +1,11 @@
 // The pile-cap section pictures: what each kind draws, the edits of their texts with their
 // minimums, and the changed note that decides whether the record goes back to the form.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/forms/foot_form/tests/text_monitor.h"
 #include "plugins/korvath/forms/pile_form/pile_shape_io.h"
 
@@ -86,6 +88,23 @@ TEST(PileShapePicture, ACageHeightIsHeldTo50AndABeamSideBelow50IsDropped) {
     EXPECT_EQ(beam.settings.section.width, 600);
     EXPECT_TRUE(beams.changed);
     EXPECT_EQ(beams.Shown()->Kind(), PileShapeUntilIO::kBeamKind);
+}
+
+// A beam cap's hook typed on its picture is read as its row is: 12x is no length, said on the
+// prompt line, and the picture keeps its hook unchanged and unmarked.
+TEST(PileShapePicture, ABeamHookThatIsNoLengthLeavesThePictureUnchanged) {
+    testing::HostFixture host;
+    PileShapeIO beams;
+    beams.kind = PileShapeUntilIO::kBeamKind;
+    BeamPileSettingShape& beam = beams.BeamShape();
+    const std::wstring before = beam.settings.topHook;
+    Edit(beam, BeamPileSettingShape::kTopHook, L"12x");
+    EXPECT_EQ(beam.settings.topHook, before);
+    EXPECT_FALSE(beams.changed);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"面筋弯钩 “12x” 不是数，请输入 0～2147483647 之间的数"});
+    Edit(beam, BeamPileSettingShape::kBottomHook, L"300");
+    EXPECT_EQ(beam.settings.bottomHook, L"300");
+    EXPECT_TRUE(beams.changed);
 }
 
 } // namespace

@@ -1,22 +1,26 @@
 #include "host/print/drawing_print_layout.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cwchar>
+#include <limits>
+#include <string_view>
 #include <utility>
 
 namespace host::print {
 
-const wchar_t* DrawingCopiesMessage(const wchar_t* copiesText) {
-    long value = 0;
-    if (copiesText) {
-        errno = 0;
-        value = std::wcstol(copiesText, nullptr, 10);
-        if (errno != 0) value = value > 0 ? 101 : 0;
-    }
-    if (value <= 0) return L"份数不能为0";
-    if (value > 100) return L"份数不能大于100";
-    return nullptr;
+ui::TypedNumber DrawingJobCopies(const wchar_t* copiesText) {
+    static constexpr ui::NumberField kCopies{L"份数", 1.0, 100.0, 0, nullptr};
+    const std::wstring_view typed = copiesText != nullptr ? copiesText : L"";
+    ui::TypedNumber copies = ui::ReadTypedNumber(kCopies, typed);
+    if (copies.taken) return copies;
+    // A number the printer cannot be asked for keeps the form's own two words; a text that
+    // is no number keeps the rule's, which quotes it, rather than being called 0.
+    static constexpr ui::NumberField kAnyNumber{L"份数", -std::numeric_limits<double>::infinity(),
+                                                std::numeric_limits<double>::infinity(), 0, nullptr};
+    const ui::TypedNumber number = ui::ReadTypedNumber(kAnyNumber, typed);
+    // Refused, the number lies below the range or above it: a rounding keeps it on its side.
+    if (number.taken)
+        copies.message = number.value > (kCopies.low + kCopies.high) / 2 ? L"份数不能大于100" : L"份数不能为0";
+    return copies;
 }
 
 JoinedPage PageSizeMm(int paper, int orientation, int joining) {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
-#include <cerrno>
 
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace host::print {
 namespace {
@@ -17,14 +17,8 @@ std::wstring Format(const wchar_t* format, int a, int b, int c = 0) {
     return buf;
 }
 
-// A whole text read as a decimal integer; false for anything else or out of int range.
-bool ReadInteger(const std::wstring& text, long& value) {
-    if (text.empty()) return false;
-    wchar_t* end = nullptr;
-    errno = 0;
-    value = std::wcstol(text.c_str(), &end, 10);
-    return errno == 0 && end && *end == L'\0' && end != text.c_str();
-}
+constexpr ui::NumberField kStoredDiameter{L"直径", 1.0, 99.0, 0, nullptr};
+constexpr ui::NumberField kStoredCount{L"根*件", 1.0, 2147483647.0, 0, nullptr};
 
 } // namespace
 
@@ -78,7 +72,8 @@ std::wstring MemberHeaderText(const wchar_t* displayName, const wchar_t* slabBar
     return text;
 }
 
-bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value) {
+bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value, std::wstring& said) {
+    said.clear();
     sys::GradeDiameter parsed;
     if (!text.empty() && parsed.Parse(text.c_str()) && parsed.IsValid()) {
         value = parsed;
@@ -91,16 +86,18 @@ bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value
             return true;
         }
     }
-    long n = 0;
-    if (!ReadInteger(text, n) || n < 1 || n > 99) return false;
-    value.diameter = static_cast<std::uint8_t>(n);
+    const ui::TypedNumber diameter = ui::ReadTypedNumber(kStoredDiameter, text);
+    said = diameter.message;
+    if (!diameter.taken) return false;
+    value.diameter = static_cast<std::uint8_t>(diameter.value);
     return true;
 }
 
-bool EditStoredCount(const std::wstring& text, int& count) {
-    long n = 0;
-    if (!ReadInteger(text, n) || n < 1 || n > 0x7FFFFFFF) return false;
-    count = static_cast<int>(n);
+bool EditStoredCount(const std::wstring& text, int& count, std::wstring& said) {
+    const ui::TypedNumber typed = ui::ReadTypedNumber(kStoredCount, text);
+    said = typed.message;
+    if (!typed.taken) return false;
+    count = static_cast<int>(typed.value);
     return true;
 }
 

@@ -32,9 +32,11 @@ std::wstring MemberHeaderText(const wchar_t* displayName, const wchar_t* slabBar
                               const std::wstring& categoryText, int pieceCount);
 
 // A typed diameter cell of a stored row: a grade and diameter, a grade letter a to j, or a
-// diameter 1 to 99. False (value unchanged) for anything else.
-bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value);
-// A typed count: an integer of at least 1.
-bool EditStoredCount(const std::wstring& text, int& count);
+// diameter read by the rule for typed numbers, 1 to 99. False (value unchanged) for anything
+// else; said: the refusal (直径, the text, the range) or a rounding, else empty.
+bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value, std::wstring& said);
+// A typed count, read by the rule for typed numbers: 1 to 2147483647, what the stored count
+// holds. False (count unchanged) for anything else; said as for the diameter, naming 根*件.
+bool EditStoredCount(const std::wstring& text, int& count, std::wstring& said);
 
 } // namespace host::print

@@ -12,6 +12,8 @@
 #include "host/quantity/added_row_sketch_value.h"
 #include "host/quantity/list_bar_sketch.h"
 #include "host/quantity/sketch_length_rules.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebarrows/rebar_row.h"
@@ -158,14 +160,26 @@ bool PrintTable::SetCellText(int column, int row, const wchar_t* text, int lengt
     if (!r || r->kind != PrintRowKind::StoredRow || !r->storedRow || !text) return false;
     const std::wstring typed(text, static_cast<std::size_t>(std::max(length, 0)));
     sys::RebarRow& stored = *r->storedRow;
+    // A refusal or a rounding is said on the prompt line, as the rebar list's are; a refused
+    // text leaves the row's.
+    std::wstring said;
+    const auto say = [&said] {
+        if (!said.empty())
+            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(said.c_str());
+    };
     switch (column) {
-    case 0:
-        if (!EditStoredGradeDiameter(typed, stored.gradeDiameter)) return false;
+    case 0: {
+        const bool taken = EditStoredGradeDiameter(typed, stored.gradeDiameter, said);
+        say();
+        if (!taken) return false;
         r->lengthText.clear();
         return true;
+    }
     case 3: {
         int count = stored.count;
-        if (!EditStoredCount(typed, count)) return false;
+        const bool taken = EditStoredCount(typed, count, said);
+        say();
+        if (!taken) return false;
         stored.count = count;
         r->lengthText.clear();
         return true;

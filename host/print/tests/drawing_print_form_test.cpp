@@ -67,6 +67,7 @@ protected:
         form = host::print::ShownDrawingPrintForm();
         ASSERT_NE(form, nullptr);
         form->message = [this](const wchar_t* text) { messages.emplace_back(text); };
+        form->tip = [this](const std::wstring& text) { tips.push_back(text); };
         Pump();
     }
     void TearDown() override {
@@ -85,6 +86,7 @@ protected:
     }
     PrintDrawingForm* form = nullptr;
     std::vector<std::wstring> messages;
+    std::vector<std::wstring> tips;
 };
 
 std::vector<std::wstring> printerBoxes;
@@ -180,12 +182,16 @@ TEST_F(DrawingPrintFormTest, TwoSheetsSideBySidePreviewWithTheSeparatorAt297) {
     }
 }
 
-TEST_F(DrawingPrintFormTest, CopiesOutsideOneToHundredAreRefusedNothingPrinted) {
+TEST_F(DrawingPrintFormTest, CopiesOutsideOneToHundredOrNoNumberAreRefusedNothingPrinted) {
     ASSERT_GE(SelectEntry(PrintDrawingForm::kOutputBox, platform::print::kPdfPrinterName), 0);
     const struct {
         const wchar_t* copies;
         const wchar_t* answer;
-    } cases[] = {{L"0", L"份数不能为0"}, {L"-3", L"份数不能为0"}, {L"两", L"份数不能为0"}, {L"101", L"份数不能大于100"}};
+    } cases[] = {{L"0", L"份数不能为0"},
+                 {L"-3", L"份数不能为0"},
+                 {L"101", L"份数不能大于100"},
+                 {L"两", L"份数 “两” 不是数，请输入 1～100 之间的数"},
+                 {L"3x", L"份数 “3x” 不是数，请输入 1～100 之间的数"}};
     for (const auto& c : cases) {
         messages.clear();
         form->SetCopiesText(c.copies);
@@ -193,7 +199,22 @@ TEST_F(DrawingPrintFormTest, CopiesOutsideOneToHundredAreRefusedNothingPrinted) 
         ASSERT_EQ(messages.size(), 1u) << c.copies;
         EXPECT_EQ(messages[0], c.answer);
         EXPECT_EQ(form->printedPages, 0);
+        EXPECT_TRUE(tips.empty());
     }
+}
+
+TEST_F(DrawingPrintFormTest, FractionOfCopiesIsRoundedSaidAndPrinted) {
+    ASSERT_GE(SelectEntry(PrintDrawingForm::kOutputBox, platform::print::kPdfPrinterName), 0);
+    const fs::path dir = fs::temp_directory_path() / ("quarnel-drawing-copies-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    form->outputFile = (dir / "plan.pdf").wstring();
+    form->SetCopiesText(L"2.5");
+    form->OnPrint();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(tips, std::vector<std::wstring>{L"份数 2.5 已取整为 3"});
+    EXPECT_EQ(form->printedPages, 1);
+    EXPECT_TRUE(fs::exists(dir / "plan.pdf"));
+    fs::remove_all(dir);
 }
 
 TEST_F(DrawingPrintFormTest, FourSheetsPrintFourPagesToThePdfPrinter) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/print/print_table.h"
 #include "host/quantity/tests/list_fixture.h"
@@ -77,6 +78,13 @@ TEST_F(PrintTableTest, HeaderBlocksMeasuredRowsAndStoredEdits) {
     EXPECT_TRUE(table.SetCellText(3, 2, L"5", 1));
     EXPECT_EQ(Text(table, 4, 2), L"10");
     EXPECT_FALSE(table.SetCellText(3, 2, L"0", 1));
+    // A refused count is said on the prompt line and keeps the row's 5 (5 × 2 pieces = 10).
+    app_.prompts.clear();
+    EXPECT_FALSE(table.SetCellText(3, 2, L"3x", 2));
+    EXPECT_EQ(app_.prompts, std::vector<std::wstring>{L"根*件 “3x” 不是数，请输入 1～2147483647 之间的数"});
+    EXPECT_EQ(Text(table, 4, 2), L"10");
+    EXPECT_FALSE(table.SetCellText(0, 2, L"12ab", 4));
+    EXPECT_EQ(app_.prompts.back(), L"直径 “12ab” 不是数，请输入 1～99 之间的数");
     EXPECT_TRUE(table.SetCellText(6, 2, L"附加", 2));
     EXPECT_EQ(Text(table, 6, 2), L"附加");
     EXPECT_FALSE(table.SetCellText(2, 2, L"100", 3));

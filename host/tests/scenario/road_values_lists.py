@@ -27,10 +27,17 @@ typed 3000,3000; "管理分区" opens "分区管理" showing 分区1. With "后�
 width 5000 is refused in the message box "宽" ("宽 5000 不在 0～2000 之间"), the box showing
 800 again and the form staying open; 1500 is taken by "确定", and the form opened again shows
 the strip's centre with 1500 (had it been held at 2000, it would show 2000).
+
+Last "打印图纸" over 1/A-3/B opens the print form "打印" (the PDF printer chosen). Its 份数
+typed as "abc" and then as "3x" is refused by "打印" in a message box titled "打印" as the form
+is ("份数 “abc” 不是数", "1～100 之间"; read by its leading digit, 3x would have printed 3
+copies), the form staying open and nothing printed; 2 prints the sheet.
 """
 
+import os
 import time
 
+import road_raft_pit
 import road_stair
 import steps
 from road_raft_formwork import type_in_row
@@ -197,6 +204,79 @@ def partition_strip_width(u, window):
     u.wait_window_gone("分区管理")
 
 
+def copies_box(u, bar, text):
+    """The box right of the label 份数 on the print form's toolbar, its text replaced."""
+    label = u.wait_text("份数", region=bar)
+    u.click(label.x + label.width + 14, label.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type(text)
+
+
+def press_print(u, form, bar):
+    """The print button, its picture found on the toolbar."""
+    picture = steps.report_picture(u, steps.REPORT_PRINT)
+    box = u.wait_for("the print button", lambda s: (u.find_picture(picture, screen=s, region=bar) or [None])[0])
+    u.click(*box.centre)
+
+
+def expect_copies_refused(u, form, bar, text, words, path):
+    """份数 typed as `text` and the print button pressed: a message box, titled "打印" as the
+    form is, says each of `words`; answered, the form stays and nothing was printed."""
+    copies_box(u, bar, text)
+    press_print(u, form, bar)
+    boxes = u.wait_for("the message box over the print form",
+                       lambda s: [w for w in u.windows("打印") if w != form] or None)
+    region = u.wait_placed(boxes[0])
+    screen = u.shot(keep_as="print-copies-" + text)
+    missing = [t for t in words if not u.find_text(t, screen=screen, region=region)]
+    steps.expect(not missing, "the message box over the print form does not say %r" % missing)
+    button = max(u.wait_for("the button 确定", lambda s: u.find_text("确定", screen=s, region=region, every=True)),
+                 key=lambda b: b.y)
+    u.click(*button.centre)
+    u.wait_for("the message box answered", lambda s: u.windows("打印") == [form] or None)
+    steps.expect(not os.path.exists(path), "the print form printed after 份数 %r" % text)
+
+
+def print_copies(road, window):
+    u = road.user
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    grid = steps.whole_grid(u, region)
+    away = (x + w // 2, y + 20)
+    first, second = grid.box("1/A", "3/B", margin=30)
+    steps.application_menu(u, "打印图纸")
+    steps.wait_first_prompt(u, "选择打印范围", away, (x + w // 2, y + h // 2))
+    u.move(*second)
+    before = u.shot()
+    u.move(*first)
+    time.sleep(0.5)
+    u.press()
+    road_raft_pit.wait_range_box(u, before, first, second)
+    u.press()
+    form = u.wait_window("打印")
+    fx, fy, fw, _ = u.wait_placed(form)
+    bar = (fx, fy, fw, 80)
+    if not u.find_text(road_raft_pit.PDF_PRINTER, region=bar):
+        label = u.wait_text("打印机", region=bar)
+        u.click(label.x + label.width + 60, label.centre[1])
+        u.click_text(road_raft_pit.PDF_PRINTER)
+    u.wait_text(road_raft_pit.PDF_PRINTER, region=bar)
+    path = road.path("out", "copies.pdf")
+    expect_copies_refused(u, form, bar, "abc", ["份数", "不是数", "1～100 之间"], path)
+    expect_copies_refused(u, form, bar, "3x", ["份数", "不是数", "1～100 之间"], path)
+    copies_box(u, bar, "2")
+    press_print(u, form, bar)
+    steps.answer_file_dialog(u, path)
+    u.wait_for("the printed sheet " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
+    if road.window_manager:
+        u.activate(form)
+        u.key("alt+F4")
+    else:
+        u.click(fx + fw - 12, fy + 11)
+    u.wait_window_gone("打印")
+
+
 def run(road):
     u = road.user
     road.program.start()
@@ -214,4 +294,5 @@ def run(road):
     road.step("stair-editor-closed", road_stair.close_stair_editor, u, road.window_manager)
     road.step("partition", draw_partition, u, window)
     road.step("partition-strip-width", partition_strip_width, u, window)
+    road.step("print-copies", print_copies, road, window)
     steps.quit_without_saving(road, window)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
+#include <system_error>
 
 #include "tolvek/ui/text/half_width.h"
 
@@ -47,11 +48,15 @@ bool SplitDecimal(std::wstring_view text, DecimalText* out) {
     return i == text.size() && !(out->whole.empty() && out->fraction.empty());
 }
 
-// The magnitude of whole.fraction; from_chars reads the same in every locale.
+// The magnitude of whole.fraction; from_chars reads the same in every locale. Beyond what a
+// double holds it leaves the value untouched: a number that large is then infinite, beyond
+// every range, and one that small is 0.
 double Magnitude(const std::string& whole, const std::string& fraction) {
     const std::string text = (whole.empty() ? std::string("0") : whole) + "." + fraction + "0";
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range)
+        return whole.find_first_not_of('0') != std::string::npos ? HUGE_VAL : 0.0;
     return value;
 }
 

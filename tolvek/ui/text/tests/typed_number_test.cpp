@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace ui {
 namespace {
 
@@ -78,6 +80,22 @@ TEST(TypedNumber, ADecimalFieldKeepsItsDecimalsAndAcceptsNoUnit) {
         {L"-100.01", false, 0, L"顶标高(m) -100.01 不在 -100～100 之间，请重新输入"},
         {L"3mm", false, 0, L"顶标高(m) “3mm” 不是数，请输入 -100～100 之间的数"},
     });
+}
+
+// More digits than a double holds: a number that large is beyond every range, however the
+// range reaches, and is refused rather than read as 0; a fraction that small is 0.
+TEST(TypedNumber, ANumberBeyondWhatADoubleHoldsIsRefusedNotTakenAsZero) {
+    const std::wstring huge = L"1" + std::wstring(400, L'0');
+    const std::wstring tiny = L"0." + std::wstring(400, L'0') + L"1";
+    const NumberField count{L"数量", 0.0, 2147483647.0, 0, nullptr};
+    const TypedNumber large = ReadTypedNumber(count, huge);
+    EXPECT_FALSE(large.taken);
+    EXPECT_EQ(large.message, L"数量 " + huge + L" 不在 0～2147483647 之间，请重新输入");
+    EXPECT_FALSE(ReadTypedNumber(count, L"-" + huge).taken);
+    const TypedNumber small = ReadTypedNumber(kLevel, tiny);
+    EXPECT_TRUE(small.taken);
+    EXPECT_EQ(small.value, 0.0);
+    EXPECT_EQ(small.message, L"顶标高(m) " + tiny + L" 已取 3 位小数为 0");
 }
 
 TEST(TypedNumber, TheFieldShowsAtMostItsDecimals) {

@@ -12,7 +12,8 @@ few centimetres span pixels: "对角线" over 80 x 500 mm places no raft, over 1
 150 x 150 mm places JSK2 and the command asks for the next. On the 倒角 page "放置" lays a slope
 edge along the first raft's edge on axis B from 2 to 3 (the right button ends the line, a
 second one the command); a click beside that edge selects it, and the property pane names it
-基础倒角. "生成模型" on the ribbon then asks
+基础倒角; its 高 typed over with 20 is refused on the prompt line ("高 20 不在 50～10000 之间"),
+400 staying. "生成模型" on the ribbon then asks
 for the foundation members under the name pattern JCTong1+; a box over the rafts and the right
 button store their concrete solid. The solid lies on layer 4, which the plan shows only under
 图层4 or 图层0 (the project opens on 图层1): choosing 图层4 on the 开始 tab shows it white,
@@ -493,11 +494,30 @@ def place_chamfer(u, window):
             time.sleep(1)
             continue
         u.shot(keep_as="chamfer-picked")
-        u.move(*away)
-        u.key("Escape")
-        u.wait_no_text("基础倒角", region=PROPERTY_PANE)
+        # Its 高 typed as 20, below the row's 50～10000, is refused on the prompt line and the
+        # edge keeps the page's 400 (it was held at 50 without a word).
+        type_chamfer_height(u, window, "20")
+        steps.wait_status(u, "高 20 不在 50～10000 之间")
         return True
     raise steps.ScenarioError("no slope edge beside axis B between 2 and 3")
+
+
+def type_chamfer_height(u, window, text):
+    """The selected edge's row 高 typed over and Return, then Escape. The names 顶标高(m) and
+    底标高(m) above it hold a 高 too: the row's own name is the one at the name column's left."""
+    x, y, w, h = steps.view_region(u, window)
+    u.wait_text("斜宽", region=PROPERTY_PANE)
+    row = min(u.find_text("高", region=PROPERTY_PANE, every=True), key=lambda b: b.x)
+    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type(text)
+    u.key("Return")
+    time.sleep(1)
+    u.shot(keep_as="chamfer-height-" + text)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("基础倒角", region=PROPERTY_PANE)
 
 
 def click(u, point, snapped):

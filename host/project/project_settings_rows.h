@@ -1,6 +1,7 @@
 // The rule rows of the project settings page: each row holds its value from LoadFrom until
-// ApplyTo, shows it as text and takes a typed or chosen text. A text that is not accepted
-// leaves the value as it was (the grid then keeps showing the old text).
+// ApplyTo, shows it as text and takes a typed or chosen text. A number is read by the rule for
+// typed numbers (host/project/settings_typed_number.h): a text that is not accepted is said in
+// a box naming the row and leaves the value as it was (the grid then keeps showing the old text).
 #pragma once
 
 #include <array>
@@ -229,7 +230,7 @@ public:
         bool SetValue(const wchar_t* text) override;
         int GetEditFlags() override { return 1; }
 
-        float value = 0.0f;
+        float value = 0.0f; // -100000 to 100000, two decimals
 
     private:
         int index_;

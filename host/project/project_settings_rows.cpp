@@ -42,18 +42,13 @@ bool TakeInteger(const ui::NumberField& field, const wchar_t* text, std::uint8_t
     return true;
 }
 
-// The grade by the first character of a chosen text: 一 to 四 give 1 to 4, anything else 0.
-std::uint8_t GradeOfFirstCharacter(const wchar_t* text) {
-    switch (text ? text[0] : 0) {
-    case L'一': return 1;
-    case L'二': return 2;
-    case L'三': return 3;
-    case L'四': return 4;
-    default: return 0;
-    }
-}
-
 } // namespace
+
+int SeismicGradeOfName(std::wstring_view text) {
+    for (int grade = 1; grade <= 4; ++grade)
+        if (text == SeismicGradeName(grade)) return grade;
+    return 0;
+}
 
 const wchar_t* SeismicGradeName(int grade) {
     switch (grade) {
@@ -75,9 +70,17 @@ int PSetting::SettingForm::_Earthquake::GetValue(wchar_t* buffer) {
 }
 
 bool PSetting::SettingForm::_Earthquake::SetValue(const wchar_t* text) {
-    const std::uint8_t grade = GradeOfFirstCharacter(text);
-    // The project has no "follow" choice.
-    if (grade == value || (grade == 0 && !form_->AtFloorScope())) return false;
+    if (!text) return false;
+    // The floor's "follow the project" choice gives 0; the project has none.
+    std::uint8_t grade = 0;
+    if (!form_->AtFloorScope() || std::wcsncmp(text, L"按工程", 3) != 0) {
+        grade = static_cast<std::uint8_t>(SeismicGradeOfName(text));
+        if (grade == 0) {
+            RefuseSettingsText(L"抗震等级", L"抗震等级 “" + std::wstring(text) + L"” 不是抗震等级，请选择 一级～四级");
+            return false;
+        }
+    }
+    if (grade == value) return false;
     value = grade;
     form_->RepaintTable();
     return true;

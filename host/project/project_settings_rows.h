@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/frame/p_setting.h"
@@ -13,6 +14,8 @@
 
 // The names of the seismic grades: 1 "一级" to 4 "四级", any other value "四级".
 const wchar_t* SeismicGradeName(int grade);
+// The grade a name stands for, 1 to 4; 0 for a text that is none of the four names.
+int SeismicGradeOfName(std::wstring_view text);
 
 class PSetting::SettingForm::_Earthquake final : public ui::PropertyGrid::Property {
 public:

@@ -213,8 +213,13 @@ bool PSetting::SettingForm::UseLae_Document::SetCellText(int column, int row, co
         record.steelLetter = upper;
         return true;
     case 1: {
-        const wchar_t first = value.empty() ? 0 : value[0];
-        record.seismicGrade = first == L'一' ? 1 : first == L'二' ? 2 : first == L'三' ? 3 : first == L'四' ? 4 : 0;
+        const int grade = value == L"不限" ? 0 : SeismicGradeOfName(value);
+        if (grade == 0 && value != L"不限") {
+            RefuseSettingsText(kUseLaeHeaders[1], std::wstring(kUseLaeHeaders[1]) + L" “" + value +
+                                                      L"” 不是抗震等级，请选择 不限或一级～四级");
+            return false;
+        }
+        record.seismicGrade = static_cast<std::uint8_t>(grade);
         return true;
     }
     case 2: {

@@ -146,7 +146,8 @@ TEST_F(SettingsPageTest, RowsAcceptOnlyTheirValues) {
 // A number typed into a row is read by the rule for typed numbers: a text that is no number,
 // or one outside the row's range, is refused in a warning box titled and worded with the row's
 // name, the text and the range, the row keeping its value; a fraction beyond the row's decimals
-// is rounded and said in a box. Leading digits ("abc30", "3x") are never taken.
+// is rounded and said in a box. Leading digits ("abc30", "3x") are never taken, nor a grade
+// name's first character.
 TEST_F(SettingsPageTest, TypedRowNumbersAreRefusedAloudOrRoundedAndSaid) {
     Form& form = Load();
     const struct {
@@ -190,6 +191,10 @@ TEST_F(SettingsPageTest, TypedRowNumbersAreRefusedAloudOrRoundedAndSaid) {
         {&form.RoundNumber(), L"9", false, L"4舍5入", L"数量取整 9 不在 1～8 之间，请重新输入"},
         {&form.RoundNumber(), L"2舍3入", true, L"2舍3入", nullptr},
         {&form.RoundNumber(), L"6", true, L"6舍7入", nullptr},
+        // 抗震等级: one of its four names; its first character alone once chose the grade.
+        {&form.Earthquake(), L"一abc", false, L"四级", L"抗震等级 “一abc” 不是抗震等级，请选择 一级～四级"},
+        {&form.Earthquake(), L"abc", false, L"四级", L"抗震等级 “abc” 不是抗震等级，请选择 一级～四级"},
+        {&form.Earthquake(), L"二级", true, L"二级", nullptr},
     };
     for (const auto& c : cases) {
         boxes_.texts.clear();
@@ -213,6 +218,7 @@ TEST_F(SettingsPageTest, TypedRowNumbersAreRefusedAloudOrRoundedAndSaid) {
     EXPECT_EQ(Project().concreteGrades[2], 35);
     EXPECT_EQ(Project().lengthRounding, 3);
     EXPECT_EQ(Project().countRounding, 7);
+    EXPECT_EQ(Project().seismicGrade, 2);
 }
 
 TEST_F(SettingsPageTest, ACountRoundingOfZeroShowsAsFourFiveAndIsStoredAsFive) {

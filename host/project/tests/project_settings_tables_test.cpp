@@ -199,6 +199,10 @@ TEST_F(SettingsPageTest, TypedCellNumbersAreRefusedAloudOrRoundedAndSaid) {
         {&form.UseLaeTable(), 2, 0, L"C10", false, L"不限", L"砼 10 不在 15～60 之间，请重新输入"},
         {&form.UseLaeTable(), 2, 0, L"C45", true, L"C45", nullptr},
         {&form.UseLaeTable(), 2, 0, L"不限", true, L"不限", nullptr},
+        // 自定义锚固 抗震: 不限 or one of the four names; its first character once chose, 不限 for any other.
+        {&form.UseLaeTable(), 1, 0, L"二abc", false, L"不限", L"抗震 “二abc” 不是抗震等级，请选择 不限或一级～四级"},
+        {&form.UseLaeTable(), 1, 0, L"abc", false, L"不限", L"抗震 “abc” 不是抗震等级，请选择 不限或一级～四级"},
+        {&form.UseLaeTable(), 1, 0, L"三级", true, L"三级", nullptr},
         // 原材料长度(mm), the default row: 3000 to 60000 mm, from 9000.
         {&form.YuanCaiTable(), 1, 0, L"abc30", false, L"9000", L"原材料长度(mm) “abc30” 不是数，请输入 3000～60000 之间的数"},
         {&form.YuanCaiTable(), 1, 0, L"12000x", false, L"9000", L"原材料长度(mm) “12000x” 不是数，请输入 3000～60000 之间的数"},
@@ -217,6 +221,7 @@ TEST_F(SettingsPageTest, TypedCellNumbersAreRefusedAloudOrRoundedAndSaid) {
         EXPECT_EQ(boxes_.captions, std::vector<std::wstring>{Cell(*c.table, c.column, -1)}) << c.typed;
     }
     EXPECT_EQ(form.UseLae().rows[0].factorSmall, 41);
+    EXPECT_EQ(form.UseLae().rows[0].seismicGrade, 3);
     EXPECT_EQ(form.YuanCai().defaultLength, 12001);
 }
 

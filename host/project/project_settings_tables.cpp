@@ -29,6 +29,7 @@ std::wstring TextOf(const wchar_t* text, int length) {
 constexpr const wchar_t* kUseLaeHeaders[5] = {L"钢筋", L"抗震", L"砼", L"≤25", L">25"};
 constexpr const wchar_t* kTongHeaders[6] = {L"", L"柱", L"墙", L"梁", L"板", L"其它"};
 constexpr const wchar_t* kStockLengthHeader = L"原材料长度(mm)";
+constexpr const wchar_t* kSpecHeader = L"直径";
 
 // The custom anchorage rows keep a concrete grade from 15 to 60 (0 is 不限) and factors of
 // the bar diameter from 2 to 99.
@@ -39,18 +40,32 @@ constexpr double kShortestStock = 3000, kLongestStock = 60000;
 constexpr double kLeastFloorGrade = 25, kMostFloorGrade = 65;
 constexpr int kFloorGradeStep = 5;
 
-// A bar specification of a valid grade and diameter; false when the text holds none.
-bool ParseSpec(const std::wstring& text, sys::GradeDiameter* spec) {
-    sys::GradeDiameter parsed;
-    if (!parsed.Parse(text.c_str()) || !parsed.IsValid()) return false;
-    *spec = parsed;
-    return true;
-}
-
 bool SameSpec(sys::GradeDiameter a, sys::GradeDiameter b) { return a.grade == b.grade && a.diameter == b.diameter; }
 
-template <typename Row> bool HasSpec(const std::vector<Row>& rows, sys::GradeDiameter spec) {
-    return std::any_of(rows.begin(), rows.end(), [spec](const Row& row) { return SameSpec(row.spec, spec); });
+// A bar specification typed into the 直径 cell of list row `index` (the size of the list for the
+// entry row): the whole text one grade and its diameter ("C20"), valid and in no other row. A
+// text of anything else, or a specification another row has, is refused in a box; the row's
+// own specification again is no change and says nothing.
+template <typename Row>
+bool TakeSpec(const std::wstring& text, const std::vector<Row>& rows, std::size_t index, sys::GradeDiameter* spec) {
+    const std::size_t first = text.find_first_not_of(L" \t\u3000");
+    const std::size_t last = text.find_last_not_of(L" \t\u3000");
+    const std::wstring shown = first == std::wstring::npos ? std::wstring() : text.substr(first, last - first + 1);
+    sys::GradeDiameter parsed;
+    int count = 0;
+    const wchar_t* end = sys::GradeDiameter::ParsePrefix(shown.c_str(), &parsed, &count);
+    if (end == nullptr || end - count != shown.c_str() || *end != L'\0' || !parsed.IsValid()) {
+        RefuseSettingsText(kSpecHeader,
+                           std::wstring(kSpecHeader) + L" “" + shown + L"” 不是钢筋规格，请输入级别和直径，如 C20");
+        return false;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!SameSpec(rows[i].spec, parsed)) continue;
+        if (i != index) RefuseSettingsText(kSpecHeader, std::wstring(kSpecHeader) + L" " + shown + L" 已在表中");
+        return false;
+    }
+    *spec = parsed;
+    return true;
 }
 
 int SpecText(sys::GradeDiameter spec, wchar_t* buffer) {
@@ -263,7 +278,7 @@ int PSetting::SettingForm::YuanCai_Document::GetColumnWidth(int column) {
 int PSetting::SettingForm::YuanCai_Document::GetCellText(int column, int row, wchar_t* buffer) {
     int length = 0;
     if (RowHeaderText(column, row, buffer, &length)) return length;
-    if (row == -1) return Put(buffer, column == 0 ? L"直径" : kStockLengthHeader);
+    if (row == -1) return Put(buffer, column == 0 ? kSpecHeader : kStockLengthHeader);
     const auto& yuanCai = form_->YuanCai();
     if (row == 0) return Put(buffer, column == 0 ? L"默认" : std::to_wstring(yuanCai.defaultLength).c_str());
     if (row < 0 || row > static_cast<int>(yuanCai.rows.size())) return Put(buffer, L"");
@@ -288,7 +303,7 @@ bool PSetting::SettingForm::YuanCai_Document::SetCellText(int column, int row, c
             yuanCai.rows[static_cast<std::size_t>(row - 1)].length = static_cast<std::uint16_t>(*mm);
     } else if (column == 0) {
         sys::GradeDiameter spec;
-        if (row == 0 || !ParseSpec(value, &spec) || HasSpec(yuanCai.rows, spec)) return false;
+        if (row == 0 || !TakeSpec(value, yuanCai.rows, static_cast<std::size_t>(row - 1), &spec)) return false;
         if (row == entry)
             yuanCai.rows.push_back(sys::StockLengthRow{spec, 9000});
         else
@@ -336,7 +351,7 @@ bool PSetting::SettingForm::JoinType_Document::SetCellText(int column, int row, 
         word = WithJointByte(word, JointByte(column), SetJoinTypeByte(value.c_str()));
     } else {
         sys::GradeDiameter spec;
-        if (row == 0 || !ParseSpec(value, &spec) || HasSpec(joinType.rows, spec)) return false;
+        if (row == 0 || !TakeSpec(value, joinType.rows, static_cast<std::size_t>(row - 1), &spec)) return false;
         if (row == entry) {
             const std::uint64_t word = joinType.rows.empty() ? 0 : joinType.rows.back().kinds;
             joinType.rows.push_back(sys::JointKindRow{spec, word});

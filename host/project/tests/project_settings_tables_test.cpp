@@ -207,6 +207,14 @@ TEST_F(SettingsPageTest, TypedCellNumbersAreRefusedAloudOrRoundedAndSaid) {
         {&form.YuanCaiTable(), 1, 0, L"abc30", false, L"9000", L"原材料长度(mm) “abc30” 不是数，请输入 3000～60000 之间的数"},
         {&form.YuanCaiTable(), 1, 0, L"12000x", false, L"9000", L"原材料长度(mm) “12000x” 不是数，请输入 3000～60000 之间的数"},
         {&form.YuanCaiTable(), 1, 0, L"12000.5", true, L"12001", L"原材料长度(mm) 12000.5 已取整为 12001"},
+        // 直径 of the stock lengths and the joints, the entry row: the whole text one grade and
+        // diameter, in no other row; the first one found anywhere in the text was once taken.
+        {&form.YuanCaiTable(), 0, 1, L"C20x", false, L"", L"直径 “C20x” 不是钢筋规格，请输入级别和直径，如 C20"},
+        {&form.YuanCaiTable(), 0, 1, L"abcC20", false, L"", L"直径 “abcC20” 不是钢筋规格，请输入级别和直径，如 C20"},
+        {&form.YuanCaiTable(), 0, 1, L"C20", true, L"C20", nullptr},
+        {&form.YuanCaiTable(), 0, 2, L"C20", false, L"", L"直径 C20 已在表中"},
+        {&form.YuanCaiTable(), 0, 1, L"C20", false, L"C20", nullptr}, // its own again: no change
+        {&form.JoinTypeTable(), 0, 1, L"C16x", false, L"", L"直径 “C16x” 不是钢筋规格，请输入级别和直径，如 C20"},
     };
     for (const auto& c : cases) {
         boxes_.texts.clear();

@@ -1,11 +1,10 @@
 #include "host/project/project_settings_rows.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cwchar>
-#include <cwctype>
+#include <optional>
 #include <string>
 
+#include "host/project/settings_typed_number.h"
 #include "tolvek/sys/geometry/number_text.h"
 
 namespace {
@@ -17,45 +16,39 @@ constexpr const wchar_t* kCovers[7] = {L"基础底面", L"基础顶面", L"基�
 constexpr const wchar_t* kJoints[6] = {L"绑扎搭接", L"直螺纹", L"正反套", L"对焊", L"单面焊", L"双面焊"};
 constexpr const wchar_t* kWelds[2] = {L"单面焊", L"双面焊"};
 
+// The project record keeps a grade in a byte; 0 is no grade but the floor's "follow the project".
+constexpr double kMostGrade = 255;
+constexpr double kCoverLow = 0, kCoverHigh = 100;
+constexpr double kWeldLow = 1, kWeldHigh = 50;
+constexpr double kJoinVaryLow = 0, kJoinVaryHigh = 100;
+// The bend adjustments are 32-bit floats shown with two decimals: below 131072 a float still
+// holds every hundredth it is given as it is shown, and 100000 is the round bound within that.
+constexpr double kMostBend = 100000;
+// A rounding unit as its millimetres, in the order of the codes 1 to 4.
+constexpr int kUnitMillimetres[4] = {1, 5, 10, 50};
+
 std::wstring Format(const wchar_t* format, int a) {
     wchar_t text[64];
     std::swprintf(text, 64, format, a);
     return text;
 }
 
-// A whole decimal number, blanks around it allowed; false for anything else.
-bool ParseInteger(const wchar_t* text, long* out) {
-    if (!text) return false;
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long value = std::wcstol(text, &end, 10);
-    if (end == text || errno != 0) return false;
-    while (std::iswspace(static_cast<wint_t>(*end))) ++end;
-    if (*end != L'\0') return false;
-    *out = value;
+// Takes a whole number that the rule reads in the field's range and that differs from the
+// value.
+bool TakeInteger(const ui::NumberField& field, const wchar_t* text, std::uint8_t* value) {
+    const std::optional<double> number = TakeSettingsNumber(field, text ? text : L"");
+    if (!number || *number == *value) return false;
+    *value = static_cast<std::uint8_t>(*number);
     return true;
-}
-
-// Takes an integer text in [low, high] that differs from the value.
-bool TakeInteger(const wchar_t* text, long low, long high, std::uint8_t* value) {
-    long n = 0;
-    if (!ParseInteger(text, &n) || n < low || n > high || n == *value) return false;
-    *value = static_cast<std::uint8_t>(n);
-    return true;
-}
-
-// The grade by the first character of a chosen text: 一 to 四 give 1 to 4, anything else 0.
-std::uint8_t GradeOfFirstCharacter(const wchar_t* text) {
-    switch (text ? text[0] : 0) {
-    case L'一': return 1;
-    case L'二': return 2;
-    case L'三': return 3;
-    case L'四': return 4;
-    default: return 0;
-    }
 }
 
 } // namespace
+
+int SeismicGradeOfName(std::wstring_view text) {
+    for (int grade = 1; grade <= 4; ++grade)
+        if (text == SeismicGradeName(grade)) return grade;
+    return 0;
+}
 
 const wchar_t* SeismicGradeName(int grade) {
     switch (grade) {
@@ -77,9 +70,17 @@ int PSetting::SettingForm::_Earthquake::GetValue(wchar_t* buffer) {
 }
 
 bool PSetting::SettingForm::_Earthquake::SetValue(const wchar_t* text) {
-    const std::uint8_t grade = GradeOfFirstCharacter(text);
-    // The project has no "follow" choice.
-    if (grade == value || (grade == 0 && !form_->AtFloorScope())) return false;
+    if (!text) return false;
+    // The floor's "follow the project" choice gives 0; the project has none.
+    std::uint8_t grade = 0;
+    if (!form_->AtFloorScope() || std::wcsncmp(text, L"按工程", 3) != 0) {
+        grade = static_cast<std::uint8_t>(SeismicGradeOfName(text));
+        if (grade == 0) {
+            RefuseSettingsText(L"抗震等级", L"抗震等级 “" + std::wstring(text) + L"” 不是抗震等级，请选择 一级～四级");
+            return false;
+        }
+    }
+    if (grade == value) return false;
     value = grade;
     form_->RepaintTable();
     return true;
@@ -112,13 +113,13 @@ int PSetting::SettingForm::_Concrete::ConcreteValue::GetValue(wchar_t* buffer) {
 }
 
 bool PSetting::SettingForm::_Concrete::ConcreteValue::SetValue(const wchar_t* text) {
-    if (!text || text[0] == L'\0') return false;
-    // "C30" gives 30; the 按工程 choice has no number there and gives 0 (follow the project).
-    long grade = 0;
-    if (text[0] == L'C' || text[0] == L'c') {
-        if (!ParseInteger(text + 1, &grade) || grade < 1 || grade > 255) return false;
-    } else if (std::wcsncmp(text, L"按工程", 3) != 0 || !form_->AtFloorScope()) {
-        return false;
+    if (!text) return false;
+    // "C30" gives 30; at floor scope the 按工程 choice gives 0 (follow the project).
+    int grade = 0;
+    if (!form_->AtFloorScope() || std::wcsncmp(text, L"按工程", 3) != 0) {
+        const std::optional<int> typed = TakeSettingsGrade(ui::NumberField{kFamilies[index_], 1, kMostGrade, 0}, text);
+        if (!typed) return false;
+        grade = *typed;
     }
     if (grade == ownGrade) return false;
     ownGrade = static_cast<std::uint8_t>(grade);
@@ -153,7 +154,7 @@ int PSetting::SettingForm::_Protective::ProtectiveValue::GetValue(wchar_t* buffe
     return PutText(buffer, Format(L"%d", value).c_str());
 }
 bool PSetting::SettingForm::_Protective::ProtectiveValue::SetValue(const wchar_t* text) {
-    return TakeInteger(text, 0, 100, &value);
+    return TakeInteger(ui::NumberField{kCovers[index_], kCoverLow, kCoverHigh, 0, L"mm"}, text, &value);
 }
 
 // ---- 长度取整 ----
@@ -193,17 +194,16 @@ int PSetting::SettingForm::_RoundLength::UnitValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, UnitText(value));
 }
 bool PSetting::SettingForm::_RoundLength::UnitValue::SetValue(const wchar_t* text) {
-    if (!text) return false;
-    wchar_t* end = nullptr;
-    const long number = std::wcstol(text, &end, 10);
-    if (end == text) return false;
+    const ui::NumberField field{L"单位", kUnitMillimetres[0], kUnitMillimetres[3], 0, L"mm"};
+    const std::optional<double> millimetres = TakeSettingsNumber(field, text ? text : L"");
+    if (!millimetres) return false;
     std::uint8_t unit = 0;
-    switch (number) {
-    case 1: unit = 1; break;
-    case 5: unit = 2; break;
-    case 10: unit = 3; break;
-    case 50: unit = 4; break;
-    default: return false;
+    for (std::uint8_t code = 1; code <= 4; ++code)
+        if (*millimetres == kUnitMillimetres[code - 1]) unit = code;
+    if (unit == 0) {
+        RefuseSettingsText(field.name, L"单位 " + ui::FieldNumberText(field, *millimetres) +
+                                           L"mm 不是 1mm、5mm、10mm、50mm 之一，请重新选择");
+        return false;
     }
     if (unit == value) return false;
     value = unit;
@@ -238,15 +238,22 @@ void PSetting::SettingForm::_RoundLength::ModeValue::FillList(ui::ListBox* list)
 
 // ---- 数量取整 ----
 
+namespace {
+// The text of a rule k from 2 to 9: "k-1舍k入".
+std::wstring RoundNumberText(int k) {
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%d舍%d入", k - 1, k);
+    return text;
+}
+} // namespace
+
 int PSetting::SettingForm::_RoundNumber::GetName(wchar_t* buffer) { return PutText(buffer, L"数量取整"); }
 
 int PSetting::SettingForm::_RoundNumber::GetValue(wchar_t* buffer) {
     if (value == 0 || value > 10) value = 5;
     if (value == 1) return PutText(buffer, L"向下");
     if (value == 10) return PutText(buffer, L"向上");
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%d舍%d入", value - 1, value);
-    return PutText(buffer, text);
+    return PutText(buffer, RoundNumberText(value).c_str());
 }
 
 bool PSetting::SettingForm::_RoundNumber::SetValue(const wchar_t* text) {
@@ -257,10 +264,14 @@ bool PSetting::SettingForm::_RoundNumber::SetValue(const wchar_t* text) {
     } else if (std::wcscmp(text, L"向上") == 0) {
         rule = 10;
     } else {
-        wchar_t* end = nullptr;
-        const long number = std::wcstol(text, &end, 10);
-        if (end == text || number < 1 || number > 8) return false;
-        rule = static_cast<std::uint8_t>(number + 1);
+        // A choice "k舍k+1入" gives k + 1; a number alone is the k of one.
+        for (int k = 1; k <= 8 && rule == 0; ++k)
+            if (RoundNumberText(k + 1) == text) rule = static_cast<std::uint8_t>(k + 1);
+        if (rule == 0) {
+            const std::optional<double> k = TakeSettingsNumber(ui::NumberField{L"数量取整", 1, 8, 0}, text);
+            if (!k) return false;
+            rule = static_cast<std::uint8_t>(*k + 1);
+        }
     }
     if (rule == value) return false;
     value = rule;
@@ -290,7 +301,7 @@ int PSetting::SettingForm::_Weld::WeldValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, Format(L"%d", value).c_str());
 }
 bool PSetting::SettingForm::_Weld::WeldValue::SetValue(const wchar_t* text) {
-    return TakeInteger(text, 1, 50, &value);
+    return TakeInteger(ui::NumberField{kWelds[index_], kWeldLow, kWeldHigh, 0, L"d"}, text, &value);
 }
 
 // ---- 接头长度增减 ----
@@ -310,7 +321,7 @@ int PSetting::SettingForm::_JoinVary::JoinVaryValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, Format(L"%d", value).c_str());
 }
 bool PSetting::SettingForm::_JoinVary::JoinVaryValue::SetValue(const wchar_t* text) {
-    return TakeInteger(text, 0, 100, &value);
+    return TakeInteger(ui::NumberField{kJoints[index_], kJoinVaryLow, kJoinVaryHigh, 0}, text, &value);
 }
 
 // ---- 原材料长度, 连接方式 ----
@@ -342,9 +353,11 @@ int PSetting::SettingForm::_WanQu::WanQuValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, text);
 }
 bool PSetting::SettingForm::_WanQu::WanQuValue::SetValue(const wchar_t* text) {
-    // A text that is no number gives 0.
-    const float number = static_cast<float>(sys::ParseDouble(text));
-    if (!std::isfinite(number) || number == value) return false;
-    value = number;
+    wchar_t name[ui::PropertyGrid::kTextCapacity] = {};
+    GetName(name);
+    const std::optional<double> number =
+        TakeSettingsNumber(ui::NumberField{name, -kMostBend, kMostBend, 2}, text ? text : L"");
+    if (!number || static_cast<float>(*number) == value) return false;
+    value = static_cast<float>(*number);
     return true;
 }

@@ -1,10 +1,12 @@
 // The rule rows of the project settings page: each row holds its value from LoadFrom until
-// ApplyTo, shows it as text and takes a typed or chosen text. A text that is not accepted
-// leaves the value as it was (the grid then keeps showing the old text).
+// ApplyTo, shows it as text and takes a typed or chosen text. A number is read by the rule for
+// typed numbers (host/project/settings_typed_number.h): a text that is not accepted is said in
+// a box naming the row and leaves the value as it was (the grid then keeps showing the old text).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/frame/p_setting.h"
@@ -12,6 +14,8 @@
 
 // The names of the seismic grades: 1 "一级" to 4 "四级", any other value "四级".
 const wchar_t* SeismicGradeName(int grade);
+// The grade a name stands for, 1 to 4; 0 for a text that is none of the four names.
+int SeismicGradeOfName(std::wstring_view text);
 
 class PSetting::SettingForm::_Earthquake final : public ui::PropertyGrid::Property {
 public:
@@ -229,7 +233,7 @@ public:
         bool SetValue(const wchar_t* text) override;
         int GetEditFlags() override { return 1; }
 
-        float value = 0.0f;
+        float value = 0.0f; // -100000 to 100000, two decimals
 
     private:
         int index_;

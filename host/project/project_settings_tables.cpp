@@ -1,12 +1,13 @@
 #include "host/project/project_settings_tables.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cwchar>
 #include <cwctype>
+#include <optional>
 #include <string>
 
 #include "host/project/project_settings_rows.h"
+#include "host/project/settings_typed_number.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
@@ -23,31 +24,48 @@ std::wstring TextOf(const wchar_t* text, int length) {
     return std::wstring(text, std::find(text, text + length, L'\0'));
 }
 
-// A whole decimal number, blanks around it allowed.
-bool ParseWhole(const std::wstring& text, long* out) {
-    const wchar_t* begin = text.c_str();
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long value = std::wcstol(begin, &end, 10);
-    if (end == begin || errno != 0) return false;
-    while (std::iswspace(static_cast<wint_t>(*end))) ++end;
-    if (*end != L'\0') return false;
-    *out = value;
-    return true;
-}
+// The column headers of the custom anchorage table and of the floors' grades: the fields a
+// refusal names.
+constexpr const wchar_t* kUseLaeHeaders[5] = {L"钢筋", L"抗震", L"砼", L"≤25", L">25"};
+constexpr const wchar_t* kTongHeaders[6] = {L"", L"柱", L"墙", L"梁", L"板", L"其它"};
+constexpr const wchar_t* kStockLengthHeader = L"原材料长度(mm)";
+constexpr const wchar_t* kSpecHeader = L"直径";
 
-// A bar specification of a valid grade and diameter; false when the text holds none.
-bool ParseSpec(const std::wstring& text, sys::GradeDiameter* spec) {
-    sys::GradeDiameter parsed;
-    if (!parsed.Parse(text.c_str()) || !parsed.IsValid()) return false;
-    *spec = parsed;
-    return true;
-}
+// The custom anchorage rows keep a concrete grade from 15 to 60 (0 is 不限) and factors of
+// the bar diameter from 2 to 99.
+constexpr double kLeastAnchorageGrade = 15, kMostAnchorageGrade = 60;
+constexpr double kLeastFactor = 2, kMostFactor = 99;
+constexpr double kShortestStock = 3000, kLongestStock = 60000;
+// The floors' grades are those of the scale of fives from C25 to C65.
+constexpr double kLeastFloorGrade = 25, kMostFloorGrade = 65;
+constexpr int kFloorGradeStep = 5;
 
 bool SameSpec(sys::GradeDiameter a, sys::GradeDiameter b) { return a.grade == b.grade && a.diameter == b.diameter; }
 
-template <typename Row> bool HasSpec(const std::vector<Row>& rows, sys::GradeDiameter spec) {
-    return std::any_of(rows.begin(), rows.end(), [spec](const Row& row) { return SameSpec(row.spec, spec); });
+// A bar specification typed into the 直径 cell of list row `index` (the size of the list for the
+// entry row): the whole text one grade and its diameter ("C20"), valid and in no other row. A
+// text of anything else, or a specification another row has, is refused in a box; the row's
+// own specification again is no change and says nothing.
+template <typename Row>
+bool TakeSpec(const std::wstring& text, const std::vector<Row>& rows, std::size_t index, sys::GradeDiameter* spec) {
+    const std::size_t first = text.find_first_not_of(L" \t\u3000");
+    const std::size_t last = text.find_last_not_of(L" \t\u3000");
+    const std::wstring shown = first == std::wstring::npos ? std::wstring() : text.substr(first, last - first + 1);
+    sys::GradeDiameter parsed;
+    int count = 0;
+    const wchar_t* end = sys::GradeDiameter::ParsePrefix(shown.c_str(), &parsed, &count);
+    if (end == nullptr || end - count != shown.c_str() || *end != L'\0' || !parsed.IsValid()) {
+        RefuseSettingsText(kSpecHeader,
+                           std::wstring(kSpecHeader) + L" “" + shown + L"” 不是钢筋规格，请输入级别和直径，如 C20");
+        return false;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!SameSpec(rows[i].spec, parsed)) continue;
+        if (i != index) RefuseSettingsText(kSpecHeader, std::wstring(kSpecHeader) + L" " + shown + L" 已在表中");
+        return false;
+    }
+    *spec = parsed;
+    return true;
 }
 
 int SpecText(sys::GradeDiameter spec, wchar_t* buffer) {
@@ -168,8 +186,7 @@ int PSetting::SettingForm::UseLae_Document::GetCellText(int column, int row, wch
     int length = 0;
     if (RowHeaderText(column, row, buffer, &length)) return length;
     if (row == -1) {
-        static constexpr const wchar_t* kHeaders[5] = {L"钢筋", L"抗震", L"砼", L"≤25", L">25"};
-        return Put(buffer, column >= 0 && column < 5 ? kHeaders[column] : L"");
+        return Put(buffer, column >= 0 && column < 5 ? kUseLaeHeaders[column] : L"");
     }
     const auto& rows = form_->UseLae().rows;
     if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0) return Put(buffer, L"");
@@ -211,22 +228,31 @@ bool PSetting::SettingForm::UseLae_Document::SetCellText(int column, int row, co
         record.steelLetter = upper;
         return true;
     case 1: {
-        const wchar_t first = value.empty() ? 0 : value[0];
-        record.seismicGrade = first == L'一' ? 1 : first == L'二' ? 2 : first == L'三' ? 3 : first == L'四' ? 4 : 0;
+        const int grade = value == L"不限" ? 0 : SeismicGradeOfName(value);
+        if (grade == 0 && value != L"不限") {
+            RefuseSettingsText(kUseLaeHeaders[1], std::wstring(kUseLaeHeaders[1]) + L" “" + value +
+                                                      L"” 不是抗震等级，请选择 不限或一级～四级");
+            return false;
+        }
+        record.seismicGrade = static_cast<std::uint8_t>(grade);
         return true;
     }
     case 2: {
-        const std::size_t digit = value.find_first_of(L"0123456789");
-        long grade = 0;
-        if (digit != std::wstring::npos) grade = std::wcstol(value.c_str() + digit, nullptr, 10);
-        if (grade < 0 || grade > 255) return false;
-        record.concreteGrade = static_cast<std::uint8_t>(grade);
+        if (value == L"不限") {
+            record.concreteGrade = 0;
+            return true;
+        }
+        const std::optional<int> grade =
+            TakeSettingsGrade(ui::NumberField{kUseLaeHeaders[2], kLeastAnchorageGrade, kMostAnchorageGrade, 0}, value);
+        if (!grade) return false;
+        record.concreteGrade = static_cast<std::uint8_t>(*grade);
         return true;
     }
     default: {
-        const double number = std::wcstod(value.c_str(), nullptr);
-        if (!(number >= 2 && number < 100)) return false;
-        (column == 3 ? record.factorSmall : record.factorLarge) = static_cast<std::uint8_t>(number);
+        const std::optional<double> factor =
+            TakeSettingsNumber(ui::NumberField{kUseLaeHeaders[column], kLeastFactor, kMostFactor, 0, L"d"}, value);
+        if (!factor) return false;
+        (column == 3 ? record.factorSmall : record.factorLarge) = static_cast<std::uint8_t>(*factor);
         return true;
     }
     }
@@ -252,7 +278,7 @@ int PSetting::SettingForm::YuanCai_Document::GetColumnWidth(int column) {
 int PSetting::SettingForm::YuanCai_Document::GetCellText(int column, int row, wchar_t* buffer) {
     int length = 0;
     if (RowHeaderText(column, row, buffer, &length)) return length;
-    if (row == -1) return Put(buffer, column == 0 ? L"直径" : L"原材料长度(mm)");
+    if (row == -1) return Put(buffer, column == 0 ? kSpecHeader : kStockLengthHeader);
     const auto& yuanCai = form_->YuanCai();
     if (row == 0) return Put(buffer, column == 0 ? L"默认" : std::to_wstring(yuanCai.defaultLength).c_str());
     if (row < 0 || row > static_cast<int>(yuanCai.rows.size())) return Put(buffer, L"");
@@ -267,15 +293,17 @@ bool PSetting::SettingForm::YuanCai_Document::SetCellText(int column, int row, c
     const int entry = static_cast<int>(yuanCai.rows.size()) + 1;
     if (row < 0 || row > entry) return false;
     if (column == 1) {
-        long mm = 0;
-        if (row == entry || !ParseWhole(value, &mm) || mm < 3000 || mm > 60000) return false;
+        if (row == entry) return false;
+        const std::optional<double> mm =
+            TakeSettingsNumber(ui::NumberField{kStockLengthHeader, kShortestStock, kLongestStock, 0, L"mm"}, value);
+        if (!mm) return false;
         if (row == 0)
-            yuanCai.defaultLength = static_cast<std::uint16_t>(mm);
+            yuanCai.defaultLength = static_cast<std::uint16_t>(*mm);
         else
-            yuanCai.rows[static_cast<std::size_t>(row - 1)].length = static_cast<std::uint16_t>(mm);
+            yuanCai.rows[static_cast<std::size_t>(row - 1)].length = static_cast<std::uint16_t>(*mm);
     } else if (column == 0) {
         sys::GradeDiameter spec;
-        if (row == 0 || !ParseSpec(value, &spec) || HasSpec(yuanCai.rows, spec)) return false;
+        if (row == 0 || !TakeSpec(value, yuanCai.rows, static_cast<std::size_t>(row - 1), &spec)) return false;
         if (row == entry)
             yuanCai.rows.push_back(sys::StockLengthRow{spec, 9000});
         else
@@ -323,7 +351,7 @@ bool PSetting::SettingForm::JoinType_Document::SetCellText(int column, int row, 
         word = WithJointByte(word, JointByte(column), SetJoinTypeByte(value.c_str()));
     } else {
         sys::GradeDiameter spec;
-        if (row == 0 || !ParseSpec(value, &spec) || HasSpec(joinType.rows, spec)) return false;
+        if (row == 0 || !TakeSpec(value, joinType.rows, static_cast<std::size_t>(row - 1), &spec)) return false;
         if (row == entry) {
             const std::uint64_t word = joinType.rows.empty() ? 0 : joinType.rows.back().kinds;
             joinType.rows.push_back(sys::JointKindRow{spec, word});
@@ -367,8 +395,7 @@ int PSetting::SettingForm::Tong_Document::GetCellText(int column, int row, wchar
     int length = 0;
     if (RowHeaderText(column, row, buffer, &length)) return length;
     if (row == -1) {
-        static constexpr const wchar_t* kHeaders[6] = {L"", L"柱", L"墙", L"梁", L"板", L"其它"};
-        return Put(buffer, column >= 0 && column < 6 ? kHeaders[column] : L"");
+        return Put(buffer, column >= 0 && column < 6 ? kTongHeaders[column] : L"");
     }
     sys::InBlockTable* floor = FloorAt(row);
     if (!floor || column < 0 || column > 5) return Put(buffer, L"");
@@ -382,19 +409,15 @@ int PSetting::SettingForm::Tong_Document::GetCellText(int column, int row, wchar
 bool PSetting::SettingForm::Tong_Document::SetCellText(int column, int row, const wchar_t* text, int length) {
     if (column < 1 || column > 5) return false;
     const std::wstring value = TextOf(text, length);
-    if (value.size() <= 2) return false;
-    // The first "C" or "c" followed by two digits gives the grade; without one, only 按工程.
-    int grade = -1;
-    for (std::size_t i = 0; i + 2 < value.size() && grade < 0; ++i) {
-        if ((value[i] == L'C' || value[i] == L'c') && std::iswdigit(static_cast<wint_t>(value[i + 1])) &&
-            std::iswdigit(static_cast<wint_t>(value[i + 2])))
-            grade = (value[i + 1] - L'0') * 10 + (value[i + 2] - L'0');
+    // A cut cell hands over no text: it changes nothing and says nothing.
+    if (value.empty()) return false;
+    int grade = 0;
+    if (value != L"按工程") {
+        const std::optional<int> typed = TakeSettingsGrade(
+            ui::NumberField{kTongHeaders[column], kLeastFloorGrade, kMostFloorGrade, 0}, value, kFloorGradeStep);
+        if (!typed) return false;
+        grade = *typed;
     }
-    if (grade < 0) {
-        if (value != L"按工程") return false;
-        grade = 0;
-    }
-    if (grade != 0 && (grade < 25 || grade > 65 || grade % 5 != 0)) return false;
 
     Range selection{};
     if (owner) owner->GetSelection(&selection);

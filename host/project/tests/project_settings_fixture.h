@@ -1,5 +1,6 @@
 // The settings page over a real document of its own: a view window, the document made on it
-// and named as the open one (theAppF.document), and the page the frame would own.
+// and named as the open one (theAppF.document), and the page the frame would own. The boxes
+// the page shows are answered at once and recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "host/frame/p_setting.h"
 #include "host/project/project_settings_rows.h"
 #include "host/project/project_settings_tables.h"
+#include "host/project/tests/floor_test_support.h"
 #include "host/shell/app_f.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
@@ -89,6 +91,7 @@ protected:
         return nullptr;
     }
 
+    floortest::ScopedMessageBoxes boxes_{IDOK};
     HWND view_ = nullptr;
     std::unique_ptr<sys::DocumentA> document_;
     std::unique_ptr<PSetting> page_;

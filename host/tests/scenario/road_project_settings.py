@@ -1,0 +1,129 @@
+"""The project settings road: the page 基本 of 工程设置 reads its typed numbers by the rule for typed
+numbers, refusing what is no number in a message box that names the field, the text and the
+range, and keeping the old value; what it takes is kept after 确定 and seen again.
+
+A new project; 工程设置 (the first button of the floor pane's bar) opened on 基本. The row
+保护层's 基础底面 (40 mm) refuses "abc30" and "3x" in the box "基础底面" ("基础底面 “abc30” 不是数，
+请输入 0～100 之间的数"), once taken by their digits as 30 and 3, and shows 40 again; 30 is taken.
+Then 自定义锚固 shows its table beside the rows: a row of steel D chosen in the entry row's 钢筋
+({D, 不限, 不限, 37, 37}); its factor ≤25 refuses "abc30" and "3x" in the box "≤25" ("2～99 之间"),
+showing 37 again, and takes 40. 确定; the page opened again shows 30 for 基础底面 and the custom
+row's 40 and 37.
+"""
+
+import time
+
+import steps
+
+PROJECT = "新工程"
+# The side table's layout: rows 30 high, its columns 80 wide.
+ROW_HEIGHT = 30
+COLUMN_WIDTH = 80
+# Its numbers are drawn smaller and softer than the finder's own: at these sizes and this score
+# "40" (0.64) is still told from "47" (0.57) or "37" (0.43), and "37" (0.71) from "40" (0.47).
+TABLE_DIGITS = dict(size=(12, 13), threshold=0.6)
+
+
+def open_basic_page(u):
+    """工程设置 on its page 基本: the dialog's box and the row 基础底面 with its value's box."""
+    dialog = steps.open_project_settings(u, "基本")
+    row = u.wait_text("基础底面", region=dialog)
+    value = (row.x + row.width + 20, row.y - 4, 100, row.height + 8)
+    return dialog, row, value
+
+
+def cover_row(u):
+    """基础底面's value typed over, and the row 自定义锚固 clicked, which ends the edit (the dialog
+    keeps Enter from its pages): "abc30" and "3x" are refused in the box "基础底面", 40 staying;
+    30 is taken. The dialog stays open on the custom anchorage table."""
+    dialog, row, value = open_basic_page(u)
+    u.wait_text("40", region=value)
+    for typed in ("abc30", "3x", "30"):
+        u.click(value[0] + 20, row.centre[1])
+        time.sleep(0.5)
+        u.key("ctrl+a")
+        u.type(typed)
+        u.click_text("自定义锚固", region=dialog)
+        if typed != "30":
+            steps.expect_message(u, "基础底面", ["基础底面 “%s” 不是数" % typed, "0～100 之间"],
+                                 keep_as="cover-" + typed)
+            time.sleep(1)
+        u.wait_text("30" if typed == "30" else "40", region=value)
+    return dialog
+
+
+def table_origin(u, dialog):
+    """The centre of the custom anchorage table's first cell (钢筋 of its first row), found
+    under its header at the right of the dialog, beside the rows."""
+    x, y, w, h = dialog
+    header = u.wait_text("钢筋", region=(x + w * 2 // 5, y, w * 3 // 5, h))
+    return header.centre[0], header.centre[1] + ROW_HEIGHT
+
+
+def new_custom_row(u, dialog):
+    """The entry row's 钢筋 pressed, its drop-down button (at the cell's lower right) opened, and
+    D chosen from the list A to I: a row {D, 不限, 不限, 37, 37}."""
+    cx, cy = table_origin(u, dialog)
+    u.click(cx, cy)
+    time.sleep(0.5)
+    right, bottom = cx + COLUMN_WIDTH // 2, cy + ROW_HEIGHT // 2
+    u.click(right - 7, bottom - 7)
+    # D rather than C: in the list's small font the finder tells D from its neighbours.
+    letter = u.wait_text("D", region=(cx - COLUMN_WIDTH // 2 - 20, bottom, COLUMN_WIDTH + 40, 12 * 24))
+    u.click(*letter.centre)
+    row = (cx - COLUMN_WIDTH // 2, cy - ROW_HEIGHT // 2, 5 * COLUMN_WIDTH, ROW_HEIGHT)
+    u.wait_text("不限", region=row)
+    u.wait_text("37", region=row, **TABLE_DIGITS)
+    u.shot(keep_as="custom-row")
+
+
+def factor_cell(u, dialog):
+    """The custom row's ≤25 (its fourth column) typed over, and its 钢筋 clicked, which ends the
+    edit: "abc30" and "3x" are refused in the box "≤25", 37 staying; 40 is taken."""
+    cx, cy = table_origin(u, dialog)
+    factor = (cx + 3 * COLUMN_WIDTH, cy)
+    cell = (factor[0] - COLUMN_WIDTH // 2, cy - ROW_HEIGHT // 2, COLUMN_WIDTH, ROW_HEIGHT)
+    for typed in ("abc30", "3x", "40"):
+        u.click(*factor)
+        time.sleep(0.5)
+        # The first character typed opens the cell's editor over its old text.
+        u.type(typed)
+        u.click(cx, cy)
+        if typed != "40":
+            steps.expect_message(u, "≤25", ["“%s” 不是数" % typed, "2～99 之间"], keep_as="factor-" + typed)
+            time.sleep(1)
+        u.wait_text("40" if typed == "40" else "37", region=cell, **TABLE_DIGITS)
+
+
+def confirm(u, dialog):
+    x, y, w, h = dialog
+    u.click_text("确定", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("工程设置")
+
+
+def seen_again(u):
+    """The page opened again: 基础底面 shows 30, and the custom row 40 under ≤25 and 37 under >25."""
+    dialog, row, value = open_basic_page(u)
+    u.wait_text("30", region=value)
+    u.click_text("自定义锚固", region=dialog)
+    cx, cy = table_origin(u, dialog)
+    cell = lambda k: (cx + k * COLUMN_WIDTH - COLUMN_WIDTH // 2, cy - ROW_HEIGHT // 2, COLUMN_WIDTH, ROW_HEIGHT)
+    u.wait_text("40", region=cell(3), **TABLE_DIGITS)
+    u.wait_text("37", region=cell(4), **TABLE_DIGITS)
+    u.shot(keep_as="seen-again")
+    x, y, w, h = dialog
+    u.click_text("取消", region=(x, y + h - 60, w, 60))
+    u.wait_window_gone("工程设置")
+
+
+def run(road):
+    u = road.user
+    road.program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
+    dialog = road.step("cover-row", cover_row, u)
+    road.step("custom-row", new_custom_row, u, dialog)
+    road.step("factor-cell", factor_cell, u, dialog)
+    road.step("confirm", confirm, u, dialog)
+    road.step("seen-again", seen_again, u)
+    steps.quit_without_saving(road, window)

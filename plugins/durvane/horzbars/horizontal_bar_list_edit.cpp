@@ -100,8 +100,10 @@ bool EditLengths(CQiang_SPGangJin& bar, int code, const wchar_t* text) {
         if (!p) return false;
         const std::optional<std::int32_t> q = TypedBarNumber(kBarLengthField, plus + 1);
         if (!q) return false;
-        if (*p == pieces[static_cast<std::size_t>(j)]) (reversed ? l : m) = *q;
-        else if (*q == pieces[static_cast<std::size_t>(j)]) (reversed ? m : l) = *p;
+        if (*p == pieces[static_cast<std::size_t>(j)])
+            (reversed ? l : m) = *q;
+        else if (*q == pieces[static_cast<std::size_t>(j)])
+            (reversed ? m : l) = *p;
         else return false;
     } else {
         const std::optional<std::int32_t> typed = TypedBarNumber(kBarLengthField, text);

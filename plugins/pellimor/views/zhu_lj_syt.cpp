@@ -245,8 +245,8 @@ bool PieceFits(std::int32_t length, std::int64_t rest) {
 
 // A text typed at a floor's tag into the schematic; false when a number of it is refused
 // (said on the prompt line), the schematic then partly changed.
-bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFloor>& floors, std::int32_t depth,
-                   std::uint64_t tag, const std::wstring& typed) {
+bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFloor>& floors,
+                   std::int32_t depth, std::uint64_t tag, const std::wstring& typed) {
     const std::size_t n = floors.size();
     auto jh = [&](std::size_t i, int j) -> std::int32_t& {
         ConnectionFloorItem& item = GetOrAddFloorItem(schematic, floors[i].floorId);
@@ -261,15 +261,18 @@ bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFl
         for (int j = 0; j < 2; ++j) {
             const std::uint64_t t = 10 * i + 5 * static_cast<std::uint64_t>(j);
             if (tag == t + 1) {
-                const std::optional<std::int32_t> value = TypedMillimetres(j == 0 ? kLowStubField : kHighStubField, number);
+                const std::optional<std::int32_t> value =
+                    TypedMillimetres(j == 0 ? kLowStubField : kHighStubField, number);
                 if (!value) return false;
-                for (std::size_t k = i; k < (equals ? n : i + 1); ++k) jh(k, j) = *value;
+                for (std::size_t k = i; k < (equals ? n : i + 1); ++k)
+                    jh(k, j) = *value;
             } else if (tag == t + 2 && i + 1 < n) {
                 const std::optional<std::int32_t> value = TypedMillimetres(kPieceField, number);
                 if (!value) return false;
                 for (std::size_t k = i; k + 1 < n && k < (equals ? n : i + 1); ++k) {
                     const std::int64_t own = jh(k, j);
-                    const std::int64_t rest = own - std::min<std::int64_t>(own, jointLength(k)) - floors[k].height;
+                    const std::int64_t rest =
+                        own - std::min<std::int64_t>(own, jointLength(k)) - floors[k].height;
                     if (!PieceFits(*value, rest)) return false;
                     jh(k + 1, j) = static_cast<std::int32_t>(*value + rest);
                 }
@@ -371,7 +374,8 @@ void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length,
     // A floor's text is taken into a copy first: a refused one leaves the schematic as it was
     // and is no change of the window's.
     ConnectionSchematic edited = schematic;
-    if (tag <= 10 * n + 10 && !EditFloorText(edited, floors, canvas != nullptr ? canvas->depth : 500, tag, typed))
+    if (tag <= 10 * n + 10 &&
+        !EditFloorText(edited, floors, canvas != nullptr ? canvas->depth : 500, tag, typed))
         return;
     if (on != nullptr) {
         on->BeginRecord();

@@ -381,11 +381,14 @@ TEST(HorizontalBarListEdit, APieceAndLegTypedTogetherAreEachReadByTheRule) {
         f.host.app.prompts.clear();
         CQiang_SPGangJin edited = bar;
         EXPECT_EQ(edited.ApplyListEdit(0x102, c.text), c.taken) << c.text;
-        if (c.endLeg == 0) EXPECT_TRUE(edited.endBends.empty()) << c.text;
-        else EXPECT_EQ(edited.endBends, (std::vector<QiangBarBend>{{90, c.endLeg}})) << c.text;
+        if (c.endLeg == 0)
+            EXPECT_TRUE(edited.endBends.empty()) << c.text;
+        else
+            EXPECT_EQ(edited.endBends, (std::vector<QiangBarBend>{{90, c.endLeg}})) << c.text;
         EXPECT_EQ(edited.startBends, (std::vector<QiangBarBend>{{90, 150}})) << c.text;
         EXPECT_DOUBLE_EQ(edited.runs[0].path[1].point.x, 3000.0) << c.text << ": the piece stays";
-        EXPECT_EQ(f.host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+        EXPECT_EQ(f.host.app.prompts,
+                  c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
             << c.text;
     }
 }

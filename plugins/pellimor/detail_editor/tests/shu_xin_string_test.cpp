@@ -113,7 +113,8 @@ TEST(ShuXinStringRows, TheDetailElevationRowsSayEveryRefusal) {
         std::wstring said;    // empty: nothing said
     } cases[] = {
         {L"起标高", L"abc", false, L"old", L"起标高 “abc”" + takesBottom},
-        {L"起标高", L"", false, L"old", L"起标高 未填写，请输入 基础 或 -2147483.646～2147483.646 之间的米数"},
+        {L"起标高", L"", false, L"old",
+         L"起标高 未填写，请输入 基础 或 -2147483.646～2147483.646 之间的米数"},
         {L"起标高", L"12ab", false, L"old", L"起标高 “12ab”" + takesBottom},
         {L"起标高", L"顶", false, L"old", L"起标高 “顶”" + takesBottom},
         {L"起标高", L"１２.５", true, L"12.500", L""},
@@ -121,17 +122,20 @@ TEST(ShuXinStringRows, TheDetailElevationRowsSayEveryRefusal) {
         {L"起标高", L"基础", true, L"基础", L""},
         {L"起标高", L"2.0105", true, L"2.011", L"起标高 2.0105 已取 3 位小数为 2.011"},
         {L"止标高", L"基础", false, L"old", L"止标高 “基础”" + takesTop},
-        {L"止标高", L"3000000", false, L"old", L"止标高 3000000 不在 -2147483.646～2147483.646 之间，请重新输入"},
+        {L"止标高", L"3000000", false, L"old",
+         L"止标高 3000000 不在 -2147483.646～2147483.646 之间，请重新输入"},
         {L"止标高", L"顶", true, L"顶", L""},
     };
     for (const auto& c : cases) {
         project.app.prompts.clear();
         Told told;
-        ShuXinString row(c.row, L"old", ui::MakeEventHandler(&told, &Told::OnChanged), ShuXinString::kElevation, true);
+        ShuXinString row(c.row, L"old", ui::MakeEventHandler(&told, &Told::OnChanged),
+                         ShuXinString::kElevation, true);
         EXPECT_EQ(row.SetValue(c.typed), c.taken) << c.row << " " << c.typed;
         EXPECT_EQ(row.Value(), c.value) << c.row << " " << c.typed;
         EXPECT_EQ(told.count, c.taken ? 1 : 0) << c.row << " " << c.typed;
-        EXPECT_EQ(project.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+        EXPECT_EQ(project.app.prompts,
+                  c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
             << c.row << " " << c.typed;
     }
 }

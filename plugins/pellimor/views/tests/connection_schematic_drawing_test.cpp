@@ -201,7 +201,8 @@ TEST_F(SchematicDrawing, ATypedHeightOrPieceThatIsNoNumberOrOutOfRangeIsRefusedO
         Type(shape, c.tag, c.typed, &canvas);
         EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
         EXPECT_EQ(LowHeights(shape), (std::vector<std::int32_t>{c.firstLow, 750, 750, 750})) << c.typed;
-        for (const ConnectionFloorItem& item : shape.schematic.items) EXPECT_EQ(item.highHeight, 1500) << c.typed;
+        for (const ConnectionFloorItem& item : shape.schematic.items)
+            EXPECT_EQ(item.highHeight, 1500) << c.typed;
         EXPECT_EQ(canvas.changeCount, changes) << c.typed << ": a refused text is no change";
     }
     // 800.4 mm is 800 to the millimetre, said; a piece of 2147483647 ends at 2147483647 - 2250.

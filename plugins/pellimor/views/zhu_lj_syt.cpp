@@ -372,11 +372,13 @@ void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length,
     const std::vector<SchematicFloor>& floors = canvas != nullptr ? canvas->floors : noFloors;
     const std::uint64_t n = floors.size();
     // A floor's text is taken into a copy first: a refused one leaves the schematic as it was
-    // and is no change of the window's.
+    // and is no change of the window's. The foundation top goes straight into the building's
+    // entry, outside the undo record, so a refused one is no change either.
     ConnectionSchematic edited = schematic;
     if (tag <= 10 * n + 10 &&
         !EditFloorText(edited, floors, canvas != nullptr ? canvas->depth : 500, tag, typed))
         return;
+    if (tag == 10 * n + 12 && !SetFoundationTopFromText(GetCurrentBuildingSchematics(), typed.c_str())) return;
     if (on != nullptr) {
         on->BeginRecord();
         on->RecordModify(this);
@@ -389,8 +391,6 @@ void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length,
             if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'))
                 schematic.gradeLetter = static_cast<std::uint8_t>(c >= L'a' ? c - 32 : c);
             schematic.minDiameter = static_cast<std::uint8_t>(LeadingNumber(typed.c_str() + 1) & 0xff);
-        } else if (k == 2) {
-            SetFoundationTopFromText(GetCurrentBuildingSchematics(), typed.c_str());
         }
     } else {
         schematic = std::move(edited);

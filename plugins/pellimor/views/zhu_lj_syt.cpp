@@ -378,7 +378,8 @@ void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length,
     if (tag <= 10 * n + 10 &&
         !EditFloorText(edited, floors, canvas != nullptr ? canvas->depth : 500, tag, typed))
         return;
-    if (tag == 10 * n + 12 && !SetFoundationTopFromText(GetCurrentBuildingSchematics(), typed.c_str())) return;
+    if (tag == 10 * n + 12 && !SetFoundationTopFromText(GetCurrentBuildingSchematics(), typed.c_str()))
+        return;
     if (on != nullptr) {
         on->BeginRecord();
         on->RecordModify(this);

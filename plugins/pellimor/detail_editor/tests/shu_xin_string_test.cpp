@@ -44,8 +44,8 @@ TEST(ShuXinStringRows, EachKindTakesOnlyItsTexts) {
         {ShuXinString::kElevation, L"0", true},
         {ShuXinString::kElevation, L"0.000", true},
         {ShuXinString::kElevation, L"底", false},
-        {ShuXinString::kElevation, L".0", false}, // reads as 0 but is no written 0
-        {ShuXinString::kElevation, L"4.2m", true}, // a level read from its leading number
+        {ShuXinString::kElevation, L".0", true},    // the rule for typed numbers reads it as 0
+        {ShuXinString::kElevation, L"4.2m", false}, // once a level read from its leading number
         {ShuXinString::kElevation, L"", false},
         {ShuXinString::kDialogValue, L"x", true},
         {ShuXinString::kColumnType, L"暗柱", true},
@@ -66,13 +66,13 @@ TEST(ShuXinStringRows, TheDetailRowsTakeWhatTheColumnRowsTake) {
     const EntryCase cases[] = {
         {ShuXinString::kElevation, L"基础", true},
         {ShuXinString::kElevation, L"顶", true},
-        {ShuXinString::kElevation, L"3.5m", true},
+        {ShuXinString::kElevation, L"3.5m", false},
         {ShuXinString::kElevation, L" 4.200 ", true},
         {ShuXinString::kElevation, L"-0.050", true},
         {ShuXinString::kElevation, L"0", true},
         {ShuXinString::kElevation, L" 基础", false}, // the level words only as they stand
         {ShuXinString::kElevation, L"底", false},
-        {ShuXinString::kElevation, L".0", false},
+        {ShuXinString::kElevation, L".0", true},
         {ShuXinString::kElevation, L"nan", false},
         {ShuXinString::kElevation, L"", false},
         {ShuXinString::kGradeDiameter, L"2C16", true},

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/bars/wall_bar.h"
@@ -18,12 +19,6 @@
 namespace durvane {
 
 namespace {
-
-// A number of the "piece+leg" text, which adds the missing leg to a piece.
-long long NumberAt(const wchar_t* text) {
-    const long long value = std::wcstoll(text, nullptr, 10);
-    return std::clamp<long long>(value, INT_MIN + 1, INT_MAX);
-}
 
 std::vector<std::int32_t> PieceLengths(const CQiang_SPGangJin& bar) {
     std::vector<std::int32_t> pieces;
@@ -99,10 +94,16 @@ bool EditLengths(CQiang_SPGangJin& bar, int code, const wchar_t* text) {
         if (l != 0 && m != 0) return false;
         const long long j = n - lead;
         if (j < 0 || j >= count) return false;
-        const long long p = NumberAt(text);
-        const long long q = NumberAt(plus + 1);
-        if (p == pieces[static_cast<std::size_t>(j)]) (reversed ? l : m) = q;
-        else if (q == pieces[static_cast<std::size_t>(j)]) (reversed ? m : l) = p;
+        // Each side a whole number, or the bar keeps its legs: "1500+abc" once took a leg of 0.
+        const std::optional<std::int32_t> p =
+            TypedBarNumber(kBarLengthField, std::wstring_view(text, static_cast<std::size_t>(plus - text)));
+        if (!p) return false;
+        const std::optional<std::int32_t> q = TypedBarNumber(kBarLengthField, plus + 1);
+        if (!q) return false;
+        if (*p == pieces[static_cast<std::size_t>(j)])
+            (reversed ? l : m) = *q;
+        else if (*q == pieces[static_cast<std::size_t>(j)])
+            (reversed ? m : l) = *p;
         else return false;
     } else {
         const std::optional<std::int32_t> typed = TypedBarNumber(kBarLengthField, text);

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/ui/text/expression_evaluator.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -53,11 +54,9 @@ std::wstring Trimmed(const wchar_t* text) {
 
 bool IsElevationText(const wchar_t* text) {
     if (std::wcscmp(text, L"基础") == 0 || std::wcscmp(text, L"顶") == 0) return true;
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(text, &end);
-    if (end == text || !std::isfinite(value)) return false;
-    // A text that reads as 0 passes only when it is written as a zero, not as letters.
-    return value != 0 || text[0] == L'0';
+    // Metres to the millimetre, within what 32-bit millimetres keep apart from the two ends.
+    constexpr ui::NumberField kElevationField{L"标高", -2147483.646, 2147483.646, 3, nullptr};
+    return ui::ReadTypedNumber(kElevationField, text).taken;
 }
 
 bool IsFormulaText(const wchar_t* text) {

@@ -74,9 +74,10 @@ bool CMenKan_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     if (column != 1 && column != 6) return false;
-    // A segment of no length or a count below one is a plainly wrong stirrup.
+    // A segment of no length or a count below one is a plainly wrong stirrup; more stations
+    // than 65535 the record cannot count in the group that grows.
     constexpr ui::NumberField kSegmentField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-    constexpr ui::NumberField kCountField{L"根数", 1.0, 2147483647.0, 0, nullptr};
+    constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
     const std::optional<double> typed = sys::ReadTypedNumberAloud(column == 1 ? kSegmentField : kCountField, text);
     if (!typed) return false;
     const auto n = static_cast<std::int32_t>(*typed);

@@ -6,11 +6,16 @@
 #include <cwchar>
 #include <cwctype>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -217,9 +222,70 @@ void DrawInto(Zhu_LjSyt& shape, SchematicSink& sink) {
     }
 }
 
-std::int32_t NumberAfterEquals(const wchar_t* text, bool* equals) {
-    *equals = text[0] == L'=';
-    return LeadingNumber(*equals ? text + 1 : text);
+// A joint height typed, in millimetres above the floor level: any the record holds.
+constexpr ui::NumberField kLowStubField{L"低桩", -2147483647.0, 2147483647.0, 0, L"mm"};
+constexpr ui::NumberField kHighStubField{L"高桩", -2147483647.0, 2147483647.0, 0, L"mm"};
+// A piece between two joints: one of no length or less would turn the bar back on itself.
+constexpr ui::NumberField kPieceField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+
+std::optional<std::int32_t> TypedMillimetres(const ui::NumberField& field, std::wstring_view text) {
+    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text);
+    if (!typed) return std::nullopt;
+    return static_cast<std::int32_t>(*typed);
+}
+
+// Whether the joint a piece ends at, its length past `rest` millimetres, is one the record
+// holds; else the length is refused aloud with the lengths that piece can have.
+bool PieceFits(std::int32_t length, std::int64_t rest) {
+    const double high = std::min(kPieceField.high, kPieceField.high - static_cast<double>(rest));
+    if (length <= high) return true;
+    const ui::NumberField field{kPieceField.name, kPieceField.low, high, 0, kPieceField.unit};
+    return sys::ReadTypedNumberAloud(field, ui::FieldNumberText(field, length)).has_value();
+}
+
+// A text typed at a floor's tag into the schematic; false when a number of it is refused
+// (said on the prompt line), the schematic then partly changed.
+bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFloor>& floors,
+                   std::int32_t depth, std::uint64_t tag, const std::wstring& typed) {
+    const std::size_t n = floors.size();
+    auto jh = [&](std::size_t i, int j) -> std::int32_t& {
+        ConnectionFloorItem& item = GetOrAddFloorItem(schematic, floors[i].floorId);
+        return j == 0 ? item.lowHeight : item.highHeight;
+    };
+    auto jointLength = [&](std::size_t i) {
+        return SchematicJointLength(schematic, GetOrAddFloorItem(schematic, floors[i].floorId));
+    };
+    const bool equals = !typed.empty() && typed[0] == L'=';
+    const std::wstring_view number = std::wstring_view(typed).substr(equals ? 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const std::uint64_t t = 10 * i + 5 * static_cast<std::uint64_t>(j);
+            if (tag == t + 1) {
+                const std::optional<std::int32_t> value =
+                    TypedMillimetres(j == 0 ? kLowStubField : kHighStubField, number);
+                if (!value) return false;
+                for (std::size_t k = i; k < (equals ? n : i + 1); ++k)
+                    jh(k, j) = *value;
+            } else if (tag == t + 2 && i + 1 < n) {
+                const std::optional<std::int32_t> value = TypedMillimetres(kPieceField, number);
+                if (!value) return false;
+                for (std::size_t k = i; k + 1 < n && k < (equals ? n : i + 1); ++k) {
+                    const std::int64_t own = jh(k, j);
+                    const std::int64_t rest =
+                        own - std::min<std::int64_t>(own, jointLength(k)) - floors[k].height;
+                    if (!PieceFits(*value, rest)) return false;
+                    jh(k + 1, j) = static_cast<std::int32_t>(*value + rest);
+                }
+            } else if (tag == t + 3) {
+                GetOrAddFloorItem(schematic, floors[i].floorId).lengthText = typed;
+            } else if (tag == t + 4) {
+                const std::optional<std::int32_t> value = TypedMillimetres(kPieceField, number);
+                if (!value || !PieceFits(*value, -static_cast<std::int64_t>(depth))) return false;
+                jh(i, j) = static_cast<std::int32_t>(*value - static_cast<std::int64_t>(depth));
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -302,14 +368,23 @@ void Zhu_LjSyt::ConstrainDrag(sys::Point2d& delta, const sys::Point2d&) {
 void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) {
     const std::wstring typed(text != nullptr ? std::wstring(text, length) : std::wstring());
     auto* owner = dynamic_cast<CShiYiTu*>(on);
+    const std::vector<SchematicFloor> noFloors;
+    const std::vector<SchematicFloor>& floors = canvas != nullptr ? canvas->floors : noFloors;
+    const std::uint64_t n = floors.size();
+    // A floor's text is taken into a copy first: a refused one leaves the schematic as it was
+    // and is no change of the window's. The foundation top goes straight into the building's
+    // entry, outside the undo record, so a refused one is no change either.
+    ConnectionSchematic edited = schematic;
+    if (tag <= 10 * n + 10 &&
+        !EditFloorText(edited, floors, canvas != nullptr ? canvas->depth : 500, tag, typed))
+        return;
+    if (tag == 10 * n + 12 && !SetFoundationTopFromText(GetCurrentBuildingSchematics(), typed.c_str()))
+        return;
     if (on != nullptr) {
         on->BeginRecord();
         on->RecordModify(this);
     }
     if (owner != nullptr) ++owner->changeCount;
-    const std::vector<SchematicFloor> noFloors;
-    const std::vector<SchematicFloor>& floors = canvas != nullptr ? canvas->floors : noFloors;
-    const std::uint64_t n = floors.size();
     if (tag > 10 * n + 10) {
         const std::uint64_t k = tag - 10 * n - 10;
         if (k == 1 && !typed.empty()) {
@@ -317,37 +392,9 @@ void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length,
             if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'))
                 schematic.gradeLetter = static_cast<std::uint8_t>(c >= L'a' ? c - 32 : c);
             schematic.minDiameter = static_cast<std::uint8_t>(LeadingNumber(typed.c_str() + 1) & 0xff);
-        } else if (k == 2) {
-            SetFoundationTopFromText(GetCurrentBuildingSchematics(), typed.c_str());
         }
     } else {
-        auto jh = [&](std::size_t i, int j) -> std::int32_t& {
-            ConnectionFloorItem& item = GetOrAddFloorItem(schematic, floors[i].floorId);
-            return j == 0 ? item.lowHeight : item.highHeight;
-        };
-        auto jointLength = [&](std::size_t i) {
-            return SchematicJointLength(schematic, GetOrAddFloorItem(schematic, floors[i].floorId));
-        };
-        bool equals = false;
-        const std::int32_t value = NumberAfterEquals(typed.c_str(), &equals);
-        for (std::size_t i = 0; i < n; ++i) {
-            for (int j = 0; j < 2; ++j) {
-                const std::uint64_t t = 10 * i + 5 * static_cast<std::uint64_t>(j);
-                if (tag == t + 1) {
-                    for (std::size_t k = i; k < (equals ? n : i + 1); ++k) jh(k, j) = value;
-                } else if (tag == t + 2 && i + 1 < n) {
-                    for (std::size_t k = i; k + 1 < n && k < (equals ? n : i + 1); ++k) {
-                        const std::int32_t own = jh(k, j);
-                        const std::int32_t L = std::min(own, jointLength(k));
-                        jh(k + 1, j) = value + own - L - floors[k].height;
-                    }
-                } else if (tag == t + 3) {
-                    GetOrAddFloorItem(schematic, floors[i].floorId).lengthText = typed;
-                } else if (tag == t + 4) {
-                    jh(i, j) = value - (canvas != nullptr ? canvas->depth : 500);
-                }
-            }
-        }
+        schematic = std::move(edited);
     }
     if (on != nullptr) on->EndRecord();
 }

@@ -81,7 +81,7 @@ TEST(ColumnBarListNumbers, ARefusedTextKeepsTheBarsValueAndIsSaid) {
         {"hoop count", Hoop, 0x0600, L"0", false, HoopCount, 1005, L"根数 0 不在 1～2147483647 之间，请重新输入"},
         {"door segment", DoorHoop, 0x0101, L"380mm", true, DoorSegment, 380, L""},
         {"door segment", DoorHoop, 0x0101, L"38O", false, DoorSegment, 350, L"长度 “38O” 不是数，请输入 1～2147483647 之间的数"},
-        {"door count", DoorHoop, 0x0600, L"3个", false, DoorCount, 5, L"根数 “3个” 不是数，请输入 1～2147483647 之间的数"},
+        {"door count", DoorHoop, 0x0600, L"3个", false, DoorCount, 5, L"根数 “3个” 不是数，请输入 1～65535 之间的数"},
         {"door count", DoorHoop, 0x0600, L"3", true, DoorCount, 3, L""},
     };
     for (const Case& c : cases) {

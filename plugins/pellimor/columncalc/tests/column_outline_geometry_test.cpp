@@ -97,7 +97,13 @@ TEST(ColumnPropertyText, ChecksByKind) {
         {kTextElevation, L"abc", false},
         {kTextElevation, L"nan", false},
         {kTextElevation, L"", false},
-        {kTextElevation, L".0", false},
+        {kTextElevation, L".0", true}, // the rule reads it as 0
+        // Read by the rule for typed numbers, no longer by the number a text begins with.
+        {kTextElevation, L"12ab", false},
+        {kTextElevation, L"4.2m", false},
+        {kTextElevation, L"1e3", false},
+        {kTextElevation, L"１２.５", true},
+        {kTextElevation, L"2147483.647", false},
         {kTextFormula, L"15d", true},
         {kTextFormula, L"max(6d,150)", true},
         {kTextFormula, L"1.2Lae", true},

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace pellimor {
 namespace {
@@ -229,6 +230,27 @@ TEST(DoorBarList, TypedLengthsAndCountsOfAStirrup) {
     EXPECT_EQ(one.GetCount(nullptr, 0), 3);
     EXPECT_TRUE(one.ApplyListEdit(kNameColumn, L" 拉筋 "));
     EXPECT_EQ(one.name, L"拉筋");
+}
+
+// A count typed for a door stirrup grows its last group of stations, and the record counts a
+// group's stations in 16 bits: a count past 65535 is refused on the prompt line, keeping the
+// stations, where it was once taken and the member's bars then failed to save (a count of
+// 2147483647 asked for 8 GB of stations). 65535 stations still save: 2 in the first group,
+// 65533 in the second.
+TEST(DoorBarList, AStirrupCountPastWhatTheRecordHoldsIsRefused) {
+    testing::OpenProject project(L"/tmp");
+    CMenKan_GuJin bar = Stirrup(1, {300, 350});
+    bar.stationGroups = {{50, 200}, {50, 250}};
+    EXPECT_FALSE(bar.ApplyListEdit(kCountColumn, L"65536"));
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"根数 65536 不在 1～65535 之间，请重新输入"});
+    EXPECT_EQ(bar.stationGroups, (std::vector<std::vector<std::int32_t>>{{50, 200}, {50, 250}}));
+    ASSERT_TRUE(bar.ApplyListEdit(kCountColumn, L"65535"));
+    EXPECT_EQ(bar.GetCount(nullptr, 0), 65535);
+    ASSERT_EQ(bar.stationGroups[1].size(), 65533u);
+    // The second group's step of 200 goes on: its last station 50 + 200 x 65532 = 13106450.
+    EXPECT_EQ(bar.stationGroups[1].back(), 13106450);
+    sys::FileStream stream;
+    EXPECT_NO_THROW(bar.Write(&stream));
 }
 
 // Both door bars stand in the list by their name and leave the category to the list; neither

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -158,6 +159,74 @@ TEST_F(SchematicDrawing, TypingAPieceLengthMovesTheNextJointAndWithEqualsEveryPi
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.Tagged(10 * i + 2), L"2800") << i;
     Type(shape, 4, L"1000", &canvas); // the first piece: jh = 1000 - depth
     EXPECT_EQ(shape.schematic.items[0].lowHeight, 500);
+}
+
+// A joint height or a piece length typed into the schematic is read by the rule for typed
+// numbers: a text that is no number (after the "=" that carries it upwards), a height beyond
+// what the record holds, a piece of no length or one that would carry its joint beyond what
+// the record holds is refused on the prompt line naming 低桩, 高桩 or 长度, the text and the
+// range, and the schematic and the window's count of changes stay as they were, where the
+// leading digits once became the height (8o0 a height of 8, abc one of 0) and a joint carried
+// past the int's end overflowed. Floors of 3000 mm, butt welds (no joint length), heights 750
+// and 1500: a piece of floor i ends at its length + 750 - 3000 above the next floor.
+TEST_F(SchematicDrawing, ATypedHeightOrPieceThatIsNoNumberOrOutOfRangeIsRefusedOnThePromptLine) {
+    testing::OpenProject project(L"/tmp");
+    SetFloors(4);
+    const std::wstring whole = L"-2147483647～2147483647";
+    const struct {
+        std::int32_t firstLow; // floor 1's low height before the edit
+        std::uint64_t tag;
+        const wchar_t* typed;
+        std::wstring said;
+    } cases[] = {
+        {750, 11, L"abc", L"低桩 “abc” 不是数，请输入 " + whole + L" 之间的数"},
+        {750, 11, L"=8o0", L"低桩 “8o0” 不是数，请输入 " + whole + L" 之间的数"},
+        {750, 16, L"", L"高桩 未填写，请输入 " + whole + L" 之间的数"},
+        {750, 1, L"2147483648", L"低桩 2147483648 不在 " + whole + L" 之间，请重新输入"},
+        {750, 2, L"3200x", L"长度 “3200x” 不是数，请输入 1～2147483647 之间的数"},
+        {750, 2, L"0", L"长度 0 不在 1～2147483647 之间，请重新输入"},
+        {750, 4, L"-1000", L"长度 -1000 不在 1～2147483647 之间，请重新输入"},
+        // 2147483000 - 3000 = 2147480000 above floor 2: a piece of at most 2147483647 - 2147480000
+        // = 3647 ends within what the record holds, 3700 at 2147483700 beyond it.
+        {2147483000, 2, L"3700", L"长度 3700 不在 1～3647 之间，请重新输入"},
+        // Carried up: floor 2's joint at 2147483000 - 2250 = 2147480750, floor 3's at
+        // 2147480750 + 2147483000 - 3000, beyond; 2147483647 - (2147480750 - 3000) = 5897.
+        {750, 2, L"=2147483000", L"长度 2147483000 不在 1～5897 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        Zhu_LjSyt& shape = *AddUser(0);
+        shape.schematic.items[0].lowHeight = c.firstLow;
+        const int changes = canvas.changeCount;
+        project.app.prompts.clear();
+        Type(shape, c.tag, c.typed, &canvas);
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
+        EXPECT_EQ(LowHeights(shape), (std::vector<std::int32_t>{c.firstLow, 750, 750, 750})) << c.typed;
+        for (const ConnectionFloorItem& item : shape.schematic.items)
+            EXPECT_EQ(item.highHeight, 1500) << c.typed;
+        EXPECT_EQ(canvas.changeCount, changes) << c.typed << ": a refused text is no change";
+    }
+    // The foundation top beside the default schematic, in metres: refused, it is no change
+    // either, and the building keeps its level; taken, it counts as one.
+    Zhu_LjSyt& standard = *AddUser(0);
+    GetCurrentBuildingSchematics().foundationTop = -1500;
+    const int changes = canvas.changeCount;
+    project.app.prompts.clear();
+    Type(standard, 10 * (4 + 1) + 2, L"-1.2x", &canvas);
+    EXPECT_EQ(project.app.prompts,
+              std::vector<std::wstring>{L"基础顶 “-1.2x” 不是数，请输入 -2147483.647～2147483.647 之间的数"});
+    EXPECT_EQ(GetCurrentBuildingSchematics().foundationTop, -1500);
+    EXPECT_EQ(canvas.changeCount, changes);
+    Type(standard, 10 * (4 + 1) + 2, L"-1.2", &canvas);
+    EXPECT_EQ(GetCurrentBuildingSchematics().foundationTop, -1200);
+    EXPECT_EQ(canvas.changeCount, changes + 1);
+
+    // 800.4 mm is 800 to the millimetre, said; a piece of 2147483647 ends at 2147483647 - 2250.
+    Zhu_LjSyt& shape = *AddUser(0);
+    project.app.prompts.clear();
+    Type(shape, 11, L"800.4", &canvas);
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"低桩 800.4 已取整为 800"});
+    Type(shape, 2, L"2147483647", &canvas);
+    EXPECT_EQ(LowHeights(shape), (std::vector<std::int32_t>{750, 2147481397, 750, 750}));
 }
 
 TEST_F(SchematicDrawing, TheLabelTakesALetterUpperCasedAndTheNumberAfterIt) {

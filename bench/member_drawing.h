@@ -18,11 +18,15 @@ namespace bench {
 
 inline constexpr int kPlanMode = 0;
 inline constexpr int kSolidMode = 1;
+inline constexpr std::size_t kDrawLookAhead = 4;
 
 inline std::size_t DrawFrame(drawtest::RecordingSink& sink, const std::vector<sys::Entity*>& members, int mode) {
     sink.mode = mode;
     std::size_t calls = 0;
-    for (sys::Entity* member : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        sys::Entity* member = members[i];
+        // As the program's floor loops do: the member a few on asked for while this one draws.
+        if (i + kDrawLookAhead < members.size()) __builtin_prefetch(members[i + kDrawLookAhead]);
         member->WorldDraw(&sink, 0);
         calls += sink.calls.size() + sink.pen.size();
         sink.calls.clear();

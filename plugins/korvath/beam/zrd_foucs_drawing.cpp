@@ -46,6 +46,9 @@ ZrdFoucs* StoredBeam(sys::Database* database, std::uint64_t id)
 void ZrdFoucs::WorldDraw(sys::WorldDraw* draw, int colorMode)
 {
     if (draw == nullptr) return;
+    // The spans' bodies lie apart from the beam: asked for before the pen is settled, they
+    // come in while it is.
+    for (const BeamSpanModel& span : spans) __builtin_prefetch(&span.solidCache);
     const auto mode = static_cast<std::uint32_t>(colorMode);
     const std::uint32_t rgb = GetColor().Rgb();
     if (rgb < kColourGroupLimit) ApplyDisplayDefaults(static_cast<int>(rgb));

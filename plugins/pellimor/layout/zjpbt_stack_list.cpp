@@ -58,6 +58,25 @@ std::size_t LayoutHash(const ZjpbtSegmentList& list) {
     return h;
 }
 
+// The pass reads each list's pieces and, when it merges, their id and position arrays: three
+// dependent reads from memory on a large pick. The pieces of the list kLookAhead * 2 on are
+// asked for first, and that of the list kLookAhead on, whose pieces have come in by then, has
+// its arrays asked for, so that the loop finds both in the cache.
+constexpr std::size_t kLookAhead = 8;
+
+void PrefetchPieces(const ZjpbtSegmentList& list) {
+    const char* const begin = reinterpret_cast<const char*>(list.data());
+    const char* const end = reinterpret_cast<const char*>(list.data() + list.size());
+    for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+}
+
+void PrefetchArrays(const ZjpbtSegmentList& list) {
+    for (const Zjpbt_Segment& s : list) {
+        __builtin_prefetch(s.columnIds.data());
+        __builtin_prefetch(s.sectionPositions.data());
+    }
+}
+
 } // namespace
 
 void MergeEqualStacks(std::vector<ZjpbtSegmentList>& lists) {
@@ -67,6 +86,8 @@ void MergeEqualStacks(std::vector<ZjpbtSegmentList>& lists) {
     std::unordered_map<std::size_t, std::vector<std::size_t>> firsts;
     std::vector<char> merged(lists.size(), 0);
     for (std::size_t j = 0; j < lists.size(); ++j) {
+        if (j + 2 * kLookAhead < lists.size()) PrefetchPieces(lists[j + 2 * kLookAhead]);
+        if (j + kLookAhead < lists.size()) PrefetchArrays(lists[j + kLookAhead]);
         auto& candidates = firsts[LayoutHash(lists[j])];
         std::size_t i = j;
         for (std::size_t c : candidates)

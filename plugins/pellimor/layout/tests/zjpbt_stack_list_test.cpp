@@ -57,6 +57,34 @@ TEST(ZjpbtLayout, EqualStacksMergeAndTheFirstKeepsItsPlace) {
     EXPECT_EQ(StackX(2), 900);
 }
 
+TEST(ZjpbtLayout, ALongPickMergesEachStackIntoItsFirstInPickOrder) {
+    // Forty bar lines of three layouts taken in turn (tops 3000, 3100, 3200): each layout's
+    // lines gather on its first, lines 0, 1 and 2, their ids and positions in pick order.
+    std::vector<ZjpbtSegmentList> lists;
+    for (int c = 0; c < 40; ++c) {
+        const int layout = c % 3;
+        lists.push_back({Piece(0, 3000 + 100 * layout, 3000, static_cast<std::uint64_t>(c), c),
+                         Piece(3000 + 100 * layout, 6000, 6000, static_cast<std::uint64_t>(100 + c), c)});
+    }
+    MergeEqualStacks(lists);
+    ASSERT_EQ(lists.size(), 3u);
+    for (int layout = 0; layout < 3; ++layout) {
+        const ZjpbtSegmentList& stack = lists[static_cast<std::size_t>(layout)];
+        ASSERT_EQ(stack.size(), 2u);
+        EXPECT_EQ(stack[0].top, 3000 + 100 * layout);
+        // Lines layout, layout + 3, ... below 40: 14 for the first layout, 13 for the others.
+        const std::size_t lines = layout == 0 ? 14 : 13;
+        ASSERT_EQ(stack[0].columnIds.size(), lines);
+        ASSERT_EQ(stack[1].sectionPositions.size(), lines);
+        for (std::size_t k = 0; k < lines; ++k) {
+            const int line = layout + 3 * static_cast<int>(k);
+            EXPECT_EQ(stack[0].columnIds[k], static_cast<std::uint64_t>(line));
+            EXPECT_EQ(stack[1].columnIds[k], static_cast<std::uint64_t>(100 + line));
+            EXPECT_EQ(stack[1].sectionPositions[k].x, line);
+        }
+    }
+}
+
 TEST(ZjpbtLayout, ListsOfDifferentLengthOrLayoutStayApart) {
     Zjpbt_Segment dowel = Piece(0, 0, 0, 7);
     dowel.dowel = true;

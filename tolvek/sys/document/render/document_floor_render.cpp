@@ -29,6 +29,7 @@ namespace {
 
 const Point3d kZAxis(0.0, 0.0, 1.0);
 constexpr std::uint32_t kGrey = 0xC0C0C0;
+constexpr std::size_t kDrawLookAhead = 4;
 
 Entity* AsEntity(HandledObject* object) {
     return object && object->IsKindOf(&Entity::ClassDesc) ? static_cast<Entity*>(object) : nullptr;
@@ -141,7 +142,12 @@ void DocumentA::DrawFloorEntities() {
     const bool filterLayers = renderMode == 0 || renderMode == 3;
 
     gl->SetColor(255, 255, 255);
-    for (EntityTable& entry : floor->Entries()) {
+    std::vector<EntityTable>& entries = floor->Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // The members lie scattered in memory: the one a few entries on is asked for while
+        // this one draws, so that a large floor does not wait for each in turn.
+        if (i + kDrawLookAhead < entries.size()) database_->Prefetch(entries[i + kDrawLookAhead].handle);
+        EntityTable& entry = entries[i];
         Entity* entity = AsEntity(database_->GetObject(entry.handle));
         if (!entity || (entry.flags & kEntryHidden)) continue;
         if (filterLayers && !PassesLayerFilter(layerFilter, entity->Layer())) continue;

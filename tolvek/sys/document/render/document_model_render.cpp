@@ -34,6 +34,17 @@ namespace {
 
 const Point3d kModelZAxis(0.0, 0.0, 1.0);
 
+// The members lie scattered in memory: the one a few places on is asked for while this one
+// draws, so that a large floor does not wait for each in turn.
+constexpr std::size_t kDrawLookAhead = 4;
+
+void DrawMembers(WorldDraw* draw, const std::vector<ZrRebarOwner*>& members, std::size_t start, std::size_t end) {
+    for (std::size_t m = start; m < end; ++m) {
+        if (m + kDrawLookAhead < end) __builtin_prefetch(members[m + kDrawLookAhead]);
+        members[m]->WorldDraw(draw, 0);
+    }
+}
+
 ZrRebarOwner* AsMember(HandledObject* object) {
     return object && object->IsKindOf(&ZrRebarOwner::ClassDesc) ? static_cast<ZrRebarOwner*>(object)
                                                                 : nullptr;
@@ -59,8 +70,10 @@ double DrawFloorMembers(WorldDraw* draw, InDatabase& database, std::uint64_t han
         for (DrawHook hook : DrawHooks()) {
             if (hook) hook(draw, handle);
         }
-        for (const EntityTable& entry : floor->Entries()) {
-            ZrRebarOwner* member = AsMember(database.GetObject(entry.handle));
+        const std::vector<EntityTable>& entries = floor->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + kDrawLookAhead < entries.size()) database.Prefetch(entries[i + kDrawLookAhead].handle);
+            ZrRebarOwner* member = AsMember(database.GetObject(entries[i].handle));
             if (!member) continue;
             if (member->DisplayName()) {
                 // A class missing from the filter (added after it was filled) is drawn.
@@ -230,7 +243,7 @@ std::vector<std::function<void(WorldDraw*)>> DocumentA::Floor3DPieces() {
                                 if (hook) hook(draw, id);
                             }
                         }
-                        for (std::size_t m = start; m < end; ++m) (*members)[m]->WorldDraw(draw, 0);
+                        DrawMembers(draw, *members, start, end);
                         if (repeats >= 2) draw->PopMatrix();
                         draw->PopMatrix();
                     });
@@ -262,7 +275,7 @@ std::vector<std::function<void(WorldDraw*)>> DocumentA::Floor3DPieces() {
                 }
                 draw->Translate(there ? there->OffsetX() : 0.0, there ? there->OffsetY() : 0.0, rise);
                 if (there) draw->Rotate(there->Angle(), kModelZAxis);
-                for (std::size_t m = start; m < end; ++m) (*members)[m]->WorldDraw(draw, 0);
+                DrawMembers(draw, *members, start, end);
                 draw->PopMatrix();
             });
         }

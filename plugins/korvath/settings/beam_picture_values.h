@@ -20,7 +20,9 @@ public:
 
     // The text of a value; for a check, "1" when its mark is set and "0" when not.
     std::wstring Get(int picture, int id) const;
-    // An entry for a value; entries that are out of range or negative are ignored.
+    // An entry for a value. A number is read by the rule for typed numbers: out of its range or
+    // no number, it is refused in a message box naming the value and its range, and the value
+    // is kept; a fraction is rounded to the millimetre and said.
     void Set(int picture, int id, const std::wstring& text);
     // Whether the shape `id` of the picture shows for the chosen variant (the steel-column
     // picture 220 hides the hook length unless the bars are hooked).

@@ -45,7 +45,7 @@ TEST(BeamSettingsTree, ApplyingTheProjectPageTwiceChangesNothing)
     s.hangerBars.spec.spec = RebarSpec{3, 10};
     SettingsRows rows = BuildBeamSettingsTree(s);
     // An edit, as the grid would hand it.
-    ASSERT_TRUE(rows[14]->SetValue(L"300"));
+    ASSERT_TRUE(rows[14]->SetValue(L"250"));
     ApplyBeamSettingsRows(rows, &s);
     const BeamSettings once = s;
     ApplyBeamSettingsRows(rows, &s);

@@ -136,26 +136,42 @@ BeamPictureValues::BeamPictureValues(BeamSettings* settings, FloorBeamSettings* 
 {
 }
 
-void BeamPictureValues::FormatCoverValues(const std::wstring& text, std::wstring* field)
+void BeamPictureValues::FormatCoverValues(const wchar_t* name, const std::wstring& text, std::wstring* field)
 {
+    // The covers are separated by blanks, commas or semicolons; each one is read whole by the
+    // rule, so that 25x is no cover.
+    const auto separator = [](wchar_t c) {
+        return c == L' ' || c == L'\t' || c == L'\u3000' || c == L',' || c == L'，' || c == L';' || c == L'；' ||
+               c == L'、';
+    };
     std::vector<long long> numbers;
+    std::wstring firstCover;
     const size_t end = std::min<size_t>(text.size(), 255);
     for (size_t i = 0; i < end && numbers.size() < 3;) {
-        if (text[i] < L'0' || text[i] > L'9') {
+        if (separator(text[i])) {
             ++i;
             continue;
         }
-        long long v = 0;
-        while (i < end && text[i] >= L'0' && text[i] <= L'9') {
-            v = std::min<long long>(v * 10 + (text[i] - L'0'), 1000000);
+        const size_t first = i;
+        while (i < end && !separator(text[i]))
             ++i;
-        }
-        if (v != 0)
-            numbers.push_back(std::min<long long>(v, 200));
+        const std::wstring cover = text.substr(first, i - first);
+        if (firstCover.empty())
+            firstCover = cover;
+        const std::optional<long long> v = TakeLength(name, 0, 200, cover);
+        if (!v)
+            return;
+        if (*v != 0)
+            numbers.push_back(*v);
+    }
+    if (numbers.empty()) {
+        // No cover but zeros, or none at all: the rule names what a cover may be.
+        TakeLength(name, 1, 200, firstCover);
+        return;
     }
     if (numbers.size() == 3 && !(numbers[0] == numbers[1] && numbers[1] == numbers[2]))
         *field = Number(numbers[0]) + L' ' + Number(numbers[1]) + L' ' + Number(numbers[2]);
-    else if (!numbers.empty())
+    else
         *field = Number(numbers[0]);
 }
 
@@ -308,8 +324,8 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
         case 8: TakeInto(&s.pileCapEndCover, L"梁式承台端部保护层", 0, 0xFFFF, text); break;
         case 9: TakeInto(&s.pileCapSideCover, L"梁式承台侧边保护层", 0, 0xFFFF, text); break;
         case 6: TakeInto(&s.llStirrupCover, L"LL箍筋保护层", 0, 150, text); break;
-        case 2: FormatCoverValues(text, &s.coverSmall); break;
-        case 3: FormatCoverValues(text, &s.coverLarge); break;
+        case 2: FormatCoverValues(L"保护层小值", text, &s.coverSmall); break;
+        case 3: FormatCoverValues(L"保护层大值", text, &s.coverLarge); break;
         case 10: case 11: s.SetLegStirrupOption(!s.LegStirrupOption()); break;
         case 12: case 13: s.SetTieOption1(!s.TieOption1()); break;
         default: break;
@@ -331,8 +347,8 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
         case 4: TakeInto(&f.stirrupCoverSides, L"箍筋左右保护层", 0, SHRT_MAX, text); break;
         case 5: TakeInto(&f.stirrupCoverTopBottom, L"箍筋上下保护层", 0, SHRT_MAX, text); break;
         case 6: TakeInto(&f.llStirrupCover, L"LL箍筋保护层", 0, 150, text); break;
-        case 2: FormatCoverValues(text, &f.coverSmall); break;
-        case 3: FormatCoverValues(text, &f.coverLarge); break;
+        case 2: FormatCoverValues(L"保护层小值", text, &f.coverSmall); break;
+        case 3: FormatCoverValues(L"保护层大值", text, &f.coverLarge); break;
         default: break;
         }
         break;

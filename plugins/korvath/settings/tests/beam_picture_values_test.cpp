@@ -17,9 +17,12 @@ TEST(BeamPictureValues, CoverValuesKeepThreeDifferentOrTheFirst)
         const wchar_t* entry;
         const wchar_t* stored;
     };
+    // A cover beyond 200, or one that is no number, is refused and the field kept.
     const Case cases[] = {{L"25,30,35", L"25 30 35"}, {L"30,30,30", L"30"}, {L"30,40", L"30"},
-                          {L"250", L"200"},           {L"0,40,0", L"40"},   {L"abc", L"50"},
-                          {L"99999999999999999999", L"200"}};
+                          {L"250", L"50"},            {L"0,40,0", L"40"},   {L"abc", L"50"},
+                          {L"99999999999999999999", L"50"}, {L"25x,30,35", L"50"}, {L"0", L"50"},
+                          {L" 25 30；35 ", L"25 30 35"}};
+    SettingsBoxes boxes;
     for (const Case& c : cases) {
         BeamSettings s;
         s.coverSmall = L"50";

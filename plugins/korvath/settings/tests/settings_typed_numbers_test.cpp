@@ -123,13 +123,18 @@ struct PictureCase {
 
 TEST(SettingsTypedNumbers, PictureNumbersOfTheBeamPageAreReadByTheRule)
 {
-    // The picture values start at: 梁端部保护层 300, 箍筋左右保护层 25, LL箍筋保护层 30, 各排缩进 20,
+    // The picture values start at: 保护层小值 and 保护层大值 50, 梁端部保护层 300, 箍筋左右保护层 25, LL箍筋保护层 30, 各排缩进 20,
     // 悬挑梁保护层 25, 腹板高 450, 板厚 120, 腰筋S1 30 over S2 10, 距离 80, 面起步距 300.
     const PictureCase cases[] = {
         {103, 1, L"12ab", L"300", L"梁端部保护层|梁端部保护层 “12ab” 不是数，请输入 0～65535 之间的数"},
         {103, 1, L"70000", L"300", L"梁端部保护层|梁端部保护层 70000 不在 0～65535 之间，请重新输入"},
         {103, 4, L"-10", L"25", L"箍筋左右保护层|箍筋左右保护层 -10 不在 0～65535 之间，请重新输入"},
         {103, 4, L" 35 ", L"35", nullptr},
+        {103, 2, L"25x,30,35", L"50", L"保护层小值|保护层小值 “25x” 不是数，请输入 0～200 之间的数"},
+        {103, 3, L"30,250", L"50", L"保护层大值|保护层大值 250 不在 0～200 之间，请重新输入"},
+        {103, 3, L"0,0", L"50", L"保护层大值|保护层大值 0 不在 1～200 之间，请重新输入"},
+        {103, 3, L" ", L"50", L"保护层大值|保护层大值 未填写，请输入 1～200 之间的数"},
+        {103, 2, L"25,30,35", L"25 30 35", nullptr},
         {103, 6, L"151", L"30", L"LL箍筋保护层|LL箍筋保护层 151 不在 0～150 之间，请重新输入"},
         {103, 6, L"25.5", L"26", L"LL箍筋保护层|LL箍筋保护层 25.5 已取整为 26"},
         {106, 3, L"51", L"20", L"各排缩进|各排缩进 51 不在 0～50 之间，请重新输入"},
@@ -153,6 +158,8 @@ TEST(SettingsTypedNumbers, PictureNumbersOfTheBeamPageAreReadByTheRule)
     for (const PictureCase& c : cases) {
         BeamSettings s;
         s.beamEndCover = 300;
+        s.coverSmall = L"50";
+        s.coverLarge = L"50";
         s.stirrupCoverSides = 25;
         s.llStirrupCover = 30;
         s.rowIndent = 20;

@@ -1,5 +1,7 @@
 """The roof's road: a new project, 1层 made current, an axis grid, the family "板" and its
-"绘制屋面". The first roof takes the typed elevation 3.6 for its first corners at 1/A and 2/A,
+"绘制屋面". A typed "abc" is no elevation: the prompt line names it ("标高 “abc” 不是标高…", screenshot
+"roof-elevation-abc") and the corner is asked again. The first roof takes the typed elevation 3.6
+for its first corners at 1/A and 2/A,
 then 2/B and 1/B; the second roof starts on the first one's edge at 2/A and 2/B, which give it
 that roof's heights there, and ends at 3/B and 3/A. Both are drawn in plan as orange outlines
 that fill the boxes of their corners and share the edge 2/A-2/B. A roof carries no formwork
@@ -117,6 +119,13 @@ def draw_roofs(u, window):
     grid = steps.whole_grid(u, region)
     screen = u.shot()
     before = (orange_in_box(screen, grid.box("1/A", "2/B")), orange_in_box(screen, grid.box("2/A", "3/B")))
+    # A text that is no level is named on the prompt line and the corner asked again, the
+    # elevation it showed kept.
+    u.type("abc")
+    u.key("Return")
+    steps.wait_status(u, "标高 “abc” 不是标高", timeout=20)
+    u.shot(keep_as="roof-elevation-abc")
+    steps.wait_prompt(u, "指定标高位置点", away)
     u.type("3.6")
     u.key("Return")
     steps.wait_prompt(u, "指定标高位置点", away)

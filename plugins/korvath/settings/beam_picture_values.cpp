@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cwchar>
+#include <optional>
 #include <vector>
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
-#include "plugins/korvath/settings/common_node.h"
+#include "plugins/korvath/settings/settings_row_number.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
-#include "tolvek/sys/geometry/number_text.h"
 
 namespace korvath {
 
@@ -33,13 +32,18 @@ std::wstring Number(long long v)
     return std::to_wstring(v);
 }
 
-// A decimal number cut to a whole one; held within int so that huge entries stay defined.
-long long WholeDecimal(const std::wstring& text)
+// A millimetre value of a picture, read by the rule for typed numbers within low..high.
+std::optional<long long> TakeLength(const wchar_t* name, long long low, long long high, const std::wstring& text)
 {
-    const double v = sys::ParseDouble(text.c_str());
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<long long>(std::clamp(v, -1e12, 1e12));
+    return TakeSettingsNumber(
+        ui::NumberField{name, static_cast<double>(low), static_cast<double>(high), 0, L"mm"}, text);
+}
+
+template <typename Field>
+void TakeInto(Field* field, const wchar_t* name, long long low, long long high, const std::wstring& text)
+{
+    if (const std::optional<long long> n = TakeLength(name, low, high, text))
+        *field = static_cast<Field>(*n);
 }
 
 // The plain text values of the pictures: picture, ID, the field and the field's capacity.
@@ -98,7 +102,13 @@ const TextValue* TextValueOf(int picture, int id)
     return nullptr;
 }
 
-// The padding-iron numbers of picture 224 by ID.
+// The padding-iron numbers of picture 224 by ID, and their names.
+const wchar_t* PadNameOf(int id)
+{
+    static const wchar_t* const kNames[] = {L"面起步距", L"面间距", L"底起步距", L"底间距"};
+    return id >= 1 && id <= 4 ? kNames[id - 1] : L"";
+}
+
 std::uint16_t BeamSettings::*PadNumberOf(int id)
 {
     switch (id) {
@@ -126,26 +136,42 @@ BeamPictureValues::BeamPictureValues(BeamSettings* settings, FloorBeamSettings* 
 {
 }
 
-void BeamPictureValues::FormatCoverValues(const std::wstring& text, std::wstring* field)
+void BeamPictureValues::FormatCoverValues(const wchar_t* name, const std::wstring& text, std::wstring* field)
 {
+    // The covers are separated by blanks, commas or semicolons; each one is read whole by the
+    // rule, so that 25x is no cover.
+    const auto separator = [](wchar_t c) {
+        return c == L' ' || c == L'\t' || c == L'\u3000' || c == L',' || c == L'，' || c == L';' || c == L'；' ||
+               c == L'、';
+    };
     std::vector<long long> numbers;
+    std::wstring firstCover;
     const size_t end = std::min<size_t>(text.size(), 255);
     for (size_t i = 0; i < end && numbers.size() < 3;) {
-        if (text[i] < L'0' || text[i] > L'9') {
+        if (separator(text[i])) {
             ++i;
             continue;
         }
-        long long v = 0;
-        while (i < end && text[i] >= L'0' && text[i] <= L'9') {
-            v = std::min<long long>(v * 10 + (text[i] - L'0'), 1000000);
+        const size_t first = i;
+        while (i < end && !separator(text[i]))
             ++i;
-        }
-        if (v != 0)
-            numbers.push_back(std::min<long long>(v, 200));
+        const std::wstring cover = text.substr(first, i - first);
+        if (firstCover.empty())
+            firstCover = cover;
+        const std::optional<long long> v = TakeLength(name, 0, 200, cover);
+        if (!v)
+            return;
+        if (*v != 0)
+            numbers.push_back(*v);
+    }
+    if (numbers.empty()) {
+        // No cover but zeros, or none at all: the rule names what a cover may be.
+        TakeLength(name, 1, 200, firstCover);
+        return;
     }
     if (numbers.size() == 3 && !(numbers[0] == numbers[1] && numbers[1] == numbers[2]))
         *field = Number(numbers[0]) + L' ' + Number(numbers[1]) + L' ' + Number(numbers[2]);
-    else if (!numbers.empty())
+    else
         *field = Number(numbers[0]);
 }
 
@@ -247,11 +273,6 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
 {
     BeamSettings& s = *settings_;
     const std::wstring text = Trimmed(entry);
-    const long long n = RowEntryNumber(text.c_str());
-    const auto word = [&](std::uint16_t* field) {
-        if (n >= 0)
-            *field = static_cast<std::uint16_t>(std::min<long long>(n, 0xFFFF));
-    };
     const auto cutText = [&](std::wstring* field, size_t capacity) {
         *field = text.substr(0, capacity);
     };
@@ -262,14 +283,14 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
     const bool on = text == L"true";
     switch (picture) {
     case 106:
-        if (id == 3 && n >= 0 && n <= 50)
-            s.rowIndent = static_cast<std::uint8_t>(n);
+        if (id == 3)
+            TakeInto(&s.rowIndent, L"各排缩进", 0, 50, text);
         else if (id == 5)
             s.lEnd = s.lEnd != 0 ? 0 : 1;
         break;
     case 109:
-        if (id == 3 && n >= 0 && n <= 50)
-            s.cantileverCover = static_cast<std::uint16_t>(n);
+        if (id == 3)
+            TakeInto(&s.cantileverCover, L"悬挑梁保护层", 0, 50, text);
         else if (id == 4)
             s.label = static_cast<std::uint8_t>(on ? s.label | kSecondRowLaidDown : s.label & ~kSecondRowLaidDown);
         break;
@@ -286,24 +307,25 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
             s.SetHaunchBottomIntoHaunch(!s.HaunchBottomIntoHaunch());
         break;
     case 224:
-        if (auto field = PadNumberOf(id))
-            s.*field = static_cast<std::uint16_t>(std::clamp<long long>(n, 0, 0xFFFF));
-        else if (id == 7 || id == 8)
+        if (auto field = PadNumberOf(id)) {
+            // The spacings show 0 as "不计算", which is taken back as 0.
+            if ((id == 2 || id == 4) && text == L"不计算")
+                s.*field = 0;
+            else
+                TakeInto(&(s.*field), PadNameOf(id), 0, 0xFFFF, text);
+        } else if (id == 7 || id == 8)
             s.SetPadRoundUp(!s.PadRoundUp());
         break;
     case 103:
         switch (id) {
-        case 1: word(&s.beamEndCover); break;
-        case 4: word(&s.stirrupCoverSides); break;
-        case 5: word(&s.stirrupCoverTopBottom); break;
-        case 8: word(&s.pileCapEndCover); break;
-        case 9: word(&s.pileCapSideCover); break;
-        case 6:
-            if (n >= 0 && n <= 150)
-                s.llStirrupCover = static_cast<std::uint8_t>(n);
-            break;
-        case 2: FormatCoverValues(text, &s.coverSmall); break;
-        case 3: FormatCoverValues(text, &s.coverLarge); break;
+        case 1: TakeInto(&s.beamEndCover, L"梁端部保护层", 0, 0xFFFF, text); break;
+        case 4: TakeInto(&s.stirrupCoverSides, L"箍筋左右保护层", 0, 0xFFFF, text); break;
+        case 5: TakeInto(&s.stirrupCoverTopBottom, L"箍筋上下保护层", 0, 0xFFFF, text); break;
+        case 8: TakeInto(&s.pileCapEndCover, L"梁式承台端部保护层", 0, 0xFFFF, text); break;
+        case 9: TakeInto(&s.pileCapSideCover, L"梁式承台侧边保护层", 0, 0xFFFF, text); break;
+        case 6: TakeInto(&s.llStirrupCover, L"LL箍筋保护层", 0, 150, text); break;
+        case 2: FormatCoverValues(L"保护层小值", text, &s.coverSmall); break;
+        case 3: FormatCoverValues(L"保护层大值", text, &s.coverLarge); break;
         case 10: case 11: s.SetLegStirrupOption(!s.LegStirrupOption()); break;
         case 12: case 13: s.SetTieOption1(!s.TieOption1()); break;
         default: break;
@@ -319,47 +341,29 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
         }
         if (f.useProject)
             break;
-        // The record's covers are signed 16-bit fields: held within them, never wrapped.
-        const auto cover = [&](std::int16_t* field) {
-            if (n >= 0)
-                *field = static_cast<std::int16_t>(std::min<long long>(n, SHRT_MAX));
-        };
+        // The record's covers are signed 16-bit fields.
         switch (id) {
-        case 1: cover(&f.beamEndCover); break;
-        case 4: cover(&f.stirrupCoverSides); break;
-        case 5: cover(&f.stirrupCoverTopBottom); break;
-        case 6:
-            if (n >= 0 && n <= 150)
-                f.llStirrupCover = static_cast<std::uint8_t>(n);
-            break;
-        case 2: FormatCoverValues(text, &f.coverSmall); break;
-        case 3: FormatCoverValues(text, &f.coverLarge); break;
+        case 1: TakeInto(&f.beamEndCover, L"梁端部保护层", 0, SHRT_MAX, text); break;
+        case 4: TakeInto(&f.stirrupCoverSides, L"箍筋左右保护层", 0, SHRT_MAX, text); break;
+        case 5: TakeInto(&f.stirrupCoverTopBottom, L"箍筋上下保护层", 0, SHRT_MAX, text); break;
+        case 6: TakeInto(&f.llStirrupCover, L"LL箍筋保护层", 0, 150, text); break;
+        case 2: FormatCoverValues(L"保护层小值", text, &f.coverSmall); break;
+        case 3: FormatCoverValues(L"保护层大值", text, &f.coverLarge); break;
         default: break;
         }
         break;
     }
     case 206:
         switch (id) {
-        case 1:
-        case 4: {
-            long long v = std::max<long long>(WholeDecimal(text), 0);
-            if (v > 65535)
-                v = id == 1 ? 450 : 200;
-            (id == 1 ? s.webHeight : s.slabThickness) = static_cast<std::uint16_t>(v);
+        case 1: TakeInto(&s.webHeight, L"腹板高", 0, 0xFFFF, text); break;
+        case 4: TakeInto(&s.slabThickness, L"板厚", 0, 0xFFFF, text); break;
+        // S1 is never below S2, and S2 never above an S1 that is set: the range says which.
+        // Both show 0 as "S", which is taken back as 0.
+        case 2: TakeInto(&s.sideBarS1, L"腰筋S1", s.sideBarS2, 250, text == L"S" ? L"0" : text); break;
+        case 8:
+            TakeInto(&s.sideBarS2, L"腰筋S2", 0, s.sideBarS1 == 0 ? 200 : std::min<int>(s.sideBarS1, 200),
+                     text == L"S" ? L"0" : text);
             break;
-        }
-        case 2: {
-            const long long v = std::clamp<long long>(WholeDecimal(text), 0, 250);
-            if (v >= s.sideBarS2)
-                s.sideBarS1 = static_cast<std::uint8_t>(v);
-            break;
-        }
-        case 8: {
-            const long long v = std::clamp<long long>(WholeDecimal(text), 0, 200);
-            if (s.sideBarS1 == 0 || v <= s.sideBarS1)
-                s.sideBarS2 = static_cast<std::uint8_t>(v);
-            break;
-        }
         case 3: {
             RebarSpecN spec;
             if (!RebarSpecN::ParseSpacing(text, &spec))
@@ -378,7 +382,7 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
         if (id >= 1 && id <= 4)
             s.SetSteelColumnType(id - 1);
         else if (id == 5)
-            s.steelColumnDistance = static_cast<std::uint8_t>(std::clamp<long long>(n, 0, 200));
+            TakeInto(&s.steelColumnDistance, L"距离", 0, 200, text);
         else if (id == 6)
             cutText(&s.steelColumnHook, BeamSettings::kLongCapacity);
         else if (id >= 7 && id <= 9)

@@ -20,16 +20,20 @@ public:
 
     // The text of a value; for a check, "1" when its mark is set and "0" when not.
     std::wstring Get(int picture, int id) const;
-    // An entry for a value; entries that are out of range or negative are ignored.
+    // An entry for a value. A number is read by the rule for typed numbers: out of its range or
+    // no number, it is refused in a message box naming the value and its range, and the value
+    // is kept; a fraction is rounded to the millimetre and said.
     void Set(int picture, int id, const std::wstring& text);
     // Whether the shape `id` of the picture shows for the chosen variant (the steel-column
     // picture 220 hides the hook length unless the bars are hooked).
     bool ShapeShown(int picture, int id) const;
 
-    // Up to three cover values from `text` (each at most 200, zeros skipped): three that are
-    // not all equal are kept separated by single blanks, otherwise the first one alone; a text
-    // without a number leaves the field as it was.
-    static void FormatCoverValues(const std::wstring& text, std::wstring* field);
+    // Up to three cover values from `text`, separated by blanks, commas or semicolons, each read
+    // by the rule for typed numbers within 0 to 200 mm, zeros skipped: three that are not all
+    // equal are kept separated by single blanks, otherwise the first one alone. A cover that is
+    // no number or out of range, or a text of no cover but zeros, is refused in a box named
+    // `name`, and the field is left as it was.
+    static void FormatCoverValues(const wchar_t* name, const std::wstring& text, std::wstring* field);
 
 private:
     BeamSettings* settings_;

@@ -1,7 +1,5 @@
 #include "plugins/korvath/settings/common_node.h"
 
-#include <climits>
-#include <cwctype>
 #include <utility>
 
 namespace korvath {
@@ -154,29 +152,6 @@ int CommonNode::GetCodeText(int, wchar_t* buffer)
 bool IsClickEditRow(const CommonNode& row)
 {
     return (row.flags() & CommonNode::kClickEdit) != 0;
-}
-
-long long RowEntryNumber(const wchar_t* text)
-{
-    if (!text)
-        return 0;
-    const wchar_t* p = text;
-    while (*p == L' ' || *p == L'\t')
-        ++p;
-    bool negative = false;
-    if (*p == L'-' || *p == L'+') {
-        negative = *p == L'-';
-        ++p;
-    }
-    long long value = 0;
-    while (*p >= L'0' && *p <= L'9') {
-        if (value < INT_MAX)
-            value = value * 10 + (*p - L'0');
-        ++p;
-    }
-    if (value > INT_MAX)
-        value = INT_MAX;
-    return negative ? -value : value;
 }
 
 } // namespace korvath

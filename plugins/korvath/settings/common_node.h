@@ -78,8 +78,4 @@ inline CommonNode* GridEventEditorRow(void* row)
     return node != nullptr && IsClickEditRow(*node) ? node : nullptr;
 }
 
-// The leading decimal number of an entry as a signed integer (0 when there is none), held
-// within int so that a long run of digits cannot overflow.
-long long RowEntryNumber(const wchar_t* text);
-
 } // namespace korvath

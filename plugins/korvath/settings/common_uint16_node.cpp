@@ -1,7 +1,9 @@
 #include "plugins/korvath/settings/common_uint16_node.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
+
+#include "plugins/korvath/settings/settings_row_number.h"
 
 namespace korvath {
 
@@ -37,30 +39,30 @@ int CommonUINT16Node::FormatValue(wchar_t* buffer)
     return PutText(buffer, std::to_wstring(value_).c_str());
 }
 
-bool CommonUINT16Node::ParseValue(const wchar_t* text)
+// The range an entry of the row may hold; a number outside it is refused, never held at an end.
+ui::NumberField CommonUINT16Node::Field() const
 {
-    long long n = RowEntryNumber(text);
-    if (n < 0) {
-        value_ = 0;
-        return true;
-    }
+    const wchar_t* name = LabelOf(id_);
     switch (id_) {
     case 45:
     case 46:
-        n = std::min<long long>(n, 1000);
-        break;
+        return ui::NumberField{name, 0, 1000, 0, L"mm"};
     case 76:
     case 89:
-        n = std::clamp<long long>(n, 10, 500);
-        break;
+        return ui::NumberField{name, 10, 500, 0, L"mm"};
     case 730001: case 730002: case 730003: case 730004:
-        n = std::clamp<long long>(n, 50, 500);
-        break;
+        return ui::NumberField{name, 50, 500, 0, nullptr};
     default:
-        break;
+        return ui::NumberField{name, 0, 0xFFFF, 0, L"mm"};
     }
-    // A number the 16-bit setting cannot hold is held at its largest value, not wrapped.
-    value_ = static_cast<std::uint16_t>(std::min<long long>(n, 0xFFFF));
+}
+
+bool CommonUINT16Node::ParseValue(const wchar_t* text)
+{
+    const std::optional<long long> n = TakeSettingsNumber(Field(), text != nullptr ? text : L"");
+    if (!n)
+        return false;
+    value_ = static_cast<std::uint16_t>(*n);
     return true;
 }
 

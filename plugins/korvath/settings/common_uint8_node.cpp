@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "plugins/korvath/settings/settings_row_number.h"
 
 namespace korvath {
 
@@ -13,17 +17,21 @@ bool Is(const wchar_t* a, const wchar_t* b)
     return std::wcscmp(a, b) == 0;
 }
 
-// The number after the first two characters ("造型3", "类型4").
-long long NumberAfterTwo(const wchar_t* text)
+std::wstring_view Trimmed(std::wstring_view text)
 {
-    if (std::wcslen(text) < 2)
-        return 0;
-    return RowEntryNumber(text + 2);
+    const std::size_t first = text.find_first_not_of(L" \t\u3000");
+    if (first == std::wstring_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(L" \t\u3000") - first + 1);
 }
 
-std::uint8_t Clamp(long long v, long long lo, long long hi)
+// Rows 12 and 90 hold 0 for none (不加箍, no straightening) or a number from `low` up: their
+// word for none, or a typed 0, is taken as it is; any other number is read against the range.
+std::optional<long long> TakeNoneOrNumber(const ui::NumberField& field, const wchar_t* none, std::wstring_view entry)
 {
-    return static_cast<std::uint8_t>(std::clamp(v, lo, hi));
+    if (Trimmed(entry) == none || ui::ReadTypedNumber(ui::NumberField{field.name, 0, 0, 0, field.unit}, entry).taken)
+        return 0;
+    return TakeSettingsNumber(field, entry);
 }
 
 } // namespace
@@ -68,7 +76,8 @@ CommonUINT8Node::CommonUINT8Node(std::uint8_t value, int id) : CommonNode(id), v
         break;
     case 90:
         flags_ = click | 3;
-        choices_ = {L"0", L"5", L"10", L"15", L"20", L"25", L"30"};
+        // No 5: an angle below 10 is refused, so the list offers none.
+        choices_ = {L"0", L"10", L"15", L"20", L"25", L"30"};
         break;
     case 66001: case 66002: case 66003:
         choices_ = {L"自动", L"连通", L"断开"};
@@ -181,31 +190,47 @@ int CommonUINT8Node::FormatValue(wchar_t* buffer)
     return PutText(buffer, std::to_wstring(value_).c_str());
 }
 
+// A choice of a drop-down-only row: its place in the list.
+bool CommonUINT8Node::TakeChoice(const wchar_t* entry)
+{
+    const auto it = std::find(choices_.begin(), choices_.end(), std::wstring(entry));
+    if (it == choices_.end())
+        return false;
+    value_ = static_cast<std::uint8_t>(it - choices_.begin());
+    return true;
+}
+
+bool CommonUINT8Node::TakeNumber(const ui::NumberField& field, const wchar_t* entry)
+{
+    const std::optional<long long> n = TakeSettingsNumber(field, entry);
+    if (!n)
+        return false;
+    value_ = static_cast<std::uint8_t>(*n);
+    return true;
+}
+
 bool CommonUINT8Node::ParseValue(const wchar_t* text)
 {
     const wchar_t* entry = text ? text : L"";
-    const long long n = RowEntryNumber(entry);
+    const wchar_t* name = LabelOf(id_);
     switch (id_) {
     case 12:
-        value_ = n < 10 ? 0 : Clamp(n, 10, 250);
+    case 90: {
+        const std::optional<long long> n =
+            id_ == 12 ? TakeNoneOrNumber(ui::NumberField{name, 10, 250, 0, L"mm"}, L"不加箍", entry)
+                      : TakeNoneOrNumber(ui::NumberField{name, 10, 30, 0, nullptr}, L"0", entry);
+        if (!n)
+            return false;
+        value_ = static_cast<std::uint8_t>(*n);
         break;
-    case 13: {
-        const auto it = std::find(choices_.begin(), choices_.end(), std::wstring(entry));
-        if (it == choices_.end())
-            return false;
-        value_ = static_cast<std::uint8_t>(it - choices_.begin());
-        return true;
     }
+    case 13:
+        return TakeChoice(entry);
     case 14:
-        if (n < 0 || n > 50)
-            return false;
-        value_ = static_cast<std::uint8_t>(n);
-        return true;
+        return TakeNumber(ui::NumberField{name, 0, 50, 0, L"mm"}, entry);
     case 81:
     case 84001:
-        // A negative entry stores 0 rather than wrapping into the byte.
-        value_ = Clamp(n, 0, 250);
-        return true;
+        return TakeNumber(ui::NumberField{name, 0, 250, 0, L"mm"}, entry);
     case 17:
     case 17000:
         value_ = Is(entry, L"不设吊筋吊箍") ? 0 : Is(entry, L"均设吊筋") ? 1 : Is(entry, L"均设吊箍") ? 2 : 8;
@@ -214,19 +239,12 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
         value_ = Is(entry, L"不启用") ? 0 : 1;
         return true;
     case 30:
-        value_ = static_cast<std::uint8_t>(std::clamp<long long>(NumberAfterTwo(entry) - 1, 0, 254));
-        return true;
+        return TakeChoice(entry);
     case 60: case 67003: case 68003: case 69003: case 88003:
-        if (n < 0)
-            return false;
-        value_ = Clamp(n, 5, 100);
-        return true;
+        return TakeNumber(ui::NumberField{name, 5, 100, 0, nullptr}, entry);
     case 83: case 82001:
         value_ = Is(entry, L"不启用") ? 0 : Is(entry, L"全部") ? 1 : 2;
         return true;
-    case 90:
-        value_ = n < 10 ? 0 : Clamp(n, 10, 30);
-        break;
     case 66001: case 66002: case 66003:
         if (Is(entry, L"连通"))
             value_ = 1;
@@ -236,11 +254,13 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
             value_ = 0;
         return true;
     case 67002: case 69002: case 88002:
-        value_ = Is(entry, L"纯色填充") ? 0 : Clamp(NumberAfterTwo(entry), 0, 254);
-        return true;
+        return TakeChoice(entry);
     case 68002:
-        value_ = Is(entry, L"绘制钢筋") || Is(entry, L"纯色填充") ? 0 : Clamp(NumberAfterTwo(entry), 0, 254);
-        return true;
+        if (Is(entry, L"纯色填充")) {
+            value_ = 0;
+            return true;
+        }
+        return TakeChoice(entry);
     case 70001: case 70002:
         value_ = Is(entry, L"不分区") ? 0 : 1;
         return true;
@@ -254,11 +274,10 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
         value_ = Is(entry, L"伸到对面") ? 1 : 0;
         return true;
     case 740002:
-        value_ = Clamp(n, 120, 165);
-        return true;
+        return TakeNumber(ui::NumberField{name, 120, 165, 0, nullptr}, entry);
     default:
-        value_ = Clamp(n, 0, 254);
-        return true;
+        // 255 is the byte's mark for no value.
+        return TakeNumber(ui::NumberField{name, 0, 254, 0, nullptr}, entry);
     }
     // Rows 12 and 90 keep a custom value offered in their list.
     if (value_ != 0) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "plugins/korvath/settings/common_node.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -20,6 +21,9 @@ public:
     int GetCodeText(int value, wchar_t* buffer) override;
 
 private:
+    bool TakeChoice(const wchar_t* entry);
+    bool TakeNumber(const ui::NumberField& field, const wchar_t* entry);
+
     std::uint8_t value_ = 0;
 };
 

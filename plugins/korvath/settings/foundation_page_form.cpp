@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <optional>
 #include <utility>
 
 #include "platform/dialogs/message_box.h"
@@ -12,10 +13,12 @@
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "plugins/korvath/settings/node_array.h"
+#include "plugins/korvath/settings/settings_row_number.h"
 #include "plugins/korvath/settings/settings_row_store.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -157,7 +160,7 @@ void FoundationPageForm::SetSketchValue(std::uint16_t id, const wchar_t* text, v
     if (self == nullptr || self->shownPicture_ != kStartDistanceSketch)
         return;
     self->SetStartDistanceText(id, text != nullptr ? text : L"");
-    // The sketch shows what was stored (an entry of 5 comes back as 10).
+    // The sketch shows what was stored (a refused entry comes back as the value kept).
     self->RedrawCanvas();
 }
 
@@ -175,6 +178,12 @@ bool FoundationPageForm::ApplyPage()
     if (sys::Application* app = sys::AppInstance())
         app->ShowMessage(L"基础设置文件保存失败，设置未写入文件。", L"基础", MB_OK | MB_ICONWARNING);
     return false;
+}
+
+const wchar_t* FoundationPageForm::StartDistanceName(int id)
+{
+    static const wchar_t* const kNames[] = {L"平面起步距", L"垂面起步距", L"垂面起步距终", L"斜面起步距", L"斜面起步距终"};
+    return id >= 1 && id <= 5 ? kNames[id - 1] : L"起步距";
 }
 
 sys::Variant* FoundationPageForm::StartDistance(int id)
@@ -205,15 +214,18 @@ void FoundationPageForm::SetStartDistanceText(int id, const std::wstring& entry)
     sys::Variant* v = StartDistance(id);
     if (!v)
         return;
-    bool digits = true;
-    for (wchar_t c : entry)
-        digits = digits && c >= L'0' && c <= L'9';
+    // A text of a letter or an operator is a formula of the spacing ("S/2"), kept as typed; any
+    // other text is a number, which the rule for typed numbers reads within 10 to 300 mm.
+    const std::wstring folded = ui::HalfWidthText(entry);
+    const bool formula = std::any_of(folded.begin(), folded.end(), [](wchar_t c) {
+        return !(std::iswdigit(c) || std::iswspace(c) || c == L'.' || c == L'+' || c == L'-' || c == L'\u3000');
+    });
     std::wstring stored;
-    if (digits) {
-        long long n = 0;
-        for (wchar_t c : entry)
-            n = std::min<long long>(n * 10 + (c - L'0'), 1000000);
-        stored = std::to_wstring(std::clamp<long long>(n, 10, 300));
+    if (!formula) {
+        const std::optional<long long> n = TakeSettingsNumber(ui::NumberField{StartDistanceName(id), 10, 300, 0, nullptr}, entry);
+        if (!n)
+            return;
+        stored = std::to_wstring(*n);
     } else {
         size_t first = 0;
         size_t last = entry.size();

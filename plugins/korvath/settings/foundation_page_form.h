@@ -39,6 +39,7 @@ public:
 
 private:
     sys::Variant* StartDistance(int id);
+    static const wchar_t* StartDistanceName(int id);
     void OnSelectedRowChanged(ui::Control* grid, void* row);
     void OnRowValueChanged(ui::Control* grid, void* row);
     static int GetSketchValue(std::uint16_t id, void* page, wchar_t* buffer);

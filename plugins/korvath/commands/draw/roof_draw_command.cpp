@@ -1,5 +1,7 @@
 #include "plugins/korvath/commands/draw/roof_draw_command.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -33,6 +36,7 @@ constexpr int kRoofDrawCommandTyped = 2;
 constexpr int kHintRoof = 21;
 constexpr int kHintClear = 23;
 constexpr std::size_t kTypedCapacity = 300;
+constexpr const wchar_t* kCornerLevel = L"标高";
 
 std::vector<ZrdRoof> FloorRoofCopies(sys::Database& database) {
     std::vector<ZrdRoof> copies;
@@ -65,13 +69,33 @@ std::wstring PointPrompt(int fixed, int offset) {
 
 } // namespace
 
-bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset) {
+bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset, std::wstring* said) {
     if (text.size() > kTypedCapacity) text = text.substr(0, kTypedCapacity);
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t'))
-        text.remove_prefix(1);
-    int value = 0;
-    if (!notation::ParseMetreText(text, &value)) return false;
-    *offset = value - floorTop;
+    const std::wstring typed(text);
+    said->clear();
+    const std::size_t first = typed.find_first_not_of(L" \t\u3000");
+    // 随层 is the floor's top itself.
+    if (first != std::wstring::npos && typed.compare(first, std::wstring::npos, L"随层") == 0) {
+        *offset = 0;
+        return true;
+    }
+    // The text is the corner's own level, counted from 0.
+    const sys::TypedLevel level =
+        sys::ReadTypedLevel(kCornerLevel, typed, 0, 0, sys::LevelNumbers::MetresOrMillimetres);
+    *said = level.message;
+    if (!level.taken) return false;
+    const long long wanted = static_cast<long long>(level.offset) - floorTop;
+    if (wanted < std::numeric_limits<int>::min() || wanted > std::numeric_limits<int>::max()) {
+        const long long low = std::max<long long>(std::numeric_limits<int>::min(),
+                                                  static_cast<long long>(std::numeric_limits<int>::min()) + floorTop);
+        const long long high = std::min<long long>(std::numeric_limits<int>::max(),
+                                                   static_cast<long long>(std::numeric_limits<int>::max()) + floorTop);
+        *said = std::wstring(kCornerLevel) + L" " + typed.substr(first) + L" 不在 " +
+                notation::FormatMetres(static_cast<int>(low)) + L"～" + notation::FormatMetres(static_cast<int>(high)) +
+                L" 之间，请重新输入";
+        return false;
+    }
+    *offset = static_cast<int>(wanted);
     return true;
 }
 
@@ -103,7 +127,10 @@ void RoofDrawCommand() {
                     if (picked.Status() == kRoofDrawCommandPicked && IsDrawingTextEntity(picked.Item()))
                         text = static_cast<const sys::CadText*>(picked.Item())->Text();
                 }
-                TypedRoofOffset(text, floorTop, &offset);
+                std::wstring said;
+                TypedRoofOffset(text, floorTop, &offset, &said);
+                if (!said.empty())
+                    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(said.c_str());
                 continue;
             }
             if (!corner) break;

@@ -4,14 +4,17 @@
 // later corner lies on the plane of the first three.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace korvath {
 
-// A typed elevation: an absolute value in metres or millimetres, leading blanks skipped.
-// *offset becomes that value less the floor top T; false, *offset unchanged, when the text
-// holds no number.
-bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset);
+// A typed elevation, read by the level rule: an absolute value in metres, or millimetres for a
+// whole number of 10 or more ("3.6", "3600"); 随层 is the floor top. *offset becomes that value
+// less the floor top; false, *offset unchanged, when the text is no level, with the refusal
+// (the field, the text, the range) in *said; a level past the millimetre is taken rounded and
+// *said says so; otherwise *said is empty.
+bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset, std::wstring* said);
 
 // The command function, run on the command thread.
 void RoofDrawCommand();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/settings/tests/settings_boxes.h"
+
 namespace korvath {
 namespace {
 
@@ -34,7 +36,9 @@ TEST_F(BeamPageFormTest, ProjectPageAppliesItsRowsAndOnlyWhenApplied)
     EXPECT_EQ(page.grid().RowCount(), 31 + 4 + 3 + 4 + 4 + 2 + 2 + 6 + 2 + 2 + 3);
     EXPECT_EQ(page.grid().RowProperty(0), page.rows()[0].get());
     ASSERT_EQ(page.rows()[14]->id(), 12);
-    ASSERT_TRUE(page.rows()[14]->SetValue(L"5"));
+    SettingsBoxes boxes; // a refusal would show a box
+    ASSERT_TRUE(page.rows()[14]->SetValue(L"0"));
+    EXPECT_TRUE(boxes.Take().empty());
     EXPECT_EQ(ModuleBeamSettings().topFloorLLStirrupSpacing, 100) << "nothing before apply";
     page.ApplyPage();
     EXPECT_EQ(ModuleBeamSettings().topFloorLLStirrupSpacing, 0);

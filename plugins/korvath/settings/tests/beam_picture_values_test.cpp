@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/settings/tests/settings_boxes.h"
 
 namespace korvath {
 namespace {
@@ -16,9 +17,12 @@ TEST(BeamPictureValues, CoverValuesKeepThreeDifferentOrTheFirst)
         const wchar_t* entry;
         const wchar_t* stored;
     };
+    // A cover beyond 200, or one that is no number, is refused and the field kept.
     const Case cases[] = {{L"25,30,35", L"25 30 35"}, {L"30,30,30", L"30"}, {L"30,40", L"30"},
-                          {L"250", L"200"},           {L"0,40,0", L"40"},   {L"abc", L"50"},
-                          {L"99999999999999999999", L"200"}};
+                          {L"250", L"50"},            {L"0,40,0", L"40"},   {L"abc", L"50"},
+                          {L"99999999999999999999", L"50"}, {L"25x,30,35", L"50"}, {L"0", L"50"},
+                          {L" 25 30；35 ", L"25 30 35"}};
+    SettingsBoxes boxes;
     for (const Case& c : cases) {
         BeamSettings s;
         s.coverSmall = L"50";
@@ -29,27 +33,33 @@ TEST(BeamPictureValues, CoverValuesKeepThreeDifferentOrTheFirst)
 
 TEST(BeamPictureValues, SideBarRulesOfPicture206)
 {
+    SettingsBoxes boxes;
     BeamSettings s;
     s.sideBarS1 = 0;
     s.sideBarS2 = 0;
     BeamPictureValues values(&s, nullptr, nullptr);
     EXPECT_EQ(values.Get(206, 2), L"S");
     values.Set(206, 2, L"300");
+    EXPECT_EQ(s.sideBarS1, 0) << "S1 above 250 is refused";
+    values.Set(206, 2, L"250");
     EXPECT_EQ(s.sideBarS1, 250);
     s.sideBarS1 = 30;
     values.Set(206, 8, L"50");
-    EXPECT_EQ(s.sideBarS2, 0) << "S2 above S1 is ignored";
+    EXPECT_EQ(s.sideBarS2, 0) << "S2 above S1 is refused";
     s.sideBarS2 = 100;
     values.Set(206, 2, L"99");
-    EXPECT_EQ(s.sideBarS1, 30) << "S1 below S2 is ignored";
+    EXPECT_EQ(s.sideBarS1, 30) << "S1 below S2 is refused";
     values.Set(206, 2, L"100");
     EXPECT_EQ(s.sideBarS1, 100) << "S1 equal to S2 is taken";
+    s.webHeight = 600;
     values.Set(206, 1, L"70000");
-    EXPECT_EQ(s.webHeight, 450);
+    EXPECT_EQ(s.webHeight, 600) << "beyond the 16-bit field: refused, not 450";
+    s.slabThickness = 120;
     values.Set(206, 4, L"70000");
-    EXPECT_EQ(s.slabThickness, 200);
+    EXPECT_EQ(s.slabThickness, 120) << "refused, not 200";
     values.Set(206, 1, L"-5");
-    EXPECT_EQ(s.webHeight, 0);
+    EXPECT_EQ(s.webHeight, 600);
+    EXPECT_EQ(boxes.Take().size(), 6u);
     values.Set(206, 3, L"C14@150");
     EXPECT_EQ(values.Get(206, 3), L"C14@150");
     values.Set(206, 3, L"无");
@@ -66,6 +76,7 @@ TEST(BeamPictureValues, FloorCoversFollowTheProjectWhileMarked)
     floor.useProject = true;
     floor.beamEndCover = 40;
     BeamPictureValues values(&working, &floor, &project);
+    SettingsBoxes boxes;
     EXPECT_EQ(values.Get(1062, 1), L"300[*]");
     EXPECT_EQ(values.Get(1062, 7), L"1");
     values.Set(1062, 1, L"55");
@@ -74,7 +85,7 @@ TEST(BeamPictureValues, FloorCoversFollowTheProjectWhileMarked)
     EXPECT_FALSE(floor.useProject);
     EXPECT_EQ(values.Get(1062, 1), L"40");
     values.Set(1062, 1, L"70000");
-    EXPECT_EQ(floor.beamEndCover, 32767) << "held within the signed field";
+    EXPECT_EQ(floor.beamEndCover, 40) << "refused beyond the signed field";
     values.Set(1062, 6, L"151");
     EXPECT_EQ(floor.llStirrupCover, 30);
 }
@@ -115,14 +126,14 @@ TEST(BeamPictureValues, SteelColumnMarksConnectTheirBarsOneByOne)
     }
 }
 
-TEST(BeamPictureValues, TheSteelColumnDistanceIsHeldWithin0To200)
+TEST(BeamPictureValues, TheSteelColumnDistanceIsTakenWithin0To200)
 {
-    // Unlike the other numbers, a negative distance is not ignored but taken as 0.
+    SettingsBoxes boxes;
     struct Case {
         const wchar_t* entry;
         int stored;
     };
-    for (const Case c : {Case{L"150", 150}, Case{L"250", 200}, Case{L"-30", 0}, Case{L"200", 200}}) {
+    for (const Case c : {Case{L"150", 150}, Case{L"250", 80}, Case{L"-30", 80}, Case{L"200", 200}}) {
         BeamSettings s;
         s.steelColumnDistance = 80;
         BeamPictureValues values(&s, nullptr, nullptr);
@@ -133,6 +144,7 @@ TEST(BeamPictureValues, TheSteelColumnDistanceIsHeldWithin0To200)
 
 TEST(BeamPictureValues, NegativeCoverEntriesAreIgnored)
 {
+    SettingsBoxes boxes;
     BeamSettings s;
     s.stirrupCoverSides = 25;
     BeamPictureValues values(&s, nullptr, nullptr);
@@ -178,6 +190,7 @@ TEST(BeamPictureValues, TextValuesOfTheRulePicturesAreTrimmedAndCutToTheirField)
 
 TEST(BeamPictureValues, NumbersAndMarksOfTheRulePictures)
 {
+    SettingsBoxes boxes;
     BeamSettings s;
     BeamPictureValues values(&s, nullptr, nullptr);
     values.Set(106, 3, L"40");
@@ -211,8 +224,9 @@ TEST(BeamPictureValues, NumbersAndMarksOfTheRulePictures)
 
     s.padTopSpacing = 0;
     EXPECT_EQ(values.Get(224, 2), L"不计算");
+    s.padTopStart = 300;
     values.Set(224, 1, L"-5");
-    EXPECT_EQ(s.padTopStart, 0) << "a negative number becomes 0";
+    EXPECT_EQ(s.padTopStart, 300) << "a negative number is refused";
     const bool up = s.PadRoundUp();
     values.Set(224, 8, L"true");
     EXPECT_NE(s.PadRoundUp(), up);

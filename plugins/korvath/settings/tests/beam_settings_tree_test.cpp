@@ -9,6 +9,7 @@
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/settings/common_uint8_node.h"
 #include "plugins/korvath/settings/node_array.h"
+#include "plugins/korvath/settings/tests/settings_boxes.h"
 
 namespace korvath {
 namespace {
@@ -45,7 +46,9 @@ TEST(BeamSettingsTree, ApplyingTheProjectPageTwiceChangesNothing)
     s.hangerBars.spec.spec = RebarSpec{3, 10};
     SettingsRows rows = BuildBeamSettingsTree(s);
     // An edit, as the grid would hand it.
-    ASSERT_TRUE(rows[14]->SetValue(L"300"));
+    SettingsBoxes boxes; // a refusal would show a box
+    ASSERT_TRUE(rows[14]->SetValue(L"250"));
+    EXPECT_TRUE(boxes.Take().empty());
     ApplyBeamSettingsRows(rows, &s);
     const BeamSettings once = s;
     ApplyBeamSettingsRows(rows, &s);

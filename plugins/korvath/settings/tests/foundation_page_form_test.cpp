@@ -7,6 +7,7 @@
 #include "plugins/korvath/settings/common_text_node.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
+#include "plugins/korvath/settings/tests/settings_boxes.h"
 
 namespace korvath {
 namespace {
@@ -20,14 +21,19 @@ private:
     FoundationOptions saved_;
 };
 
-TEST_F(FoundationPageFormTest, SketchStartDistancesTakeNumbersClampedOrTrimmedTexts)
+TEST_F(FoundationPageFormTest, SketchStartDistancesTakeNumbersInRangeOrTrimmedTexts)
 {
+    SettingsBoxes boxes;
     FoundationPageForm page;
     page.LoadPage();
+    page.SetStartDistanceText(1, L"10");
+    EXPECT_EQ(page.GetStartDistanceText(1), L"10");
     page.SetStartDistanceText(1, L"5");
     EXPECT_EQ(page.GetStartDistanceText(1), L"10");
+    page.SetStartDistanceText(2, L"300");
     page.SetStartDistanceText(2, L"400");
     EXPECT_EQ(page.GetStartDistanceText(2), L"300");
+    EXPECT_EQ(boxes.Take().size(), 2u) << "5 and 400 refused";
     page.SetStartDistanceText(3, L"  S/3  ");
     EXPECT_EQ(page.GetStartDistanceText(3), L"S/3");
     page.SetStartDistanceText(4, L"min(S/2,75)+1234567890");
@@ -46,10 +52,10 @@ TEST_F(FoundationPageFormTest, ApplySavesTheFileAndAFailedSaveIsAnswered)
     page.LoadPage();
     ASSERT_EQ(page.rows().size(), 12u);
     ASSERT_TRUE(page.rows()[0]->SetValue(L"1.2*lae"));
-    page.SetStartDistanceText(1, L"400");
+    page.SetStartDistanceText(1, L"120");
     ASSERT_TRUE(page.ApplyPage());
     EXPECT_EQ(std::wstring(FoundationOptionsOfModule().lapLength.GetString()), L"1.2*lae");
-    EXPECT_EQ(std::wstring(FoundationOptionsOfModule().startDistanceFlat.GetString()), L"300");
+    EXPECT_EQ(std::wstring(FoundationOptionsOfModule().startDistanceFlat.GetString()), L"120");
     FoundationOptions back;
     ASSERT_EQ(LoadFoundationOptionsFile(page.filePath, &back), FoundationFileLoad::kLoaded);
     EXPECT_EQ(std::wstring(back.lapLength.GetString()), L"1.2*lae");

@@ -9,6 +9,7 @@
 #include "plugins/korvath/settings/common_uint32_node.h"
 #include "plugins/korvath/settings/common_uint8_node.h"
 #include "plugins/korvath/settings/node_array.h"
+#include "plugins/korvath/settings/tests/settings_boxes.h"
 
 namespace korvath {
 namespace {
@@ -30,9 +31,10 @@ struct ByteCase {
 
 class ByteRowTest : public ::testing::TestWithParam<ByteCase> {};
 
-TEST_P(ByteRowTest, EntryIsParsedClampedOrRefused)
+TEST_P(ByteRowTest, EntryIsParsedOrRefused)
 {
     const ByteCase& c = GetParam();
+    SettingsBoxes boxes; // a refusal is said in a box
     CommonUINT8Node row(42, c.id);
     EXPECT_EQ(row.SetValue(c.entry), c.accepted);
     EXPECT_EQ(row.value(), c.stored);
@@ -40,11 +42,13 @@ TEST_P(ByteRowTest, EntryIsParsedClampedOrRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ByteRowTest,
-                         ::testing::Values(ByteCase{12, L"5", true, 0, L"不加箍"}, ByteCase{12, L"300", true, 250, L"250"},
+                         ::testing::Values(ByteCase{12, L"5", false, 42, L"42"}, ByteCase{12, L"300", false, 42, L"42"},
+                                           ByteCase{12, L"不加箍", true, 0, L"不加箍"},
                                            ByteCase{12, L"120", true, 120, L"120"},
-                                           ByteCase{740002, L"100", true, 120, L"120"},
-                                           ByteCase{740002, L"400", true, 165, L"165"},
-                                           ByteCase{60, L"2", true, 5, L"5"}, ByteCase{60, L"-3", false, 42, L"42"},
+                                           ByteCase{740002, L"100", false, 42, L"42"},
+                                           ByteCase{740002, L"400", false, 42, L"42"},
+                                           ByteCase{740002, L"130", true, 130, L"130"},
+                                           ByteCase{60, L"2", false, 42, L"42"}, ByteCase{60, L"-3", false, 42, L"42"},
                                            ByteCase{14, L"60", false, 42, L"42"}, ByteCase{14, L"-1", false, 42, L"42"},
                                            ByteCase{14, L"50", true, 50, L"50"},
                                            ByteCase{13, L"按通长筋均分", true, 3, L"按通长筋均分"},
@@ -52,20 +56,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, ByteRowTest,
                                            ByteCase{17, L"按工程", true, 8, L"按工程"},
                                            ByteCase{17, L"均设吊箍", true, 2, L"均设吊箍"},
                                            ByteCase{17000, L"按工程", true, 8, L"按工程"},
-                                           ByteCase{90, L"5", true, 0, L"0"}, ByteCase{90, L"99", true, 30, L"30"},
+                                           ByteCase{90, L"5", false, 42, L"42"}, ByteCase{90, L"99", false, 42, L"42"},
                                            ByteCase{66001, L"别的", true, 42, L"42"},
                                            ByteCase{68002, L"类型4", true, 4, L"类型4"},
                                            ByteCase{30, L"造型3", true, 2, L"造型3"},
-                                           ByteCase{81, L"-7", true, 0, L"0"},
-                                           ByteCase{12, L"99999999999999999999", true, 250, L"250"}));
+                                           ByteCase{81, L"-7", false, 42, L"42"},
+                                           ByteCase{12, L"99999999999999999999", false, 42, L"42"}));
 
 TEST(SettingsRows, CustomValueOfRow12IsOfferedFirst)
 {
     CommonUINT8Node row(100, 12);
-    ASSERT_TRUE(row.SetValue(L"300"));
-    EXPECT_EQ(row.choices().front(), L"250");
+    ASSERT_TRUE(row.SetValue(L"240"));
+    EXPECT_EQ(row.choices().front(), L"240");
     ASSERT_TRUE(row.SetValue(L"150"));
-    EXPECT_EQ(row.choices().front(), L"250") << "150 is offered already";
+    EXPECT_EQ(row.choices().front(), L"240") << "150 is offered already";
     EXPECT_EQ(row.choices().size(), 5u);
 }
 
@@ -79,16 +83,20 @@ TEST(SettingsRows, NoValueShowsEmptyForByteAnd16BitRows)
     EXPECT_EQ(Shown(setRow), L"65535");
 }
 
-TEST(SettingsRows, SixteenBitRowsClampAndHoldAtTheirField)
+TEST(SettingsRows, SixteenBitRowsRefuseWhatTheirFieldCannotHold)
 {
+    SettingsBoxes boxes;
     CommonUINT16Node lap(100, 730001);
-    lap.SetValue(L"20");
-    EXPECT_EQ(lap.value(), 50);
+    EXPECT_FALSE(lap.SetValue(L"20"));
+    EXPECT_EQ(lap.value(), 100);
     CommonUINT16Node length(0, 50000001);
-    EXPECT_TRUE(length.SetValue(L"70000"));
-    EXPECT_EQ(length.value(), 65535) << "never wrapped into 4464";
-    EXPECT_TRUE(length.SetValue(L"-5"));
-    EXPECT_EQ(length.value(), 0);
+    EXPECT_FALSE(length.SetValue(L"70000"));
+    EXPECT_EQ(length.value(), 0) << "never wrapped into 4464";
+    EXPECT_TRUE(length.SetValue(L"65535"));
+    EXPECT_EQ(length.value(), 65535);
+    EXPECT_FALSE(length.SetValue(L"-5"));
+    EXPECT_EQ(length.value(), 65535);
+    EXPECT_EQ(boxes.Take().size(), 3u);
 }
 
 TEST(SettingsRows, WidthConditionIsUpperCasedWithSingleSigns)

@@ -17,20 +17,56 @@ namespace {
 using drawtest::DrawHost;
 
 TEST(RoofDrawCommand, TypedElevationsAreAbsoluteAgainstTheFloorTop) {
+    // The floor top at 3000 mm: a corner at 3.6 m is 600 above it, at 12 mm 2988 below it.
+    const std::wstring noLevel = L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
     struct Case {
         const wchar_t* text;
-        int offset;
+        bool taken;
+        int offset; // 77 when refused: the offset kept
+        std::wstring said;
     } const cases[] = {
-        {L"3.6", 600}, {L"3600", 600}, {L"  5", 2000}, {L"12", -2988}, {L"-0.05", -3050},
+        {L"3.6", true, 600, L""},
+        {L"3600", true, 600, L""},
+        {L"  5", true, 2000, L""},
+        {L"12", true, -2988, L""},
+        {L"-0.05", true, -3050, L""},
+        {L"随层", true, 0, L""},
+        // 3.12345 m is 3123.45 mm: 3123 mm, 123 above the floor top.
+        {L"3.12345", true, 123, L"标高 3.12345 已取 3 位小数为 3.123"},
+        {L"3.5ab", false, 77, L"标高 “3.5ab" + noLevel},
+        {L"x1", false, 77, L"标高 “x1" + noLevel},
+        {L"abc", false, 77, L"标高 “abc" + noLevel},
     };
     for (const Case& c : cases) {
-        int offset = 12345;
-        EXPECT_TRUE(TypedRoofOffset(c.text, 3000, &offset)) << c.text;
+        int offset = 77;
+        std::wstring said = L"old";
+        EXPECT_EQ(TypedRoofOffset(c.text, 3000, &offset, &said), c.taken) << c.text;
         EXPECT_EQ(offset, c.offset) << c.text;
+        EXPECT_EQ(said, c.said) << c.text;
     }
-    int offset = 77;
-    EXPECT_FALSE(TypedRoofOffset(L"abc", 3000, &offset));
-    EXPECT_EQ(offset, 77);
+}
+
+TEST(RoofDrawCommand, ATextThatIsNoLevelIsSaidAndTheCornerAskedAgain) {
+    DrawHost host;
+    host.Type(L"abc");
+    host.Type(L"3.6");
+    host.Click(0, 0);
+    host.Click(6000, 0);
+    host.Click(6000, 6000);
+    host.RightClick();
+    host.RightClick();
+    RoofDrawCommand();
+    const std::wstring refusal =
+        L"标高 “abc” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
+    EXPECT_EQ(std::count(host.app.shownPrompts.begin(), host.app.shownPrompts.end(), refusal), 1);
+    ASSERT_GE(host.editor.prompts.size(), 3u);
+    EXPECT_EQ(host.editor.prompts[1], host.editor.prompts[0]) << "the same corner asked again";
+    const auto stored = host.database.Stored<ZrdRoof>();
+    ASSERT_EQ(stored.size(), 1u);
+    // 3.6 m typed against the host's floor top at 3.0 m: each corner 600 mm above it, the
+    // refused text having changed nothing.
+    ASSERT_EQ(stored[0]->outline.size(), 3u);
+    for (const sys::Point3d& c : stored[0]->outline) EXPECT_EQ(c.z, 600);
 }
 
 TEST(RoofDrawCommand, NeighbourSharesTheEdgeHeights) {

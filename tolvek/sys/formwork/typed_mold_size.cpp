@@ -18,7 +18,8 @@ ui::TypedNumber ReadMoldSize(const wchar_t* name, std::wstring text, int least, 
     if (!typed.taken) return typed;
     const bool inMillimetres = typed.value >= kMillimetresFrom;
     const ui::NumberField field =
-        inMillimetres ? ui::NumberField{name, std::max(kMillimetresFrom, static_cast<double>(least)), static_cast<double>(most), 0}
+        inMillimetres ? ui::NumberField{name, std::max(kMillimetresFrom, static_cast<double>(least)),
+                                        static_cast<double>(most), 0}
                       : ui::NumberField{name, least / 1000.0, std::min(kMillimetresFrom, most / 1000.0), 3};
     const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
     if (read.taken && millimetres)

@@ -73,7 +73,8 @@ int ClampSize(int mm) {
 bool PaneSizeToMillimetres(const wchar_t* name, const Variant& value, int& millimetres) {
     const wchar_t* text = value.GetString();
     const std::wstring typed =
-        text != nullptr ? std::wstring(text) : ui::FieldNumberText(ui::NumberField{name, 0.0, 0.0, 9}, value.ToDouble());
+        text != nullptr ? std::wstring(text)
+                        : ui::FieldNumberText(ui::NumberField{name, 0.0, 0.0, 9}, value.ToDouble());
     const ui::TypedNumber read = ReadMoldSize(name, typed, 0, ZrMoldPolyline::kMaxSize, &millimetres);
     if (Application* app = AppInstance(); app && !read.message.empty()) app->ShowPrompt(read.message.c_str());
     return read.taken;
@@ -397,7 +398,8 @@ bool ZrMoldPolyline::SetProperty(const wchar_t* name, Variant* value) {
     }
     if (std::wcscmp(name, kWidthRow) == 0 || std::wcscmp(name, kHeightRow) == 0) {
         int millimetres = 0;
-        if (!PaneSizeToMillimetres(std::wcscmp(name, kWidthRow) == 0 ? kWidthRow : kHeightRow, *value, millimetres))
+        if (!PaneSizeToMillimetres(std::wcscmp(name, kWidthRow) == 0 ? kWidthRow : kHeightRow, *value,
+                                   millimetres))
             return false;
         if (name[0] == kWidthRow[0])
             SetWidth(millimetres / 1000.0);

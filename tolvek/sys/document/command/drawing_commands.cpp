@@ -129,7 +129,8 @@ void __DrawCircle() {
         Point3d p;
         const bool onCircle = PickedOrTypedPoint(answer, &p);
         if (!onCircle && answer.Status() == 2) {
-            const std::optional<double> typed = ReadTypedNumberAloud(ZrCircle::kRadiusField, answer.TypedText());
+            const std::optional<double> typed =
+                ReadTypedNumberAloud(ZrCircle::kRadiusField, answer.TypedText());
             if (!typed) continue; // named on the prompt line and asked again
             radius = *typed;
             break;

@@ -138,9 +138,9 @@ void MoveOrRotate(Turn turn) {
 
     const int mode = turn == Turn::kMove ? EntityDrawJig::kTranslate : EntityDrawJig::kRotate;
     EntityDrawJig jig(copies, base.point, base.screen, mode);
-    const PickedPoint next =
-        turn == Turn::kMove ? AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point)
-                            : AskPoint(c, L"指定下一点或输入角度", &jig, Words::kAngle, &base.point);
+    const PickedPoint next = turn == Turn::kMove
+                                 ? AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point)
+                                 : AskPoint(c, L"指定下一点或输入角度", &jig, Words::kAngle, &base.point);
 
     const int before = turn == Turn::kMove ? Entity::kEventBeforeMove : Entity::kEventBeforeRotate;
     const int after = turn == Turn::kMove ? Entity::kEventAfterMove : Entity::kEventAfterRotate;

@@ -39,7 +39,8 @@ constexpr double kCloseDistanceSquared = 100.0;
 // what the item's record keeps. The refusal or the rounding is said on the prompt line.
 bool ReadPromptSize(const wchar_t* name, std::wstring_view text, double& metres) {
     int millimetres = 0;
-    const ui::TypedNumber read = ReadMoldSize(name, std::wstring(text), 1, ZrMoldPolyline::kMaxSize, &millimetres);
+    const ui::TypedNumber read =
+        ReadMoldSize(name, std::wstring(text), 1, ZrMoldPolyline::kMaxSize, &millimetres);
     if (Application* app = AppInstance(); app && !read.message.empty()) app->ShowPrompt(read.message.c_str());
     if (!read.taken) return false;
     metres = millimetres / 1000.0;
@@ -145,7 +146,8 @@ bool MoldPolylineForm::ParseSizeText(const wchar_t* typed, double& width, double
     if (text.empty()) return false;
     // "W300" or "H0.3": the letter, then the size.
     const wchar_t letter = text[0];
-    if ((letter == L'W' || letter == L'w' || letter == L'H' || letter == L'h') && text.size() > 1 && IsDigit(text[1])) {
+    if ((letter == L'W' || letter == L'w' || letter == L'H' || letter == L'h') && text.size() > 1 &&
+        IsDigit(text[1])) {
         const bool isWidth = letter == L'W' || letter == L'w';
         return ReadPromptSize(isWidth ? L"宽度" : L"高度", text.substr(1), isWidth ? width : height);
     }

@@ -158,8 +158,8 @@ TEST_F(EditCommands, RotateByTypedDegreesAndByPick) {
     // The mark starts at (100, 0) along x, turned about the origin: a typed angle turns
     // counter-clockwise, a negative one clockwise (-90 takes (100, 0) to (0, -100)).
     const Case cases[] = {
-        {"90 degrees", L"90", 0, 100, kPi / 2},  {"-90 degrees", L"-90", 0, -100, kPi / 2},
-        {"0 turns nothing", L"0", 100, 0, 0},    {"a pick far enough", L"", -100, 0, kPi},
+        {"90 degrees", L"90", 0, 100, kPi / 2},      {"-90 degrees", L"-90", 0, -100, kPi / 2},
+        {"0 turns nothing", L"0", 100, 0, 0},        {"a pick far enough", L"", -100, 0, kPi},
         {"a pick within 30 pixels", L"", 100, 0, 0},
     };
     for (const Case& c : cases) {

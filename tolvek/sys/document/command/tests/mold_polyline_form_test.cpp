@@ -82,7 +82,8 @@ TEST(MoldPolylineSizeText, RefusedOrRoundedSizesAreSaid) {
         app.prompts.clear();
         double width = 1;
         double height = 2;
-        EXPECT_EQ(MoldPolylineForm::ParseSizeText(c.text, width, height), c.taken) << std::wstring(c.text).size();
+        EXPECT_EQ(MoldPolylineForm::ParseSizeText(c.text, width, height), c.taken)
+            << std::wstring(c.text).size();
         EXPECT_DOUBLE_EQ(width, c.width) << std::wstring(c.text).size();
         EXPECT_DOUBLE_EQ(height, c.height) << std::wstring(c.text).size();
         if (c.said) {
@@ -450,17 +451,19 @@ TEST_F(MoldForm, TheRubberOutlineFollowsTheFormsWidth) {
     EXPECT_TRUE(Polylines().empty());
 }
 
-TEST_F(MoldForm, AHugeTypedSizeIsCutOnlyWhereItIsShown) {
+TEST_F(MoldForm, AHugeTypedSizeIsRefusedAndTheRunKeepsItsWidth) {
     Open();
     document_->RunCommand(&MoldPolylineForm::DrawMoldPolyline);
     ASSERT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]");
-    // 10^300 millimetres: printed in full it would take some 300 characters.
-    Type(L"W1" + std::wstring(300, L'0'));
-    const std::wstring prompt = PointPrompt();
-    EXPECT_EQ(prompt.size(), 254u) << "cut to the prompt's buffer";
-    EXPECT_EQ(prompt.rfind(L"指定起点[宽", 0), 0u);
-    EXPECT_EQ(prompt.find_first_not_of(L"0123456789", 6), std::wstring::npos)
-        << "the digits fill what is shown";
+    // 10^300 millimetres: far beyond the 65535 mm an item keeps.
+    const std::wstring huge = L"1" + std::wstring(300, L'0');
+    Type(L"W" + huge);
+    EXPECT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]") << "the run keeps its width";
+    // The prompt line keeps fewer characters than the digits take: the number is cut there,
+    // the range still named.
+    const std::wstring said = App().Prompts().back();
+    EXPECT_EQ(said.rfind(L"宽度 1000", 0), 0u);
+    EXPECT_NE(said.find(L" 不在 0.001～65535 之间，请重新输入"), std::wstring::npos);
     PointAnswer(-300, 0);
     PointAnswer(0, 0);
     CancelPrompt();
@@ -468,7 +471,7 @@ TEST_F(MoldForm, AHugeTypedSizeIsCutOnlyWhereItIsShown) {
     ASSERT_TRUE(WaitIdle());
     const auto polylines = Polylines();
     ASSERT_EQ(polylines.size(), 1u);
-    EXPECT_GT(polylines[0]->Width(), 0) << "the whole value reaches the polyline, held to its range";
+    EXPECT_EQ(polylines[0]->Width(), 0);
     EXPECT_EQ(MoldPolylineForm::RememberedWidth, 0) << "the form keeps its own";
 }
 

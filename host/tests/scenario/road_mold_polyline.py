@@ -1,7 +1,8 @@
 """The supplementary formwork road: a new project, 1层 made current, an axis grid, and a slab
 drawn over 4/B-5/C (so that "计算模板" has a member to measure). The side panel "补充数据"
 (its button on the ribbon's 开始) takes the name BC1+, the height 300 and 底面; its "矩形"
-asks "指定起点[宽0.00][高0.30]" and draws a rectangle between the snapped axis points 1/A
+asks "指定起点[宽0.00][高0.30]", refuses a typed "W300abc" on the prompt line ("宽度 “300abc”
+不是数"), asks the same again and draws a rectangle between the snapped axis points 1/A
 and 3/B: BC1, its name box then showing BC2+. Then the width 200 and 侧面 ticked as well; its
 "多边形" asks "指定起点[宽0.20][高0.30]" and draws an open strip 4/A-6/A-6/B, ended by a right
 click: BC2 (it leaves the axis 6 free above B: a line covered whole is not found again). "计算模板" over the whole grid and the report ("查看报表") exported: the
@@ -110,6 +111,12 @@ def draw_rectangle(u, window):
     away = (region[0] + region[2] // 2, region[1] + 20)
     u.click_text("矩形", region=side)
     steps.wait_first_prompt(u, "指定起点[宽0.00][高0.30]", away, (region[0] + region[2] // 3, region[1] + 40))
+    # A size with letters after its number is refused on the prompt line and the run keeps
+    # its sizes: the same prompt comes again.
+    u.type("W300abc")
+    u.key("Return")
+    steps.wait_status(u, "宽度 “300abc” 不是数", timeout=20)
+    steps.wait_prompt(u, "指定起点[宽0.00][高0.30]", away)
     steps.click_snapped(u, grid.point(RECTANGLE[0]))
     steps.wait_prompt(u, "指定下一点[宽0.00][高0.30]", away)
     steps.click_snapped(u, grid.point(RECTANGLE[1]))

@@ -16,6 +16,8 @@ neither given to the project's cover nor kept. Last an irregular cap (异形承�
 and shows 500 again. A circle ("圆") centred on 5/C with the radius 500 typed is picked on its
 rim: its row 半径 refuses 0.5 on the prompt line ("半径 0.5 不在 1.001～1000000000 之间") and
 shows 500 again.
+A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on its letters: its row
+宽度缩放 refuses 11 on the prompt line ("宽度缩放 11 不在 0.001～10.999 之间") and shows 1 again.
 The axis grid's spacing text between 5 and 6 above C, typed over in place with "3600ab", is
 refused on the prompt line ("轴距 “3600ab” 不是数") and axis 6 stays where it was.
 
@@ -129,6 +131,33 @@ def circle_radius_row(u, window):
     steps.wait_status(u, "半径 0.5 不在 1.001～1000000000 之间")
 
 
+def text_width_row(u, window):
+    """"单行文字" ("工具"): T1 typed at "指定插入点", then placed by a click in the middle of the
+    empty bay 1/B-2/C and Esc; the text picked on its letters, its row 宽度缩放 typed over with
+    11, which the prompt line refuses naming the range, the text keeping its 1."""
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    x, y, w, h = region
+    away = (x + w // 2, y + 20)
+    (bx, by), (cx, cy) = grid.point("1/B"), grid.point("2/C")
+    at = ((bx + cx) // 2, (by + cy) // 2)
+    steps.ribbon_button(u, "单行文字", tab="工具")
+    steps.wait_prompt(u, "指定插入点", away)
+    u.type("T1")
+    u.key("Return")
+    steps.wait_prompt(u, "指定插入点", away)
+    u.click(*at)
+    steps.wait_prompt(u, "指定插入点", away)
+    u.key("Escape")
+    u.wait_no_text("指定插入点", size=steps.PROMPT_SIZE)
+    steps.ribbon_tab(u, "开始")
+    # The text, 200 mm high, stands up and right of its insertion point.
+    rise = (cx - bx) * 100 // 3000
+    u.click(at[0] + rise, at[1] - rise)
+    type_in_row(u, window, "宽度缩放", "11", "1", "text-width-11")
+    steps.wait_status(u, "宽度缩放 11 不在 0.001～10.999 之间")
+
+
 def grid_spacing_text(u, window):
     """The axis grid's spacing between axes 5 and 6, its dimension text above C double clicked
     and typed over with 3600ab, which the prompt line refuses; the axes stay where they were."""
@@ -163,5 +192,6 @@ def run(road):
     road.step("strip-footing-cover-row", strip_footing_cover_row, u, window)
     road.step("cap-height-row", cap_height_row, u, window)
     road.step("circle-radius-row", circle_radius_row, u, window)
+    road.step("text-width-row", text_width_row, u, window)
     road.step("grid-spacing-text", grid_spacing_text, u, window)
     steps.quit_without_saving(road, window)

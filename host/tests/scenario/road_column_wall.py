@@ -15,7 +15,8 @@ A second column-wall, its 构件类型 set to 柱 in the form, fills 3/A-4/B: th
 under the family "柱" and Q1 under "墙", 36 m² each, 72 m² in all (a column-wall of kind 柱 is
 a column to the user; its family is the first character of its name).
 
-Then "画圆": the centre clicked at 5/B and the radius 1000 typed gives the round column-wall Q3,
+Then "画圆": the centre clicked at 5/B, "1000ab" typed at "指定半径" refused on the prompt line
+("半径 “1000ab” 不是数") and the radius asked again, and the radius 1000 typed gives the round column-wall Q3,
 whose fill shows round its centre; "计算模板" over it and the report again: Q3 is listed with
 the formwork of its round side. Last "转弧" turns Q1's edge on axis 2 into a half circle that
 bulges toward axis 3, and its formwork takes the round face in place of the straight one.
@@ -177,7 +178,7 @@ def circle_box(grid, centre, radius):
 
 def draw_circle(u, window, centre, radius):
     """The form's "画圆" in its group 结构柱墙: the centre clicked at an axis point, the radius
-    typed at "指定半径" and Enter."""
+    typed at "指定半径" and Enter, after the same radius with letters after it is refused."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -194,6 +195,12 @@ def draw_circle(u, window, centre, radius):
     grid = steps.whole_grid(u, region)
     before = filled_in_box(u.shot(), circle_box(grid, centre, radius))
     steps.click_snapped(u, grid.point(centre))
+    steps.wait_prompt(u, "指定半径", away)
+    # Letters after the radius make no number: refused on the prompt line, the radius asked
+    # again.
+    u.type("%dab" % radius)
+    u.key("Return")
+    steps.wait_status(u, "半径 “%dab” 不是数" % radius, timeout=20)
     steps.wait_prompt(u, "指定半径", away)
     u.type(str(radius))
     u.key("Return")

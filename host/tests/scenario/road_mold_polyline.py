@@ -1,10 +1,13 @@
 """The supplementary formwork road: a new project, 1层 made current, an axis grid, and a slab
 drawn over 4/B-5/C (so that "计算模板" has a member to measure). The side panel "补充数据"
 (its button on the ribbon's 开始) takes the name BC1+, the height 300 and 底面; its "矩形"
-asks "指定起点[宽0.00][高0.30]" and draws a rectangle between the snapped axis points 1/A
+asks "指定起点[宽0.00][高0.30]", refuses a typed "W300abc" on the prompt line ("宽度 “300abc”
+不是数"), asks the same again and draws a rectangle between the snapped axis points 1/A
 and 3/B: BC1, its name box then showing BC2+. Then the width 200 and 侧面 ticked as well; its
 "多边形" asks "指定起点[宽0.20][高0.30]" and draws an open strip 4/A-6/A-6/B, ended by a right
-click: BC2 (it leaves the axis 6 free above B: a line covered whole is not found again). "计算模板" over the whole grid and the report ("查看报表") exported: the
+click: BC2 (it leaves the axis 6 free above B: a line covered whole is not found again). BC2
+picked on its leg 6/A-6/B: its row 宽度 refuses "12ab" on the prompt line ("宽度 “12ab” 不是数")
+and shows 0.2 again. "计算模板" over the whole grid and the report ("查看报表") exported: the
 supplementary rows beside the slab's. The project saved, the program ended and started again,
 the project opened: the polylines are drawn where they were, and "计算模板" reports the same
 rows.
@@ -22,6 +25,7 @@ width along its length plus its sides as high as the item), axis spacing 3000 bo
 
 import road_values
 import steps
+from road_raft_formwork import type_in_row
 
 PROJECT = "新工程"
 FLOOR = "1层"
@@ -48,6 +52,8 @@ def run(road):
     road.step("strip-values", strip_values, u, window)
     road.step("strip", draw_strip, u, window)
     road.step("polylines-seen", expect_polylines, u, window)
+    road.step("property-pane", steps.raise_property_pane, u)
+    road.step("strip-width-row", strip_width_row, u, window)
     first = report(road, window, "first")
 
     road.step("save", steps.save_project, u)
@@ -110,6 +116,12 @@ def draw_rectangle(u, window):
     away = (region[0] + region[2] // 2, region[1] + 20)
     u.click_text("矩形", region=side)
     steps.wait_first_prompt(u, "指定起点[宽0.00][高0.30]", away, (region[0] + region[2] // 3, region[1] + 40))
+    # A size with letters after its number is refused on the prompt line and the run keeps
+    # its sizes: the same prompt comes again.
+    u.type("W300abc")
+    u.key("Return")
+    steps.wait_status(u, "宽度 “300abc” 不是数", timeout=20)
+    steps.wait_prompt(u, "指定起点[宽0.00][高0.30]", away)
     steps.click_snapped(u, grid.point(RECTANGLE[0]))
     steps.wait_prompt(u, "指定下一点[宽0.00][高0.30]", away)
     steps.click_snapped(u, grid.point(RECTANGLE[1]))
@@ -137,6 +149,17 @@ def draw_strip(u, window):
     u.click(*away, button=3)
     u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
     u.wait_text("BC3+", region=side)
+
+
+def strip_width_row(u, window):
+    """BC2 picked on its leg 6/A-6/B, a little right of the axis; its row 宽度 typed over with
+    12ab, which the prompt line refuses, the strip keeping its 0.2 (its formwork below is
+    then the one of 200 mm)."""
+    region, grid = view_and_grid(u, window)
+    (x6, ya), (_, yb) = grid.point("6/A"), grid.point("6/B")
+    u.click(x6 + 3, (ya + yb) // 2)
+    type_in_row(u, window, "宽度", "12ab", "0.2", "strip-width-12ab")
+    steps.wait_status(u, "宽度 “12ab” 不是数")
 
 
 def _bright_red(p):

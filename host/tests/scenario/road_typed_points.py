@@ -25,6 +25,13 @@ again. The report then holds two KL1 rows: the moved KL1 lies over y 850..1150, 
 over 1850..2150 and Q1 from 3000 up, so neither beam touches anything and each has the
 formwork of KL1 alone, 9.360 m2 (had a typed point been taken at the cursor, a beam would
 lie elsewhere, on A or over Q1, and be seen there).
+
+Before the report, numbers typed at the prompts of the edit and drawing commands are refused
+by name on the prompt line and asked again, changing nothing: "旋转" of the moved KL1 (base "0,0") refuses
+"30ab" at "指定下一点或输入角度" ("角度 “30ab” 不是数"), and Esc leaves it where it lay;
+"圆" (centre "0,0") refuses "abc" at "指定半径" ("半径 “abc” 不是数"); "偏移" refuses "300ab"
+("偏移距离 “300ab” 不是数"); "偏移轴线" on axis 4 refuses "abc" at "指定位置(可输入距离)"
+("距离 “abc” 不是数").
 """
 
 import road_column_wall
@@ -58,6 +65,10 @@ def run(road):
                  (after, before))
     road.step("beam-moved-typed", typed_move, u, window)
     road.step("beam-copied-typed", typed_copy, u, window)
+    road.step("turn-refused", refused_turn, u, window)
+    road.step("circle-refused", refused_circle, u, window)
+    road.step("offset-refused", refused_offset, u, window)
+    road.step("axis-offset-refused", refused_axis_offset, u, window)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "3/C", margin=40), "typed_points.xlsx",
                           check_report, FLOOR, read=steps.read_report_rows)
     steps.quit_without_saving(road, window)
@@ -245,6 +256,85 @@ def typed_copy(u, window):
     u.wait_for("the copy drawn 2000 above A", lambda s: not beam_along(s, grid, two_thirds) or None, timeout=30)
     kept = beam_along(u.shot(), grid, row_y(grid, 1 / 3))
     steps.expect(not kept, "KL1 is not drawn where it was moved to after the copy: %r" % kept)
+
+
+def refused_turn(u, window):
+    """"旋转" of the moved KL1 about the typed "0,0": "30ab" is no angle, named on the prompt
+    line and the angle asked again; Esc ends it and KL1 still lies a third of the way from A
+    to B (turned by 30 degrees about 1/A it would lie elsewhere). (The copy two thirds of the
+    way up is not taken: its box would start on axis B, which a press there picks.)"""
+    grid, away = select_beam_and(u, window, "旋转", "选择要旋转的构件", 1 / 3)
+    steps.wait_prompt(u, "指定基点", away)
+    type_answer(u, "0,0")
+    steps.wait_prompt(u, "指定下一点或输入角度", away)
+    type_answer(u, "30ab")
+    steps.wait_status(u, "角度 “30ab” 不是数", timeout=20)
+    steps.wait_prompt(u, "指定下一点或输入角度", away)
+    u.key("Escape")
+    u.wait_no_text("指定下一点或输入角度", size=steps.PROMPT_SIZE)
+    u.move(*away)
+    third = row_y(grid, 1 / 3)
+    u.wait_for("KL1 still a third of the way from A to B", lambda s: not beam_along(s, grid, third) or None,
+               timeout=30)
+
+
+def bay_middle(u, window):
+    """The middle of the bay 3-4/B-C, clear of every line, and the grid."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (bx, by), (cx, cy) = grid.point("3/B"), grid.point("4/C")
+    return grid, ((bx + cx) // 2, (by + cy) // 2)
+
+
+def refused_circle(u, window):
+    """"圆" ("工具") centred on the typed "0,0": "abc" at "指定半径" is named and the radius asked
+    again; Esc ends it."""
+    grid, away = bay_middle(u, window)
+    steps.ribbon_button(u, "圆", tab="工具")
+    steps.wait_prompt(u, "指定圆心", away)
+    type_answer(u, "0,0")
+    steps.wait_prompt(u, "指定半径", away)
+    type_answer(u, "abc")
+    steps.wait_status(u, "半径 “abc” 不是数", timeout=20)
+    steps.wait_prompt(u, "指定半径", away)
+    u.key("Escape")
+    u.wait_no_text("指定半径", size=steps.PROMPT_SIZE)
+
+
+def refused_offset(u, window):
+    """"偏移" ("工具"): "300ab" at "指定偏移距离" is named and the distance asked again; Esc
+    there goes on to "选择对象" with the distance kept, and a second Esc ends it."""
+    grid, away = bay_middle(u, window)
+    # "偏移" alone: "偏移轴线" begins with the same two characters.
+    steps.ribbon_tab(u, "工具")
+    found = u.wait_for("the button 偏移", lambda s: [
+        b for b in u.find_text("偏移", screen=s, size=steps.RIBBON_SIZE, region=steps.RIBBON, every=True)
+        if steps._alone(s, b)] or None)
+    u.click(*found[0].centre)
+    steps.wait_prompt(u, "指定偏移距离", away)
+    type_answer(u, "300ab")
+    steps.wait_status(u, "偏移距离 “300ab” 不是数", timeout=20)
+    steps.wait_prompt(u, "指定偏移距离", away)
+    u.key("Escape")
+    steps.wait_prompt(u, "选择对象", away)
+    u.key("Escape")
+    u.wait_no_text("选择对象", size=steps.PROMPT_SIZE)
+
+
+def refused_axis_offset(u, window):
+    """"偏移轴线" ("工具") on axis 4 between A and B: "abc" at "指定位置(可输入距离)" is named and
+    the position asked again; Esc ends it."""
+    grid, away = bay_middle(u, window)
+    steps.ribbon_button(u, "偏移轴线", tab="工具")
+    steps.wait_prompt(u, "选择轴网", away)
+    (x4, ya), (_, yb) = grid.point("4/A"), grid.point("4/B")
+    u.click(x4, (ya + yb) // 2)
+    steps.wait_prompt(u, "指定位置(可输入距离)", away)
+    type_answer(u, "abc")
+    steps.wait_status(u, "距离 “abc” 不是数", timeout=20)
+    steps.wait_prompt(u, "指定位置(可输入距离)", away)
+    u.key("Escape")
+    u.wait_no_text("指定位置", size=steps.PROMPT_SIZE)
+    steps.ribbon_tab(u, "开始")
 
 
 def check_report(rows):

@@ -13,7 +13,13 @@ After the report, a strip footing drawn along A from 1/A to 2/A is picked: its r
 40, then refuses 5 on the prompt line ("底保护层 5 不在 10～250 之间") and shows 40 again, 5
 neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
 6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间")
-and shows 500 again.
+and shows 500 again. A circle ("圆") centred on 5/C with the radius 500 typed is picked on its
+rim: its row 半径 refuses 0.5 on the prompt line ("半径 0.5 不在 1.001～1000000000 之间") and
+shows 500 again.
+A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on its letters: its row
+宽度缩放 refuses 11 on the prompt line ("宽度缩放 11 不在 0.001～10.999 之间") and shows 1 again.
+The axis grid's spacing text between 5 and 6 above C, typed over in place with "3600ab", is
+refused on the prompt line ("轴距 “3600ab” 不是数") and axis 6 stays where it was.
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -99,6 +105,73 @@ def cap_height_row(u, window):
     steps.wait_status(u, "高度 0 不在 1～2147483647 之间")
 
 
+def circle_radius_row(u, window):
+    """"圆" ("工具") centred on the snapped 5/C with 500 typed at "指定半径"; the circle picked on
+    its rim, its row 半径 typed over with 0.5 (a radius not above 1 mm), which the prompt line
+    refuses naming the range, the circle keeping its 500. (The row holds a number: a text that
+    is no number the pane's grid turns away itself.)"""
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    x, y, w, h = region
+    away = (x + w // 2, y + 20)
+    steps.ribbon_button(u, "圆", tab="工具")
+    steps.wait_prompt(u, "指定圆心", away)
+    centre = grid.point("5/C")
+    steps.click_snapped(u, centre)
+    steps.wait_prompt(u, "指定半径", away)
+    u.type("500")
+    u.key("Return")
+    u.move(*away)
+    u.wait_no_text("指定半径", size=steps.PROMPT_SIZE)
+    steps.ribbon_tab(u, "开始")
+    # 500 of the bay's 3000 between axes 5 and 6, right of the centre.
+    radius = (grid.point("6/C")[0] - centre[0]) * 500 // 3000
+    u.click(centre[0] + radius, centre[1])
+    type_in_row(u, window, "半径", "0.5", "500", "circle-radius-0.5")
+    steps.wait_status(u, "半径 0.5 不在 1.001～1000000000 之间")
+
+
+def text_width_row(u, window):
+    """"单行文字" ("工具"): T1 typed at "指定插入点", then placed by a click in the middle of the
+    empty bay 1/B-2/C and Esc; the text picked on its letters, its row 宽度缩放 typed over with
+    11, which the prompt line refuses naming the range, the text keeping its 1."""
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    x, y, w, h = region
+    away = (x + w // 2, y + 20)
+    (bx, by), (cx, cy) = grid.point("1/B"), grid.point("2/C")
+    at = ((bx + cx) // 2, (by + cy) // 2)
+    steps.ribbon_button(u, "单行文字", tab="工具")
+    steps.wait_prompt(u, "指定插入点", away)
+    u.type("T1")
+    u.key("Return")
+    steps.wait_prompt(u, "指定插入点", away)
+    u.click(*at)
+    steps.wait_prompt(u, "指定插入点", away)
+    u.key("Escape")
+    u.wait_no_text("指定插入点", size=steps.PROMPT_SIZE)
+    steps.ribbon_tab(u, "开始")
+    # The text, 200 mm high, stands up and right of its insertion point.
+    rise = (cx - bx) * 100 // 3000
+    u.click(at[0] + rise, at[1] - rise)
+    type_in_row(u, window, "宽度缩放", "11", "1", "text-width-11")
+    steps.wait_status(u, "宽度缩放 11 不在 0.001～10.999 之间")
+
+
+def grid_spacing_text(u, window):
+    """The axis grid's spacing between axes 5 and 6, its dimension text above C double clicked
+    and typed over with 3600ab, which the prompt line refuses; the axes stay where they were."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (x5, yc), (x6, _) = grid.point("5/C"), grid.point("6/C")
+    # The dimension's text stands some 1650 mm above the outermost axis.
+    above = yc - (x6 - x5) * 1650 // 3000
+    type_in_place(u, window, ((x5 + x6) // 2, above), "3600ab", "grid-spacing-3600ab")
+    steps.wait_status(u, "轴距 “3600ab” 不是数")
+    after = steps.whole_grid(u, steps.view_region(u, window))
+    steps.expect(after.point("6/C")[0] == x6, "axis 6 moved after a refused spacing: %r, not %r" %
+                 (after.point("6/C")[0], x6))
+
+
 def check_quantities(rows):
     """The column's family and the beam's row, each against its hand working above."""
     got = rows.get("柱", (None, None))[1]
@@ -118,4 +191,7 @@ def run(road):
                           FLOOR)
     road.step("strip-footing-cover-row", strip_footing_cover_row, u, window)
     road.step("cap-height-row", cap_height_row, u, window)
+    road.step("circle-radius-row", circle_radius_row, u, window)
+    road.step("text-width-row", text_width_row, u, window)
+    road.step("grid-spacing-text", grid_spacing_text, u, window)
     steps.quit_without_saving(road, window)

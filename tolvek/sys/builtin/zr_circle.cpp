@@ -11,6 +11,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -102,9 +103,8 @@ void ZrCircle::GetProperties(EntityPropertyList* list) {
 bool ZrCircle::SetProperty(const wchar_t* name, Variant* value) {
     if (Entity::SetProperty(name, value)) return true;
     if (!name || !value || std::wcscmp(name, kRadiusName) != 0) return false;
-    const double v = value->ToDouble();
-    // The record keeps the radius as a float: a radius it cannot hold is refused.
-    if (!(v > 1.0) || !FitsFloat(v) || v == radius_) return false;
+    double v = 0.0;
+    if (!TakeTypedNumber(kRadiusField, value, &v) || v == radius_) return false;
     radius_ = v;
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 
@@ -18,6 +19,9 @@ class ZrCircle : public Entity {
 public:
     // Name "ZrCircle", parent Entity.
     static const ClassDescriptor ClassDesc;
+    // A radius typed at "Circle" or into the row 半径: above 1 mm (a smaller circle is lost in
+    // the plan), to the micrometre, and far within what the record's float holds.
+    static constexpr ui::NumberField kRadiusField{L"半径", 1.001, 1e9, 3, nullptr};
 
     ZrCircle() = default;
     ZrCircle(const Point2d& center, double radius) : center_(center), radius_(radius) {}

@@ -12,6 +12,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -29,6 +30,13 @@ const wchar_t kWidthName[] = L"宽度缩放";
 const wchar_t kAngleName[] = L"旋转角度";
 const wchar_t kAlignmentChoices[] = L"下左\n下中\n下右\n中左\n中间\n中右\n上左\n上中\n上右\n";
 const wchar_t kEmptyText[] = L"空文本";
+
+// The rows' numbers: a height above nothing and a width factor below 11, both to the
+// thousandth and far within the record's floats; the angle in whole degrees, any turn the
+// row's int holds, folded into one turn below.
+constexpr ui::NumberField kHeightField{kHeightName, 0.001, 1e9, 3, nullptr};
+constexpr ui::NumberField kWidthField{kWidthName, 0.001, 10.999, 3, nullptr};
+constexpr ui::NumberField kAngleField{kAngleName, -2147483648.0, 2147483647.0, 0, nullptr};
 
 // The text key under which the view's in-place editor finds the text again.
 constexpr std::uint64_t kTextKey = 1;
@@ -208,15 +216,14 @@ bool ZrText::SetProperty(const wchar_t* name, Variant* value) {
     if (Entity::SetProperty(name, value)) return true;
     if (!name || !value) return false;
     if (std::wcscmp(name, kHeightName) == 0) {
-        const double v = value->ToDouble();
-        // A height the float field cannot hold is refused like any other bad value.
-        if (!(v > 0.0) || !FitsFloat(v) || v == static_cast<double>(height_)) return false;
+        double v = 0.0;
+        if (!TakeTypedNumber(kHeightField, value, &v) || v == static_cast<double>(height_)) return false;
         height_ = static_cast<float>(v);
         return true;
     }
     if (std::wcscmp(name, kWidthName) == 0) {
-        const double v = value->ToDouble();
-        if (!(v > 0.0 && v < 11.0) || v == static_cast<double>(widthFactor_)) return false;
+        double v = 0.0;
+        if (!TakeTypedNumber(kWidthField, value, &v) || v == static_cast<double>(widthFactor_)) return false;
         widthFactor_ = static_cast<float>(v);
         return true;
     }
@@ -231,7 +238,9 @@ bool ZrText::SetProperty(const wchar_t* name, Variant* value) {
         return true;
     }
     if (std::wcscmp(name, kAngleName) == 0) {
-        int n = value->ToInt();
+        double typed = 0.0;
+        if (!TakeTypedNumber(kAngleField, value, &typed)) return false;
+        int n = static_cast<int>(typed);
         // Into 0..360 (360 itself stays), as adding or taking 360 until it fits would.
         if (n < 0) {
             n %= 360;

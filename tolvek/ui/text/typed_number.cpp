@@ -68,8 +68,9 @@ std::wstring RangeText(const NumberField& field) {
 
 std::wstring FieldNumberText(const NumberField& field, double value) {
     const int decimals = field.decimals < 0 ? 0 : (field.decimals > 9 ? 9 : field.decimals);
-    wchar_t buffer[64] = {};
-    std::swprintf(buffer, 64, L"%.*f", decimals, value);
+    // The largest double has 309 whole digits; with a sign, a point and nine decimals.
+    wchar_t buffer[330] = {};
+    std::swprintf(buffer, 330, L"%.*f", decimals, value);
     std::wstring text = buffer;
     if (text.find(L'.') != std::wstring::npos) {
         while (text.back() == L'0') text.pop_back();

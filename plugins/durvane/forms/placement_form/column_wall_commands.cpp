@@ -1,9 +1,8 @@
 #include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <vector>
 
 #include "plugins/durvane/commands/placement/cggq_jig.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -58,12 +58,11 @@ bool IsDrawingText(sys::CadEntity* item) {
     return item != nullptr && item->HasTag("text");
 }
 
-int TypedRadius(const std::wstring& text) {
-    errno = 0;
-    const long long value = std::wcstoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+std::optional<int> TypedRadius(const std::wstring& text) {
+    constexpr ui::NumberField kRadius{L"半径", 1.0, 2147483647.0, 0, nullptr};
+    const std::optional<double> read = sys::ReadTypedNumberAloud(kRadius, text);
+    if (!read) return std::nullopt;
+    return static_cast<int>(*read);
 }
 
 void CmdDrawColumnWall() {
@@ -94,17 +93,18 @@ void CmdDrawCircularColumnWall() {
     if (!sys::AskPointPlain(*c.editor, L"指定圆心", centreAnswer, &centre)) return;
     CGGQ_Jig jig;
     jig.points.emplace_back(centre, 1.0f);
-    sys::PromptPointResult radiusAnswer;
-    c.editor->GetPoint(radiusAnswer, L"指定半径", &jig);
+    // A typed "x,y" is a point on the circle; any other typed text is the radius, or is named
+    // on the prompt line and asked again.
     sys::Point2d second;
-    // A typed "x,y" is a point on the circle; any other typed text is the radius.
-    if (sys::PickedOrTypedPoint(radiusAnswer, &second)) {
-    } else if (radiusAnswer.Status() == kTyped) {
-        const int value = TypedRadius(radiusAnswer.TypedText());
-        if (value == 0) return;
-        second = sys::Point2d(centre.x + value, centre.y);
-    } else {
-        return;
+    for (;;) {
+        sys::PromptPointResult radiusAnswer;
+        c.editor->GetPoint(radiusAnswer, L"指定半径", &jig);
+        if (sys::PickedOrTypedPoint(radiusAnswer, &second)) break;
+        if (radiusAnswer.Status() != kTyped) return;
+        const std::optional<int> value = TypedRadius(radiusAnswer.TypedText());
+        if (!value) continue;
+        second = sys::Point2d(centre.x + *value, centre.y);
+        break;
     }
     const double r = second.Subtract(centre).Length();
     // A pick on the centre itself would make a member without a body.

@@ -4,6 +4,7 @@
 // change is one transaction; a cancelled prompt ends its command quietly.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace sys {
@@ -24,8 +25,8 @@ bool PickNameFromDrawing(std::wstring* out);
 // A text of the imported drawing.
 bool IsDrawingText(sys::CadEntity* item);
 
-// A typed radius read as a decimal integer: its leading digits with an optional sign, 0 when
-// there are none, bounded to the int range.
-int TypedRadius(const std::wstring& text);
+// A radius typed at "指定半径", in whole millimetres from 1 to what an int holds, read by the
+// rule for typed numbers; nothing for a text it refuses, the refusal said on the prompt line.
+std::optional<int> TypedRadius(const std::wstring& text);
 
 } // namespace durvane

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/builtin/axis_label.h"
 #include "tolvek/sys/builtin/tests/builtin_fixtures.h"
 #include "tolvek/sys/builtin/zr_axis_grid.h"
@@ -23,6 +25,15 @@ using sys::AxisLine;
 using sys::Matrix44;
 using sys::Segment2d;
 using sys::ZrAxisGrid;
+
+// What the grid says on the prompt line while one lives.
+struct PromptLine {
+    PromptLine() { sys::SetAppInstance(&app); }
+    ~PromptLine() { sys::SetAppInstance(nullptr); }
+    PromptLine(const PromptLine&) = delete;
+    PromptLine& operator=(const PromptLine&) = delete;
+    test::FakeApplication app;
+};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -161,10 +172,12 @@ TEST(ZrAxisGrid, ATypedSideDimensionMovesLinesUpwards) {
     ZrAxisGrid grid = StandardGrid();
     const int side = FindDimension(grid, {0, 3000}, {0, 6000});
     ASSERT_GE(side, 0);
+    // 2500.9 is rounded to 2501: everything from y = 6000 on moves by 2501 - 3000 = -499,
+    // the top line to 5501 and the vertical lines' ends from 6500 to 6001.
     grid.SetTextField(Key(ZrAxisGrid::kDimensionKey, side), L" 2500.9mm", 0);
-    EXPECT_EQ(grid.Lines()[8].start.y, 5500);
+    EXPECT_EQ(grid.Lines()[8].start.y, 5501);
     EXPECT_EQ(grid.Lines()[7].start.y, 3000);
-    EXPECT_EQ(grid.Lines()[0].end.y, 6000);
+    EXPECT_EQ(grid.Lines()[0].end.y, 6001);
     EXPECT_EQ(grid.Lines()[0].start.y, -500);
 }
 
@@ -173,7 +186,7 @@ TEST(ZrAxisGrid, TypedDimensionsThatChangeNothing) {
     const int first = FindDimension(before, {0, 0}, {3000, 0});
     const std::pair<int, const wchar_t*> cases[] = {
         {Key(ZrAxisGrid::kDimensionKey, first), L"99"},     {Key(ZrAxisGrid::kDimensionKey, first), L"abc"},
-        {Key(ZrAxisGrid::kDimensionKey, first), L"3000.7"}, {Key(ZrAxisGrid::kDimensionKey, first), L"-4000"},
+        {Key(ZrAxisGrid::kDimensionKey, first), L"3000.4"}, {Key(ZrAxisGrid::kDimensionKey, first), L"-4000"},
         {Key(ZrAxisGrid::kDimensionKey, first), L"1e999"},  {Key(ZrAxisGrid::kDimensionKey, first), nullptr},
         {Key(ZrAxisGrid::kDimensionKey, 500), L"3600"},     {7, L"3600"},
     };
@@ -181,6 +194,37 @@ TEST(ZrAxisGrid, TypedDimensionsThatChangeNothing) {
         ZrAxisGrid grid = StandardGrid();
         grid.SetTextField(key, text, 0);
         EXPECT_TRUE(grid.IsEqual(&before)) << key;
+    }
+}
+
+// A spacing typed over a dimension that is no number, or below 100, is named on the prompt
+// line with the range, the grid keeping its lines; a fraction is rounded and said.
+TEST(ZrAxisGrid, ATypedDimensionRefusedOrRoundedIsSaid) {
+    PromptLine line;
+    const ZrAxisGrid before = StandardGrid();
+    const int first = FindDimension(before, {0, 0}, {3000, 0});
+    ASSERT_GE(first, 0);
+    struct Case {
+        const wchar_t* typed;
+        bool changes;
+        const wchar_t* said;
+    };
+    const Case cases[] = {
+        {L"abc", false, L"轴距 “abc” 不是数，请输入 100～1000000000 之间的数"},
+        {L"3600ab", false, L"轴距 “3600ab” 不是数，请输入 100～1000000000 之间的数"},
+        {L"50", false, L"轴距 50 不在 100～1000000000 之间，请重新输入"},
+        {L"-3600", false, L"轴距 -3600 不在 100～1000000000 之间，请重新输入"},
+        {L"", false, L"轴距 未填写，请输入 100～1000000000 之间的数"},
+        {L"3600.7", true, L"轴距 3600.7 已取整为 3601"},
+        {L"3600", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        line.app.prompts.clear();
+        ZrAxisGrid grid = StandardGrid();
+        grid.SetTextField(Key(ZrAxisGrid::kDimensionKey, first), c.typed, 0);
+        EXPECT_EQ(!grid.IsEqual(&before), c.changes) << Utf8(c.typed);
+        EXPECT_EQ(line.app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << Utf8(c.typed);
     }
 }
 

@@ -2,7 +2,7 @@
 // point; "AxisGridOffset" adds a line parallel to a picked grid line at a chosen distance and
 // "AxisGridMove" moves the picked line there, one line per run.
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 
@@ -26,8 +28,9 @@ namespace {
 // The standard grid: lines one way and the other.
 constexpr int kGridLinesX = 6;
 constexpr int kGridLinesY = 3;
-// A typed distance must lie strictly between 0 and this, in absolute value.
-constexpr int kMaxTypedDistance = 20000;
+// A distance typed at the line's position: whole millimetres, short of 20000; the side is
+// the cursor's.
+constexpr ui::NumberField kTypedDistanceField{L"距离", 1.0, 19999.0, 0, nullptr};
 
 // The pick callback of the grid commands: the grid's straight lines, tagged by index.
 void DrawGridForPick(WorldDraw* draw, Entity* entity) {
@@ -102,21 +105,24 @@ void __AxisGridOffsetOrMove(bool move) {
     if (grid->GetLine(index, jig.a, jig.b, bulge) != 1) return; // an arc or a line that is gone
     jig.n = jig.b.Subtract(jig.a).Normalized().Perpendicular();
 
-    PromptPointResult answer;
-    editor.GetPoint(answer, L"指定位置(可输入距离)", &jig);
     // A typed "x,y" places the line through that point as a pick does; another typed text is
-    // the distance, on the side of the cursor.
-    Point3d p;
-    const bool placed = PickedOrTypedPoint(answer, &p);
-    if (!placed) answer.GetPoint(p);
-    const double side = jig.n.Dot(Point2d(p.x, p.y).Subtract(jig.a));
+    // the distance, on the side of the cursor, or is named and asked again.
     double d = 0.0;
-    if (placed) {
-        d = side;
-    } else if (answer.Status() == 2) {
-        const int typed = TruncateToInt(ReadDecimal(answer.TypedText()));
-        if (typed != 0 && std::abs(static_cast<long long>(typed)) < kMaxTypedDistance)
-            d = side < 0.0 ? -static_cast<double>(typed) : typed;
+    for (;;) {
+        PromptPointResult answer;
+        editor.GetPoint(answer, L"指定位置(可输入距离)", &jig);
+        Point3d p;
+        const bool placed = PickedOrTypedPoint(answer, &p);
+        if (!placed) answer.GetPoint(p);
+        const double side = jig.n.Dot(Point2d(p.x, p.y).Subtract(jig.a));
+        if (placed) {
+            d = side;
+        } else if (answer.Status() == 2) {
+            const std::optional<double> typed = ReadTypedNumberAloud(kTypedDistanceField, answer.TypedText());
+            if (!typed) continue;
+            d = side < 0.0 ? -*typed : *typed;
+        }
+        break;
     }
     if (d != 0.0) {
         const std::wstring label = grid->LineLabel(index);

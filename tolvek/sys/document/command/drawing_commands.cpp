@@ -4,6 +4,7 @@
 // Remembered value (process-wide, never stored): the offset distance of "Offset", in whole
 // millimetres, 100 at the start.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "tolvek/sys/builtin/zr_circle.h"
@@ -22,12 +23,17 @@
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 
 namespace {
 
 int g_offsetDistance = 100;
+// A distance typed at "Offset": whole millimetres that the remembered int holds, and a
+// distance of nothing offsets nothing. The side is the one picked.
+constexpr ui::NumberField kOffsetField{L"偏移距离", 1.0, 2147483647.0, 0, nullptr};
 
 constexpr float kTextHeight = 200.0f;
 
@@ -123,9 +129,11 @@ void __DrawCircle() {
         Point3d p;
         const bool onCircle = PickedOrTypedPoint(answer, &p);
         if (!onCircle && answer.Status() == 2) {
-            radius = ReadDecimal(answer.TypedText());
-            if (radius > 1.0) break;
-            continue; // not above 1: asked again
+            const std::optional<double> typed =
+                ReadTypedNumberAloud(ZrCircle::kRadiusField, answer.TypedText());
+            if (!typed) continue; // named on the prompt line and asked again
+            radius = *typed;
+            break;
         }
         if (!onCircle) return;
         radius = std::hypot(p.x - center.x, p.y - center.y);
@@ -181,8 +189,9 @@ void __Offset() {
             if (AskPointFrom(editor, L"指定第二点", &a, second, &b))
                 g_offsetDistance = TruncateToInt(std::hypot(b.x - a.x, b.y - a.y) + 0.5);
         } else if (answer.Status() == 2) {
-            g_offsetDistance = TruncateToInt(ReadDecimal(answer.TypedText()));
-            if (g_offsetDistance == 0) continue;
+            const std::optional<double> typed = ReadTypedNumberAloud(kOffsetField, answer.TypedText());
+            if (!typed) continue; // named on the prompt line, the distance kept
+            g_offsetDistance = static_cast<int>(*typed);
         }
         break;
     }

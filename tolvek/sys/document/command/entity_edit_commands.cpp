@@ -24,6 +24,7 @@
 #include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_prompt_angle.h"
 
 namespace sys {
 
@@ -44,7 +45,7 @@ struct PickedPoint {
     int status = 0;
     Point3d point;
     Point2d screen;
-    std::wstring text;
+    double degrees = 0.0; // an angle typed at a prompt that takes one (status 2)
 };
 
 // The window pixel of a model point, worked out on the UI thread that owns the view.
@@ -60,9 +61,9 @@ LRESULT PixelOnView(LPARAM request) {
     return 0;
 }
 
-// How a typed text that reads as no point is taken: named and the prompt asked again, or
-// handed back as the answer ("Rotate" reads it as its angle).
-enum class Words { kRefused, kAnswer };
+// How a typed text that reads as no point is taken: named and the prompt asked again, or read
+// as an angle ("Rotate"), a text that is no angle in range named and asked again too.
+enum class Words { kRefused, kAngle };
 
 // A pick, or an "x,y" typed and taken as a pick: typed coordinates are plan coordinates, so
 // the point keeps the elevation of `level` (the base point; 0 without one), and its pixel is
@@ -90,9 +91,11 @@ PickedPoint AskPoint(const CommandContext& c, const wchar_t* prompt, DrawJig* ji
             out.screen = Point2d(request.pixel.x, request.pixel.y);
             return out;
         }
-        out.text = result.TypedText();
-        if (words == Words::kAnswer) return out;
-        RefuseTypedPoint(prompt, out.text);
+        if (words == Words::kAngle) {
+            if (TakeTypedDegrees(result.TypedText(), &out.degrees)) return out;
+            continue;
+        }
+        RefuseTypedPoint(prompt, result.TypedText());
     }
 }
 
@@ -135,9 +138,9 @@ void MoveOrRotate(Turn turn) {
 
     const int mode = turn == Turn::kMove ? EntityDrawJig::kTranslate : EntityDrawJig::kRotate;
     EntityDrawJig jig(copies, base.point, base.screen, mode);
-    const PickedPoint next =
-        turn == Turn::kMove ? AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point)
-                            : AskPoint(c, L"指定下一点或输入角度", &jig, Words::kAnswer, &base.point);
+    const PickedPoint next = turn == Turn::kMove
+                                 ? AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point)
+                                 : AskPoint(c, L"指定下一点或输入角度", &jig, Words::kAngle, &base.point);
 
     const int before = turn == Turn::kMove ? Entity::kEventBeforeMove : Entity::kEventBeforeRotate;
     const int after = turn == Turn::kMove ? Entity::kEventAfterMove : Entity::kEventAfterRotate;
@@ -151,10 +154,8 @@ void MoveOrRotate(Turn turn) {
         double angle = 0.0;
         if (next.status == 1 && ScreenDistance(next, base) > kEditTurnPixels)
             angle = std::atan2(next.point.y - base.point.y, next.point.x - base.point.x);
-        else if (next.status == 2) {
-            const double degrees = ReadDecimal(next.text);
-            if (degrees > 0.0) angle = degrees * kRadiansPerDegree;
-        }
+        else if (next.status == 2)
+            angle = next.degrees * kRadiansPerDegree;
         change = angle != 0.0;
         matrix = RotationAbout(base.point, angle);
     }

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/windows.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/command/command_context.h"
@@ -15,6 +18,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/formwork/typed_mold_size.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/prompt/point_answer.h"
@@ -30,23 +34,21 @@ constexpr std::size_t kPromptChars = 255;
 // A point within this distance of the start closes a polygon of three or more points.
 constexpr double kCloseDistanceSquared = 100.0;
 
-// A number at the front of the text: digits, then optionally "." and digits ("。" was made
-// "." before). Its value in metres (100 and more read as millimetres) and its length; 0 for
-// no number.
-std::size_t ReadSize(const std::wstring& text, std::size_t at, double& metres) {
-    std::size_t end = at;
-    while (end < text.size() && text[end] >= L'0' && text[end] <= L'9')
-        ++end;
-    if (end == at) return 0;
-    if (end < text.size() && text[end] == L'.') {
-        ++end;
-        while (end < text.size() && text[end] >= L'0' && text[end] <= L'9')
-            ++end;
-    }
-    double value = ReadDecimal(text.substr(at, end - at));
-    if (value >= 100.0) value /= 1000.0;
-    metres = value;
-    return end - at;
+// A size typed at the prompts, in metres or (from 100 on) millimetres: the whole text after
+// the letter or beside the "*" is the number, from 1 mm (a size of nothing draws nothing) to
+// what the item's record keeps. The refusal or the rounding is said on the prompt line.
+bool ReadPromptSize(const wchar_t* name, std::wstring_view text, double& metres) {
+    int millimetres = 0;
+    const ui::TypedNumber read =
+        ReadMoldSize(name, std::wstring(text), 1, ZrMoldPolyline::kMaxSize, &millimetres);
+    if (Application* app = AppInstance(); app && !read.message.empty()) app->ShowPrompt(read.message.c_str());
+    if (!read.taken) return false;
+    metres = millimetres / 1000.0;
+    return true;
+}
+
+bool IsDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
 }
 
 std::wstring SizePrompt(const wchar_t* head, double width, double height) {
@@ -140,28 +142,23 @@ std::wstring SurfaceFormula(const ZrMoldPolyline& polyline, int faces) {
 
 bool MoldPolylineForm::ParseSizeText(const wchar_t* typed, double& width, double& height) {
     if (!typed) return false;
-    std::wstring text(typed);
-    std::replace(text.begin(), text.end(), L'\u3002', L'.');
+    const std::wstring_view text(typed);
     if (text.empty()) return false;
+    // "W300" or "H0.3": the letter, then the size.
     const wchar_t letter = text[0];
     if ((letter == L'W' || letter == L'w' || letter == L'H' || letter == L'h') && text.size() > 1 &&
-        text[1] >= L'0' && text[1] <= L'9') {
-        double value = 0.0;
-        ReadSize(text, 1, value);
-        (letter == L'W' || letter == L'w' ? width : height) = value;
-        return true;
+        IsDigit(text[1])) {
+        const bool isWidth = letter == L'W' || letter == L'w';
+        return ReadPromptSize(isWidth ? L"宽度" : L"高度", text.substr(1), isWidth ? width : height);
     }
+    // "300*500", "300x500" or "300X500": the width, then the height; both or neither taken.
+    if (!IsDigit(text[0])) return false;
+    const std::size_t cross = text.find_first_of(L"*xX");
+    if (cross == std::wstring_view::npos) return false;
     double first = 0.0;
-    std::size_t at = ReadSize(text, 0, first);
-    if (at == 0) return false;
-    while (at < text.size() && text[at] == L' ')
-        ++at;
-    if (at >= text.size() || (text[at] != L'*' && text[at] != L'x' && text[at] != L'X')) return false;
-    ++at;
-    while (at < text.size() && text[at] == L' ')
-        ++at;
     double second = 0.0;
-    if (ReadSize(text, at, second) == 0) return false;
+    if (!ReadPromptSize(L"宽度", text.substr(0, cross), first)) return false;
+    if (!ReadPromptSize(L"高度", text.substr(cross + 1), second)) return false;
     width = first;
     height = second;
     return true;

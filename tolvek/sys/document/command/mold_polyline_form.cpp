@@ -11,6 +11,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/formwork/typed_mold_size.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/ui/text/text_string.h"
 #include "tolvek/ui/text/typed_number.h"
@@ -50,24 +51,7 @@ std::wstring ThousandthsText(int millimetres) {
 }
 
 // A height or width in millimetres is what an int holds, and no size is below nothing.
-constexpr double kMostMillimetres = 2147483647.0;
-
-// A height or width typed in a box: "。" read as "."; a number of 100 or more is taken as
-// millimetres (to the whole one), any other as metres (to the millimetre). Rounded on the
-// typed digits: most decimals have no exact double, and 2.01 m cut after the multiplication
-// would be 2009 mm. `millimetres` is set only when the text is taken.
-ui::TypedNumber ReadBoxSize(const wchar_t* name, std::wstring text, int* millimetres) {
-    std::replace(text.begin(), text.end(), L'\u3002', L'.');
-    const ui::TypedNumber typed = ui::ReadTypedNumber(ui::NumberField{name, 0.0, kMostMillimetres, 9}, text);
-    if (!typed.taken) return typed;
-    const bool inMillimetres = typed.value >= 100.0;
-    const ui::NumberField field = inMillimetres ? ui::NumberField{name, 100.0, kMostMillimetres, 0}
-                                                : ui::NumberField{name, 0.0, 100.0, 3};
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (read.taken)
-        *millimetres = TruncateToInt(inMillimetres ? read.value : std::round(read.value * 1000.0));
-    return read;
-}
+constexpr int kMostMillimetres = 2147483647;
 
 } // namespace
 
@@ -200,7 +184,7 @@ void MoldPolylineForm::OnEditFinished(ui::Control* sender, void*) {
     const bool height = box == &HeightBox();
     int& remembered = height ? RememberedHeight : RememberedWidth;
     const wchar_t* name = kLabelTexts[height ? 1 : 2];
-    const ui::TypedNumber read = ReadBoxSize(name, text, &remembered);
+    const ui::TypedNumber read = ReadMoldSize(name, text, 0, kMostMillimetres, &remembered);
     box->SetText(ThousandthsText(remembered).c_str());
     if (!read.taken) {
         MessageBoxW(hwnd_, read.message.c_str(), name, MB_OK | MB_ICONWARNING);

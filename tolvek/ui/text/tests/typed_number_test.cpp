@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace ui {
@@ -103,6 +104,14 @@ TEST(TypedNumber, TheFieldShowsAtMostItsDecimals) {
     EXPECT_EQ(FieldNumberText(kLevel, 3.2), L"3.2");
     EXPECT_EQ(FieldNumberText(kLevel, -0.0004), L"0");
     EXPECT_EQ(FieldNumberText(kLevel, 1.2346), L"1.235");
+}
+
+// A number row can hold any double: its text is the whole number, not the first digits that
+// fit a short buffer. 2^240 is a double exactly, of 73 digits.
+TEST(TypedNumber, AHugeValueIsShownInFull) {
+    EXPECT_EQ(FieldNumberText(kLevel, std::ldexp(1.0, 240)),
+              L"1766847064778384329583297500742918515827483896875618958121606201292619776");
+    EXPECT_EQ(FieldNumberText(kThickness, -1.7976931348623157e308).size(), 310u);
 }
 
 } // namespace

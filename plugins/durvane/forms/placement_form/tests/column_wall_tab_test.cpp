@@ -433,13 +433,27 @@ TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
         const wchar_t* typed; // null: a pick at (1000, 1600)
         bool made;
         double radius;
+        const wchar_t* said; // the prompt line after the radius; null for nothing said
     };
     int count = 0;
     // A typed "x,y" is a point on the circle: (1000, 1600) lies 600 from the centre, (1300,
-    // 1400) sqrt(300² + 400²) = 500.
-    for (const Case c : {Case{L"500", true, 500}, Case{nullptr, true, 600}, Case{L"0", false, 0},
-                         Case{L"abc", false, 0}, Case{L"-300", true, 300}, Case{L"1000,1600", true, 600},
-                         Case{L"1300,1400", true, 500}}) {
+    // 1400) sqrt(300² + 400²) = 500. A refused radius is asked again, which the double answers
+    // with a cancel: no member.
+    const Case cases[] = {
+        {L"500", true, 500, nullptr},
+        {nullptr, true, 600, nullptr},
+        {L"0", false, 0, L"半径 0 不在 1～2147483647 之间，请重新输入"},
+        {L"abc", false, 0, L"半径 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {L"500ab", false, 0, L"半径 “500ab” 不是数，请输入 1～2147483647 之间的数"},
+        {L"-500", false, 0, L"半径 -500 不在 1～2147483647 之间，请重新输入"},
+        {L"1e3", false, 0, L"半径 “1e3” 不是数，请输入 1～2147483647 之间的数"},
+        {L"99999999999", false, 0, L"半径 99999999999 不在 1～2147483647 之间，请重新输入"},
+        {L"500.7", true, 501, L"半径 500.7 已取整为 501"},
+        {L"1000,1600", true, 600, nullptr},
+        {L"1300,1400", true, 500, nullptr},
+    };
+    for (const Case& c : cases) {
+        host.app.prompts.clear();
         editor.Click(1000, 1000);
         if (c.typed != nullptr)
             editor.Type(c.typed);
@@ -448,6 +462,8 @@ TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
         CmdDrawCircularColumnWall();
         const std::vector<CGGQiangGj*> made = Made();
         ASSERT_EQ(made.size(), static_cast<std::size_t>(count + (c.made ? 1 : 0))) << (c.typed ? c.typed : L"pick");
+        EXPECT_EQ(host.app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << (c.typed ? c.typed : L"pick");
         if (!c.made) continue;
         ++count;
         const CGGQiangGj& wall = *made.back();
@@ -518,8 +534,6 @@ TEST_F(ColumnWallTab, TheNameIsPickedFromAShortDrawingText) {
     CmdPickColumnWallName();
     EXPECT_EQ(ShownName(), L"KZ12") << "8 characters are too many";
     EXPECT_FALSE(IsDrawingText(line));
-    EXPECT_EQ(TypedRadius(L"1e3"), 1);
-    EXPECT_EQ(TypedRadius(L"99999999999"), INT_MAX);
 }
 
 } // namespace

@@ -135,15 +135,12 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
     };
     const Case cases[] = {
         {"AxisGridOffset", L"1500", -6000, -6500, false},   // the side of -n
-        {"AxisGridOffset", L"1500.7", -4000, -3500, false}, // cut to 1500
-        {"AxisGridOffset", L"25000", -4000, NAN, false},    {"AxisGridOffset", L"0", -4000, NAN, false},
-        {"AxisGridOffset", L"20000", -4000, NAN, false},    {"AxisGridOffset", L"abc", -4000, NAN, false},
+        {"AxisGridOffset", L"1500.4", -4000, -3500, false}, // rounded to 1500
+        {"AxisGridOffset", L"19999", -4000, 14999, false},  // -5000 + 19999
         // A typed point places the line through it, whichever side the cursor is on: line 2
         // at x = -5000 goes 1500 right, to -3500, not to the cursor's -6000.
         {"AxisGridOffset", L"-3500,-1500", -6000, -3500, false},
         {"AxisGridMove", L"-3500,-1500", -6000, -3500, true},
-        {"AxisGridOffset", L"-1500", -4000, -6500, false},  // a negative distance turns the side over
-        {"AxisGridMove", L"30000", -4000, NAN, false},      // refused before anything is removed
         {"AxisGridMove", L"1500", -4000, -3500, true},
     };
     for (const Case& c : cases) {
@@ -167,6 +164,45 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
             EXPECT_TRUE(found) << c.command;
         }
         EraseDirect(handle); // the next case starts with one grid again
+    }
+}
+
+// A typed distance of 20000 or more, of nothing, negative (the cursor gives the side) or no
+// number is named on the prompt line and asked again; the grid keeps its lines, and a move
+// removes nothing.
+TEST_F(AxisGridCommands, ATypedDistanceOutOfRangeOrNoNumberIsNamedAndAskedAgain) {
+    struct Case {
+        const char* command;
+        std::wstring typed;
+        std::wstring said;
+    };
+    const Case cases[] = {
+        {"AxisGridOffset", L"20000", L"距离 20000 不在 1～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"0", L"距离 0 不在 1～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"-1500", L"距离 -1500 不在 1～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"abc", L"距离 “abc” 不是数，请输入 1～19999 之间的数"},
+        {"AxisGridOffset", L"1200ab", L"距离 “1200ab” 不是数，请输入 1～19999 之间的数"},
+        {"AxisGridMove", L"30000", L"距离 30000 不在 1～19999 之间，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t handle = AddGrid();
+        document_->RunCommandByName(c.command);
+        ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
+        ClickGrid(-5000, -1500);
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+        MoveOver(-4000, -1500);
+        Type(c.typed);
+        sys::Tool_GetPoint* again = WaitFor<sys::Tool_GetPoint>();
+        ASSERT_NE(again, nullptr) << c.command;
+        EXPECT_EQ(std::wstring(again->PromptText()), L"指定位置(可输入距离)");
+        EXPECT_EQ(App().Prompts().back(), c.said) << c.command;
+        CancelPrompt();
+        ASSERT_TRUE(WaitIdle());
+        const auto* grid = Stored<sys::ZrAxisGrid>(handle);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->Lines().size(), 9u) << c.command;
+        EXPECT_EQ(LineX(*grid, L"2"), -5000.0) << c.command;
+        EraseDirect(handle);
     }
 }
 

@@ -144,10 +144,23 @@ TEST_F(DrawingCommands, CircleAsksAgainForARadiusNotAboveOne) {
     document_->RunCommandByName("Circle");
     EXPECT_EQ(PointAnswer(-100, 50), L"指定圆心");
     EXPECT_EQ(PointPrompt(), L"指定半径");
-    Type(L"0.5");
-    EXPECT_EQ(PointPrompt(), L"指定半径") << "asked again";
-    Type(L"abc");
-    EXPECT_EQ(PointPrompt(), L"指定半径");
+    struct Refused {
+        const wchar_t* typed;
+        const wchar_t* said;
+    };
+    const Refused refused[] = {
+        {L"0.5", L"半径 0.5 不在 1.001～1000000000 之间，请重新输入"},
+        {L"1", L"半径 1 不在 1.001～1000000000 之间，请重新输入"},
+        {L"-3", L"半径 -3 不在 1.001～1000000000 之间，请重新输入"},
+        {L"abc", L"半径 “abc” 不是数，请输入 1.001～1000000000 之间的数"},
+        {L"500ab", L"半径 “500ab” 不是数，请输入 1.001～1000000000 之间的数"},
+        {L"", L"半径 未填写，请输入 1.001～1000000000 之间的数"},
+    };
+    for (const Refused& r : refused) {
+        Type(r.typed);
+        EXPECT_EQ(PointPrompt(), L"指定半径") << "asked again";
+        EXPECT_EQ(App().Prompts().back(), r.said);
+    }
     Type(L"300");
     ASSERT_TRUE(WaitIdle());
     std::vector<std::uint64_t> listed = Listed();
@@ -199,18 +212,34 @@ TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
     const std::uint64_t line = AddLine2d(-300, 0, 100, 0);
     const std::uint64_t circle = AddCircle(300, -200, 100);
     document_->RunCommandByName("Offset");
-    PointPrompt();
-    Type(L"0"); // a zero distance asks again
-    EXPECT_EQ(PointPrompt(), L"指定偏移距离：0");
+    const std::wstring asked = PointPrompt();
+    // A distance of nothing, a negative one or a text that is no number is named and asked
+    // again, the remembered distance kept; a fraction is rounded and said.
+    struct Refused {
+        const wchar_t* typed;
+        const wchar_t* said;
+    };
+    const Refused refused[] = {
+        {L"0", L"偏移距离 0 不在 1～2147483647 之间，请重新输入"},
+        {L"-300", L"偏移距离 -300 不在 1～2147483647 之间，请重新输入"},
+        {L"abc", L"偏移距离 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {L"300ab", L"偏移距离 “300ab” 不是数，请输入 1～2147483647 之间的数"},
+    };
+    for (const Refused& r : refused) {
+        Type(r.typed);
+        EXPECT_EQ(PointPrompt(), asked) << "asked again, the distance kept";
+        EXPECT_EQ(App().Prompts().back(), r.said);
+    }
     Type(L"60.9");
     sys::Tool_GetEntity* pick = WaitFor<sys::Tool_GetEntity>();
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->PromptText(), L"选择对象");
+    EXPECT_EQ(App().Prompts().back(), L"偏移距离 60.9 已取整为 61");
     ClickModel(-100, 0);
-    EXPECT_EQ(PointAnswer(-100, -200), L"指定点：60") << "the side point, below the line";
+    EXPECT_EQ(PointAnswer(-100, -200), L"指定点：61") << "the side point, below the line";
     ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
     ClickModel(400, -200);  // the circle's rim
-    PointAnswer(300, -200); // inside: 40
+    PointAnswer(300, -200); // inside: 100 - 61
     ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
     Cancel();
     ASSERT_TRUE(WaitIdle());
@@ -219,15 +248,15 @@ TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
     const auto* parallel = Stored<sys::ZrLine2d>(listed[2]);
     ASSERT_NE(parallel, nullptr);
     EXPECT_EQ(parallel->Start().x, -300.0);
-    EXPECT_EQ(parallel->Start().y, -60.0);
-    EXPECT_EQ(parallel->End().y, -60.0);
+    EXPECT_EQ(parallel->Start().y, -61.0);
+    EXPECT_EQ(parallel->End().y, -61.0);
     const auto* inner = Stored<sys::ZrCircle>(listed[3]);
     ASSERT_NE(inner, nullptr);
-    EXPECT_EQ(inner->Radius(), 40.0);
+    EXPECT_EQ(inner->Radius(), 39.0); // 100 - 61
 
-    // The next run starts with 60 shown; an inward offset past the centre makes nothing.
+    // The next run starts with 61 shown; an inward offset past the centre makes nothing.
     document_->RunCommandByName("Offset");
-    EXPECT_EQ(PointPrompt(), L"指定偏移距离：60");
+    EXPECT_EQ(PointPrompt(), L"指定偏移距离：61");
     Type(L"150");
     ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
     ClickModel(400, -200);

@@ -155,11 +155,12 @@ TEST_F(EditCommands, RotateByTypedDegreesAndByPick) {
         double x, y;        // where the mark ends up
         double angle;
     };
-    // The mark starts at (100, 0) along x, turned about the origin.
+    // The mark starts at (100, 0) along x, turned about the origin: a typed angle turns
+    // counter-clockwise, a negative one clockwise (-90 takes (100, 0) to (0, -100)).
     const Case cases[] = {
-        {"90 degrees", L"90", 0, 100, kPi / 2},   {"-90 turns nothing", L"-90", 100, 0, 0},
-        {"0 turns nothing", L"0", 100, 0, 0},     {"not a number", L"abc", 100, 0, 0},
-        {"a pick far enough", L"", -100, 0, kPi}, {"a pick within 30 pixels", L"", 100, 0, 0},
+        {"90 degrees", L"90", 0, 100, kPi / 2},      {"-90 degrees", L"-90", 0, -100, kPi / 2},
+        {"0 turns nothing", L"0", 100, 0, 0},        {"a pick far enough", L"", -100, 0, kPi},
+        {"a pick within 30 pixels", L"", 100, 0, 0},
     };
     for (const Case& c : cases) {
         const std::uint64_t mark = AddMark(100, 0);
@@ -187,6 +188,38 @@ TEST_F(EditCommands, RotateByTypedDegreesAndByPick) {
                 << c.name;
         else
             EXPECT_TRUE(events.empty()) << c.name;
+    }
+}
+
+TEST_F(EditCommands, RotateNamesATypedTextThatIsNoAngleAndAsksAgain) {
+    struct Case {
+        const char* name;
+        std::wstring typed;
+        std::wstring said;
+    };
+    const Case cases[] = {
+        {"no digits", L"abc", L"角度 “abc” 不是数，请输入 -360～360 之间的数"},
+        {"letters after the number", L"30ab", L"角度 “30ab” 不是数，请输入 -360～360 之间的数"},
+        {"an exponent", L"1e3", L"角度 “1e3” 不是数，请输入 -360～360 之间的数"},
+        {"beyond a turn", L"400", L"角度 400 不在 -360～360 之间，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t mark = AddMark(100, 0);
+        Select({mark});
+        document_->RunCommandByName("Rotate");
+        PointAnswer(0, 0);
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr) << c.name;
+        Type(c.typed);
+        sys::Tool_GetPoint* again = WaitFor<sys::Tool_GetPoint>();
+        ASSERT_NE(again, nullptr) << c.name << ": asked again";
+        EXPECT_EQ(std::wstring(again->PromptText()), L"指定下一点或输入角度") << c.name;
+        EXPECT_EQ(App().Prompts().back(), c.said) << c.name;
+        // The angle typed next is the one turned: 90 takes (100, 0) to (0, 100).
+        Type(L"90");
+        ASSERT_TRUE(WaitIdle()) << c.name;
+        const Mark* turned = Stored<Mark>(mark);
+        EXPECT_NEAR(turned->data.at.x, 0, 1e-6) << c.name;
+        EXPECT_NEAR(turned->data.at.y, 100, 1e-6) << c.name;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/dialogs/message_box.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/sys/document/command/mold_polyline_form.h"
 #include "tolvek/sys/document/command/tests/edit_fixture.h"
@@ -47,6 +49,51 @@ TEST(MoldPolylineSizeText, TypedSizes) {
         EXPECT_DOUBLE_EQ(width, c.width);
         EXPECT_DOUBLE_EQ(height, c.height);
     }
+}
+
+// A size pattern with anything left after its number, or a size of nothing or beyond what the
+// item keeps (65535 mm, 65.535 m), is refused on the prompt line by name and range, keeping
+// the run's sizes; a size finer than the millimetre is rounded and said.
+TEST(MoldPolylineSizeText, RefusedOrRoundedSizesAreSaid) {
+    struct Case {
+        const wchar_t* text;
+        bool taken;
+        double width, height; // metres, from 1 and 2
+        const wchar_t* said;  // the last word on the prompt line; null for none
+    };
+    const Case cases[] = {
+        {L"W300abc", false, 1, 2, L"宽度 “300abc” 不是数，请输入 0.001～65535 之间的数"},
+        {L"300*500xyz", false, 1, 2, L"高度 “500xyz” 不是数，请输入 0.001～65535 之间的数"},
+        {L"12ab*500", false, 1, 2, L"宽度 “12ab” 不是数，请输入 0.001～65535 之间的数"},
+        {L"W0", false, 1, 2, L"宽度 0 不在 0.001～65535 之间，请重新输入"},
+        {L"0*500", false, 1, 2, L"宽度 0 不在 0.001～65535 之间，请重新输入"},
+        {L"H70", false, 1, 2, L"高度 70 不在 0.001～65.535 之间，请重新输入"},
+        {L"H70000", false, 1, 2, L"高度 70000 不在 0.001～65535 之间，请重新输入"},
+        {L"300*", false, 1, 2, L"高度 未填写，请输入 0.001～65535 之间的数"},
+        // 0.12345 m is 123.45 mm, kept as 123.
+        {L"W0.12345", true, 0.123, 2, L"宽度 0.12345 已取 3 位小数为 0.123"},
+        {L"H450.6", true, 1, 0.451, L"高度 450.6 已取整为 451"},
+        {L"w65535", true, 65.535, 2, nullptr},
+    };
+    sys::Application* before = sys::AppInstance();
+    test::FakeApplication app;
+    sys::SetAppInstance(&app);
+    for (const Case& c : cases) {
+        app.prompts.clear();
+        double width = 1;
+        double height = 2;
+        EXPECT_EQ(MoldPolylineForm::ParseSizeText(c.text, width, height), c.taken)
+            << std::wstring(c.text).size();
+        EXPECT_DOUBLE_EQ(width, c.width) << std::wstring(c.text).size();
+        EXPECT_DOUBLE_EQ(height, c.height) << std::wstring(c.text).size();
+        if (c.said) {
+            ASSERT_FALSE(app.prompts.empty()) << std::wstring(c.text).size();
+            EXPECT_EQ(app.prompts.back(), c.said);
+        } else {
+            EXPECT_TRUE(app.prompts.empty());
+        }
+    }
+    sys::SetAppInstance(before);
 }
 
 class MoldForm : public EditTest {
@@ -404,17 +451,19 @@ TEST_F(MoldForm, TheRubberOutlineFollowsTheFormsWidth) {
     EXPECT_TRUE(Polylines().empty());
 }
 
-TEST_F(MoldForm, AHugeTypedSizeIsCutOnlyWhereItIsShown) {
+TEST_F(MoldForm, AHugeTypedSizeIsRefusedAndTheRunKeepsItsWidth) {
     Open();
     document_->RunCommand(&MoldPolylineForm::DrawMoldPolyline);
     ASSERT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]");
-    // 10^300 millimetres: printed in full it would take some 300 characters.
-    Type(L"W1" + std::wstring(300, L'0'));
-    const std::wstring prompt = PointPrompt();
-    EXPECT_EQ(prompt.size(), 254u) << "cut to the prompt's buffer";
-    EXPECT_EQ(prompt.rfind(L"指定起点[宽", 0), 0u);
-    EXPECT_EQ(prompt.find_first_not_of(L"0123456789", 6), std::wstring::npos)
-        << "the digits fill what is shown";
+    // 10^300 millimetres: far beyond the 65535 mm an item keeps.
+    const std::wstring huge = L"1" + std::wstring(300, L'0');
+    Type(L"W" + huge);
+    EXPECT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]") << "the run keeps its width";
+    // The prompt line keeps fewer characters than the digits take: the number is cut there,
+    // the range still named.
+    const std::wstring said = App().Prompts().back();
+    EXPECT_EQ(said.rfind(L"宽度 1000", 0), 0u);
+    EXPECT_NE(said.find(L" 不在 0.001～65535 之间，请重新输入"), std::wstring::npos);
     PointAnswer(-300, 0);
     PointAnswer(0, 0);
     CancelPrompt();
@@ -422,7 +471,7 @@ TEST_F(MoldForm, AHugeTypedSizeIsCutOnlyWhereItIsShown) {
     ASSERT_TRUE(WaitIdle());
     const auto polylines = Polylines();
     ASSERT_EQ(polylines.size(), 1u);
-    EXPECT_GT(polylines[0]->Width(), 0) << "the whole value reaches the polyline, held to its range";
+    EXPECT_EQ(polylines[0]->Width(), 0);
     EXPECT_EQ(MoldPolylineForm::RememberedWidth, 0) << "the form keeps its own";
 }
 

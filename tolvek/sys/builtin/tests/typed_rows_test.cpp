@@ -1,0 +1,108 @@
+// The numbers typed into the rows of a circle and of a single-line text: a text that is no
+// number or a number outside the row's range is refused on the prompt line naming the row,
+// the text and the range, the entity keeping its value; a fraction finer than the row keeps
+// is rounded and said.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/builtin/zr_circle.h"
+#include "tolvek/sys/builtin/zr_text.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace {
+
+using sys::Variant;
+
+class TypedRows : public testing::Test {
+protected:
+    void SetUp() override { sys::SetAppInstance(&app_); }
+    void TearDown() override { sys::SetAppInstance(nullptr); }
+    test::FakeApplication app_;
+};
+
+struct RowCase {
+    const char* name;
+    const wchar_t* row;
+    Variant typed;
+    bool applied;
+    double kept;         // the entity's value after the edit
+    const wchar_t* said; // the prompt line; null for nothing said
+};
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST_F(TypedRows, ACircleRadius) {
+    // The circle starts with a radius of 300.
+    const RowCase cases[] = {
+        {"a radius", L"半径", Variant::FromString(L"450"), true, 450, nullptr},
+        {"letters after", L"半径", Variant::FromString(L"12ab"), false, 300,
+         L"半径 “12ab” 不是数，请输入 1.001～1000000000 之间的数"},
+        {"no number", L"半径", Variant::FromString(L"abc"), false, 300,
+         L"半径 “abc” 不是数，请输入 1.001～1000000000 之间的数"},
+        {"one", L"半径", Variant::FromDouble(1), false, 300,
+         L"半径 1 不在 1.001～1000000000 之间，请重新输入"},
+        {"negative", L"半径", Variant::FromDouble(-5), false, 300,
+         L"半径 -5 不在 1.001～1000000000 之间，请重新输入"},
+        {"beyond", L"半径", Variant::FromString(L"2000000000"), false, 300,
+         L"半径 2000000000 不在 1.001～1000000000 之间，请重新输入"},
+        {"a fraction", L"半径", Variant::FromString(L"1.23456"), true, 1.235,
+         L"半径 1.23456 已取 3 位小数为 1.235"},
+        {"just above one", L"半径", Variant::FromDouble(1.5), true, 1.5, nullptr},
+    };
+    for (const RowCase& c : cases) {
+        app_.prompts.clear();
+        sys::ZrCircle circle({0, 0}, 300);
+        Variant value = c.typed;
+        EXPECT_EQ(circle.SetProperty(c.row, &value), c.applied) << c.name;
+        EXPECT_NEAR(circle.Radius(), c.kept, 1e-9) << c.name;
+        EXPECT_EQ(app_.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << c.name;
+    }
+}
+
+TEST_F(TypedRows, ATextsHeightWidthFactorAndAngle) {
+    // The text starts 350 high, with a width factor of 1 and turned 0 degrees.
+    const RowCase cases[] = {
+        {"a height", L"字高", Variant::FromString(L"250"), true, 250, nullptr},
+        {"height no number", L"字高", Variant::FromString(L"abc"), false, 350,
+         L"字高 “abc” 不是数，请输入 0.001～1000000000 之间的数"},
+        {"height letters after", L"字高", Variant::FromString(L"3x"), false, 350,
+         L"字高 “3x” 不是数，请输入 0.001～1000000000 之间的数"},
+        {"height zero", L"字高", Variant::FromDouble(0), false, 350,
+         L"字高 0 不在 0.001～1000000000 之间，请重新输入"},
+        {"width factor", L"宽度缩放", Variant::FromDouble(10.5), true, 10.5, nullptr},
+        {"width eleven", L"宽度缩放", Variant::FromDouble(11), false, 1,
+         L"宽度缩放 11 不在 0.001～10.999 之间，请重新输入"},
+        {"width empty", L"宽度缩放", Variant::FromString(L""), false, 1,
+         L"宽度缩放 未填写，请输入 0.001～10.999 之间的数"},
+        {"width rounded", L"宽度缩放", Variant::FromString(L"0.7777"), true, 0.778,
+         L"宽度缩放 0.7777 已取 3 位小数为 0.778"},
+        // Within the row's int every turn is folded into 0 to 360, as the row always did.
+        {"angle folded", L"旋转角度", Variant::FromInt(-30), true, 330, nullptr},
+        {"angle rounded", L"旋转角度", Variant::FromString(L"45.5"), true, 46, L"旋转角度 45.5 已取整为 46"},
+        {"angle letters after", L"旋转角度", Variant::FromString(L"30ab"), false, 0,
+         L"旋转角度 “30ab” 不是数，请输入 -2147483648～2147483647 之间的数"},
+        {"angle beyond the int", L"旋转角度", Variant::FromString(L"3000000000"), false, 0,
+         L"旋转角度 3000000000 不在 -2147483648～2147483647 之间，请重新输入"},
+    };
+    for (const RowCase& c : cases) {
+        app_.prompts.clear();
+        sys::ZrText text(L"a", {0, 0}, 350);
+        Variant value = c.typed;
+        EXPECT_EQ(text.SetProperty(c.row, &value), c.applied) << c.name;
+        const std::wstring row = c.row;
+        const double kept = row == L"字高"       ? text.Height()
+                            : row == L"宽度缩放" ? text.WidthFactor()
+                                                 : std::round(text.Angle() * 180.0 / kPi);
+        EXPECT_NEAR(kept, c.kept, 1e-4) << c.name;
+        EXPECT_EQ(app_.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << c.name;
+    }
+}
+
+} // namespace

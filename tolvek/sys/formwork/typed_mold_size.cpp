@@ -14,7 +14,7 @@ constexpr double kMillimetresFrom = 100.0;
 
 ui::TypedNumber ReadMoldSize(const wchar_t* name, std::wstring text, int least, int most, int* millimetres) {
     std::replace(text.begin(), text.end(), L'\u3002', L'.');
-    const ui::TypedNumber typed = ui::ReadTypedNumber(ui::NumberField{name, least / 1000.0, most, 9}, text);
+    const ui::TypedNumber typed = ui::ReadTypedNumber(ui::NumberField{name, least / 1000.0, static_cast<double>(most), 9}, text);
     if (!typed.taken) return typed;
     const bool inMillimetres = typed.value >= kMillimetresFrom;
     const ui::NumberField field =

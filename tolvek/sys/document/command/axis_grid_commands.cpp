@@ -28,9 +28,9 @@ namespace {
 // The standard grid: lines one way and the other.
 constexpr int kGridLinesX = 6;
 constexpr int kGridLinesY = 3;
-// A distance typed at the line's position: whole millimetres, short of 20000; the side is
-// the cursor's.
-constexpr ui::NumberField kTypedDistanceField{L"距离", 1.0, 19999.0, 0, nullptr};
+// A distance typed at the line's position: whole millimetres short of 20000 either way, on the
+// cursor's side (a negative one on the other); 0 moves nothing.
+constexpr ui::NumberField kTypedDistanceField{L"距离", -19999.0, 19999.0, 0, nullptr};
 
 // The pick callback of the grid commands: the grid's straight lines, tagged by index.
 void DrawGridForPick(WorldDraw* draw, Entity* entity) {
@@ -120,6 +120,10 @@ void __AxisGridOffsetOrMove(bool move) {
         } else if (answer.Status() == 2) {
             const std::optional<double> typed = ReadTypedNumberAloud(kTypedDistanceField, answer.TypedText());
             if (!typed) continue;
+            if (*typed == 0.0) {
+                SayTypedRefusal(L"距离 0 不在 -19999～-1 或 1～19999 之间，请重新输入");
+                continue;
+            }
             d = side < 0.0 ? -*typed : *typed;
         }
         break;

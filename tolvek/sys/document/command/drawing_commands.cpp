@@ -31,9 +31,10 @@ namespace sys {
 namespace {
 
 int g_offsetDistance = 100;
-// A distance typed at "Offset": whole millimetres that the remembered int holds, and a
-// distance of nothing offsets nothing. The side is the one picked.
-constexpr ui::NumberField kOffsetField{L"偏移距离", 1.0, 2147483647.0, 0, nullptr};
+// A distance typed at "Offset": whole millimetres that the remembered int holds. A line is
+// offset by the distance with its sign (a negative one lies away from the picked side), a
+// circle by its size; a distance of nothing offsets nothing and is asked again.
+constexpr ui::NumberField kOffsetField{L"偏移距离", -2147483647.0, 2147483647.0, 0, nullptr};
 
 constexpr float kTextHeight = 200.0f;
 
@@ -192,6 +193,11 @@ void __Offset() {
             const std::optional<double> typed = ReadTypedNumberAloud(kOffsetField, answer.TypedText());
             if (!typed) continue; // named on the prompt line, the distance kept
             g_offsetDistance = static_cast<int>(*typed);
+            if (g_offsetDistance == 0) {
+                // Remembered all the same: a prompt then cancelled ends the command.
+                SayTypedRefusal(L"偏移距离 0 不能偏移，请输入不为 0 的距离");
+                continue;
+            }
         }
         break;
     }

@@ -24,7 +24,8 @@
 #include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/sys/prompt/typed_prompt_angle.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 
@@ -65,6 +66,10 @@ LRESULT PixelOnView(LPARAM request) {
 // as an angle ("Rotate"), a text that is no angle in range named and asked again too.
 enum class Words { kRefused, kAngle };
 
+// The turn typed at "Rotate": counter-clockwise, above nothing and up to a whole turn; a turn of
+// 0 or back the other way is no turn and is asked again.
+constexpr ui::NumberField kTurnField{L"角度", 0.0001, 360.0, 4, nullptr};
+
 // A pick, or an "x,y" typed and taken as a pick: typed coordinates are plan coordinates, so
 // the point keeps the elevation of `level` (the base point; 0 without one), and its pixel is
 // where the view shows it, so that the turns' pixel distances hold for it as for a pick.
@@ -92,8 +97,10 @@ PickedPoint AskPoint(const CommandContext& c, const wchar_t* prompt, DrawJig* ji
             return out;
         }
         if (words == Words::kAngle) {
-            if (TakeTypedDegrees(result.TypedText(), &out.degrees)) return out;
-            continue;
+            const std::optional<double> degrees = ReadTypedNumberAloud(kTurnField, result.TypedText());
+            if (!degrees) continue;
+            out.degrees = *degrees;
+            return out;
         }
         RefuseTypedPoint(prompt, result.TypedText());
     }

@@ -137,6 +137,9 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
         {"AxisGridOffset", L"1500", -6000, -6500, false},   // the side of -n
         {"AxisGridOffset", L"1500.4", -4000, -3500, false}, // rounded to 1500
         {"AxisGridOffset", L"19999", -4000, 14999, false},  // -5000 + 19999
+        // A negative distance lies away from the cursor's side: -5000 - 1500.
+        {"AxisGridOffset", L"-1500", -4000, -6500, false},
+        {"AxisGridMove", L"-19999", -6000, 14999, true}, // -5000 + 19999
         // A typed point places the line through it, whichever side the cursor is on: line 2
         // at x = -5000 goes 1500 right, to -3500, not to the cursor's -6000.
         {"AxisGridOffset", L"-3500,-1500", -6000, -3500, false},
@@ -167,9 +170,8 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
     }
 }
 
-// A typed distance of 20000 or more, of nothing, negative (the cursor gives the side) or no
-// number is named on the prompt line and asked again; the grid keeps its lines, and a move
-// removes nothing.
+// A typed distance of 20000 or more either way, of nothing, or no number is named on the
+// prompt line and asked again; the grid keeps its lines, and a move removes nothing.
 TEST_F(AxisGridCommands, ATypedDistanceOutOfRangeOrNoNumberIsNamedAndAskedAgain) {
     struct Case {
         const char* command;
@@ -177,12 +179,12 @@ TEST_F(AxisGridCommands, ATypedDistanceOutOfRangeOrNoNumberIsNamedAndAskedAgain)
         std::wstring said;
     };
     const Case cases[] = {
-        {"AxisGridOffset", L"20000", L"距离 20000 不在 1～19999 之间，请重新输入"},
-        {"AxisGridOffset", L"0", L"距离 0 不在 1～19999 之间，请重新输入"},
-        {"AxisGridOffset", L"-1500", L"距离 -1500 不在 1～19999 之间，请重新输入"},
-        {"AxisGridOffset", L"abc", L"距离 “abc” 不是数，请输入 1～19999 之间的数"},
-        {"AxisGridOffset", L"1200ab", L"距离 “1200ab” 不是数，请输入 1～19999 之间的数"},
-        {"AxisGridMove", L"30000", L"距离 30000 不在 1～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"20000", L"距离 20000 不在 -19999～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"-20000", L"距离 -20000 不在 -19999～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"0", L"距离 0 不在 -19999～-1 或 1～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"abc", L"距离 “abc” 不是数，请输入 -19999～19999 之间的数"},
+        {"AxisGridOffset", L"1200ab", L"距离 “1200ab” 不是数，请输入 -19999～19999 之间的数"},
+        {"AxisGridMove", L"30000", L"距离 30000 不在 -19999～19999 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         const std::uint64_t handle = AddGrid();

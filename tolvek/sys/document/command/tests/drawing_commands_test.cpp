@@ -213,21 +213,23 @@ TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
     const std::uint64_t circle = AddCircle(300, -200, 100);
     document_->RunCommandByName("Offset");
     const std::wstring asked = PointPrompt();
-    // A distance of nothing, a negative one or a text that is no number is named and asked
-    // again, the remembered distance kept; a fraction is rounded and said.
+    // A distance of nothing or a text that is no number is named and asked again, the
+    // remembered distance kept; a fraction is rounded and said.
     struct Refused {
         const wchar_t* typed;
         const wchar_t* said;
     };
     const Refused refused[] = {
-        {L"0", L"偏移距离 0 不在 1～2147483647 之间，请重新输入"},
-        {L"-300", L"偏移距离 -300 不在 1～2147483647 之间，请重新输入"},
-        {L"abc", L"偏移距离 “abc” 不是数，请输入 1～2147483647 之间的数"},
-        {L"300ab", L"偏移距离 “300ab” 不是数，请输入 1～2147483647 之间的数"},
+        {L"abc", L"偏移距离 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"300ab", L"偏移距离 “300ab” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"2147483648", L"偏移距离 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
+        // 0 is remembered (a cancel then ends the command), said and asked again.
+        {L"0", L"偏移距离 0 不能偏移，请输入不为 0 的距离"},
     };
     for (const Refused& r : refused) {
         Type(r.typed);
-        EXPECT_EQ(PointPrompt(), asked) << "asked again, the distance kept";
+        EXPECT_EQ(PointPrompt(), std::wstring(r.typed) == L"0" ? L"指定偏移距离：0" : asked)
+            << "asked again, the distance kept";
         EXPECT_EQ(App().Prompts().back(), r.said);
     }
     Type(L"60.9");
@@ -267,6 +269,23 @@ TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
     EXPECT_EQ(Listed().size(), 4u);
     EXPECT_NE(Stored<sys::ZrLine2d>(line), nullptr);
     EXPECT_NE(Stored<sys::ZrCircle>(circle), nullptr);
+
+    // A negative distance offsets a line away from the picked side: the side point lies below
+    // the line along y = 0, the copy 40 above it.
+    document_->RunCommandByName("Offset");
+    Type(L"-40");
+    ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
+    ClickModel(-100, 0);
+    EXPECT_EQ(PointAnswer(-100, -200), L"指定点：-40");
+    ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
+    Cancel();
+    ASSERT_TRUE(WaitIdle());
+    listed = Listed();
+    ASSERT_EQ(listed.size(), 5u);
+    const auto* above = Stored<sys::ZrLine2d>(listed[4]);
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->Start().y, 40.0);
+    EXPECT_EQ(above->End().y, 40.0);
 }
 
 // The offset's distance measured between two typed points, and its side typed: a text that

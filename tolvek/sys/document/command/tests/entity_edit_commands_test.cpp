@@ -156,10 +156,11 @@ TEST_F(EditCommands, RotateByTypedDegreesAndByPick) {
         double angle;
     };
     // The mark starts at (100, 0) along x, turned about the origin: a typed angle turns
-    // counter-clockwise, a negative one clockwise (-90 takes (100, 0) to (0, -100)).
+    // counter-clockwise (0 and a negative one are asked again, below).
     const Case cases[] = {
-        {"90 degrees", L"90", 0, 100, kPi / 2},      {"-90 degrees", L"-90", 0, -100, kPi / 2},
-        {"0 turns nothing", L"0", 100, 0, 0},        {"a pick far enough", L"", -100, 0, kPi},
+        {"90 degrees", L"90", 0, 100, kPi / 2},
+        {"45 degrees", L"45", 70.710678118654755, 70.710678118654755, kPi / 4},
+        {"a pick far enough", L"", -100, 0, kPi},
         {"a pick within 30 pixels", L"", 100, 0, 0},
     };
     for (const Case& c : cases) {
@@ -198,10 +199,13 @@ TEST_F(EditCommands, RotateNamesATypedTextThatIsNoAngleAndAsksAgain) {
         std::wstring said;
     };
     const Case cases[] = {
-        {"no digits", L"abc", L"角度 “abc” 不是数，请输入 -360～360 之间的数"},
-        {"letters after the number", L"30ab", L"角度 “30ab” 不是数，请输入 -360～360 之间的数"},
-        {"an exponent", L"1e3", L"角度 “1e3” 不是数，请输入 -360～360 之间的数"},
-        {"beyond a turn", L"400", L"角度 400 不在 -360～360 之间，请重新输入"},
+        {"no digits", L"abc", L"角度 “abc” 不是数，请输入 0.0001～360 之间的数"},
+        {"letters after the number", L"30ab", L"角度 “30ab” 不是数，请输入 0.0001～360 之间的数"},
+        {"an exponent", L"1e3", L"角度 “1e3” 不是数，请输入 0.0001～360 之间的数"},
+        {"beyond a turn", L"400", L"角度 400 不在 0.0001～360 之间，请重新输入"},
+        // No turn (0) or one back the other way turns nothing: said and asked again.
+        {"no turn", L"0", L"角度 0 不在 0.0001～360 之间，请重新输入"},
+        {"clockwise", L"-90", L"角度 -90 不在 0.0001～360 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         const std::uint64_t mark = AddMark(100, 0);

@@ -9,6 +9,8 @@
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -74,24 +76,27 @@ ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text
                                    std::wstring* shown) {
     const bool top = sys::RowIs(name, kTop);
     if (!top && !sys::RowIs(name, kBottom)) return ElevationRowEdit::kOtherRow;
-    // A text that is no elevation keeps the member's, said on the prompt line, rather than
-    // leaving its top unset (a top at the end of the int).
-    if (const std::wstring refusal = ElevationRefusal(top ? kTop : kBottom, text); !refusal.empty()) {
-        sys::ShowHostPrompt(refusal.c_str());
-        FormatTopElevationText(top ? *topOffset : BottomOffset(*topOffset, height), shown);
+    // Both rows count from the floor's top; the bottom moves the member and keeps its height.
+    const int current = top ? *topOffset : BottomOffset(*topOffset, height);
+    const sys::TypedLevel level = sys::ReadTypedLevel(top ? kTop : kBottom, text, current, FloorTopElevation(0),
+                                                      sys::LevelNumbers::MetresOrMillimetres);
+    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+    if (!level.taken) {
+        FormatTopElevationText(current, shown);
         return ElevationRowEdit::kRefused;
     }
-    if (top) {
-        notation::ParseTopElevationText(text, topOffset, FloorTopElevation(0));
-        FormatTopElevationText(*topOffset, shown);
-        return ElevationRowEdit::kTaken;
+    const double newTop = top ? level.offset : level.offset + height;
+    if (newTop > INT_MAX || newTop < INT_MIN) {
+        // The member's height above its bottom must still leave its top within the offset.
+        const ui::NumberField metres{kBottom, INT_MIN / 1000.0, (INT_MAX - height) / 1000.0, 3, nullptr};
+        const std::wstring refusal = std::wstring(kBottom) + L" " + text + L" 不在 " + ui::FieldNumberText(metres, metres.low) +
+                                     L"～" + ui::FieldNumberText(metres, metres.high) + L" 之间，请重新输入";
+        sys::ShowHostPrompt(refusal.c_str());
+        FormatTopElevationText(current, shown);
+        return ElevationRowEdit::kRefused;
     }
-    const int floorTop = FloorTopElevation(0);
-    int bottom = BottomOffset(*topOffset, height);
-    // The real elevation shown is the floor's top plus the offset: only a changed one applies.
-    notation::ParseElevationTextEx(text, &bottom, floorTop + bottom, floorTop);
-    *topOffset = static_cast<int>(bottom + height);
-    FormatTopElevationText(bottom, shown);
+    *topOffset = static_cast<int>(newTop);
+    FormatTopElevationText(level.offset, shown);
     return ElevationRowEdit::kTaken;
 }
 

@@ -20,10 +20,11 @@ std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text);
 
 enum class ElevationRowEdit { kOtherRow, kTaken, kRefused };
 
-// kTaken: the row is one of the two, the top offset and the row's new text are set. A bottom
-// typed with its real elevation changed alone is taken at that elevation. kRefused: a text with
-// no elevation where one is read, or one beyond what the offset holds, keeps the offset and is
-// refused on the prompt line with the row, the text and what the row takes.
+// kTaken: the row is one of the two, the top offset and the row's new text are set, a rounding
+// to the millimetre said on the prompt line. A number with a point, or below 10, is metres, a
+// whole number of 10 or more millimetres; a bottom typed with its real elevation changed alone is
+// taken at that elevation. kRefused: a text that is no level, or one beyond what the offset holds,
+// keeps the offset and is refused on the prompt line with the row, the text and what the row takes.
 ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
                                    std::wstring* shown);
 

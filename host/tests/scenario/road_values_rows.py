@@ -14,6 +14,12 @@ After the report, a strip footing drawn along A from 1/A to 2/A is picked: its r
 neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
 6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间")
 and shows 500 again.
+The strip footing's row 顶标高(m) then refuses "x1" on the prompt line ("顶标高(m) “x1” 不是标高"),
+showing 随层 again, where "x1" once put it back to 随层 without a word over any level; -0.05123
+is taken to the millimetre, -0.051, which the prompt line says ("已取 3 位小数为 -0.051"). Last
+an isolated footing placed by 对角矩形 on 1/B and 2/C and picked inside: its row 顶标高(m)
+refuses "3.5ab" ("顶标高(m) “3.5ab” 不是标高"), once taken as 3.5 m, and shows 随层 again; 3000
+(a whole number of 10 or more is millimetres) is taken as 3 m, the row showing 3.0.
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -99,6 +105,33 @@ def cap_height_row(u, window):
     steps.wait_status(u, "高度 0 不在 1～2147483647 之间")
 
 
+def strip_footing_top_row(u, window):
+    """The strip footing along A picked again on its drawn edge, the grid seen where the view
+    now shows it; its row 顶标高(m) typed over."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/A")
+    on_edge = ((ax + bx) // 2, (ay + by) // 2)
+    u.click(*on_edge)
+    type_in_row(u, window, "顶标高(m)", "x1", "随层", "strip-top-x1")
+    steps.wait_status(u, "顶标高(m) “x1” 不是标高")
+    u.click(*on_edge)
+    type_in_row(u, window, "顶标高(m)", "-0.05123", "-0.051", "strip-top-0.05123")
+    steps.wait_status(u, "已取 3 位小数为 -0.051")
+
+
+def footing_top_row(u, window):
+    """An isolated footing on 1/B and 2/C, picked inside off its centre (its name stands there);
+    its row 顶标高(m) typed over: "3.5ab" refused, 3000 taken as 3 m."""
+    grid = steps.place_by_corners(u, window, "独立基础", "1/B", "2/C")
+    (ax, ay), (bx, by) = grid.point("1/B"), grid.point("2/C")
+    inside = ((ax + bx) // 2 + 30, (ay + by) // 2 + 30)
+    u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "3.5ab", "随层", "footing-top-3.5ab")
+    steps.wait_status(u, "顶标高(m) “3.5ab” 不是标高")
+    u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "3000", "3.0(", "footing-top-3000")
+
+
 def check_quantities(rows):
     """The column's family and the beam's row, each against its hand working above."""
     got = rows.get("柱", (None, None))[1]
@@ -118,4 +151,6 @@ def run(road):
                           FLOOR)
     road.step("strip-footing-cover-row", strip_footing_cover_row, u, window)
     road.step("cap-height-row", cap_height_row, u, window)
+    road.step("strip-footing-top-row", strip_footing_top_row, u, window)
+    road.step("footing-top-row", footing_top_row, u, window)
     steps.quit_without_saving(road, window)

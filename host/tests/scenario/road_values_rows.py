@@ -19,7 +19,13 @@ showing 随层 again, where "x1" once put it back to 随层 without a word over 
 is taken to the millimetre, -0.051, which the prompt line says ("已取 3 位小数为 -0.051"). Last
 an isolated footing placed by 对角矩形 on 1/B and 2/C and picked inside: its row 顶标高(m)
 refuses "3.5ab" ("顶标高(m) “3.5ab” 不是标高"), once taken as 3.5 m, and shows 随层 again; 3000
-(a whole number of 10 or more is millimetres) is taken as 3 m, the row showing 3.0.
+(a whole number of 10 or more is millimetres) is taken as 3 m, the row showing 3.0. The
+panel's "编辑" then shows the section picture of its rectangular record (1400x1400x300): its
+length 1400, double clicked and typed over, refuses 30 ("长 30 不在 50～100000 之间", once raised
+to 50) and "abc" ("长 “abc” 不是数", once 50) on the prompt line, and takes 1600.4 as 1600, said
+("长 1600.4 已取整为 1600"). The 承台基础 panel's 笼式 picture (1400x1400x1400) likewise refuses
+"800ab" for its length ("长 “800ab” 不是数", once read as 800) and -800 ("长 -800 不在
+50～2147483647 之间", once taken as 800).
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -132,6 +138,48 @@ def footing_top_row(u, window):
     type_in_row(u, window, "顶标高(m)", "3000", "3.0(", "footing-top-3000")
 
 
+# The picture's length text from the panel's "编辑" button: the picture fills the panel's width
+# below its box, and draws its texts in Arial, which the screen reader does not read. A click
+# on the picture's top left, clear of its texts, ends an edit.
+PICTURE_LENGTH = (-143, 292)
+PICTURE_CLEAR = (-278, 43)
+
+
+def picture_length(u, window, typings, keep_as):
+    """The open panel's "编辑" picture: its length typed over with each text in turn, what each
+    says waited for on the prompt line."""
+    x, y, w, h = steps.view_region(u, window)
+    edit = u.wait_text("编辑", region=(x + w, y, 1600 - x - w, 300))
+    u.click(*edit.centre)
+    time.sleep(1.5)
+    length = (edit.centre[0] + PICTURE_LENGTH[0], edit.centre[1] + PICTURE_LENGTH[1])
+    clear = (edit.centre[0] + PICTURE_CLEAR[0], edit.centre[1] + PICTURE_CLEAR[1])
+    for typed, said in typings:
+        u.click(*length, double=True)
+        time.sleep(0.7)
+        u.type(typed)
+        u.shot(keep_as=keep_as + typed)
+        u.click(*clear)
+        steps.wait_status(u, said)
+
+
+def footing_picture_length(u, window):
+    """The 独立基础 panel's picture, on its rectangular record."""
+    picture_length(u, window, (("30", "长 30 不在 50～100000 之间"), ("abc", "长 “abc” 不是数"),
+                               ("1600.4", "长 1600.4 已取整为 1600")), "footing-picture-")
+
+
+def cage_picture_length(u, window):
+    """The 承台基础 panel's 笼式 page and its picture."""
+    steps.ribbon_button(u, "承台基础", panel="基础构件")
+    u.wait_text("对角矩形")
+    x, y, w, h = steps.view_region(u, window)
+    u.click_text("笼式", region=(x + w, y, 1600 - x - w, 100))
+    time.sleep(1)
+    picture_length(u, window, (("800ab", "长 “800ab” 不是数"), ("-800", "长 -800 不在 50～2147483647 之间")),
+                   "cage-picture-")
+
+
 def check_quantities(rows):
     """The column's family and the beam's row, each against its hand working above."""
     got = rows.get("柱", (None, None))[1]
@@ -153,4 +201,6 @@ def run(road):
     road.step("cap-height-row", cap_height_row, u, window)
     road.step("strip-footing-top-row", strip_footing_top_row, u, window)
     road.step("footing-top-row", footing_top_row, u, window)
+    road.step("footing-picture-length", footing_picture_length, u, window)
+    road.step("cage-picture-length", cage_picture_length, u, window)
     steps.quit_without_saving(road, window)

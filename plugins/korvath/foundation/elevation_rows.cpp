@@ -1,5 +1,6 @@
 #include "plugins/korvath/foundation/elevation_rows.h"
 
+#include <algorithm>
 #include <climits>
 #include <string_view>
 
@@ -61,6 +62,18 @@ std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text) {
     return {};
 }
 
+std::wstring TopOffsetRefusal(const wchar_t* row, const std::wstring& text, double top, double shift, double height) {
+    // The rows show the offsets of the top and the bottom and, in brackets, their levels above
+    // the floor's: each must stay within an int.
+    const double floorTop = FloorTopElevation(0);
+    const double most = static_cast<double>(INT_MAX) - std::max(0.0, floorTop);
+    const double least = static_cast<double>(INT_MIN) + height + std::max(0.0, -floorTop);
+    if (top >= least && top <= most) return {};
+    const ui::NumberField metres{row, (least - shift) / 1000.0, (most - shift) / 1000.0, 3, nullptr};
+    return std::wstring(row) + L" " + std::wstring(Trimmed(text)) + L" 不在 " + ui::FieldNumberText(metres, metres.low) +
+           L"～" + ui::FieldNumberText(metres, metres.high) + L" 之间，请重新输入";
+}
+
 void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height) {
     std::wstring top;
     FormatTopElevationText(topOffset, &top);
@@ -86,11 +99,8 @@ ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text
         return ElevationRowEdit::kRefused;
     }
     const double newTop = top ? level.offset : level.offset + height;
-    if (newTop > INT_MAX || newTop < INT_MIN) {
-        // The member's height above its bottom must still leave its top within the offset.
-        const ui::NumberField metres{kBottom, INT_MIN / 1000.0, (INT_MAX - height) / 1000.0, 3, nullptr};
-        const std::wstring refusal = std::wstring(kBottom) + L" " + text + L" 不在 " + ui::FieldNumberText(metres, metres.low) +
-                                     L"～" + ui::FieldNumberText(metres, metres.high) + L" 之间，请重新输入";
+    if (const std::wstring refusal = TopOffsetRefusal(top ? kTop : kBottom, text, newTop, top ? 0.0 : height, height);
+        !refusal.empty()) {
         sys::ShowHostPrompt(refusal.c_str());
         FormatTopElevationText(current, shown);
         return ElevationRowEdit::kRefused;

@@ -18,6 +18,11 @@ void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, in
 // stands there, and inside the bracket; a blank text is the floor's top, as the rows read it.
 std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text);
 
+// The refusal of a top offset (millimetres) the rows cannot show: its level, its bottom `height`
+// below or the bottom's level beyond an int. It names the row, the text and the range of the
+// row's own offset, which is the top less `shift`; empty when they can show it.
+std::wstring TopOffsetRefusal(const wchar_t* row, const std::wstring& text, double top, double shift, double height);
+
 enum class ElevationRowEdit { kOtherRow, kTaken, kRefused };
 
 // kTaken: the row is one of the two, the top offset and the row's new text are set, a rounding

@@ -143,6 +143,14 @@ void ZrdShapeBasic::SetTextField(int field, const wchar_t* text, int /*length*/)
                                                           sys::LevelNumbers::MetresOrMillimetres);
         if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
         if (!level.taken) return;
+        if (field == 1) {
+            const std::wstring refusal =
+                TopOffsetRefusal(L"顶标高(m)", std::wstring(typed), level.offset, 0.0, params.H1 + params.H2);
+            if (!refusal.empty()) {
+                sys::ShowHostPrompt(refusal.c_str());
+                return;
+            }
+        }
         if (field == 1)
             params.topOffset = level.offset;
         else

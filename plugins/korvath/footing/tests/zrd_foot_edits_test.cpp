@@ -204,6 +204,11 @@ TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
         // The bottom 1.5 m below the floor's top: the top 600 above it.
         {L"底标高(m)", L"-1.5", -900, L""},
         {L"底标高(m)", L"-1.5ab", -500, L"底标高(m) “-1.5ab" + kNoLevel},
+        // Offsets the rows cannot show, their levels above the floor's top at 3000 or the top 600
+        // above the bottom beyond an int (once an int overflowed): the range the row can take
+        // is named, INT_MIN + 600 to INT_MAX - 3000 for the top, 600 lower for the bottom.
+        {L"顶标高(m)", L"2147483.647", -500, L"顶标高(m) 2147483.647 不在 -2147483.048～2147480.647 之间，请重新输入"},
+        {L"底标高(m)", L"2147483.647", -500, L"底标高(m) 2147483.647 不在 -2147483.648～2147480.047 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         ZrdFoot foot(params);

@@ -332,6 +332,8 @@ TEST(ZrdShapeBasic, LevelsTypedAreReadByTheLevelRule) {
         {1, L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
         {1, L"顶标高(m)", L"", -500, L"顶标高(m) “" + kNoLevel},
         {1, L"顶标高(m)", L"-0.6", -600, L""},
+        // A top whose level above the floor's top at 3000 an int does not hold.
+        {1, L"顶标高(m)", L"2147483.647", -500, L"顶标高(m) 2147483.647 不在 -2147482.848～2147480.647 之间，请重新输入"},
         {2, L"终点标高(m)", L"3.5ab", 400, L"终点标高(m) “3.5ab" + kNoLevel},
         {2, L"终点标高(m)", L"abc", 400, L"终点标高(m) “abc" + kNoLevel},
         {2, L"终点标高(m)", L"-300", -300, L""},

@@ -16,7 +16,11 @@ neither given to the project's cover nor kept. Last an irregular cap (异形承�
 and shows 500 again.
 The strip footing's row 顶标高(m) then refuses "x1" on the prompt line ("顶标高(m) “x1” 不是标高"),
 showing 随层 again, where "x1" once put it back to 随层 without a word over any level; -0.05123
-is taken to the millimetre, -0.051, which the prompt line says ("已取 3 位小数为 -0.051"). Last
+is taken to the millimetre, -0.051, which the prompt line says ("已取 3 位小数为 -0.051"). With
+its row 标高标注 set to 是 the footing writes its start's and end's levels in the view: typed
+over in place (the view zoomed in at 1/A), the start's "x1" is refused on the prompt line
+("顶标高(m) “x1” 不是标高"), the end's "3.5ab" too ("终点标高(m) “3.5ab” 不是标高"), and the
+end's -0.05123 is taken as -0.051, said ("已取 3 位小数为 -0.051"). Last
 an isolated footing placed by 对角矩形 on 1/B and 2/C and picked inside: its row 顶标高(m)
 refuses "3.5ab" ("顶标高(m) “3.5ab” 不是标高"), once taken as 3.5 m, and shows 随层 again; 3000
 (a whole number of 10 or more is millimetres) is taken as 3 m, the row showing 3.0. The
@@ -125,6 +129,42 @@ def strip_footing_top_row(u, window):
     steps.wait_status(u, "已取 3 位小数为 -0.051")
 
 
+# Where the strip footing's level texts stand from its start at the axis point 1/A, in
+# millimetres of the plan (to the right and down the screen): the start's and the end's. The
+# texts are 150 mm high: the view is zoomed in at 1/A by three notches of the wheel, each
+# making the plan half as large again.
+START_LEVEL = (118, 428)
+END_LEVEL = (3112, 428)
+ZOOM_NOTCHES = 3
+NOTCH = 1.5
+
+
+def strip_footing_level_texts(u, window):
+    """The strip footing along A picked, its row 标高标注 set to 是 through the row's list, and
+    its level texts typed over in place."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/A")
+    u.click((ax + bx) // 2, (ay + by) // 2)
+    row = u.wait_text("标高标注", region=PROPERTY_PANE)
+    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] - 12, row.centre[1])
+    time.sleep(1)
+    u.click_text("是", region=(PROPERTY_PANE[0] + 150, row.y + 5, 220, 80))
+    time.sleep(1)
+    u.key("Escape")
+    u.move(ax, ay)
+    for _ in range(ZOOM_NOTCHES):
+        u.wheel(1)
+        time.sleep(0.5)
+    time.sleep(1)
+    scale = (bx - ax) * NOTCH ** ZOOM_NOTCHES / 3000.0
+    start = (int(ax + START_LEVEL[0] * scale), int(ay + START_LEVEL[1] * scale))
+    end = (int(ax + END_LEVEL[0] * scale), int(ay + END_LEVEL[1] * scale))
+    for at, typed, said in ((start, "x1", "顶标高(m) “x1” 不是标高"), (end, "3.5ab", "终点标高(m) “3.5ab” 不是标高"),
+                            (end, "-0.05123", "终点标高(m) -0.05123 已取 3 位小数为 -0.051")):
+        type_in_place(u, window, at, typed, "strip-level-" + typed)
+        steps.wait_status(u, said)
+
+
 def footing_top_row(u, window):
     """An isolated footing on 1/B and 2/C, picked inside off its centre (its name stands there);
     its row 顶标高(m) typed over: "3.5ab" refused, 3000 taken as 3 m."""
@@ -200,6 +240,7 @@ def run(road):
     road.step("strip-footing-cover-row", strip_footing_cover_row, u, window)
     road.step("cap-height-row", cap_height_row, u, window)
     road.step("strip-footing-top-row", strip_footing_top_row, u, window)
+    road.step("strip-footing-level-texts", strip_footing_level_texts, u, window)
     road.step("footing-top-row", footing_top_row, u, window)
     road.step("footing-picture-length", footing_picture_length, u, window)
     road.step("cage-picture-length", cage_picture_length, u, window)

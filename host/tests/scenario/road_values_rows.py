@@ -30,6 +30,11 @@ to 50) and "abc" ("长 “abc” 不是数", once 50) on the prompt line, and ta
 ("长 1600.4 已取整为 1600"). The 承台基础 panel's 笼式 picture (1400x1400x1400) likewise refuses
 "800ab" for its length ("长 “800ab” 不是数", once read as 800) and -800 ("长 -800 不在
 50～2147483647 之间", once taken as 800).
+Last a stepped footing (the panel's 阶形 page, 1400x1400x300+300) placed on 4/B and 5/C and
+picked writes its upper tier's steps under its edge ("?" while the tier is centred): the near
+step along its length, typed over in place (the view zoomed in at 4/B), refuses "abc" and
+"=300ab" on the prompt line ("台阶 “abc” 不是数", once read as 0, which cleared the tier, and
+"台阶 “300ab” 不是数", once 300), and takes 600.4 as 600, said ("台阶 600.4 已取整为 600").
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -220,6 +225,48 @@ def cage_picture_length(u, window):
                    "cage-picture-")
 
 
+# Where the near step's text stands from the footing's first corner, in millimetres of the plan
+# (to the right and down the screen): the middle of the first third of its 3000 long edge, under
+# it.
+NEAR_STEP = (500, 136)
+
+
+def footing_step_text(u, window):
+    """A stepped footing by the panel's 对角矩形 on 4/B and 5/C; picked again before each edit,
+    as an edit in place leaves it unselected and the steps are written only on a footing
+    picked."""
+    steps.ribbon_button(u, "独立基础", panel="基础构件")
+    u.wait_text("对角矩形")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    u.click_text("阶形", region=(x + w, y, 1600 - x - w, 100))
+    time.sleep(1)
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    u.click_text("对角矩形", region=(x + w, y, 420, 200))
+    away = (x + w // 2, y + 20)
+    steps.wait_status(u, "点取矩形的对角点")
+    steps.pick_axis_points(u, grid, ("4/B", "5/C"), ("指定起点", "指定终点"), away)
+    steps.wait_prompt(u, "指定起点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    (ax, ay), (bx, by) = grid.point("4/B"), grid.point("5/C")
+    u.move(ax, ay)
+    for _ in range(ZOOM_NOTCHES):
+        u.wheel(1)
+        time.sleep(0.5)
+    time.sleep(1)
+    scale = (bx - ax) * NOTCH ** ZOOM_NOTCHES / 3000.0
+    inside = (int(ax + 2200 * scale), int(ay - 2200 * scale))
+    near = (int(ax + NEAR_STEP[0] * scale), int(ay + NEAR_STEP[1] * scale))
+    for typed, said in (("abc", "台阶 “abc” 不是数"), ("=300ab", "台阶 “300ab” 不是数"),
+                        ("600.4", "台阶 600.4 已取整为 600")):
+        u.click(*inside)
+        time.sleep(1)
+        type_in_place(u, window, near, typed, "footing-step-" + typed)
+        steps.wait_status(u, said)
+
+
 def check_quantities(rows):
     """The column's family and the beam's row, each against its hand working above."""
     got = rows.get("柱", (None, None))[1]
@@ -244,4 +291,5 @@ def run(road):
     road.step("footing-top-row", footing_top_row, u, window)
     road.step("footing-picture-length", footing_picture_length, u, window)
     road.step("cage-picture-length", cage_picture_length, u, window)
+    road.step("footing-step-text", footing_step_text, u, window)
     steps.quit_without_saving(road, window)

@@ -20,6 +20,27 @@ A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on it
 宽度缩放 refuses 11 on the prompt line ("宽度缩放 11 不在 0.001～10.999 之间") and shows 1 again.
 The axis grid's spacing text between 5 and 6 above C, typed over in place with "3600ab", is
 refused on the prompt line ("轴距 “3600ab” 不是数") and axis 6 stays where it was.
+The strip footing's row 顶标高(m) then refuses "x1" on the prompt line ("顶标高(m) “x1” 不是标高"),
+showing 随层 again, where "x1" once put it back to 随层 without a word over any level; -0.05123
+is taken to the millimetre, -0.051, which the prompt line says ("已取 3 位小数为 -0.051"). With
+its row 标高标注 set to 是 the footing writes its start's and end's levels in the view: typed
+over in place (the view zoomed in at 1/A), the start's "x1" is refused on the prompt line
+("顶标高(m) “x1” 不是标高"), the end's "3.5ab" too ("终点标高(m) “3.5ab” 不是标高"), and the
+end's -0.05123 is taken as -0.051, said ("已取 3 位小数为 -0.051"). Last
+an isolated footing placed by 对角矩形 on 1/B and 2/C and picked inside: its row 顶标高(m)
+refuses "3.5ab" ("顶标高(m) “3.5ab” 不是标高"), once taken as 3.5 m, and shows 随层 again; 3000
+(a whole number of 10 or more is millimetres) is taken as 3 m, the row showing 3.0. The
+panel's "编辑" then shows the section picture of its rectangular record (1400x1400x300): its
+length 1400, double clicked and typed over, refuses 30 ("长 30 不在 50～100000 之间", once raised
+to 50) and "abc" ("长 “abc” 不是数", once 50) on the prompt line, and takes 1600.4 as 1600, said
+("长 1600.4 已取整为 1600"). The 承台基础 panel's 笼式 picture (1400x1400x1400) likewise refuses
+"800ab" for its length ("长 “800ab” 不是数", once read as 800) and -800 ("长 -800 不在
+50～2147483647 之间", once taken as 800).
+Last a stepped footing (the panel's 阶形 page, 1400x1400x300+300) placed on 4/B and 5/C and
+picked writes its upper tier's steps under its edge ("?" while the tier is centred): the near
+step along its length, typed over in place (the view zoomed in at 4/B), refuses "abc" and
+"=300ab" on the prompt line ("台阶 “abc” 不是数", once read as 0, which cleared the tier, and
+"台阶 “300ab” 不是数", once 300), and takes 600.4 as 600, said ("台阶 600.4 已取整为 600").
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -170,6 +191,151 @@ def grid_spacing_text(u, window):
     after = steps.whole_grid(u, steps.view_region(u, window))
     steps.expect(after.point("6/C")[0] == x6, "axis 6 moved after a refused spacing: %r, not %r" %
                  (after.point("6/C")[0], x6))
+def strip_footing_top_row(u, window):
+    """The strip footing along A picked again on its drawn edge, the grid seen where the view
+    now shows it; its row 顶标高(m) typed over."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/A")
+    on_edge = ((ax + bx) // 2, (ay + by) // 2)
+    u.click(*on_edge)
+    type_in_row(u, window, "顶标高(m)", "x1", "随层", "strip-top-x1")
+    steps.wait_status(u, "顶标高(m) “x1” 不是标高")
+    u.click(*on_edge)
+    type_in_row(u, window, "顶标高(m)", "-0.05123", "-0.051", "strip-top-0.05123")
+    steps.wait_status(u, "已取 3 位小数为 -0.051")
+
+
+# Where the strip footing's level texts stand from its start at the axis point 1/A, in
+# millimetres of the plan (to the right and down the screen): the start's and the end's. The
+# texts are 150 mm high: the view is zoomed in at 1/A by three notches of the wheel, each
+# making the plan half as large again.
+START_LEVEL = (118, 428)
+END_LEVEL = (3112, 428)
+ZOOM_NOTCHES = 3
+NOTCH = 1.5
+
+
+def strip_footing_level_texts(u, window):
+    """The strip footing along A picked, its row 标高标注 set to 是 through the row's list, and
+    its level texts typed over in place."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/A")
+    u.click((ax + bx) // 2, (ay + by) // 2)
+    row = u.wait_text("标高标注", region=PROPERTY_PANE)
+    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] - 12, row.centre[1])
+    time.sleep(1)
+    u.click_text("是", region=(PROPERTY_PANE[0] + 150, row.y + 5, 220, 80))
+    time.sleep(1)
+    u.key("Escape")
+    u.move(ax, ay)
+    for _ in range(ZOOM_NOTCHES):
+        u.wheel(1)
+        time.sleep(0.5)
+    time.sleep(1)
+    scale = (bx - ax) * NOTCH ** ZOOM_NOTCHES / 3000.0
+    start = (int(ax + START_LEVEL[0] * scale), int(ay + START_LEVEL[1] * scale))
+    end = (int(ax + END_LEVEL[0] * scale), int(ay + END_LEVEL[1] * scale))
+    for at, typed, said in ((start, "x1", "顶标高(m) “x1” 不是标高"), (end, "3.5ab", "终点标高(m) “3.5ab” 不是标高"),
+                            (end, "-0.05123", "终点标高(m) -0.05123 已取 3 位小数为 -0.051")):
+        type_in_place(u, window, at, typed, "strip-level-" + typed)
+        steps.wait_status(u, said)
+
+
+def footing_top_row(u, window):
+    """An isolated footing on 1/B and 2/C, picked inside off its centre (its name stands there);
+    its row 顶标高(m) typed over: "3.5ab" refused, 3000 taken as 3 m."""
+    grid = steps.place_by_corners(u, window, "独立基础", "1/B", "2/C")
+    (ax, ay), (bx, by) = grid.point("1/B"), grid.point("2/C")
+    inside = ((ax + bx) // 2 + 30, (ay + by) // 2 + 30)
+    u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "3.5ab", "随层", "footing-top-3.5ab")
+    steps.wait_status(u, "顶标高(m) “3.5ab” 不是标高")
+    u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "3000", "3.0(", "footing-top-3000")
+
+
+# The picture's length text from the panel's "编辑" button: the picture fills the panel's width
+# below its box, and draws its texts in Arial, which the screen reader does not read. A click
+# on the picture's top left, clear of its texts, ends an edit.
+PICTURE_LENGTH = (-143, 292)
+PICTURE_CLEAR = (-278, 43)
+
+
+def picture_length(u, window, typings, keep_as):
+    """The open panel's "编辑" picture: its length typed over with each text in turn, what each
+    says waited for on the prompt line."""
+    x, y, w, h = steps.view_region(u, window)
+    edit = u.wait_text("编辑", region=(x + w, y, 1600 - x - w, 300))
+    u.click(*edit.centre)
+    time.sleep(1.5)
+    length = (edit.centre[0] + PICTURE_LENGTH[0], edit.centre[1] + PICTURE_LENGTH[1])
+    clear = (edit.centre[0] + PICTURE_CLEAR[0], edit.centre[1] + PICTURE_CLEAR[1])
+    for typed, said in typings:
+        u.click(*length, double=True)
+        time.sleep(0.7)
+        u.type(typed)
+        u.shot(keep_as=keep_as + typed)
+        u.click(*clear)
+        steps.wait_status(u, said)
+
+
+def footing_picture_length(u, window):
+    """The 独立基础 panel's picture, on its rectangular record."""
+    picture_length(u, window, (("30", "长 30 不在 50～100000 之间"), ("abc", "长 “abc” 不是数"),
+                               ("1600.4", "长 1600.4 已取整为 1600")), "footing-picture-")
+
+
+def cage_picture_length(u, window):
+    """The 承台基础 panel's 笼式 page and its picture."""
+    steps.ribbon_button(u, "承台基础", panel="基础构件")
+    u.wait_text("对角矩形")
+    x, y, w, h = steps.view_region(u, window)
+    u.click_text("笼式", region=(x + w, y, 1600 - x - w, 100))
+    time.sleep(1)
+    picture_length(u, window, (("800ab", "长 “800ab” 不是数"), ("-800", "长 -800 不在 50～2147483647 之间")),
+                   "cage-picture-")
+
+
+# Where the near step's text stands from the footing's first corner, in millimetres of the plan
+# (to the right and down the screen): the middle of the first third of its 3000 long edge, under
+# it.
+NEAR_STEP = (500, 136)
+
+
+def footing_step_text(u, window):
+    """A stepped footing by the panel's 对角矩形 on 4/B and 5/C; picked again before each edit,
+    as an edit in place leaves it unselected and the steps are written only on a footing
+    picked."""
+    steps.ribbon_button(u, "独立基础", panel="基础构件")
+    u.wait_text("对角矩形")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    u.click_text("阶形", region=(x + w, y, 1600 - x - w, 100))
+    time.sleep(1)
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    u.click_text("对角矩形", region=(x + w, y, 420, 200))
+    away = (x + w // 2, y + 20)
+    steps.wait_status(u, "点取矩形的对角点")
+    steps.pick_axis_points(u, grid, ("4/B", "5/C"), ("指定起点", "指定终点"), away)
+    steps.wait_prompt(u, "指定起点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    (ax, ay), (bx, by) = grid.point("4/B"), grid.point("5/C")
+    u.move(ax, ay)
+    for _ in range(ZOOM_NOTCHES):
+        u.wheel(1)
+        time.sleep(0.5)
+    time.sleep(1)
+    scale = (bx - ax) * NOTCH ** ZOOM_NOTCHES / 3000.0
+    inside = (int(ax + 2200 * scale), int(ay - 2200 * scale))
+    near = (int(ax + NEAR_STEP[0] * scale), int(ay + NEAR_STEP[1] * scale))
+    for typed, said in (("abc", "台阶 “abc” 不是数"), ("=300ab", "台阶 “300ab” 不是数"),
+                        ("600.4", "台阶 600.4 已取整为 600")):
+        u.click(*inside)
+        time.sleep(1)
+        type_in_place(u, window, near, typed, "footing-step-" + typed)
+        steps.wait_status(u, said)
 
 
 def check_quantities(rows):
@@ -194,4 +360,10 @@ def run(road):
     road.step("circle-radius-row", circle_radius_row, u, window)
     road.step("text-width-row", text_width_row, u, window)
     road.step("grid-spacing-text", grid_spacing_text, u, window)
+    road.step("strip-footing-top-row", strip_footing_top_row, u, window)
+    road.step("strip-footing-level-texts", strip_footing_level_texts, u, window)
+    road.step("footing-top-row", footing_top_row, u, window)
+    road.step("footing-picture-length", footing_picture_length, u, window)
+    road.step("cage-picture-length", cage_picture_length, u, window)
+    road.step("footing-step-text", footing_step_text, u, window)
     steps.quit_without_saving(road, window)

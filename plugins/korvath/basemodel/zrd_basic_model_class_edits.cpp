@@ -1,13 +1,12 @@
-#include <algorithm>
 #include <string>
 
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace korvath {
 
@@ -50,22 +49,27 @@ bool ZrdBasicModelClass::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     std::uint8_t* cover = nullptr;
+    const wchar_t* row = nullptr;
     int kind = 0;
     if (sys::RowIs(name, L"顶面")) {
         cover = &topCover;
+        row = L"顶面";
         kind = 1;
     } else if (sys::RowIs(name, L"底面")) {
         cover = &bottomCover;
+        row = L"底面";
     } else if (sys::RowIs(name, L"侧面")) {
         cover = &sideCover;
+        row = L"侧面";
     } else {
         return false;
     }
-    // The project's entry ("按工程(40)") reads as no number: 0, the project's cover.
-    const double typed = sys::ParseDouble(text.c_str());
-    const int v = typed > kMaxCover ? kMaxCover : typed < 0 ? 0 : static_cast<int>(typed);
-    *cover = static_cast<std::uint8_t>(v);
-    value->AssignString(FormatCover(v, kind).c_str());
+    // The project's entry ("按工程(40)"), or 0, follows the project's cover.
+    double typed = 0.0;
+    if (!text.starts_with(L"按工程") && !sys::TakeTypedNumber({row, 0.0, kMaxCover, 0, L"mm"}, value, &typed))
+        return false;
+    *cover = static_cast<std::uint8_t>(typed);
+    value->AssignString(FormatCover(*cover, kind).c_str());
     return true;
 }
 

@@ -13,8 +13,8 @@
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/rotation_row.h"
+#include "plugins/korvath/foundation/second_tier_text.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "plugins/korvath/notation/notation_numbers.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -137,15 +137,10 @@ void ZrdFoot::SetTextField(int field, const wchar_t* text, int /*option*/) {
         const bool alongLength = k <= 4;
         const int part = alongLength ? k - 2 : k - 5;
         if (part < FootingBlock::kNearOffset || part > FootingBlock::kFarOffset) return;
-        const bool symmetric = !typed.empty() && typed[0] == L'=';
-        const bool both = typed.size() > 1 && typed[1] == L'=';
-        std::wstring_view rest = typed;
-        while (!rest.empty() && rest.front() == L'=')
-            rest.remove_prefix(1);
-        int value = 0;
-        notation::ParseIntPrefix(rest, &value);
-        params.SetSecondTier(value, part, alongLength, symmetric);
-        if (both) params.SetSecondTier(value, part, !alongLength, symmetric);
+        const std::optional<SecondTierText> step = ReadSecondTierText(typed);
+        if (!step) return;
+        params.SetSecondTier(step->value, part, alongLength, step->symmetric);
+        if (step->both) params.SetSecondTier(step->value, part, !alongLength, true);
         return;
     }
     if ((field & 0x10) != 0) {

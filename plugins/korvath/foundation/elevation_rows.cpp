@@ -1,5 +1,6 @@
 #include "plugins/korvath/foundation/elevation_rows.h"
 
+#include <algorithm>
 #include <climits>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -59,6 +62,18 @@ std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text) {
     return {};
 }
 
+std::wstring TopOffsetRefusal(const wchar_t* row, const std::wstring& text, double top, double shift, double height) {
+    // The rows show the offsets of the top and the bottom and, in brackets, their levels above
+    // the floor's: each must stay within an int.
+    const double floorTop = FloorTopElevation(0);
+    const double most = static_cast<double>(INT_MAX) - std::max(0.0, floorTop);
+    const double least = static_cast<double>(INT_MIN) + height + std::max(0.0, -floorTop);
+    if (top >= least && top <= most) return {};
+    const ui::NumberField metres{row, (least - shift) / 1000.0, (most - shift) / 1000.0, 3, nullptr};
+    return std::wstring(row) + L" " + std::wstring(Trimmed(text)) + L" 不在 " + ui::FieldNumberText(metres, metres.low) +
+           L"～" + ui::FieldNumberText(metres, metres.high) + L" 之间，请重新输入";
+}
+
 void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height) {
     std::wstring top;
     FormatTopElevationText(topOffset, &top);
@@ -74,24 +89,24 @@ ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text
                                    std::wstring* shown) {
     const bool top = sys::RowIs(name, kTop);
     if (!top && !sys::RowIs(name, kBottom)) return ElevationRowEdit::kOtherRow;
-    // A text that is no elevation keeps the member's, said on the prompt line, rather than
-    // leaving its top unset (a top at the end of the int).
-    if (const std::wstring refusal = ElevationRefusal(top ? kTop : kBottom, text); !refusal.empty()) {
-        sys::ShowHostPrompt(refusal.c_str());
-        FormatTopElevationText(top ? *topOffset : BottomOffset(*topOffset, height), shown);
+    // Both rows count from the floor's top; the bottom moves the member and keeps its height.
+    const int current = top ? *topOffset : BottomOffset(*topOffset, height);
+    const sys::TypedLevel level = sys::ReadTypedLevel(top ? kTop : kBottom, text, current, FloorTopElevation(0),
+                                                      sys::LevelNumbers::MetresOrMillimetres);
+    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+    if (!level.taken) {
+        FormatTopElevationText(current, shown);
         return ElevationRowEdit::kRefused;
     }
-    if (top) {
-        notation::ParseTopElevationText(text, topOffset, FloorTopElevation(0));
-        FormatTopElevationText(*topOffset, shown);
-        return ElevationRowEdit::kTaken;
+    const double newTop = top ? level.offset : level.offset + height;
+    if (const std::wstring refusal = TopOffsetRefusal(top ? kTop : kBottom, text, newTop, top ? 0.0 : height, height);
+        !refusal.empty()) {
+        sys::ShowHostPrompt(refusal.c_str());
+        FormatTopElevationText(current, shown);
+        return ElevationRowEdit::kRefused;
     }
-    const int floorTop = FloorTopElevation(0);
-    int bottom = BottomOffset(*topOffset, height);
-    // The real elevation shown is the floor's top plus the offset: only a changed one applies.
-    notation::ParseElevationTextEx(text, &bottom, floorTop + bottom, floorTop);
-    *topOffset = static_cast<int>(bottom + height);
-    FormatTopElevationText(bottom, shown);
+    *topOffset = static_cast<int>(newTop);
+    FormatTopElevationText(level.offset, shown);
     return ElevationRowEdit::kTaken;
 }
 

@@ -10,8 +10,8 @@
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
+#include "plugins/korvath/foundation/second_tier_text.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/foundation/rotation_row.h"
 #include "plugins/korvath/pilecaps/pile_cap_block_rows.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -108,15 +108,10 @@ void ZrdPile::SetTextField(int field, const wchar_t* text, int) {
     if (IsLocked() || field < 2 || field > 7 || params.IsRectangular()) return;
     const bool alongLength = field <= 4;
     const int part = alongLength ? field - 2 : field - 5;
-    std::wstring_view rest = typed;
-    const bool symmetric = !rest.empty() && rest[0] == L'=';
-    if (symmetric) rest.remove_prefix(1);
-    const bool both = symmetric && !rest.empty() && rest[0] == L'=';
-    if (both) rest.remove_prefix(1);
-    int v = 0;
-    notation::ParseIntPrefix(rest, &v);
-    params.SetSecondTier(v, part, alongLength, symmetric);
-    if (both) params.SetSecondTier(v, part, !alongLength, true);
+    const std::optional<SecondTierText> step = ReadSecondTierText(typed);
+    if (!step) return;
+    params.SetSecondTier(step->value, part, alongLength, step->symmetric);
+    if (step->both) params.SetSecondTier(step->value, part, !alongLength, true);
     solidDirty = true;
 }
 

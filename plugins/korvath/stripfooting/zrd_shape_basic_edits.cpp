@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cwctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +7,8 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
+#include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
@@ -23,6 +22,8 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
 
 namespace korvath {
 
@@ -33,10 +34,6 @@ constexpr int kGripEnd = 2;
 constexpr int kGripAddChange = 3;
 // A dragged end stops this far short of the other end.
 constexpr double kEndGap = 10.0;
-
-bool HasDigit(std::wstring_view text) {
-    return std::any_of(text.begin(), text.end(), IsDecimalDigit);
-}
 
 } // namespace
 
@@ -83,20 +80,9 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (sys::RowIs(name, L"编号")) {
         params.name = text.substr(0, kSectionTextCapacity);
         shown = params.name;
-    } else if (sys::RowIs(name, L"顶标高(m)")) {
-        if (!HasDigit(text) && text.find(L"随层") == std::wstring::npos) return false;
-        int offset = params.topOffset;
-        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
-        params.topOffset = offset;
-        shown = TopElevationText(params.topOffset);
-        dirty = true;
-    } else if (sys::RowIs(name, L"底标高(m)")) {
-        if (!HasDigit(text) && text.find(L"随层") == std::wstring::npos) return false;
-        const int floorTop = FloorTopElevation(0);
-        int bottom = params.topOffset - height;
-        notation::ParseElevationTextEx(text, &bottom, floorTop + bottom, floorTop);
-        params.topOffset = bottom + height;
-        shown = TopElevationText(bottom);
+    } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, height, &params.topOffset, &shown);
+               edit != ElevationRowEdit::kOtherRow) {
+        if (edit == ElevationRowEdit::kRefused) return false;
         dirty = true;
     } else if (sys::RowIs(name, L"标高标注")) {
         showLevels = !text.empty() && text[0] == L'是';
@@ -140,7 +126,7 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
     return true;
 }
 
-void ZrdShapeBasic::SetTextField(int field, const wchar_t* text, int length) {
+void ZrdShapeBasic::SetTextField(int field, const wchar_t* text, int /*length*/) {
     const std::wstring_view typed = text != nullptr ? std::wstring_view(text) : std::wstring_view();
     if (field == 3) {
         params.name = std::wstring(typed.substr(0, kSectionTextCapacity));
@@ -148,16 +134,27 @@ void ZrdShapeBasic::SetTextField(int field, const wchar_t* text, int length) {
         return;
     }
     if (field == 1 || field == 2) {
-        int v = 0;
-        if (length != 0 && !typed.empty()) {
-            // A text without a number leaves the level as it was.
-            if (!HasDigit(typed) && typed.find(L"随层") == std::wstring_view::npos) return;
-            notation::ParseTopElevationText(typed, &v, FloorTopElevation(0));
+        // The start's text is the footing's top, the end's the end's level; both count from the
+        // floor's top. The end's level read from a file may be no offset an int holds.
+        const double endLevel = std::isfinite(end.z) ? std::clamp(std::trunc(end.z), -2147483648.0, 2147483647.0) : 0.0;
+        const std::int32_t current = field == 1 ? params.topOffset : static_cast<std::int32_t>(endLevel);
+        const sys::TypedLevel level = sys::ReadTypedLevel(field == 1 ? L"顶标高(m)" : L"终点标高(m)", std::wstring(typed),
+                                                          current, FloorTopElevation(0),
+                                                          sys::LevelNumbers::MetresOrMillimetres);
+        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+        if (!level.taken) return;
+        if (field == 1) {
+            const std::wstring refusal =
+                TopOffsetRefusal(L"顶标高(m)", std::wstring(typed), level.offset, 0.0, params.H1 + params.H2);
+            if (!refusal.empty()) {
+                sys::ShowHostPrompt(refusal.c_str());
+                return;
+            }
         }
         if (field == 1)
-            params.topOffset = v;
+            params.topOffset = level.offset;
         else
-            end.z = v;
+            end.z = level.offset;
         dirty = true;
         return;
     }

@@ -19,6 +19,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -165,10 +166,8 @@ std::wstring Apply(ZrdBasicModelClass& model, const wchar_t* name, const wchar_t
 TEST(ZrdBasicModelClass, CoverEdits) {
     testing::HostFixture host;
     ZrdBasicModelClass model;
-    EXPECT_EQ(Apply(model, L"底面", L"250"), L"200");
+    EXPECT_EQ(Apply(model, L"底面", L"200"), L"200");
     EXPECT_EQ(model.bottomCover, 200);
-    Apply(model, L"底面", L"-5");
-    EXPECT_EQ(model.bottomCover, 0);
     const std::wstring project = ZrdBasicModelClass::FormatCover(0, 1);
     EXPECT_EQ(Apply(model, L"顶面", project.c_str()), project);
     EXPECT_EQ(model.topCover, 0);
@@ -180,6 +179,47 @@ TEST(ZrdBasicModelClass, CoverEdits) {
     EXPECT_TRUE(applied);
     EXPECT_FALSE(model.locked);
     EXPECT_TRUE(model.SetLocked(false)) << "answers true though nothing changed";
+}
+
+// A cover typed into 顶面 / 底面 / 侧面 by the rule for typed numbers, 0 to 200 mm as the rows'
+// hint says: a text that is no number or a cover outside them is refused on the prompt line and
+// the model keeps its 30, instead of being cut to 0..200 or, for any text that is no number, put
+// back to the project's cover. The project's entry 按工程(..) and 0 still follow the project.
+TEST(ZrdBasicModelClass, ACoverTypedIsReadByTheRuleForTypedNumbers) {
+    testing::HostFixture host;
+    struct Case {
+        const wchar_t* row;
+        std::wstring typed;
+        bool taken;
+        int cover;
+        const wchar_t* said; // empty: nothing said
+    };
+    const Case cases[] = {
+        {L"底面", L"40", true, 40, L""},
+        {L"底面", L"40.7", true, 41, L"底面 40.7 已取整为 41"},
+        {L"侧面", L"50mm", true, 50, L""},
+        {L"底面", L"40ab", false, 30, L"底面 “40ab” 不是数，请输入 0～200 之间的数"},
+        {L"底面", L"-5", false, 30, L"底面 -5 不在 0～200 之间，请重新输入"},
+        {L"侧面", L"999", false, 30, L"侧面 999 不在 0～200 之间，请重新输入"},
+        {L"顶面", L"abc", false, 30, L"顶面 “abc” 不是数，请输入 0～200 之间的数"},
+        {L"顶面", L"", false, 30, L"顶面 未填写，请输入 0～200 之间的数"},
+        {L"顶面", ZrdBasicModelClass::FormatCover(0, 1), true, 0, L""},
+        {L"侧面", L"0", true, 0, L""},
+    };
+    for (const Case& c : cases) {
+        ZrdBasicModelClass model;
+        model.topCover = model.bottomCover = model.sideCover = 30;
+        host.app.prompts.clear();
+        bool applied = !c.taken;
+        Apply(model, c.row, c.typed.c_str(), &applied);
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        const int cover = sys::RowIs(c.row, L"顶面") ? model.topCover : sys::RowIs(c.row, L"底面") ? model.bottomCover
+                                                                                                  : model.sideCover;
+        EXPECT_EQ(cover, c.cover) << c.typed;
+        EXPECT_EQ(host.app.prompts, std::wstring(c.said).empty() ? std::vector<std::wstring>{}
+                                                                  : std::vector<std::wstring>{c.said})
+            << c.typed;
+    }
 }
 
 // Every row the base model lists, as the property pane receives it.

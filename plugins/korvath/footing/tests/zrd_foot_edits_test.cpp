@@ -1,6 +1,9 @@
 // The isolated footing's rows in the property pane and its texts typed in place.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "tolvek/sys/entity/variant.h"
@@ -133,6 +136,90 @@ TEST(ZrdFootEdits, InPlaceSecondTierAndSides) {
     EXPECT_EQ(foot.ReductionMode(1), kReduce) << "s alone changes nothing";
     foot.SetTextField(0x11, L"0", 0);
     EXPECT_EQ(foot.ReductionMode(1), kReduceAutomatic);
+}
+
+// A step text typed in place by the rule for typed numbers: "abc" once cleared the tier's step
+// (read as 0) and "300ab" was read as 300; both are refused on the prompt line naming 台阶, the
+// text and 0～100000, and the tier stays at 600 / 800 / 600 along the 2000 long base.
+TEST(ZrdFootEdits, AStepTextThatIsNoNumberIsRefusedAndKeepsTheTier) {
+    testing::HostFixture host;
+    FootingParams params = FootingParams::ForKind(FootingBlock::kStepped);
+    params.tiers[0].length = 2000;
+    params.tiers[0].width = 1600;
+    ZrdFoot foot(params);
+    foot.SetTextField(0x102, L"=600", 0);
+    ASSERT_EQ(foot.params.tiers[1].x, 600);
+    ASSERT_EQ(foot.params.tiers[1].length, 800);
+    const struct {
+        const wchar_t* text;
+        const wchar_t* said;
+    } refused[] = {
+        {L"abc", L"台阶 “abc” 不是数，请输入 0～100000 之间的数"},
+        {L"=abc", L"台阶 “abc” 不是数，请输入 0～100000 之间的数"},
+        {L"300ab", L"台阶 “300ab” 不是数，请输入 0～100000 之间的数"},
+        {L"=-300", L"台阶 -300 不在 0～100000 之间，请重新输入"},
+        {L"", L"台阶 未填写，请输入 0～100000 之间的数"},
+    };
+    for (const auto& c : refused) {
+        host.app.prompts.clear();
+        foot.SetTextField(0x102, c.text, 0);
+        EXPECT_EQ(foot.params.tiers[1].x, 600) << c.text;
+        EXPECT_EQ(foot.params.tiers[1].length, 800) << c.text;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.text;
+    }
+    // The middle part 600.4 is taken as 600 and said: centred on the 2000, 700 on either side.
+    host.app.prompts.clear();
+    ZrdFoot sized(params);
+    sized.SetTextField(0x103, L"600.4", 0);
+    EXPECT_EQ(sized.params.tiers[1].x, 700);
+    EXPECT_EQ(sized.params.tiers[1].length, 600);
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"台阶 600.4 已取整为 600"});
+}
+
+// 顶标高(m) and 底标高(m) by the level rule of these rows: a number with a point, or below 10, is
+// metres, a whole number of 10 or more millimetres; what is no number is refused on the prompt
+// line and the footing keeps its top of -0.5; a fourth decimal is rounded and said.
+TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
+    testing::HostFixture host;
+    const std::wstring kNoLevel = L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        int top; // the top offset afterwards, mm
+        std::wstring said;
+    };
+    FootingParams params = FootingParams::ForKind(FootingBlock::kRectangular);
+    params.tiers[0].height = 600;
+    const Case cases[] = {
+        {L"顶标高(m)", L"3.5ab", -500, L"顶标高(m) “3.5ab" + kNoLevel},
+        {L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
+        {L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
+        {L"顶标高(m)", L"", -500, L"顶标高(m) “" + kNoLevel},
+        {L"顶标高(m)", L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+        {L"顶标高(m)", L"-600", -600, L""},
+        {L"顶标高(m)", L"-0.6", -600, L""},
+        {L"顶标高(m)", L"-1", -1000, L""},
+        {L"顶标高(m)", L"12", 12, L""},
+        {L"顶标高(m)", L"随层", 0, L""},
+        // The bottom 1.5 m below the floor's top: the top 600 above it.
+        {L"底标高(m)", L"-1.5", -900, L""},
+        {L"底标高(m)", L"-1.5ab", -500, L"底标高(m) “-1.5ab" + kNoLevel},
+        // Offsets the rows cannot show, their levels above the floor's top at 3000 or the top 600
+        // above the bottom beyond an int (once an int overflowed): the range the row can take
+        // is named, INT_MIN + 600 to INT_MAX - 3000 for the top, 600 lower for the bottom.
+        {L"顶标高(m)", L"2147483.647", -500, L"顶标高(m) 2147483.647 不在 -2147483.048～2147480.647 之间，请重新输入"},
+        {L"底标高(m)", L"2147483.647", -500, L"底标高(m) 2147483.647 不在 -2147483.648～2147480.047 之间，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        ZrdFoot foot(params);
+        foot.params.topOffset = -500;
+        host.app.prompts.clear();
+        const std::wstring shown = Apply(foot, c.row, c.typed);
+        EXPECT_EQ(shown == L"(refused)", c.top == -500) << c.typed;
+        EXPECT_EQ(foot.params.topOffset, c.top) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+            << c.typed;
+    }
 }
 
 } // namespace

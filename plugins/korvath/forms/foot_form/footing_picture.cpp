@@ -1,11 +1,9 @@
 #include "plugins/korvath/forms/foot_form/footing_picture.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 
-#include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/foundation/second_tier_text.h"
+#include "tolvek/sys/plugin/typed_number_aloud.h"
 
 namespace korvath::picture {
 
@@ -58,10 +56,10 @@ void Text(Monitor* m, int tag, const std::wstring& text, float x, float y, int f
 
 std::wstring Whole(double value) { return std::to_wstring(std::lround(value)); }
 
-int LeadingMagnitude(std::wstring_view text) {
-    int n = 0;
-    notation::ParseIntPrefix(text, &n);
-    return n == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(n);
+std::optional<int> ReadPictureSize(const wchar_t* name, double least, double most, std::wstring_view typed) {
+    const std::optional<double> read = sys::ReadTypedNumberAloud({name, least, most, 0, L"mm"}, typed);
+    if (!read) return std::nullopt;
+    return static_cast<int>(*read);
 }
 
 void DrawBlock(Monitor* m, const FootingBlock& block, int font) {
@@ -120,24 +118,25 @@ void DrawBlock(Monitor* m, const FootingBlock& block, int font) {
 
 bool EditBlock(FootingBlock& block, int tag, std::wstring_view typed) {
     if (tag >= kBaseHeight && tag <= kTierHeight) {
-        const int n = std::max(LeadingMagnitude(typed), 50);
-        if (tag == kBaseHeight) block.tiers[0].height = std::max(n, 200);
-        if (tag == kTierHeight) block.tiers[1].height = std::max(n, 200);
-        if (tag == kLength) block.ScaleSecondTier(n, true);
-        if (tag == kWidth) block.ScaleSecondTier(n, false);
+        // A height under 200 or a side under 50 is no block the tools place; the sides go up
+        // to 100 m, as in the size texts.
+        const bool height = tag == kBaseHeight || tag == kTierHeight;
+        const wchar_t* name = tag == kBaseHeight ? L"高" : tag == kTierHeight ? L"上阶高" : tag == kLength ? L"长" : L"宽";
+        const std::optional<int> n = ReadPictureSize(name, height ? 200.0 : 50.0, 100000.0, typed);
+        if (!n) return true;
+        if (tag == kBaseHeight) block.tiers[0].height = *n;
+        if (tag == kTierHeight) block.tiers[1].height = *n;
+        if (tag == kLength) block.ScaleSecondTier(*n, true);
+        if (tag == kWidth) block.ScaleSecondTier(*n, false);
         return true;
     }
     if (tag >= kFirstStepX && tag < kFirstStepY + 3) {
-        // One leading "=" makes the entry symmetric in its direction, two in both.
-        const bool symmetric = !typed.empty() && typed[0] == L'=';
-        const bool both = typed.size() > 1 && typed[1] == L'=';
-        std::wstring_view rest = typed.substr(std::min<std::size_t>(typed.size(), (symmetric ? 1 : 0) + (both ? 1 : 0)));
-        int n = 0;
-        notation::ParseIntPrefix(rest, &n);
+        const std::optional<SecondTierText> step = ReadSecondTierText(typed);
+        if (!step) return true;
         const bool alongX = tag < kFirstStepY;
         const int part = tag - (alongX ? kFirstStepX : kFirstStepY);
-        block.SetSecondTier(n, part, alongX, symmetric);
-        if (both) block.SetSecondTier(n, part, !alongX, true);
+        block.SetSecondTier(step->value, part, alongX, step->symmetric);
+        if (step->both) block.SetSecondTier(step->value, part, !alongX, true);
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "plugins/korvath/forms/pile_form/pile_shape_shapes.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -106,11 +107,13 @@ void CagePileSettingShape::Draw(Monitor* m) {
 
 void CagePileSettingShape::OnValueEdited(int tag, const wchar_t* text, int length) {
     const std::wstring_view typed = Typed(text, length);
-    // Sizes are held to 50 only: a cage has no 200 minimum.
-    const int n = std::max(LeadingMagnitude(typed), 50);
-    if (tag == kHeight) settings.height = n;
-    if (tag == kLength) settings.length = n;
-    if (tag == kWidth) settings.width = n;
+    if (tag == kHeight || tag == kLength || tag == kWidth) {
+        // A cage has no 200 minimum, only the 50 of every side.
+        const wchar_t* name = tag == kHeight ? L"高" : tag == kLength ? L"长" : L"宽";
+        const std::optional<int> n = ReadPictureSize(name, 50.0, 2147483647.0, typed);
+        if (!n) return;
+        (tag == kHeight ? settings.height : tag == kLength ? settings.length : settings.width) = *n;
+    }
     if (tag >= kBarsX && tag <= kBarsH) settings.SetBarsText(typed, tag - kBarsX + PileCageSettings::kX);
     MarkChanged();
 }
@@ -155,11 +158,9 @@ void BeamPileSettingShape::Draw(Monitor* m) {
 void BeamPileSettingShape::OnValueEdited(int tag, const wchar_t* text, int length) {
     const std::wstring_view typed = Typed(text, length);
     if (tag == kSectionWidth || tag == kSectionHeight) {
-        // A section side below 50 is dropped without a trace.
-        const int n = LeadingMagnitude(typed);
-        if (n < 50) return;
-        const auto side = static_cast<std::uint16_t>(std::min(n, 0xFFFF));
-        (tag == kSectionWidth ? settings.section.width : settings.section.height) = side;
+        const std::optional<int> n = ReadPictureSize(tag == kSectionWidth ? L"宽" : L"高", 50.0, 65535.0, typed);
+        if (!n) return;
+        (tag == kSectionWidth ? settings.section.width : settings.section.height) = static_cast<std::uint16_t>(*n);
     } else if (tag >= kFirstBarText && tag < kFirstBarText + 5) {
         settings.SetText(typed, tag - kFirstBarText + PileBeamSettings::kTopBars);
     } else if (tag == kTopHook || tag == kBottomHook) {

@@ -279,7 +279,7 @@ TEST(ZrdPileCageEdits, AnElevationItCannotTakeIsRefusedAloud) {
     ZrdPileCage cage;
     cage.params.height = 1400;
     const std::wstring kNoElevation =
-        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
+        L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
@@ -290,9 +290,12 @@ TEST(ZrdPileCageEdits, AnElevationItCannotTakeIsRefusedAloud) {
     const Case cases[] = {
         {L"顶标高(m)", L"abc", false, -500, L"顶标高(m) “abc" + kNoElevation},
         {L"顶标高(m)", L"-0.5(x)", false, -500, L"顶标高(m) “-0.5(x)" + kNoElevation},
-        {L"底标高(m)", L"随层(abc)", false, -500, L"底标高(m) “随层(abc)" + kNoElevation},
+        // The bottom's offset as shown (-1.9) with its level in brackets edited.
+        {L"底标高(m)", L"-1.9(abc)", false, -500, L"底标高(m) “-1.9(abc)" + kNoElevation},
         {L"顶标高(m)", L"99999999999", false, -500,
-         L"顶标高(m) 99999999999 不在 -2147483.646～2147483.646 米之间，请重新输入"},
+         L"顶标高(m) 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
+        {L"顶标高(m)", L"3.5ab", false, -500, L"顶标高(m) “3.5ab" + kNoElevation},
+        {L"顶标高(m)", L"-0.05123", true, -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
         {L"顶标高(m)", L"-1", true, -1000, L""},
         {L"顶标高(m)", L"-800", true, -800, L""},
         // The bottom 1.5 m below the floor's top: the top 1400 above it, at -0.1.

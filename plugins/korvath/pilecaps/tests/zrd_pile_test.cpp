@@ -496,6 +496,18 @@ TEST(ZrdPile, StepTextsInPlaceAndCopies) {
     cap.SetTextField(3, L"200", 0);
     EXPECT_TRUE(cap.params.tiers[1] == before) << "a locked cap keeps its step";
 
+    // What is no number once cleared the step (read as 0) or was read by its leading digits;
+    // it is refused on the prompt line and the cap keeps its step.
+    cap.SetLocked(false);
+    host.app.prompts.clear();
+    for (const wchar_t* refused : {L"abc", L"=abc", L"300ab", L"==x"}) cap.SetTextField(2, refused, 0);
+    EXPECT_TRUE(cap.params.tiers[1] == before);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"台阶 “abc” 不是数，请输入 0～100000 之间的数",
+                                                           L"台阶 “abc” 不是数，请输入 0～100000 之间的数",
+                                                           L"台阶 “300ab” 不是数，请输入 0～100000 之间的数",
+                                                           L"台阶 “x” 不是数，请输入 0～100000 之间的数"}));
+    cap.SetLocked(true);
+
     ZrdPileRebar other;
     EXPECT_ANY_THROW(cap.Clone(&other));
     const std::unique_ptr<sys::HandledObject> copy(cap.Clone(nullptr));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -302,6 +304,59 @@ TEST(ZrdShapeBasic, BottomLevelEditMovesTheWholeFooting) {
     EXPECT_EQ(footing.params.topOffset, -200);
 }
 
+// The levels typed as rows (顶标高(m), 底标高(m)) and in place (the start's and the end's texts)
+// by the level rule of these rows: "x1" once put the footing back to 随层, "3.5ab" was 3.5 m, a
+// text without a digit was dropped without a word; each is refused on the prompt line and the
+// level stays. A number with a point, or below 10, is metres, a whole number of 10 or more
+// millimetres; a fourth decimal is rounded and said. The footing is 800 high, its top at -0.5.
+TEST(ZrdShapeBasic, LevelsTypedAreReadByTheLevelRule) {
+    testing::HostFixture host;
+    const std::wstring kNoLevel = L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
+    struct Case {
+        int field; // 0: the row; 1 and 2: the start's and the end's text in place
+        const wchar_t* row;
+        const wchar_t* typed;
+        int level; // the top (rows, field 1) or the end's level afterwards, mm
+        std::wstring said;
+    };
+    const Case cases[] = {
+        {0, L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
+        {0, L"顶标高(m)", L"3.5ab", -500, L"顶标高(m) “3.5ab" + kNoLevel},
+        {0, L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
+        {0, L"顶标高(m)", L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+        {0, L"顶标高(m)", L"3000", 3000, L""},
+        {0, L"顶标高(m)", L"3", 3000, L""},
+        // The bottom at -2.0 m: the top 800 above it.
+        {0, L"底标高(m)", L"-2.0", -1200, L""},
+        {0, L"底标高(m)", L"x1", -500, L"底标高(m) “x1" + kNoLevel},
+        {1, L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
+        {1, L"顶标高(m)", L"", -500, L"顶标高(m) “" + kNoLevel},
+        {1, L"顶标高(m)", L"-0.6", -600, L""},
+        // A top whose level above the floor's top at 3000 an int does not hold.
+        {1, L"顶标高(m)", L"2147483.647", -500, L"顶标高(m) 2147483.647 不在 -2147482.848～2147480.647 之间，请重新输入"},
+        {2, L"终点标高(m)", L"3.5ab", 400, L"终点标高(m) “3.5ab" + kNoLevel},
+        {2, L"终点标高(m)", L"abc", 400, L"终点标高(m) “abc" + kNoLevel},
+        {2, L"终点标高(m)", L"-300", -300, L""},
+        {2, L"终点标高(m)", L"0.12345", 123, L"终点标高(m) 0.12345 已取 3 位小数为 0.123"},
+    };
+    for (const Case& c : cases) {
+        ZrdShapeBasic footing = ZrdShapeBasicFooting();
+        footing.params.topOffset = -500;
+        footing.end.z = 400;
+        host.app.prompts.clear();
+        if (c.field == 0) {
+            bool applied = false;
+            Apply(footing, c.row, c.typed, &applied);
+            EXPECT_EQ(applied, c.level != -500) << c.typed;
+        } else {
+            footing.SetTextField(c.field, c.typed, static_cast<int>(std::wcslen(c.typed)));
+        }
+        EXPECT_EQ(c.field == 2 ? static_cast<int>(footing.end.z) : footing.params.topOffset, c.level) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+            << c.typed;
+    }
+}
+
 class RowList final : public sys::EntityPropertyList {
 public:
     std::vector<std::wstring> names;
@@ -327,7 +382,7 @@ TEST(ZrdShapeBasic, InPlaceTexts) {
     ZrdShapeBasic footing = ZrdShapeBasicFooting();
     footing.end.z = 400;
     footing.levelChanges = {{0.5, 0, 0}};
-    footing.SetTextField(2, L"", 0);
+    footing.SetTextField(2, L"随层", 4);
     EXPECT_EQ(footing.end.z, 0);
     footing.SetTextField(0xF1, L"0.3~0.5", 7);
     EXPECT_EQ(footing.levelChanges[0].rise, 300);

@@ -2,9 +2,11 @@
 // and the step chain's "=" (symmetric in its direction) and "==" (in both directions).
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/forms/foot_form/foot_shape_io.h"
 #include "plugins/korvath/forms/foot_form/tests/text_monitor.h"
 
@@ -85,26 +87,83 @@ TEST(FootShapeHook, OneEqualsSignSetsBothOffsetsInItsDirectionTwoInBoth) {
     }
 }
 
-TEST(FootShapeHook, SizesKeepTheirMinimumsAndBarsThatDoNotReadStay) {
+TEST(FootShapeHook, SizesOutsideTheirRangeAreRefusedAndBarsThatDoNotReadStay) {
+    testing::HostFixture host;
     FootShapeIO list;
     list.SetParams(Stepped());
-    Edit(list, FootShapeHook::kBaseHeight, L"100");
-    Edit(list, FootShapeHook::kTierHeight, L"-250");
-    Edit(list, FootShapeHook::kLength, L"30");
+    Edit(list, FootShapeHook::kTierHeight, L"250");
     Edit(list, FootShapeHook::kWidth, L"1500");
     const std::wstring before = list.Hook().params.BarsText(1);
     Edit(list, FootShapeHook::kBarsX, L"abc");
     Edit(list, FootShapeHook::kBarsY, L"C12@150");
     const FootingParams& p = list.Hook().params;
-    EXPECT_EQ(p.tiers[0].height, 200);
     EXPECT_EQ(p.tiers[1].height, 250);
-    EXPECT_EQ(p.tiers[0].length, 50);
     EXPECT_EQ(p.tiers[0].width, 1500);
     EXPECT_EQ(p.BarsText(1), before);
     EXPECT_EQ(p.BarsText(2), L"C12@150");
+    EXPECT_TRUE(host.app.prompts.empty());
     // A new record for the next showing keeps the note of the edit.
     list.SetParams(Stepped());
     EXPECT_TRUE(list.changed);
+}
+
+// Each size text of the picture by the rule for typed numbers: a height is 200 to 100000 mm, a
+// side 50 to 100000, a step 0 to 100000; what is no number, or out of range, is refused on the
+// prompt line and the record keeps its size (the stepped record: 2000 x 2000, base 300, upper
+// tier 300), instead of being read by its leading digits, made positive or raised to the least.
+TEST(FootShapeHook, APictureTextIsReadByTheRuleForTypedNumbers) {
+    struct Case {
+        int tag;
+        const wchar_t* text;
+        double base, tier, length; // the record afterwards
+        const wchar_t* said;       // empty: nothing said
+    } const cases[] = {
+        {FootShapeHook::kBaseHeight, L"600", 600, 300, 2000, L""},
+        {FootShapeHook::kBaseHeight, L"600ab", 300, 300, 2000, L"高 “600ab” 不是数，请输入 200～100000 之间的数"},
+        {FootShapeHook::kBaseHeight, L"-600", 300, 300, 2000, L"高 -600 不在 200～100000 之间，请重新输入"},
+        {FootShapeHook::kBaseHeight, L"100", 300, 300, 2000, L"高 100 不在 200～100000 之间，请重新输入"},
+        {FootShapeHook::kBaseHeight, L"abc", 300, 300, 2000, L"高 “abc” 不是数，请输入 200～100000 之间的数"},
+        {FootShapeHook::kBaseHeight, L"", 300, 300, 2000, L"高 未填写，请输入 200～100000 之间的数"},
+        {FootShapeHook::kBaseHeight, L"450.5mm", 451, 300, 2000, L"高 450.5mm 已取整为 451"},
+        {FootShapeHook::kTierHeight, L"-250", 300, 300, 2000, L"上阶高 -250 不在 200～100000 之间，请重新输入"},
+        {FootShapeHook::kLength, L"30", 300, 300, 2000, L"长 30 不在 50～100000 之间，请重新输入"},
+        {FootShapeHook::kLength, L"abc", 300, 300, 2000, L"长 “abc” 不是数，请输入 50～100000 之间的数"},
+        {FootShapeHook::kLength, L"2400", 300, 300, 2400, L""},
+    };
+    for (const Case& c : cases) {
+        testing::HostFixture host;
+        FootShapeIO list;
+        FootingParams stepped = Stepped();
+        stepped.tiers[1].height = 300;
+        list.SetParams(stepped);
+        Edit(list, c.tag, c.text);
+        const FootingParams& p = list.Hook().params;
+        EXPECT_EQ(p.tiers[0].height, c.base) << c.text;
+        EXPECT_EQ(p.tiers[1].height, c.tier) << c.text;
+        EXPECT_EQ(p.tiers[0].length, c.length) << c.text;
+        EXPECT_EQ(host.app.prompts, std::wstring(c.said).empty() ? std::vector<std::wstring>{}
+                                                                  : std::vector<std::wstring>{c.said})
+            << c.text;
+    }
+}
+
+// A step part "abc" once cleared the tier's step (read as 0); now it is refused and the chain
+// keeps its 400 / 1200 / 400 (a base of 2000: 2000 - 2 x 400 = 1200).
+TEST(FootShapeHook, AStepTextThatIsNoNumberKeepsTheChain) {
+    for (const wchar_t* refused : {L"abc", L"=abc", L"300ab", L"==-5", L"===400", L""}) {
+        testing::HostFixture host;
+        FootShapeIO list;
+        list.SetParams(Stepped());
+        Edit(list, FootShapeHook::kFirstStepX, L"=400");
+        Edit(list, FootShapeHook::kFirstStepX, refused);
+        FootingParams out;
+        list.Hook().CopyParamsTo(&out);
+        EXPECT_EQ(out.SecondTierText(0, true), L"400") << refused;
+        EXPECT_EQ(out.SecondTierText(1, true), L"1200") << refused;
+        ASSERT_EQ(host.app.prompts.size(), 1u) << refused;
+        EXPECT_EQ(host.app.prompts[0].rfind(L"台阶 ", 0), 0u) << refused;
+        EXPECT_NE(host.app.prompts[0].find(L"0～100000"), std::wstring::npos) << refused;
+    }
 }
 
 } // namespace

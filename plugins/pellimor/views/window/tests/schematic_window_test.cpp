@@ -439,10 +439,11 @@ TEST_F(SchematicWindow, TheSampleBarDropDownShowsTheStoredBarsAndItsConfirmStore
     EXPECT_STREQ(text, L"C16");
     EXPECT_FALSE(IsWindowEnabled(popup.length.Hwnd())) << "a butt weld takes no length";
     Shot("schematic_sample_bar.png");
-    // A bar the schematic cannot keep (C300 was once C44) or a letter with no diameter (Cx, once
-    // the default schematic's 0) is refused in a box; the form stays open on C16, nothing stored.
+    // A bar the schematic cannot keep (B300 was once B44) or a letter with no diameter (Cx, once
+    // the default schematic's 0) is refused in a box; the form stays open on C16, nothing stored,
+    // not even the letter.
     popup.types.SetSelectedIndex(2);
-    for (const auto& [typed, said] : {std::pair{L"C300", L"适用钢筋 300 不在 1～255 之间，请重新输入"},
+    for (const auto& [typed, said] : {std::pair{L"B300", L"适用钢筋 300 不在 1～255 之间，请重新输入"},
                                       std::pair{L"Cx", L"适用钢筋 “x” 不是数，请输入 1～255 之间的数"}}) {
         asked.clear();
         popup.bars.SetText(typed);
@@ -453,6 +454,7 @@ TEST_F(SchematicWindow, TheSampleBarDropDownShowsTheStoredBarsAndItsConfirmStore
         popup.bars.GetText(text, 16);
         EXPECT_STREQ(text, L"C16");
         EXPECT_TRUE(IsWindowVisible(popup.Hwnd()));
+        EXPECT_EQ(StoredSchematicChoices().gradeLetter, 'C');
         EXPECT_EQ(StoredSchematicChoices().minDiameter, 16);
         EXPECT_NE(StoredSchematicChoices().jointType, 2);
     }

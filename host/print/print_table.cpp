@@ -260,7 +260,7 @@ bool PrintTable::OnCellDoubleClick(int column, int row) {
 void PrintTable::SetSketchValue(const wchar_t* text, int column, int row, int tag) {
     PrintRow* r = RowAt(row);
     if (!text || column != 1 || !r || r->kind != PrintRowKind::StoredRow || !r->storedRow) return;
-    if (ApplyAddedRowSketchValue(r->storedRow->shape, tag, text, SketchAngle::IntegerPart)) r->lengthText.clear();
+    if (ApplyAddedRowSketchValue(r->storedRow->shape, tag, text)) r->lengthText.clear();
 }
 
 void PrintTable::OnZoomChanged() {

@@ -1,14 +1,17 @@
 #include "host/quantity/added_row_sketch_value.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cwchar>
 
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace {
 
 constexpr std::uint16_t kModeMask = 0x6;
+// A bend's angle is kept in whole degrees, below a turn back on itself.
+constexpr ui::NumberField kBendAngle{L"角度", 0.0, 179.0, 0, nullptr};
 
 bool IsJoint(const sys::RebarShapeVertex& v) {
     return (v.flags & 1u) != 0;
@@ -27,8 +30,7 @@ int TwoNumberMode(const std::vector<sys::RebarShapeVertex>& shape, int index, in
 
 } // namespace
 
-bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag, const wchar_t* text,
-                              SketchAngle angles) {
+bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag, const wchar_t* text) {
     if (!text) return false;
     const int index = tag & 0xFF;
     const int kind = (tag >> 8) & 0xFF;
@@ -47,10 +49,12 @@ bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag
         return true;
     }
     if (kind == 3) {
-        const double number = sys::ParseDouble(text);
-        const double angle = angles == SketchAngle::IntegerPart ? std::trunc(number) : number;
-        if (!(angle >= 0.0 && angle <= 179.0)) return false;
-        item.angle = static_cast<std::uint8_t>(angle);
+        // Refused, or rounded, on the prompt line, as the row's count is.
+        const ui::TypedNumber angle = ui::ReadTypedNumber(kBendAngle, text);
+        if (!angle.message.empty())
+            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(angle.message.c_str());
+        if (!angle.taken) return false;
+        item.angle = static_cast<std::uint8_t>(angle.value);
         return true;
     }
     return false;

@@ -6,12 +6,9 @@
 
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 
-// How a typed bend angle is read: the rebar list pane takes the number itself when it lies
-// in 0-179; the printed list takes the integer part of the number when that lies in 0-179
-// (179.5 is 179, -0.5 is 0).
-enum class SketchAngle { Number, IntegerPart };
-
 // tag: byte 0 the vertex index, byte 1 the value kind (1 a length, 3 an angle). False when
-// nothing was stored (another kind, an index outside the shape, an angle outside 0-179).
-bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag, const wchar_t* text,
-                              SketchAngle angles = SketchAngle::Number);
+// nothing was stored (another kind, an index outside the shape, an angle refused). A bend angle
+// is read by the rule for typed numbers, whole degrees from 0 to 179: a text that is no number
+// or outside is refused on the prompt line naming 角度, the text and the range, the vertex
+// keeping its angle; a fraction is rounded and said.
+bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag, const wchar_t* text);

@@ -118,11 +118,19 @@ TEST_F(PrintTableTest, OnlyAStoredRowsSketchTakesValuesAndOpensTheEditor) {
     EXPECT_EQ(set.rows[2].lengthText, L"2500");
     table.SetSketchValue(L"90", 1, 2, ui::kTagAngle | 1);
     EXPECT_EQ(stored->shape[1].angle, 90);
-    // The integer part counts: 179.5 is 179, and -0.5 is 0.
-    table.SetSketchValue(L"179.5", 1, 2, ui::kTagAngle | 1);
-    EXPECT_EQ(stored->shape[1].angle, 179);
-    table.SetSketchValue(L"-0.5", 1, 2, ui::kTagAngle | 1);
-    EXPECT_EQ(stored->shape[1].angle, 0);
+    // The printed list reads an angle as the pane does: 30ab is no angle, nor 179.5 or -0.5 one
+    // of 0 to 179, each said and the 90 kept; 44.5 is rounded to 45 and said.
+    app_.prompts.clear();
+    for (const wchar_t* refused : {L"30ab", L"179.5", L"-0.5"}) {
+        table.SetSketchValue(refused, 1, 2, ui::kTagAngle | 1);
+        EXPECT_EQ(stored->shape[1].angle, 90);
+    }
+    EXPECT_EQ(app_.prompts, (std::vector<std::wstring>{L"角度 “30ab” 不是数，请输入 0～179 之间的数",
+                                                        L"角度 179.5 不在 0～179 之间，请重新输入",
+                                                        L"角度 -0.5 不在 0～179 之间，请重新输入"}));
+    table.SetSketchValue(L"44.5", 1, 2, ui::kTagAngle | 1);
+    EXPECT_EQ(stored->shape[1].angle, 45);
+    EXPECT_EQ(app_.prompts.back(), L"角度 44.5 已取整为 45");
     // Another column, a bar row or a vertex past the shape take nothing.
     table.SetSketchValue(L"777", 2, 2, ui::kTagValue | 0);
     table.SetSketchValue(L"777", 1, 2, ui::kTagValue | 5);

@@ -2,12 +2,15 @@
 // lengths and angles typed into the sketch of a row the user added.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "host/quantity/added_row_sketch_value.h"
 #include "host/quantity/bar_weight_text.h"
 #include "host/quantity/specification_edit.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/tests/fake_application.h"
 
 namespace {
 
@@ -135,26 +138,38 @@ TEST(AddedRowSketchValue, AnglesAndRefusals) {
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x301, L"180"));
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x301, L"-5"));
     EXPECT_EQ(int{shape[1].angle}, 0);
-    // The list pane reads the number itself; the printed list its integer part.
+    // Read by the rule for typed numbers, whole degrees 0 to 179: a text that is no number is
+    // never read by its leading digits, a fraction is rounded and said, a refusal keeps the 45.
     struct Case {
         const wchar_t* text;
-        int number;      // the angle stored by the number, -1 refused
-        int integerPart; // the angle stored by the integer part, -1 refused
+        int stored; // -1 refused
+        const wchar_t* said;
     };
     const Case cases[] = {
-        {L"90", 90, 90},   {L"179", 179, 179}, {L"179.5", -1, 179}, {L"-0.5", -1, 0},
-        {L"0.9", 0, 0},    {L"180", -1, -1},   {L"-1", -1, -1},     {L"abc", 0, 0},
+        {L"90", 90, nullptr},
+        {L"179", 179, nullptr},
+        {L"0.4", 0, L"角度 0.4 已取整为 0"},
+        {L"30.5", 31, L"角度 30.5 已取整为 31"},
+        {L"３０", 30, nullptr},
+        {L"179.5", -1, L"角度 179.5 不在 0～179 之间，请重新输入"},
+        {L"-0.5", -1, L"角度 -0.5 不在 0～179 之间，请重新输入"},
+        {L"30ab", -1, L"角度 “30ab” 不是数，请输入 0～179 之间的数"},
+        {L"3x", -1, L"角度 “3x” 不是数，请输入 0～179 之间的数"},
+        {L"abc", -1, L"角度 “abc” 不是数，请输入 0～179 之间的数"},
+        {L"", -1, L"角度 未填写，请输入 0～179 之间的数"},
     };
+    test::FakeApplication app;
+    sys::Application* const previous = sys::AppInstance();
+    sys::SetAppInstance(&app);
     for (const Case& c : cases) {
-        for (const SketchAngle rule : {SketchAngle::Number, SketchAngle::IntegerPart}) {
-            const int expected = rule == SketchAngle::Number ? c.number : c.integerPart;
-            SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)) << " "
-                                            << static_cast<int>(rule));
-            shape[1].angle = 45;
-            EXPECT_EQ(ApplyAddedRowSketchValue(shape, 0x301, c.text, rule), expected >= 0);
-            EXPECT_EQ(int{shape[1].angle}, expected >= 0 ? expected : 45);
-        }
+        SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)));
+        app.prompts.clear();
+        shape[1].angle = 45;
+        EXPECT_EQ(ApplyAddedRowSketchValue(shape, 0x301, c.text), c.stored >= 0);
+        EXPECT_EQ(int{shape[1].angle}, c.stored >= 0 ? c.stored : 45);
+        EXPECT_EQ(app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
+    sys::SetAppInstance(previous);
     // An index past the shape or another value kind stores nothing.
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x103, L"500"));
     EXPECT_FALSE(ApplyAddedRowSketchValue(shape, 0x201, L"500"));

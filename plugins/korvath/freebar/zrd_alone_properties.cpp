@@ -1,4 +1,5 @@
 // ZrdAlone's rows in the property pane and its in-view text edits.
+#include <cstdint>
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 
@@ -104,10 +107,13 @@ bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)
         SetCoverAndStart(isCover ? taken : -1, isCover ? -1 : taken);
         shown = notation::IntToText(isCover ? cover : startDistance);
     } else if (Is(name, L"顶标高(m)")) {
-        int offset = static_cast<int>(base.z);
-        notation::ParseTopElevationText(typed, &offset, FloorTopElevation(0));
-        SetTopOffset(offset);
-        shown = TopElevationText(offset);
+        // The row's hint offers 3000 or 3.0 for 3 m: a whole number of 10 or more is millimetres.
+        const sys::TypedLevel level = sys::ReadTypedLevel(L"顶标高(m)", typed, static_cast<std::int32_t>(base.z),
+                                                          FloorTopElevation(0), sys::LevelNumbers::MetresOrMillimetres);
+        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+        if (level.taken) SetTopOffset(level.offset);
+        value->AssignString(TopElevationText(static_cast<int>(base.z)).c_str());
+        return level.taken;
     } else if (Is(name, L"规格")) {
         const bool taken = SetSpec(typed, false);
         value->AssignString(FormatSpec(false).c_str());

@@ -4,9 +4,11 @@
 #include <cwchar>
 #include <string>
 
+#include "plugins/pellimor/views/applicable_bar_text.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "plugins/pellimor/views/form_shi_li_gang_jin.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
 #include "tolvek/ui/plugin/text_box_text.h"
@@ -28,6 +30,13 @@ void EnableLength(ui::TextBox& length, int type) {
     if (length.Hwnd() != nullptr) EnableWindow(length.Hwnd(), type == ui::JointTypeList::kLap);
 }
 
+// The bars as the label writes them ("C16").
+std::wstring BarText(const SchematicChoices& choices) {
+    wchar_t text[16] = {};
+    std::swprintf(text, 16, L"%c%d", static_cast<wchar_t>(choices.gradeLetter), static_cast<int>(choices.minDiameter));
+    return text;
+}
+
 } // namespace
 
 Form_ShiLiGangJin::Form_ShiLiGangJin(SchematicChoices& choices) : choices_(choices) {
@@ -46,9 +55,7 @@ Form_ShiLiGangJin::Form_ShiLiGangJin(SchematicChoices& choices) : choices_(choic
 
 void Form_ShiLiGangJin::OnLoad() {
     DropDownHolder::OnLoad();
-    wchar_t text[16] = {};
-    std::swprintf(text, 16, L"%c%d", static_cast<wchar_t>(choices_.gradeLetter), static_cast<int>(choices_.minDiameter));
-    bars.SetText(text);
+    bars.SetText(BarText(choices_).c_str());
     types.SetSelectedIndex(choices_.jointType);
     length.SetText(choices_.lengthText.c_str());
     EnableLength(length, choices_.jointType);
@@ -59,18 +66,18 @@ void Form_ShiLiGangJin::OnKindChanged(ui::Control*, void*) {
 }
 
 void Form_ShiLiGangJin::OnConfirm(ui::Control*, void*) {
+    // A bar refused is said in a box over the form, which stays open on the bar it had, with
+    // nothing stored.
+    const ui::TypedNumber read = ReadApplicableBar(ui::TextBoxText(bars, 10), &choices_.gradeLetter);
+    if (!read.taken) {
+        bars.SetText(BarText(choices_).c_str());
+        Form_LjSyt::Messages()(Hwnd(), read.message.c_str(), L"适用钢筋", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+    choices_.minDiameter = static_cast<std::uint8_t>(read.value);
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) choices_.jointType = static_cast<std::uint8_t>(type);
-    const std::wstring typed = ui::TextBoxText(bars, 10);
-    // The first character's place is the letter's, whatever stands there; an empty text has
-    // no digits after it either.
-    if (!typed.empty()) {
-        const wchar_t c = typed[0];
-        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'))
-            choices_.gradeLetter = static_cast<std::uint8_t>(c >= L'a' ? c - 32 : c);
-    }
-    choices_.minDiameter =
-        static_cast<std::uint8_t>((typed.empty() ? 0 : LeadingNumber(typed.c_str() + 1)) & 0xff);
     choices_.lengthText = ui::TextBoxText(length, 10);
     ApplicableBarsChosen.Fire(this, nullptr);
     CloseWithResult(0);

@@ -14,7 +14,9 @@
 
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "plugins/pellimor/views/applicable_bar_text.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
@@ -300,20 +302,6 @@ void QuickPick::Report(const QuickPick* report) {
     report->receiver->SetItem(0);
 }
 
-std::int32_t LeadingNumber(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    while (*text == L' ' || *text == L'\t') ++text;
-    bool negative = false;
-    if (*text == L'+' || *text == L'-') negative = *text++ == L'-';
-    std::int64_t value = 0;
-    for (; *text >= L'0' && *text <= L'9'; ++text) {
-        value = value * 10 + (*text - L'0');
-        if (value > 2147483648LL) value = 2147483648LL;
-    }
-    if (negative) value = -value;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -2147483647LL - 1, 2147483647LL));
-}
-
 std::int32_t SchematicJointLength(const ConnectionSchematic& schematic, const ConnectionFloorItem& item) {
     if (item.jointType < 2) return 0;
     const int grade = schematic.gradeLetter == 0 ? 3 : schematic.gradeLetter - 64;
@@ -380,19 +368,23 @@ void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length,
         return;
     if (tag == 10 * n + 12 && !SetFoundationTopFromText(GetCurrentBuildingSchematics(), typed.c_str()))
         return;
+    // The label is read before the record opens, so that a bar refused is no change either.
+    std::uint8_t letter = schematic.gradeLetter;
+    std::uint8_t diameter = schematic.minDiameter;
+    if (tag == 10 * n + 11) {
+        const ui::TypedNumber read = ReadApplicableBar(typed, &letter);
+        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+        if (!read.taken) return;
+        diameter = static_cast<std::uint8_t>(read.value);
+    }
     if (on != nullptr) {
         on->BeginRecord();
         on->RecordModify(this);
     }
     if (owner != nullptr) ++owner->changeCount;
     if (tag > 10 * n + 10) {
-        const std::uint64_t k = tag - 10 * n - 10;
-        if (k == 1 && !typed.empty()) {
-            const wchar_t c = typed[0];
-            if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'))
-                schematic.gradeLetter = static_cast<std::uint8_t>(c >= L'a' ? c - 32 : c);
-            schematic.minDiameter = static_cast<std::uint8_t>(LeadingNumber(typed.c_str() + 1) & 0xff);
-        }
+        schematic.gradeLetter = letter;
+        schematic.minDiameter = diameter;
     } else {
         schematic = std::move(edited);
     }

@@ -86,8 +86,4 @@ void DrawElevationMarkToImage(const sys::Point2d& p, double size, sys::VectorIma
 void DrawSchematicToImage(Zhu_LjSyt& shape, sys::VectorImage& image);
 void DrawBackgroundToImage(CShiYiTu& canvas, sys::VectorImage& image);
 
-// The number at the start of the text (blanks skipped, a sign, digits up to the first
-// other character); 0 without one. Clamped to the int32 range.
-std::int32_t LeadingNumber(const wchar_t* text);
-
 } // namespace pellimor

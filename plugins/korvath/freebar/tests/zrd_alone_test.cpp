@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/property_row_editor.h"
@@ -207,6 +208,47 @@ TEST(ZrdAloneProperties, NumberRowsRefuseWhatIsNoNumberOrOutsideTheirRange)
         const std::vector<std::wstring> said =
             c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
         EXPECT_EQ(host.app.prompts, said) << c.row << " " << c.typed;
+    }
+}
+
+// The 顶标高(m) row, whose hint offers 3000 or 3.0 for 3 m, reads a level by the rule for typed
+// numbers: a number with a point, or below 10, is metres, a whole one from 10 millimetres; a
+// bracketed level is counted from the floor's top (3.0 m: 0 + 3000 mm). A text that is no level
+// is refused on the prompt line naming the row and the text, the bar keeping its top and the row
+// showing it again; the row once took 12ab as 12 m by its leading digits.
+TEST(ZrdAloneProperties, TheTopLevelRowReadsMetresOrMillimetresAndRefusesWhatIsNoLevel)
+{
+    testing::HostFixture host;
+    constexpr const wchar_t* kNoLevel =
+        L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
+    const struct {
+        const wchar_t* typed;
+        bool applied;
+        int offset; // mm, the bar's after the row; it starts at -200
+        std::wstring prompt; // empty: nothing said
+    } cases[] = {
+        {L"-0.5", true, -500, L""},
+        {L"600", true, 600, L""},      // whole and 10 or more: millimetres
+        {L"3", true, 3000, L""},       // below 10: metres
+        {L"随层", true, 0, L""},
+        {L"-0.2(3.6)", true, 600, L""}, // 3.6 m − the floor's top 3.0 m
+        {L"1.2345", true, 1235, L"顶标高(m) 1.2345 已取 3 位小数为 1.235"},
+        {L"12ab", false, -200, std::wstring(L"顶标高(m) “12ab") + kNoLevel},
+        {L"abc", false, -200, std::wstring(L"顶标高(m) “abc") + kNoLevel},
+        {L"", false, -200, std::wstring(L"顶标高(m) “") + kNoLevel},
+    };
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        ZrdAlone bar;
+        bar.SetTopOffset(-200);
+        bool applied = !c.applied;
+        const std::wstring shown = Apply(bar, L"顶标高(m)", c.typed, &applied);
+        EXPECT_EQ(applied, c.applied) << c.typed;
+        EXPECT_EQ(static_cast<int>(bar.base.z), c.offset) << c.typed;
+        EXPECT_EQ(shown, TopElevationText(c.offset)) << c.typed;
+        const std::vector<std::wstring> said =
+            c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt};
+        EXPECT_EQ(host.app.prompts, said) << c.typed;
     }
 }
 

@@ -248,6 +248,45 @@ TEST_F(SchematicDrawing, TheLabelTakesALetterUpperCasedAndTheNumberAfterIt) {
     EXPECT_TRUE(standard) << "a minimum diameter of 0 is labelled 默认 and cannot be edited";
 }
 
+// The label's diameter is a whole number of millimetres the schematic keeps in a byte, and
+// none makes it the uneditable 默认: a diameter past 255, a letter with no diameter or one
+// followed by letters is refused on the prompt line naming 适用钢筋, the schematic keeping its
+// C25 and the window its count of changes, where C300 was once taken as C44 (its low 8 bits)
+// and Cx as 默认.
+TEST_F(SchematicDrawing, TheLabelRefusesADiameterTheSchematicCannotKeepAndALetterWithNone) {
+    testing::OpenProject project(L"/tmp");
+    SetFloors(2);
+    Zhu_LjSyt& shape = *AddUser(0, 'C', 25);
+    const std::uint64_t label = 10 * (2 + 1) + 1;
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } refused[] = {
+        {L"C300", L"适用钢筋 300 不在 1～255 之间，请重新输入"},
+        {L"Cx", L"适用钢筋 “x” 不是数，请输入 1～255 之间的数"},
+        {L"C", L"适用钢筋 未填写，请输入 1～255 之间的数"},
+        {L"", L"适用钢筋 未填写，请输入 1～255 之间的数"},
+        {L"B0", L"适用钢筋 0 不在 1～255 之间，请重新输入"},
+        {L"B20x", L"适用钢筋 “20x” 不是数，请输入 1～255 之间的数"},
+    };
+    for (const auto& c : refused) {
+        project.app.prompts.clear();
+        Type(shape, label, c.typed, &canvas);
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
+        EXPECT_EQ(shape.schematic.gradeLetter, 'C');
+        EXPECT_EQ(shape.schematic.minDiameter, 25);
+        EXPECT_EQ(canvas.changeCount, 0);
+        EXPECT_EQ(Drawn(shape).Tagged(label), L"C25");
+    }
+    project.app.prompts.clear();
+    Type(shape, label, L"b255", &canvas);
+    EXPECT_EQ(Drawn(shape).Tagged(label), L"B255");
+    Type(shape, label, L"A16.5", &canvas);
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"适用钢筋 16.5 已取整为 17"});
+    EXPECT_EQ(Drawn(shape).Tagged(label), L"A17");
+    EXPECT_EQ(canvas.changeCount, 2);
+}
+
 TEST_F(SchematicDrawing, ALapShowsItsExpressionAndAnEmptyFloorListDrawsNothing) {
     SetFloors(2);
     Zhu_LjSyt& shape = *AddUser(2);

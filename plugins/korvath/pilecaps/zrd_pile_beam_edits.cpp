@@ -88,7 +88,9 @@ void ZrdPileBeam::GetProperties(sys::EntityPropertyList* list) {
     AddPileCapHeadRows(list, sys::kMemberCategory, params.name, L"梁式");
     AddElevationRows(list, sys::kMemberCategory, params.topOffset, params.section.height);
     sys::AddTextRow(list, sys::kMemberCategory, L"截面", params.section.Format(), L"支持格式：\n宽x高 ", L"");
-    sys::AddTextRow(list, sys::kMemberCategory, L"长度", std::to_wstring(static_cast<int>(Length())),
+    // To the nearest millimetre: a cap placed between two axis points 3000 apart measures a
+    // hair under 3000 once the picks have gone through the view, and must not show 2999.
+    sys::AddTextRow(list, sys::kMemberCategory, L"长度", std::to_wstring(std::llround(Length())),
                     L"支持格式：\n正整数", L"");
     sys::AddTextRow(list, sys::kMemberCategory, L"砼强度", GradeText(), L"下拉选择",
                     PileCapGradeChoices(BlockId()).c_str());

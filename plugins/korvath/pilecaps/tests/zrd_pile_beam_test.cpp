@@ -13,6 +13,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
+#include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
@@ -352,6 +353,28 @@ TEST(ZrdPileBeamEdits, LengthAndSectionAreReadByTheRuleForTypedNumbers) {
         EXPECT_EQ(cap.solidDirty, c.taken) << "only a taken edit rebuilds the solid";
         if (c.taken) EXPECT_EQ(shown, std::wstring(c.row) == L"长度" ? std::to_wstring(int(c.length)) : c.section);
         EXPECT_EQ(host.app.prompts.empty() ? std::wstring() : host.app.prompts.back(), c.said);
+    }
+}
+
+// What the 长度 row shows of a cap's axis.
+struct BeamCapLengthRow final : sys::EntityPropertyList {
+    std::wstring value;
+    void Add(const wchar_t*, const wchar_t* name, const sys::Variant* v, const wchar_t*, const wchar_t*) override {
+        if (name != nullptr && std::wstring(name) == L"长度" && v != nullptr && v->GetString() != nullptr)
+            value = v->GetString();
+    }
+};
+
+// A cap placed between points 3000 apart measures a hair off 3000 once the picks went through
+// the view: its row shows the nearest millimetre, where it showed 2999.
+TEST(ZrdPileBeamEdits, TheLengthRowShowsTheNearestMillimetre) {
+    testing::HostFixture host;
+    for (const double length : {3000.0, 3000.0 - 1e-9, 3000.0 + 1e-9, 2999.6, 3000.4}) {
+        SCOPED_TRACE(length);
+        ZrdPileBeam cap = Cap(length);
+        BeamCapLengthRow row;
+        cap.GetProperties(&row);
+        EXPECT_EQ(row.value, L"3000");
     }
 }
 

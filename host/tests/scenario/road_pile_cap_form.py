@@ -16,7 +16,7 @@ Beside it, the panel's tab "梁式" and its "绘制" place a beam-type cap along
 1/C (the picked line is its left edge, so it lies above C, outside the box of the report): 3000
 long, the panel's section 600x800. Picked inside, its row 长度 refuses 6000ab on the prompt line
 ("长度 “6000ab” 不是数") and shows 3000 again, and its row 截面 refuses 12000x600 ("截面 12000 不在
-30～9999 之间") and shows 600x800 again.
+30～9999 之间") and shows 600x800 again; the cap still ends at axis 1.
 """
 
 import time
@@ -111,4 +111,10 @@ def type_beam_cap_row(u, window, grid, row, text, shown, said):
     u.wheel(-5)
     type_in_row(u, window, row, text, shown, "beam-cap-" + row)
     steps.wait_status(u, said)
+    # The cap still ends at axis 1: its fill inside, just right of 1, and none just left of it.
+    screen = u.shot()
+    level = cy - bay // 10
+    inside, outside = sum(screen.pixel(ax + 15, level)), sum(screen.pixel(ax - 15, level))
+    steps.expect(inside > outside + 100, "the beam-type cap's fill right of axis 1 (%d) and left of it (%d)" %
+                 (inside, outside))
     return True

@@ -50,7 +50,8 @@ bool ReadTypedSection(std::wstring_view typed, notation::BeamSection* section) {
     if (times != std::wstring::npos) {
         const std::wstring_view all(text);
         sides[count++] = all.substr(0, times);
-        sides[count++] = all.substr(times + 1, slash == std::wstring::npos ? std::wstring::npos : slash - times - 1);
+        sides[count++] =
+            all.substr(times + 1, slash == std::wstring::npos ? std::wstring::npos : slash - times - 1);
         if (slash != std::wstring::npos) sides[count++] = all.substr(slash + 1);
     }
     const auto numberLike = [](std::wstring_view side) {

@@ -62,8 +62,8 @@ void CMirvale_SP::GetProperties(sys::EntityPropertyList* list) {
 
 bool CMirvale_SP::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     if (rowName == nullptr || value == nullptr) return false;
-    std::int32_t* const width = std::wcscmp(rowName, kWidth1) == 0 ? &width1
-                                : std::wcscmp(rowName, kGap) == 0  ? &gap
+    std::int32_t* const width = std::wcscmp(rowName, kWidth1) == 0   ? &width1
+                                : std::wcscmp(rowName, kGap) == 0    ? &gap
                                 : std::wcscmp(rowName, kWidth2) == 0 ? &width2
                                                                      : nullptr;
     if (width == nullptr) return CMirvale::SetProperty(rowName, value);

@@ -312,14 +312,16 @@ TEST(ZrdPileBeamEdits, LengthAndSectionAreReadByTheRuleForTypedNumbers) {
         const wchar_t* row;
         const wchar_t* typed;
         bool taken;
-        double length;         // the cap's axis after the edit
+        double length;          // the cap's axis after the edit
         const wchar_t* section; // its section after the edit
         const wchar_t* said;    // the prompt line, or nothing
     } cases[] = {
         {L"长度", L"6000", true, 6000, L"600x600", L""},
         {L"长度", L"6000.7", true, 6001, L"600x600", L"长度 6000.7 已取整为 6001"},
-        {L"长度", L"6000ab", false, 3000, L"600x600", L"长度 “6000ab” 不是数，请输入 100～2147483647 之间的数"},
-        {L"长度", L"ab6000", false, 3000, L"600x600", L"长度 “ab6000” 不是数，请输入 100～2147483647 之间的数"},
+        {L"长度", L"6000ab", false, 3000, L"600x600",
+         L"长度 “6000ab” 不是数，请输入 100～2147483647 之间的数"},
+        {L"长度", L"ab6000", false, 3000, L"600x600",
+         L"长度 “ab6000” 不是数，请输入 100～2147483647 之间的数"},
         {L"长度", L"-6000", false, 3000, L"600x600", L"长度 -6000 不在 100～2147483647 之间，请重新输入"},
         {L"长度", L"50", false, 3000, L"600x600", L"长度 50 不在 100～2147483647 之间，请重新输入"},
         {L"长度", L"99999999999", false, 3000, L"600x600",
@@ -351,7 +353,9 @@ TEST(ZrdPileBeamEdits, LengthAndSectionAreReadByTheRuleForTypedNumbers) {
         EXPECT_DOUBLE_EQ(cap.end.x, c.length);
         EXPECT_EQ(cap.params.section.Format(), c.section);
         EXPECT_EQ(cap.solidDirty, c.taken) << "only a taken edit rebuilds the solid";
-        if (c.taken) EXPECT_EQ(shown, std::wstring(c.row) == L"长度" ? std::to_wstring(int(c.length)) : c.section);
+        if (c.taken) {
+            EXPECT_EQ(shown, std::wstring(c.row) == L"长度" ? std::to_wstring(int(c.length)) : c.section);
+        }
         EXPECT_EQ(host.app.prompts.empty() ? std::wstring() : host.app.prompts.back(), c.said);
     }
 }
@@ -359,7 +363,8 @@ TEST(ZrdPileBeamEdits, LengthAndSectionAreReadByTheRuleForTypedNumbers) {
 // What the 长度 row shows of a cap's axis.
 struct BeamCapLengthRow final : sys::EntityPropertyList {
     std::wstring value;
-    void Add(const wchar_t*, const wchar_t* name, const sys::Variant* v, const wchar_t*, const wchar_t*) override {
+    void Add(const wchar_t*, const wchar_t* name, const sys::Variant* v, const wchar_t*,
+             const wchar_t*) override {
         if (name != nullptr && std::wstring(name) == L"长度" && v != nullptr && v->GetString() != nullptr)
             value = v->GetString();
     }

@@ -20,10 +20,15 @@ beams 200 × 400, the platform 100 thick.
   10.29125 + 20.78 − 2.31345 = 28.7578 m².
 A soffit 1712.5 long lies on the half millimetre, which the turn of the stair's frame leaves at
 1713 or 1712 (1.45 × 0.001 less): the report's 28.756 or 28.758.
+
+Last, the stair picked inside its first flight: its property pane row 梯段1宽(mm) takes 1200
+(the pane shows 1200), then refuses 12ab on the prompt line ("梯段1宽(mm) “12ab” 不是数") and
+shows 1200 again.
 """
 
 import road_stair
 import steps
+from road_raft_formwork import PROPERTY_PANE, type_in_row
 
 PROJECT = "新工程"
 FLOOR = "1层"
@@ -42,6 +47,8 @@ def run(road):
     steps.formwork_report(road, window, box, "stair_formwork.xlsx", check, FLOOR)
     road.step("landings-swapped", swap_landings, u, window)
     steps.formwork_report(road, window, box, "stair_formwork_swapped.xlsx", check, FLOOR, suffix="-again")
+    road.step("flight-width", type_flight_width, u, window, "1200", "1200", None)
+    road.step("flight-width-kept", type_flight_width, u, window, "12ab", "1200", "梯段1宽(mm) “12ab” 不是数")
     steps.quit_without_saving(road, window)
 
 
@@ -54,3 +61,21 @@ def swap_landings(u, window):
 
 def check(rows):
     steps.expect_member_formwork(rows, STAIR, TOTAL, TOLERANCE, "the stair's formwork")
+
+
+def type_flight_width(u, window, text, shown, said):
+    """The property pane raised, the stair picked a quarter of the way across and along (on its
+    first flight); the pane's grid, focused by a click on 类型, scrolls under the wheel down to
+    梯段1宽(mm), which is typed over and Return: the pane shows `shown`, the prompt line `said`."""
+    steps.raise_property_pane(u)
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (x0, y0), (x1, y1) = grid.point("1/A"), grid.point("2/B")
+    u.click(x0 + (x1 - x0) // 4, y0 + (y1 - y0) // 4)
+    kind = u.wait_text("类型", region=PROPERTY_PANE)
+    u.click(*kind.centre)
+    u.move(kind.x + 40, kind.centre[1])
+    u.wheel(-5)
+    type_in_row(u, window, "梯段1宽(mm)", text, shown, "flight-width-" + text)
+    if said:
+        steps.wait_status(u, said)
+    return True

@@ -1,4 +1,5 @@
 // A stair's rows in the property pane: its kind, name, two elevations and widths.
+#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_level.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace mirvale {
 
@@ -20,6 +22,10 @@ namespace {
 constexpr const wchar_t* kName = L"名称";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
+
+constexpr const wchar_t* kWidth1 = L"梯段1宽(mm)";
+constexpr const wchar_t* kGap = L"中间缝隙宽(mm)";
+constexpr const wchar_t* kWidth2 = L"梯段2宽(mm)";
 
 } // namespace
 
@@ -47,11 +53,34 @@ void CMirvale_SP::GetProperties(sys::EntityPropertyList* list) {
     const struct {
         const wchar_t* name;
         std::int32_t value;
-    } widths[] = {{L"梯段1宽(mm)", width1}, {L"中间缝隙宽(mm)", gap}, {L"梯段2宽(mm)", width2}};
+    } widths[] = {{kWidth1, width1}, {kGap, gap}, {kWidth2, width2}};
     for (const auto& w : widths) {
         const sys::Variant text = sys::Variant::FromString(std::to_wstring(w.value).c_str());
         list->Add(sys::kMemberCategory, w.name, &text, nullptr, nullptr);
     }
+}
+
+bool CMirvale_SP::SetProperty(const wchar_t* rowName, sys::Variant* value) {
+    if (rowName == nullptr || value == nullptr) return false;
+    std::int32_t* const width = std::wcscmp(rowName, kWidth1) == 0   ? &width1
+                                : std::wcscmp(rowName, kGap) == 0    ? &gap
+                                : std::wcscmp(rowName, kWidth2) == 0 ? &width2
+                                                                     : nullptr;
+    if (width == nullptr) return CMirvale::SetProperty(rowName, value);
+    if (locked) return false;
+    // Whole millimetres, none below 0; the stair's width is the sum of the three in an int32,
+    // so each may take only what the other two leave of it.
+    const std::int64_t others = std::int64_t{width1} + gap + width2 - *width;
+    const std::int64_t high = std::clamp<std::int64_t>(INT32_MAX - others, 0, INT32_MAX);
+    const ui::NumberField field{rowName, 0.0, static_cast<double>(high), 0, L"mm"};
+    double typed = 0.0;
+    const bool taken = sys::TakeTypedNumber(field, value, &typed);
+    if (taken) *width = static_cast<std::int32_t>(typed);
+    value->AssignString(std::to_wstring(*width).c_str());
+    if (!taken) return false;
+    // The lock's hatch covers the old outline.
+    lockHatch.Free();
+    return true;
 }
 
 bool CMirvale::SetProperty(const wchar_t* rowName, sys::Variant* value) {

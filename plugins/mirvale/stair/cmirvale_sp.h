@@ -41,6 +41,7 @@ public:
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     // The library's rows, "类型", the name and elevations, then the three widths.
     void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // The standard flight types (AT to ET) get a TL1 of 200, platforms of a quarter of the
     // length and flights of what is left.
     void SetSize(float totalWidth, float length) override;

@@ -13,6 +13,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
+#include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
@@ -300,6 +301,86 @@ TEST(ZrdPileBeamEdits, LengthAndJigAlignment) {
     jig3.SetPoint({0, 0});
     jig3.SetPoint({99, 0});
     EXPECT_FALSE(jig3.Finish());
+}
+
+// 长度 and 截面 are read by the one rule for typed numbers: a whole text, each side of a
+// section a number of 30 to 9999 mm (four digits, as a beam's notation holds them), a length of
+// 100 mm up to what the row's int shows. The cap starts 3000 long and 600x600; a refused text
+// keeps both and says why on the prompt line, where digits were picked out of any text.
+TEST(ZrdPileBeamEdits, LengthAndSectionAreReadByTheRuleForTypedNumbers) {
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        double length;          // the cap's axis after the edit
+        const wchar_t* section; // its section after the edit
+        const wchar_t* said;    // the prompt line, or nothing
+    } cases[] = {
+        {L"长度", L"6000", true, 6000, L"600x600", L""},
+        {L"长度", L"6000.7", true, 6001, L"600x600", L"长度 6000.7 已取整为 6001"},
+        {L"长度", L"6000ab", false, 3000, L"600x600",
+         L"长度 “6000ab” 不是数，请输入 100～2147483647 之间的数"},
+        {L"长度", L"ab6000", false, 3000, L"600x600",
+         L"长度 “ab6000” 不是数，请输入 100～2147483647 之间的数"},
+        {L"长度", L"-6000", false, 3000, L"600x600", L"长度 -6000 不在 100～2147483647 之间，请重新输入"},
+        {L"长度", L"50", false, 3000, L"600x600", L"长度 50 不在 100～2147483647 之间，请重新输入"},
+        {L"长度", L"99999999999", false, 3000, L"600x600",
+         L"长度 99999999999 不在 100～2147483647 之间，请重新输入"},
+        {L"长度", L"", false, 3000, L"600x600", L"长度 未填写，请输入 100～2147483647 之间的数"},
+        {L"截面", L"500x700", true, 3000, L"500x700", L""},
+        {L"截面", L" 500 * 700/650 ", true, 3000, L"500x700/650", L""},
+        {L"截面", L"300.5X600", true, 3000, L"301x600", L"截面 300.5 已取整为 301"},
+        {L"截面", L"300x600abc", false, 3000, L"600x600",
+         L"截面只接受 宽x高 或 宽x高/高（毫米，各为 30～9999 的整数）：“300x600abc”不能采用，仍为 600x600"},
+        {L"截面", L"abc", false, 3000, L"600x600",
+         L"截面只接受 宽x高 或 宽x高/高（毫米，各为 30～9999 的整数）：“abc”不能采用，仍为 600x600"},
+        {L"截面", L"300x600x700", false, 3000, L"600x600",
+         L"截面只接受 宽x高 或 宽x高/高（毫米，各为 30～9999 的整数）：“300x600x700”不能采用，仍为 600x600"},
+        {L"截面", L"12000x600", false, 3000, L"600x600", L"截面 12000 不在 30～9999 之间，请重新输入"},
+        {L"截面", L"300x12000", false, 3000, L"600x600", L"截面 12000 不在 30～9999 之间，请重新输入"},
+        {L"截面", L"20x600", false, 3000, L"600x600", L"截面 20 不在 30～9999 之间，请重新输入"},
+        {L"截面", L"-300x600", false, 3000, L"600x600", L"截面 -300 不在 30～9999 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.typed));
+        testing::HostFixture host;
+        ZrdPileBeam cap = Cap(3000);
+        cap.params.section.Set(600, 600);
+        cap.solidDirty = false;
+        bool applied = !c.taken;
+        const std::wstring shown = Apply(cap, c.row, c.typed, &applied);
+        EXPECT_EQ(applied, c.taken);
+        EXPECT_DOUBLE_EQ(cap.end.x, c.length);
+        EXPECT_EQ(cap.params.section.Format(), c.section);
+        EXPECT_EQ(cap.solidDirty, c.taken) << "only a taken edit rebuilds the solid";
+        if (c.taken) {
+            EXPECT_EQ(shown, std::wstring(c.row) == L"长度" ? std::to_wstring(int(c.length)) : c.section);
+        }
+        EXPECT_EQ(host.app.prompts.empty() ? std::wstring() : host.app.prompts.back(), c.said);
+    }
+}
+
+// What the 长度 row shows of a cap's axis.
+struct BeamCapLengthRow final : sys::EntityPropertyList {
+    std::wstring value;
+    void Add(const wchar_t*, const wchar_t* name, const sys::Variant* v, const wchar_t*,
+             const wchar_t*) override {
+        if (name != nullptr && std::wstring(name) == L"长度" && v != nullptr && v->GetString() != nullptr)
+            value = v->GetString();
+    }
+};
+
+// A cap placed between points 3000 apart measures a hair off 3000 once the picks went through
+// the view: its row shows the nearest millimetre, where it showed 2999.
+TEST(ZrdPileBeamEdits, TheLengthRowShowsTheNearestMillimetre) {
+    testing::HostFixture host;
+    for (const double length : {3000.0, 3000.0 - 1e-9, 3000.0 + 1e-9, 2999.6, 3000.4}) {
+        SCOPED_TRACE(length);
+        ZrdPileBeam cap = Cap(length);
+        BeamCapLengthRow row;
+        cap.GetProperties(&row);
+        EXPECT_EQ(row.value, L"3000");
+    }
 }
 
 // The hook rows refuse what the hook length refuses, on the prompt line, and the cap keeps its

@@ -119,6 +119,55 @@ TEST_F(StairProperties, AnEditedElevationIsReadByTheRuleForLevels) {
     }
 }
 
+// The widths of the two columns of flights and the gap between them are whole millimetres of
+// an int32 that their sum, the stair's width, must fit too; the stair starts at 1450 + 100 + 1450.
+// A refused text keeps every width and says why on the prompt line, where it used to be dropped
+// without a word whatever it was.
+TEST_F(StairProperties, AnEditedWidthIsReadByTheRuleForTypedNumbers) {
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        bool taken;
+        int width1, gap, width2; // what the stair holds after the edit
+        const wchar_t* shown;    // the row's text after the edit
+        const wchar_t* said;     // the prompt line, or nothing
+    } cases[] = {
+        {L"梯段1宽(mm)", L"1200", true, 1200, 100, 1450, L"1200", L""},
+        {L"中间缝隙宽(mm)", L"0", true, 1450, 0, 1450, L"0", L""},
+        {L"梯段2宽(mm)", L"1600mm", true, 1450, 100, 1600, L"1600", L""},
+        {L"梯段2宽(mm)", L"1500.6", true, 1450, 100, 1501, L"1501", L"梯段2宽(mm) 1500.6 已取整为 1501"},
+        {L"梯段1宽(mm)", L"abc", false, 1450, 100, 1450, L"1450",
+         L"梯段1宽(mm) “abc” 不是数，请输入 0～2147482097 之间的数"},
+        {L"梯段1宽(mm)", L"12ab", false, 1450, 100, 1450, L"1450",
+         L"梯段1宽(mm) “12ab” 不是数，请输入 0～2147482097 之间的数"},
+        {L"中间缝隙宽(mm)", L"", false, 1450, 100, 1450, L"100",
+         L"中间缝隙宽(mm) 未填写，请输入 0～2147480747 之间的数"},
+        {L"梯段2宽(mm)", L"-5", false, 1450, 100, 1450, L"1450",
+         L"梯段2宽(mm) -5 不在 0～2147482097 之间，请重新输入"},
+        // 2147483647 - 1450 - 100 = 2147482097: one more would overflow the stair's width.
+        {L"梯段1宽(mm)", L"2147482097", true, 2147482097, 100, 1450, L"2147482097", L""},
+        {L"梯段1宽(mm)", L"2147482098", false, 1450, 100, 1450, L"1450",
+         L"梯段1宽(mm) 2147482098 不在 0～2147482097 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.typed));
+        stair_.width1 = stair_.width2 = 1450;
+        stair_.gap = 100;
+        project_.app.prompts.clear();
+        sys::Variant value = sys::Variant::FromString(c.typed);
+        EXPECT_EQ(stair_.SetProperty(c.row, &value), c.taken);
+        EXPECT_EQ(stair_.width1, c.width1);
+        EXPECT_EQ(stair_.gap, c.gap);
+        EXPECT_EQ(stair_.width2, c.width2);
+        EXPECT_STREQ(value.GetString(), c.shown);
+        EXPECT_EQ(project_.app.prompts.empty() ? std::wstring() : project_.app.prompts.back(), c.said);
+    }
+    stair_.locked = true;
+    sys::Variant value = sys::Variant::FromString(L"900");
+    EXPECT_FALSE(stair_.SetProperty(L"梯段1宽(mm)", &value));
+    EXPECT_EQ(stair_.width1, 1450) << "a locked stair keeps its widths";
+}
+
 TEST_F(StairProperties, ALockedStairRefusesItsOwnRows) {
     stair_.locked = true;
     sys::Variant value = sys::Variant::FromString(L"LT9");

@@ -29,11 +29,6 @@ constexpr int kBeamFamily = 4;
 
 constexpr const wchar_t* kTopElevationRow = L"顶标高(m)";
 
-bool IsNameCharacter(wchar_t c) {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' ||
-           c == L'—' || c == L'_';
-}
-
 // Metres with 3 decimals, always with a point ("3" is written "3.0").
 std::wstring MetresText(long long millimetres) {
     wchar_t buffer[sys::kFormatNumberBufferSize];
@@ -60,19 +55,7 @@ std::wstring_view Trimmed(std::wstring_view text) {
 bool ZrdMBFouces::ParseNotation(const wchar_t* text) {
     std::wstring t = NormalisedCopy(text);
     TakeSize(t, &section);
-    name.clear();
-    const std::size_t l = t.find_first_of(L"Ll");
-    if (l != std::wstring::npos) {
-        std::size_t first = l;
-        while (first > 0 && IsNameCharacter(t[first - 1]))
-            --first;
-        std::size_t last = l + 1;
-        while (last < t.size() && IsNameCharacter(t[last]))
-            ++last;
-        name = t.substr(first, last - first);
-        std::fill(t.begin() + static_cast<std::ptrdiff_t>(first),
-                  t.begin() + static_cast<std::ptrdiff_t>(last), L' ');
-    }
+    TakeName(t, &name);
     TakeTopOffset(t, &section);
     return section.width != 0;
 }
@@ -234,6 +217,11 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
             if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(UnreadNotationMessage(unread).c_str());
             return;
         }
+        // A side the section cannot hold or a top beyond the offset keeps the old notation, said;
+        // a top finer than the millimetre is said rounded.
+        const NotationNumbers numbers = CheckNotationNumbers(text);
+        if (!numbers.message.empty()) sys::ShowHostPrompt(numbers.message.c_str());
+        if (!numbers.taken) return;
         const BeamFormSection before = section;
         ParseNotation(text);
         if (!section.SameValues(before)) Rebuild(true);
@@ -255,10 +243,9 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
         Rebuild(true);
         return;
     }
-    if (const std::wstring refusal = SpanSectionTextRefusal(text); !refusal.empty()) {
-        sys::ShowHostPrompt(refusal.c_str());
-        return;
-    }
+    const NotationNumbers numbers = CheckSpanSectionText(text);
+    if (!numbers.message.empty()) sys::ShowHostPrompt(numbers.message.c_str());
+    if (!numbers.taken) return;
     std::wstring t = NormalisedCopy(text);
     BeamFormSection read;
     if (!TakeSize(t, &read)) read = BeamFormSection();

@@ -8,7 +8,11 @@ refuses "abc" on the prompt line ("顶标高(m) “abc” 不是标高") and sho
 taken, the row then showing -0.5(2.5). Then KL1 300x600 drawn along C from 2 to 3: the span's
 section text at its middle, double clicked, is typed over with 99999x600, which the prompt line
 refuses ("截面 99999 不在 10～65535 之间"), the span staying 300x600; 500x900 typed the same
-way is taken.
+way is taken. Then "拾取绘制" of the pane 绘制梁 again: the notation "KL1 300x70000" typed at
+"选择集中标注" is refused on the prompt line ("截面 70000 不在 10～65535 之间"; cut to 16 bits it
+was a beam 4464 deep) and the prompt asks again; Esc, and no beam is drawn from it. KL1 picked
+near its end: its row 顶标高(m) refuses "3.5ab" on the prompt line ("顶标高(m) “3.5ab” 不是标高";
+read by its leading number it raised the beam to 3.5 m) and shows 随层(3.0) again.
 After the report, a strip footing drawn along A from 1/A to 2/A is picked: its row 底保护层 takes
 40, then refuses 5 on the prompt line ("底保护层 5 不在 10～250 之间") and shows 40 again, 5
 neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
@@ -52,6 +56,7 @@ take none):
 
 import time
 
+import road_beam_joints
 import road_column_wall
 import road_pile_cap
 import road_strip_footing
@@ -100,6 +105,15 @@ def span_section_text(u, window):
     steps.wait_status(u, "截面 99999 不在 10～65535 之间")
     type_in_place(u, window, middle, "500x900", "span-section-500x900")
     return grid
+
+
+def beam_top_row(u, window, grid):
+    """KL1 along C from 2 to 3 picked on its axis a fifth of its span from 3/C, clear of its
+    texts; its row 顶标高(m) typed over in the property pane: "3.5ab" refused, 随层(3.0) kept."""
+    (ax, ay), (bx, by) = grid.point("2/C"), grid.point("3/C")
+    u.click(bx + (ax - bx) // 5, by + (ay - by) // 5)
+    type_in_row(u, window, "顶标高(m)", "3.5ab", "随层(3.0)", "beam-top-3.5ab")
+    steps.wait_status(u, "顶标高(m) “3.5ab” 不是标高")
 
 
 def strip_footing_cover_row(u, window):
@@ -352,7 +366,10 @@ def run(road):
     road.step("property-pane", steps.raise_property_pane, u)
     grid, _ = road.step("column", road_column_wall.draw_column_wall, u, window, "3/A", "4/B", kind="柱")
     road.step("column-top-row", column_top_row, u, window, grid)
-    road.step("span-section-text", span_section_text, u, window)
+    grid = road.step("span-section-text", span_section_text, u, window)
+    road.step("beam-notation-refused", road_beam_joints.refused_notation, u, window, "KL1 300x70000",
+              "截面 70000 不在 10～65535 之间")
+    road.step("beam-top-row", beam_top_row, u, window, grid)
     steps.formwork_report(road, window, lambda g: g.box("2/A", "4/C", margin=40), "rows.xlsx", check_quantities,
                           FLOOR)
     road.step("strip-footing-cover-row", strip_footing_cover_row, u, window)

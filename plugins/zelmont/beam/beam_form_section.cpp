@@ -17,8 +17,59 @@ constexpr std::size_t kTextCapacity = 255;
 // A side of a section: two digits at least, and what 16 bits hold.
 constexpr ui::NumberField kSideField{L"截面", 10.0, 65535.0, 0, nullptr};
 
+// A top offset: metres to the millimetre, as far as the int32 millimetres reach clear of the
+// two markers.
+constexpr ui::NumberField kTopField{L"顶标高", -2147483.646, 2147483.646, 3, nullptr};
+
 bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
+}
+
+bool IsNameCharacter(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || IsDigit(c) || c == L'-' || c == L'—' ||
+           c == L'_';
+}
+
+// The signed number a top offset is read from at text: the sign, the whole digits, a point and
+// every decimal after it.
+std::wstring TopNumberAt(const wchar_t* text) {
+    std::size_t end = 1;
+    while (IsDigit(text[end]))
+        ++end;
+    if (text[end] == L'.') {
+        ++end;
+        while (IsDigit(text[end]))
+            ++end;
+    }
+    return std::wstring(text, end);
+}
+
+// The top offset a notation's rest holds, where the reading finds it, checked by the rule.
+NotationNumbers CheckedTop(const std::wstring& rest) {
+    NotationNumbers checked;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] != L'+' && rest[i] != L'-') continue;
+        const ui::TypedNumber top = ui::ReadTypedNumber(kTopField, TopNumberAt(rest.c_str() + i));
+        checked.taken = top.taken;
+        checked.message = top.message;
+        return checked;
+    }
+    checked.taken = true;
+    return checked;
+}
+
+// Each side of a size as read ("300x600/500"), checked by the rule; empty when all hold.
+std::wstring SideRefusal(const std::wstring& size) {
+    std::size_t start = 0;
+    while (start < size.size()) {
+        const std::size_t end = size.find_first_of(L"x/", start);
+        const std::wstring side = size.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        const ui::TypedNumber read = ui::ReadTypedNumber(kSideField, side);
+        if (!read.taken) return read.message;
+        if (end == std::wstring::npos) break;
+        start = end + 1;
+    }
+    return {};
 }
 
 } // namespace
@@ -52,36 +103,20 @@ int BeamFormSection::ParseSize(const wchar_t* text) {
 
 int BeamFormSection::ParseTopOffset(const wchar_t* text) {
     if (text[0] != L'+' && text[0] != L'-') return 0;
-    const long long sign = text[0] == L'-' ? -1 : 1;
-    int i = 1;
-    long long metres = 0;
-    // At most 9 digits count, so that a long run cannot overflow; the rest is read past.
-    int digits = 0;
-    while (IsDigit(text[i])) {
-        if (digits++ < 9) metres = metres * 10 + (text[i] - L'0');
-        ++i;
+    const std::wstring number = TopNumberAt(text);
+    const ui::TypedNumber read = ui::ReadTypedNumber(kTopField, number);
+    // A sign with no digit after it reads as no offset; finer than the millimetre, the offset is
+    // rounded to it.
+    long long value = 0;
+    if (read.taken) {
+        value = std::llround(read.value * 1000.0);
+    } else if (number.find_first_of(L"0123456789") != std::wstring::npos) {
+        // Offsets beyond the 32-bit range are no real beam; from a drawing's text they stop at
+        // its ends, clear of the two marker values (a typed one is refused before it is read).
+        value = number[0] == L'-' ? INT32_MIN + 1LL : INT32_MAX - 1LL;
     }
-    long long millimetres = 0;
-    if (text[i] == L'.') {
-        ++i;
-        int decimals = 0;
-        while (decimals < 3 && IsDigit(text[i])) {
-            millimetres = millimetres * 10 + (text[i] - L'0');
-            ++decimals;
-            ++i;
-        }
-        for (; decimals < 3; ++decimals)
-            millimetres *= 10;
-    }
-    const long long value = sign * (metres * 1000 + millimetres);
-    if (value == 0) {
-        topOffset = kTopUnset;
-    } else {
-        // Offsets beyond the 32-bit range are no real beam; they stop at its ends, clear of
-        // the two marker values.
-        topOffset = static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN + 1LL, INT32_MAX - 1LL));
-    }
-    return i;
+    topOffset = value == 0 ? kTopUnset : static_cast<std::int32_t>(value);
+    return static_cast<int>(number.size());
 }
 
 void BeamFormSection::ParseText(const wchar_t* text) {
@@ -142,6 +177,28 @@ std::wstring SpanSectionTextRefusal(const wchar_t* text) {
     return {};
 }
 
+NotationNumbers CheckSpanSectionText(const wchar_t* text) {
+    NotationNumbers checked;
+    checked.message = SpanSectionTextRefusal(text);
+    if (!checked.message.empty()) return checked;
+    std::wstring rest = NormalisedCopy(text);
+    BeamFormSection scratch;
+    TakeSize(rest, &scratch);
+    return CheckedTop(rest);
+}
+
+NotationNumbers CheckNotationNumbers(const wchar_t* text) {
+    std::wstring rest = NormalisedCopy(text);
+    BeamFormSection scratch;
+    std::wstring size;
+    if (TakeSize(rest, &scratch, &size)) {
+        if (std::wstring refusal = SideRefusal(size); !refusal.empty()) return {false, refusal};
+    }
+    std::wstring name;
+    TakeName(rest, &name);
+    return CheckedTop(rest);
+}
+
 SpanTopText ReadSpanTopText(const wchar_t* text) {
     SpanTopText result;
     const std::wstring copy = NormalisedCopy(text);
@@ -149,8 +206,7 @@ SpanTopText ReadSpanTopText(const wchar_t* text) {
         result.taken = true;
         return result;
     }
-    // Metres to the millimetre, as far as the int32 millimetres reach clear of the two markers.
-    constexpr ui::NumberField kTop{L"顶标高", -2147483.646, 2147483.646, 3, nullptr};
+    const ui::NumberField& kTop = kTopField;
     std::wstring number;
     const std::size_t sign = copy.find_first_of(L"+-");
     if (sign != std::wstring::npos) {
@@ -189,16 +245,32 @@ std::wstring NormalisedCopy(const wchar_t* text) {
     return copy;
 }
 
-bool TakeSize(std::wstring& text, BeamFormSection* section) {
+bool TakeSize(std::wstring& text, BeamFormSection* section, std::wstring* sizeText) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int read = section->ParseSize(text.c_str() + i);
         if (read == 0) continue;
+        if (sizeText != nullptr) *sizeText = text.substr(i, static_cast<std::size_t>(read));
         std::size_t blank = static_cast<std::size_t>(read);
         if (i + blank < text.size()) ++blank;
         std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(i), blank, L' ');
         return true;
     }
     return false;
+}
+
+void TakeName(std::wstring& text, std::wstring* name) {
+    name->clear();
+    const std::size_t l = text.find_first_of(L"Ll");
+    if (l == std::wstring::npos) return;
+    std::size_t first = l;
+    while (first > 0 && IsNameCharacter(text[first - 1]))
+        --first;
+    std::size_t last = l + 1;
+    while (last < text.size() && IsNameCharacter(text[last]))
+        ++last;
+    *name = text.substr(first, last - first);
+    std::fill(text.begin() + static_cast<std::ptrdiff_t>(first), text.begin() + static_cast<std::ptrdiff_t>(last),
+              L' ');
 }
 
 bool TakeTopOffset(const std::wstring& text, BeamFormSection* section) {

@@ -31,7 +31,7 @@ struct BeamFormSection {
     // "300x600" with an optional "/500" at text; the characters read, 0 when no size is
     // there (both numbers need two digits). The top offset is left alone.
     int ParseSize(const wchar_t* text);
-    // "+0.5", "-.05", "-1": metres with up to three decimals; the characters read, 0 when
+    // "+0.5", "-.05", "-1": metres, rounded to the millimetre; the characters read, 0 when
     // text starts with neither sign. A result of 0 leaves the offset unset.
     int ParseTopOffset(const wchar_t* text);
     // The size and top offset found anywhere in a section text (the property "截面").
@@ -53,6 +53,19 @@ std::wstring SectionTextRefusal(const wchar_t* text);
 // to 65535, what the section holds); else the refusal, naming the field, the text and the range.
 std::wstring SpanSectionTextRefusal(const wchar_t* text);
 
+// The numbers of a typed text where its reading finds them, checked by the one rule for typed
+// numbers: each side of its size 10 to 65535 (what the section holds), its top offset in metres
+// within what the offset holds clear of its two markers. Not taken: the message is the refusal,
+// naming the field, the number and the range; taken: a rounding note, or empty.
+struct NotationNumbers {
+    bool taken = false;
+    std::wstring message;
+};
+// A member notation (the size, the name, then the top offset, as ParseNotation reads them).
+NotationNumbers CheckNotationNumbers(const wchar_t* text);
+// A span's section text typed in place: SpanSectionTextRefusal, then the top offset after the size.
+NotationNumbers CheckSpanSectionText(const wchar_t* text);
+
 // A span's top text typed in place, read. Blank: the top unset (the member's). Else the first
 // signed number in it ("(+0.500)", "h-1.25"), or the text as a number when it holds no sign,
 // in metres to the millimetre within what the offset holds clear of its two markers. Not taken:
@@ -68,8 +81,11 @@ SpanTopText ReadSpanTopText(const wchar_t* text);
 std::wstring NormalisedCopy(const wchar_t* text);
 // Finds the first position at which a size can be read into section, reads it and blanks
 // the characters read and the one after them (unless the text ends there); false when no
-// size is in the text.
-bool TakeSize(std::wstring& text, BeamFormSection* section);
+// size is in the text. The characters read are copied to *sizeText when given.
+bool TakeSize(std::wstring& text, BeamFormSection* section, std::wstring* sizeText = nullptr);
+// The beam's name: the run of letters, digits, '-', '—' and '_' around the first 'L' or 'l',
+// copied to *name and blanked; *name empty when there is no 'L'.
+void TakeName(std::wstring& text, std::wstring* name);
 // The first top offset that can be read anywhere in the text into section; false if none.
 bool TakeTopOffset(const std::wstring& text, BeamFormSection* section);
 // A value in metres, 3 decimals, with "+" for a positive one, inside parentheses.

@@ -143,7 +143,9 @@ public:
     int FloorBase() const;
     std::wstring FormatGrade() const;
     std::wstring FormatTopElevation(std::int32_t offset) const;
-    void ParseTopElevation(const wchar_t* text, std::int32_t* offset) const;
+    // The 顶标高(m) row's text read into *offset (millimetres from the floor's top): false when
+    // refused, *offset then kept; the refusal or the rounding note in *message.
+    bool ParseTopElevation(const wchar_t* text, std::int32_t* offset, std::wstring* message) const;
 
 private:
     void CopyTo(ZrdMBFouces& target) const;

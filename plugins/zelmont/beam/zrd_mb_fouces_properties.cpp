@@ -2,6 +2,7 @@
 // the texts typed in place in the view.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/beam/notation_text.h"
@@ -14,6 +15,8 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace zelmont {
 
@@ -24,10 +27,7 @@ constexpr const wchar_t* kBeamCategory = L"梁";
 
 constexpr int kBeamFamily = 4;
 
-bool IsNameCharacter(wchar_t c) {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' ||
-           c == L'—' || c == L'_';
-}
+constexpr const wchar_t* kTopElevationRow = L"顶标高(m)";
 
 // Metres with 3 decimals, always with a point ("3" is written "3.0").
 std::wstring MetresText(long long millimetres) {
@@ -38,72 +38,14 @@ std::wstring MetresText(long long millimetres) {
     return s;
 }
 
-// A number typed as metres or millimetres: blanks and '+' skipped, an optional '-', digits,
-// one point and at most 3 decimals. With a point, or below 10, it is metres. False when no
-// digit was read.
-bool ReadMetreRule(const std::wstring& text, long long* millimetres) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || text[i] == L'+'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && text[i] == L'-') {
-        negative = true;
-        ++i;
-    }
-    long long whole = 0;
-    int digits = 0;
-    while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') {
-        if (digits < 9) whole = whole * 10 + (text[i] - L'0');
-        ++digits;
-        ++i;
-    }
-    bool point = false;
-    long long fraction = 0;
-    int decimals = 0;
-    if (i < text.size() && (text[i] == L'.' || text[i] == L'。')) {
-        point = true;
-        ++i;
-        while (decimals < 3 && i < text.size() && text[i] >= L'0' && text[i] <= L'9') {
-            fraction = fraction * 10 + (text[i] - L'0');
-            ++decimals;
-            ++i;
-        }
-    }
-    if (digits == 0 && decimals == 0) return false;
-    long long value;
-    if (point || whole < 10) {
-        for (int d = decimals; d < 3; ++d)
-            fraction *= 10;
-        value = whole * 1000 + fraction;
-    } else {
-        value = whole;
-    }
-    *millimetres = negative ? -value : value;
-    return true;
-}
+// What 32-bit millimetres hold clear of the two marker values of a section's top offset.
+constexpr long long kLowestOffset = INT32_MIN + 1LL;
+constexpr long long kHighestOffset = INT32_MAX - 1LL;
 
-// The refusal of a 顶标高(m) text the row cannot take: empty, or with no number where one is
-// read (before the parentheses unless it starts with 随层, and inside them); empty when it can.
-std::wstring TopElevationRefusal(const std::wstring& text) {
-    std::wstring first = text;
-    std::wstring second;
-    const std::size_t paren = text.find_first_of(L"(（");
-    if (paren != std::wstring::npos) {
-        first = text.substr(0, paren);
-        second = text.substr(paren + 1);
-    }
-    long long scratch = 0;
-    const bool withFloor = text.rfind(L"随层", 0) == 0;
-    const bool firstTaken = withFloor || ReadMetreRule(first, &scratch) ||
-                            (paren != std::wstring::npos && first.find_first_not_of(L' ') == std::wstring::npos);
-    const bool secondTaken = paren == std::wstring::npos || ReadMetreRule(second, &scratch);
-    const bool bare = withFloor && paren == std::wstring::npos;
-    if (!text.empty() && firstTaken && (secondTaken || bare)) return {};
-    return L"顶标高(m) “" + text + L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际顶标高";
-}
-
-std::int32_t ClampOffset(long long value) {
-    return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN + 1LL, INT32_MAX - 1LL));
+std::wstring_view Trimmed(std::wstring_view text) {
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == L' ' || text.back() == L'\u3000')) text.remove_suffix(1);
+    return text;
 }
 
 } // namespace
@@ -113,19 +55,7 @@ std::int32_t ClampOffset(long long value) {
 bool ZrdMBFouces::ParseNotation(const wchar_t* text) {
     std::wstring t = NormalisedCopy(text);
     TakeSize(t, &section);
-    name.clear();
-    const std::size_t l = t.find_first_of(L"Ll");
-    if (l != std::wstring::npos) {
-        std::size_t first = l;
-        while (first > 0 && IsNameCharacter(t[first - 1]))
-            --first;
-        std::size_t last = l + 1;
-        while (last < t.size() && IsNameCharacter(t[last]))
-            ++last;
-        name = t.substr(first, last - first);
-        std::fill(t.begin() + static_cast<std::ptrdiff_t>(first),
-                  t.begin() + static_cast<std::ptrdiff_t>(last), L' ');
-    }
+    TakeName(t, &name);
     TakeTopOffset(t, &section);
     return section.width != 0;
 }
@@ -170,37 +100,34 @@ std::wstring ZrdMBFouces::FormatTopElevation(std::int32_t offset) const {
     return s + L"(" + MetresText(top) + L")";
 }
 
-void ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset) const {
-    std::wstring t = text != nullptr && text[0] != L'\0' ? std::wstring(text) : std::wstring(L"0");
-    std::wstring first = t;
-    std::wstring second;
-    bool hasSecond = false;
-    const std::size_t paren = t.find_first_of(L"(（");
-    if (paren != std::wstring::npos) {
-        first = t.substr(0, paren);
-        second = t.substr(paren + 1);
-        hasSecond = true;
+bool ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset, std::wstring* message) const {
+    const std::wstring typed = text != nullptr ? text : L"";
+    const std::int32_t base = static_cast<std::int32_t>(
+        std::clamp<long long>(static_cast<long long>(FloorBase()) + FloorHeight(), INT32_MIN, INT32_MAX));
+    // "3米" is metres whatever its size, as the row's hint shows it.
+    const std::wstring_view t = Trimmed(typed);
+    const bool metresWord = t.size() > 1 && t.back() == L'米' && t.find_first_of(L"(（") == std::wstring_view::npos;
+    sys::TypedLevel level =
+        metresWord ? sys::ReadTypedLevel(kTopElevationRow, std::wstring(t.substr(0, t.size() - 1)), *offset, base)
+                   : sys::ReadTypedLevel(kTopElevationRow, typed, *offset, base,
+                                         sys::LevelNumbers::MetresOrMillimetres);
+    if (level.taken && level.offset != *offset && typed.find_first_of(L"(（") != std::wstring::npos) {
+        // The offset before the parentheses wins, but what is in them must still be a level:
+        // read as if it were the one edited.
+        const sys::TypedLevel inside = sys::ReadTypedLevel(kTopElevationRow, typed, level.offset, base,
+                                                           sys::LevelNumbers::MetresOrMillimetres);
+        if (!inside.taken) level = inside;
     }
-    if (t.rfind(L"随层", 0) == 0) {
-        first = L"随层";
-        second = t.substr(2);
-        hasSecond = true;
-        if (!second.empty() && (second[0] == L'(' || second[0] == L'（')) second.erase(0, 1);
+    if (level.taken && (level.offset < kLowestOffset || level.offset > kHighestOffset)) {
+        // The two ends of 32 bits mark a top that follows the floor and a span's own tops.
+        const ui::NumberField field{kTopElevationRow, kLowestOffset / 1000.0, kHighestOffset / 1000.0, 3, nullptr};
+        level.taken = false;
+        level.message = ui::ReadTypedNumber(field, ui::FieldNumberText(field, level.offset / 1000.0)).message;
     }
-    long long firstValue = 0;
-    const bool firstRead = ReadMetreRule(first, &firstValue);
-    if (!hasSecond && !firstRead) {
-        *offset = kTopUnset;
-        return;
-    }
-    if (firstValue != *offset) {
-        *offset = ClampOffset(firstValue);
-        return;
-    }
-    long long secondValue = 0;
-    if (hasSecond && ReadMetreRule(second, &secondValue)) {
-        *offset = ClampOffset(secondValue - (static_cast<long long>(FloorBase()) + FloorHeight()));
-    }
+    if (message != nullptr) *message = level.message;
+    if (!level.taken) return false;
+    *offset = level.offset;
+    return true;
 }
 
 // ---------------------------------------------------------- property pane
@@ -230,17 +157,15 @@ bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) 
     } else if (n == L"名称") {
         name = text;
     } else if (n == L"顶标高(m)") {
-        // A text that is no elevation keeps the beam's, said on the prompt line, rather than
-        // putting the beam back on its floor's top.
-        const std::wstring refusal = TopElevationRefusal(text);
-        if (!refusal.empty()) {
-            sys::ShowHostPrompt(refusal.c_str());
-            value->AssignString(FormatTopElevation(TopOffset()).c_str());
-            return false;
-        }
+        // A text that is no elevation, or one beyond what the offset holds, keeps the beam's,
+        // said on the prompt line; a level typed finer than the millimetre is said rounded.
         std::int32_t offset = TopOffset();
-        ParseTopElevation(text.c_str(), &offset);
-        section.topOffset = offset;
+        std::wstring message;
+        const bool taken = ParseTopElevation(text.c_str(), &offset, &message);
+        if (!message.empty()) sys::ShowHostPrompt(message.c_str());
+        value->AssignString(FormatTopElevation(TopOffset()).c_str());
+        if (!taken) return false;
+        if (offset != TopOffset()) section.topOffset = offset;
         value->AssignString(FormatTopElevation(TopOffset()).c_str());
         Rebuild(true);
     } else if (n == L"截面") {
@@ -292,6 +217,11 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
             if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(UnreadNotationMessage(unread).c_str());
             return;
         }
+        // A side the section cannot hold or a top beyond the offset keeps the old notation, said;
+        // a top finer than the millimetre is said rounded.
+        const NotationNumbers numbers = CheckNotationNumbers(text);
+        if (!numbers.message.empty()) sys::ShowHostPrompt(numbers.message.c_str());
+        if (!numbers.taken) return;
         const BeamFormSection before = section;
         ParseNotation(text);
         if (!section.SameValues(before)) Rebuild(true);
@@ -313,10 +243,9 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
         Rebuild(true);
         return;
     }
-    if (const std::wstring refusal = SpanSectionTextRefusal(text); !refusal.empty()) {
-        sys::ShowHostPrompt(refusal.c_str());
-        return;
-    }
+    const NotationNumbers numbers = CheckSpanSectionText(text);
+    if (!numbers.message.empty()) sys::ShowHostPrompt(numbers.message.c_str());
+    if (!numbers.taken) return;
     std::wstring t = NormalisedCopy(text);
     BeamFormSection read;
     if (!TakeSize(t, &read)) read = BeamFormSection();

@@ -60,10 +60,16 @@ bool AnnotationText(sys::Editor& editor, std::wstring* text) {
     // A typed text with characters the notation cannot read is refused whole: read without
     // them it would give another name than the one typed. Drawing texts are taken as they
     // are, their bar lines included.
+    // Its numbers are typed too: a side the section cannot hold or a top beyond the offset is
+    // refused, named with its range, and a top finer than the millimetre is said rounded.
     while (r.Status() == 2) {
         const std::wstring unread = UnreadNotationCharacters(r.TypedText());
-        if (unread.empty()) break;
-        ShowPromptText(UnreadNotationMessage(unread).c_str());
+        const NotationNumbers numbers = CheckNotationNumbers(r.TypedText().c_str());
+        if (unread.empty() && numbers.taken) {
+            if (!numbers.message.empty()) ShowPromptText(numbers.message.c_str());
+            break;
+        }
+        ShowPromptText(unread.empty() ? numbers.message.c_str() : UnreadNotationMessage(unread).c_str());
         r = sys::PromptCadEntitysResult();
         editor.GetCadEntities(r, prompt.c_str(), TextsOnly);
     }

@@ -64,13 +64,15 @@ TEST_F(MemberProperties, TopElevationTexts) {
     };
     const Case cases[] = {
         {L"3米", 0, 3000},           {L"3000", 0, 3000}, {L"3.0", 0, 3000},       {L"12", 0, 12},
-        {L"-0.05", 0, -50},          {L"", 100, 0},      {L"随层(6.000)", 0, 0},  {L"随层(6.5)", 0, 500},
-        {L"-0.05(5.950)", -50, -50}, {L"(7)", 0, 1000},  {L"abc", 20, kTopUnset},
+        {L"-0.05", 0, -50},          {L"随层(6.000)", 0, 0},  {L"随层(6.5)", 0, 500},
+        {L"-0.05(5.950)", -50, -50}, {L"(7)", 0, 1000},       {L"3000米", 0, 3000000},
     };
     for (const Case& c : cases) {
         std::int32_t offset = c.current;
-        beam.ParseTopElevation(c.text, &offset);
+        std::wstring message;
+        EXPECT_TRUE(beam.ParseTopElevation(c.text, &offset, &message)) << c.text;
         EXPECT_EQ(offset, c.expected) << c.text;
+        EXPECT_EQ(message, L"") << c.text;
     }
 }
 
@@ -158,38 +160,70 @@ TEST_F(MemberProperties, ASectionItCannotTakeIsRefusedAloud) {
     EXPECT_EQ(beam.section.topOffset, 500) << "the top offset typed with the size";
 }
 
-// 顶标高(m) typed into the row: a text with no elevation where one is read is refused on the
-// prompt line and the beam keeps its -0.050, never put back on its floor's top (随层) as the
-// reading of such a text would.
+// 顶标高(m) typed into the row: a text that is no level, not even by its leading digits, or
+// a level beyond what the offset holds is refused on the prompt line with the row, the text and
+// the range, and the beam keeps its -0.050, never put back on its floor's top (随层); a level
+// finer than the millimetre is taken rounded, which the prompt line says. The floor's top is at
+// 6000; offsets are whole millimetres in 32 bits, 2147483.646 m the highest clear of the two
+// marker values.
 TEST_F(MemberProperties, ATopElevationItCannotTakeIsRefusedAloud) {
     const std::wstring kNoElevation =
-        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际顶标高";
-    for (const wchar_t* refused : {L"abc", L"", L"-0.050(abc)", L"(x)", L"随层(abc)"}) {
+        L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
+    const std::wstring kRange = L"-2147483.647～2147483.646";
+    struct Refused {
+        const wchar_t* typed;
+        std::wstring prompt;
+    };
+    const Refused refusals[] = {
+        {L"abc", L"顶标高(m) “abc" + kNoElevation},
+        {L"", L"顶标高(m) “" + kNoElevation},
+        {L"-0.050(abc)", L"顶标高(m) “-0.050(abc)" + kNoElevation},
+        {L"(x)", L"顶标高(m) “(x)" + kNoElevation},
+        {L"随层(abc)", L"顶标高(m) “随层(abc)" + kNoElevation},
+        // Read by its leading number these were 3.5 m, 3 m and 7 m in the parentheses.
+        {L"3.5ab", L"顶标高(m) “3.5ab" + kNoElevation},
+        {L"3x", L"顶标高(m) “3x" + kNoElevation},
+        {L"-0.050(7ab)", L"顶标高(m) “-0.050(7ab)" + kNoElevation},
+        // Beyond 32-bit millimetres; only its first nine digits counted, 300000000 mm.
+        {L"3000000000", L"顶标高(m) 3000000000 不在 -2147483648～2147483647 之间，请重新输入"},
+        {L"2147483.647", L"顶标高(m) 2147483.647 不在 " + kRange + L" 之间，请重新输入"},
+    };
+    for (const Refused& r : refusals) {
         beam.section.topOffset = -50;
         host.app.prompts.clear();
         bool applied = true;
-        EXPECT_EQ(Edit(L"顶标高(m)", refused, &applied), L"-0.050(5.950)") << refused;
-        EXPECT_FALSE(applied) << refused;
-        EXPECT_EQ(beam.TopOffset(), -50) << refused;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"顶标高(m) “" + std::wstring(refused) + kNoElevation})
-            << refused;
+        EXPECT_EQ(Edit(L"顶标高(m)", r.typed, &applied), L"-0.050(5.950)") << r.typed;
+        EXPECT_FALSE(applied) << r.typed;
+        EXPECT_EQ(beam.TopOffset(), -50) << r.typed;
+        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{r.prompt}) << r.typed;
     }
     // The part before the parentheses wins when it differs from the beam's offset: the
     // parentheses alone set it from 随层.
     struct Taken {
         const wchar_t* typed;
         std::int32_t current, offset;
+        std::wstring prompt;
     };
-    for (const auto& [typed, current, offset] : {Taken{L"随层", -50, 0}, Taken{L"3米", -50, 3000},
-                                                 Taken{L"(7)", kTopUnset, 1000}, Taken{L"随层(6.5)", kTopUnset, 500},
-                                                 Taken{L"-0.1", -50, -100}}) {
-        beam.section.topOffset = current;
+    const Taken taken[] = {
+        {L"随层", -50, 0, L""},
+        {L"3米", -50, 3000, L""},
+        {L"(7)", kTopUnset, 1000, L""},
+        {L"随层(6.5)", kTopUnset, 500, L""},
+        {L"-0.1", -50, -100, L""},
+        // Every digit counts: the nine-digit reading took 123456789.
+        {L"1234567890", -50, 1234567890, L""},
+        // 3.12345 m is 3123.45 mm: the millimetre kept, 3123, and said.
+        {L"3.12345", -50, 3123, L"顶标高(m) 3.12345 已取 3 位小数为 3.123"},
+    };
+    for (const Taken& t : taken) {
+        beam.section.topOffset = t.current;
         host.app.prompts.clear();
         bool applied = false;
-        Edit(L"顶标高(m)", typed, &applied);
-        EXPECT_TRUE(applied) << typed;
-        EXPECT_EQ(beam.TopOffset(), offset) << typed;
-        EXPECT_TRUE(host.app.prompts.empty()) << typed;
+        Edit(L"顶标高(m)", t.typed, &applied);
+        EXPECT_TRUE(applied) << t.typed;
+        EXPECT_EQ(beam.TopOffset(), t.offset) << t.typed;
+        EXPECT_EQ(host.app.prompts, t.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{t.prompt})
+            << t.typed;
     }
 }
 

@@ -3,14 +3,22 @@
 // texts parsed from them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/zelmont/beam/notation_text.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 
 namespace zelmont {
 namespace {
+
+// The texts typed in place, with the prompt line the host shows recorded.
+class NotationTyped : public ::testing::Test {
+protected:
+    korvath::testing::HostFixture host;
+};
 
 std::wstring Normalised(std::wstring text) {
     text.push_back(L'\0');
@@ -160,6 +168,58 @@ TEST(MemberNotation, SpanSectionTextKeepsTheOffsetOnlyAfterABlank) {
     EXPECT_EQ(beam.spans[0].section.SizeText(), L"400x800");
     beam.SetTextField(kTextSpanSection, L" ", 0);
     EXPECT_TRUE(beam.spans[0].section.IsEmpty());
+}
+
+// A notation typed in place, and a span's section text, hold numbers the user typed: a side
+// the 16 bits of the section cannot keep, or a top beyond what the offset holds, is refused on
+// the prompt line naming the field, the number and the range, and the member (or span) keeps
+// KL1 300x600 with its top of -0.050; a top finer than the millimetre is taken rounded, said.
+TEST_F(NotationTyped, NumbersItCannotKeepAreRefusedAloud) {
+    const std::wstring kTopRange = L"-2147483.646～2147483.646";
+    struct Case {
+        int field;
+        const wchar_t* typed;
+        const wchar_t* size; // the member's (notation) or the span's (section text) size after
+        std::int32_t top;
+        std::wstring prompt; // empty: nothing said
+    };
+    const Case cases[] = {
+        // 70000 cut to 16 bits was 4464.
+        {kTextNotation, L"KL1 300x70000", L"300x600", -50, L"截面 70000 不在 10～65535 之间，请重新输入"},
+        {kTextNotation, L"KL1 70000x600", L"300x600", -50, L"截面 70000 不在 10～65535 之间，请重新输入"},
+        {kTextNotation, L"KL1 300x600/99999", L"300x600", -50, L"截面 99999 不在 10～65535 之间，请重新输入"},
+        // Cut at three decimals this was 0.123; 0.1235 m is 123.5 mm, rounded half away to 124.
+        {kTextNotation, L"KL1 300x600(+0.12345)", L"300x600", 123, L"顶标高 +0.12345 已取 3 位小数为 0.123"},
+        {kTextNotation, L"KL1 300x600 (+0.1235)", L"300x600", 124, L"顶标高 +0.1235 已取 3 位小数为 0.124"},
+        // Beyond 32-bit millimetres the old reading stopped at 2147483.646 m.
+        {kTextNotation, L"KL1 300x600 (+3000000)", L"300x600", -50,
+         L"顶标高 +3000000 不在 " + kTopRange + L" 之间，请重新输入"},
+        // A lone sign cleared the beam's own top.
+        {kTextNotation, L"KL1 300x600 +", L"300x600", -50, L"顶标高 “+” 不是数，请输入 " + kTopRange + L" 之间的数"},
+        {kTextNotation, L"KL2 350x700 (-0.100)", L"350x700", -100, L""},
+        {kTextNotation, L"KL2 65535x10", L"65535x10", -50, L""},
+        {kTextSpanSection, L"350x700 +0.12345", L"350x700", 123, L"顶标高 +0.12345 已取 3 位小数为 0.123"},
+        {kTextSpanSection, L"300x600 +3000000", L"400x800", -50,
+         L"顶标高 +3000000 不在 " + kTopRange + L" 之间，请重新输入"},
+        {kTextSpanSection, L"300x600 +", L"400x800", -50, L"顶标高 “+” 不是数，请输入 " + kTopRange + L" 之间的数"},
+    };
+    for (const Case& c : cases) {
+        ZrdMBFouces beam;
+        beam.SetBlockHandle(10);
+        beam.name = L"KL1";
+        beam.section = {300, 600, 0, -50};
+        beam.AddSpan({0, 0}, {6000, 0}, true);
+        beam.spans[0].section = {400, 800, 0, -50};
+        host.app.prompts.clear();
+        beam.SetTextField(c.field, c.typed, 0);
+        const BeamFormSection& read = c.field == kTextNotation ? beam.section : beam.spans[0].section;
+        EXPECT_EQ(read.SizeText(), c.size) << c.typed;
+        EXPECT_EQ(read.topOffset, c.top) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
+        if (c.field == kTextNotation && !c.prompt.empty() && c.size == std::wstring(L"300x600") && c.top == -50)
+            EXPECT_EQ(beam.name, L"KL1") << c.typed << ": a refused notation keeps the name too";
+    }
 }
 
 TEST(MemberNotation, LockedMemberIgnoresTextsAndUnknownSpansAreIgnored) {

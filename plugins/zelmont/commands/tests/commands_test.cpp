@@ -182,6 +182,33 @@ TEST(DrawByPoints, ATypedNotationWithUnreadCharactersIsRefused) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
+// A typed notation whose side the section cannot hold is refused with the field, the number
+// and its range (cut to 16 bits, 70000 was 4464) and the prompt asks again; a top finer than
+// the millimetre is taken rounded, which the prompt line says.
+TEST(DrawByPoints, ATypedNotationsNumbersAreReadByTheRule) {
+    CommandHost host;
+    Module().lastBeamNotation = L"KL1 300x600";
+    host.editor.cadLists.emplace_back(2, L"KL2 300x70000", 0, sys::Matrix44(), 0, nullptr); // typed
+    host.editor.cadLists.emplace_back(2, L"KL2 300x600(+0.12345)", 0, sys::Matrix44(), 0, nullptr);
+    host.Click(0, 0);
+    host.Click(3000, 0);
+    host.Cancel();
+    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
+    OnMBBDrawPT();
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"截面 70000 不在 10～65535 之间，请重新输入"),
+              1);
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"顶标高 +0.12345 已取 3 位小数为 0.123"),
+              1);
+    EXPECT_EQ(
+        std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 2);
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->name, L"KL2");
+    EXPECT_EQ(members[0]->section.height, 600);
+    EXPECT_EQ(members[0]->section.topOffset, 123);
+    Module().lastBeamNotation = L"KL1 300*600";
+}
+
 TEST(PickJig, SpansAndOutlines) {
     PTPickJig jig(151);
     jig.AddPoint({0, 0});

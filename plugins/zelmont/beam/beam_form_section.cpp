@@ -44,11 +44,21 @@ std::wstring TopNumberAt(const wchar_t* text) {
     return std::wstring(text, end);
 }
 
+// A sign that starts a word of the rest is a top offset: "(-0.050)", " +0.5". One inside a
+// word joins bars, as in "2C25+2C12", and is no top (it raised the beam 2 m).
+bool StartsTopOffset(const std::wstring& text, std::size_t i) {
+    if (text[i] != L'+' && text[i] != L'-') return false;
+    if (i == 0) return true;
+    const wchar_t before = text[i - 1];
+    return before == L' ' || before == L'\u3000' || before == L'(' || before == L'（' || before == L'\n' ||
+           before == L'\r' || before == L'\t';
+}
+
 // The top offset a notation's rest holds, where the reading finds it, checked by the rule.
 NotationNumbers CheckedTop(const std::wstring& rest) {
     NotationNumbers checked;
     for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] != L'+' && rest[i] != L'-') continue;
+        if (!StartsTopOffset(rest, i)) continue;
         const ui::TypedNumber top = ui::ReadTypedNumber(kTopField, TopNumberAt(rest.c_str() + i));
         checked.taken = top.taken;
         checked.message = top.message;
@@ -275,7 +285,7 @@ void TakeName(std::wstring& text, std::wstring* name) {
 
 bool TakeTopOffset(const std::wstring& text, BeamFormSection* section) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (section->ParseTopOffset(text.c_str() + i) != 0) return true;
+        if (StartsTopOffset(text, i) && section->ParseTopOffset(text.c_str() + i) != 0) return true;
     }
     return false;
 }

@@ -106,6 +106,9 @@ TEST(MemberNotation, ParsesNameSizeAndTop) {
         {L"KL2(3) 300x600/500 (-0.050)", true, L"KL2", 300, 600, 500, -50},
         {L"ｗｋｌ１０ ３５０×７００（+1.2）", true, L"WKL10", 350, 700, 0, 1200},
         {L"L-3_a 250*500", true, L"L-3_a", 250, 500, 0, kTopUnset},
+        // A "+" joining bars is no top: the beam is not raised 2 m; the top in brackets is read.
+        {L"KL1 300x600 2C25+2C12", true, L"KL1", 300, 600, 0, kTopUnset},
+        {L"KL1 300x600 2C25+2C12 (-0.100)", true, L"KL1", 300, 600, 0, -100},
     };
     for (const Case& c : cases) {
         ZrdMBFouces beam;
@@ -217,8 +220,9 @@ TEST_F(NotationTyped, NumbersItCannotKeepAreRefusedAloud) {
         EXPECT_EQ(read.topOffset, c.top) << c.typed;
         EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
             << c.typed;
-        if (c.field == kTextNotation && !c.prompt.empty() && c.size == std::wstring(L"300x600") && c.top == -50)
+        if (c.field == kTextNotation && !c.prompt.empty() && c.size == std::wstring(L"300x600") && c.top == -50) {
             EXPECT_EQ(beam.name, L"KL1") << c.typed << ": a refused notation keeps the name too";
+        }
     }
 }
 

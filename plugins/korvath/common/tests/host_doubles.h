@@ -58,7 +58,8 @@ public:
         entities.push_back(entity->Handle());
         return entity->Handle();
     }
-    std::uint64_t EntityAt(std::int32_t n) const override { return entities[static_cast<std::size_t>(n)]; }
+    // A number past the list is a fault of the caller's, and fails the test that made it.
+    std::uint64_t EntityAt(std::int32_t n) const override { return entities.at(static_cast<std::size_t>(n)); }
     std::uint64_t BuildingId() const override { return 0; }
 };
 

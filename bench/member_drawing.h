@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace bench {
 inline constexpr int kPlanMode = 0;
 inline constexpr int kSolidMode = 1;
 inline constexpr std::size_t kDrawLookAhead = 4;
+// The lines of the member asked for, as the program's handle table asks for them.
+inline constexpr std::uintptr_t kDrawLookAheadLines = 4;
 
 inline std::size_t DrawFrame(drawtest::RecordingSink& sink, const std::vector<sys::Entity*>& members, int mode) {
     sink.mode = mode;
@@ -26,7 +29,11 @@ inline std::size_t DrawFrame(drawtest::RecordingSink& sink, const std::vector<sy
     for (std::size_t i = 0; i < members.size(); ++i) {
         sys::Entity* member = members[i];
         // As the program's floor loops do: the member a few on asked for while this one draws.
-        if (i + kDrawLookAhead < members.size()) __builtin_prefetch(members[i + kDrawLookAhead]);
+        if (i + kDrawLookAhead < members.size()) {
+            const auto ahead = reinterpret_cast<std::uintptr_t>(members[i + kDrawLookAhead]);
+            for (std::uintptr_t line = 0; line < kDrawLookAheadLines; ++line)
+                __builtin_prefetch(reinterpret_cast<const void*>(ahead + 64 * line));
+        }
         member->WorldDraw(&sink, 0);
         calls += sink.calls.size() + sink.pen.size();
         sink.calls.clear();

@@ -18,6 +18,8 @@ namespace {
 // A batch searches the floor it is on and the one above; more than this many filed floors
 // means the batch moved on, and the old ones are dropped.
 constexpr std::size_t kMaxFloors = 4;
+// How many members on the filing asks the database for while it measures one.
+constexpr std::size_t kFilingLookAhead = 4;
 
 struct FloorMembers {
     sys::Database* database = nullptr;
@@ -90,6 +92,10 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
         f.grid.Clear();
     }
     for (std::size_t i = f.ids.size(); i < count; ++i) {
+        // The members lie scattered in memory, and the first look at each (is it erased?)
+        // waited for it: the one a few entries on is asked for while this one is measured.
+        if (i + kFilingLookAhead < count)
+            f.database->Prefetch(floor.EntityAt(static_cast<std::int32_t>(i + kFilingLookAhead)));
         const std::uint64_t id = floor.EntityAt(static_cast<std::int32_t>(i));
         auto* entity = dynamic_cast<sys::Entity*>(f.database->GetObject(id));
         f.ids.push_back(id);

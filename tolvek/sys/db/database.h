@@ -35,6 +35,11 @@ public:
     // 7: n < 0 the current building, 0 the default one, 1 to BuildingCount() - 1 an added
     // one; null otherwise.
     virtual BuildingTable* GetBuilding(std::int32_t n) = 0;
+    // 8: asks the processor to bring the stored object into the cache without waiting for it,
+    // so that a walk over a long list of handles can ask for the object a few entries on
+    // while it looks at this one (the objects lie scattered in memory). Changes nothing and
+    // answers nothing; a database that cannot find the object cheaply does nothing.
+    virtual void Prefetch(std::uint64_t handle) const { static_cast<void>(handle); }
 
 protected:
     // Never deleted through the interface: the document owns the implementation.

@@ -45,11 +45,21 @@ public:
     // Asks the processor to bring the object in slot h into the cache, without waiting for
     // it: a walk over a long list of handles calls it a few entries ahead of the one it
     // looks up, as the objects lie scattered in memory and each first look at one waits for
-    // it. Nothing for a handle without a slot.
+    // it. The first lines of the object are asked for, not only the first: a member's drawing
+    // reads the fields its class lays after its bases' (a column's plan its first five lines).
+    // Nothing for a handle without a slot or an empty one.
     void Prefetch(std::uint64_t h) const {
-        if (HandledObject* const* slot = SlotOf(h))
-            __builtin_prefetch(*slot);
+        HandledObject* const* slot = SlotOf(h);
+        if (!slot || !*slot)
+            return;
+        const auto start = reinterpret_cast<std::uintptr_t>(*slot);
+        for (std::uintptr_t line = 0; line < kPrefetchLines; ++line)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + line * kCacheLine));
     }
+    // What Prefetch asks for of an object: its first lines of 64 bytes. Past the end of a
+    // smaller object they are its heap neighbours', which a prefetch only reads.
+    static constexpr std::uintptr_t kCacheLine = 64;
+    static constexpr std::uintptr_t kPrefetchLines = 4;
     // Asks the processor to bring slot h itself into the cache for a store: a model read
     // puts its objects back in the order the floors list them, which hops through the page
     // table, and the check that the slot is free would otherwise wait for memory each time.

@@ -68,7 +68,7 @@ public:
         return pages_.PutObject(handle, std::move(object));
     }
     HandledObject* Lookup(std::uint64_t handle) const { return pages_.Lookup(handle); }
-    void Prefetch(std::uint64_t handle) const { pages_.Prefetch(handle); }
+    void Prefetch(std::uint64_t handle) const override { pages_.Prefetch(handle); }
     void PrefetchSlot(std::uint64_t handle) const { pages_.PrefetchSlot(handle); }
     void DeleteObject(std::uint64_t handle) { pages_.DeleteObject(handle); }
     const HandlePages& Pages() const { return pages_; }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -57,7 +58,8 @@ public:
         entities.push_back(entity->Handle());
         return entity->Handle();
     }
-    std::uint64_t EntityAt(std::int32_t n) const override { return entities[static_cast<std::size_t>(n)]; }
+    // A number past the list is a fault of the caller's, and fails the test that made it.
+    std::uint64_t EntityAt(std::int32_t n) const override { return entities.at(static_cast<std::size_t>(n)); }
     std::uint64_t BuildingId() const override { return 0; }
 };
 
@@ -111,7 +113,11 @@ public:
     // Stored objects by handle; floors are stored objects too. Owned by the test. Hashed: the
     // program's handle table answers in the same time however many objects a floor holds, and
     // an ordered map's lookups grew with a bench's floor and made its calculation look slower.
-    std::unordered_map<std::uint64_t, sys::HandledObject*> objects;
+    // Its entries lie side by side in the order they were stored, as the handle table's slots
+    // do: one by one from the heap they lay scattered between the members, and a walk of a
+    // large floor waited for each entry before it could even ask for its object.
+    std::pmr::monotonic_buffer_resource entryPool;
+    std::pmr::unordered_map<std::uint64_t, sys::HandledObject*> objects{&entryPool};
     std::vector<std::uint64_t> floorOrder;
     std::uint64_t nextHandle = 1000;
     int begun = 0;
@@ -128,6 +134,12 @@ public:
     {
         auto it = objects.find(handle);
         return it == objects.end() || it->second->IsErased() ? nullptr : it->second;
+    }
+    // As the program's handle table does: the object asked for, nothing waited for.
+    void Prefetch(std::uint64_t handle) const override
+    {
+        const auto it = objects.find(handle);
+        if (it != objects.end()) __builtin_prefetch(it->second);
     }
     std::uint64_t NextFloorId(std::uint64_t floor) override { return Neighbour(floor, +1); }
     std::uint64_t PreviousFloorId(std::uint64_t floor) override { return Neighbour(floor, -1); }

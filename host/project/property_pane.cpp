@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "host/project/property_grid_button_property.h"
+#include "host/project/property_number_row.h"
 #include "host/project/property_values.h"
 #include "host/shell/app_f.h"
 #include "platform/afx/property_grid_color_property.h"
@@ -273,7 +274,9 @@ std::unique_ptr<CMFCPropertyGridProperty> PropertyPane::MakeRow(const PropertyRe
         if (!convertible) row->Enable(FALSE);
         return row;
     }
-    auto row = std::make_unique<CMFCPropertyGridProperty>(record.name, value, description);
+    std::unique_ptr<CMFCPropertyGridProperty> row =
+        IsNumberValue(value) ? std::make_unique<PropertyNumberRow>(record.name, value, description)
+                             : std::make_unique<CMFCPropertyGridProperty>(record.name, value, description);
     // A value the grid cannot hold is shown empty and cannot be edited.
     if (!convertible) row->Enable(FALSE);
     return row;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/project/property_grid_button_property.h"
+#include "host/project/property_number_row.h"
 #include "host/project/property_values.h"
 #include "host/project/tests/property_pane_fixture.h"
 #include "host/shell/app_f.h"
@@ -303,4 +304,23 @@ TEST(PropertyGridButtonProperty, WithoutACallbackThereIsNoButton) {
     EXPECT_FALSE(row.HasButton());
     row.OnClickButton(CPoint(0, 0)); // nothing to run
     EXPECT_DOUBLE_EQ(row.GetValue().dblVal, 1.0);
+}
+
+// A number row takes a typed number in its own type, and hands any other text on as typed, for
+// the member's rule to refuse aloud with the row's range (the grid dropped it without a word).
+TEST(PropertyNumberRow, ANumberIsTakenInItsTypeAndAnotherTextIsHandedOnAsTyped) {
+    struct Case {
+        const wchar_t* typed;
+        VARTYPE vt;
+    };
+    for (const Case c : {Case{L"12.5", VT_R8}, Case{L"abc", VT_BSTR}, Case{L"12ab", VT_BSTR}, Case{L"", VT_BSTR}}) {
+        PropertyNumberRow row(L"半径", COleVariant(500.0), nullptr);
+        EXPECT_TRUE(row.TextToVar(c.typed)) << c.typed;
+        EXPECT_EQ(row.GetValue().vt, c.vt) << c.typed;
+        if (c.vt == VT_BSTR) {
+            EXPECT_EQ(std::wstring(row.GetValue().bstrVal), c.typed);
+        }
+    }
+    EXPECT_TRUE(IsNumberValue(COleVariant(500.0)));
+    EXPECT_FALSE(IsNumberValue(COleVariant(L"500")));
 }

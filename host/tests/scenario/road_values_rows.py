@@ -19,7 +19,7 @@ neither given to the project's cover nor kept. Last an irregular cap (异形承�
 6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间")
 and shows 500 again. A circle ("圆") centred on 5/C with the radius 500 typed is picked on its
 rim: its row 半径 refuses 0.5 on the prompt line ("半径 0.5 不在 1.001～1000000000 之间") and
-shows 500 again.
+"12ab" ("不是数", once dropped by the grid without a word), and shows 500 again.
 A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on its letters: its row
 宽度缩放 refuses 11 on the prompt line ("宽度缩放 11 不在 0.001～10.999 之间") and shows 1 again.
 The axis grid's spacing text between 5 and 6 above C, typed over in place with "3600ab", is
@@ -143,8 +143,9 @@ def cap_height_row(u, window):
 def circle_radius_row(u, window):
     """"圆" ("工具") centred on the snapped 5/C with 500 typed at "指定半径"; the circle picked on
     its rim, its row 半径 typed over with 0.5 (a radius not above 1 mm), which the prompt line
-    refuses naming the range, the circle keeping its 500. (The row holds a number: a text that
-    is no number the pane's grid turns away itself.)"""
+    refuses naming the range, the circle keeping its 500; then with "12ab", which the row (it
+    holds a number) hands on as typed and the prompt line refuses as no number (the grid once
+    dropped it without a word)."""
     region = steps.view_region(u, window)
     grid = steps.whole_grid(u, region)
     x, y, w, h = region
@@ -164,6 +165,9 @@ def circle_radius_row(u, window):
     u.click(centre[0] + radius, centre[1])
     type_in_row(u, window, "半径", "0.5", "500", "circle-radius-0.5")
     steps.wait_status(u, "半径 0.5 不在 1.001～1000000000 之间")
+    u.click(centre[0] + radius, centre[1])
+    type_in_row(u, window, "半径", "12ab", "500", "circle-radius-12ab")
+    steps.wait_status(u, "不是数")
 
 
 def text_width_row(u, window):

@@ -6,6 +6,7 @@
 #include "plugins/gravik/bars/zsteel.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/typed_property_number.h"
 
 namespace gravik {
 
@@ -88,8 +89,11 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
             }
         }
     } else if (key == L"起步距") {
-        const std::int32_t v = value != nullptr ? value->ToInt() : 0;
-        startDistance = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+        // Kept in a byte: refused beyond it, not held at its ends.
+        constexpr ui::NumberField kStart{L"起步距", 0.0, 255.0, 0, L"mm"};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kStart, value, &typed)) return false;
+        startDistance = static_cast<std::uint8_t>(typed);
         barCount = static_cast<std::uint16_t>(BarCountInLength(layoutWidth, spacing, startDistance));
     } else if (key == L"拆分2组") {
         if (text == L"否") {
@@ -106,14 +110,20 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (!text.empty() && text != L"0" && !IsValidEndText(text)) return false;
         (key == L"左端" ? leftEnd : rightEnd) = text;
     } else if (key == L"左标注" && !supportMarks.empty()) {
-        const std::int32_t v = value != nullptr ? value->ToInt() : 0;
+        constexpr ui::NumberField kMark{L"左标注", -2147483647.0, 2147483647.0, 0, L"mm"};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kMark, value, &typed)) return false;
+        const std::int32_t v = static_cast<std::int32_t>(typed);
         const double d = static_cast<double>(v) - supportMarks.front().front;
         barStart = barStart - direction * d;
         firstStart = firstStart - direction * d;
         lastStart = lastStart - direction * d;
         supportMarks.front().front = v;
     } else if (key == L"右标注" && !supportMarks.empty()) {
-        const std::int32_t v = value != nullptr ? value->ToInt() : 0;
+        constexpr ui::NumberField kMark{L"右标注", -2147483647.0, 2147483647.0, 0, L"mm"};
+        double typed = 0.0;
+        if (!sys::TakeTypedNumber(kMark, value, &typed)) return false;
+        const std::int32_t v = static_cast<std::int32_t>(typed);
         const double d = static_cast<double>(v) - supportMarks.back().back;
         barEnd = barEnd + direction * d;
         firstEnd = firstEnd + direction * d;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,11 +74,23 @@ public:
     }
 };
 
+std::vector<std::wstring> g_boxes;
+
+int RecordBox(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+    g_boxes.push_back(std::wstring(caption) + L": " + text);
+    return IDOK;
+}
+
 class JointPopUps : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        g_boxes.clear();
+        saved_ = Form_LjSyt::Messages();
+        Form_LjSyt::Messages() = &RecordBox;
     }
+    void TearDown() override { Form_LjSyt::Messages() = saved_; }
+    Form_LjSyt::MessageFunction saved_ = nullptr;
     void Show(ui::DropDownHolder& popup, int width, int height) {
         const float s = ui::UiScale();
         popup.ShowAt(nullptr, 60, 100, static_cast<int>(width * s), static_cast<int>(height * s));
@@ -151,7 +164,6 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
     } cases[] = {
         {L"c25", 'C', 25},
         {L"25", 'C', 5}, // the first character stands where the letter goes
-        {L"B", 'B', 0},
     };
     for (const Case& c : cases) {
         Show(popup, 160, 130);
@@ -163,7 +175,21 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
         EXPECT_EQ(choices.gradeLetter, c.letter) << static_cast<const void*>(c.typed);
         EXPECT_EQ(choices.minDiameter, c.diameter);
     }
-    EXPECT_EQ(counter.fired, 3);
+    // A letter with no diameter is refused in a box over the pop-up, which stays open on the
+    // bars it had, storing nothing (it made the schematic's uneditable 默认).
+    Show(popup, 160, 130);
+    ASSERT_NE(popup.Hwnd(), nullptr);
+    popup.bars.SetText(L"B");
+    JointTypePopUpsClickMiddle(popup.ok);
+    Settle();
+    EXPECT_FALSE(JointTypePopUpsIsWindowGone(popup));
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].rfind(L"适用钢筋: ", 0), 0u);
+    EXPECT_EQ(choices.gradeLetter, 'C');
+    EXPECT_EQ(choices.minDiameter, 5);
+    popup.CloseWithResult(0);
+    Settle();
+    EXPECT_EQ(counter.fired, 2);
     // Both texts take ten characters whole: a length such as 1.4*Lae+50.
     Show(popup, 160, 130);
     ASSERT_NE(popup.Hwnd(), nullptr);
@@ -174,7 +200,7 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
     JointTypePopUpsClickMiddle(popup.ok);
     Settle();
     EXPECT_EQ(choices.lengthText, L"1.4*Lae+50");
-    EXPECT_EQ(counter.fired, 4);
+    EXPECT_EQ(counter.fired, 3);
     Show(popup, 160, 130);
     ASSERT_NE(popup.Hwnd(), nullptr);
     EXPECT_EQ(JointTypePopUpsTextOf(popup.bars), L"C25") << "opened again on the last choice, \"%c%d\"";

@@ -190,10 +190,12 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
     } else if (Is(name, L"顶标高(m)")) {
         // A text that is no level keeps the beam's, said on the prompt line, rather than putting
         // the beam back on its floor's top or taking its leading number.
-        const sys::TypedLevel level = sys::ReadTypedLevel(L"顶标高(m)", std::wstring(text), TopElevationOffset(),
-                                                          FloorTopElevation(0), sys::LevelNumbers::MetresOrMillimetres);
+        const sys::TypedLevel level =
+            sys::ReadTypedLevel(L"顶标高(m)", std::wstring(text), TopElevationOffset(), FloorTopElevation(0),
+                                sys::LevelNumbers::MetresOrMillimetres);
         std::wstring refusal =
-            level.taken ? TopOffsetRefusal(L"顶标高(m)", std::wstring(text), level.offset, 0.0, 0.0) : level.message;
+            level.taken ? TopOffsetRefusal(L"顶标高(m)", std::wstring(text), level.offset, 0.0, 0.0)
+                        : level.message;
         if (!refusal.empty()) {
             sys::ShowHostPrompt(refusal.c_str());
             FormatTopElevationText(TopElevationOffset(), &shown);

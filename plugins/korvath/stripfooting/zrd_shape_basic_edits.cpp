@@ -98,7 +98,9 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (sys::RowIs(name, L"宽") || sys::RowIs(name, L"高")) {
         const bool widths = sys::RowIs(name, L"宽");
         const StripSectionRow read =
-            ReadStripSectionRow(widths ? L"宽" : L"高", text, widths ? std::span<const ui::NumberField>(kWidthFields) : std::span<const ui::NumberField>(kHeightFields));
+            ReadStripSectionRow(widths ? L"宽" : L"高", text,
+                                widths ? std::span<const ui::NumberField>(kWidthFields)
+                                       : std::span<const ui::NumberField>(kHeightFields));
         if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
         if (!read.taken) return false;
         std::uint16_t* fields[3] = {&params.W1, &params.W2, &params.W3};

@@ -383,11 +383,12 @@ TEST_F(BeamProperties, ATopElevationItCannotTakeIsRefusedAloud)
         const wchar_t* typed;
         std::wstring prompt;
     };
-    for (const Case& c : {Case{L"abc", L"顶标高(m) “abc" + kNoElevation},
-                          Case{L"-0.1(x)", L"顶标高(m) “-0.1(x)" + kNoElevation},
-                          Case{L"99999999999", L"顶标高(m) 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
-                          Case{L"3.5ab", L"顶标高(m) “3.5ab" + kNoElevation},
-                          Case{L"12ab", L"顶标高(m) “12ab" + kNoElevation}}) {
+    for (const Case& c :
+         {Case{L"abc", L"顶标高(m) “abc" + kNoElevation},
+          Case{L"-0.1(x)", L"顶标高(m) “-0.1(x)" + kNoElevation},
+          Case{L"99999999999", L"顶标高(m) 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
+          Case{L"3.5ab", L"顶标高(m) “3.5ab" + kNoElevation},
+          Case{L"12ab", L"顶标高(m) “12ab" + kNoElevation}}) {
         beam_.notation.TopElevation = -100;
         host_.app.prompts.clear();
         std::wstring shown;
@@ -410,9 +411,9 @@ TEST_F(BeamProperties, ATopElevationIsReadInMetresOrMillimetres)
         int offset;
         const wchar_t* said; // null: nothing said
     };
-    for (const Case& c : {Case{L"3000", 3000, nullptr}, Case{L"3", 3000, nullptr}, Case{L"3.0", 3000, nullptr},
-                          Case{L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
-                          Case{L"随层", 0, nullptr}}) {
+    for (const Case& c :
+         {Case{L"3000", 3000, nullptr}, Case{L"3", 3000, nullptr}, Case{L"3.0", 3000, nullptr},
+          Case{L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"}, Case{L"随层", 0, nullptr}}) {
         beam_.notation.TopElevation = -100;
         host_.app.prompts.clear();
         std::wstring shown;

@@ -313,7 +313,8 @@ TEST(ZrdShapeBasic, SectionRowsReadTheirNumbersByTheRule) {
         {L"宽", L"70000", L"宽 W1 70000 不在 0～65535 之间"},
         {L"宽", L"600/0", L"宽 W2 0 不在 1～65535 之间"},
         {L"宽", L"600//600", L"宽 W2 未填写"},
-        {L"宽", L"800 240 500 9", L"请输入 1～3 个整数毫米 W1/W2/W3，以 / 或空格分开（W1 0～65535，W2 1～65535，W3 0～65535）"},
+        {L"宽", L"800 240 500 9",
+         L"请输入 1～3 个整数毫米 W1/W2/W3，以 / 或空格分开（W1 0～65535，W2 1～65535，W3 0～65535）"},
         {L"高", L"0", L"高 H1 0 不在 1～65535 之间"},
         {L"高", L"400/400/400", L"请输入 1～2 个整数毫米 H1/H2"},
         {L"高", L"400/12ab", L"高 H2 “12ab” 不是数"},
@@ -326,7 +327,8 @@ TEST(ZrdShapeBasic, SectionRowsReadTheirNumbersByTheRule) {
         Apply(footing, c.row, c.typed, &applied);
         EXPECT_FALSE(applied) << c.typed;
         ASSERT_FALSE(host.app.prompts.empty()) << c.typed;
-        EXPECT_NE(host.app.prompts.back().find(c.said), std::wstring::npos) << c.typed << " said " << host.app.prompts.back();
+        EXPECT_NE(host.app.prompts.back().find(c.said), std::wstring::npos)
+            << c.typed << " said " << host.app.prompts.back();
         EXPECT_EQ(footing.params.W1, 600) << c.typed;
         EXPECT_EQ(footing.params.W2, 240) << c.typed;
         EXPECT_EQ(footing.params.W3, 600) << c.typed;
@@ -337,7 +339,7 @@ TEST(ZrdShapeBasic, SectionRowsReadTheirNumbersByTheRule) {
         const wchar_t* row;
         const wchar_t* typed;
         const wchar_t* shown;
-        int values[3];   // W1 W2 W3, or H1 H2
+        int values[3];       // W1 W2 W3, or H1 H2
         const wchar_t* said; // the rounding said, or null for none
     };
     const Taken taken[] = {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -103,6 +104,17 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
                                        : std::span<const ui::NumberField>(kHeightFields));
         if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
         if (!read.taken) return false;
+        if (!widths) {
+            // The bottom, the top less the height, and its level above the floor's stay within an
+            // int, as the level rows keep them.
+            const double height = read.values[0] + (read.values.size() > 1 ? read.values[1] : 0.0);
+            const double least = static_cast<double>(INT_MIN) + std::max(0.0, -static_cast<double>(FloorTopElevation(0)));
+            if (params.topOffset - height < least) {
+                const std::wstring refusal = L"高 “" + text + L"” 过高：底标高将低于所能记下的标高，请重新输入";
+                sys::ShowHostPrompt(refusal.c_str());
+                return false;
+            }
+        }
         std::uint16_t* fields[3] = {&params.W1, &params.W2, &params.W3};
         if (!widths) {
             fields[0] = &params.H1;

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <climits>
 #include <cwchar>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
@@ -371,6 +375,22 @@ TEST(ZrdShapeBasic, SectionRowsReadTheirNumbersByTheRule) {
             EXPECT_TRUE(host.app.prompts.empty()) << t.typed;
         }
     }
+}
+
+// A height that would put the bottom below what an int holds, under a top already near it, is
+// refused rather than wrapping the bottom the rows show.
+TEST(ZrdShapeBasic, AHeightBeyondWhatTheBottomHoldsIsRefused) {
+    testing::HostFixture host;
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
+    footing.params.topOffset = INT_MIN + 1000 + std::max(0, -FloorTopElevation(0));
+    bool applied = true;
+    Apply(footing, L"高", L"600/400", &applied);
+    EXPECT_TRUE(applied) << "a bottom 1000 below reaches the least an int holds";
+    Apply(footing, L"高", L"600/401", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(footing.params.H2, 400);
+    ASSERT_FALSE(host.app.prompts.empty());
+    EXPECT_EQ(host.app.prompts.back(), L"高 “600/401” 过高：底标高将低于所能记下的标高，请重新输入");
 }
 
 TEST(ZrdShapeBasic, BottomLevelEditMovesTheWholeFooting) {

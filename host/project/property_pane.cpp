@@ -293,15 +293,7 @@ CMFCPropertyGridProperty* PropertyPane::FindOrAddCategory(const std::wstring& ca
     return added;
 }
 
-void PropertyPane::ShowEntities(sys::Entity* const* entities, int n) {
-    if (n <= 0) {
-        ClearList();
-        if (grid_.GetSafeHwnd()) grid_.RemoveAll();
-        if (n == 0) DeleteTreeItems();
-        ClearHighlight();
-        if (tree_.GetSafeHwnd()) tree_.Invalidate();
-        return;
-    }
+void PropertyPane::ListEntities(sys::Entity* const* entities, int n) {
     ClearList();
     for (int i = 0; entities && i < n; ++i) {
         sys::Entity* entity = entities[i];
@@ -315,6 +307,57 @@ void PropertyPane::ShowEntities(sys::Entity* const* entities, int n) {
         entities_.push_back(entity);
         handles_.push_back(entity->Handle());
     }
+}
+
+void PropertyPane::ShowHeldValues(sys::InDatabase& database, const CMFCPropertyGridProperty* edited) {
+    std::vector<sys::Entity*> listed;
+    for (std::uint64_t handle : handles_) {
+        sys::Entity* entity = sys::AsEntity(database.GetObject(handle));
+        // A member gone from the database: the next selection lists what is there.
+        if (!entity) return;
+        listed.push_back(entity);
+    }
+    ListEntities(listed.data(), static_cast<int>(listed.size()));
+    for (int i = 0; i < grid_.GetPropertyCount(); ++i)
+        ShowHeldValue(grid_.GetProperty(i), L"", edited);
+}
+
+void PropertyPane::ShowHeldValue(CMFCPropertyGridProperty* row, const std::wstring& category,
+                                 const CMFCPropertyGridProperty* edited) {
+    if (!row) return;
+    if (row->IsGroup()) {
+        const std::wstring group = row->GetName();
+        for (int i = 0; i < row->GetSubItemsCount(); ++i)
+            ShowHeldValue(row->GetSubItem(i), group, edited);
+        return;
+    }
+    // The edited row already shows what the members made of the typed value.
+    if (row == edited) return;
+    const std::wstring name = row->GetName();
+    const int listed = static_cast<int>(entities_.size());
+    for (const PropertyRecord& record : records_) {
+        if (!EqualNoCase(record.category, category) || !EqualNoCase(record.name, name)) continue;
+        if (record.count != listed) return;
+        if (record.differs)
+            row->SetValue(COleVariant(kMixedValueText));
+        else
+            ShowAndKeep(*row, record.value);
+        row->SetOriginalValue(row->GetValue());
+        row->Redraw();
+        return;
+    }
+}
+
+void PropertyPane::ShowEntities(sys::Entity* const* entities, int n) {
+    if (n <= 0) {
+        ClearList();
+        if (grid_.GetSafeHwnd()) grid_.RemoveAll();
+        if (n == 0) DeleteTreeItems();
+        ClearHighlight();
+        if (tree_.GetSafeHwnd()) tree_.Invalidate();
+        return;
+    }
+    ListEntities(entities, n);
     if (!grid_.GetSafeHwnd()) return;
     grid_.RemoveAll();
     const int listed = static_cast<int>(entities_.size());
@@ -429,6 +472,9 @@ LRESULT PropertyPane::OnPropertyChanged(WPARAM, LPARAM lParam) {
             }
         }
     }
+    // A row may follow another (a footing's bottom follows its top): every row shows again what
+    // the members now hold, in place, so that the grid keeps its scroll and the edited row.
+    if (any) ShowHeldValues(*database, row);
     return 0;
 }
 

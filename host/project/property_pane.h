@@ -22,6 +22,7 @@
 
 namespace sys {
 class Entity;
+class InDatabase;
 } // namespace sys
 
 class PropertyPane : public CDockablePane, public sys::EntityPropertyList {
@@ -87,6 +88,13 @@ private:
     // The grid row of a record that every entity reported.
     std::unique_ptr<CMFCPropertyGridProperty> MakeRow(const PropertyRecord& record) const;
     CMFCPropertyGridProperty* FindOrAddCategory(const std::wstring& category);
+    // Asks each entity for its rows, gathering them into records_.
+    void ListEntities(sys::Entity* const* entities, int n);
+    // Every row but `edited` shows again what the listed members hold; rows they no longer
+    // report alike keep what they show.
+    void ShowHeldValues(sys::InDatabase& database, const CMFCPropertyGridProperty* edited);
+    void ShowHeldValue(CMFCPropertyGridProperty* row, const std::wstring& category,
+                       const CMFCPropertyGridProperty* edited);
     // The row shows the value (a colour row its colour) and takes it as its reference.
     void ShowAndKeep(CMFCPropertyGridProperty& row, const sys::Variant& value);
     int CurrentTab() const;

@@ -43,6 +43,10 @@ void PaneTestMember::GetProperties(sys::EntityPropertyList* list) {
         const sys::Variant extra = sys::Variant::FromInt(7);
         list->Add(L"几何", L"附加", &extra, nullptr, nullptr);
     }
+    if (halfRow) {
+        const sys::Variant half = sys::Variant::FromDouble(length / 2);
+        list->Add(L"几何", L"半长", &half, nullptr, nullptr);
+    }
     if (emptyRow) {
         const sys::Variant empty;
         list->Add(L"几何", L"空值", &empty, nullptr, nullptr);
@@ -76,7 +80,7 @@ void PaneTestMember::Write(sys::WriteStream* stream) const {
     stream->WriteWString(label.c_str());
     stream->WriteDouble(length);
     stream->WriteWString(name.c_str());
-    stream->WriteByte((refuseLength ? 1 : 0) | (extraRow ? 2 : 0) | (emptyRow ? 4 : 0));
+    stream->WriteByte((refuseLength ? 1 : 0) | (extraRow ? 2 : 0) | (emptyRow ? 4 : 0) | (halfRow ? 8 : 0));
     // A button row's choice text holds a callback address in 16-bit units, which may be lone
     // surrogates no text encoding keeps: the units are stored as they are.
     stream->WriteUInt32(static_cast<std::uint32_t>(lengthChoices.size()));
@@ -93,6 +97,7 @@ void PaneTestMember::Read(sys::ReadStream* stream) {
     refuseLength = (flags & 1) != 0;
     extraRow = (flags & 2) != 0;
     emptyRow = (flags & 4) != 0;
+    halfRow = (flags & 8) != 0;
     const std::uint32_t count = stream->ReadUInt32();
     lengthChoices.clear();
     for (std::uint32_t i = 0; i < count && i < 4096; ++i)
@@ -184,6 +189,7 @@ std::uint64_t PropertyPaneTest::AddMember(const MemberSpec& spec) {
     member.refuseLength = spec.refuseLength;
     member.extraRow = spec.extraRow;
     member.emptyRow = spec.emptyRow;
+    member.halfRow = spec.halfRow;
     member.lengthChoices = spec.lengthChoices;
     // A floor gives what it lists the current layer.
     const std::int64_t layer = Database().CurrentLayer();

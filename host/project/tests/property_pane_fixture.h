@@ -46,6 +46,7 @@ public:
     bool refuseLength = false;
     bool extraRow = false;
     bool emptyRow = false;      // reports "空值" without a value
+    bool halfRow = false;       // reports "半长", half its length, which follows 长度
     std::wstring lengthChoices; // the 长度 row's choice text
 };
 
@@ -79,6 +80,10 @@ struct MemberSpec {
         emptyRow = v;
         return *this;
     }
+    MemberSpec& HalfRow(bool v) {
+        halfRow = v;
+        return *this;
+    }
     MemberSpec& LengthChoices(std::wstring v) {
         lengthChoices = std::move(v);
         return *this;
@@ -91,6 +96,7 @@ struct MemberSpec {
     bool refuseLength = false;
     bool extraRow = false;
     bool emptyRow = false;
+    bool halfRow = false;
     std::wstring lengthChoices;
 };
 

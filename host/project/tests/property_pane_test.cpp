@@ -156,6 +156,37 @@ TEST_F(PropertyPaneTest, ANormalisedValueIsShownAsTheMemberHoldsIt) {
     EXPECT_EQ(Row(L"锁定")->GetValue().boolVal, 0);
 }
 
+// A row that follows the edited one (half the length) shows at once what the members now hold,
+// also where the members differed before; the edited row keeps the grid's selection.
+TEST_F(PropertyPaneTest, ARowThatFollowsTheEditedOneShowsWhatTheMembersNowHold) {
+    const std::uint64_t a = AddMember(MemberSpec().Length(1000.0).HalfRow(true));
+    const std::uint64_t b = AddMember(MemberSpec().Length(2000.0).HalfRow(true));
+    const auto half = [this] {
+        const COleVariant& shown = Row(L"半长")->GetValue();
+        return shown.vt == VT_R8 ? shown.dblVal : -1.0;
+    };
+    Show({a});
+    EXPECT_DOUBLE_EQ(half(), 500.0);
+    pane_->Grid().SetCurSel(Row(L"长度"));
+    Edit(Row(L"长度"), COleVariant(3000.0));
+    EXPECT_DOUBLE_EQ(half(), 1500.0);
+    EXPECT_FALSE(Row(L"半长")->IsModified());
+    EXPECT_EQ(pane_->Grid().GetCurSel(), Row(L"长度"));
+
+    Show({a, b});
+    EXPECT_EQ(Shown(L"半长"), kMixedValueText);
+    Edit(Row(L"长度"), COleVariant(5000.0));
+    EXPECT_DOUBLE_EQ(half(), 2500.0);
+
+    // A member that refuses: what each holds decides; the row of the one that took it and the
+    // one that did not differ again.
+    Member(b)->refuseLength = true;
+    Show({a, b});
+    Edit(Row(L"长度"), COleVariant(800.0));
+    EXPECT_DOUBLE_EQ(Member(a)->length, 800.0);
+    EXPECT_EQ(Shown(L"半长"), kMixedValueText);
+}
+
 TEST_F(PropertyPaneTest, ColoursNearBlackAreStoredAsZero) {
     struct Case {
         COLORREF chosen;

@@ -6,9 +6,19 @@ is drawn along the axis A from 1/A to 3/A (the picked line its left outer edge, 
 line the drawing starts on) and the command ended with Esc. "计算模板" over the footing, and the
 report ("查看报表") exported: the footing 条基编号 is listed with its formwork. On the way,
 "整层三维" shows the footing's body in 3D, seen from the south-west, and "关闭三维" the plan again.
+Before it, with the property pane raised, the footing picked on its edge: its row 宽 (600/240/600)
+refuses "600ab" on the prompt line ("宽 W1 “600ab” 不是数", once read as 600) and 70000 ("宽 W1
+70000 不在 0～65535 之间", once held at 65535), showing 600/240/600 again, and takes 600.4/240/600
+as 600/240/600, said ("宽 W1 600.4 已取整为 600", once two widths 600 and 4). Its row 顶标高(m)
+typed over with -0.5 shows -0.500(5.500) (1层's top at 6.0) and, at once, its row 底标高(m) the
+bottom 800 below it, -1.300(4.700), where it kept showing -0.800(5.200) until the footing was
+picked again.
 """
 
+import time
+
 import steps
+from road_raft_formwork import PROPERTY_PANE, type_in_row
 
 PROJECT = "新工程"
 FLOOR = "1层"
@@ -20,6 +30,9 @@ def run(road):
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("strip-footing", draw_strip_footing, u, window, "1/A", "3/A")
     u.shot(keep_as="strip_footing")
+    road.step("property-pane", steps.raise_property_pane, u)
+    road.step("width-row", width_row, u, window)
+    road.step("bottom-follows-top", bottom_follows_top, u, window)
     road.step("floor-3d", show_floor_3d, u, window)
     u.shot(keep_as="strip_footing_3d")
     road.step("floor-3d-closed", close_floor_3d, u)
@@ -56,6 +69,49 @@ def draw_strip_footing(u, window, first, second):
     u.move(*away)
     u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
     return grid
+
+
+def footing_edge(u, window):
+    """A point on the footing's drawn edge along A, a quarter of the way from 1/A (clear of the
+    axis 2 crossing it)."""
+    grid = steps.whole_grid(u, steps.view_region(u, window))
+    (ax, ay), (bx, by) = grid.point("1/A"), grid.point("3/A")
+    return ((3 * ax + bx) // 4, (3 * ay + by) // 4)
+
+
+def width_row(u, window):
+    """The footing picked, its row 宽 typed over: texts that are no width or out of range are
+    refused aloud and the widths stay; a fraction is rounded and said."""
+    edge = footing_edge(u, window)
+    for typed, shown, said in (("600ab", "600/240/600", "宽 W1 “600ab” 不是数"),
+                               ("70000", "600/240/600", "宽 W1 70000 不在 0～65535 之间"),
+                               ("600.4/240/600", "600/240/600", "宽 W1 600.4 已取整为 600")):
+        u.click(*edge)
+        type_in_row(u, window, "宽", typed, shown, "strip-width-" + typed.replace("/", "-"))
+        steps.wait_status(u, said)
+
+
+def bottom_follows_top(u, window):
+    """The footing picked, its row 顶标高(m) typed over with -0.5: the row 底标高(m) below it shows
+    the new bottom (-0.5 - 0.4 - 0.4 = -1.3 from the floor's top; 6.0 - 1.3 = 4.7) without the
+    footing being picked again."""
+    x, y, w, h = steps.view_region(u, window)
+    u.click(*footing_edge(u, window))
+    row = u.wait_text("顶标高(m)", region=PROPERTY_PANE)
+    bottom = u.wait_text("底标高(m)", region=PROPERTY_PANE)
+    u.wait_text("-0.800(5.200)", region=(PROPERTY_PANE[0], bottom.y - 4, PROPERTY_PANE[2], bottom.height + 8))
+    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type("-0.5")
+    u.key("Return")
+    time.sleep(1)
+    u.wait_text("-0.500(5.500)", region=(PROPERTY_PANE[0], row.y - 4, PROPERTY_PANE[2], row.height + 8))
+    u.wait_text("-1.300(4.700)", region=(PROPERTY_PANE[0], bottom.y - 4, PROPERTY_PANE[2], bottom.height + 8))
+    u.shot(keep_as="strip-bottom-follows-top")
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("顶标高(m)", region=PROPERTY_PANE)
 
 
 def _dark(p):

@@ -23,6 +23,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/sys/plugin/typed_number_aloud.h"
 #include "tolvek/sys/plugin/typed_property_number.h"
 
@@ -187,17 +188,22 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         notation.SetName(newName.c_str());
         shown = notation.Name();
     } else if (Is(name, L"顶标高(m)")) {
-        // A text that is no elevation keeps the beam's, said on the prompt line, rather than
-        // putting the beam back on its floor's top.
-        if (const std::wstring refusal = ElevationRefusal(name, std::wstring(text)); !refusal.empty()) {
+        // A text that is no level keeps the beam's, said on the prompt line, rather than putting
+        // the beam back on its floor's top or taking its leading number.
+        const sys::TypedLevel level =
+            sys::ReadTypedLevel(L"顶标高(m)", std::wstring(text), TopElevationOffset(), FloorTopElevation(0),
+                                sys::LevelNumbers::MetresOrMillimetres);
+        std::wstring refusal =
+            level.taken ? TopOffsetRefusal(L"顶标高(m)", std::wstring(text), level.offset, 0.0, 0.0)
+                        : level.message;
+        if (!refusal.empty()) {
             sys::ShowHostPrompt(refusal.c_str());
             FormatTopElevationText(TopElevationOffset(), &shown);
             value->AssignString(shown.c_str());
             return false;
         }
-        int offset = notation.TopElevation;
-        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
-        notation.TopElevation = offset;
+        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
+        notation.TopElevation = level.offset;
         ResetSpanCaches();
         FormatTopElevationText(TopElevationOffset(), &shown);
     } else if (Is(name, L"截面")) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/stripfooting/strip_section_row.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -34,6 +37,12 @@ constexpr int kGripEnd = 2;
 constexpr int kGripAddChange = 3;
 // A dragged end stops this far short of the other end.
 constexpr double kEndGap = 10.0;
+
+// Whole millimetres in 16 bits. A wing of 0 is a footing flush with its wall on that side and no
+// upper tier is a height of 0, but the stem and the lower tier make the footing.
+constexpr ui::NumberField kWidthFields[] = {
+    {L"W1", 0, 0xFFFF, 0, L"mm"}, {L"W2", 1, 0xFFFF, 0, L"mm"}, {L"W3", 0, 0xFFFF, 0, L"mm"}};
+constexpr ui::NumberField kHeightFields[] = {{L"H1", 1, 0xFFFF, 0, L"mm"}, {L"H2", 0, 0xFFFF, 0, L"mm"}};
 
 } // namespace
 
@@ -89,21 +98,32 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         shown = showLevels ? L"是" : L"否";
     } else if (sys::RowIs(name, L"宽") || sys::RowIs(name, L"高")) {
         const bool widths = sys::RowIs(name, L"宽");
-        int numbers[3] = {};
-        const int n = notation::ParseIntList(text, numbers, widths ? 3 : 2);
-        if (n <= 0) return false;
+        const StripSectionRow read =
+            ReadStripSectionRow(widths ? L"宽" : L"高", text,
+                                widths ? std::span<const ui::NumberField>(kWidthFields)
+                                       : std::span<const ui::NumberField>(kHeightFields));
+        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+        if (!read.taken) return false;
+        if (!widths) {
+            // The bottom, the top less the height, and its level above the floor's stay within an
+            // int, as the level rows keep them.
+            const double height = read.values[0] + (read.values.size() > 1 ? read.values[1] : 0.0);
+            const double least = static_cast<double>(INT_MIN) + std::max(0.0, -static_cast<double>(FloorTopElevation(0)));
+            if (params.topOffset - height < least) {
+                const std::wstring refusal = L"高 “" + text + L"” 过高：底标高将低于所能记下的标高，请重新输入";
+                sys::ShowHostPrompt(refusal.c_str());
+                return false;
+            }
+        }
         std::uint16_t* fields[3] = {&params.W1, &params.W2, &params.W3};
         if (!widths) {
             fields[0] = &params.H1;
             fields[1] = &params.H2;
             params.H2 = 0;
         }
-        std::uint16_t given[3] = {};
-        for (int i = 0; i < n; ++i) {
-            given[i] = static_cast<std::uint16_t>(std::clamp(numbers[i], 0, 0xFFFF));
-            *fields[i] = given[i];
-        }
-        shown = JoinNumbers(given, n);
+        for (std::size_t i = 0; i < read.values.size(); ++i)
+            *fields[i] = read.values[i];
+        shown = JoinNumbers(read.values.data(), static_cast<int>(read.values.size()));
         dirty = true;
     } else if (sys::RowIs(name, L"分布筋") || sys::RowIs(name, L"受力筋")) {
         RebarSpecN& bars = sys::RowIs(name, L"分布筋") ? params.longitudinalBars : params.transverseBars;

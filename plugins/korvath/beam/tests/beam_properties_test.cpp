@@ -378,14 +378,17 @@ TEST_F(BeamProperties, TopElevationIsStoredAsAnOffsetFromTheFloorTop)
 TEST_F(BeamProperties, ATopElevationItCannotTakeIsRefusedAloud)
 {
     const std::wstring kNoElevation =
-        L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
+        L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
     struct Case {
         const wchar_t* typed;
         std::wstring prompt;
     };
-    for (const Case& c : {Case{L"abc", L"顶标高(m) “abc" + kNoElevation},
-                          Case{L"-0.1(x)", L"顶标高(m) “-0.1(x)" + kNoElevation},
-                          Case{L"99999999999", L"顶标高(m) 99999999999 不在 -2147483.646～2147483.646 米之间，请重新输入"}}) {
+    for (const Case& c :
+         {Case{L"abc", L"顶标高(m) “abc" + kNoElevation},
+          Case{L"-0.1(x)", L"顶标高(m) “-0.1(x)" + kNoElevation},
+          Case{L"99999999999", L"顶标高(m) 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
+          Case{L"3.5ab", L"顶标高(m) “3.5ab" + kNoElevation},
+          Case{L"12ab", L"顶标高(m) “12ab" + kNoElevation}}) {
         beam_.notation.TopElevation = -100;
         host_.app.prompts.clear();
         std::wstring shown;
@@ -395,6 +398,34 @@ TEST_F(BeamProperties, ATopElevationItCannotTakeIsRefusedAloud)
         FormatTopElevationText(-100, &expected);
         EXPECT_EQ(shown, expected) << c.typed;
         EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+    }
+}
+
+// The row reads metres or millimetres as its hint says ("3米(3000或3.0)"): a whole number of 10
+// or more is millimetres, a number with a point or below 10 metres; past the millimetre it is
+// rounded and said.
+TEST_F(BeamProperties, ATopElevationIsReadInMetresOrMillimetres)
+{
+    struct Case {
+        const wchar_t* typed;
+        int offset;
+        const wchar_t* said; // null: nothing said
+    };
+    for (const Case& c :
+         {Case{L"3000", 3000, nullptr}, Case{L"3", 3000, nullptr}, Case{L"3.0", 3000, nullptr},
+          Case{L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"}, Case{L"随层", 0, nullptr}}) {
+        beam_.notation.TopElevation = -100;
+        host_.app.prompts.clear();
+        std::wstring shown;
+        EXPECT_TRUE(Set(L"顶标高(m)", c.typed, &shown)) << c.typed;
+        EXPECT_EQ(beam_.notation.TopElevation, c.offset) << c.typed;
+        std::wstring expected;
+        FormatTopElevationText(c.offset, &expected);
+        EXPECT_EQ(shown, expected) << c.typed;
+        if (c.said == nullptr)
+            EXPECT_TRUE(host_.app.prompts.empty()) << c.typed;
+        else
+            EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
     }
 }
 

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <climits>
 #include <cwchar>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
@@ -251,7 +255,7 @@ std::wstring Apply(ZrdShapeBasic& footing, const wchar_t* name, const wchar_t* t
 TEST(ZrdShapeBasic, PropertyEdits) {
     testing::HostFixture host;
     ZrdShapeBasic footing = ZrdShapeBasicFooting();
-    EXPECT_EQ(Apply(footing, L"宽", L"800 240 500 9"), L"800/240/500");
+    EXPECT_EQ(Apply(footing, L"宽", L"800 240 500"), L"800/240/500");
     EXPECT_EQ(footing.params.W1, 800);
     EXPECT_EQ(footing.params.W2, 240);
     EXPECT_EQ(footing.params.W3, 500);
@@ -293,6 +297,100 @@ TEST(ZrdShapeBasic, PropertyEdits) {
     EXPECT_TRUE(footing.params.longitudinalBars.spec.IsEmpty());
     Apply(footing, L"别的", L"1", &applied);
     EXPECT_FALSE(applied);
+}
+
+// The rows 宽 and 高 read each number whole by the rule for typed numbers: what is no number,
+// a fourth width or a number outside its field is refused on the prompt line naming the row, the
+// text and the range, and the footing keeps its section (600/240/600 over 400/400 here).
+TEST(ZrdShapeBasic, SectionRowsReadTheirNumbersByTheRule) {
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* said; // a part of what the prompt line says
+    };
+    const Case refused[] = {
+        {L"宽", L"abc", L"宽 W1 “abc” 不是数，请输入 0～65535 之间的数"},
+        {L"宽", L"600ab", L"“600ab” 不是数"},
+        {L"宽", L"3x", L"“3x” 不是数"},
+        {L"宽", L"", L"宽 “” 请输入 1～3 个整数毫米 W1/W2/W3"},
+        {L"宽", L"-600", L"宽 W1 -600 不在 0～65535 之间"},
+        {L"宽", L"70000", L"宽 W1 70000 不在 0～65535 之间"},
+        {L"宽", L"600/0", L"宽 W2 0 不在 1～65535 之间"},
+        {L"宽", L"600//600", L"宽 W2 未填写"},
+        {L"宽", L"800 240 500 9",
+         L"请输入 1～3 个整数毫米 W1/W2/W3，以 / 或空格分开（W1 0～65535，W2 1～65535，W3 0～65535）"},
+        {L"高", L"0", L"高 H1 0 不在 1～65535 之间"},
+        {L"高", L"400/400/400", L"请输入 1～2 个整数毫米 H1/H2"},
+        {L"高", L"400/12ab", L"高 H2 “12ab” 不是数"},
+        {L"高", L"65535.5", L"高 H1 65535.5 不在 1～65535 之间"},
+    };
+    for (const Case& c : refused) {
+        testing::HostFixture host;
+        ZrdShapeBasic footing = ZrdShapeBasicFooting();
+        bool applied = true;
+        Apply(footing, c.row, c.typed, &applied);
+        EXPECT_FALSE(applied) << c.typed;
+        ASSERT_FALSE(host.app.prompts.empty()) << c.typed;
+        EXPECT_NE(host.app.prompts.back().find(c.said), std::wstring::npos)
+            << c.typed << " said " << host.app.prompts.back();
+        EXPECT_EQ(footing.params.W1, 600) << c.typed;
+        EXPECT_EQ(footing.params.W2, 240) << c.typed;
+        EXPECT_EQ(footing.params.W3, 600) << c.typed;
+        EXPECT_EQ(footing.params.H1, 400) << c.typed;
+        EXPECT_EQ(footing.params.H2, 400) << c.typed;
+    }
+    struct Taken {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* shown;
+        int values[3];       // W1 W2 W3, or H1 H2
+        const wchar_t* said; // the rounding said, or null for none
+    };
+    const Taken taken[] = {
+        {L"宽", L"600.5", L"601", {601, 240, 600}, L"宽 W1 600.5 已取整为 601"},
+        {L"宽", L"800/240/0", L"800/240/0", {800, 240, 0}, nullptr},
+        {L"宽", L" ８００／３００ ", L"800/300", {800, 300, 600}, nullptr},
+        {L"宽", L"65535 1 0", L"65535/1/0", {65535, 1, 0}, nullptr},
+        {L"高", L"500", L"500", {500, 0, 0}, nullptr},
+        {L"高", L"300/200.4mm", L"300/200", {300, 200, 0}, L"高 H2 200.4mm 已取整为 200"},
+    };
+    for (const Taken& t : taken) {
+        testing::HostFixture host;
+        ZrdShapeBasic footing = ZrdShapeBasicFooting();
+        bool applied = false;
+        EXPECT_EQ(Apply(footing, t.row, t.typed, &applied), t.shown) << t.typed;
+        EXPECT_TRUE(applied) << t.typed;
+        if (std::wstring(t.row) == L"宽") {
+            EXPECT_EQ(footing.params.W1, t.values[0]) << t.typed;
+            EXPECT_EQ(footing.params.W2, t.values[1]) << t.typed;
+            EXPECT_EQ(footing.params.W3, t.values[2]) << t.typed;
+        } else {
+            EXPECT_EQ(footing.params.H1, t.values[0]) << t.typed;
+            EXPECT_EQ(footing.params.H2, t.values[1]) << t.typed;
+        }
+        if (t.said != nullptr) {
+            ASSERT_FALSE(host.app.prompts.empty()) << t.typed;
+            EXPECT_EQ(host.app.prompts.back(), t.said);
+        } else {
+            EXPECT_TRUE(host.app.prompts.empty()) << t.typed;
+        }
+    }
+}
+
+// A height that would put the bottom below what an int holds, under a top already near it, is
+// refused rather than wrapping the bottom the rows show.
+TEST(ZrdShapeBasic, AHeightBeyondWhatTheBottomHoldsIsRefused) {
+    testing::HostFixture host;
+    ZrdShapeBasic footing = ZrdShapeBasicFooting();
+    footing.params.topOffset = INT_MIN + 1000 + std::max(0, -FloorTopElevation(0));
+    bool applied = true;
+    Apply(footing, L"高", L"600/400", &applied);
+    EXPECT_TRUE(applied) << "a bottom 1000 below reaches the least an int holds";
+    Apply(footing, L"高", L"600/401", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(footing.params.H2, 400);
+    ASSERT_FALSE(host.app.prompts.empty());
+    EXPECT_EQ(host.app.prompts.back(), L"高 “600/401” 过高：底标高将低于所能记下的标高，请重新输入");
 }
 
 TEST(ZrdShapeBasic, BottomLevelEditMovesTheWholeFooting) {

@@ -18,7 +18,8 @@ picked again.
 import time
 
 import steps
-from road_raft_formwork import PROPERTY_PANE, type_in_row
+# road_raft_formwork imports this road: its names are looked up when a step runs.
+import road_raft_formwork
 
 PROJECT = "新工程"
 FLOOR = "1层"
@@ -87,7 +88,7 @@ def width_row(u, window):
                                ("70000", "600/240/600", "宽 W1 70000 不在 0～65535 之间"),
                                ("600.4/240/600", "600/240/600", "宽 W1 600.4 已取整为 600")):
         u.click(*edge)
-        type_in_row(u, window, "宽", typed, shown, "strip-width-" + typed.replace("/", "-"))
+        road_raft_formwork.type_in_row(u, window, "宽", typed, shown, "strip-width-" + typed.replace("/", "-"))
         steps.wait_status(u, said)
 
 
@@ -96,22 +97,23 @@ def bottom_follows_top(u, window):
     the new bottom (-0.5 - 0.4 - 0.4 = -1.3 from the floor's top; 6.0 - 1.3 = 4.7) without the
     footing being picked again."""
     x, y, w, h = steps.view_region(u, window)
+    pane = road_raft_formwork.PROPERTY_PANE
     u.click(*footing_edge(u, window))
-    row = u.wait_text("顶标高(m)", region=PROPERTY_PANE)
-    bottom = u.wait_text("底标高(m)", region=PROPERTY_PANE)
-    u.wait_text("-0.800(5.200)", region=(PROPERTY_PANE[0], bottom.y - 4, PROPERTY_PANE[2], bottom.height + 8))
-    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
+    row = u.wait_text("顶标高(m)", region=pane)
+    bottom = u.wait_text("底标高(m)", region=pane)
+    u.wait_text("-0.800(5.200)", region=(pane[0], bottom.y - 4, pane[2], bottom.height + 8))
+    u.click(pane[0] + pane[2] * 3 // 4, row.centre[1])
     time.sleep(0.5)
     u.key("ctrl+a")
     u.type("-0.5")
     u.key("Return")
     time.sleep(1)
-    u.wait_text("-0.500(5.500)", region=(PROPERTY_PANE[0], row.y - 4, PROPERTY_PANE[2], row.height + 8))
-    u.wait_text("-1.300(4.700)", region=(PROPERTY_PANE[0], bottom.y - 4, PROPERTY_PANE[2], bottom.height + 8))
+    u.wait_text("-0.500(5.500)", region=(pane[0], row.y - 4, pane[2], row.height + 8))
+    u.wait_text("-1.300(4.700)", region=(pane[0], bottom.y - 4, pane[2], bottom.height + 8))
     u.shot(keep_as="strip-bottom-follows-top")
     u.move(x + w // 2, y + 20)
     u.key("Escape")
-    u.wait_no_text("顶标高(m)", region=PROPERTY_PANE)
+    u.wait_no_text("顶标高(m)", region=pane)
 
 
 def _dark(p):

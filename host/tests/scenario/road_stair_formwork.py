@@ -23,12 +23,16 @@ A soffit 1712.5 long lies on the half millimetre, which the turn of the stair's 
 
 Last, the stair picked inside its first flight: its property pane row 梯段1宽(mm) takes 1200
 (the pane shows 1200), then refuses 12ab on the prompt line ("梯段1宽(mm) “12ab” 不是数") and
-shows 1200 again.
+shows 1200 again. Its 类型 row takes no typing: its value cell clicked, Ctrl+A and 12ab typed
+show no 12ab in the pane, which still reads 双跑楼梯 after Return.
 """
+
+import time
 
 import road_stair
 import steps
 from road_raft_formwork import PROPERTY_PANE, type_in_row
+from scenario_user import ScenarioError
 
 PROJECT = "新工程"
 FLOOR = "1层"
@@ -49,6 +53,7 @@ def run(road):
     steps.formwork_report(road, window, box, "stair_formwork_swapped.xlsx", check, FLOOR, suffix="-again")
     road.step("flight-width", type_flight_width, u, window, "1200", "1200", None)
     road.step("flight-width-kept", type_flight_width, u, window, "12ab", "1200", "梯段1宽(mm) “12ab” 不是数")
+    road.step("kind-kept", type_over_kind, u, window)
     steps.quit_without_saving(road, window)
 
 
@@ -63,15 +68,46 @@ def check(rows):
     steps.expect_member_formwork(rows, STAIR, TOTAL, TOLERANCE, "the stair's formwork")
 
 
-def type_flight_width(u, window, text, shown, said):
-    """The property pane raised, the stair picked a quarter of the way across and along (on its
-    first flight); the pane's grid, focused by a click on 类型, scrolls under the wheel down to
-    梯段1宽(mm), which is typed over and Return: the pane shows `shown`, the prompt line `said`."""
+def pick_stair(u, window):
+    """The property pane raised and the stair picked a quarter of the way across and along (on
+    its first flight): the pane lists its 类型 row, which is returned."""
     steps.raise_property_pane(u)
     grid = steps.whole_grid(u, steps.view_region(u, window))
     (x0, y0), (x1, y1) = grid.point("1/A"), grid.point("2/B")
     u.click(x0 + (x1 - x0) // 4, y0 + (y1 - y0) // 4)
-    kind = u.wait_text("类型", region=PROPERTY_PANE)
+    return u.wait_text("类型", region=PROPERTY_PANE)
+
+
+def type_over_kind(u, window):
+    """The stair picked, its 类型 row's value cell clicked, Ctrl+A and 12ab typed: a row that
+    took typing would show 12ab in its cell before Return; this one shows none, and after
+    Return still reads 双跑楼梯. Escape closes what the click opened and clears the pane."""
+    x, y, w, h = steps.view_region(u, window)
+    kind = pick_stair(u, window)
+    u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, kind.centre[1])
+    time.sleep(0.5)
+    u.key("ctrl+a")
+    u.type("12ab")
+    time.sleep(1)
+    if u.find_text("12ab", region=PROPERTY_PANE):
+        u.shot(keep_as="stair-kind-typed")
+        raise ScenarioError("the stair's 类型 row took 12ab typed into it")
+    u.key("Return")
+    time.sleep(1)
+    u.wait_text("双跑楼梯", region=PROPERTY_PANE)
+    u.shot(keep_as="stair-kind-kept")
+    u.key("Escape")
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("类型", region=PROPERTY_PANE)
+    return True
+
+
+def type_flight_width(u, window, text, shown, said):
+    """The property pane raised, the stair picked a quarter of the way across and along (on its
+    first flight); the pane's grid, focused by a click on 类型, scrolls under the wheel down to
+    梯段1宽(mm), which is typed over and Return: the pane shows `shown`, the prompt line `said`."""
+    kind = pick_stair(u, window)
     u.click(*kind.centre)
     u.move(kind.x + 40, kind.centre[1])
     u.wheel(-5)

@@ -19,6 +19,7 @@ namespace mirvale {
 
 namespace {
 
+constexpr const wchar_t* kKind = L"类型";
 constexpr const wchar_t* kName = L"名称";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
@@ -26,6 +27,10 @@ constexpr const wchar_t* kBottom = L"底标高(m)";
 constexpr const wchar_t* kWidth1 = L"梯段1宽(mm)";
 constexpr const wchar_t* kGap = L"中间缝隙宽(mm)";
 constexpr const wchar_t* kWidth2 = L"梯段2宽(mm)";
+
+const wchar_t* KindText(const CMirvale_SP& stair) {
+    return stair.StairKind() == 2 ? L"剪刀楼梯" : L"双跑楼梯";
+}
 
 } // namespace
 
@@ -47,8 +52,10 @@ void CMirvale::GetProperties(sys::EntityPropertyList* list) {
 void CMirvale_SP::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
-    const sys::Variant kind = sys::Variant::FromString(StairKind() == 2 ? L"剪刀楼梯" : L"双跑楼梯");
-    list->Add(sys::kMemberCategory, L"类型", &kind, nullptr, nullptr);
+    // The kind is shown, never typed: its one text as the row's only choice, a list the pane
+    // lets no one type into.
+    const sys::Variant kind = sys::Variant::FromString(KindText(*this));
+    list->Add(sys::kMemberCategory, kKind, &kind, L"无法修改", (std::wstring(KindText(*this)) + L"\n").c_str());
     AddOwnProperties(list);
     const struct {
         const wchar_t* name;
@@ -66,8 +73,13 @@ bool CMirvale_SP::SetProperty(const wchar_t* rowName, sys::Variant* value) {
                                 : std::wcscmp(rowName, kGap) == 0    ? &gap
                                 : std::wcscmp(rowName, kWidth2) == 0 ? &width2
                                                                      : nullptr;
-    if (width == nullptr) return CMirvale::SetProperty(rowName, value);
+    const bool kindRow = std::wcscmp(rowName, kKind) == 0;
+    if (width == nullptr && !kindRow) return CMirvale::SetProperty(rowName, value);
     if (locked) return false;
+    if (kindRow) {
+        value->AssignString(KindText(*this));
+        return true;
+    }
     // Whole millimetres, none below 0; the stair's width is the sum of the three in an int32,
     // so each may take only what the other two leave of it.
     const std::int64_t others = std::int64_t{width1} + gap + width2 - *width;

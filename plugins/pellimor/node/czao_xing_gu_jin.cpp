@@ -252,7 +252,9 @@ bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     if (ApplyCapBarListEdit(code, text, barType, label)) return true;
     if ((code & 0xFF00) == 0x100 && text != nullptr) return ApplyLegEdit(EditRow(code), text);
     if ((code & 0xFF00) != 0x600 || text == nullptr || groups.empty()) return false;
-    constexpr ui::NumberField kCountField{L"根数", 1.0, 2147483647.0, 0, nullptr};
+    // The drawing draws one copy per stirrup: a count past what a door stirrup and the count
+    // notation hold would stall the view for minutes.
+    constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
     const std::optional<double> typed = sys::ReadTypedNumberAloud(kCountField, text);
     if (!typed) return false;
     const auto wanted = static_cast<long>(*typed);

@@ -9,6 +9,7 @@
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
+#include "plugins/korvath/forms/pile_form/pile_cap_turn.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
@@ -20,7 +21,6 @@
 #include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -32,8 +32,6 @@ constexpr int kTyped = 2;
 constexpr int kPileCapToolsKey = 3;
 constexpr int kPileCapToolsSpace = 32;
 constexpr int kF1 = 112;
-constexpr double kDegree = 0.01745329238474369;
-constexpr double kFullTurn = 6.2831;
 
 // The module's prompt table: 0 the corners, 7 the insertion point's keys, 23 (empty) ends
 // every tool.
@@ -51,31 +49,6 @@ void Send(UINT message, void* record) { SendMessageW(FormWindow(), message, 0, r
 
 bool IsKey(const sys::PromptPointResult& answer, int key) {
     return answer.Status() == kPileCapToolsKey && answer.Key() == key;
-}
-
-// The rotation prompt after an insertion point: a typed angle in degrees or a point that
-// gives the direction. False when the answer is neither.
-bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insertion, double* angle) {
-    for (;;) {
-        sys::PromptPointResult answer;
-        editor.GetPoint(answer, L"输入角度/指定插入点", jig);
-        // A typed "x,y" is the point the cap turns toward; any other typed text an angle.
-        sys::Point2d p;
-        const bool towards = sys::PickedOrTypedPoint(answer, &p);
-        if (!towards && answer.Status() == kTyped) {
-            const std::wstring text = answer.TypedText();
-            double degrees = 0.0;
-            if (text.empty() || !sys::TakeTypedDegrees(text, &degrees)) continue;
-            *angle = PileCapAngleFromDegrees(degrees);
-            return true;
-        }
-        if (!towards) return false;
-        const double dx = p.x - insertion.x, dy = p.y - insertion.y;
-        const double length = std::hypot(dx, dy);
-        const double a = length > 0.0 ? std::atan2(dy / length, dx / length) : 0.0;
-        *angle = a > kFullTurn ? 0.0 : a;
-        return true;
-    }
 }
 
 // Members put down at picked insertion points until the user ends: space moves the jig's base
@@ -105,7 +78,7 @@ void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& pl
         jig.AddPoint(at);
         if (jig.rotating) {
             double angle = 0.0;
-            if (!AskAngle(editor, &jig, at, &angle)) break;
+            if (!AskPileCapTurn(editor, &jig, at, &angle)) break;
             turn(angle);
         }
         if (!jig.Finish()) continue;
@@ -218,10 +191,6 @@ void PileBeamDraw(PileBeamSettings& record) {
 
 } // namespace
 
-double PileCapAngleFromDegrees(double degrees) {
-    const double angle = degrees * kDegree;
-    return angle > kFullTurn ? 0.0 : angle;
-}
 
 void PileCapCornersCommand() {
     if (!FormVisible()) return;

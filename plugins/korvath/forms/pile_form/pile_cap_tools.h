@@ -15,8 +15,4 @@ void PlaceCurrentEntry();
 // A picked drawing text that names a member of the form's list places that member again.
 void PlaceByPickedName();
 
-// Degrees typed at the rotation prompt as the stored angle: d × 0.01745329238474369, and 0
-// for an angle above 6.2831.
-double PileCapAngleFromDegrees(double degrees);
-
 } // namespace korvath

@@ -24,13 +24,14 @@ TEST(ElevationText, OffsetsInMetresAndTheActualElevation) {
 class Rows final : public sys::EntityPropertyList {
 public:
     struct Row {
-        std::wstring category, name, value;
+        std::wstring category, name, value, hint, choices;
     };
     std::vector<Row> rows;
-    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t*,
-             const wchar_t*) override {
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t* hint,
+             const wchar_t* choices) override {
         const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
-        rows.push_back({category, name, text != nullptr ? text : L""});
+        rows.push_back({category, name, text != nullptr ? text : L"", hint != nullptr ? hint : L"",
+                        choices != nullptr ? choices : L""});
     }
     const Row* Find(const wchar_t* name) const {
         for (const Row& r : rows)
@@ -69,6 +70,38 @@ TEST_F(StairProperties, RowsShowTheFloorsElevations) {
     Rows jd;
     scissor.GetProperties(&jd);
     EXPECT_EQ(jd.Find(L"类型")->value, L"剪刀楼梯");
+}
+
+// The kind is shown, never typed: the row offers its one text as its only choice, which the pane
+// shows as a list that takes no typing, and says so in its hint. Whatever comes back is set back
+// to the kind and counts as applied, where it was once an editable row whose text the stair
+// dropped without a word; a locked stair applies nothing.
+TEST_F(StairProperties, TheKindRowIsShownOnly) {
+    CMirvale_JD scissor;
+    struct Case {
+        CMirvale_SP* stair;
+        const wchar_t* kind;
+    } const cases[] = {{&stair_, L"双跑楼梯"}, {&scissor, L"剪刀楼梯"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.kind)));
+        Rows rows;
+        c.stair->GetProperties(&rows);
+        const Rows::Row* row = rows.Find(L"类型");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->choices, std::wstring(c.kind) + L"\n");
+        EXPECT_EQ(row->hint, L"无法修改");
+        for (const wchar_t* typed : {L"12ab", L"剪刀楼梯", L"双跑楼梯"}) {
+            sys::Variant value = sys::Variant::FromString(typed);
+            EXPECT_TRUE(c.stair->SetProperty(L"类型", &value));
+            EXPECT_STREQ(value.GetString(), c.kind);
+        }
+        EXPECT_EQ(c.stair->StairKind(), c.stair == &scissor ? 2 : 1);
+        c.stair->locked = true;
+        sys::Variant value = sys::Variant::FromString(L"12ab");
+        EXPECT_FALSE(c.stair->SetProperty(L"类型", &value));
+        c.stair->locked = false;
+    }
+    EXPECT_TRUE(project_.app.prompts.empty());
 }
 
 TEST_F(StairProperties, AnEditedBottomMovesTheStairAndItsFlightsFollow) {

@@ -257,6 +257,38 @@ TEST_F(MemberCommands, ATypedAngleTurnsThePierAndTheNextStartsUnturnedAtTheSameR
     EXPECT_EQ(panel.refreshed, 2);
 }
 
+// A typed turn is one of -360～360 degrees: a text that is no angle, or one outside, is named on
+// the prompt line and the angle asked again with the pier still on its point, where it was once
+// read by its leading digits or taken as 0°; 30 then turns the pier (cos 30° = 0.866).
+TEST_F(MemberCommands, ATypedAngleThatIsNoAngleOrOutOfRangeIsSaidAndAskedAgain) {
+    PierOf1200By800();
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* said;
+    } const refused[] = {
+        {L"30度", L"角度 “30度” 不是数，请输入 -360～360 之间的数"},
+        {L"abc", L"角度 “abc” 不是数，请输入 -360～360 之间的数"},
+        {L"400", L"角度 400 不在 -360～360 之间，请重新输入"},
+        {L"-360.5", L"角度 -360.5 不在 -360～360 之间，请重新输入"},
+    };
+    Script({Answer::Key(kF1), Answer::Point(0, 0)});
+    for (const Case& c : refused) Script({Answer::Typed(c.typed)});
+    Script({Answer::Typed(L"30"), Answer::Cancel()});
+    EXPECT_EQ(PlacePiers(), 1);
+    const std::vector<ZrdZD*> piers = Added<ZrdZD>();
+    ASSERT_EQ(piers.size(), 1u);
+    EXPECT_NEAR(piers[0]->xAxis.x, std::sqrt(3.0) / 2, 1e-6);
+    EXPECT_NEAR(piers[0]->xAxis.y, 0.5, 1e-6);
+    // The prompt line also shows the command's key hints and is cleared at the end.
+    std::vector<std::wstring> said, refusals;
+    for (const Case& c : refused) said.emplace_back(c.said);
+    for (const std::wstring& line : host.app.prompts)
+        if (line.starts_with(L"角度")) refusals.push_back(line);
+    EXPECT_EQ(refusals, said);
+    EXPECT_EQ(std::count(editor.prompts.begin(), editor.prompts.end(), std::wstring(L"输入角度/指定插入点")),
+              static_cast<long>(std::size(refused)) + 1);
+}
+
 TEST_F(MemberCommands, APickedPointTurnsThePierTowardsItAndAnythingElseEndsTheCommand) {
     Script({Answer::Key(kF1), Answer::Point(0, 0), Answer::Point(0, 1000), Answer::Key(kF1), Answer::Point(0, 0),
             Answer::Key(27), Answer::Point(9000, 9000)});

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,31 @@ TEST(NodeBarEntities, StirrupCountAndItsEdit) {
         EXPECT_EQ(edited.groups[0].count, c.first);
         EXPECT_EQ(edited.groups[1].count, c.second);
     }
+
+    // The view draws one copy per stirrup: a count past 65535 is refused on the prompt line,
+    // keeping the groups, where 2147483647 was once taken and froze the view drawing it.
+    struct Refused {
+        const wchar_t* text;
+        const wchar_t* said;
+    } const refused[] = {
+        {L"65536", L"根数 65536 不在 1～65535 之间，请重新输入"},
+        {L"2147483647", L"根数 2147483647 不在 1～65535 之间，请重新输入"},
+        {L"12ab", L"根数 “12ab” 不是数，请输入 1～65535 之间的数"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(::testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)));
+        testing::OpenProject project(L"/tmp");
+        CZaoXing_GuJin edited = s;
+        EXPECT_FALSE(edited.ApplyListEdit(0x600, c.text));
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
+        EXPECT_EQ(edited.groups[0].count, 5);
+        EXPECT_EQ(edited.groups[1].count, 5);
+    }
+    // 65535 is taken: the first group keeps its 5, the last grows to 65530.
+    CZaoXing_GuJin most = s;
+    ASSERT_TRUE(most.ApplyListEdit(0x600, L"65535"));
+    EXPECT_EQ(most.groups[1].count, 65530);
+    EXPECT_EQ(most.GetCount(nullptr, 0), 65535);
 
     // A graded hoop counts its sizes: copies over the copies per size.
     s.legs = {200, 400, 300, 2};

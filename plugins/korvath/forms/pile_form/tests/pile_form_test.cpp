@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
+#include "plugins/korvath/forms/pile_form/pile_cap_turn.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "platform/dialogs/message_box.h"
 

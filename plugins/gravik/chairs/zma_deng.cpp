@@ -406,11 +406,11 @@ bool ZMaDeng::SetProperty(const wchar_t* name, sys::Variant* value) {
         bar = parsed;
         return true;
     }
-    // Each kept in 16 bits (a larger number wrapped round); a spacing of nothing lays no chairs.
+    // Each kept in 16 bits (a larger number wrapped round); a spacing of 0 lays no chairs.
     const bool spacingRow = row == L"X间距" || row == L"Y间距";
     const bool known = row == L"板厚" || row == L"高度扣减" || spacingRow || row == L"X起步距" || row == L"Y起步距";
     if (!known) return false;
-    const ui::NumberField field{row.c_str(), row == L"板厚" || spacingRow ? 1.0 : -32768.0, 32767.0, 0, L"mm"};
+    const ui::NumberField field{row.c_str(), row == L"板厚" || spacingRow ? 0.0 : -32768.0, 32767.0, 0, L"mm"};
     double typed = 0.0;
     if (!sys::TakeTypedNumber(field, value, &typed)) return false;
     const std::int32_t v = static_cast<std::int32_t>(typed);

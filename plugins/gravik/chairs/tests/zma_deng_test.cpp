@@ -104,6 +104,25 @@ TEST(Chairs, HooksSitAboveTheirLabelAndListAsStraightBars) {
     EXPECT_EQ(shapes.special[0], 120) << "ten diameters";
 }
 
+// A number typed over a chair row is read by the rule: no number, or one its 16 bits cannot keep
+// (70000 wrapped round to 4464), is refused and the chairs keep what they had.
+TEST(Chairs, ANumberRowRefusesATextThatIsNoNumberOrBeyondItsSixteenBits) {
+    const Gravik slab = Slab(3000, 4000, 120);
+    ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
+    chairs.LayOut();
+    const int count = chairs.count;
+    for (const wchar_t* typed : {L"12ab", L"70000", L"-1", L"abc", L""}) {
+        sys::Variant value = sys::Variant::FromString(typed);
+        EXPECT_FALSE(chairs.SetProperty(L"X间距", &value)) << static_cast<const void*>(typed);
+        EXPECT_EQ(chairs.count, count);
+    }
+    sys::Variant deduction = sys::Variant::FromString(L"40000");
+    EXPECT_FALSE(chairs.SetProperty(L"高度扣减", &deduction));
+    sys::Variant spacing = sys::Variant::FromString(L"1200");
+    EXPECT_TRUE(chairs.SetProperty(L"X间距", &spacing));
+    EXPECT_EQ(chairs.columns, (3000 - 600) / 1200 + 2);
+}
+
 TEST(Chairs, SpacingEditsLayOutAgainAndZeroDividesNothing) {
     const Gravik slab = Slab(3000, 4000, 120);
     ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);

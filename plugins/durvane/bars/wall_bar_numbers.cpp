@@ -1,6 +1,6 @@
 #include "plugins/durvane/bars/wall_bar_numbers.h"
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace durvane {
 

@@ -14,7 +14,7 @@
 #include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"

@@ -37,7 +37,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/text/text_string.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace durvane {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {

@@ -8,7 +8,7 @@
 #include "plugins/durvane/common/readable_grade.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 

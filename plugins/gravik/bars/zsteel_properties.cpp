@@ -6,7 +6,7 @@
 #include "plugins/gravik/bars/zsteel.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace gravik {
 

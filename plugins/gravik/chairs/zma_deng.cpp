@@ -25,7 +25,7 @@
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

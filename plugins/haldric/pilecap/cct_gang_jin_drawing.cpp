@@ -11,7 +11,7 @@
 #include "plugins/haldric/common/length_rounding.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/ui/text/typed_number.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"

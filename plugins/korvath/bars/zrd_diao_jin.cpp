@@ -10,7 +10,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 

@@ -1,6 +1,6 @@
 #include "plugins/korvath/editor/explode_rules.h"
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace korvath {
 

@@ -7,7 +7,7 @@
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/ruler_dimension.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 

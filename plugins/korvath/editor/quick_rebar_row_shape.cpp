@@ -22,7 +22,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/readable_direction.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
 

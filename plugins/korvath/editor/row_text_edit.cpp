@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace korvath {
 

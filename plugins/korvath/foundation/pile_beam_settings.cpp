@@ -12,7 +12,7 @@
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/xml/xml_node.h"

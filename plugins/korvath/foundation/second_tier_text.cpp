@@ -1,6 +1,6 @@
 #include "plugins/korvath/foundation/second_tier_text.h"
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace korvath {
 

@@ -18,8 +18,8 @@
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace korvath {
 

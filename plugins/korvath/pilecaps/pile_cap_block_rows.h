@@ -15,7 +15,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/ui/text/half_width.h"
 
 namespace korvath {

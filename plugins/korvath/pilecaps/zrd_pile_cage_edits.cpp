@@ -16,7 +16,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace korvath {
 

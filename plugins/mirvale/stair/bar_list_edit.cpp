@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace mirvale {
 

@@ -13,7 +13,7 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace mirvale {
 

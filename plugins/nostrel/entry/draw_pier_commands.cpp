@@ -22,7 +22,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
-#include "tolvek/sys/plugin/typed_prompt_angle.h"
+#include "tolvek/sys/prompt/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 

@@ -1,15 +1,6 @@
 #include "plugins/nostrel/raft/typed_rows.h"
 
-#include "tolvek/sys/plugin/show_host_prompt.h"
-
 namespace nostrel {
-
-std::optional<double> TypedRowNumber(const ui::NumberField& field, std::wstring_view text) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return read.value;
-}
 
 bool IsZeroOrWord(std::wstring_view text, std::wstring_view word) {
     while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);

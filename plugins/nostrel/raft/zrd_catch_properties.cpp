@@ -11,6 +11,7 @@
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/typed_rows.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -69,7 +70,7 @@ std::optional<std::wstring> TypedSlopeOffset(std::wstring_view text, int depth) 
                                ui::FieldNumberText(kOffsetField, kOffsetField.high);
     const std::wstring name = kOffsetField.name;
     if (ui::ReadTypedNumber(kAnyNumber, text).taken || text.find_first_not_of(L" \t\u3000") == std::wstring_view::npos) {
-        const std::optional<double> number = TypedRowNumber(kOffsetField, text);
+        const std::optional<double> number = sys::ReadTypedNumberAloud(kOffsetField, text);
         if (!number) return std::nullopt;
         return ui::FieldNumberText(kOffsetField, *number);
     }
@@ -220,7 +221,7 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         // 0 means the thickness of the raft that holds the pit.
         long t = 0;
         if (!IsZeroOrWord(v, L"按所在板")) {
-            const std::optional<double> typed = TypedRowNumber(kThicknessField, v);
+            const std::optional<double> typed = sys::ReadTypedNumberAloud(kThicknessField, v);
             if (!typed) return false;
             t = static_cast<long>(*typed);
         }
@@ -230,7 +231,7 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"底保护层") {
         long c = 0;
         if (!IsZeroOrWord(v, L"按设置")) {
-            const std::optional<double> typed = TypedRowNumber(kCoverField, v);
+            const std::optional<double> typed = sys::ReadTypedNumberAloud(kCoverField, v);
             if (!typed) return false;
             c = static_cast<long>(*typed);
         }
@@ -250,14 +251,14 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, slopeOffset);
         InvalidateModel(true);
     } else if (n == L"坑深") {
-        const std::optional<double> typed = TypedRowNumber(kDepthField, v);
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kDepthField, v);
         if (!typed) return false;
         SetDepth(static_cast<int>(*typed));
         Answer(value, std::to_wstring(depth));
         InvalidateModel(true);
     } else if (n == L"起坡角度") {
         const bool all = !v.empty() && v[0] == L'=';
-        const std::optional<double> typed = TypedRowNumber(kAngleField, std::wstring_view(v).substr(all ? 1 : 0));
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kAngleField, std::wstring_view(v).substr(all ? 1 : 0));
         if (!typed) return false;
         SetDefaultAngle(static_cast<int>(*typed), all);
         Answer(value, std::to_wstring(slopeAngle));
@@ -273,7 +274,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     const int key = field & 0xFFF;
     if (key == 1002) {
         // The depth and the angles typed over the drawing are read as their rows are.
-        const std::optional<double> typed = TypedRowNumber(kDepthField, text);
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kDepthField, text);
         if (!typed) return;
         SetDepth(static_cast<int>(*typed));
         InvalidateModel(true);
@@ -301,7 +302,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
             NormaliseOffsets();
         }
     } else {
-        const std::optional<double> typed = TypedRowNumber(kAngleField, value);
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kAngleField, value);
         if (!typed) return;
         const int angle = static_cast<int>(*typed);
         if (all) {

@@ -14,7 +14,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace nostrel {
 

@@ -10,6 +10,7 @@
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/typed_rows.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -101,7 +102,7 @@ bool ZrdZD::ParseSize(const wchar_t* text) {
     }
     long values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<double> side = TypedRowNumber(kSizeField, sides[i]);
+        const std::optional<double> side = sys::ReadTypedNumberAloud(kSizeField, sides[i]);
         if (!side) return false;
         values[i] = static_cast<long>(*side);
     }
@@ -176,7 +177,7 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"底保护层") {
         long c = 0;
         if (!IsZeroOrWord(v, L"按设置")) {
-            const std::optional<double> typed = TypedRowNumber(kCoverField, v);
+            const std::optional<double> typed = sys::ReadTypedNumberAloud(kCoverField, v);
             if (!typed) return false;
             c = static_cast<long>(*typed);
         }
@@ -187,7 +188,7 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, number);
     } else if (n == L"旋转角度") {
         // A turn at most: beyond it an angle is refused, not brought back into the turn.
-        const std::optional<double> typed = TypedRowNumber(kRotationField, v);
+        const std::optional<double> typed = sys::ReadTypedNumberAloud(kRotationField, v);
         if (!typed) return false;
         SetRotation(static_cast<float>(*typed) * 0.017453292f);
         Answer(value, RotationText(Rotation()));
@@ -211,7 +212,7 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
             // The number after its letter C: a grade the byte cannot hold is refused, never
             // wrapped (C300 would be C44).
             const std::optional<double> typed =
-                TypedRowNumber(kGradeField, v.empty() ? std::wstring_view() : std::wstring_view(v).substr(1));
+                sys::ReadTypedNumberAloud(kGradeField, v.empty() ? std::wstring_view() : std::wstring_view(v).substr(1));
             if (!typed) return false;
             concreteGrade = static_cast<std::uint8_t>(*typed);
         }

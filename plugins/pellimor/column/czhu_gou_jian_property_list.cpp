@@ -23,7 +23,7 @@
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {

@@ -13,7 +13,7 @@
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {

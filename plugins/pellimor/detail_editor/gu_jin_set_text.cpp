@@ -12,7 +12,7 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {

@@ -11,7 +11,7 @@
 #include "plugins/pellimor/library/column_detail_fields.h"
 #include "plugins/pellimor/templates/column_detail_texts.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "plugins/pellimor/rules/column_formulas.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 

@@ -6,7 +6,7 @@
 
 #include "platform/user/input.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "tolvek/sys/plugin/typed_prompt_angle.h"
+#include "tolvek/sys/prompt/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 

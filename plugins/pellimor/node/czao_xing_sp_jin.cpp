@@ -18,7 +18,7 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {

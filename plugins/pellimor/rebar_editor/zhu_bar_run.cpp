@@ -14,7 +14,7 @@
 #include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 

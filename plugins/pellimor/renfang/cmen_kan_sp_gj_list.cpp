@@ -11,7 +11,7 @@
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 #include "plugins/pellimor/rules/column_formulas.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/ui/text/typed_number.h"
 

@@ -12,7 +12,7 @@
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {

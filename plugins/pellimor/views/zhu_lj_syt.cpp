@@ -17,7 +17,7 @@
 #include "plugins/pellimor/views/applicable_bar_text.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
 

@@ -10,7 +10,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/typed_prompt_angle.h"
+#include "tolvek/sys/prompt/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "plugins/korvath/foundation/second_tier_text.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace korvath::picture {
 

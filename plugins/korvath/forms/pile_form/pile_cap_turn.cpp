@@ -5,7 +5,7 @@
 
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/sys/plugin/typed_prompt_angle.h"
+#include "tolvek/sys/prompt/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 

@@ -11,7 +11,7 @@
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"

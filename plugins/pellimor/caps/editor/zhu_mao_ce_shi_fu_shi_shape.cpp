@@ -14,7 +14,7 @@
 #include "plugins/pellimor/caps/editor/zhu_mao_quick.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
-#include "tolvek/sys/plugin/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 

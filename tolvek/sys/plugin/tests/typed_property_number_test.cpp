@@ -8,7 +8,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/plugin/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace {
 

@@ -42,12 +42,6 @@ std::wstring MetresText(long long millimetres) {
 constexpr long long kLowestOffset = INT32_MIN + 1LL;
 constexpr long long kHighestOffset = INT32_MAX - 1LL;
 
-std::wstring_view Trimmed(std::wstring_view text) {
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == L' ' || text.back() == L'\u3000')) text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 // ----------------------------------------------------------------- notation
@@ -104,20 +98,8 @@ bool ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset, s
     const std::wstring typed = text != nullptr ? text : L"";
     const std::int32_t base = static_cast<std::int32_t>(
         std::clamp<long long>(static_cast<long long>(FloorBase()) + FloorHeight(), INT32_MIN, INT32_MAX));
-    // "3米" is metres whatever its size, as the row's hint shows it.
-    const std::wstring_view t = Trimmed(typed);
-    const bool metresWord = t.size() > 1 && t.back() == L'米' && t.find_first_of(L"(（") == std::wstring_view::npos;
     sys::TypedLevel level =
-        metresWord ? sys::ReadTypedLevel(kTopElevationRow, std::wstring(t.substr(0, t.size() - 1)), *offset, base)
-                   : sys::ReadTypedLevel(kTopElevationRow, typed, *offset, base,
-                                         sys::LevelNumbers::MetresOrMillimetres);
-    if (level.taken && level.offset != *offset && typed.find_first_of(L"(（") != std::wstring::npos) {
-        // The offset before the parentheses wins, but what is in them must still be a level:
-        // read as if it were the one edited.
-        const sys::TypedLevel inside = sys::ReadTypedLevel(kTopElevationRow, typed, level.offset, base,
-                                                           sys::LevelNumbers::MetresOrMillimetres);
-        if (!inside.taken) level = inside;
-    }
+        sys::ReadTypedLevel(kTopElevationRow, typed, *offset, base, sys::LevelNumbers::MetresOrMillimetres);
     if (level.taken && (level.offset < kLowestOffset || level.offset > kHighestOffset)) {
         // The two ends of 32 bits mark a top that follows the floor and a span's own tops.
         const ui::NumberField field{kTopElevationRow, kLowestOffset / 1000.0, kHighestOffset / 1000.0, 3, nullptr};

@@ -33,7 +33,11 @@ bool ReadLevelNumber(const ui::NumberField& field, std::wstring_view number, con
     std::wstring plain(number);
     for (wchar_t& c : plain)
         if (c == L'。') c = L'.';
-    const bool wholeMillimetres = numbers == LevelNumbers::MetresOrMillimetres && !HasPoint(number);
+    // "3米", as the rows' hint writes it, is metres whatever its size.
+    const bool metresWord =
+        numbers == LevelNumbers::MetresOrMillimetres && plain.size() > 1 && plain.back() == L'米';
+    if (metresWord) plain.pop_back();
+    const bool wholeMillimetres = numbers == LevelNumbers::MetresOrMillimetres && !metresWord && !HasPoint(number);
     const ui::NumberField read_as =
         wholeMillimetres ? ui::NumberField{field.name, field.low * 1000.0, field.high * 1000.0, 0, nullptr} : field;
     const ui::TypedNumber read = ui::ReadTypedNumber(read_as, plain);
@@ -69,16 +73,21 @@ TypedLevel ReadTypedLevel(const wchar_t* row, const std::wstring& text, std::int
     if (before != L"随层" && !(before.empty() && bracket != std::wstring_view::npos) &&
         !ReadLevelNumber(MetresField(row, kLowest, kHighest), before, text, numbers, &offset, &level))
         return level;
-    if (bracket != std::wstring_view::npos && offset == current) {
-        // The offset left as shown: the level in the bracket was edited, its offset counted
-        // from the base.
+    if (bracket != std::wstring_view::npos) {
+        // The bracket must hold a level whichever part was edited ("随层(abc)" is no level). With
+        // the offset left as shown, the level in the bracket was edited: its offset counted from
+        // the base.
         std::wstring_view inside = t.substr(bracket + 1);
         if (!inside.empty() && (inside.back() == L')' || inside.back() == L'）')) inside.remove_suffix(1);
         long long absolute = 0;
+        TypedLevel bracketed;
         if (!ReadLevelNumber(MetresField(row, kLowest + base, kHighest + base), Trimmed(inside), text, numbers,
-                             &absolute, &level))
-            return level;
-        offset = absolute - base;
+                             &absolute, &bracketed))
+            return bracketed;
+        if (offset == current) {
+            offset = absolute - base;
+            level.message = bracketed.message;
+        }
     }
     level.taken = true;
     level.offset = static_cast<std::int32_t>(offset);

@@ -2,7 +2,8 @@
 // property pane, read by the one rule for typed numbers (ui::ReadTypedNumber). The row shows the
 // offset in metres from what it counts from (or "随层" for 0) and the level in brackets: "随层",
 // "-0.5", "-0.5(2.5)"; a text whose part before the bracket still reads the current offset was
-// edited in its brackets, and the bracketed level gives the offset.
+// edited in its brackets, and the bracketed level gives the offset; the bracket must hold a level
+// either way.
 #pragma once
 
 #include <cstdint>

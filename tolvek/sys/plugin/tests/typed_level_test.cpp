@@ -48,6 +48,10 @@ TEST(TypedLevel, RowsOfMetresOrMillimetresTakeAWholeNumberOfTenOrMoreAsMillimetr
                           Case{L"-500(4000)", true, 1000, false}, Case{L"1.2345", true, 1235, true},
                           Case{L"12x", false, 0, true}, Case{L"x1", false, 0, true},
                           Case{L"abc3", false, 0, true}, Case{L"-0.5(abc)", false, 0, true},
+                          // The bracket must be a level even when the offset before it wins.
+                          Case{L"随层(abc)", false, 0, true}, Case{L"-600(x)", false, 0, true},
+                          // "3米" as the hint writes it: metres whatever the size.
+                          Case{L"3米", true, 3000, false}, Case{L"3000米", true, 3000000, false},
                           Case{L"", false, 0, true}})
         Check(c, sys::LevelNumbers::MetresOrMillimetres);
 }

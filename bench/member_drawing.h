@@ -13,6 +13,7 @@
 
 #include "bench/paired_ratios.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity.h"
 
 namespace bench {
@@ -26,14 +27,18 @@ inline constexpr std::uintptr_t kDrawLookAheadLines = 4;
 inline std::size_t DrawFrame(drawtest::RecordingSink& sink, const std::vector<sys::Entity*>& members, int mode) {
     sink.mode = mode;
     std::size_t calls = 0;
+    sys::DrawLookAhead blocks(mode);
     for (std::size_t i = 0; i < members.size(); ++i) {
         sys::Entity* member = members[i];
-        // As the program's floor loops do: the member a few on asked for while this one draws.
+        // As the program's floor loops do: the member a few on asked for while this one draws,
+        // and the one half as far on for the blocks its class says its drawing reads.
         if (i + kDrawLookAhead < members.size()) {
             const auto ahead = reinterpret_cast<std::uintptr_t>(members[i + kDrawLookAhead]);
             for (std::uintptr_t line = 0; line < kDrawLookAheadLines; ++line)
                 __builtin_prefetch(reinterpret_cast<const void*>(ahead + 64 * line));
         }
+        const std::size_t near = i + sys::DrawLookAhead::kDistance;
+        blocks.Next(near < members.size() ? members[near] : nullptr);
         member->WorldDraw(&sink, 0);
         calls += sink.calls.size() + sink.pen.size();
         sink.calls.clear();

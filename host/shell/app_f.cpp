@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/serialised_copy.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/solid/combine_solids.h"
 
@@ -142,6 +143,14 @@ LRESULT AppF::ShowPrompt(const wchar_t* text) {
         mode = 3;
     }
     return SendMessageW(GetMainWindow(), kPromptMessage, reinterpret_cast<WPARAM>(text), mode);
+}
+
+void AppF::RegisterDrawPrefetch(const sys::ClassDescriptor* descriptor, sys::DrawPrefetch prefetch) {
+    sys::ThrowIfRegistrationLocked();
+    if (loadingModuleName == nullptr || descriptor == nullptr || prefetch == nullptr) return;
+    if (sys::FindDrawPrefetch(descriptor) != nullptr) return;
+    sys::RegisterDrawPrefetch(descriptor, prefetch);
+    moduleRegistrations[loadingModuleName].drawPrefetches.push_back(descriptor);
 }
 
 void AppF::RegisterUniqueHook(sys::DrawHook hook) {

@@ -58,6 +58,7 @@ struct ModuleRegistrations {
     std::vector<sys::DrawHook> drawHooks;
     std::vector<sys::SettingClass*> settingsPages;
     std::vector<std::uint8_t*> categoryToggles;
+    std::vector<const sys::ClassDescriptor*> drawPrefetches;
 };
 
 class AppF final : public sys::Application {
@@ -95,6 +96,7 @@ public:
     void* FindModuleData(const char* module, const char* name) override;
     void RegisterComponentCategory(const wchar_t* path, const char* classList, std::uint8_t* toggle) override;
     sys::Entity* CloneEntity(sys::Entity* source, sys::Entity* target) override;
+    void RegisterDrawPrefetch(const sys::ClassDescriptor* descriptor, sys::DrawPrefetch prefetch) override;
 
     // The polygon booleans, over Clipper.
     class PathFactory final : public sys::PathFactory {

@@ -11,6 +11,7 @@
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/document/command/command_table.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ void ForgetModule(AppF& app, const std::string& name) {
             sys::RemoveCommandFunction(command.c_str(), function);
         for (sys::DrawHook hook : made.drawHooks)
             sys::RemoveDrawHookFunction(hook);
+        for (const sys::ClassDescriptor* descriptor : made.drawPrefetches)
+            sys::ForgetDrawPrefetch(descriptor);
         std::erase_if(app.settingsPages, [&](sys::SettingClass* page) {
             return std::find(made.settingsPages.begin(), made.settingsPages.end(), page) != made.settingsPages.end();
         });

@@ -18,12 +18,15 @@
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace {
 
 void TestCommand() {}
 void TestHook(sys::WorldDraw*, std::uint64_t) {}
+void TestPrefetch(const sys::HandledObject&, int, int) {}
+void OtherPrefetch(const sys::HandledObject&, int, int) {}
 
 const sys::ClassDescriptor kFirstClass = {"AppFTestFirst", nullptr, nullptr};
 const sys::ClassDescriptor kUnfiledClass = {"AppFTestUnfiled", nullptr, nullptr};
@@ -64,6 +67,7 @@ TEST_F(AppFTest, EveryRegistrationThrowsWhileLocked) {
         {"RegisterEntityClass", [&] { app.RegisterEntityClass(&kUnfiledClass); }},
         {"AddSettingsPage", [&] { app.AddSettingsPage(nullptr); }},
         {"RegisterUniqueHook", [&] { app.RegisterUniqueHook(TestHook); }},
+        {"RegisterDrawPrefetch", [&] { app.RegisterDrawPrefetch(&kUnfiledClass, TestPrefetch); }},
         {"RegisterModuleData", [&] { app.RegisterModuleData("x", nullptr); }},
         {"RegisterComponentCategory", [&] { app.RegisterComponentCategory(L"a", nullptr, &toggle); }},
         {"AddRibbonButton", [&] { app.AddRibbonButton(L"梁", L"操作", L"c", nullptr, "X", 0); }},
@@ -120,6 +124,34 @@ TEST_F(AppFTest, EntityClassesAreFiledUnderTheLoadingModuleFirstWins) {
     EXPECT_EQ(map.count(&kUnfiledClass), 0u);
     ASSERT_EQ(map.count(&kFirstClass), 1u);
     EXPECT_EQ(map.at(&kFirstClass), "APPFONE");
+}
+
+// Filed while a module loads, first filing kept, and listed under the module that filed it,
+// so that only its unloading takes it back.
+TEST_F(AppFTest, DrawPrefetchesAreFiledUnderTheLoadingModuleFirstWins) {
+    const sys::ClassDescriptor prefetched = {"AppFTestPrefetched", nullptr, nullptr};
+    {
+        sys::RegistrationOpenScope open;
+        app.RegisterDrawPrefetch(&kUnfiledClass, TestPrefetch); // no module loading: nothing
+    }
+    {
+        LoadingModule loading(app, "APPFONE");
+        app.RegisterDrawPrefetch(&prefetched, TestPrefetch);
+        app.RegisterDrawPrefetch(nullptr, TestPrefetch);
+        app.RegisterDrawPrefetch(&kFirstClass, nullptr);
+    }
+    {
+        LoadingModule loading(app, "APPFTWO");
+        app.RegisterDrawPrefetch(&prefetched, OtherPrefetch);
+    }
+    EXPECT_EQ(sys::FindDrawPrefetch(&kUnfiledClass), nullptr);
+    EXPECT_EQ(sys::FindDrawPrefetch(&kFirstClass), nullptr);
+    EXPECT_EQ(sys::FindDrawPrefetch(&prefetched), TestPrefetch);
+    EXPECT_EQ(app.moduleRegistrations["APPFONE"].drawPrefetches,
+              (std::vector<const sys::ClassDescriptor*>{&prefetched}));
+    EXPECT_TRUE(app.moduleRegistrations["APPFTWO"].drawPrefetches.empty())
+        << "the second filing was not made";
+    sys::ForgetDrawPrefetch(&prefetched);
 }
 
 TEST_F(AppFTest, ModuleDataIsKeptPerModuleAndFoundWithoutCase) {

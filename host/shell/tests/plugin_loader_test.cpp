@@ -24,6 +24,8 @@
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/document/command/command_table.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace {
 
@@ -383,6 +385,10 @@ TEST_F(PluginLoaderTest, AModuleLoadedAgainGetsItsCommandAndButtonAnew) {
         EXPECT_EQ(Log(), (std::vector<std::string>{"CALLBACK 6", "CALLBACK 1", "CALLBACK 3 handle",
                                                    "CALLBACK 9 pressed", "CALLBACK 10 command"}));
         EXPECT_NE(app_->FindModuleData("CALLBACK", "data"), nullptr);
+        const auto* memberClass =
+            static_cast<const sys::ClassDescriptor*>(app_->FindModuleData("CALLBACK", "member class"));
+        ASSERT_NE(memberClass, nullptr);
+        EXPECT_NE(sys::FindDrawPrefetch(memberClass), nullptr) << "the member class's prefetch is filed";
         ASSERT_EQ(app_->categoryRoots.size(), 1u);
         ASSERT_EQ(app_->categoryRoots[0].children.size(), 1u);
         EXPECT_NE(app_->categoryRoots[0].children[0].toggle, nullptr);
@@ -393,6 +399,7 @@ TEST_F(PluginLoaderTest, AModuleLoadedAgainGetsItsCommandAndButtonAnew) {
         EXPECT_TRUE(app_->ribbonItemLists.empty()) << "no frame shows the emptied category";
         EXPECT_EQ(app_->FindModuleData("CALLBACK", "data"), nullptr);
         EXPECT_TRUE(app_->categoryRoots.empty()) << "no node keeps the module's toggle";
+        EXPECT_EQ(sys::FindDrawPrefetch(memberClass), nullptr) << "no floor loop calls into the freed module";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 // Ribbon elements of the host: modules only pass them around, never look inside.
 class RButton;
@@ -90,6 +91,14 @@ public:
     virtual void RegisterComponentCategory(const wchar_t* path, const char* classList, std::uint8_t* toggle) = 0;
     // 20: a copy made by serialising the entity (into target when given).
     virtual Entity* CloneEntity(Entity* source, Entity* target) = 0;
+    // 21: files the function through which the floor loops ask a member of the class for the
+    // blocks its drawing reads (sys::DrawPrefetch), under the module being loaded (first
+    // registration wins); nothing while no module loads, and nothing in a host that draws no
+    // floors. Throws "已锁定" while locked.
+    virtual void RegisterDrawPrefetch(const ClassDescriptor* descriptor, DrawPrefetch prefetch) {
+        static_cast<void>(descriptor);
+        static_cast<void>(prefetch);
+    }
 
 protected:
     // The host's object lives as long as the host; nobody deletes it through this table.

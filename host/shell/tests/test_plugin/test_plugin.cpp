@@ -12,6 +12,7 @@
 
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 #ifdef TEST_HOOKS
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/host_hooks.h"
@@ -46,6 +47,11 @@ void Command() {
 void Pressed() {
     Log(9, "pressed");
 }
+
+// A member class whose drawing names its blocks to the host's floor loops; its descriptor is
+// published as the module's data "member class", so that the test can look it up.
+const sys::ClassDescriptor g_memberClass = {"CallbackMember", nullptr, nullptr};
+void PrefetchMember(const sys::HandledObject&, int, int) {}
 
 // A button whose command text carries the callback's address after "->".
 void AddCallbackButton() {
@@ -89,6 +95,8 @@ int Entry(int code, void* argument) {
         g_app->AddRibbonButton(L"测试", L"操作", L"" TEST_NAME, nullptr, "TESTCOMMAND", 0);
 #ifdef TEST_CALLBACK
         AddCallbackButton();
+        g_app->RegisterModuleData("member class", const_cast<sys::ClassDescriptor*>(&g_memberClass));
+        g_app->RegisterDrawPrefetch(&g_memberClass, &PrefetchMember);
 #endif
 #ifdef TEST_PICTURES
         // Ids 201 and 202 are PNG images of 16 x 32 and 17 x 17, 203 a bitmap of 20 x 20; 999

@@ -18,6 +18,7 @@
 #include "tolvek/sys/document/render/frame_layout.h"
 #include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/document/tool/tool_get_entity_line.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
@@ -143,10 +144,14 @@ void DocumentA::DrawFloorEntities() {
 
     gl->SetColor(255, 255, 255);
     std::vector<EntityTable>& entries = floor->Entries();
+    DrawLookAhead blocks(renderMode);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // The members lie scattered in memory: the one a few entries on is asked for while
-        // this one draws, so that a large floor does not wait for each in turn.
+        // this one draws, so that a large floor does not wait for each in turn, and the one
+        // half as far on, in the cache by now, for the blocks its class says it will read.
         if (i + kDrawLookAhead < entries.size()) database_->Prefetch(entries[i + kDrawLookAhead].handle);
+        const std::size_t near = i + DrawLookAhead::kDistance;
+        blocks.Next(near < entries.size() ? database_->GetObject(entries[near].handle) : nullptr);
         EntityTable& entry = entries[i];
         Entity* entity = AsEntity(database_->GetObject(entry.handle));
         if (!entity || (entry.flags & kEntryHidden)) continue;

@@ -21,6 +21,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
@@ -39,8 +40,11 @@ const Point3d kModelZAxis(0.0, 0.0, 1.0);
 constexpr std::size_t kDrawLookAhead = 4;
 
 void DrawMembers(WorldDraw* draw, const std::vector<ZrRebarOwner*>& members, std::size_t start, std::size_t end) {
+    DrawLookAhead blocks(draw->RenderMode());
     for (std::size_t m = start; m < end; ++m) {
         if (m + kDrawLookAhead < end) __builtin_prefetch(members[m + kDrawLookAhead]);
+        const std::size_t near = m + DrawLookAhead::kDistance;
+        blocks.Next(near < end ? members[near] : nullptr);
         members[m]->WorldDraw(draw, 0);
     }
 }
@@ -71,8 +75,11 @@ double DrawFloorMembers(WorldDraw* draw, InDatabase& database, std::uint64_t han
             if (hook) hook(draw, handle);
         }
         const std::vector<EntityTable>& entries = floor->Entries();
+        DrawLookAhead blocks(draw->RenderMode());
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i + kDrawLookAhead < entries.size()) database.Prefetch(entries[i + kDrawLookAhead].handle);
+            const std::size_t near = i + DrawLookAhead::kDistance;
+            blocks.Next(near < entries.size() ? database.GetObject(entries[near].handle) : nullptr);
             ZrRebarOwner* member = AsMember(database.GetObject(entries[i].handle));
             if (!member) continue;
             if (member->DisplayName()) {

@@ -25,11 +25,16 @@
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace {
 
 // The columns' ComputeRebar reaches the calculation handed over as the module does.
 [[maybe_unused]] const bool columnCalcBenchCalculationRegistered = (pellimor::RegisterColumnCalculation(), true);
+// The frames ask the columns for their outlines ahead, as the module has the host do.
+[[maybe_unused]] const bool columnCalcBenchPrefetchRegistered =
+    (sys::RegisterDrawPrefetch(&pellimor::CZhuGouJian::ClassDesc, &pellimor::CZhuGouJian::PrefetchDrawing),
+     true);
 
 constexpr int kFewColumns = 1000;
 constexpr int kManyColumns = 10000;

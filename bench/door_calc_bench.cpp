@@ -25,10 +25,17 @@
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/node/node_support_index.h"
 #include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/renfang/door_member_drawing.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace {
+
+// The frames ask the sills for their sections ahead, as the module has the host do.
+[[maybe_unused]] const bool doorCalcBenchPrefetchRegistered =
+    (sys::RegisterDrawPrefetch(&pellimor::CMenKanGouJian::ClassDesc, &pellimor::PrefetchDoorMemberDrawing),
+     true);
 
 constexpr int kFewSills = 1000;
 constexpr int kManySills = 10000;

@@ -86,6 +86,9 @@ public:
     // render mode: 0 the plan, 1 the solid with the formwork face flags, 2 and 3 the edges
     // (3 also the section polylines as walls); then the cap in every mode.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // What a floor's loop asks for before it draws a column (a sys::DrawPrefetch): the
+    // outline records and the cap's lines, then the outlines' vertices.
+    static void PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step);
     void DrawPlan(sys::WorldDraw* draw);
     void DrawSolid(sys::WorldDraw* draw);
     void DrawEdges(sys::WorldDraw* draw);

@@ -16,6 +16,7 @@
 #include "plugins/pellimor/column/support_lookup.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/fill/build_pattern_fill_from_path.h"
 
 namespace pellimor {
@@ -161,6 +162,23 @@ void CZhuGouJian::WorldDraw(sys::WorldDraw* draw, int) {
     default: break;
     }
     cap.Draw(draw);
+}
+
+void CZhuGouJian::PrefetchDrawing(const sys::HandledObject& member, int, int step) {
+    const auto& column = static_cast<const CZhuGouJian&>(member);
+    const std::vector<BianKuang_Base>& outlines = column.sectionOutlines;
+    // A column has one or two outlines; a third is read from the cache's own stride.
+    constexpr std::size_t kOutlinesAsked = 2;
+    const std::size_t asked = std::min(outlines.size(), kOutlinesAsked);
+    if (step == sys::kPrefetchOwnBlocks) {
+        sys::PrefetchLines(outlines.data(), asked * sizeof(BianKuang_Base));
+        sys::PrefetchLines(&column.cap, 1);
+        return;
+    }
+    for (std::size_t i = 0; i < asked; ++i) {
+        const std::vector<OutlineVertex>& vertices = outlines[i].Vertices();
+        sys::PrefetchLines(vertices.data(), vertices.size() * sizeof(OutlineVertex));
+    }
 }
 
 void CZhuGouJian::DrawPlan(sys::WorldDraw* draw) {

@@ -11,9 +11,13 @@
 #include "plugins/pellimor/commands/dowel_straight_command.h"
 #include "plugins/pellimor/commands/in_place_detail_edit_command.h"
 #include "plugins/pellimor/commands/measurement_table_commands.h"
+#include "plugins/pellimor/renfang/cmen_kan_gou_jian.h"
+#include "plugins/pellimor/renfang/cmen_liang_gou_jian.h"
+#include "plugins/pellimor/renfang/door_member_drawing.h"
 #include "plugins/pellimor/renfang/ren_fang_pai_bu.h"
 #include "plugins/pellimor/renfang/window/renfang_window_registration.h"
 #include "plugins/pellimor/caps/editor/open_cap_editor.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/register_column_calculation.h"
 #include "plugins/pellimor/node/window/czao_xing_gou_jian_editor.h"
 #include "plugins/pellimor/common/host_access.h"
@@ -116,6 +120,9 @@ void RegisterClassesAndCategories(sys::Application& host) {
     host.RegisterComponentCategory(L"线条造型", "CZaoXingGouJian", nullptr);
     host.RegisterComponentCategory(L"线条造型/造型名称", nullptr, &state.ShowNodeName);
     RegisterClasses(host, 10, kMemberClassCount);
+    host.RegisterDrawPrefetch(&CZhuGouJian::ClassDesc, &CZhuGouJian::PrefetchDrawing);
+    host.RegisterDrawPrefetch(&CMenKanGouJian::ClassDesc, &PrefetchDoorMemberDrawing);
+    host.RegisterDrawPrefetch(&CMenLiangGouJian::ClassDesc, &PrefetchDoorMemberDrawing);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "plugins/pellimor/renfang/crenfang_gou_jian.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/geometry/point3d.h"
 
@@ -125,6 +126,14 @@ void DrawEdges(sys::WorldDraw* draw, const std::vector<sys::PolyVertex>& section
 }
 
 } // namespace
+
+void PrefetchDoorMemberDrawing(const sys::HandledObject& member, int, int step) {
+    if (step != sys::kPrefetchOwnBlocks) return;
+    const auto& door = static_cast<const CRenFangGouJian&>(member);
+    const std::vector<OutlineVertex>& section = door.fields.outline.Vertices();
+    sys::PrefetchLines(section.data(), section.size() * sizeof(OutlineVertex));
+    sys::PrefetchLines(&door.fields.locked, 1);
+}
 
 void DrawDoorMember(const CRenFangGouJian& member, sys::WorldDraw* draw) {
     if (draw == nullptr) return;

@@ -7,14 +7,19 @@
 #include <cstdint>
 
 namespace sys {
+class HandledObject;
 class WorldDraw;
-}
+} // namespace sys
 
 namespace pellimor {
 
 class CRenFangGouJian;
 
 void DrawDoorMember(const CRenFangGouJian& member, sys::WorldDraw* draw);
+// What a floor's loop asks for before it draws a door member (a sys::DrawPrefetch of each door
+// member class): the section's vertices, which every mode reads, and the line of its lock
+// flag, past the member's first four.
+void PrefetchDoorMemberDrawing(const sys::HandledObject& member, int renderMode, int step);
 // Only when the sheet options (a leading word, then the flags word) ask for plan outlines.
 void DrawDoorMemberInPen(const CRenFangGouJian& member, sys::WorldDraw* draw, const void* options);
 

@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ public:
     std::vector<std::string> commands;
     std::map<std::string, sys::CommandFunction> functions;
     std::vector<const sys::ClassDescriptor*> classes;
+    std::vector<std::pair<const sys::ClassDescriptor*, sys::DrawPrefetch>> drawPrefetches;
     std::vector<RecordedButton> buttons;
     std::vector<sys::SettingClass*> pages;
     std::vector<RecordedData> data;
@@ -143,6 +145,10 @@ public:
         categories.push_back({path, classList != nullptr ? classList : "", toggle});
     }
     sys::Entity* CloneEntity(sys::Entity*, sys::Entity*) override { return nullptr; }
+    void RegisterDrawPrefetch(const sys::ClassDescriptor* descriptor, sys::DrawPrefetch prefetch) override
+    {
+        drawPrefetches.emplace_back(descriptor, prefetch);
+    }
 };
 
 // A module file loaded as the host loads it: version, attach with the application, module

@@ -12,6 +12,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace pellimor {
 namespace {
@@ -252,6 +253,21 @@ TEST_F(ColumnDrawing, EachOutlineIsDrawnWithItsOwnVertices) {
     const double t = 1500 / 0.5128205128205128;
     EXPECT_DOUBLE_EQ(markers[0].args[3], 450);
     EXPECT_DOUBLE_EQ(markers[0].args[4], 500 + t - 0.382 * t);
+}
+
+// The floor loops' prefetch reads of a column only what it holds: no outline, one, or three
+// (of which it asks for two), each held without spare room, so that a read past them is one
+// past their block; in every mode and at both steps.
+TEST_F(ColumnDrawing, ThePrefetchReadsNoOutlineTheColumnDoesNotHold) {
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    for (const std::size_t count : {0u, 1u, 3u}) {
+        column.sectionOutlines.assign(count, BianKuang_Base(v, 4));
+        column.sectionOutlines.shrink_to_fit();
+        for (const int mode : {0, 1, 2})
+            for (const int step : {sys::kPrefetchOwnBlocks, sys::kPrefetchTheirBlocks})
+                CZhuGouJian::PrefetchDrawing(column, mode, step);
+        EXPECT_EQ(Drawn(0).CallsOf("DrawBulgePolyline").size(), count) << "the column itself is untouched";
+    }
 }
 
 TEST_F(ColumnDrawing, AllFiveMarkersAreCentredOnTheOutline) {

@@ -63,6 +63,14 @@ void ExpectClassesAndCategories(const RecordingApplication& app) {
     for (const auto& category : app.categories)
         if (category.toggle != nullptr) toggles.insert(category.toggle);
     EXPECT_EQ(toggles.size(), 4u) << "a byte of its own for each toggle";
+    // The members whose plan frames wait on what they point at name it to the floor loops.
+    std::vector<std::string> prefetched;
+    for (const auto& [descriptor, prefetch] : app.drawPrefetches)
+        prefetched.emplace_back(prefetch != nullptr ? descriptor->name : "");
+    EXPECT_EQ(prefetched, (std::vector<std::string>{"CZhuGouJian", "CMenKanGouJian", "CMenLiangGouJian"}));
+    for (const auto& [descriptor, prefetch] : app.drawPrefetches)
+        EXPECT_NE(std::find(app.classes.begin(), app.classes.end(), descriptor), app.classes.end())
+            << descriptor->name << " is one of the module's classes";
 }
 
 TEST(PellimorRegistration, FormworkEditionGetsTheShapedNodeItemsOnly) {

@@ -28,12 +28,19 @@
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/plugin/calculation_batch_record.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace {
 
 using nostrel::testing::Rectangle;
+
+// The frames ask the pits and solids for their outlines ahead, as the module has the host do.
+[[maybe_unused]] const bool raftBatchBenchPrefetchRegistered =
+    (sys::RegisterDrawPrefetch(&nostrel::ZrdCatch::ClassDesc, &nostrel::ZrdCatch::PrefetchDrawing),
+     sys::RegisterDrawPrefetch(&nostrel::ZrdBaseSolid::ClassDesc, &nostrel::ZrdBaseSolid::PrefetchDrawing),
+     true);
 
 struct Floor {
     nostrel::testing::StoringHost host;

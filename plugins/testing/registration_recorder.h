@@ -1,11 +1,13 @@
 // A host-services double for a module's entry tests: it records what the module registers
-// (entity classes, commands, component categories, ribbon buttons and separators, settings
-// pages) and answers the edition it is told, the formwork edition unless a test says
-// otherwise. Commands named in `refused` are answered as taken. Everything else does nothing.
+// (entity classes and their draw prefetch functions, commands, component categories, ribbon
+// buttons and separators, settings pages) and answers the edition it is told, the formwork
+// edition unless a test says otherwise. Commands named in `refused` are answered as taken.
+// Everything else does nothing.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/common/tests/null_application.h"
@@ -29,6 +31,7 @@ class RegistrationRecorder : public korvath::testing::NullApplication {
 public:
     std::int32_t editionTag = 0x3130306D; // "m001"
     std::vector<const sys::ClassDescriptor*> classes;
+    std::vector<std::pair<const sys::ClassDescriptor*, sys::DrawPrefetch>> drawPrefetches;
     std::vector<std::string> commands;
     std::vector<std::string> refused; // commands answered as taken
     std::vector<RecordedComponentCategory> categories;
@@ -51,6 +54,17 @@ public:
 
     std::int32_t GetEditionTag() override { return editionTag; }
     void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.push_back(d); }
+    void RegisterDrawPrefetch(const sys::ClassDescriptor* d, sys::DrawPrefetch prefetch) override
+    {
+        drawPrefetches.emplace_back(d, prefetch);
+    }
+    // The classes that filed a prefetch function, in order; a null function shows as "".
+    std::vector<std::string> PrefetchedClassNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& [d, prefetch] : drawPrefetches) names.emplace_back(prefetch != nullptr ? d->name : "");
+        return names;
+    }
     bool RegisterCommand(const char* name, sys::CommandFunction) override
     {
         commands.emplace_back(name);

@@ -74,6 +74,8 @@ void RegisterRaftClasses(sys::Application& host) {
     host.RegisterEntityClass(&ZrdDJ::ClassDesc);
     host.RegisterEntityClass(&ZrdBaseSolid::ClassDesc);
     host.RegisterEntityClass(&ZrdAddRebar::ClassDesc);
+    host.RegisterDrawPrefetch(&ZrdCatch::ClassDesc, &ZrdCatch::PrefetchDrawing);
+    host.RegisterDrawPrefetch(&ZrdBaseSolid::ClassDesc, &ZrdBaseSolid::PrefetchDrawing);
 }
 
 void RegisterRaftCommands(void* app) {

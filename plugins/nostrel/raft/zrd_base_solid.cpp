@@ -2,6 +2,7 @@
 // transformation.
 #include "plugins/nostrel/raft/zrd_base_solid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -9,6 +10,7 @@
 #include "plugins/nostrel/raft/face_loop_stream.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -148,6 +150,20 @@ void ZrdBaseSolid::TransformBy(const sys::Matrix44& m) {
                 p = m.TransformPoint3d(p);
         }
     }
+}
+
+void ZrdBaseSolid::PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step) {
+    if (renderMode != 0) return;
+    const PlanPolygons& polygons = static_cast<const ZrdBaseSolid&>(member).planPolygons;
+    // A solid has one or two polygons in plan; more are read from the cache's own stride.
+    constexpr std::size_t kPolygonsAsked = 2;
+    const std::size_t asked = std::min(polygons.size(), kPolygonsAsked);
+    if (step == sys::kPrefetchOwnBlocks) {
+        sys::PrefetchLines(polygons.data(), asked * sizeof(polygons[0]));
+        return;
+    }
+    for (std::size_t i = 0; i < asked; ++i)
+        sys::PrefetchLines(polygons[i].data(), polygons[i].size() * sizeof(polygons[i][0]));
 }
 
 void ZrdBaseSolid::WorldDraw(sys::WorldDraw* draw, int) {

@@ -38,6 +38,9 @@ public:
     // In white: the plan polygons filled, the faces shaded in 3D, their edges while the
     // "砼量模型/动态实体" toggle is on.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // What a floor's loop asks for before it draws a solid in plan (a sys::DrawPrefetch): the
+    // plan polygons' records, then their points.
+    static void PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step);
     int Layer() const override { return 4; }
     void GetLabel(std::wstring* out) const override { *out = name; }
     // 编号 only; the base rows are not offered.

@@ -77,6 +77,9 @@ public:
     // The opening, the pit symbol, with highlighting each edge's angle and offset, and the
     // name and depth while the names are shown; a locked pit as a white hatch.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // What a floor's loop asks for before it draws a pit in plan (a sys::DrawPrefetch): the
+    // outline layers' records, then the opening's points.
+    static void PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step);
     // Drawing export: the opening (unless the model's plan edges stand for it), the symbol and,
     // while names are shown, the name and depth, each on its own drawing layer.
     void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
@@ -175,6 +178,10 @@ public:
     // one text when both are equal, else both with "0" for one that is not valid.
     std::wstring FormatSpecPair(int group) const;
 
+    // Cache, emptied whenever the outline changes. First of the pit's own fields: a plan frame
+    // reads it of every pit, and at the end it lay on a line of its own past the four that a
+    // floor's loop asks for.
+    mutable std::vector<Layer> outlineLayers;
     std::vector<RebarLayerSpec> rebarLayers;
     std::vector<CatchVertex> vertices;
     std::wstring number;
@@ -184,7 +191,6 @@ public:
     std::uint8_t slopeAngle = 0;
     std::uint16_t slabThickness = 0; // 0: the thickness of the raft that holds the pit
     std::wstring hook = L"0";
-    mutable std::vector<Layer> outlineLayers; // cache, emptied whenever the outline changes
 
     // Without a host raft its top and bottom are the floor's elevation given.
     CatchLevels LevelsIn(const ZrdRaft* host, int floorElevation) const;

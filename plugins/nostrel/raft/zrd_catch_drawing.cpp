@@ -12,6 +12,7 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -56,6 +57,16 @@ bool ZrdCatch::BuildSymbol(const Layer& opening, std::array<sys::Point2d, 3>& ou
     const sys::Point2d& last = opening.back();
     out = {a, d + (b - a) * 0.2 - (last - a) * 0.3, c};
     return true;
+}
+
+void ZrdCatch::PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step) {
+    if (renderMode != 0) return;
+    const std::vector<Layer>& layers = static_cast<const ZrdCatch&>(member).outlineLayers;
+    if (layers.empty()) return;
+    if (step == sys::kPrefetchOwnBlocks)
+        sys::PrefetchLines(layers.data(), sizeof(Layer));
+    else
+        sys::PrefetchLines(layers[0].data(), layers[0].size() * sizeof(sys::Point2d));
 }
 
 void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {

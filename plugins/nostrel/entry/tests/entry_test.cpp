@@ -66,6 +66,8 @@ TEST_F(Entry, TheFormworkEditionRegistersTheModelCommandsWithTheirThreeButtons) 
     Registrations app;
     EXPECT_EQ(OnPluginMessage(1, &app), 1);
     EXPECT_EQ(app.ClassNames(), kAllClasses) << "every class, so a model file reads back every raft object";
+    EXPECT_EQ(app.PrefetchedClassNames(), (std::vector<std::string>{"ZrdCatch", "ZrdBaseSolid"}))
+        << "the pits and solids name their outlines to the floor loops";
     EXPECT_EQ(app.CategoryPaths(), (std::vector<std::wstring>{L"基础筏板", L"基础筏板/显示名称", L"集水坑", L"集水坑/显示名称",
                                                       L"下柱墩", L"下柱墩/显示名称", L"倒角", L"砼量模型",
                                                       L"砼量模型/动态实体"}));

@@ -10,6 +10,7 @@
 #include "plugins/nostrel/raft/zrd_base_solid.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -96,6 +97,23 @@ TEST(ConcreteSolidCopy, CloneNameRowAndLayer) {
     EXPECT_FALSE(solid.SetProperty(L"颜色", &colour));
     EXPECT_FALSE(solid.IsEqual(&copy));
     EXPECT_EQ(solid.Layer(), 4);
+}
+
+// The floor loops' prefetch reads of a solid only the plan polygons it holds: none, one, or
+// three (of which it asks for two), each list held without spare room, in both modes and at
+// both steps.
+TEST(ConcreteSolidDrawing, ThePrefetchReadsNoPolygonTheSolidDoesNotHold) {
+    ZrdBaseSolid solid = BoxSolid(0, L"A");
+    for (const std::size_t count : {0u, 1u, 3u}) {
+        solid.planPolygons.assign(count, Square(0, 0, 1000));
+        solid.planPolygons.shrink_to_fit();
+        for (const int mode : {0, 1})
+            for (const int step : {sys::kPrefetchOwnBlocks, sys::kPrefetchTheirBlocks})
+                ZrdBaseSolid::PrefetchDrawing(solid, mode, step);
+        drawtest::RecordingSink plan;
+        solid.WorldDraw(&plan, 0);
+        EXPECT_EQ(plan.CallsOf("DrawPolyline").size(), count);
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 
 namespace nostrel {
@@ -193,6 +194,27 @@ TEST(CatchDrawing, TheSymbolIsABrokenDiagonalThatFollowsThePit) {
     drawtest::RecordingSink three;
     triangle.WorldDraw(&three, 0);
     EXPECT_EQ(three.CallsOf("DrawPolyline").size(), 1u);
+}
+
+// The floor loops' prefetch reads of a pit only the layers it holds: none before its first
+// drawing builds them, then the opening of a list held without spare room; the drawing after
+// it is the same.
+TEST(CatchDrawing, ThePrefetchReadsNoLayerThePitDoesNotHold) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    for (const int step : {sys::kPrefetchOwnBlocks, sys::kPrefetchTheirBlocks})
+        ZrdCatch::PrefetchDrawing(pit, 0, step);
+    EXPECT_TRUE(pit.outlineLayers.empty());
+    drawtest::RecordingSink first;
+    pit.WorldDraw(&first, 0);
+    ASSERT_FALSE(pit.outlineLayers.empty());
+    pit.outlineLayers.shrink_to_fit();
+    for (const int mode : {0, 1})
+        for (const int step : {sys::kPrefetchOwnBlocks, sys::kPrefetchTheirBlocks})
+            ZrdCatch::PrefetchDrawing(pit, mode, step);
+    drawtest::RecordingSink again;
+    pit.WorldDraw(&again, 0);
+    EXPECT_EQ(again.CallsOf("DrawPolyline").size(), first.CallsOf("DrawPolyline").size());
 }
 
 // The per-edge texts of a pit turned by half a degree read from the left or from below, as

@@ -155,7 +155,7 @@ void ZrdBaseSolid::TransformBy(const sys::Matrix44& m) {
 void ZrdBaseSolid::PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step) {
     if (renderMode != 0) return;
     const PlanPolygons& polygons = static_cast<const ZrdBaseSolid&>(member).planPolygons;
-    // A solid has one or two polygons in plan; more are read from the cache's own stride.
+    // A solid has one or two polygons in plan; more are left to the processor's own prefetcher.
     constexpr std::size_t kPolygonsAsked = 2;
     const std::size_t asked = std::min(polygons.size(), kPolygonsAsked);
     if (step == sys::kPrefetchOwnBlocks) {

@@ -167,7 +167,7 @@ void CZhuGouJian::WorldDraw(sys::WorldDraw* draw, int) {
 void CZhuGouJian::PrefetchDrawing(const sys::HandledObject& member, int, int step) {
     const auto& column = static_cast<const CZhuGouJian&>(member);
     const std::vector<BianKuang_Base>& outlines = column.sectionOutlines;
-    // A column has one or two outlines; a third is read from the cache's own stride.
+    // A column has one or two outlines; a third is left to the processor's own prefetcher.
     constexpr std::size_t kOutlinesAsked = 2;
     const std::size_t asked = std::min(outlines.size(), kOutlinesAsked);
     if (step == sys::kPrefetchOwnBlocks) {

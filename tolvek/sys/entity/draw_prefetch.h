@@ -6,8 +6,8 @@
 // whose addresses only the member knows. On a floor of 10 000 members those blocks come from
 // memory one after the other. A class that registers a DrawPrefetch is asked, while the loop
 // draws another member, to name them: once when its member's own lines are in the cache, and
-// once more on the next entry, when what it asked for then is there too. A class without one
-// is drawn as before.
+// once more on the next entry, when what it asked for then has had a drawing's time to come.
+// A class without one is drawn as before.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +21,8 @@ class HandledObject;
 // The step a member is asked at: its own lines are in the cache, ask for the blocks its fields
 // point at (no further: those are still on their way).
 inline constexpr int kPrefetchOwnBlocks = 0;
-// One entry later: the blocks asked for at the first step are in the cache, ask for what they
-// point at in turn.
+// One entry later: the blocks asked for at the first step are in the cache or nearly, ask for
+// what they point at in turn.
 inline constexpr int kPrefetchTheirBlocks = 1;
 
 // Called with a member of exactly the class it was registered for, the render mode of the

@@ -28,6 +28,8 @@ struct FloorMembers {
     std::vector<std::uint64_t> ids;
     // The members found by the ids when filed: a search needs no lookup of its own.
     std::vector<sys::Entity*> entities;
+    // Each member's class name, null for the members no search measures.
+    std::vector<const char*> classNames;
     std::vector<sys::Bound2d> boxes;
     HaunchPlanGrid grid;
 };
@@ -49,18 +51,18 @@ CacheFiling& Filing() {
 }
 
 // Only beams, columns, rafts and slabs can support a haunch; the search never measures the
-// other members, and neither does the index.
-bool SupportClass(const sys::Entity& entity) {
-    const char* name = entity.ClassName();
-    if (name == nullptr) return false;
+// other members, and neither does the index. The member's class name when it is one of them.
+const char* SupportClass(const sys::Entity* entity) {
+    const char* name = entity != nullptr ? entity->ClassName() : nullptr;
+    if (name == nullptr) return nullptr;
     for (const char* support : {"ZrdFoucs", "CZhuGouJian", "ZrdRaft", "Gravik"})
-        if (std::strcmp(name, support) == 0) return true;
-    return false;
+        if (std::strcmp(name, support) == 0) return name;
+    return nullptr;
 }
 
 // As the support search measures a member: its extents through the editor, flattened.
-sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity) {
-    if (editor == nullptr || entity == nullptr || !SupportClass(*entity)) return {};
+sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity, const char* className) {
+    if (editor == nullptr || className == nullptr) return {};
     sys::Bound3d extents;
     editor->MeasureEntity(extents, entity);
     if (extents.IsEmpty()) return {};
@@ -88,6 +90,7 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
     if (!grewAtItsEnd) {
         f.ids.clear();
         f.entities.clear();
+        f.classNames.clear();
         f.boxes.clear();
         f.grid.Clear();
     }
@@ -100,7 +103,8 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
         auto* entity = dynamic_cast<sys::Entity*>(f.database->GetObject(id));
         f.ids.push_back(id);
         f.entities.push_back(entity);
-        f.boxes.push_back(PlanBox(f.editor, entity));
+        f.classNames.push_back(SupportClass(entity));
+        f.boxes.push_back(PlanBox(f.editor, entity, f.classNames.back()));
         f.grid.Add(f.boxes.back());
     }
 }
@@ -130,7 +134,7 @@ void DropSupportIndex() {
 }
 
 void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
-                      const sys::Bound2d& bounds, std::vector<sys::Entity*>& out) {
+                      const sys::Bound2d& bounds, std::vector<NearMember>& out) {
     out.clear();
     auto* floor = dynamic_cast<sys::BlockTable*>(database.GetObject(floorId));
     if (floor == nullptr) return;
@@ -143,7 +147,7 @@ void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_
         // The members live as long as the index (as the cache's records point at them); one
         // erased since it was filed is passed over, as the database would pass it over.
         sys::Entity* entity = f.entities[i];
-        if (entity != nullptr && !entity->IsErased()) out.push_back(entity);
+        if (entity != nullptr && !entity->IsErased()) out.push_back({entity, f.classNames[i]});
     }
 }
 

@@ -60,15 +60,14 @@ void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
 }
 
 // indexed: the list is the cache, whose members the index looks up, and the entity is one the
-// index found near the bounds, measured as Near measures it.
+// index found near the bounds, measured as Near measures it. name is the entity's class name.
 void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
-                sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask, bool indexed) {
+                sys::Entity* entity, const char* name, bool thisFloor, int floorTop, unsigned kindMask,
+                bool indexed) {
     const auto cached = [&] {
         return indexed ? SupportIndexHolds(list, entity) : Cached(list, entity) || !Near(editor, bounds, entity);
     };
-    if (entity == nullptr) return;
-    const char* name = entity->ClassName();
-    if (name == nullptr) return;
+    if (entity == nullptr || name == nullptr) return;
     if (std::strcmp(name, "ZrdFoucs") == 0) {
         auto* beam = dynamic_cast<ZrdFoucs*>(entity);
         if (beam == nullptr || (kindMask & 0x01) == 0 || !thisFloor) return;
@@ -121,10 +120,11 @@ void ScanFloor(sys::Database& database, sys::Editor* editor, std::uint64_t floor
 // the bounds, in floor order, add what a walk of the whole floor would.
 void ScanFloorIndexed(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
                       const sys::Bound2d& bounds, bool thisFloor, int floorTop) {
-    std::vector<sys::Entity*> near;
+    std::vector<NearMember> near;
     FloorMembersNear(database, editor, floorId, bounds, near);
-    for (sys::Entity* entity : near)
-        AddRecords(editor, bounds, HaunchSupportCache(), entity, thisFloor, floorTop, 0xFF, true);
+    for (const NearMember& member : near)
+        AddRecords(editor, bounds, HaunchSupportCache(), member.entity, member.className, thisFloor, floorTop,
+                   0xFF, true);
 }
 
 using FloorScan = void (*)(sys::Database&, sys::Editor*, std::uint64_t, const sys::Bound2d&, bool, int);
@@ -152,7 +152,8 @@ void SortByKind(std::vector<HaunchSupport*>* out) {
 
 void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
                        sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask) {
-    AddRecords(editor, bounds, list, entity, thisFloor, floorTop, kindMask, false);
+    if (entity == nullptr) return;
+    AddRecords(editor, bounds, list, entity, entity->ClassName(), thisFloor, floorTop, kindMask, false);
 }
 
 void CollectHaunchSupports(const ZrdSPJY& /*haunch*/, const sys::Bound2d& bounds,

@@ -1,7 +1,6 @@
 #include "plugins/korvath/haunch/haunch_support_index.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_set>
 
 #include "plugins/korvath/haunch/haunch_plan_grid.h"
@@ -28,8 +27,8 @@ struct FloorMembers {
     std::vector<std::uint64_t> ids;
     // The members found by the ids when filed: a search needs no lookup of its own.
     std::vector<sys::Entity*> entities;
-    // Each member's class name, null for the members no search measures.
-    std::vector<const char*> classNames;
+    // Each member's SupportKindOfClass, 0 for the members no search measures.
+    std::vector<std::uint8_t> kinds;
     std::vector<sys::Bound2d> boxes;
     HaunchPlanGrid grid;
 };
@@ -50,19 +49,15 @@ CacheFiling& Filing() {
     return filing;
 }
 
-// Only beams, columns, rafts and slabs can support a haunch; the search never measures the
-// other members, and neither does the index. The member's class name when it is one of them.
-const char* SupportClass(const sys::Entity* entity) {
-    const char* name = entity != nullptr ? entity->ClassName() : nullptr;
-    if (name == nullptr) return nullptr;
-    for (const char* support : {"ZrdFoucs", "CZhuGouJian", "ZrdRaft", "Gravik"})
-        if (std::strcmp(name, support) == 0) return name;
-    return nullptr;
+// Only beams, columns, rafts and slabs can support a haunch (kind not 0); the search never
+// measures the other members, and neither does the index.
+std::uint8_t SupportKind(const sys::Entity* entity) {
+    return entity != nullptr ? SupportKindOfClass(entity->ClassName()) : 0;
 }
 
 // As the support search measures a member: its extents through the editor, flattened.
-sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity, const char* className) {
-    if (editor == nullptr || className == nullptr) return {};
+sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity, std::uint8_t kind) {
+    if (editor == nullptr || kind == 0) return {};
     sys::Bound3d extents;
     editor->MeasureEntity(extents, entity);
     if (extents.IsEmpty()) return {};
@@ -90,7 +85,7 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
     if (!grewAtItsEnd) {
         f.ids.clear();
         f.entities.clear();
-        f.classNames.clear();
+        f.kinds.clear();
         f.boxes.clear();
         f.grid.Clear();
     }
@@ -103,8 +98,8 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
         auto* entity = dynamic_cast<sys::Entity*>(f.database->GetObject(id));
         f.ids.push_back(id);
         f.entities.push_back(entity);
-        f.classNames.push_back(SupportClass(entity));
-        f.boxes.push_back(PlanBox(f.editor, entity, f.classNames.back()));
+        f.kinds.push_back(SupportKind(entity));
+        f.boxes.push_back(PlanBox(f.editor, entity, f.kinds.back()));
         f.grid.Add(f.boxes.back());
     }
 }
@@ -147,7 +142,7 @@ void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_
         // The members live as long as the index (as the cache's records point at them); one
         // erased since it was filed is passed over, as the database would pass it over.
         sys::Entity* entity = f.entities[i];
-        if (entity != nullptr && !entity->IsErased()) out.push_back({entity, f.classNames[i]});
+        if (entity != nullptr && !entity->IsErased()) out.push_back({entity, f.kinds[i]});
     }
 }
 

@@ -22,11 +22,12 @@ namespace korvath {
 
 void DropSupportIndex();
 
-// A member the index found, with its class name as read when it was filed (a class never
-// changes, and a second look at a member far in memory waits for it once more).
+// A member the index found, with the kind of support its class makes it (SupportKindOfClass)
+// as read when it was filed: a class never changes, and a second look at a member far in
+// memory waits for it once more.
 struct NearMember {
     sys::Entity* entity = nullptr;
-    const char* className = nullptr;
+    std::uint8_t kind = 0;
 };
 
 // The members of the floor whose measured plan box meets the bounds, in floor order.

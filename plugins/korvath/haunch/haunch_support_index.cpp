@@ -19,6 +19,10 @@ namespace {
 constexpr std::size_t kMaxFloors = 4;
 // How many members on the filing asks the database for while it measures one.
 constexpr std::size_t kFilingLookAhead = 4;
+// How much of a member found a search asks for before it reads it: the lines that hold its
+// class, its flags and its extents.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kMemberLines = 4;
 
 struct FloorMembers {
     sys::Database* database = nullptr;
@@ -137,8 +141,21 @@ void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_
     Refile(f, *floor);
     std::vector<std::uint32_t> near;
     f.grid.Candidates(bounds, near);
+    // On a large floor the members found are far out of the processor's caches, and the search
+    // reads several of each one's lines in turn: all of them are asked for before the first
+    // is read, so that they come in together.
+    std::size_t meeting = 0;
     for (const std::uint32_t i : near) {
         if (!f.boxes[i].Intersects(bounds)) continue;
+        if (f.entities[i] != nullptr) {
+            const auto* first = reinterpret_cast<const char*>(f.entities[i]);
+            for (std::size_t line = 0; line < kMemberLines; ++line)
+                __builtin_prefetch(first + line * kCacheLine);
+        }
+        near[meeting++] = i;
+    }
+    near.resize(meeting);
+    for (const std::uint32_t i : near) {
         // The members live as long as the index (as the cache's records point at them); one
         // erased since it was filed is passed over, as the database would pass it over.
         sys::Entity* entity = f.entities[i];

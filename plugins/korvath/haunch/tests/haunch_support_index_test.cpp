@@ -178,12 +178,18 @@ TEST(HaunchSupportIndex, EachSupportClassIsRecordedAsItsOwnKind) {
         int kind; // 0: no record
     };
     const Row rows[] = {
-        {"CZhuGouJian", false, false, kHaunchOnColumn}, {"ZrdRaft", false, false, kHaunchOnRaft},
-        {"Gravik", false, false, kHaunchOnSlab},        {"CZhuGouJian", true, true, kHaunchOnColumn},
-        {"CZhuGouJian", true, false, 0},                {"ZrdRaft", true, false, 0},
-        {"Gravik", true, false, 0},                     {"ZrdSPJY", false, false, 0},
-        {"ZrdRaftX", false, false, 0},                  {"Gravi", false, false, 0},
-        {"CZhuGouJiaN", false, false, 0},               {"ZrdFoucsX", false, false, 0},
+        {"CZhuGouJian", false, false, kHaunchOnColumn},
+        {"ZrdRaft", false, false, kHaunchOnRaft},
+        {"Gravik", false, false, kHaunchOnSlab},
+        {"CZhuGouJian", true, true, kHaunchOnColumn},
+        {"CZhuGouJian", true, false, 0},
+        {"ZrdRaft", true, false, 0},
+        {"Gravik", true, false, 0},
+        {"ZrdSPJY", false, false, 0},
+        {"ZrdRaftX", false, false, 0},
+        {"Gravi", false, false, 0},
+        {"CZhuGouJiaN", false, false, 0},
+        {"ZrdFoucsX", false, false, 0},
     };
     for (const Row& row : rows) {
         for (const bool indexed : {true, false}) {
@@ -201,7 +207,8 @@ TEST(HaunchSupportIndex, EachSupportClassIsRecordedAsItsOwnKind) {
             const std::vector<Seen> seen = Records(p, found);
             ResetSupportCache();
             if (row.kind == 0) {
-                EXPECT_TRUE(seen.empty()) << row.name << (row.above ? " above" : "") << (indexed ? ", index" : ", walk");
+                EXPECT_TRUE(seen.empty())
+                    << row.name << (row.above ? " above" : "") << (indexed ? ", index" : ", walk");
                 continue;
             }
             // Its outline's box grown by the record's 10 mm.

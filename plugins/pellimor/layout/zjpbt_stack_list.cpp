@@ -77,6 +77,16 @@ void PrefetchArrays(const ZjpbtSegmentList& list) {
     }
 }
 
+// What the write-back order reads of a stack: every line of its pieces' id arrays.
+void PrefetchIds(const ZjpbtSegmentList& list) {
+    for (const Zjpbt_Segment& s : list) {
+        const char* const begin = reinterpret_cast<const char*>(s.columnIds.data());
+        const char* const end = reinterpret_cast<const char*>(s.columnIds.data() + s.columnIds.size());
+        for (const char* line = begin; line < end; line += 64)
+            __builtin_prefetch(line);
+    }
+}
+
 } // namespace
 
 void MergeEqualStacks(std::vector<ZjpbtSegmentList>& lists) {
@@ -141,7 +151,7 @@ std::vector<std::uint64_t> WriteBackOrder(const std::vector<ZjpbtSegmentList>& l
     // stacks on are asked for while this one is read.
     for (std::size_t i = 0; i < lists.size(); ++i) {
         if (i + 2 * kLookAhead < lists.size()) PrefetchPieces(lists[i + 2 * kLookAhead]);
-        if (i + kLookAhead < lists.size()) PrefetchArrays(lists[i + kLookAhead]);
+        if (i + kLookAhead < lists.size()) PrefetchIds(lists[i + kLookAhead]);
         for (const auto& s : lists[i])
             for (std::size_t k = 0; k < s.columnIds.size(); ++k) {
                 // A piece names its column once for each bar it stands for, one after another:

@@ -218,6 +218,26 @@ TEST(HaunchSupportIndex, EachSupportClassIsRecordedAsItsOwnKind) {
     }
 }
 
+// Floors without members, searched anywhere and everywhere, give no record and no support
+// at a point, and a member filed afterwards is found.
+TEST(HaunchSupportIndex, AnEmptyFloorFindsNothingUntilAMemberComes) {
+    Plan p;
+    ResetSupportCache();
+    ZrdSPJY haunch;
+    std::vector<HaunchSupport*> found;
+    for (const sys::Bound2d& box : {sys::Bound2d(sys::Point2d(0, 0), sys::Point2d(1000, 1000)),
+                                    sys::Bound2d(sys::Point2d(-1e9, -1e9), sys::Point2d(1e9, 1e9)),
+                                    sys::Bound2d(sys::Point2d(5, 5), sys::Point2d(5, 5))}) {
+        CollectHaunchSupports(haunch, box, &found);
+        EXPECT_TRUE(found.empty());
+    }
+    EXPECT_EQ(FindSupportAtPoint(sys::Point2d(0, 0)), nullptr);
+    p.Add("CZhuGouJian", 0, 0, 600, 600, p.host.floor);
+    CollectHaunchSupports(haunch, sys::Bound2d(sys::Point2d(-50, -50), sys::Point2d(700, 700)), &found);
+    EXPECT_EQ(Records(p, found), (std::vector<Seen>{{0, kHaunchOnColumn, -10, -10, 610, 610}}));
+    ResetSupportCache();
+}
+
 TEST(HaunchPlanGrid, OffersEveryBoxThatMeetsTheSearchAscending) {
     HaunchPlanGrid grid;
     std::vector<sys::Bound2d> boxes = {

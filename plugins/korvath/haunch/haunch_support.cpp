@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "tolvek/sys/geometry/polygon.h"
 #include "plugins/korvath/haunch/haunch_whole_value.h"
@@ -14,6 +15,15 @@ constexpr double kParallel = 0.9997;
 constexpr int kLineTolerance = 3;
 
 } // namespace
+
+std::uint8_t SupportKindOfClass(const char* className) {
+    if (className == nullptr) return 0;
+    if (std::strcmp(className, "ZrdFoucs") == 0) return kHaunchOnBeam;
+    if (std::strcmp(className, "CZhuGouJian") == 0) return kHaunchOnColumn;
+    if (std::strcmp(className, "ZrdRaft") == 0) return kHaunchOnRaft;
+    if (std::strcmp(className, "Gravik") == 0) return kHaunchOnSlab;
+    return 0;
+}
 
 HaunchEdge::HaunchEdge(const sys::Point2d& from, const sys::Point2d& to) : start(from), end(to) {
     const sys::Point2d d = to - from;

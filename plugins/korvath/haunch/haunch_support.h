@@ -39,6 +39,10 @@ enum HaunchSupportKind : std::uint8_t {
     kHaunchOnSlab = 8,
 };
 
+// The kind of support a member of the class can be (beams ZrdFoucs, columns CZhuGouJian, rafts
+// ZrdRaft, slabs Gravik); 0 for any other class or none.
+std::uint8_t SupportKindOfClass(const char* className);
+
 // A side of a support crossed by a bar's line: the support's index in its list (high 16
 // bits) and the side's index (low 16 bits), and the crossing.
 struct SideCrossing {

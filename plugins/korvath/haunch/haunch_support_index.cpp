@@ -1,7 +1,6 @@
 #include "plugins/korvath/haunch/haunch_support_index.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_set>
 
 #include "plugins/korvath/haunch/haunch_plan_grid.h"
@@ -20,6 +19,10 @@ namespace {
 constexpr std::size_t kMaxFloors = 4;
 // How many members on the filing asks the database for while it measures one.
 constexpr std::size_t kFilingLookAhead = 4;
+// How much of a member found a search asks for before it reads it: the lines that hold its
+// class, its flags and its extents.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kMemberLines = 4;
 
 struct FloorMembers {
     sys::Database* database = nullptr;
@@ -28,6 +31,8 @@ struct FloorMembers {
     std::vector<std::uint64_t> ids;
     // The members found by the ids when filed: a search needs no lookup of its own.
     std::vector<sys::Entity*> entities;
+    // Each member's SupportKindOfClass, 0 for the members no search measures.
+    std::vector<std::uint8_t> kinds;
     std::vector<sys::Bound2d> boxes;
     HaunchPlanGrid grid;
 };
@@ -48,19 +53,15 @@ CacheFiling& Filing() {
     return filing;
 }
 
-// Only beams, columns, rafts and slabs can support a haunch; the search never measures the
-// other members, and neither does the index.
-bool SupportClass(const sys::Entity& entity) {
-    const char* name = entity.ClassName();
-    if (name == nullptr) return false;
-    for (const char* support : {"ZrdFoucs", "CZhuGouJian", "ZrdRaft", "Gravik"})
-        if (std::strcmp(name, support) == 0) return true;
-    return false;
+// Only beams, columns, rafts and slabs can support a haunch (kind not 0); the search never
+// measures the other members, and neither does the index.
+std::uint8_t SupportKind(const sys::Entity* entity) {
+    return entity != nullptr ? SupportKindOfClass(entity->ClassName()) : 0;
 }
 
 // As the support search measures a member: its extents through the editor, flattened.
-sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity) {
-    if (editor == nullptr || entity == nullptr || !SupportClass(*entity)) return {};
+sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity, std::uint8_t kind) {
+    if (editor == nullptr || kind == 0) return {};
     sys::Bound3d extents;
     editor->MeasureEntity(extents, entity);
     if (extents.IsEmpty()) return {};
@@ -88,6 +89,7 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
     if (!grewAtItsEnd) {
         f.ids.clear();
         f.entities.clear();
+        f.kinds.clear();
         f.boxes.clear();
         f.grid.Clear();
     }
@@ -100,7 +102,8 @@ void Refile(FloorMembers& f, const sys::BlockTable& floor) {
         auto* entity = dynamic_cast<sys::Entity*>(f.database->GetObject(id));
         f.ids.push_back(id);
         f.entities.push_back(entity);
-        f.boxes.push_back(PlanBox(f.editor, entity));
+        f.kinds.push_back(SupportKind(entity));
+        f.boxes.push_back(PlanBox(f.editor, entity, f.kinds.back()));
         f.grid.Add(f.boxes.back());
     }
 }
@@ -130,7 +133,7 @@ void DropSupportIndex() {
 }
 
 void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
-                      const sys::Bound2d& bounds, std::vector<sys::Entity*>& out) {
+                      const sys::Bound2d& bounds, std::vector<NearMember>& out) {
     out.clear();
     auto* floor = dynamic_cast<sys::BlockTable*>(database.GetObject(floorId));
     if (floor == nullptr) return;
@@ -138,12 +141,25 @@ void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_
     Refile(f, *floor);
     std::vector<std::uint32_t> near;
     f.grid.Candidates(bounds, near);
+    // On a large floor the members found are far out of the processor's caches, and the search
+    // reads several of each one's lines in turn: all of them are asked for before the first
+    // is read, so that they come in together.
+    std::size_t meeting = 0;
     for (const std::uint32_t i : near) {
         if (!f.boxes[i].Intersects(bounds)) continue;
+        if (f.entities[i] != nullptr) {
+            const auto* first = reinterpret_cast<const char*>(f.entities[i]);
+            for (std::size_t line = 0; line < kMemberLines; ++line)
+                __builtin_prefetch(first + line * kCacheLine);
+        }
+        near[meeting++] = i;
+    }
+    near.resize(meeting);
+    for (const std::uint32_t i : near) {
         // The members live as long as the index (as the cache's records point at them); one
         // erased since it was filed is passed over, as the database would pass it over.
         sys::Entity* entity = f.entities[i];
-        if (entity != nullptr && !entity->IsErased()) out.push_back(entity);
+        if (entity != nullptr && !entity->IsErased()) out.push_back({entity, f.kinds[i]});
     }
 }
 

@@ -22,9 +22,17 @@ namespace korvath {
 
 void DropSupportIndex();
 
+// A member the index found, with the kind of support its class makes it (SupportKindOfClass)
+// as read when it was filed: a class never changes, and a second look at a member far in
+// memory waits for it once more.
+struct NearMember {
+    sys::Entity* entity = nullptr;
+    std::uint8_t kind = 0;
+};
+
 // The members of the floor whose measured plan box meets the bounds, in floor order.
 void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
-                      const sys::Bound2d& bounds, std::vector<sys::Entity*>& out);
+                      const sys::Bound2d& bounds, std::vector<NearMember>& out);
 
 // Whether the cache holds a record of the member.
 bool SupportIndexHolds(const std::vector<HaunchSupport>& cache, const sys::Entity* entity);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
@@ -60,21 +59,21 @@ void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
 }
 
 // indexed: the list is the cache, whose members the index looks up, and the entity is one the
-// index found near the bounds, measured as Near measures it.
+// index found near the bounds, measured as Near measures it. kind is SupportKindOfClass of the
+// entity's class.
 void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
-                sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask, bool indexed) {
+                sys::Entity* entity, std::uint8_t kind, bool thisFloor, int floorTop, unsigned kindMask,
+                bool indexed) {
     const auto cached = [&] {
         return indexed ? SupportIndexHolds(list, entity) : Cached(list, entity) || !Near(editor, bounds, entity);
     };
     if (entity == nullptr) return;
-    const char* name = entity->ClassName();
-    if (name == nullptr) return;
-    if (std::strcmp(name, "ZrdFoucs") == 0) {
+    if (kind == kHaunchOnBeam) {
         auto* beam = dynamic_cast<ZrdFoucs*>(entity);
         if (beam == nullptr || (kindMask & 0x01) == 0 || !thisFloor) return;
         if (cached()) return;
         AddBeam(list, *beam, floorTop);
-    } else if (std::strcmp(name, "CZhuGouJian") == 0) {
+    } else if (kind == kHaunchOnColumn) {
         if ((kindMask & 0x02) == 0) return;
         bool foundationSupport = false;
         if (!thisFloor &&
@@ -92,9 +91,9 @@ void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<Hau
         list.push_back(HaunchSupport::FromOutline(entity, outlines.front(),
                                                   HaunchWholeValue(extents.max.z),
                                                   HaunchWholeValue(extents.min.z), kHaunchOnColumn));
-    } else if (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "Gravik") == 0) {
-        const bool raft = name[0] == 'Z';
-        if ((kindMask & (raft ? 0x04U : 0x08U)) == 0 || !thisFloor) return;
+    } else if (kind == kHaunchOnRaft || kind == kHaunchOnSlab) {
+        const bool raft = kind == kHaunchOnRaft;
+        if ((kindMask & kind) == 0 || !thisFloor) return;
         if (cached()) return;
         MemberOutlineList outlines;
         if (!entity->GetProperty(kMemberOutlines, &outlines) || outlines.empty()) return;
@@ -121,10 +120,11 @@ void ScanFloor(sys::Database& database, sys::Editor* editor, std::uint64_t floor
 // the bounds, in floor order, add what a walk of the whole floor would.
 void ScanFloorIndexed(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
                       const sys::Bound2d& bounds, bool thisFloor, int floorTop) {
-    std::vector<sys::Entity*> near;
+    std::vector<NearMember> near;
     FloorMembersNear(database, editor, floorId, bounds, near);
-    for (sys::Entity* entity : near)
-        AddRecords(editor, bounds, HaunchSupportCache(), entity, thisFloor, floorTop, 0xFF, true);
+    for (const NearMember& member : near)
+        AddRecords(editor, bounds, HaunchSupportCache(), member.entity, member.kind, thisFloor, floorTop,
+                   0xFF, true);
 }
 
 using FloorScan = void (*)(sys::Database&, sys::Editor*, std::uint64_t, const sys::Bound2d&, bool, int);
@@ -152,7 +152,9 @@ void SortByKind(std::vector<HaunchSupport*>* out) {
 
 void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
                        sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask) {
-    AddRecords(editor, bounds, list, entity, thisFloor, floorTop, kindMask, false);
+    if (entity == nullptr) return;
+    AddRecords(editor, bounds, list, entity, SupportKindOfClass(entity->ClassName()), thisFloor, floorTop,
+               kindMask, false);
 }
 
 void CollectHaunchSupports(const ZrdSPJY& /*haunch*/, const sys::Bound2d& bounds,

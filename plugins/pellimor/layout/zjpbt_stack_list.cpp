@@ -77,6 +77,16 @@ void PrefetchArrays(const ZjpbtSegmentList& list) {
     }
 }
 
+// What the write-back order reads of a stack: every line of its pieces' id arrays.
+void PrefetchIds(const ZjpbtSegmentList& list) {
+    for (const Zjpbt_Segment& s : list) {
+        const char* const begin = reinterpret_cast<const char*>(s.columnIds.data());
+        const char* const end = reinterpret_cast<const char*>(s.columnIds.data() + s.columnIds.size());
+        for (const char* line = begin; line < end; line += 64)
+            __builtin_prefetch(line);
+    }
+}
+
 } // namespace
 
 void MergeEqualStacks(std::vector<ZjpbtSegmentList>& lists) {
@@ -131,9 +141,26 @@ std::vector<std::uint64_t> WriteBackOrder(const std::vector<ZjpbtSegmentList>& l
     // The last top each id is named with, hashed: a merged stack names its columns once per
     // piece and bar line, and an ordered map's lookups grew with the picked columns.
     std::unordered_map<std::uint64_t, std::int32_t> top;
+    // About one column per piece: the map is not rehashed, a walk of every node each time,
+    // while it fills.
+    std::size_t pieces = 0;
     for (const auto& list : lists)
-        for (const auto& s : list)
-            for (std::uint64_t id : s.columnIds) top[id] = s.columnTop;
+        pieces += list.size();
+    top.reserve(pieces);
+    // The stacks' pieces and id arrays lie apart in memory, as in the merge: the ones a few
+    // stacks on are asked for while this one is read.
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (i + 2 * kLookAhead < lists.size()) PrefetchPieces(lists[i + 2 * kLookAhead]);
+        if (i + kLookAhead < lists.size()) PrefetchIds(lists[i + kLookAhead]);
+        for (const auto& s : lists[i])
+            for (std::size_t k = 0; k < s.columnIds.size(); ++k) {
+                // A piece names its column once for each bar it stands for, one after another:
+                // the same id again would set the same top again, and on a large pick every
+                // lookup waited on the map.
+                if (k > 0 && s.columnIds[k] == s.columnIds[k - 1]) continue;
+                top[s.columnIds[k]] = s.columnTop;
+            }
+    }
     std::vector<std::pair<std::uint64_t, std::int32_t>> order(top.begin(), top.end());
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second < b.second : a.first < b.first;

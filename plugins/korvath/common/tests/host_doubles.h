@@ -23,6 +23,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/handle_pages.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/class_descriptor.h"
@@ -135,11 +136,15 @@ public:
         auto it = objects.find(handle);
         return it == objects.end() || it->second->IsErased() ? nullptr : it->second;
     }
-    // As the program's handle table does: the object asked for, nothing waited for.
+    // As the program's handle table does: the object's first lines asked for, nothing waited
+    // for (a member's class and plan box lie past its first line).
     void Prefetch(std::uint64_t handle) const override
     {
         const auto it = objects.find(handle);
-        if (it != objects.end()) __builtin_prefetch(it->second);
+        if (it == objects.end()) return;
+        const auto start = reinterpret_cast<std::uintptr_t>(it->second);
+        for (std::uintptr_t line = 0; line < sys::HandlePages::kPrefetchLines; ++line)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + line * sys::HandlePages::kCacheLine));
     }
     std::uint64_t NextFloorId(std::uint64_t floor) override { return Neighbour(floor, +1); }
     std::uint64_t PreviousFloorId(std::uint64_t floor) override { return Neighbour(floor, -1); }

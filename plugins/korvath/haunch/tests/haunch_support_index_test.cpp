@@ -166,6 +166,78 @@ TEST(HaunchSupportIndex, ABatchFindsWhatWalksOfTheFloorsAndTheCacheFind) {
     EXPECT_GT(std::count_if(direct.atPoint.begin(), direct.atPoint.end(), [](int i) { return i >= 0; }), 300);
 }
 
+// The index files each member with the kind its class makes it, and the search records it by
+// that kind: each support class gives its own kind through the index and by walks alike, a
+// column above only as a foundation support, and any other class, or a name that differs
+// from a support class by one letter, nothing.
+TEST(HaunchSupportIndex, EachSupportClassIsRecordedAsItsOwnKind) {
+    struct Row {
+        const char* name;
+        bool above;
+        bool foundationSupport;
+        int kind; // 0: no record
+    };
+    const Row rows[] = {
+        {"CZhuGouJian", false, false, kHaunchOnColumn},
+        {"ZrdRaft", false, false, kHaunchOnRaft},
+        {"Gravik", false, false, kHaunchOnSlab},
+        {"CZhuGouJian", true, true, kHaunchOnColumn},
+        {"CZhuGouJian", true, false, 0},
+        {"ZrdRaft", true, false, 0},
+        {"Gravik", true, false, 0},
+        {"ZrdSPJY", false, false, 0},
+        {"ZrdRaftX", false, false, 0},
+        {"Gravi", false, false, 0},
+        {"CZhuGouJiaN", false, false, 0},
+        {"ZrdFoucsX", false, false, 0},
+    };
+    for (const Row& row : rows) {
+        for (const bool indexed : {true, false}) {
+            Plan p;
+            SupportMemberDouble& member = p.Add(row.name, 0, 0, 600, 600, row.above ? p.above : p.host.floor);
+            member.flags[kColumnIsFoundationSupport] = row.foundationSupport;
+            ResetSupportCache();
+            std::vector<HaunchSupport*> found;
+            const sys::Bound2d box(sys::Point2d(-50, -50), sys::Point2d(700, 700));
+            ZrdSPJY haunch;
+            if (indexed)
+                CollectHaunchSupports(haunch, box, &found);
+            else
+                CollectHaunchSupportsDirect(box, &found);
+            const std::vector<Seen> seen = Records(p, found);
+            ResetSupportCache();
+            if (row.kind == 0) {
+                EXPECT_TRUE(seen.empty())
+                    << row.name << (row.above ? " above" : "") << (indexed ? ", index" : ", walk");
+                continue;
+            }
+            // Its outline's box grown by the record's 10 mm.
+            EXPECT_EQ(seen, (std::vector<Seen>{{0, row.kind, -10, -10, 610, 610}}))
+                << row.name << (row.above ? " above" : "") << (indexed ? ", index" : ", walk");
+        }
+    }
+}
+
+// Floors without members, searched anywhere and everywhere, give no record and no support
+// at a point, and a member filed afterwards is found.
+TEST(HaunchSupportIndex, AnEmptyFloorFindsNothingUntilAMemberComes) {
+    Plan p;
+    ResetSupportCache();
+    ZrdSPJY haunch;
+    std::vector<HaunchSupport*> found;
+    for (const sys::Bound2d& box : {sys::Bound2d(sys::Point2d(0, 0), sys::Point2d(1000, 1000)),
+                                    sys::Bound2d(sys::Point2d(-1e9, -1e9), sys::Point2d(1e9, 1e9)),
+                                    sys::Bound2d(sys::Point2d(5, 5), sys::Point2d(5, 5))}) {
+        CollectHaunchSupports(haunch, box, &found);
+        EXPECT_TRUE(found.empty());
+    }
+    EXPECT_EQ(FindSupportAtPoint(sys::Point2d(0, 0)), nullptr);
+    p.Add("CZhuGouJian", 0, 0, 600, 600, p.host.floor);
+    CollectHaunchSupports(haunch, sys::Bound2d(sys::Point2d(-50, -50), sys::Point2d(700, 700)), &found);
+    EXPECT_EQ(Records(p, found), (std::vector<Seen>{{0, kHaunchOnColumn, -10, -10, 610, 610}}));
+    ResetSupportCache();
+}
+
 TEST(HaunchPlanGrid, OffersEveryBoxThatMeetsTheSearchAscending) {
     HaunchPlanGrid grid;
     std::vector<sys::Bound2d> boxes = {

@@ -204,6 +204,36 @@ TEST(ZjpbtLayout, ColumnsAreRewrittenFromTheLowestUpAndEqualTopsByAscendingId) {
     EXPECT_EQ(WriteBackOrder(lists), (std::vector<std::uint64_t>{2, 4, 5, 9}));
 }
 
+// A column is placed by the last top it is named with, however often a piece names it and
+// whatever lies between; the pick is long enough for the pass to ask for stacks ahead of it.
+TEST(ZjpbtLayout, EachColumnIsRewrittenByTheLastTopItIsNamedWith) {
+    const auto named = [](std::int32_t ct, std::vector<std::uint64_t> ids) {
+        Zjpbt_Segment s = Piece(0, ct, ct, 0);
+        s.columnIds = std::move(ids);
+        s.sectionPositions.assign(s.columnIds.size(), sys::Point2d{0, 0});
+        return s;
+    };
+    std::vector<ZjpbtSegmentList> lists;
+    // Ids 100.. stand at tops 100 000 + id, above every column of the cases below.
+    for (std::uint64_t c = 0; c < 20; ++c)
+        lists.push_back({named(static_cast<std::int32_t>(100000 + 100 + c), {100 + c})});
+    // 7 named thrice at 3 000, then once at 1 000: 1 000.
+    lists.push_back({named(3000, {7, 7, 7})});
+    // 3 and 8 in one piece at 5 000, 3 again after 8; then 8 twice at 2 000: 3 at 5 000, 8 at 2 000.
+    lists.push_back({named(5000, {3, 8, 3}), named(4000, {9})});
+    for (std::uint64_t c = 20; c < 40; ++c)
+        lists.push_back({named(static_cast<std::int32_t>(100000 + 100 + c), {100 + c})});
+    lists.push_back({named(1000, {7}), named(2000, {8, 8})});
+    // 9 at 4 000 first, then at 6 000 with 5 around it: 5 and 9 at 6 000, 5 before 9.
+    lists.push_back({named(6000, {9, 5, 9, 9})});
+    // No room past the last stack: a look past it reads outside the array.
+    lists.shrink_to_fit();
+    std::vector<std::uint64_t> expected = {7, 8, 3, 5, 9};
+    for (std::uint64_t c = 0; c < 40; ++c)
+        expected.push_back(100 + c);
+    EXPECT_EQ(WriteBackOrder(lists), expected);
+}
+
 TEST(ZjpbtLayout, ALongFloorNameIsCutToItsRoom) {
     EXPECT_EQ(ZjpbtFloorLabel(std::wstring(30, L'层')).size(), 19u);
     EXPECT_EQ(ZjpbtFloorLabel(L"3层"), L"3层");

@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kHandleBlockBytes = std::size_t{4} * kHandlePageSlots * sizeof(HandledObject*);
 // How many slots ahead Clear asks for the object it frees later.
 constexpr std::uint32_t kFreeLookAhead = 8;
+// And how many of its first lines: a destructor reads the heap pointers of its strings and
+// arrays, which a member lays after its bases' fields.
+constexpr std::uintptr_t kFreeLines = 4;
 
 // Blocks of cleared pages, every slot empty again, kept for the next database that opens a
 // page: an open lets the old project go just before it reads the new one, and a block mapped
@@ -193,8 +196,11 @@ void HandlePages::Clear() {
         // with every slot free, and a destructor that looks up an object freed before it on the
         // same page finds nothing.
         for (std::uint32_t i = 0; i < kHandlePageSlots; ++i) {
-            if (i + kFreeLookAhead < kHandlePageSlots && slots[i + kFreeLookAhead])
-                __builtin_prefetch(slots[i + kFreeLookAhead], 1);
+            if (i + kFreeLookAhead < kHandlePageSlots && slots[i + kFreeLookAhead]) {
+                const auto start = reinterpret_cast<std::uintptr_t>(slots[i + kFreeLookAhead]);
+                for (std::uintptr_t line = 0; line < kFreeLines; ++line)
+                    __builtin_prefetch(reinterpret_cast<const void*>(start + line * kCacheLine), 1);
+            }
             if (HandledObject* const object = slots[i]) {
                 if (!IsMember(object))
                     delete object;

@@ -17,8 +17,9 @@ namespace sys {
 namespace {
 
 constexpr std::size_t kHandleBlockBytes = std::size_t{4} * kHandlePageSlots * sizeof(HandledObject*);
-// How many slots ahead Clear asks for the object it frees later.
-constexpr std::uint32_t kFreeLookAhead = 8;
+// How many slots ahead Clear asks for the object it frees later: far enough that the lines
+// asked for arrive while the objects before are freed.
+constexpr std::uint32_t kFreeLookAhead = 32;
 // And how many of its first lines: a destructor reads the heap pointers of its strings and
 // arrays, which a member lays after its bases' fields.
 constexpr std::uintptr_t kFreeLines = 4;

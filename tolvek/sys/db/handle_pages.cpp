@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -16,8 +17,36 @@ namespace sys {
 namespace {
 
 constexpr std::size_t kHandleBlockBytes = std::size_t{4} * kHandlePageSlots * sizeof(HandledObject*);
-// How many slots ahead Clear asks for the object it frees later.
-constexpr std::uint32_t kFreeLookAhead = 8;
+// How many slots ahead Clear asks for the object it frees later: far enough that the lines
+// asked for arrive while the objects before are freed.
+constexpr std::uint32_t kFreeLookAhead = 32;
+// And how many of its first lines: a destructor reads the heap pointers of its strings and
+// arrays, which a member lays after its bases' fields.
+constexpr std::uintptr_t kFreeLines = 4;
+
+// Blocks of cleared pages, every slot empty again, kept for the next database that opens a
+// page: an open lets the old project go just before it reads the new one, and a block mapped
+// anew costs the system's clearing of its 2 MB on first touch, a few milliseconds for a large
+// model. At most this many are kept (32 MB); any more are given back to the system.
+constexpr std::size_t kKeptBlocks = 16;
+
+struct KeptBlocks {
+    std::mutex lock;
+    std::size_t count = 0;
+    void* blocks[kKeptBlocks] = {};
+};
+
+// Trivially destroyed, so that a database freed at exit after it still finds it whole.
+KeptBlocks& Kept() {
+    static KeptBlocks kept;
+    return kept;
+}
+
+void* TakeKeptBlock() {
+    KeptBlocks& kept = Kept();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    return kept.count == 0 ? nullptr : kept.blocks[--kept.count];
+}
 
 } // namespace
 
@@ -25,7 +54,15 @@ void HandlePages::FreePage::operator()(HandledObject** slots) const {
     std::free(slots);
 }
 
-void HandlePages::UnmapBlock::operator()(void* block) const {
+void HandlePages::ReleaseBlock::operator()(void* block) const {
+    KeptBlocks& kept = Kept();
+    {
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        if (kept.count < kKeptBlocks) {
+            kept.blocks[kept.count++] = block;
+            return;
+        }
+    }
     ::munmap(block, kHandleBlockBytes);
 }
 
@@ -38,6 +75,8 @@ HandledObject** HandlePages::OpenPage(std::uint32_t index) {
         return pages_[0] = firstPage_.get();
     }
     Block& block = blocks_[(index - 1) / kPagesPerBlock];
+    if (!block)
+        block.reset(TakeKeptBlock());
     if (!block) {
         // Twice the size, then cut to the 2 MB boundary inside: a huge page needs it.
         void* const mapped = ::mmap(nullptr, 2 * kHandleBlockBytes, PROT_READ | PROT_WRITE,
@@ -154,11 +193,20 @@ void HandlePages::Clear() {
             continue;
         // The objects lie scattered in memory, and the delete of each waits for its first
         // line (its class); asked for a few slots ahead, those waits overlap.
+        // Each slot is emptied once its object is gone, so that a block goes back to be kept
+        // with every slot free, and a destructor that looks up an object freed before it on the
+        // same page finds nothing.
         for (std::uint32_t i = 0; i < kHandlePageSlots; ++i) {
-            if (i + kFreeLookAhead < kHandlePageSlots && slots[i + kFreeLookAhead])
-                __builtin_prefetch(slots[i + kFreeLookAhead], 1);
-            if (slots[i] && !IsMember(slots[i]))
-                delete slots[i];
+            if (i + kFreeLookAhead < kHandlePageSlots && slots[i + kFreeLookAhead]) {
+                const auto start = reinterpret_cast<std::uintptr_t>(slots[i + kFreeLookAhead]);
+                for (std::uintptr_t line = 0; line < kFreeLines; ++line)
+                    __builtin_prefetch(reinterpret_cast<const void*>(start + line * kCacheLine), 1);
+            }
+            if (HandledObject* const object = slots[i]) {
+                if (!IsMember(object))
+                    delete object;
+                slots[i] = nullptr;
+            }
         }
         slots = nullptr;
     }

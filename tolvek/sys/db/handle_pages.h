@@ -103,10 +103,12 @@ private:
     // list them, which hops through the page table, and on pages of 4 KB nearly every store
     // missed the processor's address cache. Only a database that outgrew page 1 (65 536
     // handles) maps a block, and a block costs at most 1.5 MB more than the pages in it.
-    struct UnmapBlock {
+    // A block whose pages were cleared is kept, all slots empty, for the next database
+    // (handle_pages.cpp), not unmapped.
+    struct ReleaseBlock {
         void operator()(void* block) const;
     };
-    using Block = std::unique_ptr<void, UnmapBlock>;
+    using Block = std::unique_ptr<void, ReleaseBlock>;
     static constexpr std::uint32_t kPagesPerBlock = 4;
     static constexpr std::uint32_t kBlockCount = (kHandlePageCount - 1 + kPagesPerBlock - 1) / kPagesPerBlock;
 

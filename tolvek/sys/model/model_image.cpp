@@ -139,6 +139,8 @@ constexpr std::uint32_t kMinBuildingBytes = 8 + 1 + 16 + 4 + 176 + 1;
 constexpr std::uint32_t kRecordLengthBytes = 4;
 // handle and class index
 constexpr std::uint32_t kRecordHeadBytes = 10;
+// How many records ahead of the one stored the model read asks for the handle table's slot.
+constexpr std::uint32_t kSlotLookAhead = 16;
 
 // A whole read fails with this, and what was wrong (damaged_file.h); caught at the end of
 // ReadModelImage.
@@ -172,6 +174,10 @@ public:
         if (end <= known_) return;
         if (end > UINT32_MAX || !arrival_->Await(static_cast<std::uint32_t>(end))) throw "err";
         known_ = arrival_->Arrived();
+    }
+    // Whether the first n bytes of s's image are known to be in, without waiting for them.
+    bool Known(const MemoryStream& s, std::uint64_t n) const {
+        return !arrival_ || !s.Data() || static_cast<std::uint64_t>(s.Data() - start_) + n <= known_;
     }
 
 private:
@@ -870,22 +876,36 @@ void ReadModel(FileStream& in, int version, Document* document, ProgressCadence&
     // file stream's slots, which are called out of line.
     MemoryStream& records = in;
     MemoryStream& head = record;
+    // The slots of the records up to kSlotLookAhead ahead are asked for before those records
+    // are stored: the floors' order hops through the handle table, and each check that a slot
+    // is free would wait for memory. A scout walks the record lengths ahead of the read, over
+    // bytes that are in; it only asks, and stops at the first length the read will refuse.
+    std::uint64_t scoutAt = records.Tell();
+    std::uint64_t scouted = 0;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
         progress.Step();
         bytes.Need(in, kRecordLengthBytes);
+        for (std::uint64_t h = 0; scouted < std::uint64_t{i} + kSlotLookAhead && scouted < recordCount &&
+                                  scoutAt + kRecordLengthBytes + sizeof h <= in.Size() &&
+                                  bytes.Known(in, scoutAt + kRecordLengthBytes + sizeof h);
+             ++scouted) {
+            std::int32_t length = 0;
+            std::memcpy(&length, in.Data() + scoutAt, sizeof length);
+            if (length < static_cast<std::int32_t>(kRecordHeadBytes) ||
+                static_cast<std::uint64_t>(length) > in.Size() - scoutAt - kRecordLengthBytes) {
+                scouted = recordCount;
+                break;
+            }
+            std::memcpy(&h, in.Data() + scoutAt + kRecordLengthBytes, sizeof h);
+            database->PrefetchSlot(h);
+            scoutAt += kRecordLengthBytes + static_cast<std::uint32_t>(length);
+        }
         const std::int32_t size = records.ReadInt32();
         if (size < static_cast<std::int32_t>(kRecordHeadBytes) ||
             static_cast<std::uint32_t>(size) > Remaining(in))
             throw Damaged{kDamageCountPastEnd};
-        // The record, and the next one's length and handle that are looked at below.
-        bytes.Need(in, std::uint64_t{static_cast<std::uint32_t>(size)} + kRecordLengthBytes + 8);
+        bytes.Need(in, static_cast<std::uint32_t>(size));
         in.ReadSubStream(record, static_cast<std::uint32_t>(size));
-        // The slot of the next record's handle is asked for now and is there by the time
-        // that record is stored; a handle that names no slot prefetches nothing.
-        if (std::uint64_t next = 0; Remaining(in) >= kRecordLengthBytes + sizeof next) {
-            std::memcpy(&next, in.Data() + records.Tell() + kRecordLengthBytes, sizeof next);
-            database->PrefetchSlot(next);
-        }
         const std::uint64_t handle = head.ReadUInt64();
         const std::uint16_t index = head.ReadUInt16();
         if (index >= byIndex.size()) [[unlikely]] {

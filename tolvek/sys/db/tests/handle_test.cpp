@@ -182,6 +182,46 @@ TEST(HandlePages, PagesSharingABlockKeepTheirOwnSlots) {
     }
 }
 
+// A block whose pages were cleared goes on to the next table that opens a page: it must come
+// back with every slot empty, those that held objects and members included, whether the
+// table before was cleared or destroyed.
+TEST(HandlePages, ABlockGivenOnHoldsNothingOfTheTableBefore) {
+    const std::uint32_t pagesUsed[] = {2, 3, 4, 5, 6, 9};
+    for (const bool destroyed : {false, true}) {
+        std::vector<std::uint64_t> stored;
+        TestLine member;
+        auto before = std::make_unique<HandlePages>();
+        before->SetMembers(&member, nullptr);
+        for (std::uint32_t page : pagesUsed)
+            for (std::uint32_t slot : {0u, 1u, 777u, 65535u}) {
+                const std::uint64_t h = sys::MakeHandle(page, slot, 3);
+                ASSERT_TRUE(before->PutObject(h, NewLine()));
+                stored.push_back(h);
+            }
+        const std::uint64_t m = sys::MakeHandle(4, 12345, 3);
+        ASSERT_TRUE(before->PutObject(m, std::unique_ptr<sys::HandledObject>(&member)));
+        stored.push_back(m);
+        // Cleared and still there, or gone.
+        if (destroyed)
+            before.reset();
+        else
+            before->Clear();
+        HandlePages after;
+        for (std::uint32_t page : pagesUsed)
+            ASSERT_TRUE(after.PutObject(sys::MakeHandle(page, 100, 9), NewLine())) << page;
+        std::vector<std::uint64_t> visited;
+        after.ForEach([&](const sys::HandledObject* object) { visited.push_back(object->Handle()); });
+        std::vector<std::uint64_t> expected;
+        for (std::uint32_t page : pagesUsed)
+            expected.push_back(sys::MakeHandle(page, 100, 9));
+        EXPECT_EQ(visited, expected) << (destroyed ? "destroyed" : "cleared");
+        for (std::uint64_t h : stored) {
+            EXPECT_EQ(after.Lookup(h), nullptr);
+            EXPECT_TRUE(after.PutObject(h, NewLine())) << "a slot still taken";
+        }
+    }
+}
+
 TEST(HandlePages, MembersAreNeverDeletedThroughTheirHandles) {
     TestLine member;
     HandlePages pages;

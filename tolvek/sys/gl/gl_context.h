@@ -361,19 +361,6 @@ private:
     void EndTranslucent(bool blended);
     // The line strip (a loop when closed) of 2D points, held as its segments when it can be.
     void HoldOrDrawStrip(const Point2d* points, int count, bool closed);
-    // Whether a circle's or an arc's outline about the centre is held, its points moved to the
-    // centre on the way rather than by a pushed frame. A point so moved is rounded to a float
-    // where the pushed frame's product is rounded otherwise, some 2^-24 of the distance from
-    // the origin apart: within kHeldOutlineReach pixels of it (a few ten-thousandths of a
-    // pixel apart) the two light the same pixels, twice as far out they were seen to differ
-    // in a pixel or two. That takes in a floor shown whole about its origin; further out, or
-    // inside a pushed frame, the outline is drawn in its own frame as before.
-    static constexpr double kHeldOutlineReach = 4096.0;
-    bool HoldsOutlineAt(const Point3d& center, double radius) const;
-    // A segment of a circle's or an arc's outline, held (HoldSegment, for the pen that holds).
-    static void HoldPenSegment(GLContext& gl, double ax, double ay, double az, double bx, double by, double bz) {
-        gl.HoldSegment(ax, ay, az, bx, by, bz);
-    }
     // The line of `width` pixels through a and b across the whole view.
     void DrawConstructionLine(const Point2d& a, const Point2d& b, double width);
     // The solid fill of a polygon through the GLU tessellator (normal +Z, 2D vertices).

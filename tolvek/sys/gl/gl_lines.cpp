@@ -88,55 +88,9 @@ void GLContext::DrawLine3dAlt(const Point3d& a, const Point3d& b) {
     DrawLine3d(a, b);
 }
 
-namespace {
-
-// The pen's outline as segments held by the context, each point moved to the centre here
-// rather than by a pushed frame: every change of OpenGL's matrix makes the context draw what
-// it holds, and a floor of circles would be drawn in a draw or two a circle.
-class HeldPen final : public DrawPen {
-public:
-    using Hold = void (*)(GLContext&, double, double, double, double, double, double);
-    HeldPen(GLContext& gl, const Point3d& centre, Hold hold, double pixel)
-        : gl_(gl), centre_(centre), hold_(hold), pixel_(pixel) {}
-    void Begin(int, double x, double y) override {
-        firstX_ = lastX_ = centre_.x + x;
-        firstY_ = lastY_ = centre_.y + y;
-    }
-    void Vertex(double x, double y) override { LineTo(centre_.x + x, centre_.y + y); }
-    void End(int mode, double, double) override {
-        if (mode == 2) LineTo(firstX_, firstY_);
-    }
-    double PixelSize() override { return pixel_; }
-
-private:
-    void LineTo(double x, double y) {
-        hold_(gl_, lastX_, lastY_, centre_.z, x, y, centre_.z);
-        lastX_ = x;
-        lastY_ = y;
-    }
-    GLContext& gl_;
-    Point3d centre_;
-    Hold hold_;
-    double pixel_;
-    double firstX_ = 0.0, firstY_ = 0.0, lastX_ = 0.0, lastY_ = 0.0;
-};
-
-} // namespace
-
-bool GLContext::HoldsOutlineAt(const Point3d& center, double radius) const {
-    const double reach =
-        std::max({std::abs(center.x), std::abs(center.y), std::abs(center.z)}) + std::abs(radius);
-    return HoldsSegments() && matrixDepth_ == 0 && reach <= View().pixelSize * kHeldOutlineReach;
-}
-
 void GLContext::DrawCircle(const Point3d& center, double radius) {
     if (streamHash_ != nullptr) return streamHash_->DrawCircle(center, radius);
     SetLighting(false);
-    if (HoldsOutlineAt(center, radius)) {
-        HeldPen pen(*this, center, &GLContext::HoldPenSegment, PixelSize());
-        PenDrawCircle(&pen, radius);
-        return;
-    }
     PushMatrix();
     TranslateBy(center);
     PenDrawCircle(this, radius);
@@ -146,11 +100,6 @@ void GLContext::DrawCircle(const Point3d& center, double radius) {
 void GLContext::DrawArc(const Point3d& center, double radius, double startAngle, double endAngle) {
     if (streamHash_ != nullptr) return streamHash_->DrawArc(center, radius, startAngle, endAngle);
     SetLighting(false);
-    if (HoldsOutlineAt(center, radius)) {
-        HeldPen pen(*this, center, &GLContext::HoldPenSegment, PixelSize());
-        PenDrawArc(&pen, radius, startAngle, endAngle);
-        return;
-    }
     PushMatrix();
     TranslateBy(center);
     PenDrawArc(this, radius, startAngle, endAngle);

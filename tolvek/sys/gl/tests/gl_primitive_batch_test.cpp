@@ -53,21 +53,6 @@ void CalledList(GLContext& gl) {
     gl.DeleteList(list);
 }
 
-// Circles and arcs of every size about (x, y), between fills and lines.
-void CirclesAndArcs(GLContext& gl, double x, double y) {
-    for (int i = 0; i < 10; ++i) {
-        const double cx = x - 1000 + (i % 5) * 480, cy = y - 500 + (i / 5) * 900;
-        gl.SetColor(static_cast<std::uint8_t>(60 + 19 * i), 220, 90);
-        gl.DrawCircle(Point3d(cx + 0.37, cy - 0.61, 0), 15.0 + 37.0 * i);
-        gl.DrawArc(Point3d(cx, cy, 0), 120.0 + 9.0 * i, 0.3 * i, 0.3 * i + 2.5);
-        const Point2d square[4] = {{cx + 20, cy - 80}, {cx + 260, cy - 80}, {cx + 260, cy + 80}, {cx + 20, cy + 80}};
-        gl.SetColor(40, 90, 200);
-        gl.FillPolygon2d(square, 4, 0, 0.5);
-        gl.SetColor(255, 255, 255);
-        gl.DrawLine2d(Point2d(cx - 200, cy + 3), Point2d(cx + 200, cy - 3));
-    }
-}
-
 struct Scene {
     const char* name;
     std::function<void(GLContext&)> draw;
@@ -144,8 +129,6 @@ const std::vector<Scene>& Scenes() {
              fill(concave, 6, 240);
              fill(star.data(), 5, 20);
          }},
-        // Circles and arcs over the next fill and under lines, each moved to its centre.
-        {"circles and arcs", [](GLContext& gl) { CirclesAndArcs(gl, 0.0, 0.0); }},
         // What ends a batch: dashes, a wider line, a pushed frame, a list called (which leaves
         // the colour unknown), an overlay, and arcs, 3D lines and open strips besides.
         {"changes of state", [](GLContext& gl) {
@@ -218,46 +201,6 @@ TEST_F(PrimitiveBatch, DrawsWhatTheCallsDrewOneByOne) {
         EXPECT_EQ(differing, 0) << scene.name;
         // Something was drawn at all.
         EXPECT_GT(Count(byCalls, [](std::uint32_t p) { return p != kBlack; }), 500) << scene.name;
-    }
-}
-
-// Away from the origin a circle's centre added on the way is rounded as a float: a circle
-// held lights the pixels it lit in its own pushed frame, out to near the farthest the context
-// holds one at (4096 pixels out) and beyond it (where it is drawn in its own frame), at two
-// scales.
-TEST_F(PrimitiveBatch, CirclesAwayFromTheOriginDrawAsInTheirOwnFrames) {
-    struct Case {
-        Point2d at;
-        double pixel;
-    };
-    const Case cases[] = {{{15000.5, -9321.25}, 10.0}, {{-1521.5, 1250.25}, 1.0}, {{19000.5, 7321.25}, 10.0},
-                          {{-1980.5, -1700.75}, 1.0}, {{8123.5, -3321.75}, 10.0}, {{-650.5, 760.25}, 1.0},
-                          {{38000.5, -25321.25}, 10.0}, {{-3780.5, 3500.25}, 1.0}, {{-31000.5, 33000.25}, 10.0},
-                          {{78000.5, -60321.25}, 10.0}, {{-250555.5, 260111.25}, 1.0}, {{-1234567.0, 765432.0}, 10.0}};
-    for (const Case& c : cases) {
-        std::vector<std::uint32_t> pictures[2];
-        for (int batch = 0; batch < 2; ++batch) {
-            view_->gl->batchPrimitives = batch == 1;
-            sys::ViewTransform view = PlanView(c.at.x, c.at.y, c.pixel);
-            const double k = c.pixel / 10.0; // the scene's sizes in pixels whatever the scale
-            view_->Frame(view, [&](GLContext& gl) {
-                gl.PushMatrix();
-                gl.PopMatrix();
-                for (int i = 0; i < 10; ++i) {
-                    const double cx = c.at.x + k * (-1000 + (i % 5) * 480), cy = c.at.y + k * (-500 + (i / 5) * 900);
-                    gl.SetColor(static_cast<std::uint8_t>(60 + 19 * i), 220, 90);
-                    gl.DrawCircle(Point3d(cx + 0.37 * k, cy - 0.61 * k, 0), k * (15.0 + 37.0 * i));
-                    gl.DrawArc(Point3d(cx, cy, 0), k * (120.0 + 9.0 * i), 0.3 * i, 0.3 * i + 2.5);
-                }
-            });
-            pictures[batch] = view_->Shown();
-        }
-        view_->gl->batchPrimitives = true;
-        ASSERT_EQ(pictures[0].size(), pictures[1].size());
-        long differing = 0;
-        for (std::size_t i = 0; i < pictures[0].size(); ++i) differing += pictures[0][i] != pictures[1][i] ? 1 : 0;
-        EXPECT_EQ(differing, 0) << c.at.x << " at " << c.pixel;
-        EXPECT_GT(Count(pictures[0], [](std::uint32_t p) { return p != kBlack; }), 500) << c.at.x;
     }
 }
 

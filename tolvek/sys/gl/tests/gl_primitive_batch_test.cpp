@@ -101,7 +101,7 @@ const std::vector<Scene>& Scenes() {
          }},
         // Outlines of every shape over lines, translucent: turned convex ones, one going round
         // the other way, one with its first point again at its end, with a point standing
-        // still, with a point on a straight side, a concave one and one crossing itself
+        // still, with a point on a straight side, concave ones and one crossing itself
         // (whose middle the tessellator leaves empty).
         {"outlines of every shape", [](GLContext& gl) {
              gl.SetColor(255, 255, 255);
@@ -114,6 +114,9 @@ const std::vector<Scene>& Scenes() {
              const Point2d standing[5] = {{-1000, -600}, {-600, -650}, {-600, -650}, {-550, -200}, {-1050, -250}};
              const Point2d straightSide[4] = {{-400, -650}, {0, -650}, {400, -650}, {0, -200}};
              const Point2d concave[6] = {{500, -700}, {1000, -700}, {1000, -500}, {700, -500}, {700, -100}, {500, -100}};
+             // Going left to right and back once, as a convex outline does, but bent in below
+             // its first point: its fan from there would fill the notch.
+             const Point2d chevron[6] = {{-1100, 700}, {-700, 800}, {-300, 700}, {-300, 850}, {-700, 950}, {-1100, 850}};
              std::vector<Point2d> star;
              for (int k = 0; k < 5; ++k)
                  star.push_back(Point2d(-100 + 300 * std::cos(k * 2.5132741229), 20 + 300 * std::sin(k * 2.5132741229)));
@@ -127,6 +130,7 @@ const std::vector<Scene>& Scenes() {
              fill(standing, 5, 160);
              fill(straightSide, 4, 200);
              fill(concave, 6, 240);
+             fill(chevron, 6, 100);
              fill(star.data(), 5, 20);
          }},
         // What ends a batch: dashes, a wider line, a pushed frame, a list called (which leaves

@@ -491,10 +491,62 @@ struct HeldFill {
     }
 };
 
+// Whether the outline turns the same way at every corner and goes round once: its fan from
+// the first point covers each pixel inside it once, as the tessellator's triangles do, so the
+// fill is the same without the tessellator's work (most members' outlines are rectangles).
+// Corners where the outline stays put are passed over; a straight corner, a turn back, a
+// second time round or a coordinate that is not a number makes it not convex.
+bool IsConvexOutline(const Point2d* points, int count) {
+    if (count < 3) return false;
+    const auto edge = [&](int k, double* ex, double* ey) {
+        const Point2d& a = points[k];
+        const Point2d& b = points[(k + 1) % count];
+        *ex = b.x - a.x;
+        *ey = b.y - a.y;
+        return *ex != 0.0 || *ey != 0.0;
+    };
+    int first = 0;
+    double px = 0.0, py = 0.0;
+    while (first < count && !edge(first, &px, &py)) ++first;
+    if (first == count) return false;
+    int turn = 0;     // +1 left, -1 right
+    int xSign = 0;    // the sign of the last dx that was not 0
+    int firstXSign = 0;
+    int xChanges = 0; // how often the edges' dx changed sign going round
+    for (int j = 0; j <= count; ++j) {
+        const int k = (first + j) % count;
+        double ex = 0.0, ey = 0.0;
+        if (!edge(k, &ex, &ey)) continue;
+        if (!(std::isfinite(ex) && std::isfinite(ey))) return false;
+        if (j > 0) {
+            const double cross = px * ey - py * ex;
+            const int side = cross > 0.0 ? 1 : (cross < 0.0 ? -1 : 0);
+            if (side == 0 || (turn != 0 && side != turn)) return false;
+            turn = side;
+        }
+        if (j < count && ex != 0.0) {
+            const int sign = ex > 0.0 ? 1 : -1;
+            if (xSign != 0 && sign != xSign) ++xChanges;
+            if (firstXSign == 0) firstXSign = sign;
+            xSign = sign;
+        }
+        px = ex;
+        py = ey;
+    }
+    if (firstXSign != xSign) ++xChanges; // the last edge's dx against the first one's
+    return turn != 0 && xChanges <= 2;
+}
+
 } // namespace
 
 void GLContext::FillSolid(const Point2d* points, int count) {
     if (HoldsFills() && count > 0 && BeginHeldFill(Bound2d(points, count))) {
+        if (IsConvexOutline(points, count)) {
+            const float colour[4] = {glColor_[0], glColor_[1], glColor_[2], glColor_[3]};
+            for (int i = 2; i < count; ++i) held_.AddTriangle(points[0], points[i - 1], points[i], colour);
+            if (held_.Full()) DrawHeld();
+            return;
+        }
         GLUtesselator* tess = gluNewTess();
         if (tess == nullptr) return;
         HeldFill fill{&held_, {glColor_[0], glColor_[1], glColor_[2], glColor_[3]}, GL_TRIANGLES, {}};

@@ -29,18 +29,43 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         const double s = turned ? std::sin(static_cast<double>(angle)) : 0.0;
         // The segments' ends moved and turned to the text's place: the point as immediate mode
         // would have been given it, as floats. Unturned, c x - s y is x and s x + c y is y.
-        const float* q = strokes.segments.data();
+        // Each strip's points are read once and each point placed once, and given as the end
+        // of one segment and the start of the next: a floor's strokes are far more than the
+        // caches hold, and what a frame waits for is their reading.
+        const float* q = strokes.points.data();
+        const std::uint32_t* starts = strokes.starts.data();
+        const std::size_t strips = strokes.starts.size();
         const std::size_t vertices = strokes.SegmentVertices();
         const double ox = position.x, oy = position.y; // not read again through a pointer
         const auto place = [&](auto&& put) {
-            if (turned)
-                for (std::size_t k = 0; k < vertices; ++k) {
-                    const double x = q[2 * k];
-                    const double y = q[2 * k + 1];
-                    put(ox + c * x - s * y, oy + s * x + c * y);
+            for (std::size_t i = 0; i < strips; ++i) {
+                const std::size_t end = strokes.StripEnd(i);
+                std::size_t k = starts[i];
+                double x0, y0;
+                if (turned) {
+                    const double x = q[2 * k], y = q[2 * k + 1];
+                    x0 = ox + c * x - s * y;
+                    y0 = oy + s * x + c * y;
+                } else {
+                    x0 = ox + q[2 * k];
+                    y0 = oy + q[2 * k + 1];
                 }
-            else
-                for (std::size_t k = 0; k < vertices; ++k) put(ox + q[2 * k], oy + q[2 * k + 1]);
+                for (++k; k < end; ++k) {
+                    double x1, y1;
+                    if (turned) {
+                        const double x = q[2 * k], y = q[2 * k + 1];
+                        x1 = ox + c * x - s * y;
+                        y1 = oy + s * x + c * y;
+                    } else {
+                        x1 = ox + q[2 * k];
+                        y1 = oy + q[2 * k + 1];
+                    }
+                    put(x0, y0);
+                    put(x1, y1);
+                    x0 = x1;
+                    y0 = y1;
+                }
+            }
         };
         // A floor's labels are the most of its segments: they go with the lines to the batch.
         if (HoldsSegments()) {

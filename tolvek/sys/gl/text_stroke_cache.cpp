@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "tolvek/sys/shx/text_type.h"
 
@@ -48,21 +50,48 @@ private:
 void TextStrokeCache::StartFrame() {
     ++frame_;
     if (frame_ % kIdleFrames != 0) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastFrame + kIdleFrames < frame_) {
-            keptPoints_ -= it->second.Points();
-            it = entries_.erase(it);
-        } else {
-            ++it;
+    // The texts still asked for keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].strokes.lastFrame + kIdleFrames < frame_) {
+            keptPoints_ -= entries_[i].strokes.Points();
+            continue;
         }
+        if (kept != i) entries_[kept] = std::move(entries_[i]);
+        ++kept;
     }
+    if (kept == entries_.size()) return;
+    entries_.resize(kept);
+    Index();
+}
+
+void TextStrokeCache::Index() {
+    std::size_t size = 64;
+    while (size < 2 * (entries_.size() + 1)) size *= 2;
+    slots_.assign(size, Slot());
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::size_t at = entries_[i].key.hash & mask;
+        while (slots_[at].entry != 0) at = (at + 1) & mask;
+        slots_[at] = {entries_[i].key.hash, static_cast<std::uint32_t>(i + 1)};
+    }
+}
+
+TextStrokeCache::Strokes* TextStrokeCache::Find(const Probe& probe) {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = probe.hash & mask; slots_[at].entry != 0; at = (at + 1) & mask) {
+        if (slots_[at].hash != probe.hash) continue;
+        Entry& entry = entries_[slots_[at].entry - 1];
+        if (entry.key.style == probe.style && std::wstring_view(entry.key.text) == probe.text) return &entry.strokes;
+    }
+    return nullptr;
 }
 
 void TextStrokeCache::Stroke(TextType& style, const wchar_t* text, float height, unsigned alignment,
                              float widthFactor, const float* linePitch, bool codes, Strokes& out) {
     out.points.clear();
     out.starts.clear();
-    out.segments.clear();
     ++stroked_;
     StrokeRecorder recorder(out);
     if (linePitch != nullptr)
@@ -82,11 +111,6 @@ void TextStrokeCache::Stroke(TextType& style, const wchar_t* text, float height,
         out.high[0] = std::max(out.high[0], p[2 * k]);
         out.high[1] = std::max(out.high[1], p[2 * k + 1]);
     }
-    // Each strip of n points is n - 1 segments: 2n - 2 vertices.
-    out.segments.reserve(4 * (out.Points() - out.starts.size()));
-    for (std::size_t i = 0; i < out.starts.size(); ++i)
-        for (std::size_t k = out.starts[i] + 1; k < out.StripEnd(i); ++k)
-            out.segments.insert(out.segments.end(), {p[2 * k - 2], p[2 * k - 1], p[2 * k], p[2 * k + 1]});
 }
 
 const TextStrokeCache::Strokes& TextStrokeCache::Get(TextType& style, const wchar_t* text, float height,
@@ -118,17 +142,25 @@ const TextStrokeCache::Strokes& TextStrokeCache::Get(TextType& style, const wcha
     probe.text = std::wstring_view(text != nullptr ? text : L"", length);
     probe.hash = static_cast<std::size_t>(h ^ (h >> 29));
 
-    if (const auto it = entries_.find(probe); it != entries_.end()) {
-        it->second.lastFrame = frame_;
-        return it->second;
+    if (Strokes* found = Find(probe)) {
+        found->lastFrame = frame_;
+        return *found;
     }
     Stroke(style, text, height, alignment, widthFactor, linePitch, codes, scratch_);
     if (keptPoints_ + scratch_.Points() > kMaxPoints) return scratch_;
     keptPoints_ += scratch_.Points();
-    Strokes& kept = entries_[Key{probe.style, std::wstring(probe.text), probe.hash}];
+    entries_.push_back(Entry{Key{probe.style, std::wstring(probe.text), probe.hash}, Strokes()});
+    if (2 * (entries_.size() + 1) > slots_.size()) {
+        Index();
+    } else {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = probe.hash & mask;
+        while (slots_[at].entry != 0) at = (at + 1) & mask;
+        slots_[at] = {probe.hash, static_cast<std::uint32_t>(entries_.size())};
+    }
+    Strokes& kept = entries_.back().strokes;
     kept.points.assign(scratch_.points.begin(), scratch_.points.end());
     kept.starts.assign(scratch_.starts.begin(), scratch_.starts.end());
-    kept.segments.assign(scratch_.segments.begin(), scratch_.segments.end());
     std::copy(scratch_.low, scratch_.low + 2, kept.low);
     std::copy(scratch_.high, scratch_.high + 2, kept.high);
     kept.lastFrame = frame_;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TextType;
@@ -17,8 +16,7 @@ namespace sys {
 // the style strokes with: the text as far as the style reads it, the height, the alignment,
 // the width factor, the line pitch of a text of several lines, whether %%nnn codes are
 // expanded, and the style's two fonts. Strokes not asked for in kIdleFrames frames are
-// dropped; past kMaxPoints points in all (their segments hold at most twice as many again), a
-// text is stroked for the one call and not kept.
+// dropped; past kMaxPoints points in all, a text is stroked for the one call and not kept.
 class TextStrokeCache {
 public:
     static constexpr std::uint64_t kIdleFrames = 32;
@@ -26,20 +24,18 @@ public:
 
     // The line strips of one text: point k is (points[2k], points[2k + 1]); strip i runs from
     // point starts[i] to the point before starts[i + 1] (the last one to the end), and holds
-    // two points at least. The same strips as separate segments: vertex k is (segments[2k],
-    // segments[2k + 1]), each strip's segments in turn, each segment's two ends; what a frame
-    // places in the view is a copy of these moved and turned, without walking the strips.
-    // low and high: the box of the points (x, y), empty as (0, 0), (0, 0) when there are none.
+    // two points at least. Drawn as separate segments, a strip of n points is n - 1 segments
+    // of two ends each (SegmentVertices in all). low and high: the box of the points (x, y),
+    // empty as (0, 0), (0, 0) when there are none.
     struct Strokes {
         std::vector<float> points;
         std::vector<std::uint32_t> starts;
-        std::vector<float> segments;
         float low[2] = {0.0f, 0.0f};
         float high[2] = {0.0f, 0.0f};
         std::uint64_t lastFrame = 0;
         std::size_t Points() const { return points.size() / 2; }
         std::size_t StripEnd(std::size_t i) const { return i + 1 < starts.size() ? starts[i + 1] : Points(); }
-        std::size_t SegmentVertices() const { return segments.size() / 2; }
+        std::size_t SegmentVertices() const { return 2 * (Points() - starts.size()); }
     };
 
     // A new frame: every kIdleFrames frames the strokes not asked for as long are dropped.
@@ -81,21 +77,28 @@ private:
         std::wstring_view text;
         std::size_t hash = 0;
     };
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(const Key& key) const { return key.hash; }
-        std::size_t operator()(const Probe& key) const { return key.hash; }
-    };
-    struct KeyEqual {
-        using is_transparent = void;
-        template <typename A, typename B> bool operator()(const A& a, const B& b) const {
-            return a.hash == b.hash && a.style == b.style && std::wstring_view(a.text) == std::wstring_view(b.text);
-        }
-    };
     void Stroke(TextType& style, const wchar_t* text, float height, unsigned alignment, float widthFactor,
                 const float* linePitch, bool codes, Strokes& out);
+    // The kept text of that key; null when there is none.
+    Strokes* Find(const Probe& probe);
+    // The slots made anew for the entries (twice as many at least, a power of two).
+    void Index();
 
-    std::unordered_map<Key, Strokes, KeyHash, KeyEqual> entries_;
+    // The kept texts in the order they were first stroked, which is the order a frame asks for
+    // them again: a frame reads them front to back. A slot names an entry (its place + 1, 0
+    // none) beside its key's hash, found from the hash's low bits and the slots after it; a
+    // text found takes a read of its slot and of its entry (and of its text when long), where
+    // a table of nodes takes a read of its bucket, of the node before and of its own besides.
+    struct Entry {
+        Key key;
+        Strokes strokes;
+    };
+    struct Slot {
+        std::size_t hash = 0;
+        std::uint32_t entry = 0;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;
     Strokes scratch_; // a text that is not kept
     std::size_t keptPoints_ = 0;
     std::uint64_t frame_ = 0;

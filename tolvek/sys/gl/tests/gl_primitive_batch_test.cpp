@@ -99,6 +99,40 @@ const std::vector<Scene>& Scenes() {
                  gl.FillPolygon2d(square, 4, 0, 0.3 + 0.1 * i);
              }
          }},
+        // Outlines of every shape over lines, translucent: turned convex ones, one going round
+        // the other way, one with its first point again at its end, with a point standing
+        // still, with a point on a straight side, concave ones and one crossing itself
+        // (whose middle the tessellator leaves empty).
+        {"outlines of every shape", [](GLContext& gl) {
+             gl.SetColor(255, 255, 255);
+             for (int i = 0; i < 8; ++i) gl.DrawLine2d(Point2d(-1150, -850 + 220 * i), Point2d(1150, -700 + 220 * i));
+             std::vector<Point2d> hexagon;
+             for (int k = 0; k < 6; ++k)
+                 hexagon.push_back(Point2d(-700 + 260 * std::cos(0.3 + k * 1.0471975512), 400 + 260 * std::sin(0.3 + k * 1.0471975512)));
+             const Point2d clockwise[4] = {{-200, 150}, {-200, 650}, {300, 600}, {250, 100}};
+             const Point2d closed[5] = {{500, 150}, {1000, 200}, {950, 650}, {520, 600}, {500, 150}};
+             const Point2d standing[5] = {{-1000, -600}, {-600, -650}, {-600, -650}, {-550, -200}, {-1050, -250}};
+             const Point2d straightSide[4] = {{-400, -650}, {0, -650}, {400, -650}, {0, -200}};
+             const Point2d concave[6] = {{500, -700}, {1000, -700}, {1000, -500}, {700, -500}, {700, -100}, {500, -100}};
+             // Going left to right and back once, as a convex outline does, but bent in below
+             // its first point: its fan from there would fill the notch.
+             const Point2d chevron[6] = {{-1100, 700}, {-700, 800}, {-300, 700}, {-300, 850}, {-700, 950}, {-1100, 850}};
+             std::vector<Point2d> star;
+             for (int k = 0; k < 5; ++k)
+                 star.push_back(Point2d(-100 + 300 * std::cos(k * 2.5132741229), 20 + 300 * std::sin(k * 2.5132741229)));
+             const auto fill = [&](const Point2d* points, int count, std::uint8_t red) {
+                 gl.SetColor(red, 120, 200);
+                 gl.FillPolygon2d(points, count, 0, 0.6);
+             };
+             fill(hexagon.data(), 6, 40);
+             fill(clockwise, 4, 80);
+             fill(closed, 5, 120);
+             fill(standing, 5, 160);
+             fill(straightSide, 4, 200);
+             fill(concave, 6, 240);
+             fill(chevron, 6, 100);
+             fill(star.data(), 5, 20);
+         }},
         // What ends a batch: dashes, a wider line, a pushed frame, a list called (which leaves
         // the colour unknown), an overlay, and arcs, 3D lines and open strips besides.
         {"changes of state", [](GLContext& gl) {

@@ -3,6 +3,9 @@
 // dropped when no frame asks for them; and drawn where the text's own pushed frame drew them.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tolvek/sys/gl/tests/gl_fixture.h"
 #include "tolvek/sys/gl/text_draw.h"
@@ -32,17 +35,17 @@ TEST(TextStrokeCache, TheSameTextIsStrokedOnce) {
     EXPECT_EQ(cache.KeptPoints(), points.size() / 2);
 }
 
-// The segments are the strips' own, strip by strip, and the box holds every point.
+// The strips' segments are counted strip by strip (n points, n - 1 segments), and the box
+// holds every point.
 TEST(TextStrokeCache, SegmentsAndBoxAreTheStrips) {
     TextType noFonts;
     TextStrokeCache cache;
     const float pitch = 14.0f;
     const TextStrokeCache::Strokes& s = cache.Get(noFonts, L"A\nBC", 10.0f, 5, 0.8f, &pitch, true);
-    std::vector<float> segments;
-    for (std::size_t i = 0; i < s.starts.size(); ++i)
-        for (std::size_t k = s.starts[i] + 1; k < s.StripEnd(i); ++k)
-            segments.insert(segments.end(), {s.points[2 * k - 2], s.points[2 * k - 1], s.points[2 * k], s.points[2 * k + 1]});
-    EXPECT_EQ(s.segments, segments);
+    std::size_t segmentVertices = 0;
+    for (std::size_t i = 0; i < s.starts.size(); ++i) segmentVertices += 2 * (s.StripEnd(i) - s.starts[i] - 1);
+    EXPECT_GT(segmentVertices, 0u);
+    EXPECT_EQ(s.SegmentVertices(), segmentVertices);
     ASSERT_FALSE(s.points.empty());
     float low[2] = {s.points[0], s.points[1]}, high[2] = {low[0], low[1]};
     for (std::size_t k = 0; k < s.Points(); ++k)
@@ -115,6 +118,39 @@ TEST(TextStrokeCache, StrokesNotAskedForAreDropped) {
     EXPECT_EQ(cache.Size(), 1u);
     EXPECT_EQ(cache.Stroked(), 2u);
     EXPECT_EQ(cache.KeptPoints(), cache.Get(noFonts, L"kept", 10.0f, 0, 1.0f, nullptr, true).Points());
+}
+
+// A floor's worth of texts: each found again while kept, whatever the table grew through or
+// dropped, with its own strokes (each of its own height); one dropped is stroked anew.
+TEST(TextStrokeCache, EveryKeptTextIsFoundAgainAfterGrowthAndDrops) {
+    TextType noFonts;
+    TextStrokeCache cache;
+    constexpr int kTexts = 3000;
+    const auto get = [&](int i) -> const TextStrokeCache::Strokes& {
+        const std::wstring text = L"KL" + std::to_wstring(i);
+        return cache.Get(noFonts, text.c_str(), 5.0f + static_cast<float>(i), 0, 1.0f, nullptr, true);
+    };
+    std::vector<std::vector<float>> points(kTexts);
+    for (int i = 0; i < kTexts; ++i) points[i] = get(i).points;
+    EXPECT_EQ(cache.Stroked(), std::uint64_t{kTexts});
+    // The even ones asked for every frame, the odd ones not, till the odd ones go.
+    for (std::uint64_t frame = 0; frame < 2 * TextStrokeCache::kIdleFrames; ++frame) {
+        cache.StartFrame();
+        for (int i = 0; i < kTexts; i += 2) get(i);
+    }
+    EXPECT_EQ(cache.Size(), std::size_t{kTexts / 2});
+    EXPECT_EQ(cache.Stroked(), std::uint64_t{kTexts});
+    std::size_t kept = 0;
+    for (int i = 0; i < kTexts; i += 2) {
+        const TextStrokeCache::Strokes& s = get(i);
+        EXPECT_EQ(s.points, points[i]) << i;
+        kept += s.Points();
+    }
+    EXPECT_EQ(cache.Stroked(), std::uint64_t{kTexts});
+    EXPECT_EQ(cache.KeptPoints(), kept);
+    EXPECT_EQ(get(1).points, points[1]);
+    EXPECT_EQ(cache.Stroked(), std::uint64_t{kTexts} + 1);
+    EXPECT_EQ(cache.Size(), std::size_t{kTexts / 2} + 1);
 }
 
 constexpr int kW = 240, kH = 120;

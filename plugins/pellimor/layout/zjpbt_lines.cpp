@@ -6,6 +6,7 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace pellimor {
 
@@ -45,7 +46,18 @@ Zjpbt_Segment ZjpbtSegmentOf(const CZhuJin_GangJin& bar, int j, std::uint64_t co
 
 std::vector<ZjpbtSegmentList> CollectZjpbtLines(const std::vector<const CZhuGouJian*>& columns) {
     std::vector<ZjpbtSegmentList> lines;
-    for (const CZhuGouJian* column : columns) {
+    // A column's bars lie apart from it and from each other in memory: the bars of the column
+    // kLookAhead on are asked for while this one is read, its own lines the entry before that.
+    constexpr std::size_t kLookAhead = 4;
+    const sys::Database* database = OpenDatabase();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (database != nullptr) {
+            if (c + 2 * kLookAhead < columns.size() && columns[c + 2 * kLookAhead] != nullptr)
+                sys::PrefetchLines(columns[c + 2 * kLookAhead], sizeof(CZhuGouJian));
+            if (c + kLookAhead < columns.size() && columns[c + kLookAhead] != nullptr)
+                for (std::uint64_t id : columns[c + kLookAhead]->barRebarIds) database->Prefetch(id);
+        }
+        const CZhuGouJian* column = columns[c];
         if (column == nullptr) continue;
         for (std::uint64_t id : column->barRebarIds) {
             const CZhuJin_GangJin* bar = BarOf(id);

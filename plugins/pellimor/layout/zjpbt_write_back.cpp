@@ -74,7 +74,20 @@ void WriteLayoutToColumns(const std::vector<ZjpbtSegmentList>& lists, sys::Datab
         for (const Zjpbt_Segment& s : list)
             for (std::size_t k = 0; k < s.columnIds.size() && k < s.sectionPositions.size(); ++k)
                 pieces[s.columnIds[k]].push_back({&s, k});
-    for (std::uint64_t id : WriteBackOrder(lists)) WritePieces(pieces[id], database, id);
+    // The columns are written in the order of their tops, which hops through the model: the
+    // column kLookAhead * 2 on is asked for while this one is written, and the bars of the one
+    // kLookAhead on, whose lines have come in by then.
+    constexpr std::size_t kLookAhead = 4;
+    const std::vector<std::uint64_t> order = WriteBackOrder(lists);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 2 * kLookAhead < order.size()) database.Prefetch(order[i + 2 * kLookAhead]);
+        if (i + kLookAhead < order.size()) {
+            const sys::HandledObject* ahead = database.GetObject(order[i + kLookAhead]);
+            if (ahead != nullptr && ahead->IsKindOf(&CZhuGouJian::ClassDesc))
+                for (std::uint64_t bar : static_cast<const CZhuGouJian*>(ahead)->barRebarIds) database.Prefetch(bar);
+        }
+        WritePieces(pieces[order[i]], database, order[i]);
+    }
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/floor_class_indexes.h"
 
@@ -112,6 +113,11 @@ public:
     sys::HandledObject* GetObject(std::uint64_t handle) override {
         const auto it = objects.find(handle);
         return it == objects.end() ? nullptr : it->second;
+    }
+    // As the program's handle table does: the object's first lines are asked for, not waited on.
+    void Prefetch(std::uint64_t handle) const override {
+        const auto it = objects.find(handle);
+        if (it != objects.end()) sys::PrefetchLines(it->second, 256);
     }
     std::uint64_t NextFloorId(std::uint64_t floor) override { return Neighbour(floor, 1); }
     std::uint64_t PreviousFloorId(std::uint64_t floor) override { return Neighbour(floor, -1); }

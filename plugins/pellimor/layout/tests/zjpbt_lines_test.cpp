@@ -187,6 +187,63 @@ TEST_F(ZjpbtLines, SavingWritesThePiecesIntoEveryNamedColumn) {
     EXPECT_EQ(top->barSet.topHook, kTopStraight) << "an unedited straight top stays straight";
 }
 
+// The write-back asks for the columns and bars a few entries ahead of the one it writes: every
+// column named is still written once, however often and wherever it is named, and ids that name
+// no column (none stored, a bar) are passed over, near the end of the order as elsewhere.
+TEST_F(ZjpbtLines, TheWriteBackWritesEveryNamedColumnOnceWhateverNamesIt) {
+    const auto piece = [](std::int32_t top, std::vector<std::uint64_t> ids) {
+        Zjpbt_Segment s;
+        s.bar = sys::GradeDiameter(3, 25);
+        s.bottom = 0;
+        s.top = top;
+        s.columnBottom = 0;
+        s.columnTop = top;
+        s.columnIds = std::move(ids);
+        s.sectionPositions.assign(s.columnIds.size(), sys::Point2d{40, 40});
+        return s;
+    };
+    // Ids 0x9000.. are stored nowhere; they fill the order around the columns.
+    const auto absent = [&piece](std::uint64_t from, std::uint64_t n) {
+        std::vector<ZjpbtSegmentList> lists;
+        for (std::uint64_t i = 0; i < n; ++i) lists.push_back({piece(static_cast<std::int32_t>(100 + i), {from + i})});
+        return lists;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ZjpbtSegmentList> lists;
+        int commits;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"nothing picked", {}, 0});
+    cases.push_back({"one column", {{piece(3000, {kZjpbtLinesColumn})}}, 1});
+    cases.push_back({"one column named thrice in a piece", {{piece(3000, {kZjpbtLinesColumn, kZjpbtLinesColumn, kZjpbtLinesColumn})}}, 1});
+    {
+        // Named first, then again twenty stacks on, beside the other column.
+        auto lists = absent(0x9000, 20);
+        lists.insert(lists.begin(), {piece(3000, {kZjpbtLinesColumn})});
+        lists.push_back({piece(6000, {kUpperColumn, kZjpbtLinesColumn})});
+        cases.push_back({"a column named again later", std::move(lists), 2});
+    }
+    {
+        // The columns last in the order, a bar and an absent id among the ones ahead of them.
+        auto lists = absent(0x9000, 12);
+        lists.push_back({piece(90000, {kBar, 0x9999})});
+        lists.push_back({piece(90001, {kUpperColumn})});
+        lists.push_back({piece(90002, {kZjpbtLinesColumn})});
+        cases.push_back({"no column among the ids ahead", std::move(lists), 2});
+    }
+    // Each case writes over the bars the one before it wrote, which its transaction holds.
+    std::deque<testing::InPlaceTransaction> transactions;
+    for (Case& c : cases) {
+        testing::InPlaceTransaction& transaction = transactions.emplace_back(project.document.database);
+        project.document.database.transaction = &transaction;
+        c.lists.shrink_to_fit(); // a look past the last stack reads outside the array
+        WriteLayoutToColumns(c.lists, project.document.database);
+        EXPECT_EQ(transaction.commits, c.commits) << c.name;
+    }
+    project.document.database.transaction = nullptr;
+}
+
 TEST_F(ZjpbtLines, AToppedOutPieceDropsThatBarFromItsColumn) {
     testing::InPlaceTransaction transaction{project.document.database};
     project.document.database.transaction = &transaction;

@@ -112,6 +112,27 @@ TEST_F(ZjpbtLines, BothColumnsPickedShowTheLineOnceListingEachColumnTwice) {
     EXPECT_EQ(lines[0][2].columnIds, (std::vector<std::uint64_t>{kUpperColumn, kUpperColumn}));
 }
 
+// The walk asks for the columns and bars a few picks ahead of the one it reads: a long pick with
+// gaps (no column) and a column picked again gives each pick's line in pick order, the last
+// picks as the first.
+TEST_F(ZjpbtLines, ALongPickWithGapsGivesEachPicksLineInOrder) {
+    std::vector<const CZhuGouJian*> picked{&column};
+    picked.insert(picked.end(), 9, nullptr);
+    picked.push_back(&upperColumn);
+    picked.push_back(nullptr);
+    picked.push_back(&column);
+    picked.shrink_to_fit(); // a look past the last pick reads outside the array
+    const auto lines = CollectZjpbtLines(picked);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto both = CollectZjpbtLines({&column, &upperColumn});
+    ASSERT_EQ(both.size(), 2u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].size(), both[i % 2].size()) << i;
+        for (std::size_t k = 0; k < lines[i].size(); ++k)
+            EXPECT_EQ(lines[i][k].columnIds, both[i % 2][k].columnIds) << i << " " << k;
+    }
+}
+
 TEST_F(ZjpbtLines, AWalkEndsAtALinkedBarWithNoPointThere) {
     upperBar.runs[0].position = {200, 40};
     auto lines = CollectZjpbtLines({&column});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace korvath {
@@ -32,7 +33,7 @@ void PrefetchHeld(const std::vector<T>& list, unsigned lines)
 
 void ZrdFoucs::PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step)
 {
-    if (renderMode != 0) return;
+    if (renderMode != sys::kRenderPlan) return;
     const auto& beam = static_cast<const ZrdFoucs&>(member);
     const std::vector<BeamSpanModel>& held = beam.spans;
     const std::size_t asked = std::min(held.size(), kSpansAsked);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugins/korvath/haunch/zrd_spjy.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace korvath {
@@ -19,7 +20,7 @@ constexpr std::size_t kOutlinesAsked = 4;
 
 void ZrdSPJY::PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step)
 {
-    if (renderMode != 0) return;
+    if (renderMode != sys::kRenderPlan) return;
     const auto& haunch = static_cast<const ZrdSPJY&>(member);
     const std::vector<std::vector<sys::Point2d>>& outlines = haunch.pieceOutlines;
     const std::size_t asked = std::min(outlines.size(), kOutlinesAsked);

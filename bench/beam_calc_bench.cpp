@@ -31,6 +31,7 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/supports/support_plan_index.h"
@@ -40,6 +41,10 @@
 #include "tolvek/sys/plugin/calculation_batch_record.h"
 
 namespace {
+
+// The frames ask the beams for what their plans read ahead, as the module has the host do.
+[[maybe_unused]] const bool beamCalcBenchPrefetchRegistered =
+    (sys::RegisterDrawPrefetch(&korvath::ZrdFoucs::ClassDesc, &korvath::ZrdFoucs::PrefetchDrawing), true);
 
 // The beams' ComputeRebar reaches the calculation handed over as the module does.
 [[maybe_unused]] const bool beamCalcBenchCalculationRegistered = (korvath::RegisterBeamCalculation(), true);

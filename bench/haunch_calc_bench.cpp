@@ -23,8 +23,13 @@
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace {
+
+// The frames ask the haunches for what their plans read ahead, as the module has the host do.
+[[maybe_unused]] const bool haunchCalcBenchPrefetchRegistered =
+    (sys::RegisterDrawPrefetch(&korvath::ZrdSPJY::ClassDesc, &korvath::ZrdSPJY::PrefetchDrawing), true);
 
 constexpr int kFew = 1000;
 constexpr int kMany = 10000;

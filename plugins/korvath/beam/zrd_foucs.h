@@ -223,6 +223,9 @@ public:
 
     // Drawing and grips.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // What a floor's loop asks for before it draws a beam in the plan (a sys::DrawPrefetch): the
+    // beam's lines past the first four and its spans, then the blocks the spans' plan reads.
+    static void PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step);
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     void SetTextField(int field, const wchar_t* text, int option) override;
     void GetGrips(sys::GripArray* grips) override;

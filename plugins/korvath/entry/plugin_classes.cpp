@@ -113,6 +113,10 @@ void RegisterPluginClasses(sys::Application& app)
     app.AddSettingsPage(&FoundationSettingsPage());
     app.AddSettingsPage(&RoofSlabSettingsPage());
     RegisterClasses(app, kPagesAfter, kClassCount);
+    // The plans of a floor of beams or haunches wait on what the members point at: named to
+    // the floor loops ahead.
+    app.RegisterDrawPrefetch(&ZrdFoucs::ClassDesc, &ZrdFoucs::PrefetchDrawing);
+    app.RegisterDrawPrefetch(&ZrdSPJY::ClassDesc, &ZrdSPJY::PrefetchDrawing);
 }
 
 } // namespace korvath

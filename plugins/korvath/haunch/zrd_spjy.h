@@ -91,6 +91,9 @@ public:
     // while locked; 3D: the prisms of the pieces, trimmed by slabs and rafts for the formwork
     // sinks, and the bars in the bar view.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // What a floor's loop asks for before it draws a haunch in the plan (a sys::DrawPrefetch):
+    // its piece outlines' array and its last lines, then each outline's points.
+    static void PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step);
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // Vertex i at index 2i + 2; the number at index 1 while the names are shown.
     void GetGrips(sys::GripArray* grips) override;

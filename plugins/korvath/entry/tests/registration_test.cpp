@@ -121,6 +121,14 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         ASSERT_NE(made, nullptr);
         EXPECT_STREQ(made->ClassName(), "ZrdSPJY");
     }
+    // The beam and the haunch, whose plans wait on what they point at, name it to the floor
+    // loops: each one of the module's own classes, with a function.
+    std::vector<std::string> prefetched;
+    for (const auto& [descriptor, prefetch] : app.drawPrefetches) {
+        prefetched.emplace_back(prefetch != nullptr ? descriptor->name : "");
+        EXPECT_EQ(byName[descriptor->name], descriptor) << descriptor->name << " is one of the module's classes";
+    }
+    EXPECT_EQ(prefetched, (std::vector<std::string>{"ZrdFoucs", "ZrdSPJY"}));
     for (const char* member : {"ZrdShapeBasic", "ZrdBasicModelClass"}) {
         ASSERT_EQ(byName.count(member), 1u) << member;
         EXPECT_STREQ(byName[member]->parent->name, "ZrRebarOwner") << member;

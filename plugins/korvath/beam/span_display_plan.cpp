@@ -1,6 +1,7 @@
 // A span on screen in plan: band, hatch of a locked beam, in-situ notes with placeholders,
 // name, the beam's notation and the crossing marks.
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,18 @@ struct PlanTexts {
     std::wstring name;
 };
 
-PlanTexts& ThreadPlanTexts()
+// One set for the module, taken by whichever thread draws while it is free; a thread that finds
+// it taken writes into a set of its own. Not thread_local: a thread-local with a destructor holds
+// the module loaded past its unload, and the next load would run on its stale statics.
+struct SharedPlanTexts {
+    std::mutex taken;
+    PlanTexts texts;
+};
+
+SharedPlanTexts& ModulePlanTexts()
 {
-    thread_local PlanTexts texts;
-    return texts;
+    static SharedPlanTexts shared;
+    return shared;
 }
 
 // One in-situ note: under its key, its value in green or the placeholder in grey.
@@ -218,7 +227,10 @@ void DrawSpanPlan(BeamSpanModel& span, std::uint64_t drawMode, sys::WorldDraw* d
     const DisplayToggles& toggles = ModuleDisplayToggles();
     const bool forced = (drawMode & (kDrawModeAnnotations | kDrawModeEditable)) != 0;
 
-    PlanTexts& texts = ThreadPlanTexts();
+    SharedPlanTexts& shared = ModulePlanTexts();
+    const std::unique_lock<std::mutex> hold(shared.taken, std::try_to_lock);
+    PlanTexts own;
+    PlanTexts& texts = hold.owns_lock() ? shared.texts : own;
     if (toggles.beamInSitu != 0 || forced) DrawNotes(span, draw, formworkEdition, beam, index, w2, texts.note);
 
     if (toggles.beamSpanNumbers != 0) {

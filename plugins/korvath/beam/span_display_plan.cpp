@@ -1,6 +1,7 @@
 // A span on screen in plan: band, hatch of a locked beam, in-situ notes with placeholders,
 // name, the beam's notation and the crossing marks.
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,28 @@ constexpr int kTopOffset = 215;
 constexpr int kNoteOffset = 20;
 constexpr int kHatchType = 2;
 constexpr double kHatchSpacing = 50.0;
+
+// The texts a span writes as it is drawn, kept from span to span and frame to frame so that
+// writing them again allocates nothing; each is written whole before it is drawn.
+struct PlanTexts {
+    std::wstring note;
+    NotationPlacement notation;
+    std::wstring name;
+};
+
+// One set for the module, taken by whichever thread draws while it is free; a thread that finds
+// it taken writes into a set of its own. Not thread_local: a thread-local with a destructor holds
+// the module loaded past its unload, and the next load would run on its stale statics.
+struct SharedPlanTexts {
+    std::mutex taken;
+    PlanTexts texts;
+};
+
+SharedPlanTexts& ModulePlanTexts()
+{
+    static SharedPlanTexts shared;
+    return shared;
+}
 
 // One in-situ note: under its key, its value in green or the placeholder in grey.
 void DrawNote(sys::WorldDraw* draw, std::uint32_t key, const sys::Point2d& at, const sys::Point2d& direction,
@@ -96,18 +119,18 @@ void DrawLockedHatch(BeamSpanModel& span, sys::WorldDraw* draw, int width)
 }
 
 void DrawNotes(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const ZrdFoucs* beam, int index,
-               int w2)
+               int w2, std::wstring& text)
 {
     const Anchor a0 = AnchorOf(span.labelAnchors[0]);
     const Anchor a1 = AnchorOf(span.labelAnchors[1]);
     const Anchor a2 = AnchorOf(span.labelAnchors[2]);
     const std::uint32_t base = kSpanNoteKey + static_cast<std::uint32_t>(index);
 
-    const std::wstring top = SpanTopNoteText(span, formwork);
-    DrawNote(draw, base + kTopNoteItem, a1.p.Add(a1.n.Multiply(w2 + kTopOffset)), a1.d, 1, top, kTopPlaceholder);
+    SpanTopNoteTextInto(span, formwork, text);
+    DrawNote(draw, base + kTopNoteItem, a1.p.Add(a1.n.Multiply(w2 + kTopOffset)), a1.d, 1, text, kTopPlaceholder);
 
-    const std::wstring bottom = SpanBottomNoteText(span, formwork);
-    DrawNote(draw, base + kBottomNoteItem, a1.p.Subtract(a1.n.Multiply(w2 + kNoteOffset)), a1.d, 9, bottom,
+    SpanBottomNoteTextInto(span, formwork, text);
+    DrawNote(draw, base + kBottomNoteItem, a1.p.Subtract(a1.n.Multiply(w2 + kNoteOffset)), a1.d, 9, text,
              kBottomPlaceholder);
 
     if (!formwork) {
@@ -122,9 +145,12 @@ void DrawNotes(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const Z
         for (int k = 0; k < count; ++k) {
             const Support& s = supports[k];
             const notation::beamyuanwei& note = span.supportNotes[s.note];
-            const std::wstring value = note.IsEmpty() ? std::wstring() : note.Format(true);
+            if (note.IsEmpty())
+                text.clear();
+            else
+                note.FormatInto(text, true);
             const sys::Point2d at = s.anchor->p.Add(s.anchor->n.Multiply(s.side * (w2 + kNoteOffset)));
-            DrawNote(draw, base + kSupportNoteItems[s.note], at, s.anchor->d, s.alignment, value,
+            DrawNote(draw, base + kSupportNoteItems[s.note], at, s.anchor->d, s.alignment, text,
                      kSupportPlaceholder);
         }
     }
@@ -132,10 +158,10 @@ void DrawNotes(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const Z
 }
 
 void DrawNotation(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const ZrdFoucs* beam, int placement,
-                  int w2)
+                  int w2, NotationPlacement& n)
 {
     SetPen(draw, kYellow);
-    const NotationPlacement n = PlaceNotation(span.labelAnchors[3], formwork, *beam, placement, w2);
+    PlaceNotation(span.labelAnchors[3], formwork, *beam, placement, w2, n);
     draw->DrawLine2d(n.leaderStart, n.leaderEnd);
     if (!n.label.empty()) {
         draw->SetTextKey(kBeamNumberKey);
@@ -201,10 +227,14 @@ void DrawSpanPlan(BeamSpanModel& span, std::uint64_t drawMode, sys::WorldDraw* d
     const DisplayToggles& toggles = ModuleDisplayToggles();
     const bool forced = (drawMode & (kDrawModeAnnotations | kDrawModeEditable)) != 0;
 
-    if (toggles.beamInSitu != 0 || forced) DrawNotes(span, draw, formworkEdition, beam, index, w2);
+    SharedPlanTexts& shared = ModulePlanTexts();
+    const std::unique_lock<std::mutex> hold(shared.taken, std::try_to_lock);
+    PlanTexts own;
+    PlanTexts& texts = hold.owns_lock() ? shared.texts : own;
+    if (toggles.beamInSitu != 0 || forced) DrawNotes(span, draw, formworkEdition, beam, index, w2, texts.note);
 
     if (toggles.beamSpanNumbers != 0) {
-        std::wstring name;
+        std::wstring& name = texts.name;
         if (span.SpanName(name, beam, index) > 0) {
             const Anchor a1 = AnchorOf(span.labelAnchors[1]);
             SetPen(draw, kYellow);
@@ -213,7 +243,7 @@ void DrawSpanPlan(BeamSpanModel& span, std::uint64_t drawMode, sys::WorldDraw* d
     }
 
     if (placement >= 0 && span.labelAnchors.size() >= 4 && (toggles.beamNotation != 0 || forced))
-        DrawNotation(span, draw, formworkEdition, beam, placement, w2);
+        DrawNotation(span, draw, formworkEdition, beam, placement, w2, texts.notation);
 
     if (!formworkEdition && (toggles.beamHangers != 0 || forced) && !span.marks.empty())
         DrawMarks(span, draw, index, b);

@@ -62,20 +62,22 @@ struct NotationPlacement {
 
 inline constexpr double kFormworkLeaderCut = 370.0;
 
-inline NotationPlacement PlaceNotation(const sys::Line2d& leaderAnchor, bool formwork, const ZrdFoucs& beam,
-                                       int placement, int w2)
+// Fills `out`, whose strings keep their storage: the plan places the notation every frame.
+inline void PlaceNotation(const sys::Line2d& leaderAnchor, bool formwork, const ZrdFoucs& beam, int placement,
+                          int w2, NotationPlacement& out)
 {
-    NotationPlacement out;
     const Anchor a3 = AnchorOf(leaderAnchor);
     const sys::Point2d r = a3.n.Negated();
     const double leader = static_cast<double>(beam.leaderLength) + w2;
     sys::Point2d t;
     if (!formwork) {
-        beam.GetProperty(kBeamNotationText, &out.text);
+        // What the beam answers for its notation text, written into the kept string.
+        beam.notation.FormatInto(out.text, true);
         beam.GetNumber(&out.label);
         t = a3.p;
     } else {
-        beam.GetProperty(kBeamLabelText, &out.text);
+        beam.WriteLabelText(out.text);
+        out.label.clear();
         t = a3.p.Add(r.Multiply(leader - kFormworkLeaderCut));
     }
     out.leaderStart = a3.p.Add(r.Multiply(leader));
@@ -84,11 +86,19 @@ inline NotationPlacement PlaceNotation(const sys::Line2d& leaderAnchor, bool for
     out.direction = flipped ? a3.d.Negated() : a3.d;
     out.alignment = flipped ? 0 : 8;
     t = t.Add(out.direction.Multiply(50.0));
+    out.labelAt = sys::Point2d();
     if (!out.label.empty()) {
         out.labelAt = t;
         t = t.Add(r.Multiply(320.0));
     }
     out.textAt = t;
+}
+
+inline NotationPlacement PlaceNotation(const sys::Line2d& leaderAnchor, bool formwork, const ZrdFoucs& beam,
+                                       int placement, int w2)
+{
+    NotationPlacement out;
+    PlaceNotation(leaderAnchor, formwork, beam, placement, w2, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "plugins/korvath/beam/span_formwork_texts.h"
 
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 #include "tolvek/ui/text/text_string.h"
 
 namespace korvath {
@@ -22,31 +23,67 @@ std::wstring FormworkTopOffsetText(int offsetMillimetres)
     return out;
 }
 
+void FormworkBottomTextInto(const BeamSpanModel& span, std::wstring& out)
+{
+    out.clear();
+    WideTextWriter writer(out);
+    const notation::BeamSection& section = span.bottomNote.Section;
+    if (!section.IsEmpty()) section.WriteText(writer);
+    const notation::HaunchSpec& haunch = span.bottomNote.Haunch;
+    if (!haunch.IsEmpty()) {
+        if (!out.empty()) writer.Put(L'\n');
+        haunch.WriteSizeText(writer);
+    }
+    if (out.size() > kBottomCapacity) out.resize(kBottomCapacity);
+}
+
 std::wstring FormworkBottomText(const BeamSpanModel& span)
 {
     std::wstring out;
-    const notation::BeamSection& section = span.bottomNote.Section;
-    if (!section.IsEmpty()) out = section.Format();
-    const notation::HaunchSpec& haunch = span.bottomNote.Haunch;
-    if (!haunch.IsEmpty()) {
-        if (!out.empty()) out += L'\n';
-        out += haunch.FormatSize();
-    }
-    if (out.size() > kBottomCapacity) out.resize(kBottomCapacity);
+    FormworkBottomTextInto(span, out);
     return out;
+}
+
+void SpanTopNoteTextInto(const BeamSpanModel& span, bool formwork, std::wstring& out)
+{
+    if (!formwork) {
+        if (span.topNote.IsEmpty())
+            out.clear();
+        else
+            span.topNote.FormatInto(out, true);
+        return;
+    }
+    const int elevation = span.topNote.GetElevation();
+    if (elevation != notation::beamyuanwei_top::kNoElevation)
+        out = FormworkTopOffsetText(elevation);
+    else
+        out.clear();
+}
+
+void SpanBottomNoteTextInto(const BeamSpanModel& span, bool formwork, std::wstring& out)
+{
+    if (!formwork) {
+        if (span.bottomNote.IsEmpty())
+            out.clear();
+        else
+            span.bottomNote.FormatInto(out, true);
+        return;
+    }
+    FormworkBottomTextInto(span, out);
 }
 
 std::wstring SpanTopNoteText(const BeamSpanModel& span, bool formwork)
 {
-    if (!formwork) return span.topNote.IsEmpty() ? std::wstring() : span.topNote.Format(true);
-    const int elevation = span.topNote.GetElevation();
-    return elevation != notation::beamyuanwei_top::kNoElevation ? FormworkTopOffsetText(elevation) : std::wstring();
+    std::wstring out;
+    SpanTopNoteTextInto(span, formwork, out);
+    return out;
 }
 
 std::wstring SpanBottomNoteText(const BeamSpanModel& span, bool formwork)
 {
-    if (!formwork) return span.bottomNote.IsEmpty() ? std::wstring() : span.bottomNote.Format(true);
-    return FormworkBottomText(span);
+    std::wstring out;
+    SpanBottomNoteTextInto(span, formwork, out);
+    return out;
 }
 
 } // namespace korvath

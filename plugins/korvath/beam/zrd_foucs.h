@@ -165,6 +165,9 @@ public:
     // The number text (the prefix) and a blank when there is one, then the name.
     void GetFullName(std::wstring* out) const;
     void GetNumber(std::wstring* out) const;
+    // The formwork edition's notation text (GetProperty's kBeamLabelText): the number, then
+    // the notation's header, in place of what `out` held and in its storage.
+    void WriteLabelText(std::wstring& out) const;
     using sys::ZrRebarOwner::SetNumber;
     void SetNumber(const std::wstring& text);
     // The number text (编号) the numbering commands give the beam.

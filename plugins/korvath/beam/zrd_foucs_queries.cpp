@@ -16,6 +16,7 @@
 #include "plugins/korvath/notation/tie_bar_spec.h"
 #include "plugins/korvath/specs/side_bar_spec.h"
 #include "plugins/korvath/specs/stirrup_spec.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -171,12 +172,7 @@ bool ZrdFoucs::GetProperty(int key, void* out) const
     }
     case kBeamSeismicGrade: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(floor); return true;
     case kBeamConcreteGrade: *static_cast<std::int32_t*>(out) = ConcreteGrade(); return true;
-    case kBeamLabelText: {
-        std::wstring text = number.substr(0, kNumberCapacity);
-        text += notation.FormatHeader();
-        *static_cast<std::wstring*>(out) = std::move(text);
-        return true;
-    }
+    case kBeamLabelText: WriteLabelText(*static_cast<std::wstring*>(out)); return true;
     default: return false;
     }
 }
@@ -197,6 +193,15 @@ void ZrdFoucs::GetFullName(std::wstring* out) const {
 }
 
 void ZrdFoucs::GetNumber(std::wstring* out) const { *out = number; }
+
+void ZrdFoucs::WriteLabelText(std::wstring& out) const
+{
+    out.assign(number, 0, kNumberCapacity);
+    // The header is written as FormatHeader writes it on its own: its line breaks go between
+    // its own parts, never after the number.
+    WideTextWriter writer(out);
+    notation.WriteHeaderText(writer);
+}
 
 void ZrdFoucs::SetNumber(const std::wstring& text) { number = text; }
 

@@ -176,6 +176,11 @@ std::size_t BeamNotation::Format(wchar_t* buffer, std::size_t capacity, bool gly
     return FormatWith(buffer, capacity, glyph ? L"\n" : L"\r\n", 1, glyph);
 }
 
+void BeamNotation::FormatInto(std::wstring& out, bool glyph) const
+{
+    RewrittenText(out, [&](WideTextWriter& writer) { WriteText(writer, glyph ? L"\n" : L"\r\n", 1, glyph); });
+}
+
 void BeamNotation::AppendText(std::wstring& text, bool glyph) const
 {
     const wchar_t* separator = glyph ? L"\n" : L"\r\n";

@@ -94,6 +94,8 @@ struct BeamNotation : fouces_bottom {
     // The buffer forms write into a caller buffer of `capacity` characters, cut to fit and
     // terminated, and answer the characters written.
     std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
+    // The Format text in place of what `out` held, in its storage (see RewrittenText).
+    void FormatInto(std::wstring& out, bool glyph) const;
     // `coupling`: 10 or 11 write the coupling-beam bars for any kind, 1 only for LL and LLK.
     std::wstring FormatWith(std::wstring_view separator, int coupling, bool glyph) const;
     std::size_t FormatWith(wchar_t* buffer, std::size_t capacity, std::wstring_view separator, int coupling,

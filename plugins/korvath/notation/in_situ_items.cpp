@@ -43,6 +43,11 @@ std::size_t beamyuanwei::Format(wchar_t* buffer, std::size_t capacity, bool glyp
     return WrittenInto(buffer, capacity, [&](WideTextWriter& out) { WriteText(out, glyph); });
 }
 
+void beamyuanwei::FormatInto(std::wstring& out, bool glyph) const
+{
+    RewrittenText(out, [&](WideTextWriter& writer) { WriteText(writer, glyph); });
+}
+
 bool beamyuanwei::Parse(std::wstring_view text)
 {
     std::wstring work = NotationWorkText(text);

@@ -36,6 +36,8 @@ public:
     // Into a caller buffer of `capacity` characters, cut to fit and terminated; the
     // characters written.
     std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
+    // The Format text in place of what `out` held, in its storage (see RewrittenText).
+    void FormatInto(std::wstring& out, bool glyph) const;
     // The first bar list of the text becomes the item's text; false when there is none.
     bool Parse(std::wstring_view text);
 

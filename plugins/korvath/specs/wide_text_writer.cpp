@@ -22,6 +22,11 @@ void WideTextWriter::Put(wchar_t c)
 
 void WideTextWriter::Put(std::wstring_view text)
 {
+    if (string_ != nullptr) {
+        string_->append(text);
+        length_ += text.size();
+        return;
+    }
     for (const wchar_t c : text) Put(c);
 }
 

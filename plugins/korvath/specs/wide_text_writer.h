@@ -45,6 +45,15 @@ template <typename Write> std::wstring WrittenText(Write&& write) {
     return text;
 }
 
+// What `write` puts into a writer, in place of what `text` held. The string keeps its storage,
+// so a text written again and again (a label drawn every frame) allocates nothing once its
+// string is long enough for it.
+template <typename Write> void RewrittenText(std::wstring& text, Write&& write) {
+    text.clear();
+    WideTextWriter out(text);
+    write(out);
+}
+
 // What `write` puts into the caller's buffer, cut as the buffer writer cuts it; answers the
 // characters kept.
 template <typename Write> std::size_t WrittenInto(wchar_t* buffer, std::size_t capacity, Write&& write) {

@@ -381,6 +381,12 @@ void GLContext::SetLineWidth(float width) {
 // ---- colours -------------------------------------------------------------------------------
 
 void GLContext::SetGlColor(float red, float green, float blue, float alpha) {
+    // Outside lists the colour OpenGL holds, when known, is glColor_, and the batch's is its
+    // bytes: the same colour again changes nothing. A floor's members set their pens and keys
+    // many times a member, mostly to the colour they already have.
+    if (listMode_ == 0 && glColorKnown_ && glColor_[0] == red && glColor_[1] == green && glColor_[2] == blue &&
+        glColor_[3] == alpha)
+        return;
     // A list being compiled receives the colour with its next primitive (SyncList).
     if (Compiling()) {
         colourWanted_ = true;

@@ -282,6 +282,45 @@ TEST_F(SpanDisplay, NotationLeaderAndTextsPerEdition)
     EXPECT_TRUE(Draw(0, false, 70).CallsOf("DrawLine2d").empty());
 }
 
+// The plan writes its texts into strings kept from span to span and frame to frame: a text
+// written after a longer one, or after a value that is gone, is the new text alone, and a span
+// edited between two frames shows its new texts in the second.
+TEST_F(SpanDisplay, TextsWrittenAgainAreTheNewTextsAlone)
+{
+    const std::wstring c25 = L"6" + std::wstring(1, wchar_t(129 + 3)) + L"25"; // 6C25 with its glyph
+    f.beam->number = L"B-12";
+    span->supportNotes[0].SetText(L"6C25");
+    SpanDrawingSink sink = Draw(0, false, 70);
+    ASSERT_NE(sink.Find(c25), nullptr);
+    ASSERT_NE(sink.Find(L"B-12"), nullptr);
+    // The first support's value, then the second support's placeholder: nothing of the value
+    // is left in the placeholder's turn.
+    EXPECT_EQ(sink.Count(L"支座原位"), 1);
+
+    span->supportNotes[0].SetText(L"");
+    span->supportNotes[2].SetText(L"2C25");
+    f.beam->number = L"7";
+    sink = Draw(0, false, 70);
+    EXPECT_EQ(sink.Find(c25), nullptr);
+    EXPECT_NE(sink.Find(L"2" + std::wstring(1, wchar_t(129 + 3)) + L"25"), nullptr);
+    EXPECT_EQ(sink.Count(L"支座原位"), 1);
+    EXPECT_NE(sink.Find(L"7"), nullptr);
+    EXPECT_EQ(sink.Find(L"B-12"), nullptr);
+
+    // The formwork edition: the number then the header (GetProperty's label text), and the
+    // span's own section under it.
+    span->bottomNote.Section.Set(250, 500);
+    sink = Draw(0, true, 70);
+    EXPECT_EQ(sink.drawn.back().text, L"7KL1 300x600");
+    ASSERT_NE(sink.Find(L"250x500"), nullptr);
+    f.beam->number.clear();
+    span->bottomNote.Section.Set(200, 400);
+    sink = Draw(0, true, 70);
+    EXPECT_EQ(sink.drawn.back().text, L"KL1 300x600");
+    EXPECT_EQ(sink.Find(L"250x500"), nullptr);
+    EXPECT_NE(sink.Find(L"200x400"), nullptr);
+}
+
 TEST_F(SpanDisplay, SolidIsDrawnAsFacesInTheBeamColour)
 {
     struct Case {

@@ -277,4 +277,30 @@ TEST_F(ListCompile, ColourBeforeTheListIsNotCompiledIntoIt) {
     EXPECT_GT(line, 50u);
 }
 
+// The context sets again a colour it had already set only when it knows OpenGL still holds
+// it: a list called may have set one of its own, and the line after it, drawn call by call,
+// takes the colour the drawing set, not the list's.
+TEST_F(ListCompile, ColourSetAgainAfterAListOfItsOwnColourIsSetAnew) {
+    view_->Frame(transform_, [&](GLContext& gl) {
+        gl.batchPrimitives = false;
+        const int list = gl.NewListName();
+        ASSERT_NE(list, 0);
+        gl.BeginList(list, GL_COMPILE);
+        gl.SetColor(0, 0, 255);
+        gl.DrawLine2d(Point2d(-70, -30), Point2d(70, -30));
+        gl.EndList();
+        gl.SetColor(255, 0, 0);
+        gl.CallList(list);
+        gl.SetColor(255, 0, 0);
+        EXPECT_EQ(CurrentColour(), kRed);
+        gl.DrawLine2d(Point2d(-70, 30), Point2d(70, 30));
+        gl.DeleteList(list);
+        glFinish();
+        const std::vector<std::uint32_t> image = ReadBack();
+        EXPECT_GT(Count(image, [](std::uint32_t p) { return p == kRed; }), 50);
+        EXPECT_GT(Count(image, [](std::uint32_t p) { return p == kBlue; }), 50);
+        gl.batchPrimitives = true;
+    });
+}
+
 } // namespace

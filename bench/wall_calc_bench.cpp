@@ -24,12 +24,17 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 
 namespace {
 
 using durvane::CQiangGouJian;
 using durvane::WallPathVertex;
 using durvane::testing::WallHost;
+
+// The frames ask the walls for their path and segments ahead, as the module has the host do.
+[[maybe_unused]] const bool wallCalcBenchPrefetchRegistered =
+    (sys::RegisterDrawPrefetch(&CQiangGouJian::ClassDesc, &CQiangGouJian::PrefetchDrawing), true);
 
 constexpr double kPitch = 6000;
 constexpr double kHalfColumn = 300;

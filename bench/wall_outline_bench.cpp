@@ -19,6 +19,7 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/wall_table.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace {
@@ -26,6 +27,10 @@ namespace {
 using durvane::CQiangGouJian;
 using durvane::WallPathVertex;
 using durvane::testing::WallHost;
+
+// The walls name their path and segments ahead, as the module has the host file.
+[[maybe_unused]] const bool wallOutlineBenchPrefetchRegistered =
+    (sys::RegisterDrawPrefetch(&CQiangGouJian::ClassDesc, &CQiangGouJian::PrefetchDrawing), true);
 
 constexpr double kPitch = 6000;
 constexpr double kHalfColumn = 300;

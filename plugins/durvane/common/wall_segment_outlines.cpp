@@ -12,6 +12,7 @@
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_geometry.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/miter_vector.h"
@@ -115,6 +116,13 @@ void GatherMembers(std::uint64_t wallHandle, bool withColumns, bool withWalls, c
         const auto self = std::find_if(walls.begin(), walls.end(),
                                        [&](const sys::HandledObject* w) { return w->Handle() == wallHandle; });
         if (self != walls.end()) walls.erase(self);
+        // On a large floor the walls met lie far apart in memory, and each one's loops are two
+        // blocks away from it: they are asked for together, through what the class names to
+        // the floor loops, instead of waited on wall by wall.
+        for (const int step : {sys::kPrefetchOwnBlocks, sys::kPrefetchTheirBlocks})
+            for (const sys::HandledObject* wall : walls)
+                if (const sys::DrawPrefetch prefetch = sys::FindDrawPrefetch(wall->GetClassDesc()))
+                    prefetch(*wall, 0, step);
         // Each wall's loops go before those gathered so far: the last wall's come first. They
         // are put together in that order and inserted once (inserting wall by wall at the
         // front moved the whole list for every wall).

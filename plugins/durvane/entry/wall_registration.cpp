@@ -93,6 +93,7 @@ void RegisterWallModule(sys::Application& host) {
         &ErCiCGGQiangGj::ClassDesc,
     };
     for (const sys::ClassDescriptor* descriptor : classes) host.RegisterEntityClass(descriptor);
+    host.RegisterDrawPrefetch(&CQiangGouJian::ClassDesc, &CQiangGouJian::PrefetchDrawing);
     host.AddSettingsPage(&ModuleSettingPage());
     host.AddSettingsPage(&ModuleFloorSettingPage());
     const bool formwork = IsFormworkEdition();

@@ -91,6 +91,9 @@ public:
     void DrawLayout(sys::VectorImage& image) const;
     // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // What a floor's loop asks for before it draws a wall (a sys::DrawPrefetch): the path and
+    // the segment records, then the segments' loop and opening arrays.
+    static void PrefetchDrawing(const sys::HandledObject& member, int renderMode, int step);
     int Layer() const override { return 0; }
 
     // ---- sys::ZrRebarOwner ----

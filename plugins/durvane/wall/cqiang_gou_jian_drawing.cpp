@@ -22,6 +22,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
@@ -103,6 +104,23 @@ void CQiangGouJian::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (mode == 1) DrawSolid3d(draw);
     if (mode == 2 || mode == 3) DrawEdges3d(draw);
     draw->PopMatrix();
+}
+
+void CQiangGouJian::PrefetchDrawing(const sys::HandledObject& member, int, int step) {
+    const auto& wall = static_cast<const CQiangGouJian&>(member);
+    // A wall has a segment or two; the loops of a third are read from the cache's own stride.
+    constexpr std::size_t kSegmentsAsked = 2;
+    const std::size_t asked = std::min(wall.segments.size(), kSegmentsAsked);
+    if (step == sys::kPrefetchOwnBlocks) {
+        sys::PrefetchLines(wall.path.data(), wall.path.size() * sizeof(WallPathVertex), 2);
+        sys::PrefetchLines(wall.segments.data(), asked * sizeof(WallSegment), 2);
+        return;
+    }
+    for (std::size_t i = 0; i < asked; ++i) {
+        const WallSegment& segment = wall.segments[i];
+        sys::PrefetchLines(segment.loops.data(), segment.loops.size() * sizeof(WallLoopVertices), 1);
+        sys::PrefetchLines(segment.openings.data(), segment.openings.size() * sizeof(WallOpening), 1);
+    }
 }
 
 void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {

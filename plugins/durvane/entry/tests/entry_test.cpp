@@ -58,6 +58,8 @@ TEST_F(Entry, TheFormworkEditionRegistersTheColumnWallsAndTheirButtonAlone) {
                                                      "CGGQiangGj", "ErCiCGGQiangGj"}));
     EXPECT_EQ(app.CategoryPaths(), (std::vector<std::wstring>{L"柱墙", L"柱墙/柱墙名称"}));
     EXPECT_EQ(app.categories[1].toggle, &ModuleDisplayToggles().ShowWallNames);
+    EXPECT_EQ(app.PrefetchedClassNames(), std::vector<std::string>{"CQiangGouJian"})
+        << "the walls name their path and segments to the floor loops";
     ASSERT_EQ(app.buttons.size(), 1u);
     EXPECT_EQ(app.buttons[0].category, L"柱墙");
     EXPECT_EQ(app.buttons[0].panel, L"柱墙");
@@ -79,6 +81,7 @@ TEST_F(Entry, TheFullEditionRegistersEverything) {
     OnPluginMessage(1, &app);
     EXPECT_EQ(app.classes.size(), 11u);
     EXPECT_EQ(app.ClassNames().back(), "CWaStop_GouJian") << "registered last";
+    EXPECT_EQ(app.PrefetchedClassNames(), std::vector<std::string>{"CQiangGouJian"});
     EXPECT_EQ(app.CategoryPaths(), (std::vector<std::wstring>{L"墙", L"墙/上接钢筋排布", L"墙/下插钢筋排布", L"墙/墙名称",
                                                          L"墙/标高标注", L"墙/洞口标注", L"止水钢板"}));
     EXPECT_EQ(app.commands.size(), 11u);

@@ -13,6 +13,7 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
@@ -86,6 +87,52 @@ TEST(WallDrawing, DifferentFacesAddTheSideBandOnTheLeft) {
     for (const drawtest::Call& c : plan.CallsOf("SetColor"))
         banded = banded || c.args == std::vector<double>{94, 122, 124};
     EXPECT_TRUE(banded);
+}
+
+// The floor loops' prefetch reads of a wall only what it holds: no path, a path whose segments
+// are not built yet, one segment, or three (of which it asks for two, one with an opening),
+// each array held without spare room so that a read past it is one past its block; in every
+// mode and at both steps, and the wall draws the same after.
+TEST(WallDrawing, ThePrefetchReadsNoSegmentTheWallDoesNotHold) {
+    WallHost host;
+    Toggles keep;
+    struct Case {
+        const char* name;
+        std::vector<WallPathVertex> path;
+        bool built;
+    };
+    const Case cases[] = {
+        {"no path", {}, false},
+        {"segments not built", {V(0, 0), V(3000, 0)}, false},
+        {"one segment", {V(0, 0), V(3000, 0)}, true},
+        {"three segments", {V(0, 0), V(3000, 0), V(3000, 3000), V(0, 3000)}, true},
+    };
+    for (const Case& c : cases) {
+        CQiangGouJian wall = StraightWall(0, 0, 3000, 0);
+        wall.path = c.path;
+        wall.segments.clear();
+        if (c.built) wall.RebuildSegments(false, false);
+        if (wall.segments.size() > 1) {
+            WallOpening opening;
+            opening.from = 1000;
+            opening.to = 2000;
+            wall.segments[1].openings.push_back(opening);
+            wall.segments[1].openings.shrink_to_fit();
+        }
+        wall.path.shrink_to_fit();
+        wall.segments.shrink_to_fit();
+        for (WallSegment& segment : wall.segments) segment.loops.shrink_to_fit();
+        drawtest::RecordingSink before;
+        wall.WorldDraw(&before, 0);
+        for (const int mode : {0, 1, 2})
+            for (const int step : {sys::kPrefetchOwnBlocks, sys::kPrefetchTheirBlocks})
+                CQiangGouJian::PrefetchDrawing(wall, mode, step);
+        drawtest::RecordingSink after;
+        wall.WorldDraw(&after, 0);
+        EXPECT_EQ(after.CallsOf("DrawBulgePolyline").size(), c.built ? c.path.size() - 1 : 0u) << c.name;
+        EXPECT_EQ(after.calls.size(), before.calls.size()) << c.name << ": the wall itself is untouched";
+        EXPECT_EQ(after.lines.size(), before.lines.size()) << c.name;
+    }
 }
 
 TEST(WallDrawing, ALockedWallBuildsItsHatchOnceAndAReadEmptiesIt) {

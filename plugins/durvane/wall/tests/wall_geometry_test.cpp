@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/solid/solid2.h"
 
 namespace durvane {
@@ -119,6 +121,73 @@ TEST(WallGeometry, WallsRebuiltInTurnFindTheMembersAsTheyAreAtTheirTurn) {
     edit->Commit();
     second.RebuildSegments(true, true);
     EXPECT_EQ(TopOfFirstLoop(second), -100) << "cut at the column where it stands now";
+}
+
+// A floor's walls rebuilt twice in turn, as a batch does, each with the floor's columns and
+// walls, with the walls' prefetch filed (a rebuild asks for the loops of the walls it meets
+// through it) or not; the loops of every wall in order.
+std::vector<WallLoopList> RebuiltLoops(const std::vector<std::vector<sys::Point2d>>& paths, bool prefetchFiled) {
+    if (prefetchFiled) sys::RegisterDrawPrefetch(&CQiangGouJian::ClassDesc, &CQiangGouJian::PrefetchDrawing);
+    WallHost host;
+    std::vector<CQiangGouJian*> walls;
+    for (const std::vector<sys::Point2d>& points : paths) {
+        auto wall = std::make_unique<CQiangGouJian>();
+        wall->thickness = 200;
+        for (const sys::Point2d& p : points) wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
+        walls.push_back(wall.get());
+        host.database.Put(std::move(wall), WallHost::kFloor);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (CQiangGouJian* wall : walls) wall->RebuildSegments(true, true);
+    std::vector<WallLoopList> loops;
+    for (const CQiangGouJian* wall : walls) {
+        loops.emplace_back();
+        wall->GetProperty(kWallLoops, &loops.back());
+    }
+    sys::ForgetDrawPrefetch(&CQiangGouJian::ClassDesc);
+    return loops;
+}
+
+// What a wall's rebuild asks for ahead loses no joint and no loop: walls meeting at a corner, at
+// a T, crossing, collinear, alone, and beside a wall without a path (nothing to ask for) give
+// the same loops, vertex for vertex, with the walls' prefetch filed as without it. Walls of 200
+// (half width 100): the T's stem running up to the centre line of the wall across stops at its
+// near face, y -100; the crossing wall is split at the one it crosses, two loops, and so is
+// each wall of the corner, whose side lines (90 off its axis) cross both faces of the other's
+// end (x and y -100 to 100) four times.
+TEST(WallGeometry, WallsMeetingAsTheyMayAreCutTheSameWithTheirPrefetchFiled) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<sys::Point2d>> paths;
+        std::vector<std::size_t> loopCounts;
+    };
+    const Case cases[] = {
+        {"corner", {{{-100, 0}, {4000, 0}}, {{0, -100}, {0, 4000}}}, {2, 2}},
+        {"T", {{{0, 0}, {8000, 0}}, {{4000, -4000}, {4000, 0}}}, {1, 1}},
+        {"cross", {{{0, 0}, {8000, 0}}, {{4000, -4000}, {4000, 4000}}}, {1, 2}},
+        {"collinear", {{{0, 0}, {4000, 0}}, {{4000, 0}, {8000, 0}}}, {1, 1}},
+        {"alone", {{{0, 0}, {4000, 0}}}, {1}},
+        {"beside a wall without a path", {{{0, 0}, {4000, 0}}, {}}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<WallLoopList> plain = RebuiltLoops(c.paths, false);
+        const std::vector<WallLoopList> asked = RebuiltLoops(c.paths, true);
+        ASSERT_EQ(plain.size(), c.loopCounts.size()) << c.name;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(plain[i].size(), c.loopCounts[i]) << c.name << ", wall " << i;
+            ASSERT_EQ(asked[i].size(), plain[i].size()) << c.name << ", wall " << i;
+            for (std::size_t k = 0; k < plain[i].size(); ++k) {
+                ASSERT_EQ(asked[i][k].size(), plain[i][k].size()) << c.name << ", wall " << i << ", loop " << k;
+                for (std::size_t v = 0; v < plain[i][k].size(); ++v)
+                    EXPECT_TRUE(asked[i][k][v].Equals(plain[i][k][v])) << c.name << ", wall " << i << ", vertex " << v;
+            }
+        }
+        if (std::string(c.name) == "T") {
+            double top = -1e300;
+            for (const sys::PolyVertex& v : asked[1].at(0)) top = std::max(top, v.point.y);
+            EXPECT_EQ(top, -100) << "the stem stops at the near face of the wall across";
+        }
+    }
 }
 
 TEST(WallGeometry, ElevationsAtAPointInterpolateAndExtrapolate) {

@@ -26,8 +26,9 @@ inline constexpr int kPrefetchOwnBlocks = 0;
 inline constexpr int kPrefetchTheirBlocks = 1;
 
 // Called with a member of exactly the class it was registered for, the render mode of the
-// loop and the step; it only asks (__builtin_prefetch), it never changes the member and never
-// follows a pointer it was not told is in the cache.
+// loop and the step; it only asks (__builtin_prefetch) and never changes the member. It reads
+// the member's own fields and, at the second step, the blocks it asked for at the first; a field
+// past the lines the loop asked for is read too, but waits for memory where it stands.
 using DrawPrefetch = void (*)(const HandledObject& member, int renderMode, int step);
 
 // Asks for the cache lines of the block [begin, begin + bytes), at most `lines` of them (a

@@ -6,7 +6,7 @@
 // whose addresses only the member knows. On a floor of 10 000 members those blocks come from
 // memory one after the other. A class that registers a DrawPrefetch is asked, while the loop
 // draws another member, to name them: once when its member's own lines are in the cache, and
-// once more on the next entry, when what it asked for then has had a drawing's time to come.
+// once more on the next entry, when what it asked for then has had a drawing's time to arrive.
 // A class without one is drawn as before.
 #pragma once
 

@@ -37,29 +37,25 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
         const std::size_t strips = strokes.starts.size();
         const std::size_t vertices = strokes.SegmentVertices();
         const double ox = position.x, oy = position.y; // not read again through a pointer
+        const auto placed = [&](std::size_t k, double& x, double& y) {
+            const double px = q[2 * k], py = q[2 * k + 1];
+            if (turned) {
+                x = ox + c * px - s * py;
+                y = oy + s * px + c * py;
+            } else {
+                x = ox + px;
+                y = oy + py;
+            }
+        };
         const auto place = [&](auto&& put) {
             for (std::size_t i = 0; i < strips; ++i) {
                 const std::size_t end = strokes.StripEnd(i);
                 std::size_t k = starts[i];
                 double x0, y0;
-                if (turned) {
-                    const double x = q[2 * k], y = q[2 * k + 1];
-                    x0 = ox + c * x - s * y;
-                    y0 = oy + s * x + c * y;
-                } else {
-                    x0 = ox + q[2 * k];
-                    y0 = oy + q[2 * k + 1];
-                }
+                placed(k, x0, y0);
                 for (++k; k < end; ++k) {
                     double x1, y1;
-                    if (turned) {
-                        const double x = q[2 * k], y = q[2 * k + 1];
-                        x1 = ox + c * x - s * y;
-                        y1 = oy + s * x + c * y;
-                    } else {
-                        x1 = ox + q[2 * k];
-                        y1 = oy + q[2 * k + 1];
-                    }
+                    placed(k, x1, y1);
                     put(x0, y0);
                     put(x1, y1);
                     x0 = x1;

@@ -322,6 +322,36 @@ def type_pit_offset_refused(u, window, grid):
     return True
 
 
+class PitLook:
+    """The pixels of a box of the screen, row by row from (x, y), `width` to a row, and the
+    screen they were read from; two looks are alike when their boxes and pixels are."""
+
+    def __init__(self, x, y, width, pixels, screen):
+        self.x, self.y, self.width = x, y, width
+        self.pixels = pixels
+        self.screen = screen
+
+    def __eq__(self, other):
+        return (isinstance(other, PitLook) and (self.x, self.y, self.width) == (other.x, other.y, other.width)
+                and self.pixels == other.pixels)
+
+    def __ne__(self, other):
+        return not self == other
+
+    def difference(self, other):
+        """Where this look's pixels differ from `other`'s: how many, their screen box and a
+        few of them, as a failure names them."""
+        if (self.x, self.y, self.width, len(self.pixels)) != (other.x, other.y, other.width, len(other.pixels)):
+            return "the box moved: %r against %r" % ((self.x, self.y, self.width, len(self.pixels) // self.width),
+                                                    (other.x, other.y, other.width, len(other.pixels) // other.width))
+        at = [(self.x + i % self.width, self.y + i // self.width, other.pixels[i], p)
+              for i, p in enumerate(self.pixels) if p != other.pixels[i]]
+        xs, ys = [a[0] for a in at], [a[1] for a in at]
+        return "%d pixels, x %d-%d, y %d-%d; e.g. %s" % (
+            len(at), min(xs), max(xs), min(ys), max(ys),
+            ", ".join("(%d, %d) %s -> %s" % a for a in at[:: max(1, len(at) // 8)][:8]))
+
+
 def pit_look(u, window, grid):
     """The pit picked and drawn as picked (its model's slopes and the angle and offset written
     along each edge), as the pixels of the plan box its slopes reach at 45° (x 4900 to 9900,
@@ -337,14 +367,15 @@ def pit_look(u, window, grid):
     (c0, r1), (c1, r0) = at(4900, 1500), at(9900, 5500)
 
     def still(unlike=None):
-        """The box's pixels once two looks in a row agree (and differ from `unlike`)."""
-        seen = [None]
+        """The box's look once three looks in a row agree (and differ from `unlike`): two alike
+        can both fall between two frames of one change on a loaded machine."""
+        seen = []
 
         def probe(screen):
-            pixels = [screen.pixel(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)]
-            if pixels == seen[0] and pixels != unlike:
-                return pixels
-            seen[0] = pixels
+            look = PitLook(c0, r0, c1 - c0 + 1, [screen.pixel(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)], screen)
+            seen[:] = [s for s in seen if s == look] + [look]
+            if len(seen) >= 3 and look != unlike:
+                return look
             return None
         return probe
 
@@ -356,7 +387,7 @@ def pit_look(u, window, grid):
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     u.wait_text("坑深", region=road_raft_formwork.PROPERTY_PANE)
     u.move(x + w // 2, y + 20)
-    pixels = u.wait_for("the picked pit drawn still", still(unpicked))
+    look = u.wait_for("the picked pit drawn still", still(unpicked))
     # The view hands Escape on from the pane: the pane is given the keyboard first, as
     # the report window that closed last left it elsewhere.
     kind = u.wait_text("类型", region=road_raft_formwork.PROPERTY_PANE)
@@ -364,7 +395,7 @@ def pit_look(u, window, grid):
     u.move(x + w // 2, y + 20)
     u.key("Escape")
     u.wait_no_text("坑深", region=road_raft_formwork.PROPERTY_PANE)
-    return pixels
+    return look
 
 
 def expect_pit_look(u, window, grid, before, same):
@@ -372,7 +403,11 @@ def expect_pit_look(u, window, grid, before, same):
     anew (the angle taken)."""
     now = pit_look(u, window, grid)
     if same:
-        steps.expect(now == before, "the pit's drawing changed")
+        if now != before:
+            # Both looks kept beside the step's shots, for a reader to see what moved.
+            before.screen.save_png(os.path.join(u.folder, "..", "shots", "pit-look-before.png"))
+            now.screen.save_png(os.path.join(u.folder, "..", "shots", "pit-look-now.png"))
+            steps.expect(False, "the pit's drawing changed: " + now.difference(before))
     else:
         steps.expect(now != before, "the pit's drawing did not follow its angle")
     return True

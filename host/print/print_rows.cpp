@@ -16,6 +16,7 @@
 #include "host/quantity/shape_weight_draw.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -165,6 +166,62 @@ bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::u
     return true;
 }
 
+struct PrintRowSet::ListedMember {
+    struct Bar {
+        std::uint64_t id = 0; // 0 for a bar the member keeps itself
+        sys::ZrRebarBase* bar = nullptr;
+        std::wstring text;
+    };
+    std::uint64_t id = 0;
+    sys::ZrRebarOwner* member = nullptr;
+    std::wstring label;
+    std::vector<Bar> bars; // the stored bars that are alive, in the member's order
+    std::vector<Bar> looseBars;
+};
+
+PrintRowSet::ListedMember PrintRowSet::ListedOf(sys::InDatabase& database, std::uint64_t id,
+                                                sys::ZrRebarOwner* member, const sys::PartitionObj* partition) {
+    ListedMember listed;
+    listed.id = id;
+    listed.member = member;
+    PrintTableForm_RebarList collection;
+    member->CollectRebar(&collection, 0, partition);
+    listed.bars.reserve(collection.barIds.size());
+    for (std::uint64_t barId : collection.barIds)
+        if (sys::ZrRebarBase* bar = LiveBar(database, barId)) listed.bars.push_back({barId, bar, CategoryOf(*bar)});
+    for (sys::ZrRebarBase* object : collection.looseBars)
+        listed.looseBars.push_back({0, object, CategoryOf(*object)});
+    listed.label = LabelOf(*member);
+    return listed;
+}
+
+namespace {
+
+// How far on the rows' walk asks for a member's blocks: its object and its list of bars first,
+// the bars once that list has come in.
+constexpr std::size_t kListLookAhead = 8;
+constexpr std::size_t kBarsLookAhead = 4;
+// The lines asked for of a member or a bar object (the fields their classes lay after their
+// bases' lie past the first), and at most of a member's list of bars.
+constexpr unsigned kObjectLines = 4;
+constexpr unsigned kListLines = 8;
+constexpr std::size_t kObjectBytes = kObjectLines * 64;
+
+} // namespace
+
+void PrintRowSet::PrefetchListed(const ListedMember& listed) {
+    sys::PrefetchLines(listed.member, kObjectBytes, kObjectLines);
+    sys::PrefetchLines(listed.bars.data(), listed.bars.size() * sizeof(ListedMember::Bar), kListLines);
+    sys::PrefetchLines(listed.looseBars.data(), listed.looseBars.size() * sizeof(ListedMember::Bar), kListLines);
+}
+
+void PrintRowSet::PrefetchBars(const ListedMember& listed) {
+    for (const ListedMember::Bar& bar : listed.bars)
+        sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
+    for (const ListedMember::Bar& bar : listed.looseBars)
+        sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
+}
+
 void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     sortedMemberIds.clear();
     rows.clear();
@@ -175,37 +232,33 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     categories.clear();
 
     struct Listed {
-        std::uint64_t id;
+        std::size_t index;
         MemberPrintKey key;
     };
     std::vector<Listed> listed;
-    PrintTableForm_RebarList collection;
+    std::vector<ListedMember> members;
     for (std::uint64_t id : memberIds) {
         sys::ZrRebarOwner* member = LiveMember(*database, id);
         if (!member) continue;
+        ListedMember entry = ListedOf(*database, id, member, partition);
         int contents = 0;
         PrintCategory* category = nullptr;
-        collection.Clear();
-        member->CollectRebar(&collection, 0, partition);
-        for (std::uint64_t barId : collection.barIds) {
-            sys::ZrRebarBase* bar = LiveBar(*database, barId);
-            if (!bar) continue;
-            const std::wstring text = CategoryOf(*bar);
+        for (const ListedMember::Bar& bar : entry.bars) {
             if (!category) category = &PrintCategory::ForMember(categories, member->DisplayName());
-            if (text.empty() || text[0] != L'&') PrintCategory::AddSubKind(*category, text);
+            if (bar.text.empty() || bar.text[0] != L'&') PrintCategory::AddSubKind(*category, bar.text);
             contents = 1;
         }
-        if (!collection.looseBars.empty()) {
+        if (!entry.looseBars.empty()) {
             if (!category) category = &PrintCategory::ForMember(categories, member->DisplayName());
             contents = 1;
         }
         if (const sys::RebarRowTable* stored = StoredRows(*database, id, L"*"); stored && !stored->rows.empty())
             contents = 1;
         if (contents == 0) continue;
-        const std::wstring label = LabelOf(*member);
         listed.push_back(Listed{
-            id, MemberPrintKey{MemberPrintRank(member->DisplayName(), ClassNameOf(*member)),
-                               sys::NaturalKey(label.c_str(), nullptr)}});
+            members.size(), MemberPrintKey{MemberPrintRank(member->DisplayName(), ClassNameOf(*member)),
+                                           sys::NaturalKey(entry.label.c_str(), nullptr)}});
+        members.push_back(std::move(entry));
     }
     for (PrintCategory& category : categories) {
         if (SameTextNoCase(category.name, L"柱")) {
@@ -215,16 +268,19 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     }
     std::stable_sort(listed.begin(), listed.end(),
                      [](const Listed& a, const Listed& b) { return MemberPrintLess(a.key, b.key); });
-    for (const Listed& entry : listed)
-        sortedMemberIds.push_back(entry.id);
-    BuildRows(database);
+    std::vector<ListedMember> sorted;
+    sorted.reserve(listed.size());
+    for (const Listed& entry : listed) {
+        sortedMemberIds.push_back(members[entry.index].id);
+        sorted.push_back(std::move(members[entry.index]));
+    }
+    BuildRowsOf(*database, sorted);
 }
 
-void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& text,
-                        std::vector<PrintGroupBar>& pending) {
+void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& memberLabel,
+                        const std::wstring& text, std::vector<PrintGroupBar>& pending) {
     if (pending.empty()) return;
-    std::wstring label = LabelOf(*member);
-    if (label.empty()) label = L"未知";
+    const std::wstring label = memberLabel.empty() ? std::wstring(L"未知") : memberLabel;
     if (!IsSlab(*member)) {
         // The groups of the same bars' shapes and those of slabs, in creation order.
         std::wstring shapedKey = ShapedLikeKey(label, text, pending, partition);
@@ -318,45 +374,53 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
     skippedBars.clear();
     if (sortedMemberIds.empty()) return;
     if (!database) throw "err";
-    RebarListGroups shared;
-    PrintTableForm_RebarList collection;
-    std::vector<PrintGroupBar> pending;
+    std::vector<ListedMember> members;
     for (std::uint64_t id : sortedMemberIds) {
         sys::ZrRebarOwner* member = LiveMember(*database, id);
-        if (!member) continue;
+        if (!member || !PrintCategory::FindChecked(categories, member->DisplayName())) continue;
+        members.push_back(ListedOf(*database, id, member, partition));
+    }
+    BuildRowsOf(*database, members);
+}
+
+void PrintRowSet::BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members) {
+    RebarListGroups shared;
+    std::vector<PrintGroupBar> pending;
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        // The members lie in print order here, their objects and bars in the order they were
+        // made: ask for the member and its list of bars some entries on, and for the bars
+        // themselves a few entries on, once that list is in.
+        if (m + kListLookAhead < members.size()) PrefetchListed(members[m + kListLookAhead]);
+        if (m + kBarsLookAhead < members.size()) PrefetchBars(members[m + kBarsLookAhead]);
+        const ListedMember& listed = members[m];
+        sys::ZrRebarOwner* member = listed.member;
         const PrintCategory* category = PrintCategory::FindChecked(categories, member->DisplayName());
         if (!category) continue;
-        collection.Clear();
-        member->CollectRebar(&collection, 0, partition);
         std::wstring current = L"*";
         auto append = [&](sys::ZrRebarBase* bar, std::wstring text) {
             if (text.empty()) text = L"*";
             if (!SameTextNoCase(text, current)) {
-                Flush(*database, member, current, pending);
+                Flush(database, member, listed.label, current, pending);
                 current = text;
             }
             pending.push_back(PrintGroupBar{bar, member, 0});
         };
-        for (std::uint64_t barId : collection.barIds) {
-            sys::ZrRebarBase* bar = LiveBar(*database, barId);
-            if (!bar) continue;
-            const std::wstring text = CategoryOf(*bar);
+        for (const ListedMember::Bar& bar : listed.bars) {
             // Shared bars are handed over as objects; a stored one with such a text is left
             // out and reported rather than ending the whole print.
-            if (!text.empty() && text[0] == L'&') {
-                skippedBars.push_back(barId);
+            if (!bar.text.empty() && bar.text[0] == L'&') {
+                skippedBars.push_back(bar.id);
                 continue;
             }
-            if (!PrintCategory::IsSubKindChecked(*category, text)) continue;
-            append(bar, text);
+            if (!PrintCategory::IsSubKindChecked(*category, bar.text)) continue;
+            append(bar.bar, bar.text);
         }
-        const std::wstring label = LabelOf(*member);
-        for (sys::ZrRebarBase* object : collection.looseBars) {
-            const std::wstring text = CategoryOf(*object);
-            if (text.empty() || text[0] != L'&') continue;
-            if (!shared.AddBar(text.c_str(), label, object, partition, true)) append(object, text);
+        for (const ListedMember::Bar& object : listed.looseBars) {
+            if (object.text.empty() || object.text[0] != L'&') continue;
+            if (!shared.AddBar(object.text.c_str(), listed.label, object.bar, partition, true))
+                append(object.bar, object.text);
         }
-        Flush(*database, member, current, pending);
+        Flush(database, member, listed.label, current, pending);
     }
 
     bool layout = false;
@@ -370,7 +434,7 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
         break;
     }
 
-    auto ownerOf = [&](sys::ZrRebarBase* bar) { return LiveMember(*database, bar->OwnerId()); };
+    auto ownerOf = [&](sys::ZrRebarBase* bar) { return LiveMember(database, bar->OwnerId()); };
     if (!stirrupOnly) {
         for (const PrintGroup& group : groups) {
             PrintRow header;
@@ -396,7 +460,7 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
                 row.barCount = bar.total;
                 rows.push_back(row);
             }
-            if (const sys::RebarRowTable* stored = StoredRows(*database, group.member->Handle(), group.categoryText)) {
+            if (const sys::RebarRowTable* stored = StoredRows(database, group.member->Handle(), group.categoryText)) {
                 for (const auto& storedRow : stored->rows) {
                     PrintRow row;
                     row.kind = PrintRowKind::StoredRow;
@@ -408,7 +472,7 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
             }
         }
         if (!shared.Empty()) {
-            shared.Sort(database);
+            shared.Sort(&database);
             for (const RebarListGroup& group : shared.Groups()) {
                 if (group.items.empty()) continue;
                 PrintRow header;

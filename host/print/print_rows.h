@@ -96,8 +96,18 @@ private:
     std::unordered_map<std::wstring, std::vector<std::size_t>> likeGroups_;
     std::unordered_map<std::wstring, std::vector<std::size_t>> slabGroups_;
 
-    void Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& text,
-               std::vector<PrintGroupBar>& pending);
+    // What the rows read of one member, taken while the members are walked (its bars with
+    // their texts and its label), so that the rows walk these in print order instead of
+    // reaching into every member and bar again out of the order they lie in memory.
+    struct ListedMember;
+    static ListedMember ListedOf(sys::InDatabase& database, std::uint64_t id, sys::ZrRebarOwner* member,
+                                 const sys::PartitionObj* partition);
+    static void PrefetchListed(const ListedMember& listed);
+    static void PrefetchBars(const ListedMember& listed);
+    void BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members);
+
+    void Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& label,
+               const std::wstring& text, std::vector<PrintGroupBar>& pending);
     void AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* member, std::int32_t count);
 };
 

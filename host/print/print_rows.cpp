@@ -108,9 +108,8 @@ std::wstring LikeKey(const std::wstring& label, const std::wstring& text) {
 // and their shape keys in order. A slab's group takes bars as its members come and is filed under
 // the like key alone, with U+0003.
 std::wstring ShapedLikeKey(const std::wstring& label, const std::wstring& text, const std::vector<PrintGroupBar>& bars,
-                           const sys::PartitionObj* partition) {
+                           const sys::PartitionObj* partition, ShapeDraw2& record) {
     std::uint64_t shapes = 0;
-    ShapeDraw2 record;
     for (const PrintGroupBar& bar : bars)
         shapes = shapes * 0x9E3779B97F4A7C15ull + BarShapeKey(*bar.bar, partition, true, record);
     return LikeKey(label, text) + L'\x0002' + std::to_wstring(bars.size()) + L'\x0002' + std::to_wstring(shapes);
@@ -209,19 +208,6 @@ constexpr std::size_t kObjectBytes = kObjectLines * 64;
 
 } // namespace
 
-void PrintRowSet::PrefetchListed(const ListedMember& listed) {
-    sys::PrefetchLines(listed.member, kObjectBytes, kObjectLines);
-    sys::PrefetchLines(listed.bars.data(), listed.bars.size() * sizeof(ListedMember::Bar), kListLines);
-    sys::PrefetchLines(listed.looseBars.data(), listed.looseBars.size() * sizeof(ListedMember::Bar), kListLines);
-}
-
-void PrintRowSet::PrefetchBars(const ListedMember& listed) {
-    for (const ListedMember::Bar& bar : listed.bars)
-        sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
-    for (const ListedMember::Bar& bar : listed.looseBars)
-        sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
-}
-
 void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     sortedMemberIds.clear();
     rows.clear();
@@ -237,6 +223,7 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     };
     std::vector<Listed> listed;
     std::vector<ListedMember> members;
+    members.reserve(memberIds.size());
     for (std::uint64_t id : memberIds) {
         sys::ZrRebarOwner* member = LiveMember(*database, id);
         if (!member) continue;
@@ -277,13 +264,18 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     BuildRowsOf(*database, sorted);
 }
 
+struct PrintRowSet::ShapeRecords {
+    ShapeDraw2 first;
+    ShapeDraw2 second;
+};
+
 void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& memberLabel,
-                        const std::wstring& text, std::vector<PrintGroupBar>& pending) {
+                        const std::wstring& text, std::vector<PrintGroupBar>& pending, ShapeRecords& records) {
     if (pending.empty()) return;
     const std::wstring label = memberLabel.empty() ? std::wstring(L"未知") : memberLabel;
     if (!IsSlab(*member)) {
         // The groups of the same bars' shapes and those of slabs, in creation order.
-        std::wstring shapedKey = ShapedLikeKey(label, text, pending, partition);
+        std::wstring shapedKey = ShapedLikeKey(label, text, pending, partition, records.first);
         const std::vector<std::size_t>& shaped = LookUp(likeGroups_, shapedKey);
         const std::vector<std::size_t>& growing = LookUp(likeGroups_, GrowingLikeKey(label, text));
         std::vector<std::size_t> candidates;
@@ -296,7 +288,8 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
             if (!RebarRowListsEqual(database, firstOwner, member->Handle(), text)) continue;
             bool equal = true;
             for (std::size_t i = 0; equal && i < pending.size(); ++i)
-                equal = BarsHaveSameShape(*group.bars[i].bar, *pending[i].bar, partition, true);
+                equal = BarsHaveSameShape(*group.bars[i].bar, *pending[i].bar, partition, true, records.first,
+                                          records.second);
             if (!equal) continue;
             ++group.pieceCount;
             pending.clear();
@@ -318,7 +311,7 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
             bool merged = false;
             for (PrintGroupBar& bar : group.bars) {
                 if (LabelOf(*bar.member) == LabelOf(*added.member) &&
-                    BarsHaveSameShape(*bar.bar, *added.bar, nullptr, false)) {
+                    BarsHaveSameShape(*bar.bar, *added.bar, nullptr, false, records.first, records.second)) {
                     bar.total += count;
                     merged = true;
                     break;
@@ -386,12 +379,27 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
 void PrintRowSet::BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members) {
     RebarListGroups shared;
     std::vector<PrintGroupBar> pending;
+    ShapeRecords records;
     for (std::size_t m = 0; m < members.size(); ++m) {
         // The members lie in print order here, their objects and bars in the order they were
         // made: ask for the member and its list of bars some entries on, and for the bars
         // themselves a few entries on, once that list is in.
-        if (m + kListLookAhead < members.size()) PrefetchListed(members[m + kListLookAhead]);
-        if (m + kBarsLookAhead < members.size()) PrefetchBars(members[m + kBarsLookAhead]);
+        // (Asked here, not in a function of their own: the compiler takes a function that only
+        // asks for having no effect and drops its calls.)
+        if (m + kListLookAhead < members.size()) {
+            const ListedMember& ahead = members[m + kListLookAhead];
+            sys::PrefetchLines(ahead.member, kObjectBytes, kObjectLines);
+            sys::PrefetchLines(ahead.bars.data(), ahead.bars.size() * sizeof(ListedMember::Bar), kListLines);
+            sys::PrefetchLines(ahead.looseBars.data(), ahead.looseBars.size() * sizeof(ListedMember::Bar), kListLines);
+            sys::PrefetchLines(ahead.label.data(), ahead.label.size() * sizeof(wchar_t), 1);
+        }
+        if (m + kBarsLookAhead < members.size()) {
+            const ListedMember& ahead = members[m + kBarsLookAhead];
+            for (const ListedMember::Bar& bar : ahead.bars)
+                sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
+            for (const ListedMember::Bar& bar : ahead.looseBars)
+                sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
+        }
         const ListedMember& listed = members[m];
         sys::ZrRebarOwner* member = listed.member;
         const PrintCategory* category = PrintCategory::FindChecked(categories, member->DisplayName());
@@ -400,7 +408,7 @@ void PrintRowSet::BuildRowsOf(sys::InDatabase& database, const std::vector<Liste
         auto append = [&](sys::ZrRebarBase* bar, std::wstring text) {
             if (text.empty()) text = L"*";
             if (!SameTextNoCase(text, current)) {
-                Flush(database, member, listed.label, current, pending);
+                Flush(database, member, listed.label, current, pending, records);
                 current = text;
             }
             pending.push_back(PrintGroupBar{bar, member, 0});
@@ -420,7 +428,7 @@ void PrintRowSet::BuildRowsOf(sys::InDatabase& database, const std::vector<Liste
             if (!shared.AddBar(object.text.c_str(), listed.label, object.bar, partition, true))
                 append(object.bar, object.text);
         }
-        Flush(database, member, listed.label, current, pending);
+        Flush(database, member, listed.label, current, pending, records);
     }
 
     bool layout = false;

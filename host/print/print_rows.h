@@ -102,12 +102,12 @@ private:
     struct ListedMember;
     static ListedMember ListedOf(sys::InDatabase& database, std::uint64_t id, sys::ZrRebarOwner* member,
                                  const sys::PartitionObj* partition);
-    static void PrefetchListed(const ListedMember& listed);
-    static void PrefetchBars(const ListedMember& listed);
     void BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members);
 
+    // Two shape records kept for a build's comparisons of bars.
+    struct ShapeRecords;
     void Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& label,
-               const std::wstring& text, std::vector<PrintGroupBar>& pending);
+               const std::wstring& text, std::vector<PrintGroupBar>& pending, ShapeRecords& records);
     void AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* member, std::int32_t count);
 };
 

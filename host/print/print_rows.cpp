@@ -165,6 +165,21 @@ bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::u
     return true;
 }
 
+namespace {
+
+// How far on a walk asks for what it reads: the entry of a member (the rows' walk alone), the
+// member's object and its list of bars, and its bars once that list has come in.
+constexpr std::size_t kEntryLookAhead = 12;
+constexpr std::size_t kListLookAhead = 8;
+constexpr std::size_t kBarsLookAhead = 4;
+// The lines asked for of a member or a bar object (the fields their classes lay after their
+// bases' lie past the first), and at most of a member's list of bars.
+constexpr unsigned kObjectLines = 4;
+constexpr unsigned kListLines = 8;
+constexpr std::size_t kObjectBytes = kObjectLines * 64;
+
+} // namespace
+
 struct PrintRowSet::ListedMember {
     struct Bar {
         std::uint64_t id = 0; // 0 for a bar the member keeps itself
@@ -178,35 +193,51 @@ struct PrintRowSet::ListedMember {
     std::vector<Bar> looseBars;
 };
 
-PrintRowSet::ListedMember PrintRowSet::ListedOf(sys::InDatabase& database, std::uint64_t id,
-                                                sys::ZrRebarOwner* member, const sys::PartitionObj* partition) {
-    ListedMember listed;
-    listed.id = id;
-    listed.member = member;
+std::vector<PrintRowSet::ListedMember> PrintRowSet::ListMembers(sys::InDatabase& database,
+                                                                 const std::vector<std::uint64_t>& ids,
+                                                                 bool checkedOnly) const {
+    // Two walks in the order given, each asking for the objects it reads some entries on: the
+    // members are asked for their bars, then the bars are read, once their handles are known.
+    std::vector<ListedMember> members;
+    members.reserve(ids.size());
     PrintTableForm_RebarList collection;
-    member->CollectRebar(&collection, 0, partition);
-    listed.bars.reserve(collection.barIds.size());
-    for (std::uint64_t barId : collection.barIds)
-        if (sys::ZrRebarBase* bar = LiveBar(database, barId)) listed.bars.push_back({barId, bar, CategoryOf(*bar)});
-    for (sys::ZrRebarBase* object : collection.looseBars)
-        listed.looseBars.push_back({0, object, CategoryOf(*object)});
-    listed.label = LabelOf(*member);
-    return listed;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i + kListLookAhead < ids.size()) database.Prefetch(ids[i + kListLookAhead]);
+        sys::ZrRebarOwner* member = LiveMember(database, ids[i]);
+        if (!member || (checkedOnly && !PrintCategory::FindChecked(categories, member->DisplayName()))) continue;
+        ListedMember listed;
+        listed.id = ids[i];
+        listed.member = member;
+        collection.Clear();
+        member->CollectRebar(&collection, 0, partition);
+        listed.bars.reserve(collection.barIds.size());
+        for (std::uint64_t barId : collection.barIds)
+            listed.bars.push_back({barId, nullptr, {}});
+        for (sys::ZrRebarBase* object : collection.looseBars)
+            listed.looseBars.push_back({0, object, {}});
+        members.push_back(std::move(listed));
+    }
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        if (m + kBarsLookAhead < members.size())
+            for (const ListedMember::Bar& bar : members[m + kBarsLookAhead].bars) database.Prefetch(bar.id);
+        ListedMember& listed = members[m];
+        std::size_t alive = 0;
+        for (ListedMember::Bar& bar : listed.bars) {
+            sys::ZrRebarBase* object = LiveBar(database, bar.id);
+            if (!object) continue;
+            ListedMember::Bar& kept = listed.bars[alive++];
+            kept.id = bar.id;
+            kept.bar = object;
+            kept.text = CategoryOf(*object);
+        }
+        listed.bars.resize(alive);
+        for (ListedMember::Bar& object : listed.looseBars)
+            object.text = CategoryOf(*object.bar);
+        listed.label = LabelOf(*listed.member);
+    }
+    return members;
 }
 
-namespace {
-
-// How far on the rows' walk asks for a member's blocks: its object and its list of bars first,
-// the bars once that list has come in.
-constexpr std::size_t kListLookAhead = 8;
-constexpr std::size_t kBarsLookAhead = 4;
-// The lines asked for of a member or a bar object (the fields their classes lay after their
-// bases' lie past the first), and at most of a member's list of bars.
-constexpr unsigned kObjectLines = 4;
-constexpr unsigned kListLines = 8;
-constexpr std::size_t kObjectBytes = kObjectLines * 64;
-
-} // namespace
 
 void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     sortedMemberIds.clear();
@@ -222,12 +253,11 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
         MemberPrintKey key;
     };
     std::vector<Listed> listed;
-    std::vector<ListedMember> members;
-    members.reserve(memberIds.size());
-    for (std::uint64_t id : memberIds) {
-        sys::ZrRebarOwner* member = LiveMember(*database, id);
-        if (!member) continue;
-        ListedMember entry = ListedOf(*database, id, member, partition);
+    std::vector<ListedMember> members = ListMembers(*database, memberIds, false);
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const ListedMember& entry = members[index];
+        sys::ZrRebarOwner* member = entry.member;
+        const std::uint64_t id = entry.id;
         int contents = 0;
         PrintCategory* category = nullptr;
         for (const ListedMember::Bar& bar : entry.bars) {
@@ -242,10 +272,8 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
         if (const sys::RebarRowTable* stored = StoredRows(*database, id, L"*"); stored && !stored->rows.empty())
             contents = 1;
         if (contents == 0) continue;
-        listed.push_back(Listed{
-            members.size(), MemberPrintKey{MemberPrintRank(member->DisplayName(), ClassNameOf(*member)),
-                                           sys::NaturalKey(entry.label.c_str(), nullptr)}});
-        members.push_back(std::move(entry));
+        listed.push_back(Listed{index, MemberPrintKey{MemberPrintRank(member->DisplayName(), ClassNameOf(*member)),
+                                                      sys::NaturalKey(entry.label.c_str(), nullptr)}});
     }
     for (PrintCategory& category : categories) {
         if (SameTextNoCase(category.name, L"柱")) {
@@ -255,13 +283,14 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     }
     std::stable_sort(listed.begin(), listed.end(),
                      [](const Listed& a, const Listed& b) { return MemberPrintLess(a.key, b.key); });
-    std::vector<ListedMember> sorted;
-    sorted.reserve(listed.size());
+    // The entries stay in pick order, as their blocks were made, and are freed in it.
+    std::vector<std::size_t> order;
+    order.reserve(listed.size());
     for (const Listed& entry : listed) {
         sortedMemberIds.push_back(members[entry.index].id);
-        sorted.push_back(std::move(members[entry.index]));
+        order.push_back(entry.index);
     }
-    BuildRowsOf(*database, sorted);
+    BuildRowsOf(*database, members, order);
 }
 
 struct PrintRowSet::ShapeRecords {
@@ -367,40 +396,40 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
     skippedBars.clear();
     if (sortedMemberIds.empty()) return;
     if (!database) throw "err";
-    std::vector<ListedMember> members;
-    for (std::uint64_t id : sortedMemberIds) {
-        sys::ZrRebarOwner* member = LiveMember(*database, id);
-        if (!member || !PrintCategory::FindChecked(categories, member->DisplayName())) continue;
-        members.push_back(ListedOf(*database, id, member, partition));
-    }
-    BuildRowsOf(*database, members);
+    const std::vector<ListedMember> members = ListMembers(*database, sortedMemberIds, true);
+    std::vector<std::size_t> order(members.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    BuildRowsOf(*database, members, order);
 }
 
-void PrintRowSet::BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members) {
+void PrintRowSet::BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members,
+                              const std::vector<std::size_t>& order) {
     RebarListGroups shared;
     std::vector<PrintGroupBar> pending;
     ShapeRecords records;
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        // The members lie in print order here, their objects and bars in the order they were
-        // made: ask for the member and its list of bars some entries on, and for the bars
-        // themselves a few entries on, once that list is in.
-        // (Asked here, not in a function of their own: the compiler takes a function that only
-        // asks for having no effect and drops its calls.)
-        if (m + kListLookAhead < members.size()) {
-            const ListedMember& ahead = members[m + kListLookAhead];
+    for (std::size_t m = 0; m < order.size(); ++m) {
+        // The entries are taken in print order, out of the order they and the members' objects
+        // and bars lie in: ask for the entry some steps on, then for the member, its list of bars
+        // and its label once the entry is in, and for the bars once that list is in. (Asked here,
+        // not in a function of their own: the compiler takes a function that only asks for
+        // having no effect and drops its calls.)
+        if (m + kEntryLookAhead < order.size())
+            sys::PrefetchLines(&members[order[m + kEntryLookAhead]], sizeof(ListedMember), 2);
+        if (m + kListLookAhead < order.size()) {
+            const ListedMember& ahead = members[order[m + kListLookAhead]];
             sys::PrefetchLines(ahead.member, kObjectBytes, kObjectLines);
             sys::PrefetchLines(ahead.bars.data(), ahead.bars.size() * sizeof(ListedMember::Bar), kListLines);
             sys::PrefetchLines(ahead.looseBars.data(), ahead.looseBars.size() * sizeof(ListedMember::Bar), kListLines);
             sys::PrefetchLines(ahead.label.data(), ahead.label.size() * sizeof(wchar_t), 1);
         }
-        if (m + kBarsLookAhead < members.size()) {
-            const ListedMember& ahead = members[m + kBarsLookAhead];
+        if (m + kBarsLookAhead < order.size()) {
+            const ListedMember& ahead = members[order[m + kBarsLookAhead]];
             for (const ListedMember::Bar& bar : ahead.bars)
                 sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
             for (const ListedMember::Bar& bar : ahead.looseBars)
                 sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
         }
-        const ListedMember& listed = members[m];
+        const ListedMember& listed = members[order[m]];
         sys::ZrRebarOwner* member = listed.member;
         const PrintCategory* category = PrintCategory::FindChecked(categories, member->DisplayName());
         if (!category) continue;

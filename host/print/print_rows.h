@@ -100,9 +100,12 @@ private:
     // their texts and its label), so that the rows walk these in print order instead of
     // reaching into every member and bar again out of the order they lie in memory.
     struct ListedMember;
-    static ListedMember ListedOf(sys::InDatabase& database, std::uint64_t id, sys::ZrRebarOwner* member,
-                                 const sys::PartitionObj* partition);
-    void BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members);
+    // The members of ids that are alive (with checkedOnly, those of a checked family), in order.
+    std::vector<ListedMember> ListMembers(sys::InDatabase& database, const std::vector<std::uint64_t>& ids,
+                                          bool checkedOnly) const;
+    // The rows of the members taken in the order given (indices of members).
+    void BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members,
+                     const std::vector<std::size_t>& order);
 
     // Two shape records kept for a build's comparisons of bars.
     struct ShapeRecords;

@@ -144,6 +144,8 @@ TEST_F(PrintRowsTest, EveryMemberWithBarsGivesItsRowsOnceInPrintOrder) {
     struct Pick {
         const wchar_t* label;
         std::vector<std::uint32_t> lengths;
+        std::vector<std::size_t> erasedBars = {}; // places among the lengths
+        bool erased = false;
     };
     struct Case {
         const char* name;
@@ -166,6 +168,10 @@ TEST_F(PrintRowsTest, EveryMemberWithBarsGivesItsRowsOnceInPrintOrder) {
          {{L"KL1", {6000}}, {L"KL2", {6000}}, {L"KL1", {6000}}, {L"KL1", {6100}}, {L"KL2", {6100}}}, "0 2 3 1 4",
          "H0x2 B6000 H3x1 B6100 H1x1 B6000 H4x1 B6100"},
         {"members without bars", {{L"KL2", {}}, {L"KL1", {6000}}, {L"KL3", {}}}, "1", "H1x1 B6000"},
+        // The first member without its erased 1600 bar equals the second.
+        {"erased bars and an erased member",
+         {{L"KL1", {6000, 1600, 6100}, {1}}, {L"KL2", {6000}, {}, true}, {L"KL1", {6000, 6100}}}, "0 2",
+         "H0x2 B6000 B6100"},
         {"twenty members over three labels", twenty, "0 3 6 9 12 15 18 1 4 7 10 13 16 19 2 5 8 11 14 17",
          "H0x4 B6000 H3x3 B6100 H1x4 B6100 H4x3 B6000 H2x3 B6000 H5x3 B6100"},
     };
@@ -175,6 +181,8 @@ TEST_F(PrintRowsTest, EveryMemberWithBarsGivesItsRowsOnceInPrintOrder) {
             std::vector<ListBar> bars;
             for (std::uint32_t length : pick.lengths) bars.push_back(ListBar(0, L"C25", 4, length, L""));
             ids.push_back(AddMember(pick.label, bars));
+            for (std::size_t place : pick.erasedBars) Bar(Member(ids.back())->bars[place])->SetErased();
+            if (pick.erased) Member(ids.back())->SetErased();
         }
         const auto place = [&](std::uint64_t id) {
             return std::to_string(std::find(ids.begin(), ids.end(), id) - ids.begin());

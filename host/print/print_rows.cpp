@@ -238,7 +238,6 @@ std::vector<PrintRowSet::ListedMember> PrintRowSet::ListMembers(sys::InDatabase&
     return members;
 }
 
-
 void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     sortedMemberIds.clear();
     rows.clear();

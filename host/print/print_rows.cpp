@@ -16,6 +16,7 @@
 #include "host/quantity/shape_weight_draw.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -107,9 +108,8 @@ std::wstring LikeKey(const std::wstring& label, const std::wstring& text) {
 // and their shape keys in order. A slab's group takes bars as its members come and is filed under
 // the like key alone, with U+0003.
 std::wstring ShapedLikeKey(const std::wstring& label, const std::wstring& text, const std::vector<PrintGroupBar>& bars,
-                           const sys::PartitionObj* partition) {
+                           const sys::PartitionObj* partition, ShapeDraw2& record) {
     std::uint64_t shapes = 0;
-    ShapeDraw2 record;
     for (const PrintGroupBar& bar : bars)
         shapes = shapes * 0x9E3779B97F4A7C15ull + BarShapeKey(*bar.bar, partition, true, record);
     return LikeKey(label, text) + L'\x0002' + std::to_wstring(bars.size()) + L'\x0002' + std::to_wstring(shapes);
@@ -165,6 +165,79 @@ bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::u
     return true;
 }
 
+namespace {
+
+// How far on a walk asks for what it reads: the entry of a member (the rows' walk alone), the
+// member's object and its list of bars, and its bars once that list has come in.
+constexpr std::size_t kEntryLookAhead = 12;
+constexpr std::size_t kListLookAhead = 8;
+constexpr std::size_t kBarsLookAhead = 4;
+// The lines asked for of a member or a bar object (the fields their classes lay after their
+// bases' lie past the first), and at most of a member's list of bars.
+constexpr unsigned kObjectLines = 4;
+constexpr unsigned kListLines = 8;
+constexpr std::size_t kObjectBytes = kObjectLines * 64;
+
+} // namespace
+
+struct PrintRowSet::ListedMember {
+    struct Bar {
+        std::uint64_t id = 0; // 0 for a bar the member keeps itself
+        sys::ZrRebarBase* bar = nullptr;
+        std::wstring text;
+    };
+    std::uint64_t id = 0;
+    sys::ZrRebarOwner* member = nullptr;
+    std::wstring label;
+    std::vector<Bar> bars; // the stored bars that are alive, in the member's order
+    std::vector<Bar> looseBars;
+};
+
+std::vector<PrintRowSet::ListedMember> PrintRowSet::ListMembers(sys::InDatabase& database,
+                                                                 const std::vector<std::uint64_t>& ids,
+                                                                 bool checkedOnly) const {
+    // Two walks in the order given, each asking for the objects it reads some entries on: the
+    // members are asked for their bars, then the bars are read, once their handles are known.
+    std::vector<ListedMember> members;
+    members.reserve(ids.size());
+    PrintTableForm_RebarList collection;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i + kListLookAhead < ids.size()) database.Prefetch(ids[i + kListLookAhead]);
+        sys::ZrRebarOwner* member = LiveMember(database, ids[i]);
+        if (!member || (checkedOnly && !PrintCategory::FindChecked(categories, member->DisplayName()))) continue;
+        ListedMember listed;
+        listed.id = ids[i];
+        listed.member = member;
+        collection.Clear();
+        member->CollectRebar(&collection, 0, partition);
+        listed.bars.reserve(collection.barIds.size());
+        for (std::uint64_t barId : collection.barIds)
+            listed.bars.push_back({barId, nullptr, {}});
+        for (sys::ZrRebarBase* object : collection.looseBars)
+            listed.looseBars.push_back({0, object, {}});
+        members.push_back(std::move(listed));
+    }
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        if (m + kBarsLookAhead < members.size())
+            for (const ListedMember::Bar& bar : members[m + kBarsLookAhead].bars) database.Prefetch(bar.id);
+        ListedMember& listed = members[m];
+        std::size_t alive = 0;
+        for (ListedMember::Bar& bar : listed.bars) {
+            sys::ZrRebarBase* object = LiveBar(database, bar.id);
+            if (!object) continue;
+            ListedMember::Bar& kept = listed.bars[alive++];
+            kept.id = bar.id;
+            kept.bar = object;
+            kept.text = CategoryOf(*object);
+        }
+        listed.bars.resize(alive);
+        for (ListedMember::Bar& object : listed.looseBars)
+            object.text = CategoryOf(*object.bar);
+        listed.label = LabelOf(*listed.member);
+    }
+    return members;
+}
+
 void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     sortedMemberIds.clear();
     rows.clear();
@@ -175,37 +248,31 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     categories.clear();
 
     struct Listed {
-        std::uint64_t id;
+        std::size_t index;
         MemberPrintKey key;
     };
     std::vector<Listed> listed;
-    PrintTableForm_RebarList collection;
-    for (std::uint64_t id : memberIds) {
-        sys::ZrRebarOwner* member = LiveMember(*database, id);
-        if (!member) continue;
+    std::vector<ListedMember> members = ListMembers(*database, memberIds, false);
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const ListedMember& entry = members[index];
+        sys::ZrRebarOwner* member = entry.member;
+        const std::uint64_t id = entry.id;
         int contents = 0;
         PrintCategory* category = nullptr;
-        collection.Clear();
-        member->CollectRebar(&collection, 0, partition);
-        for (std::uint64_t barId : collection.barIds) {
-            sys::ZrRebarBase* bar = LiveBar(*database, barId);
-            if (!bar) continue;
-            const std::wstring text = CategoryOf(*bar);
+        for (const ListedMember::Bar& bar : entry.bars) {
             if (!category) category = &PrintCategory::ForMember(categories, member->DisplayName());
-            if (text.empty() || text[0] != L'&') PrintCategory::AddSubKind(*category, text);
+            if (bar.text.empty() || bar.text[0] != L'&') PrintCategory::AddSubKind(*category, bar.text);
             contents = 1;
         }
-        if (!collection.looseBars.empty()) {
+        if (!entry.looseBars.empty()) {
             if (!category) category = &PrintCategory::ForMember(categories, member->DisplayName());
             contents = 1;
         }
         if (const sys::RebarRowTable* stored = StoredRows(*database, id, L"*"); stored && !stored->rows.empty())
             contents = 1;
         if (contents == 0) continue;
-        const std::wstring label = LabelOf(*member);
-        listed.push_back(Listed{
-            id, MemberPrintKey{MemberPrintRank(member->DisplayName(), ClassNameOf(*member)),
-                               sys::NaturalKey(label.c_str(), nullptr)}});
+        listed.push_back(Listed{index, MemberPrintKey{MemberPrintRank(member->DisplayName(), ClassNameOf(*member)),
+                                                      sys::NaturalKey(entry.label.c_str(), nullptr)}});
     }
     for (PrintCategory& category : categories) {
         if (SameTextNoCase(category.name, L"柱")) {
@@ -215,19 +282,28 @@ void PrintRowSet::CollectMembers(sys::InDatabase* database) {
     }
     std::stable_sort(listed.begin(), listed.end(),
                      [](const Listed& a, const Listed& b) { return MemberPrintLess(a.key, b.key); });
-    for (const Listed& entry : listed)
-        sortedMemberIds.push_back(entry.id);
-    BuildRows(database);
+    // The entries stay in pick order, as their blocks were made, and are freed in it.
+    std::vector<std::size_t> order;
+    order.reserve(listed.size());
+    for (const Listed& entry : listed) {
+        sortedMemberIds.push_back(members[entry.index].id);
+        order.push_back(entry.index);
+    }
+    BuildRowsOf(*database, members, order);
 }
 
-void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& text,
-                        std::vector<PrintGroupBar>& pending) {
+struct PrintRowSet::ShapeRecords {
+    ShapeDraw2 first;
+    ShapeDraw2 second;
+};
+
+void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& memberLabel,
+                        const std::wstring& text, std::vector<PrintGroupBar>& pending, ShapeRecords& records) {
     if (pending.empty()) return;
-    std::wstring label = LabelOf(*member);
-    if (label.empty()) label = L"未知";
+    const std::wstring label = memberLabel.empty() ? std::wstring(L"未知") : memberLabel;
     if (!IsSlab(*member)) {
         // The groups of the same bars' shapes and those of slabs, in creation order.
-        std::wstring shapedKey = ShapedLikeKey(label, text, pending, partition);
+        std::wstring shapedKey = ShapedLikeKey(label, text, pending, partition, records.first);
         const std::vector<std::size_t>& shaped = LookUp(likeGroups_, shapedKey);
         const std::vector<std::size_t>& growing = LookUp(likeGroups_, GrowingLikeKey(label, text));
         std::vector<std::size_t> candidates;
@@ -240,7 +316,8 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
             if (!RebarRowListsEqual(database, firstOwner, member->Handle(), text)) continue;
             bool equal = true;
             for (std::size_t i = 0; equal && i < pending.size(); ++i)
-                equal = BarsHaveSameShape(*group.bars[i].bar, *pending[i].bar, partition, true);
+                equal = BarsHaveSameShape(*group.bars[i].bar, *pending[i].bar, partition, true, records.first,
+                                          records.second);
             if (!equal) continue;
             ++group.pieceCount;
             pending.clear();
@@ -262,7 +339,7 @@ void PrintRowSet::Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, co
             bool merged = false;
             for (PrintGroupBar& bar : group.bars) {
                 if (LabelOf(*bar.member) == LabelOf(*added.member) &&
-                    BarsHaveSameShape(*bar.bar, *added.bar, nullptr, false)) {
+                    BarsHaveSameShape(*bar.bar, *added.bar, nullptr, false, records.first, records.second)) {
                     bar.total += count;
                     merged = true;
                     break;
@@ -318,45 +395,68 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
     skippedBars.clear();
     if (sortedMemberIds.empty()) return;
     if (!database) throw "err";
+    const std::vector<ListedMember> members = ListMembers(*database, sortedMemberIds, true);
+    std::vector<std::size_t> order(members.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    BuildRowsOf(*database, members, order);
+}
+
+void PrintRowSet::BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members,
+                              const std::vector<std::size_t>& order) {
     RebarListGroups shared;
-    PrintTableForm_RebarList collection;
     std::vector<PrintGroupBar> pending;
-    for (std::uint64_t id : sortedMemberIds) {
-        sys::ZrRebarOwner* member = LiveMember(*database, id);
-        if (!member) continue;
+    ShapeRecords records;
+    for (std::size_t m = 0; m < order.size(); ++m) {
+        // The entries are taken in print order, out of the order they and the members' objects
+        // and bars lie in: ask for the entry some steps on, then for the member, its list of bars
+        // and its label once the entry is in, and for the bars once that list is in. (Asked here,
+        // not in a function of their own: the compiler takes a function that only asks for
+        // having no effect and drops its calls.)
+        if (m + kEntryLookAhead < order.size())
+            sys::PrefetchLines(&members[order[m + kEntryLookAhead]], sizeof(ListedMember), 2);
+        if (m + kListLookAhead < order.size()) {
+            const ListedMember& ahead = members[order[m + kListLookAhead]];
+            sys::PrefetchLines(ahead.member, kObjectBytes, kObjectLines);
+            sys::PrefetchLines(ahead.bars.data(), ahead.bars.size() * sizeof(ListedMember::Bar), kListLines);
+            sys::PrefetchLines(ahead.looseBars.data(), ahead.looseBars.size() * sizeof(ListedMember::Bar), kListLines);
+            sys::PrefetchLines(ahead.label.data(), ahead.label.size() * sizeof(wchar_t), 1);
+        }
+        if (m + kBarsLookAhead < order.size()) {
+            const ListedMember& ahead = members[order[m + kBarsLookAhead]];
+            for (const ListedMember::Bar& bar : ahead.bars)
+                sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
+            for (const ListedMember::Bar& bar : ahead.looseBars)
+                sys::PrefetchLines(bar.bar, kObjectBytes, kObjectLines);
+        }
+        const ListedMember& listed = members[order[m]];
+        sys::ZrRebarOwner* member = listed.member;
         const PrintCategory* category = PrintCategory::FindChecked(categories, member->DisplayName());
         if (!category) continue;
-        collection.Clear();
-        member->CollectRebar(&collection, 0, partition);
         std::wstring current = L"*";
         auto append = [&](sys::ZrRebarBase* bar, std::wstring text) {
             if (text.empty()) text = L"*";
             if (!SameTextNoCase(text, current)) {
-                Flush(*database, member, current, pending);
+                Flush(database, member, listed.label, current, pending, records);
                 current = text;
             }
             pending.push_back(PrintGroupBar{bar, member, 0});
         };
-        for (std::uint64_t barId : collection.barIds) {
-            sys::ZrRebarBase* bar = LiveBar(*database, barId);
-            if (!bar) continue;
-            const std::wstring text = CategoryOf(*bar);
+        for (const ListedMember::Bar& bar : listed.bars) {
             // Shared bars are handed over as objects; a stored one with such a text is left
             // out and reported rather than ending the whole print.
-            if (!text.empty() && text[0] == L'&') {
-                skippedBars.push_back(barId);
+            if (!bar.text.empty() && bar.text[0] == L'&') {
+                skippedBars.push_back(bar.id);
                 continue;
             }
-            if (!PrintCategory::IsSubKindChecked(*category, text)) continue;
-            append(bar, text);
+            if (!PrintCategory::IsSubKindChecked(*category, bar.text)) continue;
+            append(bar.bar, bar.text);
         }
-        const std::wstring label = LabelOf(*member);
-        for (sys::ZrRebarBase* object : collection.looseBars) {
-            const std::wstring text = CategoryOf(*object);
-            if (text.empty() || text[0] != L'&') continue;
-            if (!shared.AddBar(text.c_str(), label, object, partition, true)) append(object, text);
+        for (const ListedMember::Bar& object : listed.looseBars) {
+            if (object.text.empty() || object.text[0] != L'&') continue;
+            if (!shared.AddBar(object.text.c_str(), listed.label, object.bar, partition, true))
+                append(object.bar, object.text);
         }
-        Flush(*database, member, current, pending);
+        Flush(database, member, listed.label, current, pending, records);
     }
 
     bool layout = false;
@@ -370,7 +470,7 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
         break;
     }
 
-    auto ownerOf = [&](sys::ZrRebarBase* bar) { return LiveMember(*database, bar->OwnerId()); };
+    auto ownerOf = [&](sys::ZrRebarBase* bar) { return LiveMember(database, bar->OwnerId()); };
     if (!stirrupOnly) {
         for (const PrintGroup& group : groups) {
             PrintRow header;
@@ -396,7 +496,7 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
                 row.barCount = bar.total;
                 rows.push_back(row);
             }
-            if (const sys::RebarRowTable* stored = StoredRows(*database, group.member->Handle(), group.categoryText)) {
+            if (const sys::RebarRowTable* stored = StoredRows(database, group.member->Handle(), group.categoryText)) {
                 for (const auto& storedRow : stored->rows) {
                     PrintRow row;
                     row.kind = PrintRowKind::StoredRow;
@@ -408,7 +508,7 @@ void PrintRowSet::BuildRows(sys::InDatabase* database) {
             }
         }
         if (!shared.Empty()) {
-            shared.Sort(database);
+            shared.Sort(&database);
             for (const RebarListGroup& group : shared.Groups()) {
                 if (group.items.empty()) continue;
                 PrintRow header;

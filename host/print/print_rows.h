@@ -96,8 +96,21 @@ private:
     std::unordered_map<std::wstring, std::vector<std::size_t>> likeGroups_;
     std::unordered_map<std::wstring, std::vector<std::size_t>> slabGroups_;
 
-    void Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& text,
-               std::vector<PrintGroupBar>& pending);
+    // What the rows read of one member, taken while the members are walked (its bars with
+    // their texts and its label), so that the rows walk these in print order instead of
+    // reaching into every member and bar again out of the order they lie in memory.
+    struct ListedMember;
+    // The members of ids that are alive (with checkedOnly, those of a checked family), in order.
+    std::vector<ListedMember> ListMembers(sys::InDatabase& database, const std::vector<std::uint64_t>& ids,
+                                          bool checkedOnly) const;
+    // The rows of the members taken in the order given (indices of members).
+    void BuildRowsOf(sys::InDatabase& database, const std::vector<ListedMember>& members,
+                     const std::vector<std::size_t>& order);
+
+    // Two shape records kept for a build's comparisons of bars.
+    struct ShapeRecords;
+    void Flush(sys::InDatabase& database, sys::ZrRebarOwner* member, const std::wstring& label,
+               const std::wstring& text, std::vector<PrintGroupBar>& pending, ShapeRecords& records);
     void AddMergedStirrup(sys::ZrRebarBase* bar, sys::ZrRebarOwner* member, std::int32_t count);
 };
 

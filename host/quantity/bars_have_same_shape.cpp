@@ -21,6 +21,13 @@ bool SameSpecification(const sys::ZrRebarBase& bar1, const sys::ZrRebarBase& bar
 
 bool BarsHaveSameShape(const sys::ZrRebarBase& bar1, const sys::ZrRebarBase& bar2, const sys::PartitionObj* partition,
                        bool compareCounts) {
+    ShapeDraw2 record1;
+    ShapeDraw2 record2;
+    return BarsHaveSameShape(bar1, bar2, partition, compareCounts, record1, record2);
+}
+
+bool BarsHaveSameShape(const sys::ZrRebarBase& bar1, const sys::ZrRebarBase& bar2, const sys::PartitionObj* partition,
+                       bool compareCounts, ShapeDraw2& record1, ShapeDraw2& record2) {
     if (bar1.Kind() != bar2.Kind())
         return false;
     if (!SameSpecification(bar1, bar2))
@@ -30,12 +37,13 @@ bool BarsHaveSameShape(const sys::ZrRebarBase& bar1, const sys::ZrRebarBase& bar
         if (bar1.GetCountIn(&multiplier1, partition) != bar2.GetCountIn(&multiplier2, partition))
             return false;
     }
-    ShapeDraw2 record1;
+    // A bar that describes nothing leaves the record as a new one is.
+    record1.FreeShape(nullptr, 0, 0, 0);
     bar1.DescribeShapeIn(&record1, kRecordSide, kRecordSide, partition);
     // A ranged bar stands for bars of differing lengths; merged by count alone it would lie.
     if (!compareCounts && ShapeRecord::HasRange(record1))
         return false;
-    ShapeDraw2 record2;
+    record2.FreeShape(nullptr, 0, 0, 0);
     bar2.DescribeShapeIn(&record2, kRecordSide, kRecordSide, partition);
     if (record1.Form() != record2.Form())
         return false;

@@ -3,7 +3,9 @@
 // text, the stirrup-only list and the filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/print/print_rows.h"
@@ -131,6 +133,81 @@ TEST_F(PrintRowsTest, AMemberFindsTheGroupOfItsBarsAmongManyOfItsLabel) {
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(set.groups[i].pieceCount, pieces[i]) << i;
     EXPECT_EQ(set.groups[0].bars.front().bar->OwnerId(), ids[0]);
     EXPECT_EQ(set.groups[2].bars.front().bar->OwnerId(), ids[2]);
+}
+
+// The rows are built from what was read of each member while the picks were walked, taken in
+// print order: every member with bars gives its rows once, in print order, under the first
+// member of its group, however the picks interleave labels, and a rebuild from the print order
+// alone gives the same rows. Rows are written "H<pick>x<pieces>" for a header (the group's
+// member by its place among the picks) and "B<length>" for a bar.
+TEST_F(PrintRowsTest, EveryMemberWithBarsGivesItsRowsOnceInPrintOrder) {
+    struct Pick {
+        const wchar_t* label;
+        std::vector<std::uint32_t> lengths;
+        std::vector<std::size_t> erasedBars = {}; // places among the lengths
+        bool erased = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Pick> picks;
+        const char* order; // the picks in print order
+        const char* rows;
+    };
+    // Twenty members labelled KL(i % 3 + 1), 6000 long for even i and 6100 for odd: KL1 has
+    // 6000 at 0, 6, 12, 18 and 6100 at 3, 9, 15; KL2 6100 at 1, 7, 13, 19 and 6000 at 4, 10,
+    // 16; KL3 6000 at 2, 8, 14 and 6100 at 5, 11, 17. More members than the rows look ahead.
+    std::vector<Pick> twenty;
+    const wchar_t* const labels[] = {L"KL1", L"KL2", L"KL3"};
+    for (std::uint32_t i = 0; i < 20; ++i) twenty.push_back({labels[i % 3], {6000 + 100 * (i % 2)}});
+    const Case cases[] = {
+        {"an empty list", {}, "", ""},
+        {"one member", {{L"KL1", {6000, 1600}}}, "0", "H0x1 B6000 B1600"},
+        {"members sharing a label", {{L"KL1", {6000}}, {L"KL1", {6000}}, {L"KL1", {6100}}}, "0 1 2",
+         "H0x2 B6000 H2x1 B6100"},
+        {"a label repeated later",
+         {{L"KL1", {6000}}, {L"KL2", {6000}}, {L"KL1", {6000}}, {L"KL1", {6100}}, {L"KL2", {6100}}}, "0 2 3 1 4",
+         "H0x2 B6000 H3x1 B6100 H1x1 B6000 H4x1 B6100"},
+        {"members without bars", {{L"KL2", {}}, {L"KL1", {6000}}, {L"KL3", {}}}, "1", "H1x1 B6000"},
+        // The first member without its erased 1600 bar equals the second.
+        {"erased bars and an erased member",
+         {{L"KL1", {6000, 1600, 6100}, {1}}, {L"KL2", {6000}, {}, true}, {L"KL1", {6000, 6100}}}, "0 2",
+         "H0x2 B6000 B6100"},
+        {"twenty members over three labels", twenty, "0 3 6 9 12 15 18 1 4 7 10 13 16 19 2 5 8 11 14 17",
+         "H0x4 B6000 H3x3 B6100 H1x4 B6100 H4x3 B6000 H2x3 B6000 H5x3 B6100"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint64_t> ids;
+        for (const Pick& pick : c.picks) {
+            std::vector<ListBar> bars;
+            for (std::uint32_t length : pick.lengths) bars.push_back(ListBar(0, L"C25", 4, length, L""));
+            ids.push_back(AddMember(pick.label, bars));
+            for (std::size_t place : pick.erasedBars) Bar(Member(ids.back())->bars[place])->SetErased();
+            if (pick.erased) Member(ids.back())->SetErased();
+        }
+        const auto place = [&](std::uint64_t id) {
+            return std::to_string(std::find(ids.begin(), ids.end(), id) - ids.begin());
+        };
+        const auto rowsOf = [&](const PrintRowSet& set) {
+            std::string text;
+            for (const PrintRow& row : set.rows) {
+                if (!text.empty()) text += ' ';
+                if (row.kind == PrintRowKind::MemberHeader)
+                    text += "H" + place(row.member->Handle()) + "x" + std::to_string(row.pieceCount);
+                else if (row.kind == PrintRowKind::Bar)
+                    text += "B" + std::to_string(static_cast<ListBar*>(row.bar)->length);
+                else
+                    text += "?";
+            }
+            return text;
+        };
+        PrintRowSet set = Build(ids);
+        std::string order;
+        for (std::uint64_t id : set.sortedMemberIds) order += (order.empty() ? "" : " ") + place(id);
+        EXPECT_EQ(order, c.order) << c.name;
+        EXPECT_EQ(rowsOf(set), c.rows) << c.name;
+        set.BuildRows(&Db());
+        EXPECT_EQ(rowsOf(set), c.rows) << c.name << ", built again";
+    }
 }
 
 TEST_F(PrintRowsTest, MembersInNaturalOrderColumnsFirst) {

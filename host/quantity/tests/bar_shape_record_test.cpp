@@ -327,3 +327,34 @@ TEST(AddedBarRowsEqualTest, RowsMatchBySpecificationCountRemarkAndShapeEitherWay
     thicker.back()->gradeDiameter = sys::GradeDiameter('C', 14);
     EXPECT_FALSE(AddedBarRowsEqual(&base, &thicker)) << "another specification";
 }
+
+// Records kept by the caller for comparison after comparison answer as new ones would, whatever
+// the comparison before left in them: a bar that describes nothing is compared as an empty
+// shape, not as the shape of the bar compared before it.
+TEST(BarShapeRecordTest, KeptRecordsAnswerEveryComparisonAsNewRecords) {
+    const Describe nothing = [](sys::ZrRebarBase::Perform*) {};
+    const Describe longPieces = Jointed(Pieces({3000, 2000, 1500}));
+    const Describe shortPieces = Jointed(Pieces({1500, 2000}));
+    struct Case {
+        const char* name;
+        Describe first, second;
+        bool same;
+    };
+    // In the order run: each case follows one that leaves other shapes in the records.
+    const Case cases[] = {
+        {"pieces against other pieces", longPieces, shortPieces, false},
+        {"nothing against nothing: both empty", nothing, nothing, true},
+        {"pieces against the same pieces", longPieces, longPieces, true},
+        {"nothing against pieces", nothing, longPieces, false},
+        {"a straight bar against itself", Straight(6000, 0, 0), Straight(6000, 0, 0), true},
+        {"pieces against nothing", shortPieces, nothing, false},
+        {"nothing against nothing after pieces", nothing, nothing, true},
+        {"straight bars of other lengths", Straight(6000, 0, 0), Straight(6100, 0, 0), false},
+    };
+    ShapeDraw2 record1, record2;
+    for (const Case& c : cases) {
+        const FakeBar bar1(c.first), bar2(c.second);
+        EXPECT_EQ(BarsHaveSameShape(bar1, bar2, nullptr, true, record1, record2), c.same) << c.name;
+        EXPECT_EQ(BarsHaveSameShape(bar1, bar2, nullptr, true), c.same) << c.name;
+    }
+}

@@ -475,7 +475,9 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
             out->push_back(std::move(single));
         }
     }
-    group.bars.clear();
+    // The moved-from bars' block is given back now, not when the caller drops the group, so the
+    // sets made next reuse it instead of taking fresh pages.
+    group.bars = std::vector<RaftBarPath>();
     if ((direction.x != 0 || direction.y != 0 || direction.z != 0) && out->size() - firstOut > 1)
         std::stable_sort(out->begin() + static_cast<std::ptrdiff_t>(firstOut), out->end(),
                          [&direction](const RaftBarGroup& a, const RaftBarGroup& b) {
@@ -581,9 +583,12 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
             if (static_cast<std::size_t>(k) + 1 >= last.vertices.size()) break;
             AppendTapered(entity.endLegs, leg(first, k, 1), leg(last, k, 1));
         }
+        std::size_t barCount = 0;
+        for (const std::size_t k : set) barCount += subGroups[k].bars.size();
+        entity.bars.reserve(barCount);
         int barsBefore = 0;
         for (std::size_t n = 0; n < set.size(); ++n) {
-            const RaftBarGroup& g = subGroups[set[n]];
+            RaftBarGroup& g = subGroups[set[n]];
             const RaftBarPath& lead = g.bars.front();
             if (n > 0) {
                 const std::size_t m = lead.vertices.size();
@@ -599,10 +604,15 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
                 entity.AddBar(bar.vertices[s].point, bar.vertices[s + 1].point);
             }
             barsBefore += static_cast<int>(g.bars.size());
+            // A sub-group's bars are given back while they are still in the cache from being
+            // read, not in a walk of the whole floor's bars after the last set; the head's
+            // first bar still gives the set its joints.
+            if (n > 0) g.bars = std::vector<RaftBarPath>();
         }
         entity.label = std::to_wstring(++number) + L"#";
         entity.joints = first.joints;
         out->push_back(std::move(entity));
+        subGroups[set.front()].bars = std::vector<RaftBarPath>();
     }
     group.bars.clear();
 }

@@ -293,19 +293,20 @@ void RaftBarPath::Split(const std::vector<sys::PartitionEdge>* edges, const sys:
     }
 }
 
-bool RaftBarGroup::Varying() const {
-    if (bars.size() < 2) return false;
-    const RaftBarPath& first = bars.front();
-    const RaftBarPath& last = bars.back();
+namespace {
+
+// Varying and JoinTest of a sub-group seen through its first, last but one (none for a single
+// bar) and last bars and its size, so that one still being gathered need not hold its bars.
+bool VaryingOf(const RaftBarPath& first, const RaftBarPath& last, std::size_t size) {
+    if (size < 2) return false;
     if (first.vertices.size() != last.vertices.size()) return true;
     for (std::size_t j = 0; j + 1 < first.vertices.size(); ++j)
         if (std::fabs(first.SegmentLength(j) - last.SegmentLength(j)) > 2.0) return true;
     return false;
 }
 
-int JoinTest(const RaftBarGroup& g, const RaftBarPath& p, bool combine) {
-    if (g.bars.empty()) return 0;
-    const RaftBarPath& q = g.bars.back();
+int JoinTestOf(const RaftBarPath& first, const RaftBarPath* before, const RaftBarPath& q, std::size_t size,
+               const RaftBarPath& p, bool combine) {
     if (p.type != q.type || p.straightStart != q.straightStart || p.partition != q.partition) return 0;
     if (p.joints.size() != q.joints.size() || p.pieces.size() != q.pieces.size()) return 0;
     if (p.vertices.size() != q.vertices.size() || p.spec != q.spec) return 0;
@@ -327,20 +328,31 @@ int JoinTest(const RaftBarGroup& g, const RaftBarPath& p, bool combine) {
         sum += std::fabs(d[j]);
     }
     if (p.pieceCount != q.pieceCount) return 0;
-    const bool varying = g.Varying();
+    const bool varying = VaryingOf(first, q, size);
     if (varying) {
         if (q.stockLength > 0 &&
             std::floor(q.TotalLength() / q.stockLength) != std::floor(p.TotalLength() / q.stockLength))
             return 0;
-        if (sum < 2.0 && g.bars.size() == 2) return 2;
-        const RaftBarPath& before = g.bars[g.bars.size() - 2];
+        if (sum < 2.0 && size == 2) return 2;
         for (std::size_t j = 0; j < segments; ++j)
-            if (std::fabs((before.SegmentLength(j) - q.SegmentLength(j)) - d[j]) > 2.0) return 0;
-    } else if (g.bars.size() > 1 && sum > 2.0) {
+            if (std::fabs((before->SegmentLength(j) - q.SegmentLength(j)) - d[j]) > 2.0) return 0;
+    } else if (size > 1 && sum > 2.0) {
         return 0;
     }
     if (varying || sum > 2.0 || SameJoints(p.joints, q.joints)) return 1;
     return 0;
+}
+
+} // namespace
+
+bool RaftBarGroup::Varying() const {
+    return !bars.empty() && VaryingOf(bars.front(), bars.back(), bars.size());
+}
+
+int JoinTest(const RaftBarGroup& g, const RaftBarPath& p, bool combine) {
+    if (g.bars.empty()) return 0;
+    const std::size_t size = g.bars.size();
+    return JoinTestOf(g.bars.front(), size >= 2 ? &g.bars[size - 2] : nullptr, g.bars.back(), size, p, combine);
 }
 
 void CutGroupJoints(RaftBarPath& bar, bool fromEnd) {
@@ -428,8 +440,14 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
         list.erase(std::remove(list.begin(), list.end(), k), list.end());
     };
     const int wanted = combine ? 2 : 1;
+    // The sub-groups are gathered as the places of their bars in the group's list and take their
+    // bars once every bar is placed, each in a block of its size: grown bar by bar, a floor's
+    // sub-groups left twice their bars' worth of freed blocks behind.
+    std::vector<RaftBarPath>& bars = group.bars;
+    std::vector<std::vector<std::size_t>> runs;
     std::vector<std::size_t> candidates;
-    for (RaftBarPath& bar : group.bars) {
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        RaftBarPath& bar = bars[i];
         if (bar.spec == specA) {
             bar.joint = jointA;
             bar.stockLength = stockA;
@@ -446,34 +464,39 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
         std::sort(candidates.begin(), candidates.end());
         bool placed = false;
         for (const std::size_t k : candidates) {
-            RaftBarGroup& g = (*out)[k];
-            const int result = JoinTest(g, bar, combine);
+            std::vector<std::size_t>& run = runs[k];
+            const std::size_t size = run.size();
+            const RaftBarPath& last = bars[run.back()];
+            const int result =
+                JoinTestOf(bars[run.front()], size >= 2 ? &bars[run[size - 2]] : nullptr, last, size, bar, combine);
             if (result == 1) {
-                leave(g.bars.back().sequence, k);
+                leave(last.sequence, k);
                 enter(bar.sequence, k);
-                g.bars.push_back(std::move(bar));
+                run.push_back(i);
                 placed = true;
                 break;
             }
             if (result == 2) {
-                RaftBarGroup pair(group.partitionEdges, group.partitions);
-                leave(g.bars.back().sequence, k);
-                pair.bars.push_back(std::move(g.bars.back()));
-                g.bars.pop_back();
-                enter(g.bars.back().sequence, k);
-                pair.bars.push_back(std::move(bar));
-                enter(pair.bars.back().sequence, out->size());
-                out->push_back(std::move(pair));
+                leave(last.sequence, k);
+                const std::size_t moved = run.back();
+                run.pop_back();
+                enter(bars[run.back()].sequence, k);
+                enter(bar.sequence, runs.size());
+                runs.push_back({moved, i});
                 placed = true;
                 break;
             }
         }
         if (!placed) {
-            RaftBarGroup single(group.partitionEdges, group.partitions);
-            enter(bar.sequence, out->size());
-            single.bars.push_back(std::move(bar));
-            out->push_back(std::move(single));
+            enter(bar.sequence, runs.size());
+            runs.push_back({i});
         }
+    }
+    for (const std::vector<std::size_t>& run : runs) {
+        RaftBarGroup g(group.partitionEdges, group.partitions);
+        g.bars.reserve(run.size());
+        for (const std::size_t i : run) g.bars.push_back(std::move(bars[i]));
+        out->push_back(std::move(g));
     }
     // The moved-from bars' block is given back now, not when the caller drops the group, so the
     // sets made next reuse it instead of taking fresh pages.

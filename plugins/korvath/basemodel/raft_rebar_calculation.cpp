@@ -161,15 +161,12 @@ void RaftRebarCalculation::Layout(const std::wstring& pitAnchorage) {
     sets_.clear();
     sequence_ = 0;
     edgeGroup_ = 0;
-    // The pit-mouth bars are counted before they are laid, so that the list of a floor's bars is
-    // taken in one block and not moved whole each time it doubles.
+    // The pit-mouth bars are counted from the model's pits before they are laid, so that the list
+    // of a floor's bars is taken in one block and not moved whole each time it doubles.
     std::size_t pitBars = 0;
-    for (const auto& item : builder_->items) {
-        if (item->kind != SolidItem::kPitMouth || item->parent == nullptr) continue;
-        const SumpPitParams& pit = *item->Pit();
-        if (pit.mouthBars.spec.IsEmpty()) continue;
-        pitBars += item->outline.size() * RaftBarStations(pit.depth, pit.mouthBars.number).size();
-    }
+    for (const SumpPitParams& pit : model_.pits)
+        if (!pit.mouthBars.spec.IsEmpty())
+            pitBars += pit.outline.size() * RaftBarStations(pit.depth, pit.mouthBars.number).size();
     bars_.reserve(pitBars);
     for (const auto& item : builder_->items) {
         if (item->kind == SolidItem::kSlab) SlabBars(*item);

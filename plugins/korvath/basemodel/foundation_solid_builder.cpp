@@ -127,10 +127,7 @@ void SolidItem::ClipExtents(std::vector<double>* out, const sys::Point2d& q, con
     for (const SlabJoint& joint : joints) {
         // Slabs at one level are one body along their border: the joint keeps only the
         // cover envelope whole there, and no edge bar runs inside the concrete.
-        const RaftParams* upperSlab = joint.upper != nullptr ? joint.upper->Slab() : nullptr;
-        const RaftParams* lowerSlab = joint.lower != nullptr ? joint.lower->Slab() : nullptr;
-        if (upperSlab != nullptr && lowerSlab != nullptr && upperSlab->CompareLevels(*lowerSlab) == 1)
-            continue;
+        if (joint.oneLevel) continue;
         for (const BorderSegment& segment : joint.segments) {
             const sys::Point2d along = segment.end - segment.start;
             const double l = along.Length();
@@ -207,7 +204,9 @@ FoundationSolidBuilder::FoundationSolidBuilder(const ZrdBasicModelClass& model, 
 void FoundationSolidBuilder::DetectJoint(SolidItem& a, SolidItem& b) {
     const RaftParams* ra = a.Slab();
     const RaftParams* rb = b.Slab();
-    if (ra == nullptr || rb == nullptr || ra->CompareLevels(*rb) == 0) return;
+    if (ra == nullptr || rb == nullptr) return;
+    const int levels = ra->CompareLevels(*rb);
+    if (levels == 0) return;
     if (!b.box.Intersects(a.box)) return;
     for (const SlabJoint& joint : a.joints)
         if ((joint.upper == &a && joint.lower == &b) || (joint.upper == &b && joint.lower == &a)) return;
@@ -220,6 +219,7 @@ void FoundationSolidBuilder::DetectJoint(SolidItem& a, SolidItem& b) {
     if (joint.segments.empty()) return;
     joint.upper = &upper;
     joint.lower = &lower;
+    joint.oneLevel = levels == 1;
     lower.joints.push_back(joint);
     upper.joints.push_back(std::move(joint));
 }

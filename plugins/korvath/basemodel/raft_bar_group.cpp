@@ -69,9 +69,7 @@ constexpr double kShapeStep = 4.0;
 
 // None for a segment that no step holds (not finite, or longer than any floor plan), which
 // ParallelBars may find within 2 of any other.
-std::optional<RaftSetShapeKey> ShapeKeyOf(const RaftBarGroup& g) {
-    const RaftBarPath& first = g.bars.front();
-    const RaftBarPath& last = g.bars.back();
+std::optional<RaftSetShapeKey> ShapeKeyOf(const RaftBarPath& first, const RaftBarPath& last) {
     RaftSetShapeKey key;
     key.firstVertices = first.vertices.size();
     key.lastVertices = last.vertices.size();
@@ -293,19 +291,20 @@ void RaftBarPath::Split(const std::vector<sys::PartitionEdge>* edges, const sys:
     }
 }
 
-bool RaftBarGroup::Varying() const {
-    if (bars.size() < 2) return false;
-    const RaftBarPath& first = bars.front();
-    const RaftBarPath& last = bars.back();
+namespace {
+
+// Varying and JoinTest of a sub-group seen through its first, last but one (none for a single
+// bar) and last bars and its size, so that one still being gathered need not hold its bars.
+bool VaryingOf(const RaftBarPath& first, const RaftBarPath& last, std::size_t size) {
+    if (size < 2) return false;
     if (first.vertices.size() != last.vertices.size()) return true;
     for (std::size_t j = 0; j + 1 < first.vertices.size(); ++j)
         if (std::fabs(first.SegmentLength(j) - last.SegmentLength(j)) > 2.0) return true;
     return false;
 }
 
-int JoinTest(const RaftBarGroup& g, const RaftBarPath& p, bool combine) {
-    if (g.bars.empty()) return 0;
-    const RaftBarPath& q = g.bars.back();
+int JoinTestOf(const RaftBarPath& first, const RaftBarPath* before, const RaftBarPath& q, std::size_t size,
+               const RaftBarPath& p, bool combine) {
     if (p.type != q.type || p.straightStart != q.straightStart || p.partition != q.partition) return 0;
     if (p.joints.size() != q.joints.size() || p.pieces.size() != q.pieces.size()) return 0;
     if (p.vertices.size() != q.vertices.size() || p.spec != q.spec) return 0;
@@ -327,20 +326,31 @@ int JoinTest(const RaftBarGroup& g, const RaftBarPath& p, bool combine) {
         sum += std::fabs(d[j]);
     }
     if (p.pieceCount != q.pieceCount) return 0;
-    const bool varying = g.Varying();
+    const bool varying = VaryingOf(first, q, size);
     if (varying) {
         if (q.stockLength > 0 &&
             std::floor(q.TotalLength() / q.stockLength) != std::floor(p.TotalLength() / q.stockLength))
             return 0;
-        if (sum < 2.0 && g.bars.size() == 2) return 2;
-        const RaftBarPath& before = g.bars[g.bars.size() - 2];
+        if (sum < 2.0 && size == 2) return 2;
         for (std::size_t j = 0; j < segments; ++j)
-            if (std::fabs((before.SegmentLength(j) - q.SegmentLength(j)) - d[j]) > 2.0) return 0;
-    } else if (g.bars.size() > 1 && sum > 2.0) {
+            if (std::fabs((before->SegmentLength(j) - q.SegmentLength(j)) - d[j]) > 2.0) return 0;
+    } else if (size > 1 && sum > 2.0) {
         return 0;
     }
     if (varying || sum > 2.0 || SameJoints(p.joints, q.joints)) return 1;
     return 0;
+}
+
+} // namespace
+
+bool RaftBarGroup::Varying() const {
+    return !bars.empty() && VaryingOf(bars.front(), bars.back(), bars.size());
+}
+
+int JoinTest(const RaftBarGroup& g, const RaftBarPath& p, bool combine) {
+    if (g.bars.empty()) return 0;
+    const std::size_t size = g.bars.size();
+    return JoinTestOf(g.bars.front(), size >= 2 ? &g.bars[size - 2] : nullptr, g.bars.back(), size, p, combine);
 }
 
 void CutGroupJoints(RaftBarPath& bar, bool fromEnd) {
@@ -362,9 +372,10 @@ void CutGroupJoints(RaftBarPath& bar, bool fromEnd) {
     if (fromEnd && !bar.joints.empty()) bar.joints.front().gap = (remaining - j) + bar.EndExtra();
 }
 
-bool StaggerTest(const RaftBarGroup& g, const RaftBarGroup& h) {
-    const RaftBarPath& p = g.bars.front();
-    const RaftBarPath& q = h.bars.front();
+namespace {
+
+// StaggerTest of two sub-groups seen through their first and last bars.
+bool StaggerTestOf(const RaftBarPath& p, const RaftBarPath& gLast, const RaftBarPath& q, const RaftBarPath& hLast) {
     const std::size_t i = static_cast<std::size_t>(p.straightStart);
     const std::size_t j = static_cast<std::size_t>(q.straightStart);
     if (i + 1 >= p.vertices.size() || j + 1 >= q.vertices.size()) return false;
@@ -381,8 +392,6 @@ bool StaggerTest(const RaftBarGroup& g, const RaftBarGroup& h) {
     const int b = along(q.vertices[j + 1].point);
     const int c = p.straightLength;
     if (std::min(c, b) < (a < 0 ? -100 : a - 100)) return false;
-    const RaftBarPath& gLast = g.bars.back();
-    const RaftBarPath& hLast = h.bars.back();
     const int e = across(gLast.vertices[static_cast<std::size_t>(gLast.straightStart)].point);
     const int gq = across(q.vertices[j].point);
     if (j + 1 >= hLast.vertices.size()) return false;
@@ -390,8 +399,18 @@ bool StaggerTest(const RaftBarGroup& g, const RaftBarGroup& h) {
     return std::min(e, l) >= std::max(0, gq) - 100;
 }
 
-void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys::Point3d& direction, bool combine) {
-    if (group.bars.empty()) return;
+// A sub-group while its bars are placed and staggered: the places of its bars in the group's list.
+struct BarRun {
+    std::vector<std::size_t> bars;
+    int stagger = 50;
+};
+
+// ArrangeBars without moving a bar: the sub-groups as the places of their bars in the group's
+// list, which holds every bar split and cut. A floor's sub-groups grown bar by bar left twice
+// their bars' worth of freed blocks behind; a set reads its bars where they were laid.
+std::vector<BarRun> ArrangeRuns(RaftBarGroup& group, const sys::Point3d& direction, bool combine) {
+    std::vector<BarRun> runs;
+    if (group.bars.empty()) return runs;
     int protrude1 = 1000;
     int protrude2 = 2000;
     if (sys::OpenDocument() != nullptr) {
@@ -417,7 +436,6 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
                 haveB = true;
                 break;
             }
-    const std::size_t firstOut = out->size();
     // A bar joins only a sub-group whose last bar it follows by one or two sequence numbers
     // (two or three when combining): the sub-groups by the sequence number of their last
     // bar, so that a bar is offered to those alone, still in the order they were made.
@@ -428,8 +446,10 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
         list.erase(std::remove(list.begin(), list.end(), k), list.end());
     };
     const int wanted = combine ? 2 : 1;
+    std::vector<RaftBarPath>& bars = group.bars;
     std::vector<std::size_t> candidates;
-    for (RaftBarPath& bar : group.bars) {
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        RaftBarPath& bar = bars[i];
         if (bar.spec == specA) {
             bar.joint = jointA;
             bar.stockLength = stockA;
@@ -446,75 +466,93 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
         std::sort(candidates.begin(), candidates.end());
         bool placed = false;
         for (const std::size_t k : candidates) {
-            RaftBarGroup& g = (*out)[k];
-            const int result = JoinTest(g, bar, combine);
+            std::vector<std::size_t>& run = runs[k].bars;
+            const std::size_t size = run.size();
+            const RaftBarPath& last = bars[run.back()];
+            const int result =
+                JoinTestOf(bars[run.front()], size >= 2 ? &bars[run[size - 2]] : nullptr, last, size, bar, combine);
             if (result == 1) {
-                leave(g.bars.back().sequence, k);
+                leave(last.sequence, k);
                 enter(bar.sequence, k);
-                g.bars.push_back(std::move(bar));
+                run.push_back(i);
                 placed = true;
                 break;
             }
             if (result == 2) {
-                RaftBarGroup pair(group.partitionEdges, group.partitions);
-                leave(g.bars.back().sequence, k);
-                pair.bars.push_back(std::move(g.bars.back()));
-                g.bars.pop_back();
-                enter(g.bars.back().sequence, k);
-                pair.bars.push_back(std::move(bar));
-                enter(pair.bars.back().sequence, out->size());
-                out->push_back(std::move(pair));
+                leave(last.sequence, k);
+                const std::size_t moved = run.back();
+                run.pop_back();
+                enter(bars[run.back()].sequence, k);
+                enter(bar.sequence, runs.size());
+                runs.push_back({{moved, i}});
                 placed = true;
                 break;
             }
         }
         if (!placed) {
-            RaftBarGroup single(group.partitionEdges, group.partitions);
-            enter(bar.sequence, out->size());
-            single.bars.push_back(std::move(bar));
-            out->push_back(std::move(single));
+            enter(bar.sequence, runs.size());
+            runs.push_back({{i}});
         }
     }
-    group.bars.clear();
-    if ((direction.x != 0 || direction.y != 0 || direction.z != 0) && out->size() - firstOut > 1)
-        std::stable_sort(out->begin() + static_cast<std::ptrdiff_t>(firstOut), out->end(),
-                         [&direction](const RaftBarGroup& a, const RaftBarGroup& b) {
-                             return a.bars.front().vertices.front().point.Dot(direction) <
-                                    b.bars.front().vertices.front().point.Dot(direction);
-                         });
-    for (std::size_t k = firstOut; k < out->size(); ++k) {
-        RaftBarGroup& g = (*out)[k];
-        RaftBarPath& first = g.bars.front();
+    const auto front = [&bars](const BarRun& run) -> RaftBarPath& { return bars[run.bars.front()]; };
+    const auto back = [&bars](const BarRun& run) -> RaftBarPath& { return bars[run.bars.back()]; };
+    if ((direction.x != 0 || direction.y != 0 || direction.z != 0) && runs.size() > 1)
+        std::stable_sort(runs.begin(), runs.end(), [&](const BarRun& a, const BarRun& b) {
+            return front(a).vertices.front().point.Dot(direction) < front(b).vertices.front().point.Dot(direction);
+        });
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        BarRun& g = runs[k];
+        RaftBarPath& first = front(g);
         if (!first.joints.empty()) {
-            if (k + 1 < out->size() && !(*out)[k + 1].bars.front().joints.empty() && StaggerTest(g, (*out)[k + 1])) {
+            if (k + 1 < runs.size() && !front(runs[k + 1]).joints.empty() &&
+                StaggerTestOf(first, back(g), front(runs[k + 1]), back(runs[k + 1]))) {
                 g.stagger = 30;
-                (*out)[k + 1].stagger = 70;
+                runs[k + 1].stagger = 70;
                 ++k;
             }
             continue;
         }
         if (first.pieceCount == 0) continue;
-        if (g.bars.size() < 2 || std::abs(first.straightLength - g.bars.back().straightLength) > 10) {
+        if (g.bars.size() < 2 || std::abs(first.straightLength - back(g).straightLength) > 10) {
             CutGroupJoints(first, false);
             continue;
         }
-        RaftBarGroup second(g.partitionEdges, g.partitions);
-        std::vector<RaftBarPath> kept;
-        for (std::size_t i = 0; i < g.bars.size(); ++i)
-            (i % 2 == 0 ? kept : second.bars).push_back(std::move(g.bars[i]));
+        BarRun second;
+        std::vector<std::size_t> kept;
+        for (std::size_t i = 0; i < g.bars.size(); ++i) (i % 2 == 0 ? kept : second.bars).push_back(g.bars[i]);
         g.bars = std::move(kept);
-        CutGroupJoints(g.bars.front(), false);
+        CutGroupJoints(front(g), false);
         g.stagger = 30;
-        CutGroupJoints(second.bars.front(), true);
+        CutGroupJoints(front(second), true);
         second.stagger = 70;
-        out->insert(out->begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(second));
+        runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(second));
         ++k;
     }
+    return runs;
+}
+
+} // namespace
+
+bool StaggerTest(const RaftBarGroup& g, const RaftBarGroup& h) {
+    return StaggerTestOf(g.bars.front(), g.bars.back(), h.bars.front(), h.bars.back());
+}
+
+void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys::Point3d& direction, bool combine) {
+    for (const BarRun& run : ArrangeRuns(group, direction, combine)) {
+        RaftBarGroup g(group.partitionEdges, group.partitions);
+        g.stagger = run.stagger;
+        g.bars.reserve(run.bars.size());
+        for (const std::size_t i : run.bars) g.bars.push_back(std::move(group.bars[i]));
+        out->push_back(std::move(g));
+    }
+    group.bars = std::vector<RaftBarPath>();
 }
 
 void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdRaftRebar>* out, bool combine) {
-    std::vector<RaftBarGroup> subGroups;
-    ArrangeBars(group, &subGroups, sys::Point3d(), combine);
+    std::vector<BarRun> subGroups = ArrangeRuns(group, sys::Point3d(), combine);
+    std::vector<RaftBarPath>& bars = group.bars;
+    const auto front = [&bars](const BarRun& run) -> const RaftBarPath& { return bars[run.bars.front()]; };
+    const auto back = [&bars](const BarRun& run) -> const RaftBarPath& { return bars[run.bars.back()]; };
     // Each set lists its sub-groups; a sub-group that does not vary joins the first earlier set
     // of its shape. The sets that take others are filed by their head's shape key, so that a
     // sub-group is offered to the sets of its key and the neighbouring steps alone, in the order
@@ -525,15 +563,15 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
     std::vector<std::size_t> unstepped;
     std::vector<std::size_t> taking;
     for (std::size_t k = 0; k < subGroups.size(); ++k) {
-        const RaftBarGroup& g = subGroups[k];
-        const bool varying = g.Varying();
-        const std::optional<RaftSetShapeKey> key = varying ? std::nullopt : ShapeKeyOf(g);
+        const BarRun& g = subGroups[k];
+        const bool varying = VaryingOf(front(g), back(g), g.bars.size());
+        const std::optional<RaftSetShapeKey> key = varying ? std::nullopt : ShapeKeyOf(front(g), back(g));
         std::size_t joined = sets.size();
         const auto offer = [&](const std::vector<std::size_t>& candidates) {
             for (const std::size_t s : candidates) {
                 if (s >= joined) return;
-                const RaftBarGroup& head = subGroups[sets[s].front()];
-                if (ParallelBars(head.bars.front(), g.bars.front()) && ParallelBars(head.bars.back(), g.bars.back())) {
+                const BarRun& head = subGroups[sets[s].front()];
+                if (ParallelBars(front(head), front(g)) && ParallelBars(back(head), back(g))) {
                     joined = s;
                     return;
                 }
@@ -564,9 +602,9 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
     }
     int number = 0;
     for (const std::vector<std::size_t>& set : sets) {
-        const RaftBarGroup& head = subGroups[set.front()];
-        const RaftBarPath& first = head.bars.front();
-        const RaftBarPath& last = head.bars.back();
+        const BarRun& head = subGroups[set.front()];
+        const RaftBarPath& first = front(head);
+        const RaftBarPath& last = back(head);
         ZrdRaftRebar entity(owner, first.spec, static_cast<std::uint8_t>(RaftBarKind(first.type)));
         entity.SetSecondByte(static_cast<std::uint8_t>(head.stagger));
         const auto leg = [](const RaftBarPath& bar, int k, int step) {
@@ -581,10 +619,13 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
             if (static_cast<std::size_t>(k) + 1 >= last.vertices.size()) break;
             AppendTapered(entity.endLegs, leg(first, k, 1), leg(last, k, 1));
         }
+        std::size_t barCount = 0;
+        for (const std::size_t k : set) barCount += subGroups[k].bars.size();
+        entity.bars.reserve(barCount);
         int barsBefore = 0;
         for (std::size_t n = 0; n < set.size(); ++n) {
-            const RaftBarGroup& g = subGroups[set[n]];
-            const RaftBarPath& lead = g.bars.front();
+            const BarRun& g = subGroups[set[n]];
+            const RaftBarPath& lead = front(g);
             if (n > 0) {
                 const std::size_t m = lead.vertices.size();
                 if (lead.vertices.front().IsBent())
@@ -594,17 +635,24 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
                     AppendDirection(entity.endLegs,
                                     (lead.vertices[m - 1].point - lead.vertices[m - 2].point).Normalized(), barsBefore);
             }
-            for (const RaftBarPath& bar : g.bars) {
+            for (const std::size_t i : g.bars) {
+                const RaftBarPath& bar = bars[i];
                 const std::size_t s = static_cast<std::size_t>(bar.straightStart);
                 entity.AddBar(bar.vertices[s].point, bar.vertices[s + 1].point);
             }
             barsBefore += static_cast<int>(g.bars.size());
+            // A sub-group's bars are given back while they are still in the cache from being
+            // read, not in a walk of the whole floor's bars after the last set; the head's
+            // first bar still gives the set its joints.
+            if (n > 0)
+                for (const std::size_t i : g.bars) bars[i] = RaftBarPath();
         }
         entity.label = std::to_wstring(++number) + L"#";
         entity.joints = first.joints;
         out->push_back(std::move(entity));
+        for (const std::size_t i : head.bars) bars[i] = RaftBarPath();
     }
-    group.bars.clear();
+    group.bars = std::vector<RaftBarPath>();
 }
 
 } // namespace korvath

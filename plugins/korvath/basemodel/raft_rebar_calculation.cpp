@@ -161,6 +161,13 @@ void RaftRebarCalculation::Layout(const std::wstring& pitAnchorage) {
     sets_.clear();
     sequence_ = 0;
     edgeGroup_ = 0;
+    // The pit-mouth bars are counted from the model's pits before they are laid, so that the list
+    // of a floor's bars is taken in one block and not moved whole each time it doubles.
+    std::size_t pitBars = 0;
+    for (const SumpPitParams& pit : model_.pits)
+        if (!pit.mouthBars.spec.IsEmpty())
+            pitBars += pit.outline.size() * RaftBarStations(pit.depth, pit.mouthBars.number).size();
+    bars_.reserve(pitBars);
     for (const auto& item : builder_->items) {
         if (item->kind == SolidItem::kSlab) SlabBars(*item);
         else if (item->kind == SolidItem::kPitMouth) PitBars(*item, pitAnchorage);
@@ -301,6 +308,7 @@ void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pi
     DoubleToIntOrZero(sys::EvaluateExpression(variables, pitAnchorage.c_str(), sys::ExpressionBuiltinFunction),
                       &anchorage);
     const int stock = StockLength(spec);
+    const std::vector<double> heights = MarchFromStart(pit.depth, pit.mouthBars.number);
     const std::size_t n = q.size();
     for (std::size_t e = 0; e < n; ++e) {
         const sys::Point2d& from = q[(e + n - 1) % n];
@@ -311,7 +319,7 @@ void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pi
         const sys::Point3d u3(u.x, u.y, 0.0);
         sequence_ = 0;
         const sys::Point3d at = PointAtLevel(from, zLow + 2);
-        for (const double h : MarchFromStart(pit.depth, pit.mouthBars.number)) {
+        for (const double h : heights) {
             const sys::Point3d p = at + sys::Point3d(0, 0, h);
             RaftBarVertex a;
             a.point = p - u3 * anchorage;
@@ -324,10 +332,17 @@ void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pi
 }
 
 void RaftRebarCalculation::MakeSets() {
-    for (const int type : {kUBar, kSideBar, kPitBar}) {
+    // One walk over the bars files each family in laying order; each family's copy is then made
+    // in one block of its own size, not grown by doubling on a floor's worth of bars.
+    const int types[] = {kUBar, kSideBar, kPitBar};
+    std::vector<std::size_t> family[3];
+    for (std::size_t i = 0; i < bars_.size(); ++i)
+        for (std::size_t t = 0; t < 3; ++t)
+            if (bars_[i].type == types[t]) family[t].push_back(i);
+    for (std::size_t t = 0; t < 3; ++t) {
         RaftBarGroup group(partitionEdges_, partitions_);
-        for (const RaftBarPath& bar : bars_)
-            if (bar.type == type) group.bars.push_back(bar);
+        group.bars.reserve(family[t].size());
+        for (const std::size_t i : family[t]) group.bars.push_back(bars_[i]);
         CreateRaftRebars(group, model_.Handle(), &sets_, false);
     }
 }

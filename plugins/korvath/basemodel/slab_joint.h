@@ -57,6 +57,9 @@ struct SlabJoint {
     std::vector<std::vector<sys::Point2d>> chains;
     const SolidItem* upper = nullptr;
     const SolidItem* lower = nullptr;
+    // The two slabs stand at one level (equal levels and thicknesses), found when the joint is
+    // made, so that a walk of a slab's borders need not read its neighbours' records again.
+    bool oneLevel = false;
 
     void Chain();
     // Bands of 2.2 side covers either side of every chain, lofted over the lower slab: they keep

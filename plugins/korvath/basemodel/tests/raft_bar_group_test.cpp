@@ -197,6 +197,68 @@ TEST(RaftBarGroup, ASubGroupJoinsTheFirstEarlierSetOfItsShape) {
     }
 }
 
+// Which bars each set holds, and in what order, whatever way the sub-groups meet over the floor.
+// Every bar lies at y = 200 × its place in the list as laid, so a set's bars are read back as
+// those places; a run is bars of consecutive sequence numbers, runs apart by a gap of 10.
+TEST(RaftBarGroup, EachSetHoldsItsSubGroupsBarsInTheOrderTheyWereLaid) {
+    testing::HostFixture host;
+    struct Bar {
+        int sequence;
+        double length;
+        bool bentEnd = false; // a third vertex, 300 up from the end, flagged as a bent end
+    };
+    struct Case {
+        const char* what;
+        std::vector<Bar> bars;
+        std::vector<std::vector<int>> sets;
+    };
+    const Case cases[] = {
+        {"no bars", {}, {}},
+        {"one bar", {{0, 4000}}, {{0}}},
+        // A 4000 runs at places 0-2, 5-6 and 8 and 5000 runs at 3-4 and 7: the first set takes every
+        // 4000 run in the order laid, the second every 5000 one.
+        {"the runs of one set spread over the floor",
+         {{0, 4000}, {1, 4000}, {2, 4000}, {20, 5000}, {21, 5000}, {40, 4000}, {41, 4000}, {60, 5000}, {80, 4000}},
+         {{0, 1, 2, 5, 6, 8}, {3, 4, 7}}},
+        // 4003 and 4000 fall in the same 4 mm step but are 3 apart, more than the 2 a set allows.
+        {"two runs alike but for 3 mm of length",
+         {{0, 4000}, {1, 4000}, {20, 4003}, {21, 4003}, {40, 4000}},
+         {{0, 1, 4}, {2, 3}}},
+        {"two runs alike but for a bent end",
+         {{0, 4000, true}, {1, 4000, true}, {20, 4000}, {21, 4000}, {40, 4000, true}},
+         {{0, 1, 4}, {2, 3}}},
+        // Bars of two runs laid in turns (two edges' bars of one station after another): each bar
+        // follows the earlier bar of its own length, so each run keeps its bars in the order laid.
+        {"two runs gathered at once",
+         {{0, 4000}, {0, 5000}, {1, 4000}, {1, 5000}, {2, 4000}, {2, 5000}},
+         {{0, 2, 4}, {1, 3, 5}}},
+    };
+    for (const Case& c : cases) {
+        RaftBarGroup group;
+        for (std::size_t i = 0; i < c.bars.size(); ++i) {
+            const Bar& b = c.bars[i];
+            const double y = 200.0 * static_cast<double>(i);
+            std::vector<RaftBarVertex> vertices{V(0, y), V(b.length, y), V(b.length, y, 300)};
+            if (b.bentEnd) vertices.back().flags = RaftBarVertex::kBentEnd;
+            group.bars.emplace_back(b.sequence, C(16), kPit, 0, std::move(vertices));
+        }
+        std::vector<ZrdRaftRebar> sets;
+        CreateRaftRebars(group, 1, &sets, false);
+        EXPECT_TRUE(group.bars.empty()) << c.what;
+        std::vector<std::vector<int>> made;
+        for (std::size_t k = 0; k < sets.size(); ++k) {
+            EXPECT_EQ(sets[k].label, std::to_wstring(k + 1) + L"#") << c.what;
+            made.emplace_back();
+            for (const auto& bar : sets[k].bars) {
+                made.back().push_back(static_cast<int>(bar.start.y / 200.0));
+                EXPECT_DOUBLE_EQ(bar.end.x - bar.start.x, c.bars[static_cast<std::size_t>(made.back().back())].length)
+                    << c.what << ": a bar keeps its straight part";
+            }
+        }
+        EXPECT_EQ(made, c.sets) << c.what;
+    }
+}
+
 TEST(RaftBarGroup, JointSettingsComeFromTheProject) {
     testing::HostFixture host;
     JointDocument document;

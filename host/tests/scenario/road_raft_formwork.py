@@ -142,12 +142,28 @@ def pick_pier(u, window, centre):
     return True
 
 
+def still_row(u, name):
+    """The pane's row `name` once two looks in a row find it in one place: a wheel the pane
+    has not taken yet moves the rows after the look that found it, and the click meant for
+    its value would land on another row."""
+    last = [None]
+
+    def probe(screen):
+        found = u.find_text(name, screen=screen, region=PROPERTY_PANE)
+        place = (found[0].x, found[0].y) if found else None
+        if place is not None and place == last[0]:
+            return found[0]
+        last[0] = place
+        return None
+    return u.wait_for("the row %r lying still" % name, probe)
+
+
 def type_in_row(u, window, name, text, shown, keep_as):
     """With a member selected, the value cell of its pane row `name` (right of the name, in the
     grid's value column) typed over and Return: the pane then shows `shown` (a refused text leaves
     the old value); Escape clears the selection and the pane."""
     x, y, w, h = steps.view_region(u, window)
-    row = u.wait_text(name, region=PROPERTY_PANE)
+    row = still_row(u, name)
     u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
     time.sleep(0.5)
     u.key("ctrl+a")

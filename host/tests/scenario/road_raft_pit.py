@@ -367,14 +367,16 @@ def pit_look(u, window, grid):
     (c0, r1), (c1, r0) = at(4900, 1500), at(9900, 5500)
 
     def still(unlike=None):
-        """The box's look once three looks in a row agree (and differ from `unlike`): two alike
-        can both fall between two frames of one change on a loaded machine."""
+        """The box's look once it has stayed the same for a second, over three looks at least
+        (and differs from `unlike`): on a fast machine two looks alike can both fall between
+        two frames of one change."""
         seen = []
 
         def probe(screen):
             look = PitLook(c0, r0, c1 - c0 + 1, [screen.pixel(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)], screen)
-            seen[:] = [s for s in seen if s == look] + [look]
-            if len(seen) >= 3 and look != unlike:
+            now = time.monotonic()
+            seen[:] = [s for s in seen if s[1] == look] + [(now, look)]
+            if len(seen) >= 3 and now - seen[0][0] >= 1.0 and look != unlike:
                 return look
             return None
         return probe

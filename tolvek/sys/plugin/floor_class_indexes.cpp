@@ -19,6 +19,7 @@ struct ClassIndex {
     std::string className;
     int boxKind = 0;
     std::int32_t entityCount = 0;
+    std::uint64_t lastEntity = 0;
     std::unique_ptr<FloorPlanIndex> index;
 };
 
@@ -45,6 +46,9 @@ void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const c
     if (floor == nullptr || className == nullptr || box.IsEmpty()) return;
     const std::uint64_t changes = DatabaseChanges();
     const std::int32_t entityCount = floor->EntityCount();
+    // A transaction taken back frees the members it appended without a change counted, and one
+    // begun after it may append as many again: their handles are new, so the last one differs.
+    const std::uint64_t lastEntity = entityCount > 0 ? floor->EntityAt(entityCount - 1) : 0;
     ClassIndexes& all = Indexes();
     std::vector<Entity*> found;
     {
@@ -57,8 +61,8 @@ void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const c
         ClassIndex* entry = nullptr;
         for (ClassIndex& index : all.indexes)
             if (index.floorId == floorId && index.className == className && index.boxKind == boxKind) entry = &index;
-        if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, nullptr});
-        if (entry->index == nullptr || entry->entityCount != entityCount) {
+        if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, 0, nullptr});
+        if (entry->index == nullptr || entry->entityCount != entityCount || entry->lastEntity != lastEntity) {
             const std::string name = className;
             entry->index = std::make_unique<FloorPlanIndex>(
                 database, floorId,
@@ -66,8 +70,9 @@ void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const c
                     const char* own = entity.ClassName();
                     return own != nullptr && name == own;
                 },
-                boxOf);
+                boxOf, FloorPlanIndex::Holds::kObjects);
             entry->entityCount = entityCount;
+            entry->lastEntity = lastEntity;
             ++all.builds;
         }
         entry->index->Find(box, found);

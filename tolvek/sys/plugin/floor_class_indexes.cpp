@@ -14,6 +14,11 @@ namespace sys {
 
 namespace {
 
+// A wall of 6 m or a roof over a bay lies in two or three cells of 4 m instead of four or five of
+// 2 m: each search looks up fewer cells, in a table of cells half as large, which on a floor of
+// 10 000 walls lies far out of the cache.
+constexpr double kCellSide = 4000.0;
+
 struct ClassIndex {
     std::uint64_t floorId = 0;
     std::string className;
@@ -70,7 +75,7 @@ void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const c
                     const char* own = entity.ClassName();
                     return own != nullptr && name == own;
                 },
-                boxOf, FloorPlanIndex::Holds::kObjects);
+                boxOf, FloorPlanIndex::Holds::kObjects, kCellSide);
             entry->entityCount = entityCount;
             entry->lastEntity = lastEntity;
             ++all.builds;

@@ -11,9 +11,6 @@ namespace sys {
 
 namespace {
 
-// Members are a few hundred millimetres to some metres across: a search stays within a handful
-// of cells of 2 m.
-constexpr double kCell = 2000.0;
 constexpr int kMaxCellsPerAxis = 32;
 
 bool PlanBox(const Entity& entity, Bound2d& box) {
@@ -22,8 +19,10 @@ bool PlanBox(const Entity& entity, Bound2d& box) {
 
 } // namespace
 
-FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep keep, BoxOf boxOf, Holds holds)
-    : database_(database), floorId_(floorId), keep_(std::move(keep)), holds_(holds), grid_(kCell, kMaxCellsPerAxis) {
+FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep keep, BoxOf boxOf, Holds holds,
+                               double cellSide)
+    : database_(database), floorId_(floorId), keep_(std::move(keep)), holds_(holds),
+      grid_(cellSide, kMaxCellsPerAxis) {
     if (!boxOf) boxOf = &PlanBox;
     auto* floor = dynamic_cast<BlockTable*>(floorId != 0 ? database.GetObject(floorId) : nullptr);
     if (floor == nullptr) return;

@@ -33,9 +33,11 @@ public:
 
     // The floor's entities that `keep` takes, by their plan box (property 2), or by `boxOf`
     // when given; those without one are left out. With Holds::kObjects the owner drops the index
-    // before the model frees an object of it.
+    // before the model frees an object of it. The boxes are filed in square cells of `cellSide`
+    // mm: members are a few hundred millimetres to some metres across, and a search stays within
+    // a handful of cells.
     FloorPlanIndex(Database& database, std::uint64_t floorId, Keep keep, BoxOf boxOf = nullptr,
-                   Holds holds = Holds::kHandles);
+                   Holds holds = Holds::kHandles, double cellSide = 2000.0);
     FloorPlanIndex(const FloorPlanIndex&) = delete;
     FloorPlanIndex& operator=(const FloorPlanIndex&) = delete;
 

@@ -6,10 +6,10 @@
 // an undo, a redo), the floor's count of entities or its last entity (an entity appended within
 // an open transaction, or the appended ones taken back with it) differ from when it was made, or
 // another database is open. Within one such state the model frees none of its objects, so the
-// index keeps them beside their handles and a question looks up none of them in the database. A member whose shape its
-// module rebuilds in place is filed again (RefileFloorClassMember). What it answers is what the
-// walk with a box test answers: the members of the class whose box meets the box, touching
-// counting, in the floor's order. Each module holds its own indexes.
+// index keeps them beside their handles and a question looks up none of them in the database. A
+// member whose shape its module rebuilds in place is filed again (RefileFloorClassMember). What it
+// answers is what the walk with a box test answers: the members of the class whose box meets the
+// box, touching counting, in the floor's order. Each module holds its own indexes.
 #pragma once
 
 #include <cstdint>

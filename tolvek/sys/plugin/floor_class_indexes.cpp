@@ -14,11 +14,17 @@ namespace sys {
 
 namespace {
 
+// A wall of 6 m or a roof over a bay lies in two or three cells of 4 m instead of four or five of
+// 2 m: each search looks up fewer cells, in a table of cells half as large, which on a floor of
+// 10 000 walls lies far out of the cache.
+constexpr double kCellSide = 4000.0;
+
 struct ClassIndex {
     std::uint64_t floorId = 0;
     std::string className;
     int boxKind = 0;
     std::int32_t entityCount = 0;
+    std::uint64_t lastEntity = 0;
     std::unique_ptr<FloorPlanIndex> index;
 };
 
@@ -45,6 +51,9 @@ void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const c
     if (floor == nullptr || className == nullptr || box.IsEmpty()) return;
     const std::uint64_t changes = DatabaseChanges();
     const std::int32_t entityCount = floor->EntityCount();
+    // A transaction taken back frees the members it appended without a change counted, and one
+    // begun after it may append as many again: their handles are new, so the last one differs.
+    const std::uint64_t lastEntity = entityCount > 0 ? floor->EntityAt(entityCount - 1) : 0;
     ClassIndexes& all = Indexes();
     std::vector<Entity*> found;
     {
@@ -57,8 +66,8 @@ void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const c
         ClassIndex* entry = nullptr;
         for (ClassIndex& index : all.indexes)
             if (index.floorId == floorId && index.className == className && index.boxKind == boxKind) entry = &index;
-        if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, nullptr});
-        if (entry->index == nullptr || entry->entityCount != entityCount) {
+        if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, 0, nullptr});
+        if (entry->index == nullptr || entry->entityCount != entityCount || entry->lastEntity != lastEntity) {
             const std::string name = className;
             entry->index = std::make_unique<FloorPlanIndex>(
                 database, floorId,
@@ -66,8 +75,9 @@ void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const c
                     const char* own = entity.ClassName();
                     return own != nullptr && name == own;
                 },
-                boxOf);
+                boxOf, FloorPlanIndex::Holds::kObjects, kCellSide);
             entry->entityCount = entityCount;
+            entry->lastEntity = lastEntity;
             ++all.builds;
         }
         entry->index->Find(box, found);

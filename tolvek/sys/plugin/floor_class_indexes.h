@@ -3,11 +3,13 @@
 // a member drawn in every frame that asks for the members over it cost members x entities when it
 // walked the floor. An index is made at the first question about its floor, class and kind of box,
 // and serves until the model changes: until the document's count of database changes (a commit,
-// an undo, a redo) or the floor's count of entities (an entity appended within an open
-// transaction) differ from when it was made, or another database is open. A member whose shape its
-// module rebuilds in place is filed again (RefileFloorClassMember). What it answers is what the
-// walk with a box test answers: the members of the class whose box meets the box, touching
-// counting, in the floor's order. Each module holds its own indexes.
+// an undo, a redo), the floor's count of entities or its last entity (an entity appended within
+// an open transaction, or the appended ones taken back with it) differ from when it was made, or
+// another database is open. Within one such state the model frees none of its objects, so the
+// index keeps them beside their handles and a question looks up none of them in the database. A
+// member whose shape its module rebuilds in place is filed again (RefileFloorClassMember). What it
+// answers is what the walk with a box test answers: the members of the class whose box meets the
+// box, touching counting, in the floor's order. Each module holds its own indexes.
 #pragma once
 
 #include <cstdint>

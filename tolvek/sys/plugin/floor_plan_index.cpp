@@ -11,9 +11,6 @@ namespace sys {
 
 namespace {
 
-// Members are a few hundred millimetres to some metres across: a search stays within a handful
-// of cells of 2 m.
-constexpr double kCell = 2000.0;
 constexpr int kMaxCellsPerAxis = 32;
 
 bool PlanBox(const Entity& entity, Bound2d& box) {
@@ -22,8 +19,10 @@ bool PlanBox(const Entity& entity, Bound2d& box) {
 
 } // namespace
 
-FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep keep, BoxOf boxOf)
-    : database_(database), floorId_(floorId), keep_(std::move(keep)), grid_(kCell, kMaxCellsPerAxis) {
+FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep keep, BoxOf boxOf, Holds holds,
+                               double cellSide)
+    : database_(database), floorId_(floorId), keep_(std::move(keep)), holds_(holds),
+      grid_(cellSide, kMaxCellsPerAxis) {
     if (!boxOf) boxOf = &PlanBox;
     auto* floor = dynamic_cast<BlockTable*>(floorId != 0 ? database.GetObject(floorId) : nullptr);
     if (floor == nullptr) return;
@@ -36,7 +35,7 @@ FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep k
         // A member without a box is kept, unfiled, for a box that a refiling may give it.
         const auto number = static_cast<std::uint32_t>(members_.size());
         byHandle_.emplace(entity->Handle(), number);
-        members_.push_back({entity->Handle(), box});
+        members_.push_back({entity->Handle(), box, holds_ == Holds::kObjects ? entity : nullptr});
         if (box.IsEmpty()) continue;
         ++filed_;
         grid_.Add(box);
@@ -53,6 +52,13 @@ void FloorPlanIndex::Find(const Bound2d& box, std::vector<Entity*>& out) const {
     // Ascending member numbers are the floor's order; a refiled member may come twice.
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());
+    if (holds_ == Holds::kObjects) {
+        for (std::uint32_t number : near) {
+            Entity* entity = members_[number].object;
+            if (members_[number].box.Intersects(box) && !entity->IsErased()) out.push_back(entity);
+        }
+        return;
+    }
     for (std::uint32_t number : near) {
         const Member& member = members_[number];
         if (!member.box.Intersects(box)) continue;

@@ -1,7 +1,9 @@
 // The members of a class meeting a box, through the floor's index: what the walk of the floor with
 // the box test finds, in the floor's order, for boxes that meet several members in one cell, a wide
 // member and none; and an index that follows the model: a member appended, one moved by a commit,
-// one erased, a floor or class of its own, a project opened.
+// one erased, a floor or class of its own, members taken back and as many appended again, a
+// project opened.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -123,6 +125,27 @@ TEST_F(FloorClassIndex, OneIndexServesUntilTheModelChanges) {
     Add("ZrdRoof", 4000, 0, 4100, 100, 300);
     EXPECT_EQ(Indexed("ZrdRoof", over, 300).size(), 1u);
     EXPECT_EQ(Indexed("ZrdRoof", over).size(), 1u);
+}
+
+// A transaction taken back frees the members it appended and counts no change; one begun after it
+// may append as many again. The index made in between holds a freed member: it is made anew, and
+// the new member is found (under AddressSanitizer, a kept index reads the freed one).
+TEST_F(FloorClassIndex, MembersTakenBackAndAsManyAppendedAgainAreFoundAnew) {
+    Add("ZrdRoof", 0, 0, 1000, 1000);
+    const sys::Bound2d over({4000, 0}, {5000, 100});
+    EXPECT_TRUE(Indexed("ZrdRoof", over).empty());
+    MovableMember& taken = Add("ZrdRoof", 4100, 0, 4200, 100);
+    ASSERT_EQ(Indexed("ZrdRoof", over).size(), 1u);
+    // Taken back as the program's database does: off the floor's list, then freed.
+    const std::uint64_t gone = taken.Handle();
+    std::vector<std::uint64_t>& entities = host.database.Floor(WallHost::kFloor).entities;
+    entities.erase(std::find(entities.begin(), entities.end(), gone));
+    host.database.objects.erase(gone);
+    MovableMember& again = Add("ZrdRoof", 4500, 0, 4600, 100);
+    const EntityList found = Indexed("ZrdRoof", over);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], &again);
+    EXPECT_EQ(found, Walk("ZrdRoof", over));
 }
 
 // A project opened drops every index: a floor of it may bear the id of a floor before, with as

@@ -190,6 +190,129 @@ TEST(WallGeometry, WallsMeetingAsTheyMayAreCutTheSameWithTheirPrefetchFiled) {
     }
 }
 
+// A floor's walls rebuilt twice in turn, as a batch does, then changed by an edit, then rebuilt
+// twice again; the loops of the walls standing at the end, in order.
+enum class Edit { kNone, kMovedAndCommitted, kMovedInAnOpenEdit, kErased, kErasedAndCommitted, kAppended };
+
+std::vector<WallLoopList> RebuiltAroundAnEdit(const std::vector<std::vector<sys::Point2d>>& paths, Edit edit,
+                                              std::size_t target, const std::vector<sys::Point2d>& to) {
+    WallHost host;
+    std::vector<CQiangGouJian*> walls;
+    const auto put = [&](const std::vector<sys::Point2d>& points) {
+        auto wall = std::make_unique<CQiangGouJian>();
+        wall->thickness = 200;
+        for (const sys::Point2d& p : points) wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
+        walls.push_back(wall.get());
+        host.database.Put(std::move(wall), WallHost::kFloor);
+    };
+    const auto rebuild = [&] {
+        for (int round = 0; round < 2; ++round)
+            for (CQiangGouJian* wall : walls)
+                if (!wall->IsErased()) wall->RebuildSegments(true, true);
+    };
+    for (const std::vector<sys::Point2d>& points : paths) put(points);
+    rebuild();
+    const auto moveTo = [&](CQiangGouJian& wall) {
+        wall.path.clear();
+        for (const sys::Point2d& p : to) wall.path.emplace_back(sys::PolyVertex(p), 0, 0);
+    };
+    switch (edit) {
+    case Edit::kNone:
+        break;
+    case Edit::kMovedAndCommitted: {
+        sys::Transaction* transaction = host.database.BeginTransaction();
+        moveTo(*static_cast<CQiangGouJian*>(transaction->GetObject(walls[target]->Handle(), true)));
+        transaction->Commit();
+        break;
+    }
+    case Edit::kMovedInAnOpenEdit:
+        moveTo(*static_cast<CQiangGouJian*>(host.database.BeginTransaction()->GetObject(walls[target]->Handle(), true)));
+        break;
+    case Edit::kErased:
+        host.database.BeginTransaction();
+        walls[target]->SetErased();
+        break;
+    case Edit::kErasedAndCommitted: {
+        sys::Transaction* transaction = host.database.BeginTransaction();
+        walls[target]->SetErased();
+        transaction->Commit();
+        break;
+    }
+    case Edit::kAppended:
+        host.database.BeginTransaction();
+        put(to);
+        break;
+    }
+    rebuild();
+    std::vector<WallLoopList> loops;
+    for (const CQiangGouJian* wall : walls) {
+        if (wall->IsErased()) continue;
+        loops.emplace_back();
+        wall->GetProperty(kWallLoops, &loops.back());
+    }
+    return loops;
+}
+
+// A wall rebuilt after an edit is cut as on a floor made in the edited state: no joint or loop is
+// lost and none is kept from before (a stale entry of the floor's index, a wall where it stood or
+// one deleted, would cut a wall that the fresh floor leaves whole). Walls of 200 (half width 100):
+// a corner's walls are each split in two; a T's stem stops at the near face of the wall across,
+// y -100, and once that wall is moved 10 m away or deleted the stem runs square to its end, y 0;
+// a wall crossed by another stays one loop and the crossing one is split in two, and with the
+// first deleted the second is one loop from y -4000 to 4000; collinear walls and a wall alone are
+// one loop each; a floor without walls given one has that wall's one loop.
+TEST(WallGeometry, WallsRebuiltAfterAnEditAreCutAsOnAFloorMadeAfterIt) {
+    using Path = std::vector<sys::Point2d>;
+    struct Case {
+        const char* name;
+        std::vector<Path> paths;
+        Edit edit;
+        std::size_t target;
+        Path to;
+        // The paths standing after the edit, in floor order, and their walls' loop counts.
+        std::vector<Path> after;
+        std::vector<std::size_t> loopCounts;
+        double stemTop; // the largest y of the last wall's first loop; NAN: not looked at
+    };
+    const Path across{{0, 0}, {8000, 0}}, stem{{4000, -4000}, {4000, 0}}, crossing{{4000, -4000}, {4000, 4000}};
+    const Path away{{0, 10000}, {8000, 10000}};
+    const Case cases[] = {
+        {"corner", {{{-100, 0}, {4000, 0}}, {{0, -100}, {0, 4000}}}, Edit::kNone, 0, {},
+         {{{-100, 0}, {4000, 0}}, {{0, -100}, {0, 4000}}}, {2, 2}, NAN},
+        {"T", {across, stem}, Edit::kNone, 0, {}, {across, stem}, {1, 1}, -100},
+        {"T, the wall across moved away", {across, stem}, Edit::kMovedAndCommitted, 0, away, {away, stem}, {1, 1}, 0},
+        {"T, moved away in an open edit", {across, stem}, Edit::kMovedInAnOpenEdit, 0, away, {away, stem}, {1, 1}, 0},
+        {"T, the wall across deleted", {across, stem}, Edit::kErased, 0, {}, {stem}, {1}, 0},
+        {"cross", {across, crossing}, Edit::kNone, 0, {}, {across, crossing}, {1, 2}, NAN},
+        {"cross, the first deleted", {across, crossing}, Edit::kErasedAndCommitted, 0, {}, {crossing}, {1}, 4000},
+        {"collinear", {{{0, 0}, {4000, 0}}, {{4000, 0}, {8000, 0}}}, Edit::kNone, 0, {},
+         {{{0, 0}, {4000, 0}}, {{4000, 0}, {8000, 0}}}, {1, 1}, NAN},
+        {"alone", {{{0, 0}, {4000, 0}}}, Edit::kNone, 0, {}, {{{0, 0}, {4000, 0}}}, {1}, NAN},
+        {"alone, then crossed", {across}, Edit::kAppended, 0, crossing, {across, crossing}, {1, 2}, NAN},
+        {"an empty floor given a wall", {}, Edit::kAppended, 0, across, {across}, {1}, NAN},
+    };
+    for (const Case& c : cases) {
+        const std::vector<WallLoopList> edited = RebuiltAroundAnEdit(c.paths, c.edit, c.target, c.to);
+        const std::vector<WallLoopList> fresh = RebuiltAroundAnEdit(c.after, Edit::kNone, 0, {});
+        ASSERT_EQ(edited.size(), c.loopCounts.size()) << c.name;
+        ASSERT_EQ(fresh.size(), edited.size()) << c.name;
+        for (std::size_t i = 0; i < edited.size(); ++i) {
+            EXPECT_EQ(edited[i].size(), c.loopCounts[i]) << c.name << ", wall " << i;
+            ASSERT_EQ(fresh[i].size(), edited[i].size()) << c.name << ", wall " << i;
+            for (std::size_t k = 0; k < edited[i].size(); ++k) {
+                ASSERT_EQ(fresh[i][k].size(), edited[i][k].size()) << c.name << ", wall " << i << ", loop " << k;
+                for (std::size_t v = 0; v < edited[i][k].size(); ++v)
+                    EXPECT_TRUE(fresh[i][k][v].Equals(edited[i][k][v])) << c.name << ", wall " << i << ", vertex " << v;
+            }
+        }
+        if (!std::isnan(c.stemTop)) {
+            double top = -1e300;
+            for (const sys::PolyVertex& v : edited.back().at(0)) top = std::max(top, v.point.y);
+            EXPECT_EQ(top, c.stemTop) << c.name;
+        }
+    }
+}
+
 TEST(WallGeometry, ElevationsAtAPointInterpolateAndExtrapolate) {
     WallHost host;
     host.database.Floor(WallHost::kFloor).bottomElevation = 1000;

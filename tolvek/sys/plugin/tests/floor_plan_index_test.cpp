@@ -2,7 +2,7 @@
 // members sharing a cell, a member wider than the cells allow, one beyond the grid; it finds its
 // members again in the database, so one erased since it was made is passed over; and a member
 // refiled under a new box is found there and no longer where it was, in its place in the floor's
-// order.
+// order. Holding the objects instead, it answers the same.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -157,6 +157,48 @@ TEST_F(FloorPlanIndexTest, ARefiledMemberIsFoundUnderItsNewBoxInFloorOrder) {
     for (int i = 0; i < 5; ++i) index.Refile(first.Handle(), sys::Bound2d({4900, 0}, {5000, 100}));
     index.Find(there, found);
     EXPECT_EQ(found.size(), 3u);
+}
+
+// Holding its members' objects, the index answers what it answers finding them by handle, for
+// every kind of box, and an object erased since is passed over all the same; a refiled member is
+// found under its new box and no longer under its old one.
+TEST_F(FloorPlanIndexTest, HoldingItsObjectsItFindsWhatItFindsByHandle) {
+    Add(100, 100, 400, 400);
+    Member& erased = Add(500, 500, 900, 900);
+    Add(1900, 100, 2100, 300);
+    Add(-100000, 5000, 100000, 5600);
+    Add(3e12, 0, 3e12 + 500, 500);
+    Add(150, 150, 350, 350, false);
+    Member& moved = Add(600, 5100, 700, 5200);
+    sys::FloorPlanIndex byHandle(database, kFloor, &Kept);
+    sys::FloorPlanIndex holding(database, kFloor, &Kept, nullptr, sys::FloorPlanIndex::Holds::kObjects);
+    EXPECT_EQ(holding.MemberCount(), byHandle.MemberCount());
+    const sys::Bound2d boxes[] = {
+        {{0, 0}, {450, 450}},     {{400, 400}, {500, 500}},   {{2000, 0}, {2000, 0}},
+        {{650, 5150}, {660, 5160}}, {{-1e6, -1e6}, {1e6, 1e6}}, {{3e12 + 100, 100}, {3e12 + 200, 200}},
+        {{7000, 7000}, {8000, 8000}}, {{-1e13, -1e13}, {1e13, 1e13}},
+    };
+    std::vector<sys::Entity*> held, found;
+    const auto compare = [&](const char* when) {
+        for (const sys::Bound2d& box : boxes) {
+            holding.Find(box, held);
+            byHandle.Find(box, found);
+            EXPECT_EQ(held, found) << when << ": " << box.min.x << ", " << box.min.y;
+            EXPECT_EQ(held, Walk(box)) << when << ": " << box.min.x << ", " << box.min.y;
+        }
+    };
+    compare("as filed");
+    // As the program's database: an erased object stays, and a lookup answers none.
+    erased.SetErased();
+    database.objects.erase(erased.Handle());
+    compare("one erased");
+    moved.box = sys::Bound2d({7100, 7100}, {7200, 7200});
+    holding.Refile(moved.Handle(), moved.box);
+    byHandle.Refile(moved.Handle(), moved.box);
+    compare("one refiled");
+    holding.Find(boxes[6], held);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0], &moved);
 }
 
 TEST_F(FloorPlanIndexTest, AFloorThatIsNoneHoldsNothing) {

@@ -571,7 +571,10 @@ void CreateRaftRebars(RaftBarGroup& group, std::uint64_t owner, std::vector<ZrdR
             for (const std::size_t s : candidates) {
                 if (s >= joined) return;
                 const BarRun& head = subGroups[sets[s].front()];
-                if (ParallelBars(front(head), front(g)) && ParallelBars(back(head), back(g))) {
+                // A set is made with its head's specification: a sub-group of another would be
+                // counted in the head's diameter and weight.
+                if (front(head).spec == front(g).spec && ParallelBars(front(head), front(g)) &&
+                    ParallelBars(back(head), back(g))) {
                     joined = s;
                     return;
                 }

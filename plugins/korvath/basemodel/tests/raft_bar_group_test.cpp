@@ -197,6 +197,27 @@ TEST(RaftBarGroup, ASubGroupJoinsTheFirstEarlierSetOfItsShape) {
     }
 }
 
+// Runs alike in shape but of other bars (C16, C20, C16 again) make a set for each bar: the set
+// takes its head's specification, and a C20 run in the C16 set would be weighed as C16. By
+// 22G101's unit weights 0.00617·d² kg/m, a 4 m C20 bar is 9.87 kg, as C16 it would be 6.32 kg.
+TEST(RaftBarGroup, ASubGroupOfOtherBarsStartsASetOfItsOwn) {
+    testing::HostFixture host;
+    RaftBarGroup group;
+    const int diameters[] = {16, 20, 16};
+    for (int k = 0; k < 3; ++k) {
+        RaftBarPath bar = Straight(20 * k, 200.0 * k, 4000);
+        bar.spec = C(diameters[k]);
+        group.bars.push_back(bar);
+    }
+    std::vector<ZrdRaftRebar> sets;
+    CreateRaftRebars(group, 1, &sets, false);
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].spec, C(16));
+    EXPECT_EQ(sets[0].bars.size(), 2u) << "the two C16 runs";
+    EXPECT_EQ(sets[1].spec, C(20));
+    EXPECT_EQ(sets[1].bars.size(), 1u);
+}
+
 // Which bars each set holds, and in what order, whatever way the sub-groups meet over the floor.
 // Every bar lies at y = 200 × its place in the list as laid, so a set's bars are read back as
 // those places; a run is bars of consecutive sequence numbers, runs apart by a gap of 10.

@@ -167,8 +167,8 @@ bool RebarRowListsEqual(sys::InDatabase& database, std::uint64_t member1, std::u
 
 namespace {
 
-// How far on a walk asks for what it reads: the entry of a member (the rows' walk alone), the
-// member's object and its list of bars, and its bars once that list has come in.
+// How far on the rows' walk asks for what it reads: the entry of a member, the member's object
+// and its list of bars, and its bars once that list has come in.
 constexpr std::size_t kEntryLookAhead = 12;
 constexpr std::size_t kListLookAhead = 8;
 constexpr std::size_t kBarsLookAhead = 4;
@@ -196,13 +196,12 @@ struct PrintRowSet::ListedMember {
 std::vector<PrintRowSet::ListedMember> PrintRowSet::ListMembers(sys::InDatabase& database,
                                                                  const std::vector<std::uint64_t>& ids,
                                                                  bool checkedOnly) const {
-    // Two walks in the order given, each asking for the objects it reads some entries on: the
-    // members are asked for their bars, then the bars are read, once their handles are known.
+    // Two walks in the order given: the members are asked for their bars, then the bars are
+    // read, once their handles are known.
     std::vector<ListedMember> members;
     members.reserve(ids.size());
     PrintTableForm_RebarList collection;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (i + kListLookAhead < ids.size()) database.Prefetch(ids[i + kListLookAhead]);
         sys::ZrRebarOwner* member = LiveMember(database, ids[i]);
         if (!member || (checkedOnly && !PrintCategory::FindChecked(categories, member->DisplayName()))) continue;
         ListedMember listed;
@@ -218,8 +217,6 @@ std::vector<PrintRowSet::ListedMember> PrintRowSet::ListMembers(sys::InDatabase&
         members.push_back(std::move(listed));
     }
     for (std::size_t m = 0; m < members.size(); ++m) {
-        if (m + kBarsLookAhead < members.size())
-            for (const ListedMember::Bar& bar : members[m + kBarsLookAhead].bars) database.Prefetch(bar.id);
         ListedMember& listed = members[m];
         std::size_t alive = 0;
         for (ListedMember::Bar& bar : listed.bars) {

@@ -47,8 +47,9 @@ public:
     // looks up, as the objects lie scattered in memory and each first look at one waits for
     // it. The first lines of the object are asked for, not only the first: a member's drawing
     // reads the fields its class lays after its bases' (a column's plan its first five lines).
-    // Nothing for a handle without a slot or an empty one.
-    void Prefetch(std::uint64_t h) const {
+    // Nothing for a handle without a slot or an empty one. Always inlined: the compiler takes a
+    // function that only prefetches for one without effect and drops a call it does not inline.
+    [[gnu::always_inline]] void Prefetch(std::uint64_t h) const {
         HandledObject* const* slot = SlotOf(h);
         if (!slot || !*slot)
             return;
@@ -63,8 +64,8 @@ public:
     // Asks the processor to bring slot h itself into the cache for a store: a model read
     // puts its objects back in the order the floors list them, which hops through the page
     // table, and the check that the slot is free would otherwise wait for memory each time.
-    // Nothing for a handle without a slot.
-    void PrefetchSlot(std::uint64_t h) const {
+    // Nothing for a handle without a slot. Always inlined, as Prefetch is.
+    [[gnu::always_inline]] void PrefetchSlot(std::uint64_t h) const {
         if (HandledObject* const* slot = SlotOf(h))
             __builtin_prefetch(slot, 1);
     }

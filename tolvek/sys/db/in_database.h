@@ -68,8 +68,10 @@ public:
         return pages_.PutObject(handle, std::move(object));
     }
     HandledObject* Lookup(std::uint64_t handle) const { return pages_.Lookup(handle); }
-    void Prefetch(std::uint64_t handle) const override { pages_.Prefetch(handle); }
-    void PrefetchSlot(std::uint64_t handle) const { pages_.PrefetchSlot(handle); }
+    // Always inlined where called directly (the class is final): a call of a function that only
+    // prefetches is dropped by the compiler when it is not inlined.
+    [[gnu::always_inline]] void Prefetch(std::uint64_t handle) const override { pages_.Prefetch(handle); }
+    [[gnu::always_inline]] void PrefetchSlot(std::uint64_t handle) const { pages_.PrefetchSlot(handle); }
     void DeleteObject(std::uint64_t handle) { pages_.DeleteObject(handle); }
     const HandlePages& Pages() const { return pages_; }
 

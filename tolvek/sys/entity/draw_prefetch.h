@@ -33,7 +33,9 @@ using DrawPrefetch = void (*)(const HandledObject& member, int renderMode, int s
 
 // Asks for the cache lines of the block [begin, begin + bytes), at most `lines` of them (a
 // long block is read from its start, and the lines after those asked for follow it in order).
-inline void PrefetchLines(const void* begin, std::size_t bytes, unsigned lines = 4) {
+// Always inlined: a call of a function that only prefetches is dropped by the compiler when it
+// is not inlined.
+[[gnu::always_inline]] inline void PrefetchLines(const void* begin, std::size_t bytes, unsigned lines = 4) {
     constexpr std::uintptr_t kLine = 64;
     const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~(kLine - 1);
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(begin) + bytes;

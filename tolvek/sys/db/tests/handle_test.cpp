@@ -2,6 +2,7 @@
 // and the refusal of handles that do not fit the page table.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -232,6 +233,52 @@ TEST(HandlePages, MembersAreNeverDeletedThroughTheirHandles) {
     pages.Clear(); // frees the pages, not the member
     EXPECT_EQ(pages.Lookup(h), nullptr);
     EXPECT_EQ(pages.PageCursor(), 0u);
+}
+
+// The asks of a walk ahead (Prefetch, PrefetchSlot) take any handle a file or a floor list
+// holds: one outside the page table or on a page never opened names no slot and asks for
+// nothing, and no ask changes what the table holds or where its next free handle is.
+TEST(HandlePages, AsksAheadTakeAnyHandleAndChangeNothing) {
+    HandlePages pages;
+    const std::uint64_t stored = pages.AllocHandle(NewLine());
+    const std::uint64_t erased = pages.AllocHandle(NewLine());
+    pages.Lookup(erased)->SetErased();
+    const std::uint64_t deleted = pages.AllocHandle(NewLine());
+    pages.DeleteObject(deleted);
+    const std::uint64_t onPage510 = sys::MakeHandle(510, 65535, 9);
+    ASSERT_TRUE(pages.PutObject(onPage510, NewLine()));
+    struct Case {
+        const char* what;
+        std::uint64_t handle;
+    } const cases[] = {
+        {"0", 0},
+        {"page 0", sys::MakeHandle(0, 5, 1)},
+        {"page 511", sys::MakeHandle(511, 0, 0)},
+        {"page 65535", sys::MakeHandle(0xFFFF, 0xFFFF, 0x7FFF)},
+        {"page 7, never opened", sys::MakeHandle(7, 3, 0)},
+        {"empty slot on page 1", sys::MakeHandle(1, 4000, 0)},
+        {"stored", stored},
+        {"erased", erased},
+        {"deleted", deleted},
+        {"stored on page 510, last slot", onPage510},
+    };
+    std::vector<sys::HandledObject*> before;
+    for (const Case& c : cases) before.push_back(pages.Lookup(c.handle));
+    const std::uint32_t pageCursor = pages.PageCursor();
+    const std::uint32_t slotCursor = pages.SlotCursor();
+    const std::uint64_t nextId = pages.NewId();
+    for (const Case& c : cases) {
+        pages.Prefetch(c.handle);
+        pages.PrefetchSlot(c.handle);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(pages.Lookup(cases[i].handle), before[i]) << cases[i].what;
+    EXPECT_EQ(pages.PageCursor(), pageCursor);
+    EXPECT_EQ(pages.SlotCursor(), slotCursor);
+    // The tag is drawn anew on every call; the free slot is the same.
+    const std::uint64_t nextAfter = pages.NewId();
+    EXPECT_EQ(sys::HandlePageNumber(nextAfter), sys::HandlePageNumber(nextId));
+    EXPECT_EQ(sys::HandleSlot(nextAfter), sys::HandleSlot(nextId));
 }
 
 } // namespace

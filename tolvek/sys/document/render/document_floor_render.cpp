@@ -30,7 +30,6 @@ namespace {
 
 const Point3d kZAxis(0.0, 0.0, 1.0);
 constexpr std::uint32_t kGrey = 0xC0C0C0;
-constexpr std::size_t kDrawLookAhead = 4;
 
 Entity* AsEntity(HandledObject* object) {
     return object && object->IsKindOf(&Entity::ClassDesc) ? static_cast<Entity*>(object) : nullptr;
@@ -146,10 +145,8 @@ void DocumentA::DrawFloorEntities() {
     std::vector<EntityTable>& entries = floor->Entries();
     DrawLookAhead blocks(renderMode);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        // The members lie scattered in memory: the one a few entries on is asked for while
-        // this one draws, so that a large floor does not wait for each in turn, and the one
-        // half as far on, in the cache by now, for the blocks its class says it will read.
-        if (i + kDrawLookAhead < entries.size()) database_->Prefetch(entries[i + kDrawLookAhead].handle);
+        // The members lie scattered in memory: the one a few entries on is asked for the blocks
+        // its class says it will read while this one draws.
         const std::size_t near = i + DrawLookAhead::kDistance;
         blocks.Next(near < entries.size() ? database_->GetObject(entries[near].handle) : nullptr);
         EntityTable& entry = entries[i];

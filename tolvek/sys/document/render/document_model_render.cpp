@@ -77,7 +77,6 @@ double DrawFloorMembers(WorldDraw* draw, InDatabase& database, std::uint64_t han
         const std::vector<EntityTable>& entries = floor->Entries();
         DrawLookAhead blocks(draw->RenderMode());
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i + kDrawLookAhead < entries.size()) database.Prefetch(entries[i + kDrawLookAhead].handle);
             const std::size_t near = i + DrawLookAhead::kDistance;
             blocks.Next(near < entries.size() ? database.GetObject(entries[near].handle) : nullptr);
             ZrRebarOwner* member = AsMember(database.GetObject(entries[i].handle));

@@ -20,7 +20,9 @@ namespace {
 constexpr int kColumns = 100;
 constexpr double kSize = 4000.0;
 
-korvath::ZrdBasicModelClass Floor(int count) {
+// `depths` (when given) are taken by the pits in turn, so that their edges lay different
+// numbers of mouth bars.
+korvath::ZrdBasicModelClass Floor(int count, const std::vector<int>& depths = {}) {
     korvath::ZrdBasicModelClass model;
     const int rows = (count + kColumns - 1) / kColumns;
     model.outline = {{0, 0}, {kColumns * kSize, 0}, {kColumns * kSize, rows * kSize}, {0, rows * kSize}};
@@ -47,6 +49,7 @@ korvath::ZrdBasicModelClass Floor(int count) {
                 pit.outline.push_back(v);
             }
             pit.mouthBars.Set(3, 14, 200);
+            if (!depths.empty()) pit.SetDepth(depths[model.pits.size() % depths.size()]);
             model.pits.push_back(pit);
         }
     }
@@ -87,8 +90,26 @@ void BM_RaftRebarGrowth(benchmark::State& state) {
     bench::TimeGrowth(state, {nullptr, pass(few)}, {nullptr, pass(many)});
 }
 
+// BM_RaftRebarGrowth over pits of three depths in turn (8, 6 and 4 mouth bars an edge at 200
+// spacing), so that a deeper edge's bars pass the sequence numbers where shallower edges' runs
+// ended.
+void BM_RaftRebarMixedPitsGrowth(benchmark::State& state) {
+    const std::vector<int> depths = {1500, 1100, 700};
+    const korvath::ZrdBasicModelClass few = Floor(1000, depths);
+    const korvath::ZrdBasicModelClass many = Floor(10000, depths);
+    const auto pass = [](const korvath::ZrdBasicModelClass& model) {
+        return [&model] {
+            korvath::RaftRebarCalculation calculation(model, nullptr);
+            calculation.Layout(L"0");
+            return calculation.Sets().size();
+        };
+    };
+    bench::TimeGrowth(state, {nullptr, pass(few)}, {nullptr, pass(many)});
+}
+
 } // namespace
 
 BENCHMARK(BM_FoundationSolidBuilder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaftRebarCalculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaftRebarGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaftRebarMixedPitsGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);

@@ -280,6 +280,60 @@ TEST(RaftBarGroup, EachSetHoldsItsSubGroupsBarsInTheOrderTheyWereLaid) {
     }
 }
 
+// Pit-mouth bars as the calculation lays them: each pit edge numbers its bars from 0 up to its
+// depth's count, so a deeper edge's upper bars follow the last bars of every shallower edge laid
+// before it. Each bar joins the first earlier sub-group (in the order they were made) whose last
+// bar it follows by one and whose length is within 2 of its own; a bar's place in the list is its
+// y / 10. Worked by hand, bar by bar, in the comments.
+TEST(RaftBarGroup, PitEdgesOfDifferentDepthsJoinTheFirstEarlierRunTheyFollow) {
+    testing::HostFixture host;
+    struct Edge {
+        double length;
+        int bars; // numbered 0 to bars - 1
+    };
+    struct Case {
+        const char* what;
+        std::vector<Edge> edges;
+        std::vector<std::vector<int>> runs; // the places of each sub-group's bars
+    };
+    const Case cases[] = {
+        // 0,1 make run A; 2,3 run B; bar 4 (number 2) follows A's bar 1 and B's bar 3 and takes A,
+        // the earlier; 5 (number 3) follows only A's 4.
+        {"a deeper pit's upper bars continue a shallower pit's run", {{1000, 2}, {1000, 4}}, {{0, 1, 4, 5}, {2, 3}}},
+        {"the same pits of other edge lengths keep their own runs", {{1000, 2}, {1200, 4}}, {{0, 1}, {2, 3, 4, 5}}},
+        // A 0,1; B 2,3; 4 takes A (ends at 1, before B); C 5,6; 7 follows B (1) and C (1): B;
+        // 8 follows A's 4 (2) and B's 7 (2): A.
+        {"three depths, the deepest last",
+         {{1000, 2}, {1000, 3}, {1000, 4}},
+         {{0, 1, 4, 8}, {2, 3, 7}, {5, 6}}},
+        {"the deepest pit first", {{1000, 4}, {1000, 2}}, {{0, 1, 2, 3}, {4, 5}}},
+        // Rectangular pits, edges of 1000 and 1500 in turns, two bars each, then three: each
+        // third bar continues the first earlier run of its edge's length, one per run.
+        {"two pits of rectangular edges",
+         {{1000, 2}, {1500, 2}, {1000, 2}, {1500, 2}, {1000, 3}, {1500, 3}, {1000, 3}, {1500, 3}},
+         {{0, 1, 10}, {2, 3, 13}, {4, 5, 16}, {6, 7, 19}, {8, 9}, {11, 12}, {14, 15}, {17, 18}}},
+        // A 0,1 (1000); B 2,3,4 (1003: 4 is 3 from A); C 5,6 (1000), 7 takes A (before C); so the
+        // runs ending at number 2 were made in the order B, A. D 8,9 (1002); 10 takes C (2 from
+        // 1000); 11 (number 3, 1002) follows A's 7, B's 4 and C's 10 and is within 2 of A and B: it
+        // takes A, the earliest made, not B, the first to end at 2.
+        {"the first run made is taken, not the first to end where the bar follows",
+         {{1000, 2}, {1003, 3}, {1000, 3}, {1002, 4}},
+         {{0, 1, 7, 11}, {2, 3, 4}, {5, 6, 10}, {8, 9}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<RaftBarPath> bars;
+        for (const Edge& edge : c.edges)
+            for (int n = 0; n < edge.bars; ++n)
+                bars.push_back(Straight(n, 10.0 * static_cast<double>(bars.size()), edge.length));
+        std::vector<std::vector<int>> made;
+        for (const RaftBarGroup& run : Arranged(std::move(bars))) {
+            made.emplace_back();
+            for (const RaftBarPath& bar : run.bars) made.back().push_back(static_cast<int>(bar.vertices[0].point.y / 10.0));
+        }
+        EXPECT_EQ(made, c.runs) << c.what;
+    }
+}
+
 TEST(RaftBarGroup, JointSettingsComeFromTheProject) {
     testing::HostFixture host;
     JointDocument document;

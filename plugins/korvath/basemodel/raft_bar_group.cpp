@@ -438,16 +438,28 @@ std::vector<BarRun> ArrangeRuns(RaftBarGroup& group, const sys::Point3d& directi
             }
     // A bar joins only a sub-group whose last bar it follows by one or two sequence numbers
     // (two or three when combining): the sub-groups by the sequence number of their last
-    // bar, so that a bar is offered to those alone, still in the order they were made.
+    // bar, so that a bar is offered to those alone, still in the order they were made. Each
+    // list is kept in that order, and the bar walks its two lists merged: every pit edge numbers
+    // its bars from 0, so on a floor of pits of different depths the runs of every shallower
+    // edge gather under one number, and a deeper edge's bar that takes the first of them must
+    // not sort them all.
     std::unordered_map<int, std::vector<std::size_t>> byLast;
-    const auto enter = [&byLast](int sequence, std::size_t k) { byLast[sequence].push_back(k); };
+    const auto enter = [&byLast](int sequence, std::size_t k) {
+        std::vector<std::size_t>& list = byLast[sequence];
+        list.insert(std::lower_bound(list.begin(), list.end(), k), k);
+    };
     const auto leave = [&byLast](int sequence, std::size_t k) {
         std::vector<std::size_t>& list = byLast[sequence];
-        list.erase(std::remove(list.begin(), list.end(), k), list.end());
+        const auto at = std::lower_bound(list.begin(), list.end(), k);
+        if (at != list.end() && *at == k) list.erase(at);
+    };
+    const std::vector<std::size_t> none;
+    const auto runsEndingAt = [&byLast, &none](int sequence) -> const std::vector<std::size_t>& {
+        const auto it = byLast.find(sequence);
+        return it != byLast.end() ? it->second : none;
     };
     const int wanted = combine ? 2 : 1;
     std::vector<RaftBarPath>& bars = group.bars;
-    std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < bars.size(); ++i) {
         RaftBarPath& bar = bars[i];
         if (bar.spec == specA) {
@@ -458,14 +470,13 @@ std::vector<BarRun> ArrangeRuns(RaftBarGroup& group, const sys::Point3d& directi
             bar.stockLength = stockB;
         }
         bar.Split(group.partitionEdges, group.partitions, protrude1, protrude2);
-        candidates.clear();
-        for (const int key : {bar.sequence - wanted, bar.sequence - wanted - 1}) {
-            const auto it = byLast.find(key);
-            if (it != byLast.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
-        }
-        std::sort(candidates.begin(), candidates.end());
+        const std::vector<std::size_t>& one = runsEndingAt(bar.sequence - wanted);
+        const std::vector<std::size_t>& two = runsEndingAt(bar.sequence - wanted - 1);
+        std::size_t a = 0;
+        std::size_t b = 0;
         bool placed = false;
-        for (const std::size_t k : candidates) {
+        while (!placed && (a < one.size() || b < two.size())) {
+            const std::size_t k = b == two.size() || (a < one.size() && one[a] < two[b]) ? one[a++] : two[b++];
             std::vector<std::size_t>& run = runs[k].bars;
             const std::size_t size = run.size();
             const RaftBarPath& last = bars[run.back()];
@@ -476,9 +487,7 @@ std::vector<BarRun> ArrangeRuns(RaftBarGroup& group, const sys::Point3d& directi
                 enter(bar.sequence, k);
                 run.push_back(i);
                 placed = true;
-                break;
-            }
-            if (result == 2) {
+            } else if (result == 2) {
                 leave(last.sequence, k);
                 const std::size_t moved = run.back();
                 run.pop_back();
@@ -486,7 +495,6 @@ std::vector<BarRun> ArrangeRuns(RaftBarGroup& group, const sys::Point3d& directi
                 enter(bar.sequence, runs.size());
                 runs.push_back({{moved, i}});
                 placed = true;
-                break;
             }
         }
         if (!placed) {

@@ -397,6 +397,31 @@ TEST(RaftBarGroup, BarsCrossingAPartitionBoundaryProjectByTheirStaggeredLengths)
     EXPECT_EQ(out[0].bars[0].straightLength, 20000);
 }
 
+// A bar cut at a partition boundary may follow a run's last bar by two as well as by one: it is
+// offered the runs of both numbers, the earlier made first. Even numbers are cut 11000 from the
+// start, odd ones 12000 (the test above). Bar 0 (number 1, 20000) starts run A. Bar 1 (number 2,
+// 20002) is within 2 of A but cut elsewhere, so it starts run B. Bar 2 (number 3, 19999) follows
+// A by two (cut alike, 1 apart) and B by one (B a single bar 3 apart: a varying pair): both
+// would take it, and A, made first, does.
+TEST(RaftBarGroup, ABarThatMayFollowByOneOrTwoTakesTheEarlierMadeOfBothRuns) {
+    testing::HostFixture host;
+    JointDocument document;
+    document.stock = 0;
+    host.app.document = &document;
+    const std::vector<sys::PartitionEdge> edges{{{10000, -1000}, {10000, 1000}, {0, 1}}};
+    OnePartition partitions;
+    RaftBarGroup group(&edges, &partitions);
+    group.bars = {Straight(1, 0, 20000, kSide), Straight(2, 10, 20002, kSide), Straight(3, 20, 19999, kSide)};
+    std::vector<RaftBarGroup> out;
+    ArrangeBars(group, &out, sys::Point3d(), false);
+    std::vector<std::vector<int>> made;
+    for (const RaftBarGroup& run : out) {
+        made.emplace_back();
+        for (const RaftBarPath& bar : run.bars) made.back().push_back(static_cast<int>(bar.vertices[0].point.y / 10.0));
+    }
+    EXPECT_EQ(made, (std::vector<std::vector<int>>{{0, 2}, {1}}));
+}
+
 TEST(RaftBarGroup, EqualRunsOfTwoEdgesBecomeOneSetWithDirectionLegs) {
     testing::HostFixture host;
     const auto u = [](int sequence, std::int64_t edgeGroup, double y) {

@@ -476,7 +476,8 @@ std::vector<BarRun> ArrangeRuns(RaftBarGroup& group, const sys::Point3d& directi
         std::size_t b = 0;
         bool placed = false;
         while (!placed && (a < one.size() || b < two.size())) {
-            const std::size_t k = b == two.size() || (a < one.size() && one[a] < two[b]) ? one[a++] : two[b++];
+            const bool fromOne = b == two.size() || (a < one.size() && one[a] < two[b]);
+            const std::size_t k = fromOne ? one[a++] : two[b++];
             std::vector<std::size_t>& run = runs[k].bars;
             const std::size_t size = run.size();
             const RaftBarPath& last = bars[run.back()];

@@ -80,6 +80,17 @@ std::vector<RaftBarGroup> Arranged(std::vector<RaftBarPath> bars) {
     return out;
 }
 
+// Each sub-group's bars by their places in the list laid, a bar's place being its y / 10.
+std::vector<std::vector<int>> Places(const std::vector<RaftBarGroup>& runs) {
+    std::vector<std::vector<int>> places;
+    for (const RaftBarGroup& run : runs) {
+        places.emplace_back();
+        for (const RaftBarPath& bar : run.bars)
+            places.back().push_back(static_cast<int>(bar.vertices[0].point.y / 10.0));
+    }
+    return places;
+}
+
 // Each family of edge bars lands in its own kind of set; the joint type ignores the mark bit.
 TEST(RaftBarKind, EachFamilyHasItsSetKindAndAJointTypeIsTheLowSevenBits) {
     EXPECT_EQ(RaftBarKind(kU), 17);
@@ -283,8 +294,8 @@ TEST(RaftBarGroup, EachSetHoldsItsSubGroupsBarsInTheOrderTheyWereLaid) {
 // Pit-mouth bars as the calculation lays them: each pit edge numbers its bars from 0 up to its
 // depth's count, so a deeper edge's upper bars follow the last bars of every shallower edge laid
 // before it. Each bar joins the first earlier sub-group (in the order they were made) whose last
-// bar it follows by one and whose length is within 2 of its own; a bar's place in the list is its
-// y / 10. Worked by hand, bar by bar, in the comments.
+// bar it follows by one and whose length is within 2 of its own. Worked by hand, bar by bar, in
+// the comments.
 TEST(RaftBarGroup, PitEdgesOfDifferentDepthsJoinTheFirstEarlierRunTheyFollow) {
     testing::HostFixture host;
     struct Edge {
@@ -299,8 +310,12 @@ TEST(RaftBarGroup, PitEdgesOfDifferentDepthsJoinTheFirstEarlierRunTheyFollow) {
     const Case cases[] = {
         // 0,1 make run A; 2,3 run B; bar 4 (number 2) follows A's bar 1 and B's bar 3 and takes A,
         // the earlier; 5 (number 3) follows only A's 4.
-        {"a deeper pit's upper bars continue a shallower pit's run", {{1000, 2}, {1000, 4}}, {{0, 1, 4, 5}, {2, 3}}},
-        {"the same pits of other edge lengths keep their own runs", {{1000, 2}, {1200, 4}}, {{0, 1}, {2, 3, 4, 5}}},
+        {"a deeper pit's upper bars continue a shallower pit's run",
+         {{1000, 2}, {1000, 4}},
+         {{0, 1, 4, 5}, {2, 3}}},
+        {"the same pits of other edge lengths keep their own runs",
+         {{1000, 2}, {1200, 4}},
+         {{0, 1}, {2, 3, 4, 5}}},
         // A 0,1; B 2,3; 4 takes A (ends at 1, before B); C 5,6; 7 follows B (1) and C (1): B;
         // 8 follows A's 4 (2) and B's 7 (2): A.
         {"three depths, the deepest last",
@@ -325,12 +340,7 @@ TEST(RaftBarGroup, PitEdgesOfDifferentDepthsJoinTheFirstEarlierRunTheyFollow) {
         for (const Edge& edge : c.edges)
             for (int n = 0; n < edge.bars; ++n)
                 bars.push_back(Straight(n, 10.0 * static_cast<double>(bars.size()), edge.length));
-        std::vector<std::vector<int>> made;
-        for (const RaftBarGroup& run : Arranged(std::move(bars))) {
-            made.emplace_back();
-            for (const RaftBarPath& bar : run.bars) made.back().push_back(static_cast<int>(bar.vertices[0].point.y / 10.0));
-        }
-        EXPECT_EQ(made, c.runs) << c.what;
+        EXPECT_EQ(Places(Arranged(std::move(bars))), c.runs) << c.what;
     }
 }
 
@@ -414,12 +424,7 @@ TEST(RaftBarGroup, ABarThatMayFollowByOneOrTwoTakesTheEarlierMadeOfBothRuns) {
     group.bars = {Straight(1, 0, 20000, kSide), Straight(2, 10, 20002, kSide), Straight(3, 20, 19999, kSide)};
     std::vector<RaftBarGroup> out;
     ArrangeBars(group, &out, sys::Point3d(), false);
-    std::vector<std::vector<int>> made;
-    for (const RaftBarGroup& run : out) {
-        made.emplace_back();
-        for (const RaftBarPath& bar : run.bars) made.back().push_back(static_cast<int>(bar.vertices[0].point.y / 10.0));
-    }
-    EXPECT_EQ(made, (std::vector<std::vector<int>>{{0, 2}, {1}}));
+    EXPECT_EQ(Places(out), (std::vector<std::vector<int>>{{0, 2}, {1}}));
 }
 
 TEST(RaftBarGroup, EqualRunsOfTwoEdgesBecomeOneSetWithDirectionLegs) {

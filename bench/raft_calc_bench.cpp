@@ -77,24 +77,8 @@ void BM_RaftRebarCalculation(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RaftRebarGrowth(benchmark::State& state) {
-    const korvath::ZrdBasicModelClass few = Floor(1000);
-    const korvath::ZrdBasicModelClass many = Floor(10000);
-    const auto pass = [](const korvath::ZrdBasicModelClass& model) {
-        return [&model] {
-            korvath::RaftRebarCalculation calculation(model, nullptr);
-            calculation.Layout(L"0");
-            return calculation.Sets().size();
-        };
-    };
-    bench::TimeGrowth(state, {nullptr, pass(few)}, {nullptr, pass(many)});
-}
-
-// BM_RaftRebarGrowth over pits of three depths in turn (8, 6 and 4 mouth bars an edge at 200
-// spacing), so that a deeper edge's bars pass the sequence numbers where shallower edges' runs
-// ended.
-void BM_RaftRebarMixedPitsGrowth(benchmark::State& state) {
-    const std::vector<int> depths = {1500, 1100, 700};
+// One raft bar calculation over the floors of 1 000 and 10 000 members, timed in pairs.
+void TimeRaftRebarGrowth(benchmark::State& state, const std::vector<int>& depths) {
     const korvath::ZrdBasicModelClass few = Floor(1000, depths);
     const korvath::ZrdBasicModelClass many = Floor(10000, depths);
     const auto pass = [](const korvath::ZrdBasicModelClass& model) {
@@ -105,6 +89,17 @@ void BM_RaftRebarMixedPitsGrowth(benchmark::State& state) {
         };
     };
     bench::TimeGrowth(state, {nullptr, pass(few)}, {nullptr, pass(many)});
+}
+
+void BM_RaftRebarGrowth(benchmark::State& state) {
+    TimeRaftRebarGrowth(state, {});
+}
+
+// BM_RaftRebarGrowth over pits of three depths in turn (8, 6 and 4 mouth bars an edge at 200
+// spacing), so that a deeper edge's bars pass the sequence numbers where shallower edges' runs
+// ended.
+void BM_RaftRebarMixedPitsGrowth(benchmark::State& state) {
+    TimeRaftRebarGrowth(state, {1500, 1100, 700});
 }
 
 } // namespace

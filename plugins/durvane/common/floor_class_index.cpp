@@ -13,11 +13,21 @@ namespace {
 
 constexpr int kOutlinesKey = 4;
 
+// A member's outlines and their box, as the index of members by their outlines keeps them.
+void OutlinesAndBox(const sys::Entity& member, OutlineList& outlines, sys::Bound2d& box) {
+    member.GetProperty(kOutlinesKey, &outlines);
+    box = OutlinesBox(outlines);
+}
+
 } // namespace
 
 sys::Bound2d OutlinesBox(const sys::HandledObject& member) {
     OutlineList outlines;
     member.GetProperty(kOutlinesKey, &outlines);
+    return OutlinesBox(outlines);
+}
+
+sys::Bound2d OutlinesBox(const OutlineList& outlines) {
     sys::Bound2d box;
     for (const Outline& outline : outlines)
         for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -34,24 +44,36 @@ sys::Bound2d OutlinesBox(const sys::HandledObject& member) {
 
 void CollectFloorEntitiesMeeting(std::uint64_t floorId, const char* className, const sys::Bound2d& box,
                                  EntityList& out, MemberBox by) {
+    if (by == MemberBox::kOutlines) {
+        sys::FoundLoops found;
+        CollectFloorOutlinesMeeting(floorId, className, box, found);
+        for (std::size_t i = 0; i < found.Size(); ++i) out.push_back(found.Member(i));
+        return;
+    }
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
-    sys::FloorPlanIndex::BoxOf boxOf;
-    if (by == MemberBox::kOutlines)
-        boxOf = [](const sys::Entity& entity, sys::Bound2d& b) {
-            b = OutlinesBox(entity);
-            return !b.IsEmpty();
-        };
     std::vector<sys::Entity*> found;
-    sys::CollectFloorClassMeeting(*database, floorId, className, box, found, static_cast<int>(by), boxOf);
+    sys::CollectFloorClassMeeting(*database, floorId, className, box, found, static_cast<int>(by));
     out.insert(out.end(), found.begin(), found.end());
+}
+
+void CollectFloorOutlinesMeeting(std::uint64_t floorId, const char* className, const sys::Bound2d& box,
+                                 sys::FoundLoops& out) {
+    out.Clear();
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    sys::CollectFloorClassLoopsMeeting(*database, floorId, className, box, out, static_cast<int>(MemberBox::kOutlines),
+                                       &OutlinesAndBox);
 }
 
 void RefileMemberOutlines(const sys::HandledObject& member) {
     const auto* entity = dynamic_cast<const sys::Entity*>(&member);
     sys::Database* database = OpenDatabase();
     if (entity == nullptr || database == nullptr) return;
-    sys::RefileFloorClassMember(*database, *entity, static_cast<int>(MemberBox::kOutlines), OutlinesBox(member));
+    OutlineList outlines;
+    sys::Bound2d box;
+    OutlinesAndBox(*entity, outlines, box);
+    sys::RefileFloorClassMember(*database, *entity, static_cast<int>(MemberBox::kOutlines), box, &outlines);
 }
 
 void ForgetFloorClassIndexes() {

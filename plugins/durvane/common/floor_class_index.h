@@ -5,13 +5,15 @@
 // walk made a floor of walls cost walls x entities. A wall whose outline the module rebuilds in
 // place is filed again (RefileMemberOutlines). What it answers is what the walk with a box test
 // answers: the members of the class whose box meets the box, touching counting, in the floor's
-// order.
+// order. Members found by their outlines are found through an index that keeps the outlines beside
+// them (CollectFloorOutlinesMeeting), as a wall's rebuild reads them.
 #pragma once
 
 #include <cstdint>
 
 #include "plugins/durvane/common/member_queries.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/floor_plan_index.h"
 
 namespace durvane {
 
@@ -24,8 +26,14 @@ enum class MemberBox { kPlan, kOutlines };
 void CollectFloorEntitiesMeeting(std::uint64_t floorId, const char* className, const sys::Bound2d& box,
                                  EntityList& out, MemberBox by = MemberBox::kPlan);
 
+// What CollectFloorEntitiesMeeting finds by the members' outlines, with the outlines of each (key
+// 4) as they were when the floor's index was made or as refiled since, into `out` (cleared first).
+void CollectFloorOutlinesMeeting(std::uint64_t floorId, const char* className, const sys::Bound2d& box,
+                                 sys::FoundLoops& out);
+
 // The box of a member's outlines (key 4), each arc by its circle; empty without outlines.
 sys::Bound2d OutlinesBox(const sys::HandledObject& member);
+sys::Bound2d OutlinesBox(const OutlineList& outlines);
 
 // Files the member again, by its outlines as they are now, in the indexes of its floor and class
 // that find members by their outlines; nothing for an object that is not the one stored (a

@@ -12,7 +12,7 @@
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_geometry.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/entity/draw_prefetch.h"
+#include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/miter_vector.h"
@@ -101,36 +101,30 @@ void GatherMembers(std::uint64_t wallHandle, bool withColumns, bool withWalls, c
                    OutlineList& members) {
     sys::Database* database = OpenDatabase();
     const std::uint64_t floor = database != nullptr ? database->CurrentFloorId() : 0;
+    // The floor's index keeps the members' outlines beside them: what is read here lies in it
+    // together, not in each member's own blocks wherever those were allocated.
+    sys::FoundLoops found;
+    std::size_t count = 0;
     if (withColumns) {
-        EntityList columns;
-        CollectFloorEntitiesMeeting(floor, kColumnClass, near, columns, MemberBox::kOutlines);
-        for (sys::HandledObject* column : columns) {
-            OutlineList answer;
-            column->GetProperty(kOutlinesKey, &answer);
-            if (!answer.empty()) members.push_back(answer.back());
+        CollectFloorOutlinesMeeting(floor, kColumnClass, near, found);
+        for (std::size_t i = 0; i < found.Size(); ++i) {
+            if (found.LoopCount(i) == 0) continue;
+            const sys::PolyVertex* last = found.Loop(i, found.LoopCount(i) - 1, count);
+            members.emplace_back(last, last + count);
         }
     }
     if (withWalls) {
-        EntityList walls;
-        CollectFloorEntitiesMeeting(floor, kWallClass, near, walls, MemberBox::kOutlines);
-        const auto self = std::find_if(walls.begin(), walls.end(),
-                                       [&](const sys::HandledObject* w) { return w->Handle() == wallHandle; });
-        if (self != walls.end()) walls.erase(self);
-        // On a large floor the walls met lie far apart in memory, and each one's loops are two
-        // blocks away from it: they are asked for together, through what the class names to
-        // the floor loops, instead of waited on wall by wall.
-        for (const int step : {sys::kPrefetchOwnBlocks, sys::kPrefetchTheirBlocks})
-            for (const sys::HandledObject* wall : walls)
-                if (const sys::DrawPrefetch prefetch = sys::FindDrawPrefetch(wall->GetClassDesc()))
-                    prefetch(*wall, 0, step);
+        CollectFloorOutlinesMeeting(floor, kWallClass, near, found);
         // Each wall's loops go before those gathered so far: the last wall's come first. They
         // are put together in that order and inserted once (inserting wall by wall at the
         // front moved the whole list for every wall).
         OutlineList loopsFirst;
-        for (auto it = walls.rbegin(); it != walls.rend(); ++it) {
-            OutlineList loops;
-            (*it)->GetProperty(kOutlinesKey, &loops);
-            loopsFirst.insert(loopsFirst.end(), std::make_move_iterator(loops.begin()), std::make_move_iterator(loops.end()));
+        for (std::size_t i = found.Size(); i-- > 0;) {
+            if (found.Member(i)->Handle() == wallHandle) continue;
+            for (std::size_t k = 0; k < found.LoopCount(i); ++k) {
+                const sys::PolyVertex* loop = found.Loop(i, k, count);
+                loopsFirst.emplace_back(loop, loop + count);
+            }
         }
         members.insert(members.begin(), std::make_move_iterator(loopsFirst.begin()),
                        std::make_move_iterator(loopsFirst.end()));

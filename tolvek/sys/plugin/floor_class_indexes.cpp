@@ -43,57 +43,91 @@ ClassIndexes& Indexes() {
     return indexes;
 }
 
-} // namespace
-
-void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const char* className, const Bound2d& box,
-                              std::vector<Entity*>& out, int boxKind, const FloorPlanIndex::BoxOf& boxOf) {
+// The index of the floor, class and kind of box for the model as it is now, made by `make` where
+// there is none or it is out of date, or keeps no loops and `loopsOf` asks for them; null for no
+// floor. Called with the indexes' lock held.
+FloorPlanIndex* IndexFor(ClassIndexes& all, Database& database, std::uint64_t floorId, const char* className,
+                         int boxKind, const FloorPlanIndex::BoxOf* boxOf, const FloorPlanIndex::LoopsOf* loopsOf) {
     auto* floor = dynamic_cast<BlockTable*>(floorId != 0 ? database.GetObject(floorId) : nullptr);
-    if (floor == nullptr || className == nullptr || box.IsEmpty()) return;
+    if (floor == nullptr) return nullptr;
     const std::uint64_t changes = DatabaseChanges();
     const std::int32_t entityCount = floor->EntityCount();
     // A transaction taken back frees the members it appended without a change counted, and one
     // begun after it may append as many again: their handles are new, so the last one differs.
     const std::uint64_t lastEntity = entityCount > 0 ? floor->EntityAt(entityCount - 1) : 0;
+    if (all.database != &database || all.changes != changes) {
+        all.indexes.clear();
+        all.database = &database;
+        all.changes = changes;
+    }
+    ClassIndex* entry = nullptr;
+    for (ClassIndex& index : all.indexes)
+        if (index.floorId == floorId && index.className == className && index.boxKind == boxKind) entry = &index;
+    if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, 0, nullptr});
+    if (entry->index == nullptr || entry->entityCount != entityCount || entry->lastEntity != lastEntity ||
+        (loopsOf != nullptr && !entry->index->KeepsLoops())) {
+        const std::string name = className;
+        FloorPlanIndex::Keep keep = [name](const Entity& entity) {
+            const char* own = entity.ClassName();
+            return own != nullptr && name == own;
+        };
+        entry->index = loopsOf != nullptr
+                           ? std::make_unique<FloorPlanIndex>(database, floorId, std::move(keep), *loopsOf, kCellSide)
+                           : std::make_unique<FloorPlanIndex>(database, floorId, std::move(keep), *boxOf,
+                                                              FloorPlanIndex::Holds::kObjects, kCellSide);
+        entry->entityCount = entityCount;
+        entry->lastEntity = lastEntity;
+        ++all.builds;
+    }
+    return entry->index.get();
+}
+
+} // namespace
+
+void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const char* className, const Bound2d& box,
+                              std::vector<Entity*>& out, int boxKind, const FloorPlanIndex::BoxOf& boxOf) {
+    if (className == nullptr || box.IsEmpty()) return;
     ClassIndexes& all = Indexes();
     std::vector<Entity*> found;
     {
         const std::lock_guard<std::mutex> hold(all.lock);
-        if (all.database != &database || all.changes != changes) {
-            all.indexes.clear();
-            all.database = &database;
-            all.changes = changes;
-        }
-        ClassIndex* entry = nullptr;
-        for (ClassIndex& index : all.indexes)
-            if (index.floorId == floorId && index.className == className && index.boxKind == boxKind) entry = &index;
-        if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, 0, nullptr});
-        if (entry->index == nullptr || entry->entityCount != entityCount || entry->lastEntity != lastEntity) {
-            const std::string name = className;
-            entry->index = std::make_unique<FloorPlanIndex>(
-                database, floorId,
-                [name](const Entity& entity) {
-                    const char* own = entity.ClassName();
-                    return own != nullptr && name == own;
-                },
-                boxOf, FloorPlanIndex::Holds::kObjects, kCellSide);
-            entry->entityCount = entityCount;
-            entry->lastEntity = lastEntity;
-            ++all.builds;
-        }
-        entry->index->Find(box, found);
+        const FloorPlanIndex* index = IndexFor(all, database, floorId, className, boxKind, &boxOf, nullptr);
+        if (index == nullptr) return;
+        index->Find(box, found);
     }
     out.insert(out.end(), found.begin(), found.end());
 }
 
-void RefileFloorClassMember(Database& database, const Entity& member, int boxKind, const Bound2d& box) {
+void CollectFloorClassLoopsMeeting(Database& database, std::uint64_t floorId, const char* className,
+                                   const Bound2d& box, FoundLoops& out, int boxKind,
+                                   const FloorPlanIndex::LoopsOf& loopsOf) {
+    out.Clear();
+    if (className == nullptr || box.IsEmpty()) return;
+    ClassIndexes& all = Indexes();
+    // The loops are copied out while the lock is held: a refiling on another thread may move
+    // the store.
+    const std::lock_guard<std::mutex> hold(all.lock);
+    const FloorPlanIndex* index = IndexFor(all, database, floorId, className, boxKind, nullptr, &loopsOf);
+    if (index != nullptr) index->FindLoops(box, out);
+}
+
+void RefileFloorClassMember(Database& database, const Entity& member, int boxKind, const Bound2d& box,
+                            const FloorPlanIndex::Loops* loops) {
     const char* name = member.ClassName();
-    // A transaction's copy changes nothing the searches see until it is committed (a change).
-    if (name == nullptr || database.GetObject(member.Handle()) != &member) return;
+    if (name == nullptr) return;
     ClassIndexes& all = Indexes();
     const std::lock_guard<std::mutex> hold(all.lock);
+    if (all.database != &database) return;
     for (ClassIndex& index : all.indexes) {
-        if (index.boxKind != boxKind || index.floorId != member.BlockId() || index.className != name) continue;
-        index.index->Refile(member.Handle(), box);
+        if (index.index == nullptr || index.boxKind != boxKind || index.floorId != member.BlockId() ||
+            index.className != name)
+            continue;
+        // A transaction's copy changes nothing the searches see until it is committed (a change):
+        // the index holds the stored object, which the model does not replace while it serves.
+        if (index.index->HeldObject(member.Handle()) != &member) continue;
+        if (loops != nullptr) index.index->Refile(member.Handle(), box, *loops);
+        else if (index.index->KeepsLoops()) index.index.reset();
+        else index.index->Refile(member.Handle(), box);
     }
 }
 

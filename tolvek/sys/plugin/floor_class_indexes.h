@@ -9,7 +9,9 @@
 // index keeps them beside their handles and a question looks up none of them in the database. A
 // member whose shape its module rebuilds in place is filed again (RefileFloorClassMember). What it
 // answers is what the walk with a box test answers: the members of the class whose box meets the
-// box, touching counting, in the floor's order. Each module holds its own indexes.
+// box, touching counting, in the floor's order. Each module holds its own indexes. An index may
+// keep its members' loops beside them (CollectFloorClassLoopsMeeting), so that a question that
+// reads the loops of what it finds looks at no member's own blocks.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +31,19 @@ class Entity;
 void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const char* className, const Bound2d& box,
                               std::vector<Entity*>& out, int boxKind = 0, const FloorPlanIndex::BoxOf& boxOf = nullptr);
 
-// Files the member again under `box` in the indexes of its floor and class of the box kind;
-// nothing for an object that is not the one the database holds (a transaction's copy).
-void RefileFloorClassMember(Database& database, const Entity& member, int boxKind, const Bound2d& box);
+// What CollectFloorClassMeeting finds, with the loops of each, into `out` (cleared first), through
+// an index of the box kind that keeps them: `loopsOf` gives each member's loops and box when the
+// index is made (one way for every question of the kind), and a refiling their new ones.
+void CollectFloorClassLoopsMeeting(Database& database, std::uint64_t floorId, const char* className,
+                                   const Bound2d& box, FoundLoops& out, int boxKind,
+                                   const FloorPlanIndex::LoopsOf& loopsOf);
+
+// Files the member again under `box` in the indexes of its floor and class of the box kind, with
+// `loops` as its loops where an index keeps them (an index keeping them refiled without them is
+// made anew at the next question); nothing for an object that is not the one the index holds (a
+// transaction's copy).
+void RefileFloorClassMember(Database& database, const Entity& member, int boxKind, const Bound2d& box,
+                            const FloorPlanIndex::Loops* loops = nullptr);
 
 // Drops every index (a project was opened: a floor of it may have the id of one before).
 void ForgetFloorClassIndexes();

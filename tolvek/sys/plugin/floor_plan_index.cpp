@@ -19,23 +19,55 @@ bool PlanBox(const Entity& entity, Bound2d& box) {
 
 } // namespace
 
+void FoundLoops::Clear() {
+    members_.clear();
+    memberEnds_.clear();
+    loopEnds_.clear();
+    points_.clear();
+}
+
+const PolyVertex* FoundLoops::Loop(std::size_t i, std::size_t k, std::size_t& count) const {
+    const std::size_t loop = LoopBegin(i) + k;
+    const std::size_t begin = loop == 0 ? 0 : loopEnds_[loop - 1];
+    count = loopEnds_[loop] - begin;
+    return points_.data() + begin;
+}
+
 FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep keep, BoxOf boxOf, Holds holds,
                                double cellSide)
     : database_(database), floorId_(floorId), keep_(std::move(keep)), holds_(holds),
       grid_(cellSide, kMaxCellsPerAxis) {
     if (!boxOf) boxOf = &PlanBox;
-    auto* floor = dynamic_cast<BlockTable*>(floorId != 0 ? database.GetObject(floorId) : nullptr);
+    File([&boxOf](const Entity& entity, Loops&, Bound2d& box) {
+        if (!boxOf(entity, box)) box.SetEmpty();
+    });
+}
+
+FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep keep, LoopsOf loopsOf, double cellSide)
+    : database_(database), floorId_(floorId), keep_(std::move(keep)), holds_(Holds::kObjects),
+      grid_(cellSide, kMaxCellsPerAxis), keepsLoops_(true) {
+    File(loopsOf);
+}
+
+void FloorPlanIndex::File(const LoopsOf& loopsOf) {
+    auto* floor = dynamic_cast<BlockTable*>(floorId_ != 0 ? database_.GetObject(floorId_) : nullptr);
     if (floor == nullptr) return;
     const std::int32_t count = floor->EntityCount();
+    Loops loops;
     for (std::int32_t i = 0; i < count; ++i) {
-        auto* entity = dynamic_cast<Entity*>(database.GetObject(floor->EntityAt(i)));
+        auto* entity = dynamic_cast<Entity*>(database_.GetObject(floor->EntityAt(i)));
         if (entity == nullptr || !keep_(*entity)) continue;
         Bound2d box;
-        if (!boxOf(*entity, box)) box.SetEmpty();
+        loops.clear();
+        loopsOf(*entity, loops, box);
         // A member without a box is kept, unfiled, for a box that a refiling may give it.
         const auto number = static_cast<std::uint32_t>(members_.size());
         byHandle_.emplace(entity->Handle(), number);
         members_.push_back({entity->Handle(), box, holds_ == Holds::kObjects ? entity : nullptr});
+        if (keepsLoops_) {
+            rooms_.emplace_back();
+            PutLoops(number, loops);
+        }
         if (box.IsEmpty()) continue;
         ++filed_;
         grid_.Add(box);
@@ -43,15 +75,20 @@ FloorPlanIndex::FloorPlanIndex(Database& database, std::uint64_t floorId, Keep k
     }
 }
 
-void FloorPlanIndex::Find(const Bound2d& box, std::vector<Entity*>& out) const {
-    out.clear();
-    if (box.IsEmpty()) return;
+std::vector<std::uint32_t> FloorPlanIndex::NearNumbers(const Bound2d& box) const {
     std::vector<std::uint32_t> near;
     grid_.Near(box, near);
     for (std::uint32_t& number : near) number = memberOf_[number];
     // Ascending member numbers are the floor's order; a refiled member may come twice.
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());
+    return near;
+}
+
+void FloorPlanIndex::Find(const Bound2d& box, std::vector<Entity*>& out) const {
+    out.clear();
+    if (box.IsEmpty()) return;
+    const std::vector<std::uint32_t> near = NearNumbers(box);
     if (holds_ == Holds::kObjects) {
         for (std::uint32_t number : near) {
             Entity* entity = members_[number].object;
@@ -67,10 +104,86 @@ void FloorPlanIndex::Find(const Bound2d& box, std::vector<Entity*>& out) const {
     }
 }
 
-void FloorPlanIndex::Refile(std::uint64_t handle, const Bound2d& box) {
+void FloorPlanIndex::FindLoops(const Bound2d& box, FoundLoops& out) const {
+    out.Clear();
+    if (!keepsLoops_ || box.IsEmpty()) return;
+    for (std::uint32_t number : NearNumbers(box)) {
+        const Member& member = members_[number];
+        if (!member.box.Intersects(box) || member.object->IsErased()) continue;
+        const Room& room = rooms_[number];
+        out.members_.push_back(member.object);
+        std::uint32_t end = static_cast<std::uint32_t>(out.points_.size());
+        for (std::uint32_t k = 0; k < room.loopCount; ++k) {
+            end += loopSizes_[room.loops + k];
+            out.loopEnds_.push_back(end);
+        }
+        out.memberEnds_.push_back(static_cast<std::uint32_t>(out.loopEnds_.size()));
+        out.points_.insert(out.points_.end(), points_.begin() + room.points,
+                           points_.begin() + room.points + room.pointCount);
+    }
+}
+
+const Entity* FloorPlanIndex::HeldObject(std::uint64_t handle) const {
+    const auto it = byHandle_.find(handle);
+    return it != byHandle_.end() ? members_[it->second].object : nullptr;
+}
+
+void FloorPlanIndex::PutLoops(std::uint32_t number, const Loops& loops) {
+    Room& room = rooms_[number];
+    std::size_t points = 0;
+    for (const std::vector<PolyVertex>& loop : loops) points += loop.size();
+    if (loops.size() > room.loopRoom || points > room.pointRoom) {
+        // Outgrown: a room at the end, as large as the loops; the old one is given up.
+        givenUp_ += room.loopRoom + room.pointRoom;
+        room.loops = static_cast<std::uint32_t>(loopSizes_.size());
+        room.loopRoom = static_cast<std::uint32_t>(loops.size());
+        room.points = static_cast<std::uint32_t>(points_.size());
+        room.pointRoom = static_cast<std::uint32_t>(points);
+        loopSizes_.resize(loopSizes_.size() + loops.size());
+        points_.resize(points_.size() + points);
+    }
+    room.loopCount = static_cast<std::uint32_t>(loops.size());
+    room.pointCount = static_cast<std::uint32_t>(points);
+    std::uint32_t at = room.points;
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+        loopSizes_[room.loops + k] = static_cast<std::uint32_t>(loops[k].size());
+        std::copy(loops[k].begin(), loops[k].end(), points_.begin() + at);
+        at += static_cast<std::uint32_t>(loops[k].size());
+    }
+    if (2 * givenUp_ > loopSizes_.size() + points_.size()) Compact();
+}
+
+void FloorPlanIndex::Compact() {
+    std::vector<std::uint32_t> loopSizes;
+    std::vector<PolyVertex> points;
+    loopSizes.reserve(loopSizes_.size());
+    points.reserve(points_.size());
+    for (Room& room : rooms_) {
+        const auto loops = static_cast<std::uint32_t>(loopSizes.size());
+        const auto at = static_cast<std::uint32_t>(points.size());
+        loopSizes.insert(loopSizes.end(), loopSizes_.begin() + room.loops, loopSizes_.begin() + room.loops + room.loopCount);
+        points.insert(points.end(), points_.begin() + room.points, points_.begin() + room.points + room.pointCount);
+        room = Room{loops, room.loopCount, room.loopCount, at, room.pointCount, room.pointCount};
+    }
+    loopSizes_ = std::move(loopSizes);
+    points_ = std::move(points);
+    givenUp_ = 0;
+}
+
+void FloorPlanIndex::Refile(std::uint64_t handle, const Bound2d& box, const Loops& loops) {
     const auto it = byHandle_.find(handle);
     if (it == byHandle_.end()) return;
-    Member& member = members_[it->second];
+    if (keepsLoops_) PutLoops(it->second, loops);
+    FileAgain(it->second, box);
+}
+
+void FloorPlanIndex::Refile(std::uint64_t handle, const Bound2d& box) {
+    const auto it = byHandle_.find(handle);
+    if (it != byHandle_.end()) FileAgain(it->second, box);
+}
+
+void FloorPlanIndex::FileAgain(std::uint32_t number, const Bound2d& box) {
+    Member& member = members_[number];
     // A member rebuilt again and again in the same shape is filed once.
     if (box.IsEmpty() || (member.box.min == box.min && member.box.max == box.max)) {
         if (member.box.IsEmpty() != box.IsEmpty()) filed_ += box.IsEmpty() ? -1 : 1;
@@ -80,7 +193,7 @@ void FloorPlanIndex::Refile(std::uint64_t handle, const Bound2d& box) {
     if (member.box.IsEmpty()) ++filed_;
     member.box = box;
     grid_.Add(box);
-    memberOf_.push_back(it->second);
+    memberOf_.push_back(number);
 }
 
 } // namespace sys

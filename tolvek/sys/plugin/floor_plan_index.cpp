@@ -107,11 +107,15 @@ void FloorPlanIndex::Find(const Bound2d& box, std::vector<Entity*>& out) const {
 void FloorPlanIndex::FindLoops(const Bound2d& box, FoundLoops& out) const {
     out.Clear();
     if (!keepsLoops_ || box.IsEmpty()) return;
-    for (std::uint32_t number : NearNumbers(box)) {
-        const Member& member = members_[number];
-        if (!member.box.Intersects(box) || member.object->IsErased()) continue;
+    std::vector<std::uint32_t> near = NearNumbers(box);
+    std::erase_if(near, [&](std::uint32_t number) { return !members_[number].box.Intersects(box); });
+    // Each object's erased flag lies in a line of its own, far from the index and from the other
+    // objects: read in one sweep, the reads overlap instead of each waiting behind the copying of
+    // the loops before it.
+    std::erase_if(near, [&](std::uint32_t number) { return members_[number].object->IsErased(); });
+    for (std::uint32_t number : near) {
         const Room& room = rooms_[number];
-        out.members_.push_back(member.object);
+        out.members_.push_back(members_[number].object);
         std::uint32_t end = static_cast<std::uint32_t>(out.points_.size());
         for (std::uint32_t k = 0; k < room.loopCount; ++k) {
             end += loopSizes_[room.loops + k];

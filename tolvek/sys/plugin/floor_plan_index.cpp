@@ -5,6 +5,7 @@
 
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity.h"
 
 namespace sys {
@@ -109,22 +110,34 @@ void FloorPlanIndex::FindLoops(const Bound2d& box, FoundLoops& out) const {
     if (!keepsLoops_ || box.IsEmpty()) return;
     std::vector<std::uint32_t> near = NearNumbers(box);
     std::erase_if(near, [&](std::uint32_t number) { return !members_[number].box.Intersects(box); });
-    // Each object's erased flag lies in a line of its own, far from the index and from the other
-    // objects: read in one sweep, the reads overlap instead of each waiting behind the copying of
-    // the loops before it.
-    std::erase_if(near, [&](std::uint32_t number) { return members_[number].object->IsErased(); });
+    // Each found object's erased flag lies in a line of its own, far from the index and from the
+    // other objects: all are asked for before the loops are copied, so that the waits for them
+    // overlap each other and the copying, and the flags are read once the loops are out.
     for (std::uint32_t number : near) {
-        const Room& room = rooms_[number];
-        out.members_.push_back(members_[number].object);
-        std::uint32_t end = static_cast<std::uint32_t>(out.points_.size());
-        for (std::uint32_t k = 0; k < room.loopCount; ++k) {
-            end += loopSizes_[room.loops + k];
-            out.loopEnds_.push_back(end);
-        }
-        out.memberEnds_.push_back(static_cast<std::uint32_t>(out.loopEnds_.size()));
-        out.points_.insert(out.points_.end(), points_.begin() + room.points,
-                           points_.begin() + room.points + room.pointCount);
+        PrefetchLines(members_[number].object, sizeof(HandledObject), 1);
+        PrefetchLines(points_.data() + rooms_[number].points, rooms_[number].pointCount * sizeof(PolyVertex), 2);
     }
+    const auto copy = [&](bool passErased) {
+        for (std::uint32_t number : near) {
+            if (passErased && members_[number].object->IsErased()) continue;
+            const Room& room = rooms_[number];
+            out.members_.push_back(members_[number].object);
+            auto end = static_cast<std::uint32_t>(out.points_.size());
+            for (std::uint32_t k = 0; k < room.loopCount; ++k) {
+                end += loopSizes_[room.loops + k];
+                out.loopEnds_.push_back(end);
+            }
+            out.memberEnds_.push_back(static_cast<std::uint32_t>(out.loopEnds_.size()));
+            out.points_.insert(out.points_.end(), points_.begin() + room.points,
+                               points_.begin() + room.points + room.pointCount);
+        }
+    };
+    copy(false);
+    // A member erased since it was filed is rare: the copies are made again without it.
+    if (std::none_of(near.begin(), near.end(), [&](std::uint32_t number) { return members_[number].object->IsErased(); }))
+        return;
+    out.Clear();
+    copy(true);
 }
 
 const Entity* FloorPlanIndex::HeldObject(std::uint64_t handle) const {

@@ -2,11 +2,14 @@
 // members sharing a cell, a member wider than the cells allow, one beyond the grid; it finds its
 // members again in the database, so one erased since it was made is passed over; and a member
 // refiled under a new box is found there and no longer where it was, in its place in the floor's
-// order. Holding the objects instead, it answers the same.
+// order. Holding the objects instead, it answers the same. Keeping its members' loops too, it
+// answers each member's loops as last filed, whatever became of its store.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tolvek/sys/db/block_table.h"
@@ -199,6 +202,189 @@ TEST_F(FloorPlanIndexTest, HoldingItsObjectsItFindsWhatItFindsByHandle) {
     holding.Find(boxes[6], held);
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0], &moved);
+}
+
+using Loops = sys::FloorPlanIndex::Loops;
+
+// A square loop of side `side` from (x, y), counter-clockwise, with `extra` more points along its
+// last side and `bulge` on its first point.
+std::vector<sys::PolyVertex> Square(double x, double y, double side, int extra = 0, float bulge = 0.0f) {
+    std::vector<sys::PolyVertex> loop{sys::PolyVertex(sys::Point2d(x, y), bulge), sys::PolyVertex(x + side, y),
+                                      sys::PolyVertex(x + side, y + side), sys::PolyVertex(x, y + side)};
+    for (int i = 1; i <= extra; ++i) loop.emplace_back(x, y + side - side * i / (extra + 1));
+    return loop;
+}
+
+sys::Bound2d BoxOf(const Loops& loops) {
+    sys::Bound2d box;
+    for (const auto& loop : loops)
+        for (const sys::PolyVertex& v : loop) box.Extend(v.point);
+    return box;
+}
+
+// What a walk of the floor answers with the loops each member has now: the kept members not
+// erased whose loops' box meets, in the floor's order, with those loops.
+struct Expected {
+    std::vector<sys::Entity*> members;
+    std::vector<Loops> loops;
+};
+
+// The found loops as an answer of the same shape.
+Expected AsAnswered(const sys::FoundLoops& found) {
+    Expected answer;
+    for (std::size_t i = 0; i < found.Size(); ++i) {
+        answer.members.push_back(found.Member(i));
+        answer.loops.emplace_back();
+        for (std::size_t k = 0; k < found.LoopCount(i); ++k) {
+            std::size_t count = 0;
+            const sys::PolyVertex* points = found.Loop(i, k, count);
+            answer.loops.back().emplace_back(points, points + count);
+        }
+    }
+    return answer;
+}
+
+bool SameLoops(const Loops& a, const Loops& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k].size() != b[k].size()) return false;
+        for (std::size_t v = 0; v < a[k].size(); ++v)
+            if (!a[k][v].Equals(b[k][v])) return false;
+    }
+    return true;
+}
+
+class FloorLoopsIndexTest : public FloorPlanIndexTest {
+protected:
+    // The loops each member has now, as the index's test of loops answers them.
+    std::map<std::uint64_t, Loops> loopsNow;
+    const sys::FloorPlanIndex::LoopsOf loopsOf = [this](const sys::Entity& e, Loops& loops, sys::Bound2d& box) {
+        loops = loopsNow[e.Handle()];
+        box = BoxOf(loops);
+    };
+
+    Member& AddWithLoops(Loops loops, bool keep = true) {
+        Member& member = Add(0, 0, 0, 0, keep);
+        loopsNow[member.Handle()] = std::move(loops);
+        return member;
+    }
+
+    Expected Walk(const sys::Bound2d& box) {
+        Expected out;
+        for (std::uint64_t handle : floor.entries) {
+            auto* member = static_cast<Member*>(database.GetObject(handle));
+            const Loops& loops = loopsNow[handle];
+            if (member == nullptr || !member->kept || member->IsErased() || !BoxOf(loops).Intersects(box)) continue;
+            out.members.push_back(member);
+            out.loops.push_back(loops);
+        }
+        return out;
+    }
+
+    void Refile(sys::FloorPlanIndex& index, const Member& member, Loops loops) {
+        loopsNow[member.Handle()] = std::move(loops);
+        index.Refile(member.Handle(), BoxOf(loopsNow[member.Handle()]), loopsNow[member.Handle()]);
+    }
+
+    // Every search answers what the walk answers, and the members Find answers.
+    void ExpectAsTheWalk(const sys::FloorPlanIndex& index, const std::string& when) {
+        const sys::Bound2d boxes[] = {
+            {{-10, -10}, {10, 10}},         // the first member's corner
+            {{1400, 0}, {1600, 100}},       // the second's
+            {{2900, 0}, {3100, 100}},       // the third's
+            {{49000, 0}, {51000, 100}},     // the far one's
+            {{-1e6, -1e6}, {1e6, 1e6}},     // the floor
+            {{-1e13, -1e13}, {1e13, 1e13}}, // more cells than the grid takes
+            {{20000, 20000}, {21000, 21000}}, // none
+        };
+        sys::FoundLoops found;
+        std::vector<sys::Entity*> members;
+        for (const sys::Bound2d& box : boxes) {
+            index.FindLoops(box, found);
+            const Expected answer = AsAnswered(found);
+            const Expected walked = Walk(box);
+            const std::string where = when + ", box from " + std::to_string(box.min.x);
+            ASSERT_EQ(answer.members, walked.members) << where;
+            for (std::size_t i = 0; i < walked.members.size(); ++i)
+                EXPECT_TRUE(SameLoops(answer.loops[i], walked.loops[i])) << where << ", member " << i;
+            index.Find(box, members);
+            EXPECT_EQ(members, answer.members) << where;
+        }
+    }
+};
+
+// Kept beside each member, the loops answered are the member's as last filed, through every change
+// of the store: a member given more loops and points than its room (a room at the end), fewer, other
+// loops in the same box, its first loops again (an edit taken back), none (found nowhere); a member
+// without loops given some; one erased, passed over while the others are refiled until the store is
+// laid out again over the rooms given up, and found with its loops once its erasure is taken back.
+TEST_F(FloorLoopsIndexTest, ItAnswersEachMembersLoopsAsLastFiled) {
+    const Loops first{Square(0, 0, 1000)};
+    Member& a = AddWithLoops(first);
+    Member& b = AddWithLoops({Square(1000, 0, 800, 2), Square(1400, 50, 100, 0, 0.5f)});
+    Member& c = AddWithLoops({Square(2500, 0, 1000)});
+    Member& far = AddWithLoops({Square(50000, 0, 500)});
+    AddWithLoops({Square(0, 0, 5000)}, false);
+    Member& none = AddWithLoops({});
+    sys::FloorPlanIndex index(database, kFloor, &Kept, loopsOf, 2000.0);
+    EXPECT_TRUE(index.KeepsLoops());
+    EXPECT_EQ(index.MemberCount(), 4u) << "the member left out and the one without loops are not filed";
+    ExpectAsTheWalk(index, "as filed");
+
+    const std::size_t firstRoom = index.LoopStoreRoom();
+    Refile(index, a, {Square(0, 0, 1000, 3), Square(200, 200, 100, 1), Square(400, 400, 100, 2)});
+    EXPECT_GT(index.LoopStoreRoom(), firstRoom) << "outgrown: a room at the end";
+    ExpectAsTheWalk(index, "more loops and points than its room");
+    Refile(index, b, {{sys::PolyVertex(1000, 0), sys::PolyVertex(1800, 0), sys::PolyVertex(1500, 600)}});
+    ExpectAsTheWalk(index, "fewer");
+    Refile(index, c, {Square(2500, 0, 1000, 0, -0.25f)});
+    ExpectAsTheWalk(index, "other loops in the same box");
+    Refile(index, a, first);
+    ExpectAsTheWalk(index, "its first loops again");
+    Refile(index, far, {});
+    ExpectAsTheWalk(index, "none");
+    Refile(index, none, {Square(49500, 0, 1000)});
+    ExpectAsTheWalk(index, "a member without loops given some");
+
+    c.SetErased();
+    ExpectAsTheWalk(index, "one erased");
+    std::size_t given = 0;
+    for (int i = 1; i <= 20; ++i) {
+        Member& grown = i % 2 != 0 ? a : b;
+        Loops loops;
+        for (int k = 0; k < i; ++k) loops.push_back(Square(grown.Handle() == a.Handle() ? 0 : 1000, 10.0 * k, 500, k));
+        for (const auto& loop : loops) given += loop.size();
+        Refile(index, grown, loops);
+    }
+    std::size_t now = 0;
+    for (const auto& [handle, loops] : loopsNow)
+        for (const auto& loop : loops) now += loop.size();
+    EXPECT_LT(index.LoopStoreRoom(), given) << "laid out again over the rooms given up";
+    ExpectAsTheWalk(index, "laid out again, one erased");
+    c.SetHandle(c.Handle()); // the erasure taken back
+    ExpectAsTheWalk(index, "its erasure taken back");
+    EXPECT_LE(index.LoopStoreRoom(), 3 * now) << "the rooms given up are at most half the store and its loops";
+}
+
+// An answer is the caller's own copy: the store growing past its first room (moved elsewhere) leaves
+// the answers read before as they were (under AddressSanitizer, an answer reading the store would
+// read freed memory), and the searches after it read the store where it is now.
+TEST_F(FloorLoopsIndexTest, AnAnswerStaysAsItWasWhileTheStoreGrows) {
+    Member& a = AddWithLoops({Square(0, 0, 1000)});
+    AddWithLoops({Square(500, 500, 1000, 1)});
+    sys::FloorPlanIndex index(database, kFloor, &Kept, loopsOf, 2000.0);
+    const sys::Bound2d box({0, 0}, {2000, 2000});
+    sys::FoundLoops held;
+    index.FindLoops(box, held);
+    const Expected before = Walk(box);
+    const std::size_t firstRoom = index.LoopStoreRoom();
+    Refile(index, a, {Square(0, 0, 1000, 5000), Square(0, 0, 10, 5000)});
+    ASSERT_GE(index.LoopStoreRoom(), firstRoom + 10000);
+    const Expected kept = AsAnswered(held);
+    ASSERT_EQ(kept.members, before.members);
+    for (std::size_t i = 0; i < before.members.size(); ++i)
+        EXPECT_TRUE(SameLoops(kept.loops[i], before.loops[i])) << i;
+    ExpectAsTheWalk(index, "grown");
 }
 
 TEST_F(FloorPlanIndexTest, AFloorThatIsNoneHoldsNothing) {

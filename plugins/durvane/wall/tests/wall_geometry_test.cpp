@@ -191,8 +191,20 @@ TEST(WallGeometry, WallsMeetingAsTheyMayAreCutTheSameWithTheirPrefetchFiled) {
 }
 
 // A floor's walls rebuilt twice in turn, as a batch does, then changed by an edit, then rebuilt
-// twice again; the loops of the walls standing at the end, in order.
-enum class Edit { kNone, kMovedAndCommitted, kMovedInAnOpenEdit, kErased, kErasedAndCommitted, kAppended };
+// twice again; the loops of the walls standing at the end, in order. Some edits rebuild the walls
+// in between too: a move committed and then undone (the wall as it was stands again in place of
+// the moved one, which is freed), a move and the move back within one open edit.
+enum class Edit {
+    kNone,
+    kMovedAndCommitted,
+    kMovedInAnOpenEdit,
+    kErased,
+    kErasedAndCommitted,
+    kAppended,
+    kMovedAndUndone,
+    kMovedAndBackInAnOpenEdit,
+    kErasedAndAnotherAppended,
+};
 
 std::vector<WallLoopList> RebuiltAroundAnEdit(const std::vector<std::vector<sys::Point2d>>& paths, Edit edit,
                                               std::size_t target, const std::vector<sys::Point2d>& to) {
@@ -242,6 +254,33 @@ std::vector<WallLoopList> RebuiltAroundAnEdit(const std::vector<std::vector<sys:
         host.database.BeginTransaction();
         put(to);
         break;
+    case Edit::kMovedAndUndone: {
+        const std::uint64_t handle = walls[target]->Handle();
+        std::unique_ptr<sys::HandledObject> before(walls[target]->Clone(nullptr));
+        sys::Transaction* transaction = host.database.BeginTransaction();
+        moveTo(*static_cast<CQiangGouJian*>(transaction->GetObject(handle, true)));
+        transaction->Commit();
+        rebuild();
+        before->SetHandle(handle);
+        walls[target] = static_cast<CQiangGouJian*>(before.get());
+        walls[target]->SetBlockHandle(WallHost::kFloor);
+        host.database.objects[handle] = std::move(before);
+        ++host.database.undoRecords;
+        break;
+    }
+    case Edit::kMovedAndBackInAnOpenEdit: {
+        auto& wall = *static_cast<CQiangGouJian*>(host.database.BeginTransaction()->GetObject(walls[target]->Handle(), true));
+        const std::vector<WallPathVertex> path = wall.path;
+        moveTo(wall);
+        rebuild();
+        wall.path = path;
+        break;
+    }
+    case Edit::kErasedAndAnotherAppended:
+        host.database.BeginTransaction();
+        walls[target]->SetErased();
+        put(to);
+        break;
     }
     rebuild();
     std::vector<WallLoopList> loops;
@@ -260,7 +299,10 @@ std::vector<WallLoopList> RebuiltAroundAnEdit(const std::vector<std::vector<sys:
 // y -100, and once that wall is moved 10 m away or deleted the stem runs square to its end, y 0;
 // a wall crossed by another stays one loop and the crossing one is split in two, and with the
 // first deleted the second is one loop from y -4000 to 4000; collinear walls and a wall alone are
-// one loop each; a floor without walls given one has that wall's one loop.
+// one loop each; a floor without walls given one has that wall's one loop. A move undone, or taken
+// back within its edit, leaves the T as it was, the stem stopping at y -100; the wall across
+// deleted and one put across the stem's other end within the same edit leaves the stem whole at
+// its top and cut at that wall's near face, y -3900, at its foot.
 TEST(WallGeometry, WallsRebuiltAfterAnEditAreCutAsOnAFloorMadeAfterIt) {
     using Path = std::vector<sys::Point2d>;
     struct Case {
@@ -275,7 +317,7 @@ TEST(WallGeometry, WallsRebuiltAfterAnEditAreCutAsOnAFloorMadeAfterIt) {
         double stemTop; // the largest y of the last wall's first loop; NAN: not looked at
     };
     const Path across{{0, 0}, {8000, 0}}, stem{{4000, -4000}, {4000, 0}}, crossing{{4000, -4000}, {4000, 4000}};
-    const Path away{{0, 10000}, {8000, 10000}};
+    const Path away{{0, 10000}, {8000, 10000}}, foot{{0, -4000}, {8000, -4000}};
     const Case cases[] = {
         {"corner", {{{-100, 0}, {4000, 0}}, {{0, -100}, {0, 4000}}}, Edit::kNone, 0, {},
          {{{-100, 0}, {4000, 0}}, {{0, -100}, {0, 4000}}}, {2, 2}, NAN},
@@ -290,6 +332,12 @@ TEST(WallGeometry, WallsRebuiltAfterAnEditAreCutAsOnAFloorMadeAfterIt) {
         {"alone", {{{0, 0}, {4000, 0}}}, Edit::kNone, 0, {}, {{{0, 0}, {4000, 0}}}, {1}, NAN},
         {"alone, then crossed", {across}, Edit::kAppended, 0, crossing, {across, crossing}, {1, 2}, NAN},
         {"an empty floor given a wall", {}, Edit::kAppended, 0, across, {across}, {1}, NAN},
+        {"T, the wall across moved away and the move undone", {across, stem}, Edit::kMovedAndUndone, 0, away,
+         {across, stem}, {1, 1}, -100},
+        {"T, moved away and back in an open edit", {across, stem}, Edit::kMovedAndBackInAnOpenEdit, 0, away,
+         {across, stem}, {1, 1}, -100},
+        {"T, the wall across deleted and one put at the stem's foot", {across, stem}, Edit::kErasedAndAnotherAppended, 0,
+         foot, {stem, foot}, {1, 1}, NAN},
     };
     for (const Case& c : cases) {
         const std::vector<WallLoopList> edited = RebuiltAroundAnEdit(c.paths, c.edit, c.target, c.to);
@@ -309,6 +357,15 @@ TEST(WallGeometry, WallsRebuiltAfterAnEditAreCutAsOnAFloorMadeAfterIt) {
             double top = -1e300;
             for (const sys::PolyVertex& v : edited.back().at(0)) top = std::max(top, v.point.y);
             EXPECT_EQ(top, c.stemTop) << c.name;
+        }
+        if (c.edit == Edit::kErasedAndAnotherAppended) {
+            double top = -1e300, bottom = 1e300;
+            for (const sys::PolyVertex& v : edited.front().at(0)) {
+                top = std::max(top, v.point.y);
+                bottom = std::min(bottom, v.point.y);
+            }
+            EXPECT_EQ(top, 0) << c.name << ": the stem's top square, nothing across it";
+            EXPECT_EQ(bottom, -3900) << c.name << ": its foot at the new wall's near face";
         }
     }
 }

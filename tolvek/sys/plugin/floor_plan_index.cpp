@@ -117,9 +117,10 @@ void FloorPlanIndex::FindLoops(const Bound2d& box, FoundLoops& out) const {
         PrefetchLines(members_[number].object, sizeof(HandledObject), 1);
         PrefetchLines(points_.data() + rooms_[number].points, rooms_[number].pointCount * sizeof(PolyVertex), 2);
     }
+    const auto erased = [&](std::uint32_t number) { return members_[number].object->IsErased(); };
     const auto copy = [&](bool passErased) {
         for (std::uint32_t number : near) {
-            if (passErased && members_[number].object->IsErased()) continue;
+            if (passErased && erased(number)) continue;
             const Room& room = rooms_[number];
             out.members_.push_back(members_[number].object);
             auto end = static_cast<std::uint32_t>(out.points_.size());
@@ -134,8 +135,7 @@ void FloorPlanIndex::FindLoops(const Bound2d& box, FoundLoops& out) const {
     };
     copy(false);
     // A member erased since it was filed is rare: the copies are made again without it.
-    if (std::none_of(near.begin(), near.end(), [&](std::uint32_t number) { return members_[number].object->IsErased(); }))
-        return;
+    if (std::none_of(near.begin(), near.end(), erased)) return;
     out.Clear();
     copy(true);
 }
@@ -178,7 +178,8 @@ void FloorPlanIndex::Compact() {
     for (Room& room : rooms_) {
         const auto loops = static_cast<std::uint32_t>(loopSizes.size());
         const auto at = static_cast<std::uint32_t>(points.size());
-        loopSizes.insert(loopSizes.end(), loopSizes_.begin() + room.loops, loopSizes_.begin() + room.loops + room.loopCount);
+        loopSizes.insert(loopSizes.end(), loopSizes_.begin() + room.loops,
+                         loopSizes_.begin() + room.loops + room.loopCount);
         points.insert(points.end(), points_.begin() + room.points, points_.begin() + room.points + room.pointCount);
         room = Room{loops, room.loopCount, room.loopCount, at, room.pointCount, room.pointCount};
     }

@@ -2,7 +2,8 @@
 // the box test finds, in the floor's order, for boxes that meet several members in one cell, a wide
 // member and none; and an index that follows the model: a member appended, one moved by a commit,
 // one erased, a floor or class of its own, members taken back and as many appended again, a
-// project opened.
+// project opened; and members found by their outlines come with the outlines they answer, as
+// refiled since, from one index.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,24 @@ public:
     }
     void Write(sys::WriteStream*) const override {}
     sys::Bound2d box;
+
+private:
+    sys::ClassDescriptor descriptor_;
+};
+
+// A member of the class whose outlines (key 4) a test may change in place.
+class OutlinedMember final : public sys::Entity {
+public:
+    OutlinedMember(const char* className, OutlineList given)
+        : outlines(std::move(given)), descriptor_{className, &sys::Entity::ClassDesc, nullptr} {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key != 4) return false;
+        *static_cast<OutlineList*>(out) = outlines;
+        return !outlines.empty();
+    }
+    void Write(sys::WriteStream*) const override {}
+    OutlineList outlines;
 
 private:
     sys::ClassDescriptor descriptor_;
@@ -146,6 +165,70 @@ TEST_F(FloorClassIndex, MembersTakenBackAndAsManyAppendedAgainAreFoundAnew) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], &again);
     EXPECT_EQ(found, Walk("ZrdRoof", over));
+}
+
+// Found by their outlines, members come with the outlines they answer (a member answering none is
+// found nowhere), from one index that the question of the members alone shares; a member whose
+// outlines its module changes in place and refiles is found with its new ones, where a
+// transaction's copy of it, refiled, changes nothing.
+TEST_F(FloorClassIndex, MembersFoundByTheirOutlinesComeWithThemFromOneIndex) {
+    const auto put = [&](OutlineList outlines) -> OutlinedMember& {
+        auto member = std::make_unique<OutlinedMember>("CZhuGouJian", std::move(outlines));
+        OutlinedMember& made = *member;
+        host.database.Put(std::move(member), WallHost::kFloor);
+        return made;
+    };
+    OutlinedMember& first = put({Rectangle(0, 0, 600, 600), Rectangle(100, 100, 200, 200)});
+    put({Rectangle(3000, 0, 3600, 600)});
+    put({});
+    OutlinedMember& last = put({Rectangle(500, 500, 900, 900)});
+    const auto outlinesMeeting = [&](const sys::Bound2d& box) {
+        sys::FoundLoops found;
+        CollectFloorOutlinesMeeting(WallHost::kFloor, "CZhuGouJian", box, found);
+        std::vector<std::pair<sys::HandledObject*, OutlineList>> answer;
+        for (std::size_t i = 0; i < found.Size(); ++i) {
+            answer.emplace_back(found.Member(i), OutlineList{});
+            for (std::size_t k = 0; k < found.LoopCount(i); ++k) {
+                std::size_t count = 0;
+                const sys::PolyVertex* points = found.Loop(i, k, count);
+                answer.back().second.emplace_back(points, points + count);
+            }
+        }
+        return answer;
+    };
+    const auto firstX = [](const std::vector<std::pair<sys::HandledObject*, OutlineList>>& answer) {
+        std::vector<double> x;
+        for (const auto& [member, outlines] : answer)
+            for (const Outline& outline : outlines) x.push_back(outline.front().point.x);
+        return x;
+    };
+    const int before = FloorClassIndexBuilds();
+    const sys::Bound2d corner({550, 550}, {560, 560});
+    auto answer = outlinesMeeting(corner);
+    ASSERT_EQ(answer.size(), 2u);
+    EXPECT_EQ(answer[0].first, &first);
+    EXPECT_EQ(answer[1].first, &last);
+    EXPECT_EQ(firstX(answer), (std::vector<double>{0, 100, 500})) << "each member's outlines in its own order";
+    EntityList members;
+    CollectFloorEntitiesMeeting(WallHost::kFloor, "CZhuGouJian", corner, members, MemberBox::kOutlines);
+    EXPECT_EQ(members, (EntityList{&first, &last}));
+    EXPECT_EQ(outlinesMeeting(sys::Bound2d({-1e9, -1e9}, {1e9, 1e9})).size(), 3u)
+        << "none for the member without outlines";
+    EXPECT_EQ(FloorClassIndexBuilds(), before + 1) << "one index for both questions";
+
+    first.outlines = {Rectangle(540, 540, 700, 700)};
+    RefileMemberOutlines(first);
+    answer = outlinesMeeting(corner);
+    EXPECT_EQ(firstX(answer), (std::vector<double>{540, 500})) << "its outlines as refiled";
+    EXPECT_TRUE(outlinesMeeting(sys::Bound2d({50, 50}, {60, 60})).empty()) << "no longer where they were";
+
+    OutlinedMember copy("CZhuGouJian", {Rectangle(5000, 5000, 5100, 5100)});
+    copy.SetHandle(last.Handle());
+    copy.SetBlockHandle(WallHost::kFloor);
+    RefileMemberOutlines(copy);
+    EXPECT_EQ(firstX(outlinesMeeting(corner)), (std::vector<double>{540, 500}))
+        << "a transaction's copy changes nothing";
+    EXPECT_EQ(FloorClassIndexBuilds(), before + 1);
 }
 
 // A project opened drops every index: a floor of it may bear the id of a floor before, with as

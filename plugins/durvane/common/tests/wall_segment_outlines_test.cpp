@@ -108,6 +108,22 @@ TEST(WallSegmentOutlines, AWallEndingInAColumnGainsNoVertex) {
     ExpectNear(Points(out[0]), {{0, 100}, {0, -100}, {3800, -100}, {3800, 100}});
 }
 
+// A column is met by its last outline alone: the wall runs into the last one, at x 3800, and not
+// into the first, which it crosses at x 1800 to 2200.
+TEST(WallSegmentOutlines, AColumnIsMetByItsLastOutline) {
+    WallHost host;
+    const testing::TestOutlineList outlines{Rectangle(1800, -300, 2200, 300), Rectangle(3800, -300, 4200, 300)};
+    host.database.Put(std::make_unique<NamedMember>("CZhuGouJian", outlines), WallHost::kFloor);
+    std::vector<sys::PolyVertex> path = Path({{0, 0}, {4000, 0}});
+    OutlineList members, out;
+    BuildWallSegmentOutlines(path, 1, 200, out, true, false, &members);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0][0].point, sys::Point2d(3800, -300));
+    EXPECT_EQ(path.size(), 2u) << "not split at the first outline";
+    ASSERT_EQ(out.size(), 1u);
+    ExpectNear(Points(out[0]), {{0, 100}, {0, -100}, {3800, -100}, {3800, 100}});
+}
+
 TEST(WallSegmentOutlines, AWallLoopHostsAVertexBeforeAColumn) {
     WallHost host;
     // Another wall whose loop holds the end of this one, and a column that holds it too.

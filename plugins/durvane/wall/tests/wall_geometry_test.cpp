@@ -269,7 +269,8 @@ std::vector<WallLoopList> RebuiltAroundAnEdit(const std::vector<std::vector<sys:
         break;
     }
     case Edit::kMovedAndBackInAnOpenEdit: {
-        auto& wall = *static_cast<CQiangGouJian*>(host.database.BeginTransaction()->GetObject(walls[target]->Handle(), true));
+        sys::Transaction* transaction = host.database.BeginTransaction();
+        auto& wall = *static_cast<CQiangGouJian*>(transaction->GetObject(walls[target]->Handle(), true));
         const std::vector<WallPathVertex> path = wall.path;
         moveTo(wall);
         rebuild();
@@ -336,8 +337,8 @@ TEST(WallGeometry, WallsRebuiltAfterAnEditAreCutAsOnAFloorMadeAfterIt) {
          {across, stem}, {1, 1}, -100},
         {"T, moved away and back in an open edit", {across, stem}, Edit::kMovedAndBackInAnOpenEdit, 0, away,
          {across, stem}, {1, 1}, -100},
-        {"T, the wall across deleted and one put at the stem's foot", {across, stem}, Edit::kErasedAndAnotherAppended, 0,
-         foot, {stem, foot}, {1, 1}, NAN},
+        {"T, the wall across deleted and one put at the stem's foot", {across, stem},
+         Edit::kErasedAndAnotherAppended, 0, foot, {stem, foot}, {1, 1}, NAN},
     };
     for (const Case& c : cases) {
         const std::vector<WallLoopList> edited = RebuiltAroundAnEdit(c.paths, c.edit, c.target, c.to);

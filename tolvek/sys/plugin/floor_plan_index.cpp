@@ -63,6 +63,7 @@ void FloorPlanIndex::File(const LoopsOf& loopsOf) {
         loopsOf(*entity, loops, box);
         // A member without a box is kept, unfiled, for a box that a refiling may give it.
         const auto number = static_cast<std::uint32_t>(members_.size());
+        byHandle_.emplace(entity->Handle(), number);
         members_.push_back({entity->Handle(), box, holds_ == Holds::kObjects ? entity : nullptr});
         if (keepsLoops_) {
             rooms_.emplace_back();
@@ -72,33 +73,6 @@ void FloorPlanIndex::File(const LoopsOf& loopsOf) {
         ++filed_;
         grid_.Add(box);
         memberOf_.push_back(number);
-    }
-    std::size_t slots = 16;
-    while (slots < 2 * members_.size()) slots *= 2;
-    byHandle_.assign(slots, HandleSlot{});
-    for (std::uint32_t number = 0; number < members_.size(); ++number) {
-        std::size_t i = SlotOf(members_[number].handle);
-        // A handle listed twice names the first member of it, as it is found first.
-        while (byHandle_[i].number != kNoMember && byHandle_[i].handle != members_[number].handle)
-            i = (i + 1) & (byHandle_.size() - 1);
-        if (byHandle_[i].number == kNoMember) byHandle_[i] = HandleSlot{members_[number].handle, number};
-    }
-}
-
-std::size_t FloorPlanIndex::SlotOf(std::uint64_t handle) const {
-    // Handles made one after the other take neighbouring slots, blocks of 256 of them, so that
-    // members looked up in the floor's order (a batch refiling its walls) read the table in order;
-    // the multiply spreads the blocks, so that handles far apart by any stride do not meet.
-    const std::uint64_t block = handle >> 8;
-    return static_cast<std::size_t>((((block * 0x9E3779B97F4A7C15ull) >> 32) << 8) | (handle & 0xFF)) &
-           (byHandle_.size() - 1);
-}
-
-std::uint32_t FloorPlanIndex::NumberOf(std::uint64_t handle) const {
-    if (byHandle_.empty()) return kNoMember;
-    for (std::size_t i = SlotOf(handle);; i = (i + 1) & (byHandle_.size() - 1)) {
-        const HandleSlot& slot = byHandle_[i];
-        if (slot.number == kNoMember || slot.handle == handle) return slot.number;
     }
 }
 
@@ -167,8 +141,8 @@ void FloorPlanIndex::FindLoops(const Bound2d& box, FoundLoops& out) const {
 }
 
 const Entity* FloorPlanIndex::HeldObject(std::uint64_t handle) const {
-    const std::uint32_t number = NumberOf(handle);
-    return number != kNoMember ? members_[number].object : nullptr;
+    const auto it = byHandle_.find(handle);
+    return it != byHandle_.end() ? members_[it->second].object : nullptr;
 }
 
 void FloorPlanIndex::PutLoops(std::uint32_t number, const Loops& loops) {
@@ -215,15 +189,15 @@ void FloorPlanIndex::Compact() {
 }
 
 void FloorPlanIndex::Refile(std::uint64_t handle, const Bound2d& box, const Loops& loops) {
-    const std::uint32_t number = NumberOf(handle);
-    if (number == kNoMember) return;
-    if (keepsLoops_) PutLoops(number, loops);
-    FileAgain(number, box);
+    const auto it = byHandle_.find(handle);
+    if (it == byHandle_.end()) return;
+    if (keepsLoops_) PutLoops(it->second, loops);
+    FileAgain(it->second, box);
 }
 
 void FloorPlanIndex::Refile(std::uint64_t handle, const Bound2d& box) {
-    const std::uint32_t number = NumberOf(handle);
-    if (number != kNoMember) FileAgain(number, box);
+    const auto it = byHandle_.find(handle);
+    if (it != byHandle_.end()) FileAgain(it->second, box);
 }
 
 void FloorPlanIndex::FileAgain(std::uint32_t number, const Bound2d& box) {

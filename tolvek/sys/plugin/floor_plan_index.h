@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "tolvek/sys/formwork/mold_plan_grid.h"
@@ -118,9 +119,6 @@ private:
     };
     void File(const LoopsOf& loopsOf);
     void FileAgain(std::uint32_t number, const Bound2d& box);
-    std::size_t SlotOf(std::uint64_t handle) const;
-    // The member's number, kNoMember for a handle that names none.
-    std::uint32_t NumberOf(std::uint64_t handle) const;
     // The numbers of the members filed under cells the box meets, each once, ascending.
     std::vector<std::uint32_t> NearNumbers(const Bound2d& box) const;
     void PutLoops(std::uint32_t number, const Loops& loops);
@@ -136,15 +134,7 @@ private:
     // under a new box having two.
     MoldPlanGrid grid_;
     std::vector<std::uint32_t> memberOf_;
-    // The members' numbers by handle, open-addressed: a power of two long, at most half full, a
-    // slot free while its number is kNoMember. A lookup reads one slot's line where a map of nodes
-    // read a bucket and then a node, each far from the last on a large floor.
-    static constexpr std::uint32_t kNoMember = 0xFFFFFFFFu;
-    struct HandleSlot {
-        std::uint64_t handle = 0;
-        std::uint32_t number = kNoMember;
-    };
-    std::vector<HandleSlot> byHandle_;
+    std::unordered_map<std::uint64_t, std::uint32_t> byHandle_;
     // The loops store, when kept: one room per member, in floor order as filed first; a member
     // that outgrows its room is given one at the end, and once more than half the store is
     // rooms given up (counted in loops and points) it is laid out again.

@@ -314,10 +314,11 @@ protected:
 };
 
 // Kept beside each member, the loops answered are the member's as last filed, through every change
-// of the store: a member given more loops and points than its room (a room at the end), fewer, other
-// loops in the same box, its first loops again (an edit taken back), none (found nowhere); a member
-// without loops given some; one erased, passed over while the others are refiled until the store is
-// laid out again over the rooms given up, and found with its loops once its erasure is taken back.
+// of the store: a member given more loops and points than its room (a room at the end), as many
+// loops with more points, fewer, other loops in the same box, its first loops again (an edit taken
+// back), none (found nowhere); a member without loops given some; one erased, passed over while the
+// others are refiled until the store is laid out again over the rooms given up, and found with its
+// loops once its erasure is taken back.
 TEST_F(FloorLoopsIndexTest, ItAnswersEachMembersLoopsAsLastFiled) {
     const Loops first{Square(0, 0, 1000)};
     Member& a = AddWithLoops(first);
@@ -335,6 +336,8 @@ TEST_F(FloorLoopsIndexTest, ItAnswersEachMembersLoopsAsLastFiled) {
     Refile(index, a, {Square(0, 0, 1000, 3), Square(200, 200, 100, 1), Square(400, 400, 100, 2)});
     EXPECT_GT(index.LoopStoreRoom(), firstRoom) << "outgrown: a room at the end";
     ExpectAsTheWalk(index, "more loops and points than its room");
+    Refile(index, b, {Square(1000, 0, 800, 6), Square(1400, 50, 100, 3, 0.5f)});
+    ExpectAsTheWalk(index, "as many loops, more points than its room");
     Refile(index, b, {{sys::PolyVertex(1000, 0), sys::PolyVertex(1800, 0), sys::PolyVertex(1500, 600)}});
     ExpectAsTheWalk(index, "fewer");
     Refile(index, c, {Square(2500, 0, 1000, 0, -0.25f)});

@@ -95,7 +95,7 @@ public:
     const Entity* HeldObject(std::uint64_t handle) const;
 
     // Files the member again under the box (an empty one: none); nothing for a handle that
-    // names no member of the index.
+    // names no member of the index. An index that keeps loops keeps the member's as they were.
     void Refile(std::uint64_t handle, const Bound2d& box);
     // The same, keeping `loops` as the member's loops from now on.
     void Refile(std::uint64_t handle, const Bound2d& box, const Loops& loops);

@@ -43,28 +43,43 @@ ClassIndexes& Indexes() {
     return indexes;
 }
 
-// The index of the floor, class and kind of box for the model as it is now, made by `make` where
-// there is none or it is out of date, or keeps no loops and `loopsOf` asks for them; null for no
-// floor. Called with the indexes' lock held.
-FloorPlanIndex* IndexFor(ClassIndexes& all, Database& database, std::uint64_t floorId, const char* className,
-                         int boxKind, const FloorPlanIndex::BoxOf* boxOf, const FloorPlanIndex::LoopsOf* loopsOf) {
+// What tells whether an index of the floor still holds for the model: the document's count of
+// changes, the floor's count of entities and its last one.
+struct ModelState {
+    std::uint64_t changes = 0;
+    std::int32_t entityCount = 0;
+    std::uint64_t lastEntity = 0;
+};
+
+// False for no floor. Read before the indexes' lock is taken: the document answers the count of
+// changes.
+bool StateOf(Database& database, std::uint64_t floorId, ModelState& state) {
     auto* floor = dynamic_cast<BlockTable*>(floorId != 0 ? database.GetObject(floorId) : nullptr);
-    if (floor == nullptr) return nullptr;
-    const std::uint64_t changes = DatabaseChanges();
-    const std::int32_t entityCount = floor->EntityCount();
+    if (floor == nullptr) return false;
+    state.changes = DatabaseChanges();
+    state.entityCount = floor->EntityCount();
     // A transaction taken back frees the members it appended without a change counted, and one
     // begun after it may append as many again: their handles are new, so the last one differs.
-    const std::uint64_t lastEntity = entityCount > 0 ? floor->EntityAt(entityCount - 1) : 0;
-    if (all.database != &database || all.changes != changes) {
+    state.lastEntity = state.entityCount > 0 ? floor->EntityAt(state.entityCount - 1) : 0;
+    return true;
+}
+
+// The index of the floor, class and kind of box for the model in `state`, made anew where there
+// is none, it is out of date, or it keeps no loops and `loopsOf` asks for them; made by `loopsOf`
+// when given, else by `boxOf`. Called with the indexes' lock held.
+FloorPlanIndex* IndexFor(ClassIndexes& all, Database& database, std::uint64_t floorId, const ModelState& state,
+                         const char* className, int boxKind, const FloorPlanIndex::BoxOf* boxOf,
+                         const FloorPlanIndex::LoopsOf* loopsOf) {
+    if (all.database != &database || all.changes != state.changes) {
         all.indexes.clear();
         all.database = &database;
-        all.changes = changes;
+        all.changes = state.changes;
     }
     ClassIndex* entry = nullptr;
     for (ClassIndex& index : all.indexes)
         if (index.floorId == floorId && index.className == className && index.boxKind == boxKind) entry = &index;
     if (entry == nullptr) entry = &all.indexes.emplace_back(ClassIndex{floorId, className, boxKind, -1, 0, nullptr});
-    if (entry->index == nullptr || entry->entityCount != entityCount || entry->lastEntity != lastEntity ||
+    if (entry->index == nullptr || entry->entityCount != state.entityCount || entry->lastEntity != state.lastEntity ||
         (loopsOf != nullptr && !entry->index->KeepsLoops())) {
         const std::string name = className;
         FloorPlanIndex::Keep keep = [name](const Entity& entity) {
@@ -75,8 +90,8 @@ FloorPlanIndex* IndexFor(ClassIndexes& all, Database& database, std::uint64_t fl
                            ? std::make_unique<FloorPlanIndex>(database, floorId, std::move(keep), *loopsOf, kCellSide)
                            : std::make_unique<FloorPlanIndex>(database, floorId, std::move(keep), *boxOf,
                                                               FloorPlanIndex::Holds::kObjects, kCellSide);
-        entry->entityCount = entityCount;
-        entry->lastEntity = lastEntity;
+        entry->entityCount = state.entityCount;
+        entry->lastEntity = state.lastEntity;
         ++all.builds;
     }
     return entry->index.get();
@@ -86,14 +101,13 @@ FloorPlanIndex* IndexFor(ClassIndexes& all, Database& database, std::uint64_t fl
 
 void CollectFloorClassMeeting(Database& database, std::uint64_t floorId, const char* className, const Bound2d& box,
                               std::vector<Entity*>& out, int boxKind, const FloorPlanIndex::BoxOf& boxOf) {
-    if (className == nullptr || box.IsEmpty()) return;
+    ModelState state;
+    if (className == nullptr || box.IsEmpty() || !StateOf(database, floorId, state)) return;
     ClassIndexes& all = Indexes();
     std::vector<Entity*> found;
     {
         const std::lock_guard<std::mutex> hold(all.lock);
-        const FloorPlanIndex* index = IndexFor(all, database, floorId, className, boxKind, &boxOf, nullptr);
-        if (index == nullptr) return;
-        index->Find(box, found);
+        IndexFor(all, database, floorId, state, className, boxKind, &boxOf, nullptr)->Find(box, found);
     }
     out.insert(out.end(), found.begin(), found.end());
 }
@@ -102,13 +116,13 @@ void CollectFloorClassLoopsMeeting(Database& database, std::uint64_t floorId, co
                                    const Bound2d& box, FoundLoops& out, int boxKind,
                                    const FloorPlanIndex::LoopsOf& loopsOf) {
     out.Clear();
-    if (className == nullptr || box.IsEmpty()) return;
+    ModelState state;
+    if (className == nullptr || box.IsEmpty() || !StateOf(database, floorId, state)) return;
     ClassIndexes& all = Indexes();
     // The loops are copied out while the lock is held: a refiling on another thread may move
     // the store.
     const std::lock_guard<std::mutex> hold(all.lock);
-    const FloorPlanIndex* index = IndexFor(all, database, floorId, className, boxKind, nullptr, &loopsOf);
-    if (index != nullptr) index->FindLoops(box, out);
+    IndexFor(all, database, floorId, state, className, boxKind, nullptr, &loopsOf)->FindLoops(box, out);
 }
 
 void RefileFloorClassMember(Database& database, const Entity& member, int boxKind, const Bound2d& box,

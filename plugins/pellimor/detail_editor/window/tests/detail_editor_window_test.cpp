@@ -46,6 +46,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/quickcanvas/tool_get_entity.h"
 #include "tolvek/sys/quickcanvas/tool_get_point.h"
 #include "tolvek/sys/quickgl/renderer_message.h"
 
@@ -192,6 +193,16 @@ protected:
         return PumpUntil([this] {
             const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(form->editorCanvas.action);
             return prompt != nullptr && prompt->status == 0;
+        });
+    }
+    // A point or item prompt not yet answered: a click that changes nothing to be seen is
+    // followed by this, or the next click may reach the prompt it answered and be lost.
+    bool WaitForFreshPrompt() {
+        return PumpUntil([this] {
+            const QuickDraw::IAction* action = form->editorCanvas.action;
+            if (const auto* point = dynamic_cast<const sys::Tool_GetPoint*>(action)) return point->status == 0;
+            if (const auto* item = dynamic_cast<const sys::Tool_GetEntity*>(action)) return item->status == 0;
+            return false;
         });
     }
     // Draws a closed stirrup 40 inside the 600 x 400 outline through five clicks.
@@ -491,7 +502,7 @@ TEST_F(DetailEditorWindow, APickedLegGivesItsEndTheChosenHookOneUndoStepAPick) {
     EXPECT_EQ(hoop.EndHook(), 3);
     ASSERT_TRUE(WaitForPrompt());
     ClickAt({576, 200}); // a middle leg: no end
-    ASSERT_TRUE(WaitForPrompt());
+    ASSERT_TRUE(WaitForFreshPrompt());
     ClickAt({24, 200}); // the last leg: the end hook
     ASSERT_TRUE(PumpUntil([&] { return hoop.EndHook() == 2; }));
     ASSERT_TRUE(WaitForPrompt());
@@ -864,7 +875,7 @@ TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSid
     ASSERT_TRUE(PumpUntil([this] { return form->offsetDistance == 50; }));
     ASSERT_TRUE(WaitForPrompt());
     ClickAt({300, 150});
-    ASSERT_TRUE(WaitForPrompt());
+    ASSERT_TRUE(WaitForFreshPointPrompt()); // the side
     ClickAt({300, 120}); // below the line
     ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
     auto* copy = dynamic_cast<CanZhanLine_TuY*>(LineItems(form->editorCanvas)[1]);

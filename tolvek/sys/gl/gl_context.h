@@ -385,6 +385,10 @@ private:
     // not compiled into the list.
     void EmitVertex(double x, double y, double z);
     void EmitVertex(double x, double y);
+    // The pen of a circle's or an arc's outline about its centre: its vertices moved to the
+    // centre rather than drawn in a frame pushed there, so that a floor of circles holds its
+    // chords in the batch with the lines around them instead of drawing each circle apart.
+    class CentredPen;
     // Which pushes SyncList compiles: none, those only when a translation is in force (for
     // vertices that do not add it), or all (before anything else that reads the matrix).
     enum class Frames { Keep, IfMoved, All };

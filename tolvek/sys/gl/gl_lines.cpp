@@ -88,22 +88,56 @@ void GLContext::DrawLine3dAlt(const Point3d& a, const Point3d& b) {
     DrawLine3d(a, b);
 }
 
+// Held, the outline's chords are segments, as a held strip's are; otherwise it is the one
+// primitive it always was.
+class GLContext::CentredPen final : public DrawPen {
+public:
+    CentredPen(GLContext& gl, const Point3d& centre) : gl_(gl), centre_(centre), holds_(gl.HoldsSegments()) {}
+
+    void Begin(int mode, double x, double y) override {
+        first_ = last_ = At(x, y);
+        if (holds_) return;
+        gl_.BeginPrimitive(static_cast<unsigned>(mode), true);
+        gl_.EmitVertex(first_.x, first_.y, first_.z);
+    }
+    void Vertex(double x, double y) override {
+        const Point3d p = At(x, y);
+        if (holds_)
+            gl_.HoldSegment(last_.x, last_.y, last_.z, p.x, p.y, p.z);
+        else
+            gl_.EmitVertex(p.x, p.y, p.z);
+        last_ = p;
+    }
+    void End(int mode, double, double) override {
+        if (!holds_) {
+            glEnd();
+            return;
+        }
+        if (mode == GL_LINE_LOOP) gl_.HoldSegment(last_.x, last_.y, last_.z, first_.x, first_.y, first_.z);
+    }
+    double PixelSize() override { return gl_.PixelSize(); }
+
+private:
+    Point3d At(double x, double y) const { return Point3d(centre_.x + x, centre_.y + y, centre_.z); }
+
+    GLContext& gl_;
+    const Point3d centre_;
+    const bool holds_;
+    Point3d first_, last_;
+};
+
 void GLContext::DrawCircle(const Point3d& center, double radius) {
     if (streamHash_ != nullptr) return streamHash_->DrawCircle(center, radius);
     SetLighting(false);
-    PushMatrix();
-    TranslateBy(center);
-    PenDrawCircle(this, radius);
-    PopMatrix();
+    CentredPen pen(*this, center);
+    PenDrawCircle(&pen, radius);
 }
 
 void GLContext::DrawArc(const Point3d& center, double radius, double startAngle, double endAngle) {
     if (streamHash_ != nullptr) return streamHash_->DrawArc(center, radius, startAngle, endAngle);
     SetLighting(false);
-    PushMatrix();
-    TranslateBy(center);
-    PenDrawArc(this, radius, startAngle, endAngle);
-    PopMatrix();
+    CentredPen pen(*this, center);
+    PenDrawArc(&pen, radius, startAngle, endAngle);
 }
 
 // ---- polylines -----------------------------------------------------------------------------

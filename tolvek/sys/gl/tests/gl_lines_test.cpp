@@ -140,6 +140,39 @@ TEST_F(PlanLines, TwoEqualBulgesFillADisc) {
     EXPECT_EQ(At(image, 380, 380), kBlack);
 }
 
+// A circle and an arc lie about their centres in the frame they are drawn in, the arc
+// counter-clockwise from its start, whether the frame holds their chords or draws them at once.
+TEST_F(PlanLines, CirclesAndArcsLieAboutTheirCentres) {
+    const auto litNear = [&](const std::vector<std::uint32_t>& image, double x, double y) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (At(image, x + dx, y + dy) != kBlack) return true;
+        return false;
+    };
+    for (const bool batch : {true, false}) {
+        view_->gl->batchPrimitives = batch;
+        const auto image = Draw(1.0, [&](GLContext& gl) {
+            gl.PushMatrix();
+            gl.Translate(10, -5, 0);
+            // Centre (-20, 5) on the screen, radius 40.
+            gl.DrawCircle(sys::Point3d(-30, 10, 0), 40);
+            gl.PopMatrix();
+            // A quarter from 0 to 90 degrees about (30, -20), radius 25.
+            gl.DrawArc(sys::Point3d(30, -20, 0), 25, 0.0, 1.5707963);
+        });
+        view_->gl->batchPrimitives = true;
+        for (const Point2d on : {Point2d(20, 5), Point2d(-20, 45), Point2d(-60, 5), Point2d(-20, -35),
+                                 Point2d(-20 + 28.28, 5 + 28.28)})
+            EXPECT_TRUE(litNear(image, on.x, on.y)) << batch << " circle " << on.x << "," << on.y;
+        EXPECT_EQ(At(image, -20, 5), kBlack) << batch;
+        EXPECT_TRUE(litNear(image, 30 + 17.68, -20 + 17.68)) << batch;
+        // The other three quarters stay dark.
+        for (const Point2d off : {Point2d(30 - 17.68, -20 + 17.68), Point2d(30 - 17.68, -20 - 17.68),
+                                  Point2d(30 + 17.68, -20 - 17.68), Point2d(5, -20)})
+            EXPECT_FALSE(litNear(image, off.x, off.y)) << batch << " arc " << off.x << "," << off.y;
+    }
+}
+
 // Opacity strictly between 0 and 1 blends; 0 and 1 draw opaque. What follows a translucent fill
 // draws opaque again in the colour it had, a colour set or not.
 TEST_F(PlanLines, TranslucentFills) {

@@ -133,6 +133,36 @@ const std::vector<Scene>& Scenes() {
              fill(chevron, 6, 100);
              fill(star.data(), 5, 20);
          }},
+        // Columns' circles and arcs among lines and fills, one fill over them and more circles
+        // over it, some wide, some inside a pushed frame, and one far from the origin.
+        {"circles and arcs among fills", [](GLContext& gl) {
+             for (int i = 0; i < 10; ++i) {
+                 const double x = -1000 + (i % 5) * 450, y = -500 + (i / 5) * 700;
+                 gl.SetColor(255, 255, 255);
+                 gl.DrawCircle(Point3d(x, y, 0), 120 + 20 * i);
+                 gl.DrawLine2d(Point2d(x - 200, y), Point2d(x + 200, y));
+                 gl.SetColor(200, 80, 40);
+                 gl.DrawArc(Point3d(x, y, 0), 180, 0.2 * i, 0.2 * i + 2.5);
+             }
+             const Point2d band[4] = {{-1150, -200}, {1150, -200}, {1150, 150}, {-1150, 150}};
+             gl.SetColor(40, 160, 220);
+             gl.FillPolygon2d(band, 4, 0, 0.5);
+             gl.SetColor(0, 255, 0);
+             gl.SetLineWidth(3.0f);
+             for (int i = 0; i < 5; ++i) gl.DrawCircle(Point3d(-900 + i * 450, 0, 0), 90);
+             gl.SetLineWidth(1.0f);
+             gl.PushMatrix();
+             gl.Translate(-300, 400, 0);
+             gl.SetColor(255, 255, 0);
+             gl.DrawCircle(Point3d(100, 100, 0), 150);
+             gl.DrawArc(Point3d(100, 100, 0), 220, 3.5, 0.5);
+             gl.PopMatrix();
+             gl.PushMatrix();
+             gl.Translate(-250000, 180000, 0);
+             gl.SetColor(255, 0, 255);
+             gl.DrawCircle(Point3d(250600, -180600, 0), 200);
+             gl.PopMatrix();
+         }},
         // What ends a batch: dashes, a wider line, a pushed frame, a list called (which leaves
         // the colour unknown), an overlay, and arcs, 3D lines and open strips besides.
         {"changes of state", [](GLContext& gl) {
@@ -217,6 +247,12 @@ TEST_F(PrimitiveBatch, HoldsTheFloorsFillsAndLines) {
     EXPECT_GT(held, 12u * 7u);
     Picture(Scenes()[1], true, &held);
     EXPECT_GT(held, 0u);
+    // A floor of circles: each one's 64 chords held with the rest, no circle drawn apart.
+    const Scene circles{"circles", [](GLContext& gl) {
+                            for (int i = 0; i < 20; ++i) gl.DrawCircle(Point3d(-1000 + i * 100, 0, 0), 400);
+                        }};
+    Picture(circles, true, &held);
+    EXPECT_EQ(held, 20u * 64u);
     const Scene unheld{"dashed text, a list's colour", [](GLContext& gl) {
                            gl.SetStipple(true);
                            gl.DrawText(Point3d(-900, 300, 0), L"DASHED", 90.0f, 0.0f, 0, 1.0f);

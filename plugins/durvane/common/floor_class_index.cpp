@@ -21,12 +21,6 @@ void OutlinesAndBox(const sys::Entity& member, OutlineList& outlines, sys::Bound
 
 } // namespace
 
-sys::Bound2d OutlinesBox(const sys::HandledObject& member) {
-    OutlineList outlines;
-    member.GetProperty(kOutlinesKey, &outlines);
-    return OutlinesBox(outlines);
-}
-
 sys::Bound2d OutlinesBox(const OutlineList& outlines) {
     sys::Bound2d box;
     for (const Outline& outline : outlines)

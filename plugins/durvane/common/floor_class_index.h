@@ -31,8 +31,7 @@ void CollectFloorEntitiesMeeting(std::uint64_t floorId, const char* className, c
 void CollectFloorOutlinesMeeting(std::uint64_t floorId, const char* className, const sys::Bound2d& box,
                                  sys::FoundLoops& out);
 
-// The box of a member's outlines (key 4), each arc by its circle; empty without outlines.
-sys::Bound2d OutlinesBox(const sys::HandledObject& member);
+// The box of outlines (a member's, key 4), each arc by its circle; empty without outlines.
 sys::Bound2d OutlinesBox(const OutlineList& outlines);
 
 // Files the member again, by its outlines as they are now, in the indexes of its floor and class

@@ -78,7 +78,7 @@ protected:
 TEST_F(DwgExchangeTest, ADrawingOfAnotherProgramReadsIntoItsEntities) {
     ASSERT_TRUE(DwgHelperReady());
     sys::CadEntityList entities;
-    ReadDwgFile(EzdxfDrawing().c_str(), entities, nullptr);
+    EXPECT_EQ(ReadDwgFile(EzdxfDrawing().c_str(), entities, nullptr), DwgRead::kRead);
     ASSERT_EQ(entities.size(), 2u);
     ASSERT_TRUE(entities[0].entity->HasTag("line"));
     const auto& line = static_cast<const sys::CadLine&>(*entities[0].entity);
@@ -97,7 +97,7 @@ TEST_F(DwgExchangeTest, ADrawingThatCannotBeReadIsNamedWithTheReason) {
     const fs::path bad = folder_ / u8"坏.dwg";
     std::ofstream(bad) << "AC1032 but nothing of a drawing after it";
     sys::CadEntityList entities;
-    ReadDwgFile(Wide(L"坏.dwg").c_str(), entities, nullptr);
+    EXPECT_EQ(ReadDwgFile(Wide(L"坏.dwg").c_str(), entities, nullptr), DwgRead::kRefused);
     EXPECT_TRUE(entities.empty());
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].caption, L"图纸");

@@ -2,6 +2,7 @@
 // input on the view.
 #include <memory>
 
+#include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/dwgview/tests/dwg_view_fixture.h"
 
@@ -14,12 +15,15 @@ public:
     void AddLine(DwgViewControl::Sheet* sheet, double x0, double y0, double x1, double y1) {
         Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(x0, y0), sys::Point2d(x1, y1)), 0xFFFFFF);
     }
-    // A plan 10 m by 6 m moved dx along x: 11 column lines 1 m apart, 9 row lines 0.75 m apart.
+    // A plan 10 m by 6 m moved dx along x: 11 column lines 1 m apart, 9 row lines 0.75 m apart
+    // and a row of 10 columns (circles of 200) between them.
     void AddPlan(DwgViewControl::Sheet* sheet, double dx) {
         for (int i = 0; i <= 10; ++i)
             AddLine(sheet, dx + 1000.0 * i, 0, dx + 1000.0 * i, 6000);
         for (int j = 0; j <= 8; ++j)
             AddLine(sheet, dx, 750.0 * j, dx + 10000, 750.0 * j);
+        for (int i = 0; i < 10; ++i)
+            Add(sheet, std::make_unique<sys::CadCircle>(sys::Point2d(dx + 500 + 1000.0 * i, 3375), 200.0), 0x00FF00);
     }
     // Whether a pixel within one of the model point's is lit in the picture.
     bool LitNear(const Picture& shown, const sys::Point3d& model) {
@@ -153,13 +157,17 @@ struct FitCase {
 TEST_F(DwgViewZoom, AWideSheetIsFittedToTheMainBodyOfItsDrawing) {
     const FitCase cases[] = {
         // Two sides of a block inserted 3256 times too large (as in a drawing of another
-        // program), lines of a thousand kilometres: the plan alone, (10000 + 5) / 400 a pixel.
+        // program), lines of a thousand kilometres, and two marks a metre off the plan's
+        // corners, beyond the middle of the objects but near them: the plan with its marks,
+        // 12 m by 8 m, (12000 + 5) / 400 a pixel.
         {"a block far too large beside the plan",
          [](DwgViewZoom& t, DwgViewControl::Sheet* s) {
              t.AddLine(s, -2680430.1, -149463.9, -1715106.8, 876718.6);
              t.AddLine(s, 731426.9, -1085950.5, -741961.7, 375807.8);
+             t.AddLine(s, -1000, -1000, -900, -1000);
+             t.AddLine(s, 10900, 7000, 11000, 7000);
          },
-         10005.0 / 400, -5000, -3000, true},
+         12005.0 / 400, -5000, -3000, true},
         // A stray line 250 m away still fits at (250000 + 5) / 400 = 625.0125 a pixel: whole.
         {"a stray line the view can still show",
          [](DwgViewZoom& t, DwgViewControl::Sheet* s) { t.AddLine(s, 250000, 0, 250000, 100); },
@@ -189,6 +197,7 @@ TEST_F(DwgViewZoom, AWideSheetIsFittedToTheMainBodyOfItsDrawing) {
             MiddleDoubleClick(200, 150);
         }
         // The plan's lines where the view puts them: its middle column line and a row line.
+        // (At 625 mm a pixel the plan is a patch of 16 by 10 pixels, still lit there.)
         if (c.planOnScreen) {
             for (const sys::Point3d& on : {sys::Point3d(5000, 1000, 0), sys::Point3d(5000, 5000, 0),
                                            sys::Point3d(2500, 3000, 0)})

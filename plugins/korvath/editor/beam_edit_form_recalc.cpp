@@ -71,7 +71,9 @@ void BeamEditForm::Recalculate(int flags) {
         for (auto* list : {&rings, &bars, &groups})
             for (const auto& entity : *list)
                 if (entity != nullptr) helpDraw.MakeBarShapes(*entity);
-        helpDraw.OfferKeptGroupBars();
+        // Surviving stirrup shapes keep the leg bars they hold, as edited or deleted with
+        // them; only new stirrup shapes take the new groups' bars.
+        if (flags == -1 || (flags & kRecalcStirrups) != 0) helpDraw.OfferKeptGroupBars();
         const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count();
         SetStatusText(RecalcDoneText(ms).c_str());
     });

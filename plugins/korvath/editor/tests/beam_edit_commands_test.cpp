@@ -174,6 +174,33 @@ TEST_F(BeamEditCommandsTest, RowsThatDifferInSpecOrStartDoNotMergeAndLeaveNoUndo
     EXPECT_EQ(Rows(*form, 1).size(), 2u);
 }
 
+// 合并 on two halves of the top row whose 90° end hooks are 300 and 450 long merges nothing
+// and each keeps its hook; once both are hooked 300 they merge into one row of four bars
+// hooked 300.
+TEST_F(BeamEditCommandsTest, RowsWithHooksOfOtherLengthsDoNotMerge) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, -2000, 0);
+    ASSERT_NE(made, nullptr);
+    row->barRecord.endShape.SetSingleSegment(300, 90);
+    made->barRecord.endShape.SetSingleSegment(450, 90);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    const auto hookOf = [](const QuickRebarRowShape& r) {
+        std::vector<int> lengths;
+        r.barRecord.endShape.Lengths(lengths);
+        return lengths;
+    };
+    std::vector<std::vector<int>> hooks;
+    for (QuickRebarRowShape* r : Rows(*form, 1)) hooks.push_back(hookOf(*r));
+    EXPECT_EQ(hooks, (std::vector<std::vector<int>>{{300}, {450}}));
+    made->barRecord.endShape.SetSingleSegment(300, 90);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 1);
+    const std::vector<QuickRebarRowShape*> merged = Rows(*form, 1);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->barRecord.lines.size(), 4u);
+    EXPECT_EQ(hookOf(*merged[0]), (std::vector<int>{300}));
+}
+
 TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASelectedRowGoesInOneStep) {
     auto form = Open();
     EXPECT_FALSE(DeleteSelectedShapes(form->helpDraw));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@
 #include "plugins/korvath/editor/batch_beam_layout.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace korvath {
 namespace {
@@ -60,6 +63,45 @@ TEST_F(BeamEditCanvasTest, TheBeamIsLaidOutAsSpansAndSupportsWithOneSupportPerSh
     // The band holds the 300-wide spans, widened by 600 below and 1200 above.
     EXPECT_DOUBLE_EQ(EditorState().bandBottom, -750.0);
     EXPECT_DOUBLE_EQ(EditorState().bandTop, 1350.0);
+}
+
+// A span's in-situ items are drawn under their item codes as texts to type over. Span 2's
+// bottom item "4C25" typed over as "400x700 4C25" gives the working copy's span its own
+// section: the span is outlined 400 wide (y from -200 to 200) and span 1 stays 300; the
+// item shows the bars as the span holds them; the typed text leaves no undo record, and
+// 确定保存 writes it into the stored span.
+TEST_F(BeamEditCanvasTest, ASpansInSituItemTypedOverChangesTheSpanAndItsWidthItsOutline) {
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationBottomMiddle, L"4C25", &stored);
+    auto form = Open();
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_EQ(spans.size(), 2u);
+    struct TagRecorder final : quicktest::StrokeSink {
+        std::vector<std::pair<std::intptr_t, std::wstring>> tagged;
+        std::intptr_t Command(int, void*) override { return 0; }
+        IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+                          int alignment, double widthFactor) override {
+            if (textTag != 0) tagged.emplace_back(textTag, std::wstring(text, length));
+            textTag = 0;
+            return StrokeSink::DrawText(text, length, at, height, angle, alignment, widthFactor);
+        }
+    } recorder;
+    spans[1]->Draw(&recorder, false);
+    EXPECT_EQ(recorder.tagged, (std::vector<std::pair<std::intptr_t, std::wstring>>{{kAnnotationBottomMiddle, L"4C25"}}));
+    const std::wstring typed = L"400x700 4C25";
+    spans[1]->SetText(kAnnotationBottomMiddle, typed.c_str(), static_cast<unsigned>(typed.size()), &form->helpDraw);
+    EXPECT_EQ(copy->GetSpan(1)->bottomNote.Section.width, 400);
+    EXPECT_EQ(spans[1]->AnnotationText(kAnnotationBottomMiddle), L"4C25");
+    EXPECT_EQ(spans[1]->width, 400);
+    double low = 1e9, high = -1e9;
+    for (const sys::Point2d& p : spans[1]->outlines.at(0)) low = std::min(low, p.y), high = std::max(high, p.y);
+    EXPECT_DOUBLE_EQ(low, -200);
+    EXPECT_DOUBLE_EQ(high, 200);
+    EXPECT_EQ(spans[0]->width, 300);
+    EXPECT_TRUE(form->helpDraw.undoStack.Empty());
+    form->OnSaveAndClose();
+    EXPECT_EQ(stored.GetSpan(1)->bottomNote.Section.width, 400);
+    EXPECT_EQ(stored.GetSpan(1)->bottomNote.Section.height, 700);
 }
 
 TEST_F(BeamEditCanvasTest, WithoutAStartSupportTheTitlesEndAtMinus100AndAWideEndSupportKeeps2000) {

@@ -492,6 +492,22 @@ TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComes
     EXPECT_DOUBLE_EQ(shapes[1]->zoneLines.front().front().y - shapes[0]->zoneLines.front().front().y, -300);
 }
 
+// Dragged 300.6 down, the working copy's span grows its stirrup drawing offset by the drag,
+// truncated: -5000 - 300.6 gives -5300; the other span's stays.
+TEST_F(RingShapesOnTheCanvas, ADragGrowsTheWorkingSpansDrawingOffsetByTheDrag) {
+    AddRings();
+    stored.GetSpan(0)->stirrupSketchY = -7000;
+    stored.GetSpan(1)->stirrupSketchY = -5000;
+    auto form = Open();
+    QuickRingShape* shape = form->helpDraw.RingShapes().at(1);
+    ASSERT_EQ(shape->spanIndex, 1);
+    shape->TransformBy(sys::Matrix44::Translation(0, -300.6, 0), &form->helpDraw);
+    EXPECT_EQ(copy->GetSpan(1)->stirrupSketchY, -5300);
+    EXPECT_EQ(copy->GetSpan(0)->stirrupSketchY, -7000);
+    shape->TransformBy(sys::Matrix44::Translation(0, 0, 0), nullptr);
+    EXPECT_EQ(copy->GetSpan(1)->stirrupSketchY, -5300) << "a move without the canvas is no drag";
+}
+
 // A kept layout lays each span's stirrups at the y its span stored, wherever the rows end;
 // a stored y at or above the band's bottom (no drawing is laid there: a span that never
 // stored one, or a drag offset of an older save) lays them below the rows with the others.

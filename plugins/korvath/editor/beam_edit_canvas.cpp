@@ -260,7 +260,12 @@ std::vector<QuickRingShape*> BeamEditCanvas::RingShapes() const {
 }
 
 void BeamEditCanvas::OfferRingSet(const StirrupSet& set) {
-    for (QuickRingShape* rings : RingShapes())
+    const std::vector<QuickRingShape*> shapes = RingShapes();
+    // A ring the canvas already shows is not shown, nor saved, twice.
+    for (const QuickRingShape* rings : shapes)
+        for (const auto* list : {&rings->kind0Rings, &rings->kind1Rings})
+            if (std::find(list->begin(), list->end(), set) != list->end()) return;
+    for (QuickRingShape* rings : shapes)
         if (rings->AddRingSet(set)) return;
     const BeamSpanModel* span = beam != nullptr ? beam->GetSpan(set.spanIndex) : nullptr;
     auto shape = span != nullptr ? std::make_unique<QuickRingShape>(set, span->stirrupZones, span->stirrupZoneStart)

@@ -465,6 +465,23 @@ TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndGoBackFrom
     EXPECT_EQ(groups, (std::vector<std::vector<int>>{{10, 11}, {1}}));
 }
 
+// A second ring group holding a set equal to one already shown (span 1's outer hoops) adds
+// no shape and no set: the span's shape holds it once, and it is saved once.
+TEST_F(RingShapesOnTheCanvas, ARingEqualToOneShownIsNotShownOrSavedTwice) {
+    AddRings();
+    ZrdGroupRing again{0, rings.Sets().at(1)};
+    stored.rebarIds.push_back(host.database.AddObject(&again));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[1]->kind1Rings.size(), 1u);
+    form->OnSaveAndClose();
+    int sets = 0;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRing*>(host.database.GetObject(id))) sets += static_cast<int>(group->Sets().size());
+    EXPECT_EQ(sets, 3);
+}
+
 TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComesBackThere) {
     AddRings();
     // The first editor stays open: the database double holds the entities it wrote.

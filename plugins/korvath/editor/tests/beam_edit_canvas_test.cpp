@@ -342,6 +342,32 @@ TEST_F(BeamEditCanvasTest, GripDropsAndCommandEditsAreSerialised) {
 namespace korvath {
 namespace {
 
+// 计算 of everything makes the rows and stirrups again, but no spacer, diagonal or hanger bars
+// here: the beam's spacer group, diagonal group and hanger bar stay and are saved.
+TEST_F(BeamEditCanvasTest, AFullRecalculationKeepsTheBarsItDoesNotMake) {
+    ZrdGroupRebar spacers{0, ZrdGroupRebar::kSpacerBars, false};
+    spacers.records.push_back(Row(1, 1, 2, 1000, 1500, 300, 25));
+    ZrdGroupRebar diagonal{0, ZrdGroupRebar::kDiagonalBars, false};
+    diagonal.records.push_back(Row(1, 1, 2, 5000, 7000, 300, 20));
+    stored.rebarIds.push_back(host.database.AddObject(&spacers));
+    stored.rebarIds.push_back(host.database.AddObject(&diagonal));
+    auto form = Open();
+    ASSERT_EQ(form->helpDraw.keptEntities.size(), 3u);
+    form->Recalculate(-1);
+    EXPECT_EQ(form->helpDraw.keptEntities.size(), 3u);
+    form->OnSaveAndClose();
+    std::vector<int> kinds;
+    int hangers = 0;
+    for (std::uint64_t id : stored.rebarIds) {
+        sys::HandledObject* object = host.database.GetObject(id);
+        if (const auto* group = dynamic_cast<const ZrdGroupRebar*>(object)) kinds.push_back(group->kind & 15);
+        hangers += dynamic_cast<ZrdDiaoJin*>(object) != nullptr;
+    }
+    EXPECT_EQ(hangers, 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), ZrdGroupRebar::kSpacerBars), 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), ZrdGroupRebar::kDiagonalBars), 1);
+}
+
 // 计算 with only the top bars chosen: the bottom and side rows stay as edited and the status
 // reports the time taken.
 TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRows) {
@@ -361,7 +387,13 @@ TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRow
     EXPECT_EQ(spans.size(), 2u);
     form->Recalculate(-1);
     EXPECT_TRUE(Rows(*form, 2).empty() || EndX(*Rows(*form, 2)[0]) != editedEnd) << "everything is recomputed";
-    EXPECT_TRUE(form->helpDraw.keptEntities.empty());
+    // The calculation makes no hanger bars here: the beam's stays, and is saved.
+    ASSERT_EQ(form->helpDraw.keptEntities.size(), 1u);
+    EXPECT_TRUE(form->helpDraw.keptIsHanger.at(0));
+    form->OnSaveAndClose();
+    int hangers = 0;
+    for (std::uint64_t id : stored.rebarIds) hangers += dynamic_cast<ZrdDiaoJin*>(host.database.GetObject(id)) != nullptr;
+    EXPECT_EQ(hangers, 1);
 }
 
 } // namespace

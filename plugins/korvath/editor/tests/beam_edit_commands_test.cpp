@@ -201,6 +201,22 @@ TEST_F(BeamEditCommandsTest, RowsWithHooksOfOtherLengthsDoNotMerge) {
     EXPECT_EQ(hookOf(*merged[0]), (std::vector<int>{300}));
 }
 
+// 合并 starts while a group of rows is merged (its layout flag clear), the rows its command
+// takes; with the top, bottom and side groups all kept unmerged a click does nothing.
+TEST_F(BeamEditCommandsTest, TheMergeButtonStartsOnlyWhileAGroupIsMerged) {
+    auto form = Open();
+    form->OnMergeTool(nullptr, nullptr);
+    EXPECT_TRUE(form->helpDraw.CommandRunning());
+    form->helpDraw.StopCommand();
+    for (int group : {1, 2, 3}) copy->ToggleMerge(group);
+    form->OnMergeTool(nullptr, nullptr);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    copy->ToggleMerge(2);
+    form->OnMergeTool(nullptr, nullptr);
+    EXPECT_TRUE(form->helpDraw.CommandRunning());
+    form->helpDraw.StopCommand();
+}
+
 TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASelectedRowGoesInOneStep) {
     auto form = Open();
     EXPECT_FALSE(DeleteSelectedShapes(form->helpDraw));

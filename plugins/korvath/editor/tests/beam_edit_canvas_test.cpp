@@ -104,6 +104,29 @@ TEST_F(BeamEditCanvasTest, ASpansInSituItemTypedOverChangesTheSpanAndItsWidthIts
     EXPECT_EQ(stored.GetSpan(1)->bottomNote.Section.height, 700);
 }
 
+// The lanes take a bar's drawn ends, its end shapes included: A (0 .. 3000) ends in a crank,
+// 200 down and 500 on, so it is drawn to 3500, over the start of B (3200 .. 6000) by 300 with
+// a shaped end: laid out again, B goes to a lane of its own, 700 below A. Without the crank A
+// ends at 3000 and B shares its lane, level with it (3200 is not within 50 of 3000).
+TEST_F(BeamEditCanvasTest, LanesTakeTheDrawnEndsOfTheBarsTheirShapesIncluded) {
+    for (const bool crank : {true, false}) {
+        SCOPED_TRACE(crank ? "a crank at A's end" : "plain ends");
+        RebarShapeEdit a = Row(2, 1, 1, 0, 3000, 560);
+        const int lengths[2] = {200, 500};
+        if (crank) a.endShape.SetBend(lengths, 2);
+        top.records = {top.records.front(), a, Row(2, 1, 1, 3200, 6000, 560)};
+        auto form = Open();
+        form->helpDraw.ArrangeRows(true);
+        std::vector<QuickRebarRowShape*> second;
+        for (QuickRebarRowShape* row : Rows(*form, 1))
+            if (row->barRecord.Kind() == 2) second.push_back(row);
+        ASSERT_EQ(second.size(), 2u);
+        if (StartX(*second[0]) > StartX(*second[1])) std::swap(second[0], second[1]);
+        if (crank) ASSERT_DOUBLE_EQ(second[0]->outline.back().x, 3500);
+        EXPECT_EQ(second[0]->barRecord.y - second[1]->barRecord.y, crank ? 700 : 0);
+    }
+}
+
 TEST_F(BeamEditCanvasTest, WithoutAStartSupportTheTitlesEndAtMinus100AndAWideEndSupportKeeps2000) {
     auto form = Open(false, 5000);
     const std::vector<QuickPillarShape*> supports = form->helpDraw.SupportShapes();

@@ -482,6 +482,22 @@ TEST_F(RingShapesOnTheCanvas, ARingEqualToOneShownIsNotShownOrSavedTwice) {
     EXPECT_EQ(sets, 3);
 }
 
+// Laid out afresh, the stirrups lie on the row cursor below the last row and the rows' top
+// is 400 below them. The band's bottom is -750: the cursor starts at -850; the top row's one
+// lane there, 700 down, 200 between kinds: -1750; the side row's lane, -2650; both bottom
+// bars (-200 .. 6200 and 5800 .. 12200, overlapping 400 between plain ends) in one lane:
+// -3550, where the stirrups lie; the rows' top at -3950.
+TEST_F(RingShapesOnTheCanvas, TheStirrupsLieOnTheCursorBelowTheRows) {
+    AddRings();
+    auto form = Open();
+    ASSERT_DOUBLE_EQ(EditorState().bandBottom, -750);
+    ASSERT_EQ(Rows(*form, 2).size(), 2u);
+    EXPECT_EQ(Rows(*form, 2)[0]->barRecord.y, -2650);
+    EXPECT_EQ(Rows(*form, 2)[1]->barRecord.y, -2650 - 60) << "the overlapping neighbour 60 below";
+    for (QuickRingShape* shape : form->helpDraw.RingShapes()) EXPECT_DOUBLE_EQ(shape->TopY(), -3550);
+    EXPECT_DOUBLE_EQ(EditorState().rowsTop, -3950);
+}
+
 TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComesBackThere) {
     AddRings();
     // The first editor stays open: the database double holds the entities it wrote.

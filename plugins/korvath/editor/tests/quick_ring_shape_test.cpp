@@ -1115,6 +1115,29 @@ TEST_F(RingShapesOnTheCanvas, LegBarsInAnotherPartitionGoIntoAGroupOfTheirOwn) {
     }
 }
 
+// A leg-bar record without a span, shown by a span's stirrups that hold inner rings only,
+// goes back without a span: only outer rings give it theirs.
+TEST_F(RingShapesOnTheCanvas, ALegBarRecordWithoutASpanTakesOnlyAnOuterRingsSpan) {
+    ZrdGroupRing inner{0, OuterSet(0, {50, 150}, {{100, 0, 0}}, 0)};
+    stored.GetSpan(0)->stirrupZones = {{0, 6000, 200, 0, 2}};
+    stored.rebarIds.push_back(host.database.AddObject(&inner));
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(-1, 5, 2000));
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    ASSERT_TRUE(shapes[0]->kind1Rings.empty());
+    ASSERT_EQ(shapes[0]->legBars.size(), 1u);
+    form->OnSaveAndClose();
+    std::vector<int> tags;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kStirrupLegs)
+                for (const RebarShapeEdit& record : group->records) tags.push_back(record.tag);
+    EXPECT_EQ(tags, (std::vector<int>{-1}));
+}
+
 // A kept leg-bar record that no stirrup shape shows (its span has none) is written back as it
 // was when another span's leg bars were edited.
 TEST_F(RingShapesOnTheCanvas, ALegBarRecordNoShapeShowsIsKeptWhenOtherLegBarsAreEdited) {

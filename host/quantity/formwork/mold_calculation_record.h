@@ -40,7 +40,8 @@ struct MoldCalculationRecord {
     bool operator==(const MoldCalculationRecord&) const = default;
 };
 
-// A 64-bit FNV-1a hash of the object's stream record: it changes with every stored value.
+// A 64-bit FNV-1a hash of the object's stream record, as it stands once read back and saved
+// twice (as a save and a reopen leave it): it changes with every stored value.
 std::uint64_t MemberFingerprint(const sys::HandledObject& object);
 // A 64-bit FNV-1a hash of a member's formulas in the floor's store (0 entries hash alike).
 std::uint64_t MemberFormulas(const FloorMoldData& data, std::uint64_t member);

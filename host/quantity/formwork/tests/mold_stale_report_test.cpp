@@ -155,6 +155,22 @@ TEST_F(MoldStaleReportTest, ChangedMembersAreStillNamedAfterASaveAndAReopen) {
     EXPECT_EQ(Notice(), L"");
 }
 
+// A member whose record saves otherwise once read back (its turn of 370 degrees kept as 10)
+// is the member it was after a save and a reopen: not named, until it is changed.
+TEST_F(MoldStaleReportTest, AMemberWhoseRecordSettlesWhenReadIsNotNamedAfterAReopen) {
+    Member(beam_).turn = 370;
+    std::vector<std::uint64_t> list{beam_, slab_};
+    ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+    SaveAndReopen();
+    EXPECT_EQ(Member(beam_).turn, 10);
+    EXPECT_EQ(Notice(), L"");
+    SaveAndReopen();
+    EXPECT_EQ(Notice(), L"");
+    Member(beam_).turn = 20;
+    // B1 met KL1: its figures depend on KL1's.
+    EXPECT_EQ(Notice(), L"计算后已修改：B1、KL1，其模板量已过期，请选中这些构件重新“计算模板”");
+}
+
 // A member erased and the project saved before any report was shown: the reopened report
 // measures the member that met it again, without the deduction.
 TEST_F(MoldStaleReportTest, AMemberErasedBeforeASaveLeavesNoDeductionAfterTheReopen) {

@@ -100,7 +100,8 @@ void DecodeCalculation(sys::MemoryStream& in, MoldCalculationRecord& out) {
     }
     const std::uint32_t live = ReadCount(in, 8);
     for (std::uint32_t k = 0; k < live; ++k) record.live.insert(in.ReadUInt64());
-    out = std::move(record);
+    // Options with no member measured tell nothing, and a write leaves such a record out.
+    if (!record.Empty()) out = std::move(record);
 }
 
 } // namespace

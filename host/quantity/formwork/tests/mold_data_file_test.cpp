@@ -284,6 +284,16 @@ TEST(MoldDataFile, AFileWithoutACalculationRecordReadsWithAnEmptyOne) {
     EXPECT_EQ(Decode(other, back), MoldFileStatus::kRead);
     EXPECT_TRUE(back.calculation.Empty());
 
+    // Options with no member measured: a write leaves such a record out, a read takes none.
+    Bytes optionsOnly = Encode(formulasOnly);
+    Put(optionsOnly, {'M', 'B', 'C', 'R', 1, 3, 0, 0, 0, 0, 0, 0, 0, 0});
+    back = CalculatedFloor();
+    EXPECT_EQ(Decode(optionsOnly, back), MoldFileStatus::kRead);
+    EXPECT_TRUE(back.calculation == MoldCalculationRecord());
+    FloorMoldData options = formulasOnly;
+    options.calculation.byPartition = options.calculation.joints = true;
+    EXPECT_EQ(Encode(options), Encode(formulasOnly));
+
     Bytes later = Encode(CalculatedFloor());
     later[Encode(formulasOnly).size() + 4] = 2;
     EXPECT_EQ(Decode(later, back), MoldFileStatus::kRead);

@@ -169,12 +169,13 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
         std::set<std::uint64_t> rewrite;
         for (std::uint64_t id : live) {
             if (!gone.count(id) && !dependsOn(id, gone)) continue;
-            if (edited.count(id))
-                // Once the live members are taken as the calculation's below, nothing else
-                // would say that these deduct what went.
+            if (edited.count(id)) {
+                // Once the live members replace the calculation's below, the member that went
+                // shows as gone no more: the flag keeps these named.
                 record.members[id].outOfDate = true;
-            else
+            } else {
                 rewrite.insert(id);
+            }
         }
         for (std::uint64_t id : rewrite) changed.erase(id);
         std::vector<std::uint64_t> around;

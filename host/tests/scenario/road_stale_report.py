@@ -4,23 +4,24 @@ printed page.
 
 A new project, 1层 made current, an axis grid (axes 3000 apart); the beams KL1 300x600 along
 A from 1 to 2 and KL2 250x500 along C from 1 to 2, the column-walls Q1 filling 3/A-4/B and Q2
-filling 5/A-6/B, and a secondary wall 200 wide along C from 5 to 6 (none touches another);
-"计算模板" over the whole floor. Then "移动" takes Q1
-from 3/A to 3/B (it fills 3/B-4/C) and KL1 from 1/A to 1/B (along B from 1 to 2), and KL3
-250x500 is drawn along A from 2 to 3. The project is saved, the program closed and started
-again, the project opened and 1层 made current: "查看报表" shows the floor's report, whose
-notice under the title says
+filling 5/A-6/B, and a secondary wall 200 wide along C from 3 to 4 (none touches another; the
+secondary walls are numbered apart, so it is called Q1 too); "计算模板" over the whole floor.
+Then "移动" takes Q2 from 5/A to 5/B (it fills 5/B-6/C) and KL1 from 1/A to 1/B (along B from
+1 to 2), and KL3 250x500 is drawn along A from 5 to 6. The project is saved, the program closed
+and started again, the project opened and 1层 made current: "查看报表" shows the floor's
+report, whose notice under the title says
 
-  计算后已修改：KL1、Q1，其模板量已过期，请选中这些构件重新“计算模板”；未计算模板：KL3，请选中这些构件“计算模板”
+  计算后已修改：KL1、Q2，其模板量已过期，请选中这些构件重新“计算模板”；未计算模板：KL3，请选中这些构件“计算模板”
 
 naming the two members moved since the calculation and the one drawn after it, and no other:
-KL2, Q2 and the secondary wall, left as they were, are not named (their records, saved and
-read back, are the ones measured). The workbook exported holds the same words in
-its second row, under the title, and the rows below with every figure a number; the printed
-document (the PDF printer) holds them too.
+KL2, the column-wall Q1 and the secondary wall Q1, left as they were, are not named (their
+records, saved and read back, are the ones measured). The workbook exported holds the same
+words in its second row, under the title, in red, and the rows below with every figure a
+number; the printed document (the PDF printer) holds them too, between its title and the
+project's name.
 
 The figures, as the calculation made them (GB 50854: the contact faces of each member; the top
-of a beam and the top and bottom of a column-wall take none):
+of a beam and the top and bottom of a wall take none):
   KL1 0.6*(0.3+0.3+3.0+3.0)+0.3*3.0 = 0.6*6.6+0.9 = 4.860 (two sides 0.6 high and the bottom
       0.3 wide over its 3.0 m, the two ends 0.3x0.6)
   KL2 0.5*(0.25+0.25+3.0+3.0)+0.25*3.0 = 0.5*6.5+0.75 = 4.000
@@ -38,11 +39,13 @@ import steps
 PROJECT = "新工程"
 FLOOR = "1层"
 BEAMS = [("KL1 300x600", [("1/A", "2/A")]), ("KL2 250x500", [("1/C", "2/C")])]
-LATER = [("KL3 250x500", [("2/A", "3/A")])]
-NOTICE = ("计算后已修改：KL1、Q1，其模板量已过期，请选中这些构件重新“计算模板”；"
+LATER = [("KL3 250x500", [("5/A", "6/A")])]
+NOTICE = ("计算后已修改：KL1、Q2，其模板量已过期，请选中这些构件重新“计算模板”；"
           "未计算模板：KL3，请选中这些构件“计算模板”")
-FIGURES = {"KL1": 4.86, "KL2": 4.0, "Q1": 36.0, "Q2": 36.0}
-SECONDARY_WALL = ("3.0*(0.2+0.2+3.0+3.0)", 19.2)
+COLUMN_WALL = "3.0*(3.0+3.0+3.0+3.0)"
+# The members' rows: label, formula, figure (the two called Q1 told apart by their formulas).
+MEMBERS = sorted([("KL1", "0.6*(0.3+0.3+3.0+3.0)+0.3*3.0", 4.86), ("KL2", "0.5*(0.25+0.25+3.0+3.0)+0.25*3.0", 4.0),
+                  ("Q1", COLUMN_WALL, 36.0), ("Q2", COLUMN_WALL, 36.0), ("Q1", "3.0*(0.2+0.2+3.0+3.0)", 19.2)])
 SUMMARY = {"墙": 91.2, "梁": 8.86, "总计": 100.06}
 
 
@@ -53,9 +56,9 @@ def run(road):
     road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("column-wall-Q1", road_column_wall.draw_column_wall, u, window, "3/A", "4/B")
     road.step("column-wall-Q2", road_column_wall.draw_column_wall, u, window, "5/A", "6/B")
-    road.step("secondary-wall", road_secondary_wall.draw_secondary_wall, u, window, "5/C", "6/C", whole=True)
+    road.step("secondary-wall", road_secondary_wall.draw_secondary_wall, u, window, "3/C", "4/C", whole=True)
     road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "6/C", margin=40))
-    road.step("move-Q1", move_column_wall, u, window, ("3/A", "4/B"), "3/A", "3/B")
+    road.step("move-Q2", move_column_wall, u, window, ("5/A", "6/B"), "5/A", "5/B")
     grid = road.step("grid", settled, u, window)
     road.step("move-KL1", road_beam_move.move_beam, u, grid, ("1/A", "2/A"), "1/A", "1/B")
     road.step("beam-after", steps.draw_beams, u, window, LATER)
@@ -118,12 +121,13 @@ def expect_notice_shown(u, report):
     changed = u.wait_text("计算后已修改", region=title)
     line = (x, changed.y - 4, w, changed.height + 8)
     u.wait_text("未计算模板", region=line)
-    steps.expect(bool(u.find_text("Q1", region=line)), "the report's notice does not name Q1")
+    steps.expect(bool(u.find_text("Q2", region=line)), "the report's notice does not name Q2")
 
 
 def expect_workbook(path):
     """Row 1 the title, row 2 the notice, whole and in red; the summary's and the members'
-    figures are number cells with the figures worked above."""
+    figures are number cells with the figures worked above, and no row holds a figure as
+    text."""
     import openpyxl
 
     sheet = openpyxl.load_workbook(path).active
@@ -133,24 +137,32 @@ def expect_workbook(path):
     steps.expect(notice.value == NOTICE, "the workbook's second row: %r, not %r" % (notice.value, NOTICE))
     colour = notice.font.color.rgb if notice.font.color is not None else None
     steps.expect(colour == "FFFF0000", "the notice's colour in the workbook: %r" % (colour,))
-    found, secondary = {}, []
+    summary, members = {}, []
     for row in sheet.iter_rows(min_row=3):
-        cells = [c.value for c in row]
-        name = cells[0]
-        figures = [c for c in cells[1:] if c is not None and not isinstance(c, str)]
-        texts = [c for c in cells[1:] if isinstance(c, str)]
-        if SECONDARY_WALL[0] in texts:
-            secondary.append((name, figures))
-        if name in SUMMARY or name in FIGURES:
-            steps.expect(figures, "the row of %s holds no number cell: %r" % (name, cells))
-            found[name] = float(figures[-1])
-            if name in SUMMARY:
-                steps.expect(not texts, "the summary row %s holds a figure as text: %r" % (name, cells))
-    for name, value in list(SUMMARY.items()) + list(FIGURES.items()):
-        got = found.get(name)
+        cells = [c.value for c in row if c.value is not None]
+        if not cells or cells[0] in ("构件",):
+            continue
+        name, rest = cells[0], cells[1:]
+        figures = [float(c) for c in rest if not isinstance(c, str)]
+        texts = [c for c in rest if isinstance(c, str)]
+        for text in texts:
+            try:
+                float(text)
+            except ValueError:
+                continue
+            raise steps.ScenarioError("the row of %s holds a figure as text: %r" % (name, cells))
+        steps.expect(len(figures) == 1, "the row of %s holds no number cell: %r" % (name, cells))
+        if name in SUMMARY:
+            summary[name] = figures[0]
+        else:
+            members.append((name, texts[0] if texts else None, figures[0]))
+    for name, value in SUMMARY.items():
+        got = summary.get(name)
         steps.expect(got is not None and abs(got - value) < 1e-6, "%s in the workbook: %r, not %r" % (name, got, value))
-    steps.expect(len(secondary) == 1 and secondary[0][1] and abs(secondary[0][1][-1] - SECONDARY_WALL[1]) < 1e-6,
-                 "the secondary wall's row in the workbook: %r" % (secondary,))
+    members.sort()
+    steps.expect(len(members) == len(MEMBERS) and
+                 all(a[:2] == b[:2] and abs(a[2] - b[2]) < 1e-6 for a, b in zip(members, MEMBERS)),
+                 "the members' rows in the workbook: %r, not %r" % (members, MEMBERS))
 
 
 def expect_printed(path):

@@ -954,7 +954,7 @@ def read_report_rows(path):
         if len(cells) < 2 or not isinstance(cells[0], str):
             continue
         # Detail rows hold the formula as text and the quantity as a number; summary rows
-        # their sum as text.
+        # their sum as a number too.
         numbers, texts = [], []
         for c in cells[1:]:
             if isinstance(c, (int, float)):

@@ -3,7 +3,12 @@ empty), then the same project opened through "打开工程" (the save question a
 
 The application menu's recent list names the project once: it was made with "\\" after its
 location and chosen in the open dialog with "/", one file all the same.
+
+Under a window manager the program is closed by the close box of the frame round the main
+window, which lies on the screen with the frame's caption.
 """
+
+import subprocess
 
 import steps
 
@@ -20,7 +25,36 @@ def run(road):
     road.step("save-says-nothing", expect_no_status, u, "工程已保存")
     window = road.step("open-again", open_again, u, header)
     road.step("recent-once", expect_recent_once, u, PROJECT + ".zaz")
-    steps.quit_without_saving(road, window)
+    if road.window_manager:
+        status = road.step("close-box", close_by_frame, u, program, window)
+        steps.expect(status == 0, "the program ended with status %d" % status)
+    else:
+        steps.quit_without_saving(road, window)
+
+
+def frame_extents(u, window):
+    """The widths of the window manager's frame round a window: left, right, top, bottom."""
+    out = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], env=u.env, capture_output=True,
+                         text=True, timeout=60).stdout
+    _, found, values = out.partition("=")
+    try:
+        widths = [int(v) for v in values.split(",")]
+    except ValueError:
+        widths = []
+    steps.expect(found and len(widths) == 4, "no frame round the main window: %r" % out.strip())
+    return widths
+
+
+def close_by_frame(u, program, window):
+    """The close box at the right end of the caption of the window manager's frame, which lies
+    on the screen; the save question answered "否". Answers the program's exit status."""
+    x, y, w, _ = u.wait_placed(window)
+    _, right, top, _ = frame_extents(u, window)
+    steps.expect(top > 0 and y - top >= 0, "the frame's caption above the screen: the frame's top at %d, %d high" %
+                 (y - top, top))
+    u.click(x + w + right - 10, y - top + top // 2)
+    steps.answer_message(u, "保存工程", "否")
+    return program.wait_exit()
 
 
 def open_again(u, header):

@@ -180,7 +180,6 @@ void DocumentA::ZoomExtents() {
     measure.Rotate(view->planRotation, kZAxis);
     const int mode = DisplayMode();
     const std::vector<DrawHook>& hooks = DrawHooks();
-    const bool floorShown = mode != kDisplayBuilding && mode != kDisplayAllBuildings;
     FloorDrawing* const drawing = floor->IsDrawingShown() ? floor->Drawing() : nullptr;
     if (mode == kDisplayBuilding) {
         database_->CurrentBuilding().DrawStacked(&measure, hooks, &ClassFilter());
@@ -196,33 +195,36 @@ void DocumentA::ZoomExtents() {
     Bound3d measured;
     measure.TakeBound(measured);
     if (measured.IsEmpty()) return;
-    // The floor's entities and its drawing's items one by one, taken out of the sink (still
-    // turned as the first pass was) after each: the box of a drawing with a block inserted far
-    // too large is that of its plan.
-    const auto objectBoxes = [&]() {
-        std::vector<Bound2d> boxes;
-        if (!floorShown) return boxes;
-        const auto take = [&]() {
-            Bound3d one;
-            measure.TakeBound(one);
-            if (!one.IsEmpty()) boxes.emplace_back(Point2d(one.min.x, one.min.y), Point2d(one.max.x, one.max.y));
-        };
-        VisitFloorEntities(measure.RenderMode(), [&](Entity& entity) {
-            entity.WorldDraw(&measure, 0);
-            take();
-        });
-        if (drawing) {
-            measure.PushMatrix();
-            measure.Translate(-drawing->InsertionPoint().x, -drawing->InsertionPoint().y, 0.0);
-            for (const CadEntry& entry : drawing->Entries()) {
-                if (!entry.entity || !entry.IsVisible()) continue;
-                entry.entity->Draw(&measure);
+    // In the floor's views, the floor's entities and its drawing's items one by one, each
+    // taken out of the sink (still turned as the first pass was) after it is drawn: the box of
+    // a drawing with a block inserted far too large is that of its plan. The building views
+    // keep their whole box.
+    std::function<std::vector<Bound2d>()> objectBoxes;
+    if (mode != kDisplayBuilding && mode != kDisplayAllBuildings) {
+        objectBoxes = [&]() {
+            std::vector<Bound2d> boxes;
+            const auto take = [&]() {
+                Bound3d one;
+                measure.TakeBound(one);
+                if (!one.IsEmpty()) boxes.emplace_back(Point2d(one.min.x, one.min.y), Point2d(one.max.x, one.max.y));
+            };
+            VisitFloorEntities(measure.RenderMode(), [&](Entity& entity) {
+                entity.WorldDraw(&measure, 0);
                 take();
+            });
+            if (drawing) {
+                measure.PushMatrix();
+                measure.Translate(-drawing->InsertionPoint().x, -drawing->InsertionPoint().y, 0.0);
+                for (const CadEntry& entry : drawing->Entries()) {
+                    if (!entry.entity || !entry.IsVisible()) continue;
+                    entry.entity->Draw(&measure);
+                    take();
+                }
+                measure.PopMatrix();
             }
-            measure.PopMatrix();
-        }
-        return boxes;
-    };
+            return boxes;
+        };
+    }
     const Bound2d whole(Point2d(measured.min.x, measured.min.y), Point2d(measured.max.x, measured.max.y));
     ViewTransform camera = ToViewTransform(*view);
     camera.ZoomToFit(width, height, ViewFitBox(whole, width, height, objectBoxes));

@@ -68,7 +68,8 @@ protected:
     sys::InBlockTable& Floor() {
         sys::InDatabase& database = *document_->GetInDatabase();
         sys::HandledObject* object = database.Lookup(database.CurrentFloorId());
-        EXPECT_TRUE(object && object->IsKindOf(&sys::InBlockTable::ClassDesc)) << "a new document has a floor";
+        EXPECT_TRUE(object && object->IsKindOf(&sys::InBlockTable::ClassDesc))
+            << "a new document has a floor";
         return *static_cast<sys::InBlockTable*>(object);
     }
     // The file read into the current floor's drawing, as "打开图纸" reads the chosen sheet.

@@ -206,7 +206,8 @@ void DocumentA::ZoomExtents() {
             const auto take = [&]() {
                 Bound3d one;
                 measure.TakeBound(one);
-                if (!one.IsEmpty()) boxes.emplace_back(Point2d(one.min.x, one.min.y), Point2d(one.max.x, one.max.y));
+                if (!one.IsEmpty())
+                    boxes.emplace_back(Point2d(one.min.x, one.min.y), Point2d(one.max.x, one.max.y));
             };
             VisitFloorEntities(measure.RenderMode(), [&](Entity& entity) {
                 entity.WorldDraw(&measure, 0);

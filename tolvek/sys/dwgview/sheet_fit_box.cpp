@@ -19,7 +19,8 @@ sys::Bound2d SheetFitBox(const sys::CadEntityList& objects, int width, int heigh
         sys::Bound3d measured;
         measure.TakeBound(measured);
         if (measured.IsEmpty()) continue;
-        boxes.emplace_back(sys::Point2d(measured.min.x, measured.min.y), sys::Point2d(measured.max.x, measured.max.y));
+        boxes.emplace_back(sys::Point2d(measured.min.x, measured.min.y),
+                           sys::Point2d(measured.max.x, measured.max.y));
         whole.ExtendBox(boxes.back());
     }
     return sys::ViewFitBox(whole, width, height, [&boxes] { return std::move(boxes); });

@@ -257,9 +257,10 @@ struct WideFloorCase {
     std::vector<std::array<double, 4>> far; // lines of the drawing beside its plan (drawing coordinates)
     double turn;                            // the plan rotation, radians
     double scale;
-    double tx, ty;       // the view's translation (unturned cases only)
-    bool planOnScreen;   // the plan's corners and middle inside the view
-    std::size_t passes;  // measuring draws of the floor's own entity: a second when the view cannot show the whole
+    double tx, ty;     // the view's translation (unturned cases only)
+    bool planOnScreen; // the plan's corners and middle inside the view
+    // Measuring draws of the floor's own entity: a second one when the view cannot show the whole.
+    std::size_t passes;
 };
 
 // A floor whose attached drawing the view cannot show whole (wider than 700 mm a pixel asks
@@ -276,6 +277,7 @@ TEST_F(ViewControl, ZoomExtentsOfAFloorWithADrawingFarTooWideShowsItsPlan) {
     Add(edge);
     const std::vector<std::array<double, 4>> block = {{-2680430.1, -149463.9, -1715106.8, 876718.6},
                                                       {731426.9, -1085950.5, -741961.7, 375807.8}};
+    const std::vector<std::array<double, 4>> stray = {{401000, 0, 401000, 100}};
     std::vector<std::array<double, 4>> secondPlan;
     for (int i = 0; i <= 10; ++i)
         secondPlan.push_back({1001000.0 + 1000.0 * i, 0, 1001000.0 + 1000.0 * i, 6000});
@@ -289,8 +291,7 @@ TEST_F(ViewControl, ZoomExtentsOfAFloorWithADrawingFarTooWideShowsItsPlan) {
         {"the same in a turned plan", block, sys::kHalfPi, 10005.0 / kViewHeight, 0, 0, true, 2},
         // A stray line 400 km off still fits at (400 000 + 5) / 640 = 625.0078 a pixel: whole,
         // measured once.
-        {"a stray line the view can still show", {{401000, 0, 401000, 100}}, 0.0, 400005.0 / kViewWidth,
-         -200000, -3000, true, 1},
+        {"a stray line the view can still show", stray, 0.0, 400005.0 / kViewWidth, -200000, -3000, true, 1},
         // A second plan 1000 km off is the drawing's other half: its whole box, at the coarsest
         // zoom, centred between the two.
         {"two plans far apart", secondPlan, 0.0, 700.0, -505000, -3000, false, 2},
@@ -302,9 +303,11 @@ TEST_F(ViewControl, ZoomExtentsOfAFloorWithADrawingFarTooWideShowsItsPlan) {
         Db().Drawings().push_back(std::move(owned));
         drawing->SetInsertionPoint(1000, 0);
         for (int i = 0; i <= 10; ++i)
-            drawing->Append(std::make_unique<sys::CadLine>(Point2d(1000 + 1000.0 * i, 0), Point2d(1000 + 1000.0 * i, 6000)));
+            drawing->Append(std::make_unique<sys::CadLine>(Point2d(1000 + 1000.0 * i, 0),
+                                                           Point2d(1000 + 1000.0 * i, 6000)));
         for (int j = 0; j <= 8; ++j)
-            drawing->Append(std::make_unique<sys::CadLine>(Point2d(1000, 750.0 * j), Point2d(11000, 750.0 * j)));
+            drawing->Append(
+                std::make_unique<sys::CadLine>(Point2d(1000, 750.0 * j), Point2d(11000, 750.0 * j)));
         for (const auto& [x0, y0, x1, y1] : c.far)
             drawing->Append(std::make_unique<sys::CadLine>(Point2d(x0, y0), Point2d(x1, y1)));
         Floor().SetDrawing(drawing);
@@ -320,8 +323,8 @@ TEST_F(ViewControl, ZoomExtentsOfAFloorWithADrawingFarTooWideShowsItsPlan) {
             EXPECT_NEAR(view.matrix.m[3][1], c.ty, 1e-6);
         }
         const std::vector<DrawCall> calls = CallsOf(1);
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const DrawCall& call) { return call.kind == 3; }),
-                  static_cast<std::ptrdiff_t>(c.passes))
+        const auto measuring = [](const DrawCall& call) { return call.kind == 3; };
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), measuring), static_cast<std::ptrdiff_t>(c.passes))
             << "measuring draws";
         if (c.planOnScreen) {
             for (const Point2d on : {Point2d(0, 0), Point2d(10000, 6000), Point2d(5000, 3000)}) {

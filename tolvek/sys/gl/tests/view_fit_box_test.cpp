@@ -51,8 +51,8 @@ TEST(ViewFitBox, TheObjectsAreMeasuredApartOnlyWhenTheWholeCannotBeShown) {
 TEST(ViewFitBox, WithoutTheObjectsBoxesTheWholeStays) {
     const Bound2d wide = Box(-3e6, -1e6, 3e6, 1e6);
     ExpectBox(sys::ViewFitBox(wide, 400, 300, nullptr), -3e6, -1e6, 3e6, 1e6);
-    ExpectBox(sys::ViewFitBox(wide, 400, 300, [] { return std::vector<Bound2d>{Bound2d()}; }), -3e6, -1e6, 3e6,
-              1e6);
+    ExpectBox(sys::ViewFitBox(wide, 400, 300, [] { return std::vector<Bound2d>{Bound2d()}; }), -3e6, -1e6,
+              3e6, 1e6);
     EXPECT_TRUE(sys::ViewFitBox(Bound2d(), 400, 300, nullptr).IsEmpty());
 }
 

@@ -12,6 +12,8 @@ example_r14.dwg of the shared fixtures (see their README), whose plan lies withi
 beside one block inserted thousands of times too large, are shown lit, also after the view
 is zoomed out and a middle double click zooms it to extents again; opened a second time, a
 drawing is listed once; a damaged file is named in a message and is not listed.
+example_2000.dxf saved into the project's sheet folder and attached to the floor from
+"打开图纸" shows its plan in the main view too, also after a middle double click.
 
 The drawing, in mm: axes 1 and 2 at x 0 and 6000, A and B at y 0 and 6000; columns centred
 on the crossings; KL1 between the columns on A (sides y -150 and 150, x 300 to 5700), KL2 on
@@ -24,6 +26,7 @@ the two end faces), in m²:
 """
 
 import os
+import shutil
 import subprocess
 
 import steps
@@ -96,6 +99,10 @@ def run(road):
         f.write(DAMAGED)
     road.step("damaged-refused", open_damaged, u, form, damaged, "damaged")
     road.step("sheet-form-closed", close_window, u, form, "图纸管理", road.window_manager)
+    # A drawing of another program saved into the project's sheet folder, attached to the
+    # floor in the main view before the frame's sheet takes its place.
+    shutil.copyfile(example, os.path.join(road.path("projects"), PROJECT, "图纸", "example_2000.dxf"))
+    road.step("example-attached", attach_other_drawing, u, window, FLOOR, "example_2000.dxf")
     road.step("sheet-attached", attach_floor_sheet, u, window, FLOOR, SHEET + ".dxf")
     # The view, as it is with the beam panel beside it: once beams are drawn across it, its
     # black area is no longer whole.
@@ -292,9 +299,8 @@ def close_window(u, window, title, window_manager):
     u.wait_window_gone(title)
 
 
-def attach_floor_sheet(u, window, floor, sheet):
-    """The floor list's context menu on the floor, "打开图纸", the sheet chosen in its list:
-    the main view shows the drawing. Answers the screen box of the beams' magenta lines."""
+def choose_floor_sheet(u, floor, sheet):
+    """The floor list's context menu on the floor, "打开图纸", the sheet chosen in its list."""
     row = u.wait_text(floor, size=steps.GRID_SIZE, threshold=steps.GRID_THRESHOLD, region=(0, 120, 420, 700))
     u.click(*row.centre, button=3)
     u.click_text("打开图纸")
@@ -302,8 +308,40 @@ def attach_floor_sheet(u, window, floor, sheet):
     u.click_text(sheet, region=dialog)
     u.click_text("确定", region=dialog)
     u.wait_window_gone("打开图纸")
+
+
+def attach_floor_sheet(u, window, floor, sheet):
+    """The sheet attached to the floor from "打开图纸": the main view shows the drawing, its
+    beams' magenta lines."""
+    choose_floor_sheet(u, floor, sheet)
     view = steps.view_region(u, window)
     u.wait_for("the sheet's beam lines in the view", lambda s: magenta_box(u, view))
+
+
+def cyan_pixels(screen, region):
+    """The region's pixels in the cyan that most of example_2000's plan is drawn in (nothing
+    of the bare floor is)."""
+    x, y, w, h = region
+    stride = 3 * screen.width
+    count = 0
+    for r in range(y, y + h):
+        row = screen.pixels[r * stride + 3 * x:r * stride + 3 * (x + w)]
+        count += sum(1 for i in range(0, len(row), 3) if row[i] < 80 and row[i + 1] > 200 and row[i + 2] > 200)
+    return count
+
+
+def attach_other_drawing(u, window, floor, sheet):
+    """A drawing of another program attached from "打开图纸": the main view shows its plan, its
+    cyan lines lit (its block inserted far too large must not leave the view on the empty
+    middle of its box), and shows it so again after a middle double click."""
+    view = steps.view_region(u, window)
+    inside = (view[0] + 3, view[1] + 3, view[2] - 6, view[3] - 6)
+    choose_floor_sheet(u, floor, sheet)
+    u.wait_for("%s's plan in the main view" % sheet, lambda s: cyan_pixels(s, inside) > 1000)
+    lit = cyan_pixels(steps.region_at_rest(u, inside), inside)
+    steps.zoom_extents(u, inside)
+    u.wait_for("%s zoomed to extents in the main view" % sheet,
+               lambda s: cyan_pixels(steps.region_at_rest(u, inside), inside) >= lit * 0.9)
 
 
 def beam_line_point(u, box):

@@ -314,6 +314,8 @@ public:
     void DrawFloorEntities();
     // Every visible entity of the current floor into another sink (measuring).
     void DrawFloorInto(WorldDraw* sink);
+    // The entities DrawFloorInto draws into a sink of the render mode, in its order.
+    void VisitFloorEntities(int renderMode, const std::function<void(Entity&)>& visit);
     void DrawFloorDrawing(InBlockTable* floor);
     void DrawNeighbourFloor(bool above);
     void DrawLinkedFloor(WorldDraw* context, InBlockTable* current, std::uint64_t linked);

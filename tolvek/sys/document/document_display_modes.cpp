@@ -23,6 +23,7 @@
 #include "tolvek/sys/document/view_state_transform.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/angle.h"
+#include "tolvek/sys/gl/view_fit_box.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/pick/in_world_measure.h"
 
@@ -179,6 +180,7 @@ void DocumentA::ZoomExtents() {
     measure.Rotate(view->planRotation, kZAxis);
     const int mode = DisplayMode();
     const std::vector<DrawHook>& hooks = DrawHooks();
+    FloorDrawing* const drawing = floor->IsDrawingShown() ? floor->Drawing() : nullptr;
     if (mode == kDisplayBuilding) {
         database_->CurrentBuilding().DrawStacked(&measure, hooks, &ClassFilter());
     } else if (mode == kDisplayAllBuildings) {
@@ -188,14 +190,45 @@ void DocumentA::ZoomExtents() {
         }
     } else {
         DrawFloorInto(&measure);
-        if (FloorDrawing* drawing = floor->Drawing(); drawing && floor->IsDrawingShown())
-            drawing->Draw(&measure);
+        if (drawing) drawing->Draw(&measure);
     }
-    Bound3d box;
-    measure.TakeBound(box);
-    if (box.IsEmpty()) return;
+    Bound3d measured;
+    measure.TakeBound(measured);
+    if (measured.IsEmpty()) return;
+    // In the floor's views, the floor's entities and its drawing's items one by one, each
+    // taken out of the sink (still turned as the first pass was) after it is drawn: the box of
+    // a drawing with a block inserted far too large is that of its plan. The building views
+    // keep their whole box.
+    std::function<std::vector<Bound2d>()> objectBoxes;
+    if (mode != kDisplayBuilding && mode != kDisplayAllBuildings) {
+        objectBoxes = [&]() {
+            std::vector<Bound2d> boxes;
+            const auto take = [&]() {
+                Bound3d one;
+                measure.TakeBound(one);
+                if (!one.IsEmpty())
+                    boxes.emplace_back(Point2d(one.min.x, one.min.y), Point2d(one.max.x, one.max.y));
+            };
+            VisitFloorEntities(measure.RenderMode(), [&](Entity& entity) {
+                entity.WorldDraw(&measure, 0);
+                take();
+            });
+            if (drawing) {
+                measure.PushMatrix();
+                measure.Translate(-drawing->InsertionPoint().x, -drawing->InsertionPoint().y, 0.0);
+                for (const CadEntry& entry : drawing->Entries()) {
+                    if (!entry.entity || !entry.IsVisible()) continue;
+                    entry.entity->Draw(&measure);
+                    take();
+                }
+                measure.PopMatrix();
+            }
+            return boxes;
+        };
+    }
+    const Bound2d whole(Point2d(measured.min.x, measured.min.y), Point2d(measured.max.x, measured.max.y));
     ViewTransform camera = ToViewTransform(*view);
-    camera.ZoomToFit(width, height, Bound2d(Point2d(box.min.x, box.min.y), Point2d(box.max.x, box.max.y)));
+    camera.ZoomToFit(width, height, ViewFitBox(whole, width, height, objectBoxes));
     StoreViewTransform(camera, *view);
 }
 

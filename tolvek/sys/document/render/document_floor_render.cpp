@@ -203,9 +203,13 @@ void DocumentA::DrawFloorEntities() {
 }
 
 void DocumentA::DrawFloorInto(WorldDraw* sink) {
+    if (!sink) return;
+    VisitFloorEntities(sink->RenderMode(), [sink](Entity& entity) { entity.WorldDraw(sink, 0); });
+}
+
+void DocumentA::VisitFloorEntities(int renderMode, const std::function<void(Entity&)>& visit) {
     InBlockTable* const floor = CurrentFloor();
-    if (!sink || !database_ || !floor) return;
-    const int renderMode = sink->RenderMode();
+    if (!database_ || !floor) return;
     const bool filterLayers = renderMode == 0 || renderMode == 3;
     const std::int64_t layerFilter = database_->CurrentLayer();
     for (const EntityTable& entry : floor->Entries()) {
@@ -217,7 +221,7 @@ void DocumentA::DrawFloorInto(WorldDraw* sink) {
             // A bar whose member is gone measures nothing.
             if (!database_->GetObject(static_cast<ZrRebar*>(entity)->OwnerId())) continue;
         }
-        entity->WorldDraw(sink, 0);
+        visit(*entity);
     }
 }
 

@@ -1,9 +1,11 @@
 // The display modes with the view saved and restored around them, the class filter of the
 // building views, the standard views and the two zoom-to-fit operations.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/document/standard_view.h"
 #include "tolvek/sys/document/tests/render_fixture.h"
@@ -248,6 +250,92 @@ TEST_F(ViewControl, ZoomExtentsTakesTheShownDrawingAndLeavesAnEmptyFloorAlone) {
     *document_->View() = before;
     document_->ZoomExtents();
     EXPECT_EQ(document_->View()->scale, 2.0);
+}
+
+struct WideFloorCase {
+    const char* name;
+    std::vector<std::array<double, 4>> far; // lines of the drawing beside its plan (drawing coordinates)
+    double turn;                            // the plan rotation, radians
+    double scale;
+    double tx, ty;     // the view's translation (unturned cases only)
+    bool planOnScreen; // the plan's corners and middle inside the view
+    // Measuring draws of the floor's own entity: a second one when the view cannot show the whole.
+    std::size_t passes;
+};
+
+// A floor whose attached drawing the view cannot show whole (wider than 700 mm a pixel asks
+// for) is fitted to where the most of the floor and its drawing lie, as the sheet form fits
+// the sheet, and not to the empty middle of the whole box. The floor holds a line along its
+// plan's lower edge, (0, 0) to (10 000, 0); the drawing, inserted at (1000, 0), a plan 10 m by
+// 6 m on the floor (11 column and 9 row lines, each its own item) and the lines beside it. The
+// 640 x 480 view shows 448 m across at its coarsest.
+TEST_F(ViewControl, ZoomExtentsOfAFloorWithADrawingFarTooWideShowsItsPlan) {
+    RecordingEntity edge;
+    edge.data.tag = 1;
+    edge.data.from = Point2d(0, 0);
+    edge.data.to = Point2d(10000, 0);
+    Add(edge);
+    const std::vector<std::array<double, 4>> block = {{-2680430.1, -149463.9, -1715106.8, 876718.6},
+                                                      {731426.9, -1085950.5, -741961.7, 375807.8}};
+    const std::vector<std::array<double, 4>> stray = {{401000, 0, 401000, 100}};
+    std::vector<std::array<double, 4>> secondPlan;
+    for (int i = 0; i <= 10; ++i)
+        secondPlan.push_back({1001000.0 + 1000.0 * i, 0, 1001000.0 + 1000.0 * i, 6000});
+    for (int j = 0; j <= 8; ++j)
+        secondPlan.push_back({1001000.0, 750.0 * j, 1011000.0, 750.0 * j});
+    const WideFloorCase cases[] = {
+        // Two sides of a block inserted 3256 times too large, as in a drawing of another
+        // program: the plan alone, 10 m by 6 m, (10 000 + 5) / 640 a pixel, about (5000, 3000).
+        {"a block far too large beside the plan", block, 0.0, 10005.0 / kViewWidth, -5000, -3000, true, 2},
+        // The same turned a quarter: the plan stands 6 m by 10 m, (10 000 + 5) / 480 a pixel.
+        {"the same in a turned plan", block, sys::kHalfPi, 10005.0 / kViewHeight, 0, 0, true, 2},
+        // A stray line 400 km off still fits at (400 000 + 5) / 640 = 625.0078 a pixel: whole,
+        // measured once.
+        {"a stray line the view can still show", stray, 0.0, 400005.0 / kViewWidth, -200000, -3000, true, 1},
+        // A second plan 1000 km off is the drawing's other half: its whole box, at the coarsest
+        // zoom, centred between the two.
+        {"two plans far apart", secondPlan, 0.0, 700.0, -505000, -3000, false, 2},
+    };
+    for (const WideFloorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owned = std::make_unique<sys::FloorDrawing>();
+        sys::FloorDrawing* drawing = owned.get();
+        Db().Drawings().push_back(std::move(owned));
+        drawing->SetInsertionPoint(1000, 0);
+        for (int i = 0; i <= 10; ++i)
+            drawing->Append(std::make_unique<sys::CadLine>(Point2d(1000 + 1000.0 * i, 0),
+                                                           Point2d(1000 + 1000.0 * i, 6000)));
+        for (int j = 0; j <= 8; ++j)
+            drawing->Append(
+                std::make_unique<sys::CadLine>(Point2d(1000, 750.0 * j), Point2d(11000, 750.0 * j)));
+        for (const auto& [x0, y0, x1, y1] : c.far)
+            drawing->Append(std::make_unique<sys::CadLine>(Point2d(x0, y0), Point2d(x1, y1)));
+        Floor().SetDrawing(drawing);
+        document_->View()->planRotation = c.turn;
+        document_->View()->matrix = sys::Matrix44::Translation(123456, 0, 0);
+        Log().clear();
+
+        document_->ZoomExtents();
+        const sys::ViewState& view = *document_->View();
+        EXPECT_NEAR(view.scale, c.scale, 1e-9);
+        if (c.turn == 0.0) {
+            EXPECT_NEAR(view.matrix.m[3][0], c.tx, 1e-6);
+            EXPECT_NEAR(view.matrix.m[3][1], c.ty, 1e-6);
+        }
+        const std::vector<DrawCall> calls = CallsOf(1);
+        const auto measuring = [](const DrawCall& call) { return call.kind == 3; };
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), measuring), static_cast<std::ptrdiff_t>(c.passes))
+            << "measuring draws";
+        if (c.planOnScreen) {
+            for (const Point2d on : {Point2d(0, 0), Point2d(10000, 6000), Point2d(5000, 3000)}) {
+                sys::Point3d pixel;
+                document_->WorldToScreen(sys::Point3d(on.x, on.y, 0), &pixel, 1);
+                EXPECT_TRUE(pixel.x >= 0 && pixel.x <= kViewWidth && pixel.y >= 0 && pixel.y <= kViewHeight)
+                    << on.x << ", " << on.y << " at pixel " << pixel.x << ", " << pixel.y;
+            }
+        }
+        document_->ClearFloorDrawing(drawing);
+    }
 }
 
 TEST_F(ViewControl, ZoomToEntitiesCentresThemWhereverTheViewWasPanned) {

@@ -181,6 +181,11 @@ void CADView::OnSize(UINT, int cx, int cy) {
 // ---- input: only while a floor is open
 
 void CADView::OnButtonDown(UINT flags, CPoint point) {
+    // A press on the view takes the keyboard back from a pane or the floor list (a menu of
+    // theirs leaves it there), so that the wheel and the keys after it reach the view.
+    const HWND view = GetSafeHwnd();
+    const HWND focus = ::GetFocus();
+    if (focus != view && !::IsChild(view, focus)) ::SetFocus(view);
     if (HasFloor())
         document_->OnMouseDown(static_cast<int>(flags), point.x, point.y);
 }

@@ -54,6 +54,26 @@ def open_fixture(u, form, path):
     u.wait_for("the drawing %s in the viewer" % name, lambda s: lit_pixels(u, viewer) >= 40, timeout=60)
 
 
+def wheel_after_the_menu(u, window):
+    """The floor list's menu kept the keyboard: a click of the middle button on the view takes
+    it back, and the wheel turned back three notches then shrinks the beams drawn there."""
+    view = steps.view_region(u, window)
+    steps.region_at_rest(u, view)
+    before = drawing_road.magenta_box(u, view)
+    steps.expect(before is not None, "no beam lines in the view %r" % (view,))
+    x0, y0, x1, y1 = before
+    u.move((x0 + x1) // 2, (y0 + y1) // 2)
+    u.click((x0 + x1) // 2, (y0 + y1) // 2, button=2)
+    u.wheel(-3)
+
+    def smaller(screen):
+        steps.region_at_rest(u, view)
+        now = drawing_road.magenta_box(u, view)
+        return now is not None and (now[2] - now[0]) < (x1 - x0) * 0.8
+
+    u.wait_for("the beams shrunk by the wheel", smaller)
+
+
 def run(road):
     u, program = road.user, road.program
     fixture = road.path(FIXTURE)
@@ -71,6 +91,7 @@ def run(road):
     road.step("sheet-form-closed", drawing_road.close_window, u, form, "图纸管理", road.window_manager)
     road.step("sheet-attached", drawing_road.attach_floor_sheet, u, window, drawing_road.FLOOR,
               drawing_road.SHEET + ".dxf")
+    road.step("wheel-after-menu", wheel_after_the_menu, u, window)
     view = road.step("beam-panel", drawing_road.open_beam_panel, u, window)
     road.step("beam-layer", drawing_road.pick_beam_layer, u, view)
     road.step("recognised", drawing_road.recognise_beams, u, view)

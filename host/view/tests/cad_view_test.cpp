@@ -107,6 +107,21 @@ TEST_F(ViewTest, WheelIsPassedOnToTheDefaultHandlingWithAndWithoutAFloor) {
     EXPECT_EQ(ViewTestFrame::Wheels(), 2);
 }
 
+TEST_F(ViewTest, APressOnTheViewTakesTheKeyboardSoTheWheelReachesIt) {
+    OpenDocument();
+    const HWND view = view_->GetSafeHwnd();
+    const HWND list = CreateWindowExW(0, L"ListBox", L"", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40,
+                                      GetParent(view), nullptr, nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const UINT press : {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN}) {
+        SetFocus(list);
+        ASSERT_EQ(GetFocus(), list);
+        SendMessageW(view, press, 0, At(30, 40));
+        EXPECT_EQ(GetFocus(), view) << press;
+    }
+    DestroyWindow(list);
+}
+
 TEST_F(ViewTest, KeysReachTheDocumentThroughPreTranslation) {
     sys::DocumentA& document = OpenDocument();
     document.SetTool(&tool_);

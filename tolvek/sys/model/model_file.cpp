@@ -48,6 +48,19 @@ std::wstring KeptCopySuffix(int n) {
                   : L"(未读对象" + std::to_wstring(n) + L")" + kModelExtension;
 }
 
+// The copy KeepModelAside makes of the model file at path: the first of its names that no
+// file has taken; empty when every one is.
+std::wstring KeptCopyPath(const std::wstring& path) {
+    const std::size_t extension = std::wcslen(kModelExtension);
+    const bool named = path.size() > extension && path.compare(path.size() - extension, extension, kModelExtension) == 0;
+    const std::wstring stem = named ? path.substr(0, path.size() - extension) : path;
+    for (int n = 1; n <= kMostKeptCopies; ++n) {
+        std::wstring kept = stem + KeptCopySuffix(n);
+        if (GetFileAttributesW(kept.c_str()) == INVALID_FILE_ATTRIBUTES) return kept;
+    }
+    return {};
+}
+
 enum class Recovery { kNone, kRecover, kRefused };
 
 bool IsFile(const std::wstring& path) {
@@ -153,8 +166,8 @@ bool ModelFile::ReadWhole(const std::wstring& readPath, bool settingsOnly, Model
     if (!arriving && (!network || !loaded.LoadFrom(readPath.c_str()))) return noBytes(GetLastError());
     Document* document = f_.database ? f_.database->GetDocument() : nullptr;
     const ModelReadResult result =
-        arriving ? ReadModelImage(loaded, arrival, settingsOnly, document, progress, f_.messages, image)
-                 : ReadModelImage(loaded, settingsOnly, document, progress, f_.messages, image);
+        arriving ? ReadModelImage(loaded, arrival, settingsOnly, document, progress, image)
+                 : ReadModelImage(loaded, settingsOnly, document, progress, image);
     if (arriving && !arrival.Finish()) {
         image.database.reset();
         return noBytes(GetLastError());
@@ -303,15 +316,8 @@ bool ModelFile::SaveModel() {
 
 bool ModelFile::KeepModelAside(const std::wstring& path) const {
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
-    const std::size_t extension = std::wcslen(kModelExtension);
-    const bool named = path.size() > extension && path.compare(path.size() - extension, extension, kModelExtension) == 0;
-    const std::wstring stem = named ? path.substr(0, path.size() - extension) : path;
-    for (int n = 1; n <= kMostKeptCopies; ++n) {
-        const std::wstring kept = stem + KeptCopySuffix(n);
-        if (GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
-        return CopyFileW(path.c_str(), kept.c_str(), TRUE) != FALSE;
-    }
-    return false;
+    const std::wstring kept = KeptCopyPath(path);
+    return !kept.empty() && CopyFileW(path.c_str(), kept.c_str(), TRUE) != FALSE;
 }
 
 void ModelFile::AutoBackup() {
@@ -423,9 +429,17 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     f_.backupTick = GetTickCount();
     if (network) f_.storeTimeStamp = QueryStoreTimeStamp(path);
     DailyBackup(path);
-    // Once, when the model is the document's: what cannot be shown, and that it is kept.
-    if (!image.unreadClasses.empty())
-        f_.messages.Show(UnreadObjectsText(image.unreadClasses), kOpenCaption, ModelMessageKind::kWarning);
+    // Once, when the model is the document's: the records that did not read and where the
+    // file as it was is kept (the copy the first save makes), then what cannot be shown, and
+    // that it is kept in the model.
+    std::wstring told;
+    if (!image.failedTexts.empty())
+        told = FailedRecordsText(image.failedTexts, network ? std::wstring() : KeptCopyPath(modelPath));
+    if (!image.unreadClasses.empty()) {
+        if (!told.empty()) told += L"\n\n";
+        told += UnreadObjectsText(image.unreadClasses);
+    }
+    if (!told.empty()) f_.messages.Show(told, kOpenCaption, ModelMessageKind::kWarning);
     return true;
 }
 

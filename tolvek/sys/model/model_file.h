@@ -95,11 +95,14 @@ public:
     // finishes or rolls back a local save that was cut, and reads the committed new files
     // of one it cannot finish. False, with the document unchanged, for a missing, empty or
     // damaged file (a damaged one says so).
-    // Objects of classes that no loaded module knows are kept as they were and written back
-    // by every save; once the model is the document's the user is told once how many of
-    // which classes cannot be shown (UnreadObjectsText, caption "打开文件"). Records that
-    // could not be read, or that the file holds where no save puts them, are told as they
-    // are met and make the first save keep the file aside.
+    // Objects of classes that no loaded module knows, and records that do not read to
+    // exactly their end as their class, are kept as they were and written back by every
+    // save. Records that cannot be kept (their handle refused, their class index not in the
+    // table) or that the file holds where no save puts them make the first save keep the
+    // file aside. Once the model is the document's the user is told of both in one message
+    // (caption "打开文件"): the failed records by what went wrong, with the name of the copy
+    // the save will make (FailedRecordsText), then how many of which classes cannot be shown
+    // (UnreadObjectsText).
     // A recovered ".back" copy that cannot be written over the model is said so with
     // "恢复文件失败!\n写入模型文件不成功!", the model's path and the reason; it is still what
     // the document holds. A ".back" chosen for recovery that does not read (or is held by

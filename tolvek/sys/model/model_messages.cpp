@@ -8,6 +8,7 @@
 #include "platform/kernel/error.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace sys {
@@ -29,11 +30,18 @@ std::wstring Widen(const char* text) {
     return text ? Widen(std::string_view(text)) : std::wstring();
 }
 
+// A class this program knows: its records were kept because they did not read as it.
+bool IsKnownClass(std::string_view text) {
+    const ClassDescriptor* known = text.empty() ? nullptr : MatchClassText(text);
+    return known != nullptr && known->factory != nullptr;
+}
+
 // One line of UnreadObjectsText.
 std::wstring UnreadClassLine(const UnreadClassCount& c) {
     const std::string_view text = c.text;
     std::wstring line = text.empty() ? std::wstring(L"（空类型名）") : Widen(text);
     line += L" " + std::to_wstring(c.count) + L" 个";
+    if (IsKnownClass(text)) return line + L"（记录与此类型不符）";
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return line + L"（本程序不认识此类型）";
     const std::string_view module = text.substr(0, colon);
@@ -83,18 +91,39 @@ std::wstring ClassIndexReadErrorText(std::uint16_t index) {
 std::wstring UnreadObjectsText(const std::vector<UnreadClassCount>& classes) {
     std::vector<const UnreadClassCount*> order;
     std::uint64_t total = 0;
+    bool unknown = false;
+    bool damaged = false;
     for (const UnreadClassCount& c : classes) {
         order.push_back(&c);
         total += c.count;
+        (IsKnownClass(c.text) ? damaged : unknown) = true;
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const UnreadClassCount* a, const UnreadClassCount* b) { return a->count > b->count; });
-    std::wstring text = L"工程中有 " + std::to_wstring(total) +
-                        L" 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：";
+    const wchar_t* why = !damaged  ? L"其程序模块未加载或不认识其类型"
+                         : unknown ? L"其程序模块未加载、不认识其类型或其记录与其类型不符"
+                                   : L"其记录与其类型不符";
+    std::wstring text = L"工程中有 " + std::to_wstring(total) + L" 个对象不能显示（" + why + L"），保存工程时原样保留：";
     for (std::size_t i = 0; i < order.size() && i < kMostUnreadClassLines; ++i)
         text += L"\n" + UnreadClassLine(*order[i]);
     if (order.size() > kMostUnreadClassLines) text += L"\n等 " + std::to_wstring(order.size()) + L" 类";
     return text;
+}
+
+std::wstring FailedRecordsText(const std::vector<FailedRecordCount>& failed, const std::wstring& keptCopy) {
+    std::vector<const FailedRecordCount*> order;
+    for (const FailedRecordCount& f : failed)
+        order.push_back(&f);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const FailedRecordCount* a, const FailedRecordCount* b) { return a->count > b->count; });
+    std::wstring text;
+    for (std::size_t i = 0; i < order.size() && i < kMostUnreadClassLines; ++i) {
+        if (!text.empty()) text += L"\n";
+        text += order[i]->text + L"（" + std::to_wstring(order[i]->count) + L" 个）";
+    }
+    if (order.size() > kMostUnreadClassLines) text += L"\n等 " + std::to_wstring(order.size()) + L" 类";
+    if (keptCopy.empty()) return text + L"\n以上对象未能读入，保存工程后不再保留。";
+    return text + L"\n以上对象未能读入；保存工程时原模型文件另存为：\n" + keptCopy;
 }
 
 } // namespace sys

@@ -64,6 +64,11 @@ inline void CheckFlip(const std::vector<StoredRecord>& original, const Bytes& by
         out.faults.push_back(where + ": read, though its records do not follow each other to the end");
         return;
     }
+    // The bytes after the last record go with no record: the save would drop them.
+    if (!damaged.empty() && damaged.back().at + 14 + damaged.back().body.size() != bytes.size()) {
+        out.faults.push_back(where + ": read, though bytes follow its last record");
+        return;
+    }
     if (damaged.size() != original.size()) {
         out.faults.push_back(where + ": read with " + std::to_string(damaged.size()) + " records of " +
                              std::to_string(original.size()));

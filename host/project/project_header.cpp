@@ -2,8 +2,13 @@
 #include "host/project/project_header.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "host/shell/release_date.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file.h"
+#include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/net/network_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -30,6 +35,28 @@ bool ParseDate(const char* bytes, std::size_t size, Date& out) {
 }
 
 } // namespace
+
+bool ReadProjectHeaderStart(const wchar_t* path, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (sys::IsNetworkPath(path)) {
+        std::unique_ptr<sys::MemoryStream> start =
+            sys::LoadNetworkFileStart(path, static_cast<std::uint32_t>(kProjectHeaderReadLimit));
+        if (!start) return false;
+        bytes.assign(start->Data(), start->Data() + start->Size());
+        return true;
+    }
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bytes.resize(kProjectHeaderReadLimit);
+    DWORD got = 0;
+    const BOOL read = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    bytes.resize(read ? got : 0);
+    if (!read) SetLastError(error);
+    return read != FALSE;
+}
 
 ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate) {
     if (size > kProjectHeaderReadLimit)

@@ -90,7 +90,11 @@ public:
     // file (KeepModelAside); a copy that cannot be made fails the save the same way. A kept
     // "Partition.data" (unreadable or damaged when the model was read) is replaced only when
     // the user lets it be (MayWritePartitions); else the model is saved alone.
-    bool SaveModel();
+    // With `failed`, nothing is shown: a failure fills it with the files not written (the
+    // partitions and the model, one a line, when both were to be written) and the system's
+    // reason, or "校验不成功!" for a model written whole three times that read back otherwise,
+    // for the caller's one message of a save of many files.
+    bool SaveModel(SaveFailure* failed = nullptr);
     // Reads a model file; settingsOnly takes the design settings alone. A full read first
     // finishes or rolls back a local save that was cut, and reads the committed new files
     // of one it cannot finish. False, with the document unchanged, for a missing, empty or
@@ -144,10 +148,10 @@ private:
     // let go rather than kept.
     void ReturnImageBuffer(std::unique_ptr<FileStream> buffer);
     // The save to a local folder and to the network store; true when all was written, else
-    // (on the store) `failure` says which file was not and why.
+    // `failure` says which file was not and why.
     // A local save's model file, started while its image was built, is in departure.
     bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
-                   FileDeparture& departure) const;
+                   FileDeparture& departure, SaveFailure& failure) const;
     bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
                      SaveFailure& failure);
 

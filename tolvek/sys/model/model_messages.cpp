@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string_view>
 
 #include "platform/kernel/codepage.h"
@@ -30,6 +31,12 @@ std::wstring Widen(const char* text) {
     return text ? Widen(std::string_view(text)) : std::wstring();
 }
 
+// The modules whose files the host found and did not load, and why.
+std::map<std::string, std::wstring>& ModulesNotLoaded() {
+    static std::map<std::string, std::wstring> modules;
+    return modules;
+}
+
 // A class this program knows: its records were kept because they did not read as it.
 bool IsKnownClass(std::string_view text) {
     const ClassDescriptor* known = text.empty() ? nullptr : MatchClassText(text);
@@ -46,7 +53,11 @@ std::wstring UnreadClassLine(const UnreadClassCount& c) {
     if (colon == std::string_view::npos) return line + L"（本程序不认识此类型）";
     const std::string_view module = text.substr(0, colon);
     const std::wstring name = Widen(module);
-    if (!HasClassModule(module)) return line + L"（未加载程序模块 " + name + L"）";
+    if (!HasClassModule(module)) {
+        const auto found = ModulesNotLoaded().find(std::string(module));
+        if (found != ModulesNotLoaded().end()) return line + L"（未加载程序模块 " + name + L"：" + found->second + L"）";
+        return line + L"（未加载程序模块 " + name + L"）";
+    }
     return line + L"（程序模块 " + name + L" 不认识此类型）";
 }
 
@@ -108,6 +119,13 @@ std::wstring UnreadObjectsText(const std::vector<UnreadClassCount>& classes) {
         text += L"\n" + UnreadClassLine(*order[i]);
     if (order.size() > kMostUnreadClassLines) text += L"\n等 " + std::to_wstring(order.size()) + L" 类";
     return text;
+}
+
+void NoteModuleNotLoaded(const std::string& module, const std::wstring& why) {
+    if (why.empty())
+        ModulesNotLoaded().erase(module);
+    else
+        ModulesNotLoaded()[module] = why;
 }
 
 std::wstring FailedRecordsText(const std::vector<FailedRecordCount>& failed, const std::wstring& keptCopy) {

@@ -108,8 +108,15 @@ struct UnreadClassCount {
 //   工程中有 2 个对象不能显示（其记录与其类型不符），保存工程时原样保留：
 //   ZELMONT:ZrdMBFouces 2 个（记录与此类型不符）
 //
+// A module the host found a file of and did not load says why after its name:
+//   NOSTREL:ZrdRaft 1 个（未加载程序模块 NOSTREL：Nostrel.kvx 文件不完整或已损坏）
 // Past kMostUnreadClassLines classes the rest are summed up: "等 12 类".
 inline constexpr std::size_t kMostUnreadClassLines = 10;
 std::wstring UnreadObjectsText(const std::vector<UnreadClassCount>& classes);
+
+// The host's scan of its plug-ins: the module of a file it found and did not load, and why
+// ("Nostrel.kvx 文件不完整或已损坏"), for UnreadObjectsText; an empty reason forgets it (the
+// module loaded).
+void NoteModuleNotLoaded(const std::string& module, const std::wstring& why);
 
 } // namespace sys

@@ -9,6 +9,7 @@
 #include "platform/kernel/file.h"
 #include "tolvek/sys/model/model_paths.h"
 #include "tolvek/sys/net/network_file.h"
+#include "tolvek/sys/stream/local_file_reading.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -45,17 +46,25 @@ bool ReadProjectHeaderStart(const wchar_t* path, std::vector<std::uint8_t>& byte
         bytes.assign(start->Data(), start->Data() + start->Size());
         return true;
     }
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = sys::OpenForReading(path);
     if (file == INVALID_HANDLE_VALUE) return false;
-    bytes.resize(kProjectHeaderReadLimit);
-    DWORD got = 0;
-    const BOOL read = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    // A file of no length (empty, a pipe) gives no bytes: nothing is waited for.
+    LARGE_INTEGER length{};
+    const std::uint32_t size =
+        GetFileSizeEx(file, &length) && length.QuadPart > 0
+            ? static_cast<std::uint32_t>(std::min<LONGLONG>(length.QuadPart, kProjectHeaderReadLimit))
+            : 0;
+    bytes.resize(size);
+    const std::int64_t got = size == 0 ? 0 : sys::ReadUpTo(file, bytes.data(), size);
     const DWORD error = GetLastError();
     CloseHandle(file);
-    bytes.resize(read ? got : 0);
-    if (!read) SetLastError(error);
-    return read != FALSE;
+    if (got < 0) {
+        bytes.clear();
+        SetLastError(error);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(got));
+    return true;
 }
 
 ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate) {

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -46,14 +45,11 @@
 #include "bench/bench_host.h"
 #include "bench/raw_file_io.h"
 #include "bench/paired_ratios.h"
+#include "bench/view_bench_floor.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
-#include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
-#include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
-#include "tolvek/sys/db/serialised_copy.h"
-#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/entity.h"
@@ -75,9 +71,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 950;
 constexpr int kSizes[2] = {1000, 10000};
-constexpr double kSpan = 6000.0;
-constexpr double kPitchX = 8000.0;
-constexpr double kPitchY = 6000.0;
 
 template <typename F> double MsOf(F&& action) {
     const Clock::time_point start = Clock::now();
@@ -265,7 +258,7 @@ public:
         maker_ = LoadLibraryW((bench::ProgramFolder() / "bench_modules" / "BeamMaker.kvx").wstring().c_str());
         if (maker_ == nullptr) return;
         make_ = FindEntryPoint(maker_);
-        beamClass_ = KorvathClass("ZrdFoucs");
+        beamClass_ = bench::KorvathClass("ZrdFoucs");
         if (make_ == nullptr || beamClass_ == nullptr) return;
         RECT client{};
         GetClientRect(host_.ViewWindow(), &client);
@@ -436,12 +429,6 @@ private:
         }
     }
 
-    static const sys::ClassDescriptor* KorvathClass(const char* name) {
-        for (const auto& [descriptor, module] : sys::GetClassModuleMap())
-            if (module == "KORVATH" && std::string(descriptor->name) == name) return descriptor;
-        return nullptr;
-    }
-
     HWND MakeMenuOwner() {
         WNDCLASSW cls{};
         cls.lpfnWndProc = &MenuOwnerProc;
@@ -463,25 +450,7 @@ private:
         const fs::path location = host_.Root() / "projects";
         fs::create_directories(location);
         if (!host_.View()->CreateProject(location.wstring(), name) || !theAppF.document) return false;
-        const int columns = static_cast<int>(std::ceil(std::sqrt(beams * kPitchY / kPitchX)));
-        sys::Transaction* transaction = Database().BeginTransaction();
-        for (int i = 0; i < beams; ++i) {
-            const std::wstring beamName = L"KL" + std::to_wstring(i + 1);
-            korvath::testing::BeamRecipe recipe;
-            recipe.name = beamName.c_str();
-            recipe.y = (i / columns) * kPitchY;
-            const double x = (i % columns) * kPitchX;
-            recipe.spans = {{x, x + kSpan}};
-            make_(korvath::testing::kMakeBeam, &recipe);
-            std::unique_ptr<sys::HandledObject> made(recipe.made);
-            std::unique_ptr<sys::HandledObject> beam(beamClass_->factory());
-            if (!made || !beam) return false;
-            sys::CloneBySerialising(made.get(), beam.get());
-            auto* entity = static_cast<sys::Entity*>(beam.get());
-            if (transaction->AddObject(entity) == 0) return false;
-            Floor().AppendEntity(entity);
-        }
-        transaction->Commit();
+        if (!bench::AddViewBenchBeams(Database(), beams, make_, *beamClass_)) return false;
         if (!host_.View()->SaveProject()) return false;
         headers_[which] = location / name / (name + L".zaz");
         models_[which] = location / name / fs::path(u8"楼层") / (name + L".raro");

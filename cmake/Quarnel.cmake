@@ -347,6 +347,8 @@ function(quarnel_module_entry module)
   quarnel_plugin(NAME ${module}_module OUTPUT_NAME ${Q_OUTPUT_NAME} SOURCES ${srcs}
     LIBS ${Q_ENTRY_LIBRARY} ${Q_LIBS})
   quarnel_add_resources(${module}_module resources/${module}.resources)
+  # The program target (quarnel_program, in the top folder) builds every module beside it.
+  set_property(GLOBAL APPEND PROPERTY QUARNEL_PROGRAM_MODULES ${module}_module)
   set(windows "")
   if(Q_DRIVES_WINDOWS)
     set(windows DRIVES_WINDOWS)

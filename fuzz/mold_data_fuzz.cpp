@@ -1,7 +1,7 @@
 // Fuzz target: the reader of a floor's formwork file (".dt", magic "MBDT"). The input is the
-// file; whatever reads must be written again and read back whole, and from then on reading
-// and writing must keep the same members and the same bytes (the first write may still
-// normalise texts that did not decode cleanly).
+// file; whatever reads must be written again and read back whole with the same calculation
+// record, and from then on reading and writing must keep the same members and the same bytes
+// (the first write may still normalise texts that did not decode cleanly).
 // fuzz-link: sys_stream
 // fuzz-source: host/quantity/formwork/floor_mold_data.cpp host/quantity/formwork/mold_data_file.cpp
 //
@@ -53,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (DecodeMoldData(first.data(), first.size(), back) != MoldFileStatus::kRead)
         fuzz::Fail("mold_data_fuzz", "a written file does not read back whole");
     if (back.members.size() != read.members.size()) fuzz::Fail("mold_data_fuzz", "a written file lost members");
+    if (!(back.calculation == read.calculation))
+        fuzz::Fail("mold_data_fuzz", "a written file reads back another calculation record");
     const std::vector<std::uint8_t> second = Written(back);
     FloorMoldData again;
     if (DecodeMoldData(second.data(), second.size(), again) != MoldFileStatus::kRead || !SameMembers(back, again))

@@ -257,11 +257,14 @@ std::size_t PrintPageLayout::DrawPage(ui::GdiPlusHelper& g, std::size_t first, c
         }
         Text(g, Cell(row, 0, partition), symbolFont, ColumnLeft(1), u, columnWidths[1], h);
         if (row.kind == PrintRowKind::StoredRow && row.storedRow) {
-            const float sw = stored.maxX - stored.minX, sh = stored.maxY - stored.minY;
-            DrawAddedRowSketch(row.storedRow->shape.data(), static_cast<int>(row.storedRow->shape.size()), &g,
-                               sketchFont, ColumnLeft(2) + (kSketchWidth - sw) / 2 - stored.minX,
-                               u + (h - sh) / 2 - stored.minY, static_cast<int>(sw), static_cast<int>(sh), 0,
-                               nullptr, nullptr);
+            // An added row without shape items measures empty: there is no sketch to place.
+            if (stored.maxX >= stored.minX && stored.maxY >= stored.minY) {
+                const float sw = stored.maxX - stored.minX, sh = stored.maxY - stored.minY;
+                DrawAddedRowSketch(row.storedRow->shape.data(), static_cast<int>(row.storedRow->shape.size()), &g,
+                                   sketchFont, ColumnLeft(2) + (kSketchWidth - sw) / 2 - stored.minX,
+                                   u + (h - sh) / 2 - stored.minY, static_cast<int>(sw), static_cast<int>(sh), 0,
+                                   nullptr, nullptr);
+            }
         } else if (row.bar) {
             DrawBarSketch(*row.bar, &g, sketchFont, ColumnLeft(2), u, kSketchWidth, static_cast<int>(h), 0, nullptr,
                           nullptr, partition);

@@ -240,27 +240,31 @@ bool DwgHelperReady() {
     return State().instance != nullptr;
 }
 
-void ReadDwgFile(const wchar_t* path, sys::CadEntityList& entities, DwgProgress progress) {
+DwgRead ReadDwgFile(const wchar_t* path, sys::CadEntityList& entities, DwgProgress progress) {
     LoadDwgHelper();
     Binding& b = State();
-    if (!b.instance || path == nullptr) return;
+    if (!b.instance || path == nullptr) return DwgRead::kNotRead;
     const auto open = Export<DwgOpenFile>("OpenFile");
-    if (!open) return;
+    if (!open) return DwgRead::kNotRead;
     const std::wstring local = LocalCopy(path);
-    if (local.empty()) return;
+    if (local.empty()) return DwgRead::kNotRead;
     ReadContext context{&entities, progress};
     open(b.instance, Utf16(local).c_str(), &context, &OnRecord);
     std::wstring said;
     const std::int32_t outcome = Report("ReadReport", said);
-    if (outcome < 0) return;
-    const std::wstring name = FileNameOf(path);
+    if (outcome < 0) return DwgRead::kRead;
     if (outcome == kReportFailed) {
         // The user asked for this drawing: it is named with the reason it shows nothing.
-        const std::wstring text = L"图纸“" + name + L"”不能读取：" + said;
-        ::MessageBoxW(::GetActiveWindow(), text.c_str(), L"图纸", MB_OK | MB_ICONWARNING);
-    } else if (!said.empty()) {
-        theAppF.ShowPrompt((L"图纸“" + name + L"”" + said).c_str());
+        SayDwgNotRead(path, said);
+        return DwgRead::kRefused;
     }
+    if (!said.empty()) theAppF.ShowPrompt((L"图纸“" + FileNameOf(path) + L"”" + said).c_str());
+    return DwgRead::kRead;
+}
+
+void SayDwgNotRead(const wchar_t* path, const std::wstring& reason) {
+    const std::wstring text = L"图纸“" + FileNameOf(path ? path : L"") + L"”不能读取：" + reason;
+    ::MessageBoxW(::GetActiveWindow(), text.c_str(), L"图纸", MB_OK | MB_ICONWARNING);
 }
 
 const std::wstring& DwgWriteRefusal() { return State().refusal; }

@@ -29,9 +29,19 @@ void ReleaseDwgHelper();
 // Whether the library's instance exists (the library was found and accepted its data).
 bool DwgHelperReady();
 
+// What became of a read.
+enum class DwgRead {
+    kRead,    // the library read the file (it may hold nothing the program draws)
+    kRefused, // the library could not read it; the user has been told why
+    kNotRead, // nothing read and nothing said: no library, or a network file not fetched
+};
+
 // Appends the file's entities (flags 0) to entities; a network path is read through the
 // local cache copy.
-void ReadDwgFile(const wchar_t* path, sys::CadEntityList& entities, DwgProgress progress);
+DwgRead ReadDwgFile(const wchar_t* path, sys::CadEntityList& entities, DwgProgress progress);
+// Tells the user that the drawing at the path cannot be read, and why: "图纸“<file
+// name>”不能读取：<reason>", caption "图纸".
+void SayDwgNotRead(const wchar_t* path, const std::wstring& reason);
 
 void BeginDwgWrite();
 void WriteDwgRecord(std::int32_t kind, const void* data, std::int32_t size);

@@ -1,7 +1,9 @@
 // NewDialog2: the new-project form and the checks of its OK button.
 #include "host/project/new_dialog2.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/dialogs/folder_browser.h"
 #include "platform/windows.h"
@@ -20,6 +22,15 @@ constexpr wchar_t kMarkup[] =
     L"</body>";
 
 constexpr wchar_t kInputError[] = L"输入错误";
+// What a file name cannot hold on Windows, where projects are also opened: a project's name
+// names its folder and its header.
+constexpr wchar_t kNameNotAFileName[] = L"工程名称不能含有控制字符或下列字符:\n\\ / : * ? \" < > |";
+
+bool FitsAFileName(const std::wstring& name) {
+    return std::none_of(name.begin(), name.end(), [](wchar_t c) {
+        return c < 0x20 || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos;
+    });
+}
 
 std::wstring TrimSpaces(const std::wstring& text) {
     const std::size_t first = text.find_first_not_of(L' ');
@@ -84,6 +95,8 @@ void NewDialog2::OnCommand(int id, int code) {
         const wchar_t* error = nullptr;
         if (name.empty()) {
             error = L"没有输入工程名称!";
+        } else if (!FitsAFileName(name)) {
+            error = kNameNotAFileName;
         } else if (location.empty()) {
             error = L"没有输入工程位置!";
         } else if (IsNetworkLocation(location)) {

@@ -35,7 +35,7 @@ SheetServices& SheetServiceLinks() {
     static SheetServices links = [] {
         SheetServices made;
         made.readDwgFile = [](const wchar_t* path, sys::CadEntityList* target, SheetServices::Progress) {
-            if (target) ReadDwgFile(path, *target, nullptr);
+            return target ? ReadDwgFile(path, *target, nullptr) : DwgRead::kNotRead;
         };
         made.beginDwgWrite = &BeginDwgWrite;
         made.writeDwgRecord = &WriteDwgRecord;
@@ -48,8 +48,9 @@ SheetServices& SheetServiceLinks() {
     return links;
 }
 
-void ReadSheetDwg(const wchar_t* path, sys::CadEntityList* target) {
-    if (SheetServiceLinks().readDwgFile) SheetServiceLinks().readDwgFile(path, target, nullptr);
+DwgRead ReadSheetDwg(const wchar_t* path, sys::CadEntityList* target) {
+    if (!SheetServiceLinks().readDwgFile) return DwgRead::kNotRead;
+    return SheetServiceLinks().readDwgFile(path, target, nullptr);
 }
 
 bool WriteSheetDwg(const std::vector<sys::CadEntity*>& entities, const wchar_t* path) {

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "host/project/dwg_helper.h"
 #include "platform/windows.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 
 struct SheetServices {
     using Progress = int (*)();
     // Appends the entities of the DWG file at the path to the list.
-    void (*readDwgFile)(const wchar_t* path, sys::CadEntityList* target, Progress progress) = nullptr;
+    DwgRead (*readDwgFile)(const wchar_t* path, sys::CadEntityList* target, Progress progress) = nullptr;
     void (*beginDwgWrite)() = nullptr;
     void (*writeDwgRecord)(std::int32_t kind, const void* data, std::int32_t size) = nullptr;
     // True when the file was made.
@@ -33,8 +34,8 @@ struct SheetServices {
 
 SheetServices& SheetServiceLinks();
 
-// The calls through the links, with the answers of a missing link.
-void ReadSheetDwg(const wchar_t* path, sys::CadEntityList* target);
+// The calls through the links, with the answers of a missing link (a read: kNotRead).
+DwgRead ReadSheetDwg(const wchar_t* path, sys::CadEntityList* target);
 // Writes the entities as one DWG file (text style first, then one record each); true when
 // the file was made.
 bool WriteSheetDwg(const std::vector<sys::CadEntity*>& entities, const wchar_t* path);

@@ -1,6 +1,7 @@
 #include "host/project/sheet_view_tree.h"
 
 #include <cwchar>
+#include <vector>
 
 #include "host/project/sheet_name_dialog.h"
 #include "host/project/sheet_names.h"
@@ -41,6 +42,34 @@ void CopyPath(wchar_t (&target)[kPathCapacity], const std::wstring& path) {
     target[n] = L'\0';
 }
 
+// The path as the file layer finds the file: either separator, "." and ".." folded away
+// (letters are compared without case, as the layer finds them).
+std::wstring ComparablePath(const std::wstring& path) {
+    std::vector<std::wstring> parts;
+    std::wstring part;
+    const auto end = [&] {
+        if (part == L".." && !parts.empty() && parts.back() != L"..")
+            parts.pop_back();
+        else if (!part.empty() && part != L".")
+            parts.push_back(part);
+        part.clear();
+    };
+    for (const wchar_t c : path) {
+        if (c == L'\\' || c == L'/')
+            end();
+        else
+            part += c;
+    }
+    end();
+    std::wstring out = !path.empty() && (path[0] == L'\\' || path[0] == L'/') ? L"/" : L"";
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? L"/" : L"") + parts[i];
+    return out;
+}
+
+bool SameFile(const wchar_t* a, const wchar_t* b) {
+    return lstrcmpiW(ComparablePath(a).c_str(), ComparablePath(b).c_str()) == 0;
+}
+
 } // namespace
 
 CViewTree::Item* CViewTree::ItemOf(HTREEITEM item) const {
@@ -56,10 +85,32 @@ HTREEITEM CViewTree::ProjectRoot() {
     return root_;
 }
 
+HTREEITEM CViewTree::FindFile(const wchar_t* path) const {
+    const auto holds = [&](HTREEITEM item) {
+        const Item* data = ItemOf(item);
+        return data != nullptr && SameFile(data->path, path);
+    };
+    for (HTREEITEM top = GetRootItem(); top; top = GetNextSiblingItem(top)) {
+        if (holds(top)) return top;
+        if (top != root_) continue;
+        for (HTREEITEM sheet = GetChildItem(top); sheet; sheet = GetNextSiblingItem(sheet))
+            if (holds(sheet)) return sheet;
+    }
+    return nullptr;
+}
+
 HTREEITEM CViewTree::AddSheet(const wchar_t* path, bool openedByUser, HTREEITEM parent) {
     if (!path) return nullptr;
     const std::wstring name = DisplayName(path);
     if (name.empty()) return nullptr;
+    // A file opened again is the one the tree lists already: it is chosen there.
+    if (openedByUser) {
+        if (HTREEITEM held = FindFile(path)) {
+            EnsureVisible(held);
+            SelectItem(held);
+            return held;
+        }
+    }
     auto item = std::make_unique<Item>();
     item->isProjectSheet = openedByUser ? 0 : 1;
     CopyPath(item->path, path);
@@ -77,6 +128,12 @@ void CViewTree::FreeDrawing(DwgViewControl* control, Item* item) {
     item->drawing = nullptr;
 }
 
+void CViewTree::DropUnreadable(DwgViewControl* control, HTREEITEM tree, Item* item) {
+    FreeDrawing(control, item);
+    // Its successor is chosen and shown in its place, as when a file is closed.
+    DeleteItem(tree);
+}
+
 void CViewTree::ShowSelectedSheet(DwgViewControl* control, CStatusBar* statusBar) {
     if (!control) return;
     HTREEITEM selected = GetSelectedItem();
@@ -89,15 +146,22 @@ void CViewTree::ShowSelectedSheet(DwgViewControl* control, CStatusBar* statusBar
     std::uint32_t address = 0;
     std::uint16_t port = 0;
     const bool network = sys::ParseNetworkPath(item->path, address, port) > 0;
+    // A drawing that cannot be shown is named to the user with the reason, and leaves the
+    // tree: an entry that shows nothing would only be chosen again.
     if (!network && !SheetViewTreeFileExists(item->path)) {
-        SetItemImage(selected, kFolderImage, kFolderImage);
         control->ShowSheet(nullptr);
+        SayDwgNotRead(item->path, L"文件不存在");
+        DropUnreadable(control, selected, item);
         return;
     }
     bool loaded = false;
     if (!item->drawing) {
         item->drawing = control->NewSheet();
-        ReadSheetDwg(item->path, &item->drawing->objects);
+        if (ReadSheetDwg(item->path, &item->drawing->objects) == DwgRead::kRefused) {
+            control->ShowSheet(nullptr);
+            DropUnreadable(control, selected, item);
+            return;
+        }
         if (network && item->drawing->objects.empty()) {
             FreeDrawing(control, item);
             SetItemImage(selected, kFolderImage, kFolderImage);

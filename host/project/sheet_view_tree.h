@@ -23,7 +23,8 @@ public:
         DwgViewControl::Sheet* drawing = nullptr; // owned by the view control
     };
 
-    // Tree images: 1 a sheet, 2 an open folder (the root, and a sheet that cannot be shown).
+    // Tree images: 1 a sheet, 2 an open folder (the root, and a network sheet the store did
+    // not give).
     static constexpr int kSheetImage = 1;
     static constexpr int kFolderImage = 2;
 
@@ -33,11 +34,17 @@ public:
     // The root item, inserted at the end of the top level on first call.
     HTREEITEM ProjectRoot();
     // Adds an item for the path under parent (null: the top level): last for a project
-    // sheet; first, and selected, for a file the user opened. Null when the path names no
-    // sheet.
+    // sheet; first, and selected, for a file the user opened. A file the user opens that the
+    // tree lists already (outside file or project sheet) is selected there instead, and its
+    // item answered. Null when the path names no sheet.
     HTREEITEM AddSheet(const wchar_t* path, bool openedByUser, HTREEITEM parent);
+    // The item (top level or under the root) of the same file: separators, "." and ".." and
+    // letter case aside. Null when none.
+    HTREEITEM FindFile(const wchar_t* path) const;
     // Shows the selected item's drawing in the control (loading it on first showing) and
-    // its path in the status bar's first pane.
+    // its path in the status bar's first pane. A local file that is missing, or a drawing
+    // the exchange library cannot read, is named to the user with the reason and its item
+    // deleted.
     void ShowSelectedSheet(DwgViewControl* control, CStatusBar* statusBar);
     void DeleteSelectedSheet(DwgViewControl* control);
     void CloseSelectedFile(DwgViewControl* control);
@@ -61,6 +68,8 @@ protected:
 private:
     void MoveSelected(bool up);
     void FreeDrawing(DwgViewControl* control, Item* item);
+    // Frees the item's drawing and deletes its tree item.
+    void DropUnreadable(DwgViewControl* control, HTREEITEM tree, Item* item);
 
     std::list<std::unique_ptr<Item>> items_;
     HTREEITEM root_ = nullptr;

@@ -145,6 +145,10 @@ HDC MakeWindowDC(HWND hwnd, DWORD flags, const std::vector<RECT>* clip, HRGN reg
         }
     }
     request.surface = ChooseDriver().GetSurface(hwnd); // a screen DC may come before any window
+    // A surface that begins inside the window (a window manager's frame around it) puts the
+    // DC's origin that much further up and left on it.
+    request.origin.x -= request.surface.origin.x;
+    request.origin.y -= request.surface.origin.y;
 
     HDC hdc;
     bool placeholder = false;

@@ -211,7 +211,7 @@ void ShrinkByFrame(HWND hwnd, RECT* rect) {
         exStyle = w->exStyle;
         topLevel = IsTopLevel(*w);
     }
-    const RECT insets = FrameInsets(style, exStyle, topLevel);
+    const RECT insets = FrameInsets(hwnd, style, exStyle, topLevel);
     rect->left += insets.left;
     rect->top += insets.top + platform::controls::MenuBarHeight(hwnd); // the bar sits below the caption
     rect->right = std::max(rect->left, rect->right - insets.right);

@@ -36,7 +36,10 @@ namespace platform::wm {
 //   Xlib:   the Display*, Drawable and Visual* that cairo_xlib_surface_create takes, kept
 //           opaque here so that the core needs no X11 header.
 // Empty: the driver has no pixels for the window (nothing is drawn).
-// The surface covers the whole window rectangle, non-client area included. `keepAlive`
+// The surface covers the window rectangle from `origin` (window coordinates of its (0, 0))
+// to the window's lower right corner: the whole window, non-client area included, unless a
+// window manager frames the window, whose frame is no pixels of ours and whose surface is
+// then the client area alone. `keepAlive`
 // holds the memory (or the native surface) for as long as a DC keeps this record, so a
 // window resized or destroyed meanwhile never leaves a DC drawing into freed memory.
 // `beforeRead` and `drew` (either may be empty) let a display that reaches its pixels by
@@ -56,6 +59,7 @@ struct SurfaceInfo {
     Kind kind = Kind::Empty;
     int width = 0;
     int height = 0;
+    POINT origin{0, 0};
     unsigned char* pixels = nullptr;
     int stride = 0;
     void* display = nullptr;
@@ -108,6 +112,7 @@ struct NativeWindowState {
     HWND owner = nullptr;
     RECT window{};
     RECT client{};
+    RECT normal{}; // the window rectangle when restored: `window` unless minimized or maximized
     DWORD style = 0;
     DWORD exStyle = 0;
     UINT classStyle = 0;
@@ -187,10 +192,12 @@ public:
 
     // ---- screen ----
     virtual ScreenInfo Screen() { return {}; }
-    // The non-client frame of a top-level window: by default the core reserves the borders
-    // and caption a Windows desktop would (computed into `insets`); a display whose window
-    // manager draws them itself may zero them.
-    virtual void AdjustFrame(DWORD /*style*/, DWORD /*exStyle*/, RECT* /*insets*/) {}
+    // The non-client frame of a top-level window (`hwnd`; null when only its styles are
+    // asked about, as AdjustWindowRectEx asks): by default the core reserves the borders and
+    // caption a Windows desktop would (computed into `insets`); a display whose window
+    // manager draws a frame of its own gives that frame's widths, so that the window
+    // rectangle is the frame's outer rectangle, as on Windows.
+    virtual void AdjustFrame(HWND /*hwnd*/, DWORD /*style*/, DWORD /*exStyle*/, RECT* /*insets*/) {}
 
     // ---- input injection (tests) ----
     // Input as if it came from the display. The default delivers straight to the core (so
@@ -243,7 +250,9 @@ void DeliverChar(WCHAR character, bool fromInputMethod, DWORD time);
 void DeliverExpose(HWND hwnd, const RECT* rect);
 // The display's window manager moved or resized a top-level window (screen coordinates of
 // the window rectangle); the owner thread gets the WM_WINDOWPOSCHANGING/CHANGED sequence.
-void DeliverWindowMoved(HWND hwnd, const RECT& window);
+// `frameChanged`: the frame's widths changed too (AdjustFrame answers the new ones), so the
+// client area is worked out again even when the window only moved.
+void DeliverWindowMoved(HWND hwnd, const RECT& window, bool frameChanged = false);
 // The user asked to close a top-level window (its frame's close button): WM_SYSCOMMAND
 // SC_CLOSE is posted to it.
 void DeliverCloseRequest(HWND hwnd);

@@ -193,7 +193,7 @@ void DeliverExpose(HWND hwnd, const RECT* rect) {
     }
 }
 
-void DeliverWindowMoved(HWND hwnd, const RECT& window) {
+void DeliverWindowMoved(HWND hwnd, const RECT& window, bool frameChanged) {
     DWORD thread;
     {
         UserGuard lock(UserLock());
@@ -201,9 +201,10 @@ void DeliverWindowMoved(HWND hwnd, const RECT& window) {
         if (!w || !IsTopLevel(*w)) return;
         thread = w->threadId;
     }
-    RunOnThread(thread, [hwnd, window] {
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (frameChanged ? static_cast<UINT>(SWP_FRAMECHANGED) : 0u);
+    RunOnThread(thread, [hwnd, window, flags] {
         SetWindowPosInternal(hwnd, nullptr, window.left, window.top, window.right - window.left,
-                             window.bottom - window.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                             window.bottom - window.top, flags);
     });
 }
 

@@ -129,7 +129,7 @@ Outcome Track(Loop& l) {
 } // namespace
 
 MINMAXINFO DefaultMinMaxInfo(const RECT& work, DWORD style, DWORD exStyle) {
-    const RECT frame = FrameInsets(style, exStyle, true, false);
+    const RECT frame = FrameInsets(nullptr, style, exStyle, true, false);
     MINMAXINFO mmi{};
     mmi.ptMaxSize = POINT{work.right - work.left + frame.left + frame.right,
                           work.bottom - work.top + frame.top + frame.bottom};

@@ -64,6 +64,7 @@ NativeWindowState NativeStateLocked(const Window& w) {
     state.owner = w.owner;
     state.window = w.window;
     state.client = w.client;
+    state.normal = (w.style & (WS_MINIMIZE | WS_MAXIMIZE)) ? w.normal : w.window;
     state.style = w.style;
     state.exStyle = w.exStyle;
     state.classStyle = w.cls ? w.cls->style : 0;
@@ -73,7 +74,7 @@ NativeWindowState NativeStateLocked(const Window& w) {
     return state;
 }
 
-RECT FrameInsets(DWORD style, DWORD exStyle, bool topLevel, bool scrollBars) {
+RECT FrameInsets(HWND hwnd, DWORD style, DWORD exStyle, bool topLevel, bool scrollBars) {
     int border = 0;
     if (exStyle & WS_EX_CLIENTEDGE) border += kEdge;
     if (exStyle & WS_EX_STATICEDGE) border += kBorder;
@@ -85,7 +86,7 @@ RECT FrameInsets(DWORD style, DWORD exStyle, bool topLevel, bool scrollBars) {
         border += kBorder;
     RECT insets{border, border, border, border};
     if ((style & WS_CAPTION) == WS_CAPTION) insets.top += (exStyle & WS_EX_TOOLWINDOW) ? kSmallCaption : kCaption;
-    if (topLevel) ActiveDriver().AdjustFrame(style, exStyle, &insets);
+    if (topLevel) ActiveDriver().AdjustFrame(hwnd, style, exStyle, &insets);
     if (scrollBars) {
         if (style & WS_VSCROLL) {
             if (exStyle & WS_EX_LEFTSCROLLBAR)
@@ -193,7 +194,7 @@ PLATFORM_API BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL b
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const RECT insets = FrameInsets(dwStyle, dwExStyle, !(dwStyle & WS_CHILD), false);
+    const RECT insets = FrameInsets(nullptr, dwStyle, dwExStyle, !(dwStyle & WS_CHILD), false);
     lpRect->left -= insets.left;
     lpRect->top -= insets.top + (bMenu ? kMenuBar : 0);
     lpRect->right += insets.right;

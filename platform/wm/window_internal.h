@@ -39,9 +39,9 @@ std::vector<HWND> KeepOwnedAboveLocked(Window& desktop, const Window& w);
 void NotifyParents(HWND child, UINT event, LPARAM lParam);
 
 // The non-client insets (left, top, right, bottom as positive widths) of a window with
-// these styles: borders and caption (adjusted by the driver for top-level windows), then
-// the window's own scroll bars when asked. Without the lock.
-RECT FrameInsets(DWORD style, DWORD exStyle, bool topLevel, bool scrollBars = true);
+// these styles: borders and caption (adjusted by the driver for top-level windows, for the
+// window `hwnd` when given), then the window's own scroll bars when asked. Without the lock.
+RECT FrameInsets(HWND hwnd, DWORD style, DWORD exStyle, bool topLevel, bool scrollBars = true);
 
 // ---- classes (lock held) ----
 // The class a window of `instance` gets for a name or atom: the instance's own, else a

@@ -14,8 +14,10 @@
 
 #include "host/project/dwg_helper.h"
 #include "platform/dialogs/message_box.h"
+#include "tolvek/sys/builtin/zr_text.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/export/cad_context.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ protected:
 TEST_F(DwgExchangeTest, ADrawingOfAnotherProgramReadsIntoItsEntities) {
     ASSERT_TRUE(DwgHelperReady());
     sys::CadEntityList entities;
-    ReadDwgFile(EzdxfDrawing().c_str(), entities, nullptr);
+    EXPECT_EQ(ReadDwgFile(EzdxfDrawing().c_str(), entities, nullptr), DwgRead::kRead);
     ASSERT_EQ(entities.size(), 2u);
     ASSERT_TRUE(entities[0].entity->HasTag("line"));
     const auto& line = static_cast<const sys::CadLine&>(*entities[0].entity);
@@ -95,7 +97,7 @@ TEST_F(DwgExchangeTest, ADrawingThatCannotBeReadIsNamedWithTheReason) {
     const fs::path bad = folder_ / u8"坏.dwg";
     std::ofstream(bad) << "AC1032 but nothing of a drawing after it";
     sys::CadEntityList entities;
-    ReadDwgFile(Wide(L"坏.dwg").c_str(), entities, nullptr);
+    EXPECT_EQ(ReadDwgFile(Wide(L"坏.dwg").c_str(), entities, nullptr), DwgRead::kRefused);
     EXPECT_TRUE(entities.empty());
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].caption, L"图纸");
@@ -122,6 +124,45 @@ TEST_F(DwgExchangeTest, ADwgIsRefusedWithItsReasonAndADxfIsWritten) {
     EXPECT_EQ(again[0].entity->LayerName(), L"梁");
     EXPECT_EQ(again[0].entity->Color(), 0x0000ff);
     EXPECT_EQ(static_cast<const sys::CadText&>(*again[1].entity).Text(), L"KL1 300x600");
+}
+
+// A plan text turned by 30 degrees, exported as the floor's drawing is (the text drawn in pen
+// colour into the export sink, its records written as DXF), reads back turned by 30 degrees,
+// at its position, in another program's reader and in ours.
+TEST_F(DwgExchangeTest, ATurnedPlanTextIsWrittenWithItsAngle) {
+    sys::ZrText text(L"KL1 300x600", sys::Point2d(1500, 400), 250.0f);
+    text.SetAngle(static_cast<float>(30.0 * 3.14159265358979323846 / 180.0));
+    sys::CadContext sink;
+    sink.SetColor(0, 0, 0);
+    text.DrawInPenColor(&sink, nullptr);
+    const fs::path dxf = folder_ / "turned.dxf";
+    ASSERT_TRUE(WriteCadRecordsAsDwg(sink, dxf.wstring().c_str()));
+
+    const fs::path script = folder_ / "angle.py";
+    const fs::path out = folder_ / "angle.txt";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "texts = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+                             "t = texts[0]\n"
+                             "open(sys.argv[2], 'w').write('%d %.3f %.3f %.3f' % (len(texts), t.dxf.rotation, "
+                             "t.dxf.insert[0], t.dxf.insert[1]))\n";
+    const std::string command = "/usr/bin/python3 " + script.string() + " " + dxf.string() + " " + out.string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    int count = 0;
+    double degrees = 0, x = 0, y = 0;
+    std::ifstream(out) >> count >> degrees >> x >> y;
+    EXPECT_EQ(count, 1);
+    EXPECT_NEAR(degrees, 30.0, 1e-3);
+    EXPECT_NEAR(x, 1500.0, 1e-3);
+    EXPECT_NEAR(y, 400.0, 1e-3);
+
+    sys::CadEntityList again;
+    ReadDwgFile(dxf.wstring().c_str(), again, nullptr);
+    ASSERT_EQ(again.size(), 1u);
+    ASSERT_TRUE(again[0].entity->HasTag("text"));
+    const auto& read = static_cast<const sys::CadText&>(*again[0].entity);
+    EXPECT_EQ(read.Text(), L"KL1 300x600");
+    EXPECT_NEAR(read.Angle(), 30.0 * 3.14159265358979323846 / 180.0, 1e-5);
+    EXPECT_TRUE(boxes_.empty());
 }
 
 } // namespace

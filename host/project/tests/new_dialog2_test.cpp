@@ -62,6 +62,47 @@ TEST_F(NewDialog2Test, OkChecksTheNameAndTheLocationInOrder) {
     }
 }
 
+// A project's name names its folder and its header file: one holding a character that no file
+// name holds on Windows (where projects are opened too), a path separator above all, is
+// refused with the reason, before the location is looked at, and the form stays.
+TEST_F(NewDialog2Test, ANameThatNoFileNameHoldsIsRefused) {
+    const std::wstring root = Wide(root_);
+    const std::wstring reason = L"工程名称不能含有控制字符或下列字符:\n\\ / : * ? \" < > |";
+    const std::wstring refused[] = {L"a/b", L"a\\b", L"a:b", L"a*b", L"a?b", L"a\"b", L"a<b", L"a>b", L"a|b",
+                                    L"/", L"a\tb", L"a\x01" L"b", L"a\x1F"};
+    for (const std::wstring& name : refused) {
+        Boxes().clear();
+        NewDialog2 form;
+        form.ShowModeless(view_->GetSafeHwnd());
+        form.SetElementText(NewDialog2::kNameEdit, name.c_str());
+        form.SetElementText(NewDialog2::kLocationEdit, L"");
+        form.OnCommand(NewDialog2::kOkButton, 0);
+        Pump();
+        ASSERT_EQ(Boxes().size(), 1u) << "the name " << testing::PrintToString(name);
+        EXPECT_EQ(Boxes()[0].text, reason) << testing::PrintToString(name);
+        EXPECT_EQ(Boxes()[0].caption, L"输入错误");
+        EXPECT_NE(form.Hwnd(), nullptr) << "the form stays open";
+        if (form.Hwnd())
+            form.CloseWithResult(0);
+        Pump();
+    }
+    // Names that hold none of them go on to the location's checks, and through.
+    for (const std::wstring name : {L"一号楼 A-1.(2)", L"a.b", L"#&%;'[]{}~"}) {
+        Boxes().clear();
+        NewDialog2 form;
+        form.ShowModeless(view_->GetSafeHwnd());
+        form.SetElementText(NewDialog2::kNameEdit, name.c_str());
+        form.SetElementText(NewDialog2::kLocationEdit, root.c_str());
+        form.OnCommand(NewDialog2::kOkButton, 0);
+        Pump();
+        EXPECT_TRUE(Boxes().empty()) << testing::PrintToString(name);
+        EXPECT_EQ(form.GetDialogResult(), 1) << testing::PrintToString(name);
+        if (form.Hwnd())
+            form.CloseWithResult(0);
+        Pump();
+    }
+}
+
 TEST_F(NewDialog2Test, TheFormOffersANameAndCancelClosesWithZero) {
     NewDialog2 form;
     form.ShowModeless(view_->GetSafeHwnd());

@@ -62,7 +62,7 @@ std::vector<ImportRecord> SheetRecords() {
 
 // The DWG library's reading as the binding does it: one entity per record, built from the
 // record's bytes.
-void ImportSheet(const wchar_t*, sys::CadEntityList* target, SheetServices::Progress) {
+DwgRead ImportSheet(const wchar_t*, sys::CadEntityList* target, SheetServices::Progress) {
     for (const ImportRecord& r : SheetRecords()) {
         std::unique_ptr<sys::CadEntity> entity;
         const auto size = static_cast<std::int32_t>(r.bytes.size());
@@ -73,6 +73,7 @@ void ImportSheet(const wchar_t*, sys::CadEntityList* target, SheetServices::Prog
         entry.entity = std::move(entity);
         target->push_back(std::move(entry));
     }
+    return DwgRead::kRead;
 }
 
 using Picture = std::vector<std::uint32_t>;

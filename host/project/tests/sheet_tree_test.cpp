@@ -3,6 +3,7 @@
 // by the sheet listing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,7 @@ protected:
             sys::CadEntry entry;
             entry.entity = std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(100, 0));
             target->push_back(std::move(entry));
+            return DwgRead::kRead;
         };
         links.beginDwgWrite = [] { g_recorded->kinds.clear(); };
         links.writeDwgRecord = [](std::int32_t kind, const void*, std::int32_t) { g_recorded->kinds.push_back(kind); };
@@ -285,28 +287,120 @@ TEST_F(SheetTreeTest, RenamingChecksTheNameAndMovesTheFile) {
     EXPECT_EQ(control_.Mode(), DwgViewControl::kModeName);
 }
 
-TEST_F(SheetTreeTest, ShowingASheetLoadsItOnceAndAMissingFileIsMarked) {
+TEST_F(SheetTreeTest, ShowingASheetLoadsItOnceAndAMissingFileIsNamedAndLeavesTheTree) {
     tree_.AddSheet(Touch(L"A.dwg").c_str(), false, tree_.ProjectRoot());
     tree_.AddSheet((sheets_ + L"gone.dwg").c_str(), false, tree_.ProjectRoot());
     tree_.SelectItem(Child(0));
     tree_.ShowSelectedSheet(&control_, nullptr);
     tree_.SelectItem(Child(1));
     tree_.ShowSelectedSheet(&control_, nullptr);
+    EXPECT_EQ(recorded_.messages, (std::vector<std::wstring>{L"图纸“gone.dwg”不能读取：文件不存在"}));
+    EXPECT_EQ(Children(), (std::vector<std::wstring>{L"A"}));
+    EXPECT_EQ(control_.CurrentSheet(), nullptr);
     tree_.SelectItem(Child(0));
     tree_.ShowSelectedSheet(&control_, nullptr);
     EXPECT_EQ(recorded_.reads, (std::vector<std::wstring>{sheets_ + L"A.dwg"}));
     ASSERT_NE(tree_.ItemOf(Child(0))->drawing, nullptr);
     EXPECT_EQ(control_.CurrentSheet(), tree_.ItemOf(Child(0))->drawing);
     EXPECT_EQ(control_.CurrentSheet()->objects.size(), 1u);
-    int image = 0, selectedImage = 0;
-    tree_.GetItemImage(Child(1), image, selectedImage);
-    EXPECT_EQ(image, CViewTree::kFolderImage);
-    EXPECT_EQ(tree_.ItemOf(Child(1))->drawing, nullptr);
+    EXPECT_EQ(control_.Sheets().size(), 1u);
+    EXPECT_EQ(tree_.changeCount, 0) << "nothing for the order file: the missing file was not listed";
 
     tree_.SelectItem(Child(0));
     tree_.CloseSelectedFile(&control_);
     EXPECT_TRUE(control_.Sheets().empty());
     EXPECT_EQ(tree_.changeCount, 0);
+}
+
+struct ReadCase {
+    const char* name;
+    DwgRead outcome;
+    bool listed; // the item stays in the tree
+    bool shown;  // its (empty) drawing is the one shown
+};
+
+// The exchange library's answer decides: a drawing it refused (and named to the user) leaves
+// the tree, its drawing freed; without the library nothing is read and nothing said, and the
+// sheet stays with its empty drawing.
+TEST_F(SheetTreeTest, ADrawingTheLibraryRefusesLeavesTheTree) {
+    static DwgRead answer = DwgRead::kRead;
+    // The answer is for the file "opened"; every other file reads.
+    SheetServiceLinks().readDwgFile = [](const wchar_t* path, sys::CadEntityList*, SheetServices::Progress) {
+        g_recorded->reads.emplace_back(path);
+        return std::wstring(path).find(L"opened") != std::wstring::npos ? answer : DwgRead::kRead;
+    };
+    const ReadCase cases[] = {
+        {"refused", DwgRead::kRefused, false, false},
+        {"no library", DwgRead::kNotRead, true, true},
+        {"read, nothing in it", DwgRead::kRead, true, true},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = c.outcome;
+        HTREEITEM kept = tree_.AddSheet(Touch(L"kept.dwg").c_str(), true, nullptr);
+        tree_.ShowSelectedSheet(&control_, nullptr);
+        HTREEITEM opened = tree_.AddSheet(Touch(L"opened.dwg").c_str(), true, nullptr);
+        ASSERT_EQ(tree_.GetSelectedItem(), opened);
+        CViewTree::Item* item = tree_.ItemOf(opened);
+        ASSERT_NE(item, nullptr);
+        tree_.ShowSelectedSheet(&control_, nullptr);
+        std::vector<HTREEITEM> top;
+        for (HTREEITEM i = tree_.GetRootItem(); i; i = tree_.GetNextSiblingItem(i)) top.push_back(i);
+        const std::vector<HTREEITEM> listed = c.listed ? std::vector<HTREEITEM>{opened, kept} : std::vector<HTREEITEM>{kept};
+        EXPECT_EQ(top, listed);
+        EXPECT_EQ(item->drawing != nullptr, c.listed);
+        EXPECT_EQ(control_.CurrentSheet() != nullptr && control_.CurrentSheet() == item->drawing, c.shown);
+        EXPECT_EQ(control_.Sheets().size(), c.listed ? 2u : 1u);
+        if (c.listed) {
+            tree_.SelectItem(opened);
+            tree_.CloseSelectedFile(&control_);
+        }
+        tree_.SelectItem(kept);
+        tree_.CloseSelectedFile(&control_);
+        EXPECT_TRUE(control_.Sheets().empty());
+        EXPECT_EQ(tree_.GetRootItem(), nullptr);
+    }
+}
+
+// A file opened again is chosen where the tree lists it, however its path is spelt; it is
+// read once.
+TEST_F(SheetTreeTest, AFileOpenedTwiceIsListedOnce) {
+    const std::wstring sheet = Touch(L"一层.dwg");
+    tree_.AddSheet(sheet.c_str(), false, tree_.ProjectRoot());
+    const std::wstring outside = Touch(L"外部.dxf");
+    HTREEITEM first = tree_.AddSheet(outside.c_str(), true, nullptr);
+    tree_.ShowSelectedSheet(&control_, nullptr);
+    const std::wstring folder = sheets_.substr(0, sheets_.size() - 1);
+    const struct {
+        std::wstring path;
+        bool projectSheet;
+    } cases[] = {
+        {outside, false},
+        {folder + L"/./外部.dxf", false},
+        {folder + L"//../" + W(P(folder).filename()) + L"/外部.DXF", false},
+        {folder + L"\\外部.dxf", false},
+        {sheet, true}, // a sheet of the project, opened as an outside file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(P(c.path).string());
+        tree_.SelectItem(tree_.ProjectRoot());
+        HTREEITEM again = tree_.AddSheet(c.path.c_str(), true, nullptr);
+        EXPECT_EQ(again, c.projectSheet ? Child(0) : first);
+        EXPECT_EQ(tree_.GetSelectedItem(), again);
+        int top = 0;
+        for (HTREEITEM i = tree_.GetRootItem(); i; i = tree_.GetNextSiblingItem(i)) ++top;
+        EXPECT_EQ(top, 2) << "the outside file and the root";
+        EXPECT_EQ(Children().size(), 1u);
+    }
+    // Another file of the same name elsewhere is another file.
+    fs::create_directories(folder_ / "other");
+    const std::wstring elsewhere = W(folder_ / "other" / u8"外部.dxf");
+    std::ofstream(P(elsewhere)) << "dwg";
+    EXPECT_NE(tree_.AddSheet(elsewhere.c_str(), true, nullptr), first);
+    tree_.ShowSelectedSheet(&control_, nullptr);
+    tree_.SelectItem(first);
+    tree_.ShowSelectedSheet(&control_, nullptr);
+    EXPECT_EQ(std::count(recorded_.reads.begin(), recorded_.reads.end(), outside), 1);
 }
 
 TEST_F(SheetTreeTest, TheCutToolsNameAndObjectsBecomeANewSheetOfTheProject) {

@@ -30,7 +30,7 @@ public:
     std::uint64_t floorId = 0;
     // Set by editors of the texts, cleared by a successful write of the floor's file.
     bool modified = false;
-    // The last calculation of the open project on this floor (not in the file).
+    // What the floor's last calculation measured, kept in the file after the member records.
     MoldCalculationRecord calculation;
 
     void Clear() { members.clear(); }

@@ -1,6 +1,10 @@
 #include "host/quantity/formwork/mold_calculation_record.h"
 
+#include <memory>
+#include <vector>
+
 #include "host/quantity/formwork/floor_mold_data.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -19,14 +23,46 @@ void MixText(std::uint64_t& hash, const std::wstring& text) {
     Mix(hash, 0x10000u);
 }
 
+// The object's record as a save writes it.
+std::vector<std::uint8_t> SavedRecord(const sys::HandledObject& object) {
+    sys::FileStream stream;
+    object.Write(&stream);
+    return std::vector<std::uint8_t>(stream.Data(), stream.Data() + stream.Size());
+}
+
+// The record read into a new object of its class, as opening the model reads it, and saved
+// again; false when it does not read.
+bool ReadAndSaveAgain(const sys::HandledObject& object, std::vector<std::uint8_t>& record) {
+    const sys::ClassDescriptor* descriptor = object.GetClassDesc();
+    if (!descriptor || !descriptor->factory) return false;
+    std::unique_ptr<sys::HandledObject> again(descriptor->factory());
+    if (!again) return false;
+    again->SetHandle(object.Handle());
+    sys::FileStream in;
+    in.Write(record.data(), static_cast<int>(record.size()));
+    in.Seek(0);
+    try {
+        again->Read(&in);
+    } catch (...) {
+        return false;
+    }
+    record = SavedRecord(*again);
+    return true;
+}
+
 } // namespace
 
 std::uint64_t MemberFingerprint(const sys::HandledObject& object) {
-    sys::FileStream stream;
-    object.Write(&stream);
+    // Some members' records save a little differently once they have been read back (an
+    // angle kept as its principal value, a colour word cut to 24 bits), and a record read
+    // back and saved twice saves alike from then on. The fingerprint is of that settled
+    // record, which a save and a reopen leave as it was: a member reopened untouched has
+    // the fingerprint it was measured with, one changed has another.
+    std::vector<std::uint8_t> record = SavedRecord(object);
+    for (int i = 0; i < 2; ++i)
+        if (!ReadAndSaveAgain(object, record)) break;
     std::uint64_t hash = kFnvStart;
-    const std::uint8_t* bytes = stream.Data();
-    for (std::uint32_t i = 0; i < stream.Size(); ++i) Mix(hash, bytes[i]);
+    for (std::uint8_t byte : record) Mix(hash, byte);
     return hash;
 }
 

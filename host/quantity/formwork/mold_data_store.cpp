@@ -126,6 +126,7 @@ bool WriteMoldData(FloorMoldData& record) {
 
 void ReadMoldData(FloorMoldData& record) {
     record.members.clear();
+    record.calculation = MoldCalculationRecord();
     const std::wstring folder = MoldDataFolder();
     if (folder.empty() || !IsLocalFolder(folder)) return;
     std::wstring path = FilePath(record.floorId);

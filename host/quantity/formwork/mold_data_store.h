@@ -32,7 +32,8 @@ bool SaveModifiedMoldData(std::vector<sys::SaveFailure>* failed = nullptr);
 // the user, asked, lets the save replace it (its bytes kept as "<name>.damaged"); the
 // answer is then true and the formulas are held as its content.
 bool WriteMoldData(FloorMoldData& record);
-// Replaces the record's members by its file's content; the modified flag is left alone. A
+// Replaces the record's members and its calculation record by its file's content; the
+// modified flag is left alone. A
 // file that is there but does not read, or is damaged (another magic, cut inside or after a
 // record), is kept: the user is told once with the reason, and what a save would write
 // from the records read before the damage is held as its content.

@@ -1,6 +1,6 @@
 // Printing the formwork report: print setup, a counting pass and a drawing pass over the
 // pages. Every page ends with "第%d页，共%d页" and the report's title; the first page starts
-// with the title and the project's name.
+// with the title, the report's notice when it has one, and the project's name.
 #include <algorithm>
 #include <cwchar>
 
@@ -133,6 +133,21 @@ int MoldTableForm::PrintHeading(HDC dc, bool draw, PrintLayout& layout, int y) {
         DrawTextW(dc, table.title.c_str(), static_cast<int>(table.title.size()), &box, DT_CALCRECT | DT_SINGLELINE);
         const int h = box.bottom - box.top + 2;
         if (draw) Text(dc, table.title, RECT{page.left, y, page.right, y + h}, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        y += h;
+        SelectObject(dc, old);
+    }
+    // The figures below are read with it, as on screen: which are out of date, which missing.
+    if (!table.notice.empty()) {
+        HGDIOBJ old = SelectObject(dc, layout.regular);
+        RECT box{page.left, y, page.right, page.bottom};
+        DrawTextW(dc, table.notice.c_str(), static_cast<int>(table.notice.size()), &box,
+                  DT_CALCRECT | DT_WORDBREAK | kEditControlWrap);
+        const int h = box.bottom - box.top + 2 * MmToPixels(layout.dpiY, 1);
+        if (draw) {
+            const COLORREF colour = SetTextColor(dc, RGB(255, 0, 0));
+            Text(dc, table.notice, RECT{page.left, y, page.right, y + h}, DT_CENTER | DT_WORDBREAK | kEditControlWrap);
+            SetTextColor(dc, colour);
+        }
         y += h;
         SelectObject(dc, old);
     }

@@ -74,7 +74,9 @@ public:
     // Lays out (draw false: only measures) one page from firstRow; answers the first row of
     // the next page, which is always past firstRow while rows remain.
     int PrintPage(HDC dc, bool draw, PrintLayout& layout, int firstRow);
-    // The title and the project line at the top of the first page; answers the height used.
+    // The title, the report's notice of members out of date or not measured (in red, wrapped
+    // across the page) and the project line at the top of the first page; answers the height
+    // used.
     int PrintHeading(HDC dc, bool draw, PrintLayout& layout, int y);
     // "导出Excel文件": asks for a path and writes the report as an xlsx workbook.
     void ExportExcel();

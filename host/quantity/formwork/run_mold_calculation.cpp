@@ -167,12 +167,23 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
         // calculation's without a change of theirs: the erase or undo itself cut the beams
         // around the member that went again, which rewrites their stored cuts.
         std::set<std::uint64_t> rewrite;
-        for (std::uint64_t id : live)
-            if (!edited.count(id) && (gone.count(id) || dependsOn(id, gone))) rewrite.insert(id);
+        for (std::uint64_t id : live) {
+            if (!gone.count(id) && !dependsOn(id, gone)) continue;
+            if (edited.count(id)) {
+                // Once the live members replace the calculation's below, the member that went
+                // shows as gone no more: the flag keeps these named.
+                record.members[id].outOfDate = true;
+            } else {
+                rewrite.insert(id);
+            }
+        }
         for (std::uint64_t id : rewrite) changed.erase(id);
         std::vector<std::uint64_t> around;
         for (std::uint64_t id : live)
             if (!changed.count(id)) around.push_back(id);
+        // The floor's file keeps what was found, so that a save and a reopen tell the same; a
+        // write that fails leaves it to the project's save.
+        data.modified = true;
         if (!rewrite.empty()) {
             const sys::PartitionTask* partitions =
                 record.byPartition ? FloorPartitions(database, data.floorId) : nullptr;
@@ -183,14 +194,13 @@ std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, Floo
             for (std::uint64_t id : around)
                 if (sys::HandledObject* object = RunMoldCalculationLiveObject(database, id))
                     record.members[id].fingerprint = MemberFingerprint(*object);
-            WriteMoldData(data);
         }
         record.live = live;
+        if (!rewrite.empty()) WriteMoldData(data);
     }
     std::vector<std::uint64_t> stale;
     for (std::uint64_t id : live)
-        if (changed.count(id) || dependsOn(id, changed) || (edited.count(id) && (gone.count(id) || dependsOn(id, gone))))
-            stale.push_back(id);
+        if (changed.count(id) || dependsOn(id, changed) || record.members[id].outOfDate) stale.push_back(id);
     return stale;
 }
 

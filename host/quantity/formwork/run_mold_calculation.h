@@ -34,7 +34,9 @@ bool CalculateMoldQuantities(sys::InDatabase& database, std::uint64_t floorId, c
 // The floor's formulas against its members as they stand now, before a report shows them.
 // Members of the last calculation erased, undone or brought back since leave no deduction
 // behind: the formulas of the members that met them are made again, with the options of that
-// calculation, against the calculated members still there (the floor's file is written). The
-// answer is the members whose formulas are out of date and are left for the user to
-// recompute: those changed since they were measured, and those that met one of them.
+// calculation, against the calculated members still there (the floor's file is written; what
+// was found is kept in it in any case, by the project's save at the latest). The answer is
+// the members whose formulas are out of date and are left for the user to recompute: those
+// changed since they were measured, those that met one of them, and those whose formulas
+// were edited by hand and met a member gone since, until each is calculated again.
 std::vector<std::uint64_t> RefreshMoldQuantities(sys::InDatabase& database, FloorMoldData& data);

@@ -91,6 +91,8 @@ TEST(PrintedBarSketch, RowHeightIsTheMeasuredSketchUnlessAFixedFormFitsTheCell) 
         {"a shape 73.4 high in a lower cell", Ready(Slant(10.0f, 83.4f)), 40, 73},
         {"a shape 73.6 high rounds up", Ready(Slant(10.0f, 83.6f)), 40, 74},
         {"a cell higher than the shape", Ready(Slant(10.0f, 83.4f)), 100, 100},
+        // -10 to -83.4: the distance between its highest and lowest point, 73.4, not 83.4.
+        {"a shape wholly at negative y is its own height", Ready(Slant(-83.4f, -10.0f)), 40, 73},
         {"nothing drawn", [](sys::ZrRebarBase::Perform*) {}, 0, 0},
     };
     for (const Case& c : cases) {

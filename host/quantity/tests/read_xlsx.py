@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # Prints what openpyxl reads from an xlsx file: per sheet its name and dimensions, then per
-# non-empty cell "REF kind value", merged ranges, column widths and row heights.
+# non-empty cell "REF kind value" (with its font when not the plain 9 points, its colour when
+# one is given in RGB, its alignment when not left), merged ranges, column widths and row
+# heights.
 import sys
 
 import openpyxl
@@ -18,6 +20,8 @@ def main():
                 font = cell.font
                 if font.b or font.i or font.sz != 9:
                     print("%s font %s %s b=%s i=%s" % (cell.coordinate, font.name, font.sz, bool(font.b), bool(font.i)))
+                if font.color is not None and font.color.type == "rgb":
+                    print("%s colour %s" % (cell.coordinate, font.color.rgb))
                 if cell.alignment.horizontal not in (None, "left"):
                     print("%s align %s" % (cell.coordinate, cell.alignment.horizontal))
         for merged in sheet.merged_cells.ranges:

@@ -109,10 +109,17 @@ def undo_or_redo(u, grid, region, button, shown, what):
 def move_beam(u, grid, span, base, target):
     """"移动" of the beam that runs along B over `span` (two axis points), picked by a window
     round it and its label (nothing else lies wholly inside): base point `base`, next point
-    `target`."""
+    `target`.
+
+    The prompts are looked for with the pointer in the bay above the span's first half, a
+    little below axis C, clear of every line: resting on an axis or a beam, the view snaps to
+    its nearest point and shows the snap's name ("最近点") where the prompt stood, as soon as
+    its search answers. The prompt drawn below and right of the pointer then lies clear of the
+    box's far corner, where the box is looked for, and of the pixels looked at along B."""
     steps.ribbon_button(u, "移动", tab="开始")
     (x0, y), (x1, _) = grid.point(span[0]), grid.point(span[1])
-    away = ((x0 + x1) // 2, y - 120)
+    _, top = grid.point("1/C")
+    away = ((3 * x0 + x1) // 4, top + (y - top) // 6)
     steps.wait_prompt(u, "选择要移动的构件", away)
     # The label stands above the beam: the box reaches over it.
     steps.drag_box(u, (x0 - 30, y - 45), (x1 + 30, y + 15))

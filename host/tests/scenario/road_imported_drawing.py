@@ -7,6 +7,12 @@ floor 1层 from the floor list's "打开图纸"; the main view shows it. "梁边
 layer by a click on one of their lines, "自动识别" makes the beams of a box round the plan,
 and "计算模板" measures them.
 
+Drawings of other programs opened in "图纸管理" show their plans: example_2000.dxf and
+example_r14.dwg of the shared fixtures (see their README), whose plan lies within some 15 m
+beside one block inserted thousands of times too large, are shown lit, also after the view
+is zoomed out and a middle double click zooms it to extents again; opened a second time, a
+drawing is listed once; a damaged file is named in a message and is not listed.
+
 The drawing, in mm: axes 1 and 2 at x 0 and 6000, A and B at y 0 and 6000; columns centred
 on the crossings; KL1 between the columns on A (sides y -150 and 150, x 300 to 5700), KL2 on
 B (sides 5875 and 6125). No column is drawn in the model, so each beam stands alone with
@@ -30,6 +36,14 @@ FORMULAS = {
     "KL2": ("0.5*(0.25+0.25+5.4+5.4)+0.25*5.4", 7.0),
 }
 TOTAL = 15.46
+
+# The drawings made by other programs lie beside the repository (a work tree one folder
+# further down finds them one more level up).
+_REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+FIXTURES = next((f for f in (os.path.join(_REPOSITORY, "..", "shared", "fixtures", "drawings"),
+                             os.path.join(_REPOSITORY, "..", "..", "shared", "fixtures", "drawings"))
+                 if os.path.isdir(f)), None)
+DAMAGED = b"AC1032 but nothing of a drawing after it"
 
 # The beams' layer draws in magenta, which nothing else on the screen is drawn in.
 DRAWING = r'''
@@ -71,6 +85,16 @@ def run(road):
     road.step("sheet-cut", cut_sheet, u, form, SHEET)
     sheet = os.path.join(road.path("projects"), PROJECT, "图纸", SHEET + ".dxf")
     steps.expect(os.path.isfile(sheet), "no sheet %s in the project" % sheet)
+    steps.expect(FIXTURES is not None, "the drawings made by other programs are missing (../shared/fixtures)")
+    example = os.path.join(FIXTURES, "example_2000.dxf")
+    viewer, lit = road.step("example-shown", open_other_drawing, u, form, example, "example_2000")
+    road.step("example-zoomed", zoom_out_and_back, u, viewer, lit)
+    road.step("dwg-shown", open_other_drawing, u, form, os.path.join(FIXTURES, "example_r14.dwg"), "example_r14")
+    road.step("example-again", open_again, u, form, example, "example_2000")
+    damaged = road.path("damaged.dwg")
+    with open(damaged, "wb") as f:
+        f.write(DAMAGED)
+    road.step("damaged-refused", open_damaged, u, form, damaged, "damaged")
     road.step("sheet-form-closed", close_window, u, form, "图纸管理", road.window_manager)
     road.step("sheet-attached", attach_floor_sheet, u, window, FLOOR, SHEET + ".dxf")
     # The view, as it is with the beam panel beside it: once beams are drawn across it, its
@@ -168,6 +192,92 @@ def cut_sheet(u, form, name):
     u.wait_window_gone("文件名称")
     u.wait_for("the sheet %s under 工程图纸" % name,
                lambda s: len(u.find_text(name, screen=s, region=region, every=True) or []) >= 2)
+
+
+def lit_pixels(screen, region):
+    """The pixels of the region that are not black."""
+    x, y, w, h = region
+    stride = 3 * screen.width
+    lit = 0
+    for r in range(y, y + h):
+        row = screen.pixels[r * stride + 3 * x:r * stride + 3 * (x + w)]
+        lit += sum(1 for i in range(0, len(row), 3) if row[i] or row[i + 1] or row[i + 2])
+    return lit
+
+
+def tree_region(u, form, viewer):
+    """The sheet list: the form left of the viewer, down to the viewer's bottom (the status
+    bar under it shows the shown drawing's path)."""
+    fx, fy, _, _ = u.geometry(form)
+    vx, vy, _, vh = viewer
+    return fx, fy, vx - fx, vy + vh - fy
+
+
+def listed(u, name, region, screen=None):
+    return len(u.find_text(name, screen=screen, region=region, every=True) or [])
+
+
+def viewer_inside(u, form):
+    """The viewer without its edges: the black area found may reach a pixel or two past them."""
+    x, y, w, h = form_viewer(u, form)
+    return x + 3, y + 3, w - 6, h - 6
+
+
+def open_other_drawing(u, form, path, name):
+    """The form's "打开" with a drawing of another program: listed by its name, shown in the
+    viewer in place of the frame (no magenta beam line left), its lines lit. Answers the
+    viewer and how many of its pixels are lit."""
+    viewer = viewer_inside(u, form)
+    u.click_text("打开", region=u.geometry(form))
+    steps.answer_file_dialog(u, path)
+    u.wait_for("%s in the sheet list" % name, lambda s: listed(u, name, tree_region(u, form, viewer), s))
+    screen = steps.region_at_rest(u, viewer)
+    steps.expect(magenta_box(u, viewer) is None, "the frame's beams still shown in place of %s" % name)
+    lit = lit_pixels(screen, viewer)
+    steps.expect(lit > 300, "the viewer shows %s black: %d pixels lit" % (name, lit))
+    return viewer, lit
+
+
+def zoom_out_and_back(u, viewer, lit):
+    """The wheel turned back six notches shrinks the plan; a middle double click zooms to
+    extents and shows it as it was shown when opened."""
+    vx, vy, vw, vh = viewer
+    u.move(vx + vw // 2, vy + vh // 2)
+    u.wheel(-6)
+    small = lit_pixels(steps.region_at_rest(u, viewer), viewer)
+    steps.expect(small < lit * 0.6, "the plan zoomed out still lights %d of %d pixels" % (small, lit))
+    steps.zoom_extents(u, viewer)
+    u.wait_for("the plan zoomed to extents",
+               lambda s: lit_pixels(steps.region_at_rest(u, viewer), viewer) >= lit * 0.9)
+
+
+def open_again(u, form, path, name):
+    """A drawing opened a second time is chosen where the list holds it, listed once."""
+    viewer = viewer_inside(u, form)
+    region = tree_region(u, form, viewer)
+    u.click_text("打开", region=u.geometry(form))
+    steps.answer_file_dialog(u, path)
+    screen = steps.region_at_rest(u, u.geometry(form))
+    steps.expect(listed(u, name, region, screen) == 1,
+                 "%s listed %d times" % (name, listed(u, name, region, screen)))
+    steps.expect(lit_pixels(screen, viewer) > 300, "the viewer shows %s black" % name)
+
+
+def open_damaged(u, form, path, name):
+    """A damaged drawing: a message names it ("图纸“…”不能读取：…"), and the list does not hold
+    it once the message is confirmed."""
+    viewer = form_viewer(u, form)
+    region = tree_region(u, form, viewer)
+    before = listed(u, "example_2000", region)
+    u.click_text("打开", region=u.geometry(form))
+    steps.answer_file_dialog(u, path)
+    box = u.wait_placed(u.wait_window("图纸"))
+    u.wait_text("不能读取", region=box)
+    u.click_text("确定", region=box)
+    u.wait_window_gone("图纸")
+    screen = steps.region_at_rest(u, u.geometry(form))
+    steps.expect(not listed(u, name, region, screen), "the damaged drawing is listed")
+    steps.expect(listed(u, "example_2000", region, screen) == before, "the list lost a drawing")
 
 
 def close_window(u, window, title, window_manager):

@@ -149,8 +149,8 @@ def wait_main_window(u, project=None, timeout=120):
     return u.wait_window(title, timeout)
 
 
-# The ribbon's tabs and buttons: below the caption the program draws itself on a bare
-# display, at the top of the screen under a window manager that draws none.
+# The ribbon's tabs and buttons: below the caption, which the program draws itself on a bare
+# display and the window manager's frame holds under one.
 TAB_ROW = (0, 0, 1000, 60)
 RIBBON = (0, 25, 1600, 115)
 # The ribbon's rows of buttons without the row of group names below them, nor the side panel's
@@ -954,7 +954,7 @@ def read_report_rows(path):
         if len(cells) < 2 or not isinstance(cells[0], str):
             continue
         # Detail rows hold the formula as text and the quantity as a number; summary rows
-        # their sum as text.
+        # their sum as a number too.
         numbers, texts = [], []
         for c in cells[1:]:
             if isinstance(c, (int, float)):

@@ -46,7 +46,12 @@ void InternAtoms(Display* display, Atoms* atoms) {
         {"_NET_ACTIVE_WINDOW", &atoms->netActiveWindow},
         {"_NET_WM_STATE", &atoms->netWmState},
         {"_NET_WM_STATE_MODAL", &atoms->netWmStateModal},
+        {"_NET_WM_STATE_MAXIMIZED_VERT", &atoms->netWmStateMaximizedVert},
+        {"_NET_WM_STATE_MAXIMIZED_HORZ", &atoms->netWmStateMaximizedHorz},
+        {"_NET_SUPPORTED", &atoms->netSupported},
         {"_NET_SUPPORTING_WM_CHECK", &atoms->netSupportingWmCheck},
+        {"_NET_FRAME_EXTENTS", &atoms->netFrameExtents},
+        {"_NET_REQUEST_FRAME_EXTENTS", &atoms->netRequestFrameExtents},
         {"_QUARNEL_SELECTION", &atoms->transfer},
         {"_QUARNEL_TIMESTAMP", &atoms->stamp},
     };

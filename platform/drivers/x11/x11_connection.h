@@ -34,7 +34,12 @@ struct Atoms {
     Atom netActiveWindow;
     Atom netWmState;
     Atom netWmStateModal;
+    Atom netWmStateMaximizedVert;
+    Atom netWmStateMaximizedHorz;
+    Atom netSupported;
     Atom netSupportingWmCheck;
+    Atom netFrameExtents;
+    Atom netRequestFrameExtents;
     Atom transfer; // where this connection has selections put for it
     Atom stamp;    // appended to (with nothing) for a server timestamp
 };

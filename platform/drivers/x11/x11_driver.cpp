@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/drivers/x11/window_manager_state.h"
 #include "platform/drivers/x11/glx_visual.h"
 #include "platform/drivers/x11/screen_metrics.h"
 #include "platform/drivers/x11/x11_errors.h"
@@ -42,6 +43,12 @@ bool Managed(DWORD style) {
 
 RECT RectOf(const XRectangle& r) {
     return RECT{r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+// Where the client area's (0, 0) lies in a window's X window.
+POINT ClientInX(const NativeWindow& w) {
+    if (w.framed) return POINT{0, 0};
+    return POINT{w.client.left - w.window.left, w.client.top - w.window.top};
 }
 
 bool DetectWindowManager(const Connection& c) {
@@ -93,6 +100,10 @@ std::unique_ptr<X11Driver> X11Driver::Create() {
     driver->visualId_ = ChooseGlxVisual(service->display, service->screen);
     driver->screen_ = ReadScreen(service->display);
     driver->windowManager_ = DetectWindowManager(*service);
+    if (driver->windowManager_) {
+        driver->frameGuess_ = GuessFrames(*service);
+        driver->wmMaximizes_ = NamesBothMaximizedStates(*service, service->root, service->atoms.netSupported);
+    }
     driver->service_ = std::move(service);
     return driver;
 }
@@ -131,15 +142,20 @@ void X11Driver::ThreadDetach() {
 
 // ---- windows ----
 
+bool X11Driver::FramedLocked(const NativeWindow& w) const {
+    return !w.parent && windowManager_ && !w.overrideRedirect;
+}
+
 XRectangle X11Driver::PlacementLocked(const NativeWindow& w) const {
     RECT r = w.window;
+    // While the window manager has a framed window maximized, its X window keeps the place
+    // it has restored, where the window manager will put it back.
+    if (w.framed) r = WmPlacesLocked(w) ? ClientWithin(w.normal, w.frame.restored) : w.client;
     if (w.parent) {
         auto it = windows_.find(w.parent);
         if (it != windows_.end()) {
-            const NativeWindow& p = it->second;
-            const LONG dx = p.client.left - p.window.left;
-            const LONG dy = p.client.top - p.window.top;
-            r = RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+            const POINT d = ClientInX(it->second);
+            r = RECT{r.left + d.x, r.top + d.y, r.right + d.x, r.bottom + d.y};
         }
     }
     XRectangle placed;
@@ -226,7 +242,8 @@ void X11Driver::SetTopLevelPropertiesLocked(NativeWindow& w) {
     char cls[] = "Quarnel3D";
     XClassHint classHint{name, cls};
     XSetClassHint(d, w.xid, &classHint);
-    // The window lies where the layer says, not where a frame would put it.
+    // The X window lies where the layer says, not where a frame would put it: a framed
+    // window's X window is its client area, and the frame around it its non-client area.
     if (XSizeHints* size = XAllocSizeHints()) {
         size->flags = USPosition | PPosition | PWinGravity;
         size->win_gravity = StaticGravity;
@@ -255,46 +272,65 @@ void X11Driver::SetTopLevelPropertiesLocked(NativeWindow& w) {
         XSetTransientForHint(d, w.xid, owner);
     else
         XDeleteProperty(d, w.xid, XA_WM_TRANSIENT_FOR);
-    UpdateModalLocked(w);
+    UpdateWmStateLocked(w);
 }
 
-void X11Driver::UpdateModalLocked(NativeWindow& w) {
+void X11Driver::UpdateWmStateLocked(NativeWindow& w) {
     if (w.parent || !w.xid) return;
     bool modal = false;
     if (w.owner) {
         auto it = windows_.find(w.owner);
         modal = it != windows_.end() && (it->second.style & WS_DISABLED) != 0;
     }
-    if (modal == w.modal) return;
-    w.modal = modal;
+    const bool maximize = w.framed && wmMaximizes_ && w.maximized;
+    if (modal == w.modal && maximize == w.maximizeAsked) return;
     Display* d = w.conn->display;
     const Atoms& a = w.conn->atoms;
     if (windowManager_ && w.mapped) {
         // A shown window's state belongs to the window manager: it is asked.
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = w.xid;
-        e.xclient.message_type = a.netWmState;
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = modal ? 1 : 0; // add, remove
-        e.xclient.data.l[1] = static_cast<long>(a.netWmStateModal);
-        e.xclient.data.l[3] = 1; // from an application
-        XSendEvent(d, w.conn->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    } else if (modal) {
-        const long state = static_cast<long>(a.netWmStateModal);
-        XChangeProperty(d, w.xid, a.netWmState, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&state), 1);
+        const auto ask = [&](bool add, Atom first, Atom second) {
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = w.xid;
+            e.xclient.message_type = a.netWmState;
+            e.xclient.format = 32;
+            e.xclient.data.l[0] = add ? 1 : 0; // add, remove
+            e.xclient.data.l[1] = static_cast<long>(first);
+            e.xclient.data.l[2] = static_cast<long>(second);
+            e.xclient.data.l[3] = 1; // from an application
+            XSendEvent(d, w.conn->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        };
+        if (modal != w.modal) ask(modal, a.netWmStateModal, 0);
+        if (maximize != w.maximizeAsked) ask(maximize, a.netWmStateMaximizedVert, a.netWmStateMaximizedHorz);
     } else {
-        XDeleteProperty(d, w.xid, a.netWmState);
+        long states[3];
+        int count = 0;
+        if (modal) states[count++] = static_cast<long>(a.netWmStateModal);
+        if (maximize) {
+            states[count++] = static_cast<long>(a.netWmStateMaximizedVert);
+            states[count++] = static_cast<long>(a.netWmStateMaximizedHorz);
+        }
+        if (count)
+            XChangeProperty(d, w.xid, a.netWmState, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(states), count);
+        else
+            XDeleteProperty(d, w.xid, a.netWmState);
     }
+    w.modal = modal;
+    w.maximizeAsked = maximize;
     XFlush(d);
+}
+
+bool X11Driver::WmPlacesLocked(const NativeWindow& w) const {
+    return w.framed && (w.wmMaximized || w.maximizeAsked);
 }
 
 void X11Driver::MakeTopLevelLocked(NativeWindow& w) {
     SetTopLevelPropertiesLocked(w);
     long filter = 0;
     if (!w.ic) w.ic = w.conn->CreateInputContext(w.xid, &filter);
-    XSelectInput(w.conn->display, w.xid, kTopLevelEvents | filter);
+    // A framed window hears of its frame's widths through its properties.
+    XSelectInput(w.conn->display, w.xid, kTopLevelEvents | filter | (w.framed ? PropertyChangeMask : 0));
 }
 
 void X11Driver::MakeChildLocked(NativeWindow& w) {
@@ -316,12 +352,17 @@ bool X11Driver::CreateWindow(HWND hwnd, const wm::NativeWindowState& state) {
     w.owner = state.owner;
     w.window = state.window;
     w.client = state.client;
+    w.normal = state.normal;
     w.style = state.style;
     w.exStyle = state.exStyle;
     w.visible = state.visible;
     w.minimized = state.minimized;
+    w.maximized = state.maximized;
     const Window parent = XParentLocked(w, *conn);
     if (!parent) return false;
+    w.overrideRedirect = !w.parent && windowManager_ && !Managed(w.style);
+    w.framed = FramedLocked(w);
+    w.frame = frameGuess_;
     w.placed = PlacementLocked(w);
     XSetWindowAttributes a{};
     a.colormap = conn->colormap;
@@ -329,7 +370,7 @@ bool X11Driver::CreateWindow(HWND hwnd, const wm::NativeWindowState& state) {
     a.background_pixmap = 0; // None: exposed parts keep what they showed until painted
     a.bit_gravity = NorthWestGravity;
     a.event_mask = w.parent ? kChildEvents : kTopLevelEvents;
-    a.override_redirect = !w.parent && windowManager_ && !Managed(w.style) ? True : False;
+    a.override_redirect = w.overrideRedirect ? True : False;
     w.xid = XCreateWindow(
         conn->display, parent, w.placed.x, w.placed.y, w.placed.width, w.placed.height, 0, conn->depth,
         InputOutput, conn->visual,
@@ -376,11 +417,15 @@ void X11Driver::SetParent(HWND hwnd, const wm::NativeWindowState& state) {
         w.owner = state.owner;
         w.window = state.window;
         w.client = state.client;
+        w.normal = state.normal;
         w.style = state.style;
         w.exStyle = state.exStyle;
         if (parentChanged) {
             const Window parent = XParentLocked(w, *conn);
             if (!parent) return;
+            const bool wasFramed = w.framed;
+            w.framed = FramedLocked(w);
+            if (w.framed && !wasFramed) w.frame = frameGuess_;
             w.placed = PlacementLocked(w);
             XReparentWindow(conn->display, w.xid, parent, w.placed.x, w.placed.y);
             if (!w.parent && !wasTopLevel)
@@ -403,17 +448,22 @@ void X11Driver::WindowPosChanged(HWND hwnd, const wm::NativeWindowState& state, 
         if (it == windows_.end() || !it->second.xid) return;
         NativeWindow& w = it->second;
         conn = w.conn;
-        const LONG oldDx = w.client.left - w.window.left;
-        const LONG oldDy = w.client.top - w.window.top;
+        const POINT oldOffset = ClientInX(w);
         w.window = state.window;
         w.client = state.client;
+        w.normal = state.normal;
         w.style = state.style;
         w.exStyle = state.exStyle;
         w.visible = state.visible;
         w.minimized = state.minimized;
-        PlaceLocked(w);
+        w.maximized = state.maximized;
+        UpdateWmStateLocked(w);
+        // A shown maximized window lies where the window manager puts it: an ask of ours
+        // would undo its maximizing, and its notice tells the layer where that is.
+        if (!WmPlacesLocked(w) || !w.mapped) PlaceLocked(w);
         // Children lie in the parent's client area: when its frame changed they move in X.
-        if (w.client.left - w.window.left != oldDx || w.client.top - w.window.top != oldDy) {
+        const POINT offset = ClientInX(w);
+        if (offset.x != oldOffset.x || offset.y != oldOffset.y) {
             for (auto& [child, c] : windows_)
                 if (c.parent == hwnd && c.xid) PlaceLocked(c);
         }
@@ -468,7 +518,7 @@ void X11Driver::SetWindowStyle(HWND hwnd, const wm::NativeWindowState& state) {
     // A modal loop disables the owner: the windows it owns become modal, and stop being so.
     if (enabledChanged && !it->second.parent)
         for (auto& [owned, c] : windows_)
-            if (c.owner == hwnd && !c.parent) UpdateModalLocked(c);
+            if (c.owner == hwnd && !c.parent) UpdateWmStateLocked(c);
 }
 
 Window X11Driver::XWindowOf(HWND hwnd) {
@@ -578,16 +628,17 @@ void X11Driver::SetCursorPos(int x, int y) {
 }
 
 void X11Driver::SetImeSpot(HWND hwnd, POINT spot) {
-    // The spot in the coordinates of the top-level window whose input context composes.
+    // The spot in the coordinates of the X window of the top-level window whose input
+    // context composes.
     const HWND root = GetAncestor(hwnd, GA_ROOT);
-    RECT frame{};
-    if (!root || !ClientToScreen(hwnd, &spot) || !GetWindowRect(root, &frame)) return;
+    if (!root || !ClientToScreen(hwnd, &spot)) return;
     std::lock_guard guard(lock_);
     auto it = windows_.find(root);
     if (it == windows_.end() || !it->second.ic || !(it->second.conn->imStyle & XIMPreeditPosition)) return;
+    const RECT& area = it->second.framed ? it->second.client : it->second.window;
     XPoint point;
-    point.x = static_cast<short>(std::clamp<LONG>(spot.x - frame.left, -32768, 32767));
-    point.y = static_cast<short>(std::clamp<LONG>(spot.y - frame.top, -32768, 32767));
+    point.x = static_cast<short>(std::clamp<LONG>(spot.x - area.left, -32768, 32767));
+    point.y = static_cast<short>(std::clamp<LONG>(spot.y - area.top, -32768, 32767));
     XVaNestedList preedit = XVaCreateNestedList(0, XNSpotLocation, &point, nullptr);
     XSetICValues(it->second.ic, XNPreeditAttributes, preedit, nullptr);
     XFree(preedit);
@@ -619,12 +670,15 @@ wm::SurfaceInfo X11Driver::GetSurface(HWND hwnd) {
     auto it = windows_.find(hwnd);
     if (it == windows_.end() || !it->second.xid) return info;
     const NativeWindow& w = it->second;
-    const LONG width = Width(w.window);
-    const LONG height = Height(w.window);
+    // A framed window's pixels are its client area's: the frame is the window manager's.
+    const RECT& area = w.framed ? w.client : w.window;
+    const LONG width = Width(area);
+    const LONG height = Height(area);
     if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return info;
     info.kind = wm::SurfaceInfo::Kind::Xlib;
     info.width = width;
     info.height = height;
+    info.origin = POINT{area.left - w.window.left, area.top - w.window.top};
     info.display = w.conn->display;
     info.drawable = w.xid;
     info.visual = w.conn->visual;
@@ -682,8 +736,19 @@ bool X11Driver::ClipboardFormats(std::vector<UINT>* formats) {
 
 // ---- screen ----
 
-void X11Driver::AdjustFrame(DWORD style, DWORD, RECT* insets) {
-    if (windowManager_ && Managed(style)) *insets = RECT{0, 0, 0, 0};
+void X11Driver::AdjustFrame(HWND hwnd, DWORD style, DWORD, RECT* insets) {
+    if (!windowManager_) return;
+    std::lock_guard guard(lock_);
+    auto it = hwnd ? windows_.find(hwnd) : windows_.end();
+    // The frame of the state the window is being put in.
+    const bool maximized = (style & WS_MAXIMIZE) != 0;
+    if (it != windows_.end() && it->second.framed) {
+        *insets = it->second.frame.Of(maximized);
+    } else if (Managed(style)) {
+        // A window of such styles is framed by the window manager once it is made; one made
+        // override-redirect and given a caption later has no frame from anyone.
+        *insets = it != windows_.end() ? RECT{0, 0, 0, 0} : frameGuess_.Of(maximized);
+    }
 }
 
 } // namespace platform::drivers::x11

@@ -8,16 +8,33 @@
 // the pointer position, the desktop window's pixels and input injection. OpenGL contexts
 // are made on the connection of the thread that makes them (GetGlDisplay).
 //
-// Windows. One X window per HWND, covering its whole window rectangle; a child HWND is an X
-// child window placed at its rectangle plus the parent's client offset; top-level windows
-// are children of the root. All are made with the GLX-capable visual (glx_visual.h) and
+// Windows. One X window per HWND, covering its whole window rectangle (its client area
+// alone in a window manager's frame, below); a child HWND is an X child window placed at its
+// rectangle plus where the parent's client area lies in the parent's X window; top-level
+// windows are children of the root. All are made with the GLX-capable visual (glx_visual.h) and
 // its colormap, with no background (the layer paints on exposure).
 //
 // Top-level windows and the window manager. Without a window manager (as under Xvfb) the
 // layer draws frames and captions itself and X geometry is exactly the layer's. With one,
-// captioned and sizable windows get the window manager's frame instead (AdjustFrame gives
-// no insets) and its moves and resizes come back through ConfigureNotify; windows without a
-// caption (menus, lists, tips) are override-redirect.
+// captioned and sizable windows get the window manager's frame instead: the frame is their
+// non-client area (AdjustFrame answers its widths, from _NET_FRAME_EXTENTS), so that the
+// window rectangle is the frame's outer rectangle as on Windows, and their X window covers
+// the client area alone. A window placed at the corner of the screen, or maximized over the
+// work area, thus has its frame's caption and buttons on the screen. The window manager is
+// asked to keep the client area where the layer puts it (StaticGravity); its moves and
+// resizes come back through ConfigureNotify, and a change of its frame's widths through
+// PropertyNotify. Until a window's own frame is known it is taken to be that of a window
+// the window manager was asked about at the start (_NET_REQUEST_FRAME_EXTENTS). Windows
+// without a caption (menus, lists, tips) are override-redirect.
+//
+// Maximized windows and the window manager. A window manager that maximizes windows
+// (_NET_SUPPORTED names both _NET_WM_STATE_MAXIMIZED atoms) is asked to maximize and restore
+// a framed window when the layer does, and places a maximized window itself: while the layer
+// has it maximized, or the window manager says it is (_NET_WM_STATE), the driver asks for no
+// geometry of its own. Its caption's maximize and restore buttons thus work as on Windows:
+// when the window manager maximizes or restores a window by itself, the window gets
+// WM_SYSCOMMAND SC_MAXIMIZE or SC_RESTORE at once (the window manager says so before it
+// moves the window, so the rectangle to restore is still the window's own).
 //
 // Stacking. Without a window manager X stacks the top-level windows exactly as the core
 // orders them (owned windows above their owner); with one, an owned window is a dialog
@@ -36,9 +53,11 @@
 //                      and connection; focus, capture, cursors, input-method spot; screen
 //                      and frame
 //   x11_events.cpp     reading a thread's events: input, exposure, configuration, focus,
-//                      window-manager messages; waiting for events
+//                      window-manager messages and state; waiting for events
 //   x11_inject.cpp     input injection through XTest
 //   x11_clipboard.cpp  the clipboard through the CLIPBOARD selection
+//   window_manager_state.cpp  what the window manager says of its frames and of maximized
+//                      windows
 #pragma once
 
 #include <deque>
@@ -48,6 +67,7 @@
 #include <unordered_set>
 
 #include "platform/drivers/x11/drawing_sync.h"
+#include "platform/drivers/x11/window_manager_state.h"
 #include "platform/drivers/x11/x11_clipboard.h"
 #include "platform/drivers/x11/x11_connection.h"
 
@@ -61,6 +81,7 @@ struct NativeWindow {
     HWND owner = nullptr;
     RECT window{}; // as the core told: parent client coordinates (screen for top-level)
     RECT client{};
+    RECT normal{}; // the window rectangle when restored
     DWORD style = 0;
     DWORD exStyle = 0;
     bool visible = false;
@@ -69,6 +90,12 @@ struct NativeWindow {
     bool iconic = false;           // the driver asked the window manager to iconify it
     bool viewable = false;         // X reported it shown (MapNotify)
     bool modal = false;            // told as modal: its owner is disabled
+    bool maximized = false;        // WS_MAXIMIZE, as the core told
+    bool maximizeAsked = false;    // the window manager was asked to keep it maximized
+    bool wmMaximized = false;      // the window manager's _NET_WM_STATE says it is maximized
+    bool overrideRedirect = false; // made so: no window manager frames it
+    bool framed = false;           // top-level in a window manager's frame: the X window is its client area
+    FrameWidths frame;             // that frame's widths (left, top, right, bottom)
     XRectangle placed{0, 0, 1, 1}; // the geometry X was last given (in the X parent)
     XIC ic = nullptr;              // a top-level window's input context
     std::deque<RECT> configures;   // top-level: geometries asked for whose notices are due
@@ -113,7 +140,7 @@ public:
     bool ClipboardFormats(std::vector<UINT>* formats) override;
 
     wm::ScreenInfo Screen() override { return screen_; }
-    void AdjustFrame(DWORD style, DWORD exStyle, RECT* insets) override;
+    void AdjustFrame(HWND hwnd, DWORD style, DWORD exStyle, RECT* insets) override;
 
     void InjectMouseMove(int x, int y, DWORD time) override;
     void InjectMouseButton(UINT vkButton, bool down, DWORD time) override;
@@ -135,6 +162,8 @@ private:
     std::shared_ptr<Connection> ThreadConnection(bool create);
     // Where a window lies in its X parent (lock held).
     XRectangle PlacementLocked(const NativeWindow& w) const;
+    // A window manager frames it (lock held): the window is top-level and not override-redirect.
+    bool FramedLocked(const NativeWindow& w) const;
     // The X window a window's X window goes in (lock held).
     Window XParentLocked(const NativeWindow& w, const Connection& conn) const;
     // Gives X the window's geometry when it changed (lock held).
@@ -144,9 +173,12 @@ private:
     // Maps or unmaps as the window's state asks (lock held).
     void ShowLocked(HWND hwnd, NativeWindow& w);
     void SetTopLevelPropertiesLocked(NativeWindow& w);
-    // A top-level window whose owner is disabled is modal for a window manager: its
-    // _NET_WM_STATE says so, as a property before it is shown and by request after.
-    void UpdateModalLocked(NativeWindow& w);
+    // What the window manager is told of a top-level window's state (_NET_WM_STATE, as a
+    // property before it is shown and by request after): modal while its owner is disabled,
+    // maximized while the layer has a framed window maximized.
+    void UpdateWmStateLocked(NativeWindow& w);
+    // The window manager places the window itself: it is maximized (lock held).
+    bool WmPlacesLocked(const NativeWindow& w) const;
     void MakeTopLevelLocked(NativeWindow& w);
     void MakeChildLocked(NativeWindow& w);
     void FocusLocked(NativeWindow& w);
@@ -160,6 +192,10 @@ private:
     void HandleFocus(Connection& conn, const XFocusChangeEvent& event);
     void HandleExpose(const XExposeEvent& event);
     void HandleConfigure(Connection& conn, const XConfigureEvent& event);
+    // The window manager's frame of a window got other widths (_NET_FRAME_EXTENTS).
+    void HandleFrameExtents(Connection& conn, const XPropertyEvent& event);
+    // The window manager maximized or restored a window (_NET_WM_STATE).
+    void HandleWmState(Connection& conn, const XPropertyEvent& event);
     void HandleClientMessage(Connection& conn, const XClientMessageEvent& event);
     void ReleaseStaleModifiers(Connection& conn);
 
@@ -180,6 +216,8 @@ private:
     std::mutex serviceLock_; // one XTest sequence at a time
     bool xtest_ = false;
     bool windowManager_ = false;
+    FrameWidths frameGuess_; // the window manager's frames of a window whose own are not known yet
+    bool wmMaximizes_ = false; // the window manager maximizes windows when asked
     unsigned long visualId_ = 0;
     wm::ScreenInfo screen_;
     SelectionClipboard clipboard_;

@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/drivers/x11/window_manager_state.h"
 #include "platform/drivers/x11/key_map.h"
 #include "platform/drivers/x11/x11_driver.h"
 #include "platform/kernel/unicode_text.h"
 #include "platform/user/input.h"
+#include "platform/user/message.h"
 #include "platform/user/window.h"
 
 namespace platform::drivers::x11 {
@@ -166,9 +168,19 @@ void X11Driver::HandleEvent(Connection& conn, XEvent& event) {
     case MappingNotify:
         XRefreshKeyboardMapping(&event.xmapping);
         break;
+    case PropertyNotify:
+        if (event.xproperty.atom == conn.atoms.netFrameExtents) {
+            HandleFrameExtents(conn, event.xproperty);
+            break;
+        }
+        if (event.xproperty.atom == conn.atoms.netWmState) {
+            HandleWmState(conn, event.xproperty);
+            break;
+        }
+        clipboard_.HandleEvent(conn, event);
+        break;
     case SelectionRequest:
     case SelectionClear:
-    case PropertyNotify:
         clipboard_.HandleEvent(conn, event);
         break;
     default:
@@ -328,6 +340,7 @@ void X11Driver::HandleFocus(Connection& conn, const XFocusChangeEvent& event) {
 void X11Driver::HandleExpose(const XExposeEvent& event) {
     HWND hwnd = nullptr;
     RECT window{}, client{};
+    bool framed = false;
     {
         std::lock_guard guard(lock_);
         auto x = byXid_.find(event.window);
@@ -337,10 +350,12 @@ void X11Driver::HandleExpose(const XExposeEvent& event) {
         hwnd = x->second;
         window = it->second.window;
         client = it->second.client;
+        framed = it->second.framed;
     }
-    // The X window covers the whole window; the core counts in client coordinates.
-    const LONG dx = client.left - window.left;
-    const LONG dy = client.top - window.top;
+    // The X window covers the whole window (the client area alone in a window manager's
+    // frame); the core counts in client coordinates.
+    const LONG dx = framed ? 0 : client.left - window.left;
+    const LONG dy = framed ? 0 : client.top - window.top;
     const RECT area{event.x - dx, event.y - dy, event.x + event.width - dx, event.y + event.height - dy};
     const bool frame = area.left < 0 || area.top < 0 || area.right > client.right - client.left ||
                        area.bottom > client.bottom - client.top;
@@ -361,7 +376,7 @@ void X11Driver::HandleConfigure(Connection& conn, const XConfigureEvent& event) 
         if (it == windows_.end() || it->second.parent) return;
         hwnd = x->second;
     }
-    // Where the window now lies on the screen: a window manager that framed it sends its
+    // Where the X window now lies on the screen: a window manager that framed it sends its
     // root position in a synthetic notice; the server's own notice counts from the frame.
     RECT now{event.x, event.y, event.x + event.width, event.y + event.height};
     if (windowManager_ && !event.send_event) {
@@ -370,6 +385,7 @@ void X11Driver::HandleConfigure(Connection& conn, const XConfigureEvent& event) 
         if (!XTranslateCoordinates(conn.display, event.window, conn.root, 0, 0, &x, &y, &child)) return;
         now = RECT{x, y, x + event.width, y + event.height};
     }
+    RECT window{};
     {
         std::lock_guard guard(lock_);
         auto it = windows_.find(hwnd);
@@ -396,8 +412,37 @@ void X11Driver::HandleConfigure(Connection& conn, const XConfigureEvent& event) 
         w.placed.y = static_cast<short>(now.top);
         w.placed.width = static_cast<unsigned short>(std::max<LONG>(now.right - now.left, 1));
         w.placed.height = static_cast<unsigned short>(std::max<LONG>(now.bottom - now.top, 1));
+        // A framed window's X window is its client area: the frame goes round it.
+        window = w.framed ? FrameAround(now, w.frame.Of(w.wmMaximized)) : now;
     }
-    wm::DeliverWindowMoved(hwnd, now);
+    wm::DeliverWindowMoved(hwnd, window);
+}
+
+void X11Driver::HandleFrameExtents(Connection& conn, const XPropertyEvent& event) {
+    HWND hwnd = nullptr;
+    RECT window{};
+    {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.window);
+        if (x == byXid_.end()) return;
+        auto it = windows_.find(x->second);
+        if (it == windows_.end() || !it->second.framed) return;
+        NativeWindow& w = it->second;
+        RECT frame{};
+        if (event.state != PropertyNewValue || !ReadFrameExtents(conn, event.window, &frame)) return;
+        // The window manager tells of the state it has just put the window in.
+        RECT& known = w.wmMaximized ? w.frame.maximized : w.frame.restored;
+        if (frame.left == known.left && frame.top == known.top && frame.right == known.right &&
+            frame.bottom == known.bottom)
+            return;
+        known = frame;
+        hwnd = x->second;
+        // The client area stays where the window manager has it; the window's rectangle,
+        // its frame's outer one, is what changes.
+        const RECT placed{w.placed.x, w.placed.y, w.placed.x + w.placed.width, w.placed.y + w.placed.height};
+        window = FrameAround(placed, frame);
+    }
+    wm::DeliverWindowMoved(hwnd, window, true);
 }
 
 void X11Driver::HandleClientMessage(Connection& conn, const XClientMessageEvent& event) {
@@ -421,6 +466,31 @@ void X11Driver::HandleClientMessage(Connection& conn, const XClientMessageEvent&
         XSendEvent(conn.display, conn.root, False, SubstructureNotifyMask | SubstructureRedirectMask, &reply);
         XFlush(conn.display);
     }
+}
+
+void X11Driver::HandleWmState(Connection& conn, const XPropertyEvent& event) {
+    HWND hwnd = nullptr;
+    WPARAM command = 0;
+    {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.window);
+        if (x == byXid_.end()) return;
+        auto it = windows_.find(x->second);
+        if (it == windows_.end() || !it->second.framed) return;
+        NativeWindow& w = it->second;
+        const bool maximized =
+            event.state == PropertyNewValue && NamesBothMaximizedStates(conn, event.window, conn.atoms.netWmState);
+        if (maximized == w.wmMaximized) return;
+        w.wmMaximized = maximized;
+        // The layer's own ask answered: nothing more. The window manager's own doing (its
+        // caption's buttons, a double click on it) is the user's command to the window.
+        if (maximized && !w.maximized)
+            command = SC_MAXIMIZE;
+        else if (!maximized && w.maximized)
+            command = SC_RESTORE;
+        hwnd = x->second;
+    }
+    if (command) SendMessageW(hwnd, WM_SYSCOMMAND, command, 0);
 }
 
 } // namespace platform::drivers::x11

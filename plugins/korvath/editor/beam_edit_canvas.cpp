@@ -47,14 +47,12 @@ void ForceCodeColour(QuickRebarRowShape& bar) {
     else if (bar.barRecord.positionCode == 1) bar.colour = kCodeOneColour;
 }
 
-// The first and the last x of a row's straight part.
+// The x of the first and the last drawn point of a row, its end shapes included.
 int StartX(const QuickRebarRowShape& bar) {
-    const sys::Point2d* p = bar.StartReference();
-    return p != nullptr ? static_cast<int>(p->x) : 0;
+    return bar.outline.empty() ? 0 : static_cast<int>(bar.outline.front().x);
 }
 int EndX(const QuickRebarRowShape& bar) {
-    const sys::Point2d* p = bar.EndReference();
-    return p != nullptr ? static_cast<int>(p->x) : 0;
+    return bar.outline.empty() ? 0 : static_cast<int>(bar.outline.back().x);
 }
 
 // Rows of one lane: bars that lie end to end, or overlap by no more than a lap between plain
@@ -260,7 +258,12 @@ std::vector<QuickRingShape*> BeamEditCanvas::RingShapes() const {
 }
 
 void BeamEditCanvas::OfferRingSet(const StirrupSet& set) {
-    for (QuickRingShape* rings : RingShapes())
+    const std::vector<QuickRingShape*> shapes = RingShapes();
+    // A ring the canvas already shows is not shown, nor saved, twice.
+    for (const QuickRingShape* rings : shapes)
+        for (const auto* list : {&rings->kind0Rings, &rings->kind1Rings})
+            if (std::find(list->begin(), list->end(), set) != list->end()) return;
+    for (QuickRingShape* rings : shapes)
         if (rings->AddRingSet(set)) return;
     const BeamSpanModel* span = beam != nullptr ? beam->GetSpan(set.spanIndex) : nullptr;
     auto shape = span != nullptr ? std::make_unique<QuickRingShape>(set, span->stirrupZones, span->stirrupZoneStart)
@@ -553,7 +556,8 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
     }
     // The stirrups of every span on one level below the rows; kept, at the y its span stored
     // when that lies below the band, as a laid or dragged drawing does (a span that stored
-    // none, or a drawing offset of an older save, is laid with the others).
+    // none, or a drawing offset of an older save, would stand in the beam: it is laid with the
+    // others).
     std::vector<QuickKuaShape*> spans;
     SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
     if (keep) {
@@ -565,7 +569,7 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                     for (const sys::Point2d& p : piece) lowest = std::min(lowest, p.y);
         cursor = std::min(cursor, static_cast<int>(std::floor(lowest)) - static_cast<int>(kLaneStep));
     }
-    bool anyRings = false;
+    const int laid = cursor;
     for (QuickRingShape* rings : RingShapes())
         for (QuickKuaShape* span : spans)
             if (span->serial == rings->spanIndex) {
@@ -574,12 +578,10 @@ void BeamEditCanvas::ArrangeRows(bool relayout) {
                     if (QueryBeamSpan(*model, kSpanStirrups, beam, &notation)) rings->FillMissingLegs(notation);
                 int stored = 0;
                 beam->GetSpanSketchY(rings->spanIndex, &stored);
-                const bool atStored = keep && stored < state.bandBottom;
-                rings->Rebuild(atStored ? stored : cursor - 200.0, *span, state.mode);
-                anyRings = true;
+                cursor = keep && stored < state.bandBottom ? stored : laid;
+                rings->Rebuild(cursor, *span, state.mode);
                 break;
             }
-    if (anyRings) cursor -= 600;
     state.rowsTop = cursor - 400.0;
     Redraw();
 }

@@ -115,7 +115,8 @@ public:
                                double& x, int& code, int& length, int mode);
     // The stirrup shapes in canvas order.
     std::vector<QuickRingShape*> RingShapes() const;
-    // A ring set to the first stirrup shape that takes it, else to a new one of its span.
+    // A ring set to the first stirrup shape that takes it, else to a new one of its span;
+    // nothing for a set equal to one a stirrup shape holds.
     void OfferRingSet(const StirrupSet& set);
     // The bar records of the kept stirrup-leg and kind-10 groups, each to the first stirrup
     // shape that takes it (the shapes' earlier copies are dropped first); the records no

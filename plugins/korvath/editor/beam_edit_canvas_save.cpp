@@ -173,9 +173,10 @@ void BeamEditCanvas::SaveBars(ZrdFoucs& stored, sys::Transaction& transaction) {
     for (auto& group : GatherLegBarGroups(owner)) stirrups.push_back(std::move(group));
     for (auto& group : stirrups) {
         bars.push_back(group.get());
-        kinds.stirrups = true;
         written_.push_back(std::move(group));
     }
+    // The stirrups on the canvas mark the beam as edited, not the records kept aside.
+    kinds.stirrups = !ringShapes.empty();
     for (std::size_t i = 0; i < keptEntities.size(); ++i) {
         if (const auto* kept = dynamic_cast<const ZrdGroupRebar*>(keptEntities[i].get()))
             if ((kept->kind & 15) == ZrdGroupRebar::kStirrupLegs || (kept->kind & 15) == ZrdGroupRebar::kStirrupGroupBars)

@@ -207,7 +207,9 @@ std::vector<std::unique_ptr<sys::Entity>> BeamEditCanvas::GatherLegBarGroups(std
         else groups.push_back({kind, part, {std::move(record)}});
     };
     for (const QuickRingShape* shape : RingShapes()) {
-        const std::int32_t span = !shape->kind1Rings.empty() ? shape->kind1Rings.front().spanIndex : shape->spanIndex;
+        // A record without a span takes that of the shape's outer rings; without them it
+        // keeps none.
+        const std::int32_t span = !shape->kind1Rings.empty() ? shape->kind1Rings.front().spanIndex : -1;
         for (const std::uint8_t kind : {ZrdGroupRebar::kStirrupLegs, ZrdGroupRebar::kStirrupGroupBars})
             for (RebarShapeEdit record : kind == ZrdGroupRebar::kStirrupLegs ? shape->legBars : shape->kind10Bars) {
                 if (record.tag < 0) record.tag = span;

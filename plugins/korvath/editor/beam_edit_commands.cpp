@@ -503,9 +503,10 @@ bool BeamEditCutAtSupports(BeamEditCanvas& canvas, const std::vector<QuickRebarR
         for (QuickRebarRowShape* row : rows) {
             if (row->barRecord.lines.empty() || row->barRecord.lines.front().path.size() < 2) continue;
             canvas.RecordModify(row);
+            // Along the beam, as the spans lie.
             const BarPolyline& first = row->barRecord.lines.front().path;
-            const double s = first.front().x;
-            const double e = first.back().x;
+            const double s = EditorState().AlongAxis(first.front().x, first.front().y);
+            const double e = EditorState().AlongAxis(first.back().x, first.back().y);
             const std::uint8_t raw = row->barRecord.spec.diameter;
             const double diameter = (raw & 0x7F) + ((raw & 0x80) != 0 ? 0.5 : 0.0);
             std::vector<RebarShapeEdit> pieces;

@@ -56,11 +56,34 @@ bool IsEndEditableShape(IShape* shape) {
 
 bool IsSpanShape(IShape* shape) { return EditShapeKind(shape) == QuickEditShape::kSpan; }
 
-// The x of the first and the last point of the row's first bar.
+// Where the first and the last point of the row's first bar lie along the beam, as the
+// spans and supports of the layout are measured.
 bool BarExtent(const QuickRebarRowShape& row, double& s, double& e) {
     if (row.barRecord.lines.empty() || row.barRecord.lines.front().path.size() < 2) return false;
-    s = row.barRecord.lines.front().path.front().x;
-    e = row.barRecord.lines.front().path.back().x;
+    const BarPolyline& path = row.barRecord.lines.front().path;
+    const BeamEditorState& state = EditorState();
+    s = state.AlongAxis(path.front().x, path.front().y);
+    e = state.AlongAxis(path.back().x, path.back().y);
+    return true;
+}
+
+// The drawn point where the row's straight part starts (or ends) and the outward unit
+// direction there: of the drawn polyline's first (or last) segment, or, with straightPart,
+// of the straight part's own first (or last) segment.
+bool DrawnEnd(const QuickRebarRowShape& row, bool atStart, bool straightPart, sys::Point2d& p, sys::Point2d& outward) {
+    const sys::Point2d* at = atStart ? row.StartReference() : row.EndReference();
+    const auto& outline = row.outline;
+    if (at == nullptr || outline.size() < 2) return false;
+    p = *at;
+    const std::size_t i = static_cast<std::size_t>(at - outline.data());
+    sys::Point2d d;
+    if (!straightPart)
+        d = atStart ? outline[0].Subtract(outline[1]) : outline[outline.size() - 1].Subtract(outline[outline.size() - 2]);
+    else if (atStart ? i + 1 < outline.size() : i > 0)
+        d = atStart ? outline[i].Subtract(outline[i + 1]) : outline[i].Subtract(outline[i - 1]);
+    const double length = d.Length();
+    if (length <= 0) return false;
+    outward = d.Multiply(1.0 / length);
     return true;
 }
 
@@ -88,6 +111,18 @@ ExtendSupport SupportExtent(const QuickPillarShape& support) {
 std::vector<ExtendSupport> SupportExtents(const BeamEditCanvas& canvas) {
     std::vector<ExtendSupport> out;
     for (const QuickPillarShape* support : canvas.SupportShapes()) out.push_back(SupportExtent(*support));
+    std::sort(out.begin(), out.end(), [](const ExtendSupport& a, const ExtendSupport& b) { return a.x0 < b.x0; });
+    return out;
+}
+
+// The supports as an end of direction u finds itself in them: by the x range the layout gave
+// each, or, for an end that turns vertical, by the x extent of its drawn outline.
+std::vector<ExtendSupport> SupportsHoldingEnds(const BeamEditCanvas& canvas, const sys::Point2d& u) {
+    if (std::fabs(u.y) >= 0.997) return SupportExtents(canvas);
+    std::vector<ExtendSupport> out;
+    for (const QuickPillarShape* support : canvas.SupportShapes())
+        out.push_back({std::min(support->Left(), support->Right()), std::max(support->Left(), support->Right()),
+                       support->endKind});
     std::sort(out.begin(), out.end(), [](const ExtendSupport& a, const ExtendSupport& b) { return a.x0 < b.x0; });
     return out;
 }
@@ -504,15 +539,16 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
     const PickedEnd end = PickedEndOf(row, x, 0.3333);
     if (end == PickedEnd::None) return false;
     const bool atStart = end == PickedEnd::Start;
-    double s = 0, e = 0;
-    if (!BarExtent(row, s, e)) return false;
-    const double px = atStart ? s : e;
+    sys::Point2d p, u;
+    if (!DrawnEnd(row, atStart, false, p, u)) return false;
+    const double px = p.x;
+    const std::vector<ExtendSupport> holding = SupportsHoldingEnds(canvas, u);
     const RebarSpec spec = EndSpec(row.barRecord, atStart);
     std::optional<int> dx;
     if (!typed.empty()) {
         // An end standing in a support anchors in the floor's column concrete, any other in
         // the beam's.
-        const bool inSupport = SupportHolding(SupportExtents(canvas), px, nullptr) != nullptr;
+        const bool inSupport = SupportHolding(holding, px, nullptr) != nullptr;
         const int c = inSupport ? FloorConcreteGrade(0, kFamilyColumn) : ConcreteGradeOf(canvas);
         const BeamSettings& rules = ModuleBeamSettings();
         dx = ExtensionFromText(typed, spec.DiameterMm(), rules.AnchorageFactorLength(c, spec, true),
@@ -520,12 +556,14 @@ bool BeamEditExtendAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, double x,
     } else {
         ExtendRuleInputs in;
         in.group = row.rowKind;
-        in.supports = SupportExtents(canvas);
+        in.supports = holding;
+        // The supports' widths as drawn, for the anchorage rules.
+        const std::vector<ExtendSupport> drawn = SupportExtents(canvas);
         const std::vector<QuickKuaShape*> spans = SpansInOrder(canvas);
         for (std::size_t i = 0; i < spans.size(); ++i) {
             ExtendSpan span{spans[i]->Left(), spans[i]->Right(), SpanEndHeld(*spans[i], true), SpanEndHeld(*spans[i], false)};
-            const ExtendSupport* left = SupportHolding(in.supports, span.x0, nullptr);
-            const ExtendSupport* right = SupportHolding(in.supports, span.x1, nullptr);
+            const ExtendSupport* left = SupportHolding(drawn, span.x0, nullptr);
+            const ExtendSupport* right = SupportHolding(drawn, span.x1, nullptr);
             span.startAnchorage = SpanEndAnchorage(canvas, row, spans, i, true, left ? left->x1 - left->x0 : 0);
             span.endAnchorage = SpanEndAnchorage(canvas, row, spans, i, false, right ? right->x1 - right->x0 : 0);
             in.spans.push_back(span);
@@ -615,15 +653,19 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
     const PickedEnd end = PickedEndOf(row, x, 0.5);
     if (end == PickedEnd::None) return false;
     const bool atStart = end == PickedEnd::Start;
+    // P, the end of the straight part, and m, its outward direction, where the supports'
+    // outlines lie: along the beam and across it.
     const std::size_t bars = row.barRecord.lines.size();
     // The bar picked in plan view, else the row's first bar, gives the end.
     const int n = static_cast<int>(bars);
     const std::size_t bar = view != nullptr && n > 0 ? static_cast<std::size_t>(((view->barIndex % n) + n) % n) : 0;
     if (bar >= bars || row.barRecord.lines[bar].path.size() < 2) return false;
-    // P, the drawn end of the straight part, and m, its outward direction.
     const auto& path = row.barRecord.lines[bar].path;
-    const sys::Point2d p{atStart ? path.front().x : path.back().x, atStart ? path.front().y : path.back().y};
-    const auto& inner = atStart ? path[1] : path[path.size() - 2];
+    const BeamEditorState& state = EditorState();
+    const sys::Point3d& endPoint = atStart ? path.front() : path.back();
+    const sys::Point3d& innerPoint = atStart ? path[1] : path[path.size() - 2];
+    const sys::Point2d p = state.ToLayout(endPoint.x, endPoint.y);
+    const sys::Point2d inner = state.ToLayout(innerPoint.x, innerPoint.y);
     sys::Point2d m{p.x - inner.x, p.y - inner.y};
     const double norm = std::hypot(m.x, m.y);
     if (norm <= 0) return false;
@@ -681,7 +723,6 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
         (keyword->hook ? hookLength : anchorage) = value;
     } else {
         const BeamKind kind = canvas.beam != nullptr ? canvas.beam->Kind() : BeamKind{0};
-        const int lae = rules.AnchorageFactorLength(c, spec, false);
         // The wall-like flag of the list the class comes from (V's own at a finish end).
         const SpanEnd* flagList = atStart ? lists.classList : lists.gradeList;
         const bool wallLike = flagList != nullptr && flagList->endClass == kEndWallLike;
@@ -698,13 +739,14 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
         const bool hookByFormula = row.rowKind == QuickRebarRowShape::kBottom && rules.BottomHookByFormula() &&
                                    vCalculator != nullptr && vCalculator->sideBarsTorsion == 0 &&
                                    supportClass == kSupportBeam && canvas.beam != nullptr && !canvas.beam->IsFoundationBeam();
+        // The hook rules take the end's anchorage, as the calculation hands them.
         if (hook && row.rowKind == QuickRebarRowShape::kTop)
-            rules.TopHookLength(kind, c, spec, lae, place->endCase, supportClass, rowIndex, height, step, depth,
+            rules.TopHookLength(kind, c, spec, anchorage, place->endCase, supportClass, rowIndex, height, step, depth,
                                 bendOffset, &hookLength);
         else if (hook && hookByFormula)
             rules.L135HookLength(c, spec, &hookLength);
         else if (hook && row.rowKind == QuickRebarRowShape::kBottom)
-            rules.BottomHookLength(kind, spec, lae, place->endCase, supportClass, depth, bendOffset, &hookLength);
+            rules.BottomHookLength(kind, spec, anchorage, place->endCase, supportClass, depth, bendOffset, &hookLength);
         else if (hook)
             rules.SideBarHookLength(spec, &hookLength);
     }
@@ -726,8 +768,11 @@ bool BeamEditResetAnchorageAt(BeamEditCanvas& canvas, QuickRebarRowShape& row, d
                                       place->endCase == 1
                                   ? SupportList::kHookReachOrdinaryRow
                                   : 0;
-            const sys::Line3d line(sys::Point3d(sideList->origin.x, sideList->origin.y, 0.0),
-                                   sys::Point3d(sideList->direction.x, sideList->direction.y, 0.0));
+            // Along the first bar's end segment, outward.
+            const BarPolyline& bar = row.barRecord.lines.front().path;
+            const sys::Point3d& end = atStart ? bar.front() : bar.back();
+            const sys::Point3d& inner = atStart ? bar[1] : bar[bar.size() - 2];
+            const sys::Line3d line(sys::Point3d(end.x, end.y, 0.0), sys::Point3d(end.x - inner.x, end.y - inner.y, 0.0));
             int reach = 0;
             if (sideList->HookReach(line, &reach, flags, beamKind, 0)) anchorage = reach - bendOffset;
         }

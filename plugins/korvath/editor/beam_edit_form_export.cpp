@@ -101,15 +101,12 @@ void BeamEditForm::OnExportLayout(ui::Control*, void*) {
     if (beam == nullptr) return;
     std::wstring name;
     beam->GetName(&name);
+    // A network project proposes nothing; nor does a path too long to hold or a folder that
+    // could not be made, which is never cut or proposed: the user still chooses where.
     const LayoutPathResult proposed = DefaultLayoutPath(name);
-    if (proposed.status == LayoutPathStatus::PathTooLong || proposed.status == LayoutPathStatus::FolderNotMade) {
-        // The proposed path is never cut or made up: the user hears why there is none.
-        MessageBoxW(Hwnd(), kLayoutExportFailed, L"提示", MB_OK);
-        return;
-    }
-    std::wstring path = proposed.status == LayoutPathStatus::Ok ? proposed.path : std::wstring();
-    const std::wstring folder =
-        AskDwgPath(Hwnd(), proposed.status == LayoutPathStatus::Ok ? proposed.folder : std::wstring(), path);
+    const bool ok = proposed.status == LayoutPathStatus::Ok;
+    std::wstring path = ok ? proposed.path : std::wstring();
+    const std::wstring folder = AskDwgPath(Hwnd(), ok ? proposed.folder : std::wstring(), path);
     if (folder.empty()) return;
     sys::VectorImage image;
     DrawLayoutDrawing(image);

@@ -1,5 +1,6 @@
 // BeamEditForm::OnRecalculate (计算): the chosen bar kinds computed again through the editor's
 // context, the hand edits of the other kinds kept. Nothing is written to the database.
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -17,11 +18,20 @@ namespace korvath {
 
 namespace {
 
+int GroupType(const sys::Entity& entity) {
+    const auto* group = dynamic_cast<const ZrdGroupRebar*>(&entity);
+    return group != nullptr ? (group->kind & 15) : 0;
+}
+
 // Kept entities that a recalculation of the stirrups replaces.
 bool IsStirrupEntity(const sys::Entity& entity) {
-    const auto* group = dynamic_cast<const ZrdGroupRebar*>(&entity);
-    const int type = group != nullptr ? (group->kind & 15) : 0;
+    const int type = GroupType(entity);
     return type == ZrdGroupRebar::kStirrupLegs || type == ZrdGroupRebar::kStirrupGroupBars;
+}
+
+bool IsDiagonalOrBent(const sys::Entity& entity) {
+    const int type = GroupType(entity);
+    return type == ZrdGroupRebar::kDiagonalBars || type == ZrdGroupRebar::kBentLineBars;
 }
 
 } // namespace
@@ -53,12 +63,16 @@ void BeamEditForm::Recalculate(int flags) {
         helpDraw.Clear();
         for (auto& shape : survivors)
             if (shape != nullptr) helpDraw.AddShape(shape.release());
-        for (std::size_t i = helpDraw.keptEntities.size(); i-- > 0;) {
-            const bool replaced = flags == -1 || ((flags & kRecalcStirrups) != 0 && IsStirrupEntity(*helpDraw.keptEntities[i]));
-            if (!replaced) continue;
-            helpDraw.keptEntities.erase(helpDraw.keptEntities.begin() + static_cast<long>(i));
-            helpDraw.keptIsHanger.erase(helpDraw.keptIsHanger.begin() + static_cast<long>(i));
-        }
+        const auto dropKept = [&](bool (*replaced)(const sys::Entity&)) {
+            for (std::size_t i = helpDraw.keptEntities.size(); i-- > 0;) {
+                if (!replaced(*helpDraw.keptEntities[i])) continue;
+                helpDraw.keptEntities.erase(helpDraw.keptEntities.begin() + static_cast<long>(i));
+                helpDraw.keptIsHanger.erase(helpDraw.keptIsHanger.begin() + static_cast<long>(i));
+            }
+        };
+        // Kept entities give way only to what the calculation makes again: it makes no hanger
+        // or spacer bars here, so those stay as they came, with every kind.
+        if (flags == -1 || (flags & kRecalcStirrups) != 0) dropKept(&IsStirrupEntity);
 
         std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups;
         const auto t0 = std::chrono::steady_clock::now();
@@ -68,10 +82,14 @@ void BeamEditForm::Recalculate(int flags) {
         context->Calculate(&bars, &rings, &groups, nullptr, nullptr, beamHandle_, flags,
                            coverage.empty() ? nullptr : &coverage);
         const auto t1 = std::chrono::steady_clock::now();
+        if (std::any_of(bars.begin(), bars.end(), [](const auto& e) { return e != nullptr && IsDiagonalOrBent(*e); }))
+            dropKept(&IsDiagonalOrBent);
         for (auto* list : {&rings, &bars, &groups})
             for (const auto& entity : *list)
                 if (entity != nullptr) helpDraw.MakeBarShapes(*entity);
-        helpDraw.OfferKeptGroupBars();
+        // Surviving stirrup shapes keep the leg bars they hold, as edited or deleted with
+        // them; only new stirrup shapes take the new groups' bars.
+        if (flags == -1 || (flags & kRecalcStirrups) != 0) helpDraw.OfferKeptGroupBars();
         const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count();
         SetStatusText(RecalcDoneText(ms).c_str());
     });

@@ -50,6 +50,11 @@ struct BeamEditorState {
 
     // 1 above the band's top less 199, -1 below its bottom plus 11, else 0.
     int ClassifyY(double y) const;
+    // How far along the beam a plan point lies: the layout's x of it, from the origin along
+    // the axis direction.
+    double AlongAxis(double x, double y) const;
+    // A plan point in the layout's frame: along the axis, and across it to its left.
+    sys::Point2d ToLayout(double x, double y) const;
 
     // Runs a change of the canvas shapes with the shapes lock held.
     template <class F>

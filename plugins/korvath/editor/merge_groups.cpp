@@ -18,7 +18,7 @@ bool RowsMatchForMerge(const MergeRowTraits& f, const MergeRowTraits& c) {
     if (f.group != c.group || f.firstBar.size() != c.firstBar.size() || f.firstBar.size() < 2) return false;
     if (f.kindCode != c.kindCode || f.rowNumber != c.rowNumber) return false;
     if (f.grade != c.grade || f.diameter != c.diameter || f.joints != c.joints) return false;
-    if (f.startEndShape != c.startEndShape || f.finishEndShape != c.finishEndShape) return false;
+    if (f.startEndShape.NotEqual(c.startEndShape) || f.finishEndShape.NotEqual(c.finishEndShape)) return false;
     if (!SameVector(f.startDirection, c.startDirection) || !SameVector(f.endDirection, c.endDirection)) return false;
     // Side by side: both first bars start at one place along the candidate's bar.
     const sys::Point3d along = c.firstBar.back().Subtract(c.firstBar.front()).Normalized();

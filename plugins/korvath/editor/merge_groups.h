@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plugins/korvath/bars/rebar_shape_code.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace korvath {
@@ -19,8 +20,8 @@ struct MergeRowTraits {
     int grade = 0;
     int diameter = 0;
     std::vector<std::int64_t> joints;
-    int startEndShape = 0;
-    int finishEndShape = 0;
+    RebarShapeCode startEndShape;
+    RebarShapeCode finishEndShape;
     sys::Point3d startDirection;
     sys::Point3d endDirection;
     std::vector<sys::Point3d> firstBar;

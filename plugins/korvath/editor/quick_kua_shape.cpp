@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/common/polyline_offsets.h"
+#include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/span_guides.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -33,28 +38,50 @@ sys::QuickDraw::IShape* QuickKuaShape::Clone(IShape* target) {
 void QuickKuaShape::BuildOutline(int sectionWidth) {
     width = sectionWidth;
     outlines.clear();
-    if (axis.size() < 2) return;
-    double x0 = axis.front().x;
-    double x1 = axis.back().x;
-    if (x1 < x0) std::swap(x0, x1);
-    const double half = sectionWidth / 2.0;
-    const double y = axis.front().y;
-    outlines.push_back({{x0, y - half}, {x1, y - half}, {x1, y + half}, {x0, y + half}});
-    startPoint = {x0, y};
-    endPoint = {x1, y};
-    leftSupportEdge = x0;
-    rightSupportEdge = x1;
+    // A span laid out along a joined run still stands on its own axis.
+    const std::vector<sys::Point2d>& line = ownAxis.empty() ? axis : ownAxis;
+    if (line.size() < 2) return;
+    const int half = sectionWidth / 2;
+    std::vector<sys::Point2d> ring;
+    std::vector<sys::Point2d> other;
+    OffsetPolyline(line, half, ring);
+    OffsetPolyline(line, -half, other);
+    ring.insert(ring.end(), other.rbegin(), other.rend());
     BeamEditorState& state = EditorState();
-    for (const sys::Point2d& p : outlines.front()) {
+    for (const sys::Point2d& p : ring) {
         state.bandBottom = std::min(state.bandBottom, p.y);
         state.bandTop = std::max(state.bandTop, p.y);
     }
+    outlines.push_back(std::move(ring));
+    startPoint = line.front();
+    endPoint = line.back();
+    leftSupportEdge = startPoint.x;
+    rightSupportEdge = endPoint.x;
 }
 
 void QuickKuaShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     QuickBeamShape::Draw(renderer, highlighted);
     if (renderer == nullptr || outlines.empty()) return;
     DrawAnnotations(renderer);
+}
+
+void QuickKuaShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
+    const int code = static_cast<int>(textTag);
+    const int index = AnnotationIndex(code);
+    auto* editor = dynamic_cast<BeamEditCanvas*>(canvas);
+    if (index < 0 || text == nullptr || editor == nullptr || editor->beam == nullptr) return;
+    ZrdFoucs* beam = editor->beam;
+    BeamSpanModel* span = beam->GetSpan(serial);
+    if (span == nullptr) return;
+    // The span's model takes the text as typed; no undo record holds it.
+    EditorState().WithShapes([&] {
+        const int before = SpanSectionInForce(*span, beam).width;
+        SetAnnotationText(*span, code, std::wstring_view(text, length), beam);
+        span->AnnotationText(annotations[static_cast<std::size_t>(index)], AnnotationLetter(code));
+        const int after = SpanSectionInForce(*span, beam).width;
+        if (after != before) BuildOutline(after > 0 ? after : kUnknownSectionWidth);
+    });
+    canvas->Redraw();
 }
 
 void QuickKuaShape::Describe(std::wstring& title, std::wstring& prompt) {

@@ -36,6 +36,9 @@ public:
     // The outline and name, then the in-situ annotation items.
     void Draw(sys::QuickDraw::IRender* renderer, bool highlighted) override;
     void Describe(std::wstring& title, std::wstring& prompt) override;
+    // An in-situ annotation item typed over (its tag is its item code): the working copy's
+    // span takes it, and a section width it changes rebuilds the outline.
+    void SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
     // White: the beam shape's layers (its outlines hold the profile outline in profile mode),
     // then the in-situ annotation items.
     bool ExportImage(sys::VectorImage& image) override;
@@ -43,8 +46,9 @@ public:
     // bottom down.
     void DrawExtensions(sys::QuickDraw::IRender* renderer, double bottom, int flags) const override;
 
-    // The rectangle of the axis's x range, `width` wide about the axis; moves the band of
-    // the editor state to hold it.
+    // The outline `width` wide about the own axis (the axis when it has none): the axis offset
+    // by half the width to each side, the second line reversed; the ends are the axis's ends.
+    // Moves the band of the editor state to hold it.
     void BuildOutline(int width);
     // The code of the start (or, with atEnd, the end) of a bar from startX to endX that
     // overlaps this span, measured from the span's left end: beyond the end (or before the
@@ -80,7 +84,7 @@ public:
     // The items' texts as the span model holds them.
     void LoadAnnotations(const BeamSpanModel& span);
     // Each item that has a text at its place above or below the span, 150 high, drawn under
-    // its item code so that the canvas's hit test answers it.
+    // its item code so that the canvas's hit test answers it and it can be typed over.
     void DrawAnnotations(sys::QuickDraw::IRender* renderer) const;
     // The item under a point, 0 for none: the canvas's hit test on the display; without one,
     // the box each item's text takes.

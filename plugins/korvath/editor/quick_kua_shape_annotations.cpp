@@ -82,8 +82,10 @@ void QuickKuaShape::DrawAnnotations(sys::QuickDraw::IRender* renderer) const {
         int alignment = 0;
         if (annotations[i].empty() || !AnnotationPlace(i, at, alignment)) continue;
         renderer->SetItem(AnnotationCode(i));
+        renderer->SetTextTag(AnnotationCode(i));
         renderer->DrawText(annotations[i].c_str(), static_cast<unsigned>(annotations[i].size()), &at, kTextHeight, 0.0,
                            alignment, kWidthFactor);
+        renderer->SetTextTag(0);
         renderer->SetItem(0);
     }
 }

@@ -77,6 +77,21 @@ sys::QuickDraw::IShape* QuickRebarRowShape::Clone(IShape* target) {
     });
 }
 
+bool QuickRebarRowShape::IsSameRow(const QuickRebarRowShape& other) const {
+    if (!RebarShapeEdit::SameBar(barRecord, other.barRecord) || outline.size() != other.outline.size()) return false;
+    const std::size_t first = static_cast<std::size_t>(barRecord.startShape.SegmentCount());
+    const std::size_t tail = static_cast<std::size_t>(barRecord.endShape.SegmentCount());
+    for (std::size_t i = first; i + tail + 2 <= outline.size(); ++i) {
+        const sys::Point2d& a0 = outline[i];
+        const sys::Point2d& a1 = outline[i + 1];
+        const sys::Point2d& b0 = other.outline[i];
+        const sys::Point2d& b1 = other.outline[i + 1];
+        if (std::fabs(a0.x - b0.x) > 5 || std::fabs(a1.x - b1.x) > 5) return false;
+        if (!(a1.Subtract(a0).Normalized().Dot(b1.Subtract(b0).Normalized()) >= 0.99997)) return false;
+    }
+    return true;
+}
+
 const sys::Point2d* QuickRebarRowShape::StartReference() const {
     const std::size_t s = static_cast<std::size_t>(barRecord.startShape.SegmentCount());
     return s < outline.size() ? &outline[s] : nullptr;

@@ -67,6 +67,10 @@ public:
     void MirrorJoints();
     // A label's tag from its item, index (from 0) and point.
     static std::uint64_t LabelTag(int item, int index, int point = 0);
+    // Whether the other row's bars may join this row's item: the same bar definition
+    // (RebarShapeEdit::SameBar) and outlines of as many points whose straight segments start
+    // and end within 5 in x of this row's and run the same way.
+    bool IsSameRow(const QuickRebarRowShape& other) const;
 
     // The outline points each end's shape adds: one per bend, two for a 135° or 180° hook,
     // which is drawn as a tick and a slanted stroke.

@@ -194,9 +194,9 @@ void QuickRingShape::TransformBy(const sys::Matrix44& m, sys::QuickDraw* canvas)
     yOffset += dy;
     if (auto* edit = dynamic_cast<BeamEditCanvas*>(canvas); edit != nullptr && edit->beam != nullptr)
         if (BeamSpanModel* span = edit->beam->GetSpan(spanIndex))
-            // Stored as the level the drawing stands at, which a kept layout lays it at
-            // again; an offset grown by each drag would start from a field never set.
-            span->stirrupSketchY = static_cast<std::int32_t>(std::lround(TopY()));
+            // The working copy's drawing offset follows the drag; 确定保存 stores the drawing's
+            // y in its place.
+            span->stirrupSketchY = static_cast<std::int32_t>(span->stirrupSketchY + dy);
 }
 
 void QuickRingShape::ConstrainDrag(sys::Point2d& delta, const sys::Point2d&) {

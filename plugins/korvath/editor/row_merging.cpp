@@ -24,8 +24,8 @@ MergeRowTraits MergeTraitsOf(const QuickRebarRowShape& row, const ZrdFoucs* beam
         t.joints.push_back(j.spec.grade);
         t.joints.push_back(j.spec.diameter);
     }
-    t.startEndShape = r.startShape.header;
-    t.finishEndShape = r.endShape.header;
+    t.startEndShape = r.startShape;
+    t.finishEndShape = r.endShape;
     t.startDirection = r.startAxis;
     t.endDirection = r.endAxis;
     if (!r.lines.empty()) t.firstBar = r.lines.front().path.ToVector();
@@ -35,9 +35,6 @@ MergeRowTraits MergeTraitsOf(const QuickRebarRowShape& row, const ZrdFoucs* beam
 
 std::vector<std::unique_ptr<QuickRebarRowShape>> MergeBarItems(const std::vector<QuickRebarRowShape*>& bars) {
     std::vector<std::unique_ptr<QuickRebarRowShape>> out;
-    std::vector<MergeRowTraits> traits;
-    traits.reserve(bars.size());
-    for (const QuickRebarRowShape* bar : bars) traits.push_back(MergeTraitsOf(*bar, nullptr));
     std::vector<bool> consumed(bars.size(), false);
     for (std::size_t i = 0; i < bars.size(); ++i) {
         if (consumed[i]) continue;
@@ -47,7 +44,7 @@ std::vector<std::unique_ptr<QuickRebarRowShape>> MergeBarItems(const std::vector
         if (item.positionCode < 5)
             for (std::size_t k = i + 1; k < bars.size(); ++k) {
                 if (consumed[k] || bars[k]->barRecord.positionCode >= 5) continue;
-                if (!RowsMatchForMerge(traits[i], traits[k])) continue;
+                if (!bars[i]->IsSameRow(*bars[k])) continue;
                 for (const RebarShapeLine& line : bars[k]->barRecord.lines) item.AddLine(RebarShapeLine(line));
                 consumed[k] = true;
             }

@@ -224,6 +224,7 @@ void AloneForm::OnHintLeave(ui::Control*, void*) { sys::ShowHostPrompt(L""); }
 
 void AloneForm::OnSize(int width, int /*height*/) {
     const double k = ui::UiScale();
+    if (width < kSidePanelMinimumWidth) SetWidth(kSidePanelMinimumWidth);
     const int w = std::max(width, kSidePanelMinimumWidth);
     const int line = std::max(boxes_[kName].GetLineHeight(), 1);
     const int c = static_cast<int>(50 * k);

@@ -84,7 +84,10 @@ void CollectEntitiesByClass(bool forWrite, ClassNameList names, sys::Transaction
     if (floorId == 0 || out == nullptr) return;
     TransactionScope scope(transaction);
     if (scope.Get() == nullptr) return;
-    auto* floor = static_cast<sys::BlockTable*>(scope.Get()->GetObject(floorId, forWrite));
+    // A writing copy lives as long as its transaction: the one begun here ends before the
+    // caller looks at what was found, and its copies with it.
+    const bool writing = forWrite && scope.Given();
+    auto* floor = static_cast<sys::BlockTable*>(scope.Get()->GetObject(floorId, writing));
     if (floor == nullptr) return;
     const std::int32_t count = floor->EntityCount();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -95,7 +98,7 @@ void CollectEntitiesByClass(bool forWrite, ClassNameList names, sys::Transaction
         for (const char* name : names) {
             if (className == nullptr || std::strcmp(className, name) != 0) continue;
             if (box != nullptr && !MeasureEntityExtents(entity).Intersects(*box)) continue;
-            sys::Entity* taken = forWrite ? static_cast<sys::Entity*>(scope.Get()->GetObject(id, true)) : entity;
+            sys::Entity* taken = writing ? static_cast<sys::Entity*>(scope.Get()->GetObject(id, true)) : entity;
             if (taken != nullptr) out->push_back(taken);
         }
     }

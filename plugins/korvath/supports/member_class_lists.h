@@ -38,7 +38,8 @@ ClassNameList FootingAndPileCapClassNames();
 
 // The floor's entities whose class name equals one of the names exactly (a class derived
 // from a listed one is not found), in floor order and for each name in list order; with a
-// box, only those whose 2D extents meet it (touching counts). Writing copies with forWrite.
+// box, only those whose 2D extents meet it (touching counts). Writing copies are taken only
+// with forWrite and a given transaction: without one the entities are the stored ones.
 // A floor id of 0 collects nothing.
 void CollectEntitiesByClass(bool forWrite, ClassNameList names, sys::Transaction* transaction,
                             std::vector<sys::Entity*>* out, const sys::Bound2d* box, std::uint64_t floorId);

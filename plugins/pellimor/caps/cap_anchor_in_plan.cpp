@@ -3,18 +3,15 @@
 #include <optional>
 
 #include "plugins/pellimor/caps/first_edge_crossing.h"
-#include "tolvek/sys/geometry/polygon.h"
+#include "plugins/pellimor/common/member_properties.h"
 
 namespace pellimor {
 
 CapPlanAnchorage AnchorInPlan(const sys::Point2d& p, const sys::Point2d& q,
                               const std::vector<sys::PolyVertex>& obstacle, double la) {
     CapPlanAnchorage a;
-    std::vector<sys::Point2d> polygon;
-    polygon.reserve(obstacle.size());
-    for (const sys::PolyVertex& v : obstacle) polygon.push_back(v.point);
-    const bool inP = sys::PointInPolygon2d(polygon, p) != 0;
-    const bool inQ = sys::PointInPolygon2d(polygon, q) != 0;
+    const bool inP = OutlineHolds(obstacle, p);
+    const bool inQ = OutlineHolds(obstacle, q);
     if (inP && inQ) {
         a.result = CapPlanAnchorage::kRejected;
         return a;
@@ -32,7 +29,7 @@ CapPlanAnchorage AnchorInPlan(const sys::Point2d& p, const sys::Point2d& q,
     a.atStart = inP;
     a.entry = *x;
     const sys::Point2d reach = x->Add(u.Multiply(la + 50));
-    if (sys::PointInPolygon2d(polygon, reach) != 0) {
+    if (OutlineHolds(obstacle, reach)) {
         a.end = x->Add(u.Multiply(la));
         return a;
     }

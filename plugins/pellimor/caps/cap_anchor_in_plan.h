@@ -20,7 +20,7 @@ struct CapPlanAnchorage {
     double leg = 0;            // the bent leg's length (50 where la leaves less than 20)
 };
 
-// Both ends inside (the boundary counts) reject the piece, neither changes nothing, nor does
+// Both ends inside (the boundary counts, and an arc edge by its arc) reject the piece, neither changes nothing, nor does
 // an entry within 10 mm of a corner of the member.
 CapPlanAnchorage AnchorInPlan(const sys::Point2d& p, const sys::Point2d& q,
                               const std::vector<sys::PolyVertex>& obstacle, double la);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "plugins/pellimor/common/member_properties.h"
 #include "tolvek/sys/geometry/line2d.h"
-#include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/geometry/segment2d.h"
 
 namespace pellimor {
@@ -35,10 +35,7 @@ CapRowLayout LayOutRowPositions(const std::vector<sys::PolyVertex>& outline,
 
 std::vector<bool> AttachedOuterEdges(const std::vector<sys::PolyVertex>& outer,
                                      const std::vector<sys::PolyVertex>& columnOutline) {
-    std::vector<sys::Point2d> polygon;
-    polygon.reserve(outer.size());
-    for (const sys::PolyVertex& v : outer) polygon.push_back(v.point);
-    const auto inside = [&](const sys::Point2d& p) { return sys::PointInPolygon2d(polygon, p) != 0; };
+    const auto inside = [&](const sys::Point2d& p) { return OutlineHolds(outer, p); };
     static constexpr sys::Point2d kProbes[] = {{0, 0}, {-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
 
     const std::size_t n = outer.size(), m = columnOutline.size();

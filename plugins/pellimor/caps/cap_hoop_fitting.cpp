@@ -5,20 +5,13 @@
 #include <optional>
 
 #include "plugins/pellimor/caps/first_edge_crossing.h"
-#include "tolvek/sys/geometry/polygon.h"
+#include "plugins/pellimor/common/member_properties.h"
 
 namespace pellimor {
 
 namespace {
 
 constexpr double kUnset = std::numeric_limits<double>::max();
-
-bool Inside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
-    std::vector<sys::Point2d> polygon;
-    polygon.reserve(outline.size());
-    for (const sys::PolyVertex& v : outline) polygon.push_back(v.point);
-    return sys::PointInPolygon2d(polygon, p) != 0;
-}
 
 struct RingState {
     sys::Point2d startOffset;
@@ -46,8 +39,8 @@ RingAnchor AnchorRingEnd(std::vector<sys::PolyVertex>& points, std::size_t b, bo
     if (!first && !last) return RingAnchor::kKept;
     const sys::Point2d p = points[b].point;
     const sys::Point2d q = points[b + 1].point;
-    const bool inP = Inside(obstacle, p);
-    const bool inQ = Inside(obstacle, q);
+    const bool inP = OutlineHolds(obstacle, p);
+    const bool inQ = OutlineHolds(obstacle, q);
     if (inP && inQ) return RingAnchor::kRejected;
     if (!inP && !inQ) return RingAnchor::kKept;
     sys::Point2d edgeStart, edgeEnd;
@@ -61,8 +54,8 @@ RingAnchor AnchorRingEnd(std::vector<sys::PolyVertex>& points, std::size_t b, bo
         // A beam framing into the column: where the piece passes on from the beam straight
         // into the column, it is the column that holds the end.
         const sys::Point2d m = x->Add(outside.Subtract(*x).Normalized().Multiply(10));
-        if (Inside(column, m)) {
-            if (Inside(column, outside)) return RingAnchor::kRejected;
+        if (OutlineHolds(column, m)) {
+            if (OutlineHolds(column, outside)) return RingAnchor::kRejected;
             const std::optional<sys::Point2d> leave = FirstEdgeCrossing(m, outside, column);
             if (!leave) return RingAnchor::kKept;
             inside = m;
@@ -80,7 +73,7 @@ RingAnchor AnchorRingEnd(std::vector<sys::PolyVertex>& points, std::size_t b, bo
     sys::Point2d end;
     sys::Point2d offset;
     const sys::Point2d reach = x->Add(u.Multiply(la + 50));
-    if (Inside(*member, reach)) {
+    if (OutlineHolds(*member, reach)) {
         end = x->Add(u.Multiply(la));
     } else {
         const sys::Point2d farFace = FirstEdgeCrossing(inside, reach, *member).value_or(reach);
@@ -132,8 +125,9 @@ bool FitHoopRing(std::vector<sys::PolyVertex>& points, const CapHoopObstacles& o
                     break;
                 }
         const bool bothProbes = state.probe1.x != kUnset && state.probe2.x != -kUnset;
-        const bool cut = rejected || (bothProbes && (state.probe1.Subtract(state.probe2).LengthSquared() < 100 ||
-                                                     (Inside(column, state.probe1) && Inside(column, state.probe2))));
+        const bool cut =
+            rejected || (bothProbes && (state.probe1.Subtract(state.probe2).LengthSquared() < 100 ||
+                                        (OutlineHolds(column, state.probe1) && OutlineHolds(column, state.probe2))));
         if (cut && first) {
             points.erase(points.begin());
         } else if (cut && last) {

@@ -2,19 +2,12 @@
 
 #include <cstddef>
 
-#include "tolvek/sys/geometry/polygon.h"
+#include "plugins/pellimor/common/member_properties.h"
 #include "tolvek/sys/plugin/miter_vector.h"
 
 namespace pellimor {
 
 namespace {
-
-bool CapPanelHoopPiecesInside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
-    std::vector<sys::Point2d> polygon;
-    polygon.reserve(outline.size());
-    for (const sys::PolyVertex& v : outline) polygon.push_back(v.point);
-    return sys::PointInPolygon2d(polygon, p) != 0;
-}
 
 std::vector<sys::Point2d> EdgeDirections(const std::vector<sys::PolyVertex>& outer) {
     const std::size_t n = outer.size();
@@ -47,13 +40,13 @@ CapPanelHoops LayOutPanelHoops(const std::vector<sys::PolyVertex>& outer,
     const std::vector<sys::Point2d> p = InsetHoopRing(outer, edgeCover);
     bool anyBlocked = false;
     for (std::size_t j = 0; j < n; ++j) {
-        if (CapPanelHoopPiecesInside(column, p[j])) {
+        if (OutlineHolds(column, p[j])) {
             hoops.blocked = static_cast<int>(j);
             anyBlocked = true;
             continue;
         }
         for (const auto& beam : beams)
-            if (CapPanelHoopPiecesInside(beam, p[j])) {
+            if (OutlineHolds(beam, p[j])) {
                 if (hoops.blocked == -1) hoops.blocked = static_cast<int>(j);
                 anyBlocked = true;
                 break;

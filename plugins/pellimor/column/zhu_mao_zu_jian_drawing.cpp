@@ -4,7 +4,6 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
-#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
@@ -20,6 +19,7 @@ constexpr double kLineWidth = 1.0;
 constexpr int kHatchPattern = 2;
 constexpr double kHatchSpacing = 50.0;
 constexpr std::uint64_t kLastFaceFlag = 0x80;
+constexpr double kPlanOpacity = 0.9;
 
 } // namespace
 
@@ -33,7 +33,8 @@ void CZhuMao_ZuJian::Draw(sys::WorldDraw* draw) const {
         GetOutlines(&outer, nullptr, nullptr, false);
         const int n = static_cast<int>(outer.size());
         draw->DrawBulgePolyline(outer.data(), n, kLineWidth, true);
-        draw->DrawPolyline2d(outer.data(), n, 0, ProjectColumnOpacity());
+        // The cap's plan fill keeps its own opacity: the project's transparency is the column's.
+        draw->DrawPolyline2d(outer.data(), n, 0, kPlanOpacity);
         if (owner_->IsLocked() && n > 0) {
             draw->SetColor(255, 255, 255);
             sys::PatternFill& hatch = owner_->hatchCache;

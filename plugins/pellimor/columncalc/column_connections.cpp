@@ -230,9 +230,10 @@ void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_G
     }
 }
 
-// Continued by a bar without a joint of its own whose owner still exists.
+// Continued by a bar without a joint of its own whose owner still exists; a dowel whose own top
+// end does not run on is continued by nothing.
 bool ContinuedThroughJoint(const CZhuJin_GangJin& dowel, sys::Transaction* transaction) {
-    if (dowel.runs.empty()) return false;
+    if (dowel.runs.empty() || dowel.barSet.MarkKind() != kMarkContinues) return false;
     const CZhuJin_GangJin* above = ReadColumnBar(transaction, dowel.runs.front().upperBarId);
     return above != nullptr && above->Owner() != nullptr && above->JointType() == 0;
 }

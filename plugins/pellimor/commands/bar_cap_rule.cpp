@@ -28,12 +28,20 @@ CapBarResult CapBar(const CapOptions& options, const CapBarFacts& bar) {
                (bar.endMark != kEndContinues ? bar.lastCover : 0);
 
     int hook = bar.hook.value_or(0);
+    bool negative = false;
     if (hook == 0) {
         hook = kEndStraight;
     } else if (hook < 0) {
-        result.hookSide = result.hookSide ? 0 : 1;
+        negative = true;
         hook = hook == INT_MIN ? INT_MAX : -hook;
     }
+    auto turnSide = [&result] { result.hookSide = result.hookSide ? 0 : 1; };
+    if (negative && !options.turnSideOnlyWithHook) turnSide();
+    // The end mark of the hook, its side turned first when only a hook turns it.
+    auto hooked = [&] {
+        if (negative && options.turnSideOnlyWithHook) turnSide();
+        return hook;
+    };
 
     const int cover = options.cover;
     const int depth = bar.beamDepth;
@@ -47,10 +55,10 @@ CapBarResult CapBar(const CapOptions& options, const CapBarFacts& bar) {
         result.top = top0 - depth + reach;
     } else if (options.nonCornerStraight && !bar.cornerBar) {
         const int limit = static_cast<int>(bar.capLength / 1.2);
-        result.endMark = depth - cover < limit ? hook : kEndStraight;
+        result.endMark = depth - cover < limit ? hooked() : kEndStraight;
         result.top = top0 - cover;
     } else {
-        result.endMark = hook;
+        result.endMark = hooked();
         result.top = top0 - cover;
     }
 

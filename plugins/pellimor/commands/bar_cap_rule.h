@@ -21,6 +21,10 @@ struct CapOptions {
     bool nonCornerStraight = false; // "非角筋直锚"
     int cover = 50;                 // mm below the column top
     int reverseThreadHookAbove = INT_MAX; // "反丝弯钩大于"
+    // A negative hook expression turns the hook side. The batch command turns it whatever end
+    // the bar gets; the rebar editor's "封顶" and the diameter change turn it only where the
+    // bar ends in that hook.
+    bool turnSideOnlyWithHook = false;
 };
 
 struct CapBarFacts {

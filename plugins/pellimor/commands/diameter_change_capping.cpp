@@ -88,6 +88,7 @@ void CapLowerPiece(const CZhuGouJian& lowerColumn, const CZhuGouJian& column, co
     rule.nonCornerStraight = options.nonCornerStraight;
     rule.cover = options.cover;
     rule.reverseThreadHookAbove = CurrentColumnSettings().reverseThreadHookAbove;
+    rule.turnSideOnlyWithHook = true;
     CapBarFacts facts;
     facts.columnTopOffset = lowerColumn.section.TopOffset(false);
     facts.underRoof = piece.OwnerUnderRoof();

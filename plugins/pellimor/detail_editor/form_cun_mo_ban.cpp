@@ -86,7 +86,7 @@ void Form_CunMoBan::OnSaveClick(ui::Control*, void*) {
     const std::wstring name = TemplateFileName(typed);
     if (std::find(names.begin(), names.end(), name) != names.end()) {
         const std::wstring question = L"已存在名为“" + name + L"”的文件。\n是否保存？";
-        if (Form_DaYang::Messages()(Hwnd(), question.c_str(), L"保存", MB_YESNO) != IDYES) return;
+        if (Form_DaYang::Messages()(nullptr, question.c_str(), L"保存", MB_YESNO) != IDYES) return;
     }
     saved = window_.SaveTemplate(name);
     if (Hwnd() != nullptr) Close();

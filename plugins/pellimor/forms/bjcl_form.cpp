@@ -149,6 +149,12 @@ void BJCLForm::QueryJoints(ui::Control*, void*) {
     ShowPairs(QueryJointPairs(columns), kJointsListed);
 }
 
+bool BJCLForm::AnyPairChecked() {
+    for (std::size_t i = 0; i < pairs_.size(); ++i)
+        if (pairList.IsChecked(static_cast<int>(i))) return true;
+    return false;
+}
+
 std::vector<DiameterPair> BJCLForm::TakeCheckedPairs() {
     std::vector<DiameterPair> chosen, kept;
     for (std::size_t i = 0; i < pairs_.size(); ++i)
@@ -176,12 +182,14 @@ void BJCLForm::ModifyJointType(ui::Control*, void*) {
 }
 
 void BJCLForm::CapLowerAndDowel(ui::Control*, void*) {
-    const std::vector<DiameterPair> chosen = TakeCheckedPairs();
-    if (chosen.empty()) return;
-    if (!TakeCapCover(Hwnd(), TextOf(cover, 10), &options_.topCover)) {
+    // The cover is read before the checked pairs leave the list: a refused cover caps nothing,
+    // so the pairs stay listed and checked for the next try.
+    if (AnyPairChecked() && !TakeCapCover(Hwnd(), TextOf(cover, 10), &options_.topCover)) {
         cover.SetText(std::to_wstring(options_.topCover).c_str());
         return;
     }
+    const std::vector<DiameterPair> chosen = TakeCheckedPairs();
+    if (chosen.empty()) return;
     options_.anchorText = TextOf(hookLength, 10);
     CapAndDowelOptions capping;
     capping.cover = options_.topCover;

@@ -75,6 +75,7 @@ private:
     void ShowPairs(const std::vector<DiameterPair>& pairs, int found);
     void FillList();
     // The checked pairs leave the list; an emptied list finishes the window.
+    bool AnyPairChecked();
     std::vector<DiameterPair> TakeCheckedPairs();
     void ApplyState();
     void PaintLabels();

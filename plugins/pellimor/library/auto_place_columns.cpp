@@ -24,7 +24,11 @@ int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const s
     // command's completion enables it again.
     sys::Application* host = GetHostApplication();
     if (HWND main = host != nullptr ? host->GetMainWindow() : nullptr) EnableWindow(main, FALSE);
-    if (selection.empty()) return 0;
+    // A box that caught nothing leaves the last run's names, and shows them again.
+    if (selection.empty()) {
+        if (!results.Empty() && tree.show) tree.show();
+        return 0;
+    }
     results.Clear();
     // A run that places every name must not leave the names of the run before in the tree.
     if (tree.clear) tree.clear();

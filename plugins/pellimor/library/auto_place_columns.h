@@ -20,8 +20,8 @@ class DataListEx;
 
 // details: the library list of the panel's building; floor: the range the panel remembered;
 // firstHighStub: the panel's "起始桩" for the bars of the new columns. A selection holding
-// anything replaces the results, and empties the tree; names left behind have the tree
-// shown. Answers the number of columns added.
+// anything replaces the results, and empties the tree; an empty one keeps them. Whenever
+// names are left in the results the tree is shown. Answers the number of columns added.
 int AutoPlaceColumns(const DataListEx& details, const FloorRange& floor, const std::vector<sys::CadEntity*>& selection,
                      sys::Database& database, sys::Editor& editor, PlacementResults& results,
                      bool firstHighStub = true, const ResultsTreeCalls& tree = {});

@@ -55,6 +55,17 @@ std::vector<std::uint8_t> RecordBytes(const NodeMemberRecord& fields) {
     return std::vector<std::uint8_t>(stream.Data(), stream.Data() + stream.Size());
 }
 
+// The record keeps the outline's vertices as floats and without their bulges: the outline is
+// compared as it is held.
+bool SameOutline(const BianKuang_Base& a, const BianKuang_Base& b) {
+    const std::vector<OutlineVertex>& u = a.Vertices();
+    const std::vector<OutlineVertex>& v = b.Vertices();
+    if (u.size() != v.size()) return false;
+    for (std::size_t i = 0; i < u.size(); ++i)
+        if (!u[i].vertex.Equals(v[i].vertex) || u[i].sideMark != v[i].sideMark) return false;
+    return true;
+}
+
 } // namespace
 
 bool CZaoXingGouJian::IsEqual(const sys::HandledObject* other) const {
@@ -62,7 +73,7 @@ bool CZaoXingGouJian::IsEqual(const sys::HandledObject* other) const {
         NodeMemberRecord mine = fields, theirs = node.fields;
         mine.colour = GetColor().Value();
         theirs.colour = node.GetColor().Value();
-        return RecordBytes(mine) == RecordBytes(theirs);
+        return SameOutline(fields.outline, node.fields.outline) && RecordBytes(mine) == RecordBytes(theirs);
     });
 }
 

@@ -366,8 +366,9 @@ void CZaoXing_GuJin::SetLegsFromSectionStirrup(const BianKuang_Base& outline, co
     const std::vector<sys::PolyVertex> vertices = outline.GetPolyVertices();
     const SideCovers first{cover1, cover1, cover1, cover1};
     const SideCovers second{cover2, cover2, cover2, cover2};
+    // A node's stirrups are all sized as outer stirrups, with no inner allowance.
     const auto leg = [&](std::size_t i) {
-        return StirrupLegLength(false, vertices, outline.Edges(), path[i], path[i + 1], first, false);
+        return StirrupLegLength(true, vertices, outline.Edges(), path[i], path[i + 1], first, false);
     };
     if (kind == kNodeTie) {
         if (path.size() >= 2) legs = {TieLength(vertices, outline.Edges(), path[0], path[1], first, second)};

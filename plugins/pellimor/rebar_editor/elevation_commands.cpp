@@ -307,7 +307,9 @@ void ApplyCap(View_Right& v, const BatchCapSettings& options, const EditorCapFac
     f.hookSide = run.topBendPositive ? 1 : 0;
     f.jointType = bar->barSet.jointType;
     f.effectiveJointType = static_cast<std::uint8_t>(bar->JointType());
-    const CapBarResult capped = CapBar(BatchCapRuleOptions(options), f);
+    CapOptions rule = BatchCapRuleOptions(options);
+    rule.turnSideOnlyWithHook = true;
+    const CapBarResult capped = CapBar(rule, f);
     run.top = capped.top;
     run.topBendPositive = capped.hookSide != 0;
     bar->barSet.topHook = capped.endMark;

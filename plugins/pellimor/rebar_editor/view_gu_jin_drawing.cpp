@@ -16,6 +16,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/views/zhu_lj_syt.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quickcanvas/quick_dimension.h"
 
 namespace pellimor {
 
@@ -51,16 +52,14 @@ void Text(IRender* r, const std::wstring& text, double x, double y, double heigh
 
 // A vertical dimension between two levels at x, its line the offset to the left, the length
 // written along it (editable under the tag, 0 none).
-void Dimension(IRender* r, double x, double from, double to, double height, std::uint64_t tag) {
-    const double lx = x - kDimensionOffset;
+void Dimension(IRender* r, double x, double from, double to, std::uint64_t tag) {
+    sys::QuickDimension dimension;
+    dimension.textHeight = 80;
+    dimension.color = kDimensionColour;
     r->SetColor(kDimensionColour);
-    StrokeLine(r, x, from, lx - 50, from);
-    StrokeLine(r, x, to, lx - 50, to);
-    StrokeLine(r, lx, from, lx, to);
-    StrokeLine(r, lx - 30, from - 30, lx + 30, from + 30, 2);
-    StrokeLine(r, lx - 30, to - 30, lx + 30, to + 30, 2);
-    const long long length = static_cast<long long>(from > to ? from - to : to - from);
-    Text(r, std::to_wstring(length), lx - 20, (from + to) / 2, height, kHalfPi, 1, tag);
+    r->SetTextTag(static_cast<std::intptr_t>(tag));
+    dimension.DrawOffset(r, sys::Point2d(x, from), sys::Point2d(x, to), kDimensionOffset);
+    r->SetTextTag(0);
 }
 
 // A stirrup inside the foundation, seen from the side.
@@ -166,7 +165,7 @@ void View_GuJin::DrawImpl(sys::QuickDraw::IRender* r, const QuickPick* report) {
         {middle, 0},
         {static_cast<double>(lowerDenseLength), kGuJinLowerDense}};
     for (const auto& [length, tag] : chain) {
-        Dimension(r, kDimensionX, at, at - length, h, tag);
+        Dimension(r, kDimensionX, at, at - length, tag);
         at -= length;
     }
 
@@ -213,7 +212,7 @@ void View_GuJin::DrawImpl(sys::QuickDraw::IRender* r, const QuickPick* report) {
     const std::vector<double> depths =
         FoundationStirrupDepths(foundationThickness, CurrentColumnSettings().foundationBottomCover, foundationStirrupSpec);
     if (!depths.empty()) {
-        Dimension(r, kDimensionX, bottom - foundationThickness, bottom, h, kGuJinFoundationThickness);
+        Dimension(r, kDimensionX, bottom - foundationThickness, bottom, kGuJinFoundationThickness);
         for (double d : depths) FoundationStirrup(r, 200, bottom - d);
     }
 

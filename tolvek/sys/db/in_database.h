@@ -87,11 +87,11 @@ public:
     // Moves one record from one stack to the other, reverting or re-applying it; false when
     // the from stack is empty.
     bool ApplyUndo(UndoStack& from, UndoStack& to);
-    // Edit events 1 and 2 to the entities of the state-0 and state-1 entries of the newest
-    // record of the stack, and 13 to those of its state-2 entries: the record that an undo or
-    // a redo has just applied and moved there. The objects of the records below it did not
-    // change, and are not told again.
-    void NotifyUndoRedo(UndoStack& stack, std::uint32_t stamp);
+    // Edit events 1 and 2 to the entities of the state-0 and state-1 entries of every record
+    // of the stack, oldest first, each told whether it exists or is erased; with `applied`,
+    // 13 besides to the state-2 entries of the newest record, which the undo or redo has just
+    // put back and moved there.
+    void NotifyUndoRedo(UndoStack& stack, std::uint32_t stamp, bool applied);
     // Edit event 12 to the stored entities of the state-2 entries of the newest record of
     // the stack, which an undo or a redo is about to apply.
     void NotifyBeforeRestore(UndoStack& stack, std::uint32_t stamp);

@@ -1,6 +1,6 @@
 // Undo and redo: moving records between the two stacks, applying them in place, and
-// disposing the records that fall out. An undo or a redo costs the size of the record it
-// applies, never that of the records below it.
+// disposing the records that fall out. Applying costs the size of the record applied; the
+// notification after it tells the members of every record of the stack it moved to.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -23,10 +23,9 @@ bool InDatabase::Undo() {
         return false;
     const std::uint32_t stamp = GetTickCount();
     NotifyBeforeRestore(undo_, stamp);
-    if (!ApplyUndo(undo_, redo_))
-        return false;
-    NotifyUndoRedo(redo_, stamp);
-    return true;
+    const bool applied = ApplyUndo(undo_, redo_);
+    NotifyUndoRedo(redo_, stamp, applied);
+    return applied;
 }
 
 bool InDatabase::Redo() {
@@ -34,10 +33,9 @@ bool InDatabase::Redo() {
         return false;
     const std::uint32_t stamp = GetTickCount();
     NotifyBeforeRestore(redo_, stamp);
-    if (!ApplyUndo(redo_, undo_))
-        return false;
-    NotifyUndoRedo(undo_, stamp);
-    return true;
+    const bool applied = ApplyUndo(redo_, undo_);
+    NotifyUndoRedo(undo_, stamp, applied);
+    return applied;
 }
 
 bool InDatabase::ApplyUndo(UndoStack& from, UndoStack& to) {
@@ -125,18 +123,21 @@ void InDatabase::NotifyBeforeRestore(UndoStack& stack, std::uint32_t stamp) {
             entity->OnEditEvent(Entity::kEventBeforeRestore, stamp);
 }
 
-void InDatabase::NotifyUndoRedo(UndoStack& stack, std::uint32_t stamp) {
-    if (stack.Count() == 0)
-        return;
-    for (const UndoEntry& e : stack.At(stack.Count() - 1)->Entries()) {
-        if (Entity* entity = RestoredEntity(*this, e)) {
-            entity->OnEditEvent(Entity::kEventAfterRestore, stamp);
-            continue;
+void InDatabase::NotifyUndoRedo(UndoStack& stack, std::uint32_t stamp, bool applied) {
+    const std::int32_t newest = stack.Count() - 1;
+    for (std::int32_t i = 0; i <= newest; ++i) {
+        for (const UndoEntry& e : stack.At(i)->Entries()) {
+            if (applied && i == newest) {
+                if (Entity* entity = RestoredEntity(*this, e)) {
+                    entity->OnEditEvent(Entity::kEventAfterRestore, stamp);
+                    continue;
+                }
+            }
+            if (e.state != kUndoAdded && e.state != kUndoErased)
+                continue;
+            if (Entity* entity = AsEntity(e.object))
+                entity->OnEditEvent(e.state == kUndoAdded ? Entity::kEventCreated : Entity::kEventErased, stamp);
         }
-        if (e.state != kUndoAdded && e.state != kUndoErased)
-            continue;
-        if (Entity* entity = AsEntity(e.object))
-            entity->OnEditEvent(e.state == kUndoAdded ? Entity::kEventCreated : Entity::kEventErased, stamp);
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "tolvek/sys/document/view_projection.h"
 #include "tolvek/sys/document/view_state_transform.h"
+#include "tolvek/sys/dwgview/sheet_fit_box.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/gl/gl_context.h"
-#include "tolvek/sys/pick/in_world_measure.h"
 
 // ---- the tools' base ---------------------------------------------------------------------
 
@@ -126,16 +126,10 @@ void DwgViewControl::Fit(bool now) {
     }
     fitPending_ = false;
     if (!gl_ || current_ == nullptr || current_->objects.empty()) return;
-    sys::InWorldMeasure measure;
-    for (const sys::CadEntry& entry : current_->objects)
-        if (entry.entity) entry.entity->Draw(&measure);
-    sys::Bound3d extents;
-    measure.TakeBound(extents);
-    if (extents.IsEmpty()) return;
     const SIZE size = ClientSize();
-    current_->view.ZoomToFit(
-        size.cx, size.cy,
-        sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y), sys::Point2d(extents.max.x, extents.max.y)));
+    const sys::Bound2d box = SheetFitBox(current_->objects, size.cx, size.cy);
+    if (box.IsEmpty()) return;
+    current_->view.ZoomToFit(size.cx, size.cy, box);
 }
 
 void DwgViewControl::SetDisplayListMode(bool on) {

@@ -11,6 +11,7 @@
 //   dwg_view_control_pick.cpp   box picking of the current sheet's objects
 //   dwg_view_cut_tool.cpp       CutTool
 //   dwg_view_name_tool.cpp      NameTool
+//   sheet_fit_box.cpp           the box a sheet is fitted to
 //
 // Messages the tools send to the owner window (SendMessageW, answered synchronously):
 //
@@ -168,7 +169,8 @@ public:
     // is left alone.
     void RemoveSheet(Sheet* sheet);
     // now false: fits at the next paint. now true: fits the current sheet's view to its
-    // objects in the client area.
+    // objects in the client area (SheetFitBox: all of them when the view can show them whole,
+    // else the main body of the drawing).
     void Fit(bool now);
     // On: each sheet's drawing is compiled once into a display list. Repaints.
     void SetDisplayListMode(bool on);

@@ -192,6 +192,12 @@ void CadContext::AddText(const wchar_t* text, int length, const Point2d& at, flo
     Record(std::make_unique<CadText>(text, length, Transform(at), height, angle, widthFactor, 0));
 }
 
+// A record keeps a text's turn only in its angle: a text that an entity draws upright in a
+// frame turned by its own angle (a plan text does) is turned in the file as on the plan.
+float CadContext::FrameTurn() const {
+    return static_cast<float>(std::atan2(current_.m[0][1], current_.m[0][0]));
+}
+
 void CadContext::DrawText(const Point3d& position, const wchar_t* text, float height, float angle,
                           int alignment, float widthFactor) {
     if (text == nullptr) return;
@@ -207,10 +213,11 @@ void CadContext::DrawText(const Point3d& position, const wchar_t* text, float he
     default:
         break;
     }
+    const float turned = angle + FrameTurn();
     PushMatrix();
     TranslateBy(position);
     Rotate(angle, kAxisZ);
-    AddText(text, -1, Point2d(HorizontalOffset(alignment, width), y), height, angle, widthFactor);
+    AddText(text, -1, Point2d(HorizontalOffset(alignment, width), y), height, turned, widthFactor);
     PopMatrix();
 }
 
@@ -234,6 +241,7 @@ void CadContext::DrawTextScaled(const Point3d& position, const wchar_t* text, fl
     default: // both bits: the first line on the insertion point
         break;
     }
+    const float turned = angle + FrameTurn();
     PushMatrix();
     TranslateBy(position);
     Rotate(angle, kAxisZ);
@@ -245,7 +253,7 @@ void CadContext::DrawTextScaled(const Point3d& position, const wchar_t* text, fl
                 const double width =
                     GlobalTextType.MeasureTextLines(line.c_str(), height, widthFactor, true, ignored);
                 AddText(line.c_str(), static_cast<int>(line.size()),
-                        Point2d(HorizontalOffset(alignment, width), baseline), height, angle, widthFactor);
+                        Point2d(HorizontalOffset(alignment, width), baseline), height, turned, widthFactor);
             }
             if (*p == L'\0') break;
             line.clear();

@@ -4,8 +4,8 @@
 //
 // The host's export makes one on its stack, lets each entity draw into it and hands the
 // records, in drawing order, to the DWG writer. Points go through the current
-// transformation (the z coordinate dropped first); radii, angles, widths and bulges pass
-// unchanged whatever the matrix. Dimensions arrive as the lines, polylines and text that
+// transformation (the z coordinate dropped first); radii, widths, bulges and arc angles pass
+// unchanged whatever the matrix, and a text's angle takes the frame's turn besides its own. Dimensions arrive as the lines, polylines and text that
 // the dimension routines draw back into the sink; filled shapes, faces, bodies, tubes and
 // spheres have no record and are dropped.
 #pragma once
@@ -69,7 +69,8 @@ public:
     // letter case) makes the rest of the text the layer of every record that follows. Any
     // other key leaves the layer as it is and is never read as an address.
     void SetTextKey(std::uint64_t key) override;
-    // One text record, the insertion point moved by the alignment; percent codes stay.
+    // One text record, the insertion point moved by the alignment; percent codes stay. Its
+    // angle is the text's own and the frame's turn.
     void DrawText(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
                   float widthFactor) override;
     // One text record per non-empty line, each aligned by its own width.
@@ -107,6 +108,8 @@ private:
     void Record(std::unique_ptr<CadEntity> record);
     // The polyline record of the vertices, each point transformed.
     void AddPolyline(const PolyVertex* vertices, int count, double width, bool closed);
+    // The turn of the current frame's x axis in the plan, radians; 0 when it is not turned.
+    float FrameTurn() const;
     // One text record of length characters (-1: up to the NUL) at T(at).
     void AddText(const wchar_t* text, int length, const Point2d& at, float height, float angle,
                  float widthFactor);

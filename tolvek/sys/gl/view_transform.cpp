@@ -60,12 +60,15 @@ void ViewTransform::Spin(float a) {
     matrix = TurnAbout(pivot, r, matrix);
 }
 
+double ViewTransform::FitScale(int width, int height, const Bound2d& box) {
+    return std::max((box.Width() + 5.0) / width, (box.Height() + 5.0) / height);
+}
+
 void ViewTransform::ZoomToFit(int width, int height, const Bound2d& box) {
     const double w = box.Width(), h = box.Height();
     // A viewport without pixels asks for infinitely large pixels, which the cap turns into
     // the coarsest zoom.
-    const double s = std::max((w + 5.0) / width, (h + 5.0) / height);
-    pixelSize = std::min(s, 700.0);
+    pixelSize = std::min(FitScale(width, height, box), kCoarsestFit);
     matrix.SetIdentity();
     matrix.m[3][0] = -box.min.x - w / 2.0;
     matrix.m[3][1] = -box.min.y - h / 2.0;

@@ -13,6 +13,9 @@ namespace sys {
 // in view space and row 3 the translation, so columns 0 and 1 of the upper 3 x 3 part are
 // the screen's X and Y directions in model space; tx and ty below are m[3][0] and m[3][1].
 struct ViewTransform {
+    // The coarsest zoom a fit goes to, model millimetres per pixel.
+    static constexpr double kCoarsestFit = 700.0;
+
     Matrix44 matrix;                       // model to view; the context's model-view matrix
     double pixelSize = 1.0199999809265137; // model millimetres per screen pixel (the float 1.02)
     double depthFar = 900000.0;            // depth range of the orthographic projection
@@ -39,8 +42,11 @@ struct ViewTransform {
     void Orbit(float a1, float a2);
     // Turns the model about the pivot by a about the view direction.
     void Spin(float a);
-    // Plan view of the box centred in the viewport, with 5 units to spare, at no more than
-    // 700 units per pixel; pivot, angle and the depth range stay.
+    // The units per pixel at which the box, with 5 units to spare, just fits the viewport;
+    // infinite for a viewport without pixels.
+    static double FitScale(int width, int height, const Bound2d& box);
+    // Plan view of the box centred in the viewport at FitScale, but at no more than
+    // kCoarsestFit units per pixel; pivot, angle and the depth range stay.
     void ZoomToFit(int width, int height, const Bound2d& box);
     // The rotation part is exactly the identity.
     bool IsPlan() const;

@@ -21,8 +21,10 @@
 //
 // The reader checks every count against the bytes that remain before it allocates, and
 // reads the whole file before it gives any floor a partition: a damaged file leaves every
-// floor without partitions rather than some floors with half of theirs. A path of fewer
-// than three points encloses nothing and is dropped.
+// floor without partitions rather than some floors with half of theirs. Every path read is
+// kept, one of fewer than three points too: a partition is known by its place in the floor's
+// list, and dropping one would give every later partition the number of the one before it.
+// The searches pass over such a path.
 //
 // A file that is there but does not read, or is damaged (another magic, a version above
 // this program's, cut inside a record, a count past its end, bytes after its last record),
@@ -110,7 +112,7 @@ std::vector<FloorRecord> ReadRecords(MemoryStream& in, int version) {
                 const double y = in.ReadDouble();
                 path.points.emplace_back(x, y);
             }
-            if (path.points.size() >= PartitionTask::kMinPathPoints) record.paths.push_back(std::move(path));
+            record.paths.push_back(std::move(path));
         }
     }
     CheckAtEnd(in);

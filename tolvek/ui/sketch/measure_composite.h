@@ -33,13 +33,14 @@ public:
     void DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start,
                  float sweep) override;
 
-    // The box starts with maxima at FLT_MIN (the smallest positive float), not -FLT_MAX: a
-    // sketch lying wholly at negative coordinates reports FLT_MIN as its maxima. Readers rely
-    // on that, so it is kept.
+    // Empty at first: minima at the largest float, maxima at the lowest. A sketch lying wholly
+    // at negative coordinates (a hook drawn above the line before the shift) then measures from
+    // its lowest to its highest point; maxima at the smallest positive float would stretch it
+    // to 0. Readers test max > min before they take a size.
     float minX = FLT_MAX;
-    float maxX = FLT_MIN;
+    float maxX = -FLT_MAX;
     float minY = FLT_MAX;
-    float maxY = FLT_MIN;
+    float maxY = -FLT_MAX;
 
 private:
     void Grow(float x, float y);

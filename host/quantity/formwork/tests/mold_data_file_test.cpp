@@ -1,6 +1,6 @@
-// The ".dt" codec: what a floor's formwork file holds byte by byte, both record versions,
-// and files that lie about their count, repeat a member, hold an empty member or end inside
-// a record.
+// The ".dt" codec: what a floor's formwork file holds byte by byte, both record versions, the
+// calculation record after the member records, and files that lie about their count, repeat
+// a member, hold an empty member or end inside a record.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -208,6 +208,125 @@ TEST(MoldDataFile, EntriesTheBytesCannotHoldAreLeftOut) {
     EXPECT_EQ(back.Find(1)->back().partition, 254);
     ASSERT_EQ(back.Find(2)->size(), 1u);
     EXPECT_EQ(back.Find(2)->front().areaFormula, L"small");
+}
+
+// A calculated floor: member 3 measured against 4, its formulas edited by hand since member 9
+// went; 4 measured; 3 and 9 live when the formulas were last written.
+FloorMoldData CalculatedFloor() {
+    FloorMoldData data(9);
+    data.SetAreaFormula(3, 0, L"1+1");
+    data.SetAreaFormula(4, 1, L"2");
+    MoldCalculationRecord& record = data.calculation;
+    record.byPartition = true;
+    record.joints = false;
+    record.members[3] = MoldCalculatedMember{0x1111111111111111ull, {4, 9}, 0x2222222222222222ull, true};
+    record.members[4] = MoldCalculatedMember{0x3333333333333333ull, {}, 0x4444444444444444ull, false};
+    record.live = {3, 9};
+    return data;
+}
+
+TEST(MoldDataFile, TheCalculationRecordFollowsTheMemberRecordsInTheDocumentedBytes) {
+    const FloorMoldData data = CalculatedFloor();
+    FloorMoldData formulasOnly = data;
+    formulasOnly.calculation = MoldCalculationRecord();
+    const Bytes records = Encode(formulasOnly);
+    const Bytes whole = Encode(data);
+    // A reader of the records alone (the records counted in the header, and no further) reads
+    // the same from either file.
+    ASSERT_GT(whole.size(), records.size());
+    EXPECT_EQ(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(records.size())), records);
+    Bytes expected = records;
+    Put(expected, {'M', 'B', 'C', 'R', 1, 1});
+    PutU32(expected, 2);
+    PutU64(expected, 3);
+    PutU64(expected, 0x1111111111111111ull);
+    PutU64(expected, 0x2222222222222222ull);
+    Put(expected, {1});
+    PutU32(expected, 2);
+    PutU64(expected, 4);
+    PutU64(expected, 9);
+    PutU64(expected, 4);
+    PutU64(expected, 0x3333333333333333ull);
+    PutU64(expected, 0x4444444444444444ull);
+    Put(expected, {0});
+    PutU32(expected, 0);
+    PutU32(expected, 2);
+    PutU64(expected, 3);
+    PutU64(expected, 9);
+    EXPECT_EQ(whole, expected);
+
+    FloorMoldData back;
+    ASSERT_EQ(Decode(whole, back), MoldFileStatus::kRead);
+    EXPECT_TRUE(back.calculation == data.calculation);
+    EXPECT_EQ(back.members.size(), 2u);
+    FloorMoldData joints = data;
+    joints.calculation.byPartition = false;
+    joints.calculation.joints = true;
+    ASSERT_EQ(Decode(Encode(joints), back), MoldFileStatus::kRead);
+    EXPECT_FALSE(back.calculation.byPartition);
+    EXPECT_TRUE(back.calculation.joints);
+}
+
+// Files written before the record was kept, or of a floor never calculated, have none; bytes
+// after the records that are no calculation record are left as before, and so is a record of
+// a later version.
+TEST(MoldDataFile, AFileWithoutACalculationRecordReadsWithAnEmptyOne) {
+    FloorMoldData back = CalculatedFloor();
+    FloorMoldData formulasOnly = back;
+    formulasOnly.calculation = MoldCalculationRecord();
+    ASSERT_EQ(Decode(Encode(formulasOnly), back), MoldFileStatus::kRead);
+    EXPECT_TRUE(back.calculation.Empty());
+    EXPECT_EQ(back.members.size(), 2u);
+
+    Bytes other = Encode(formulasOnly);
+    Put(other, {'X', 'Y', 'Z', 'W', 1, 0, 0, 0});
+    back = CalculatedFloor();
+    EXPECT_EQ(Decode(other, back), MoldFileStatus::kRead);
+    EXPECT_TRUE(back.calculation.Empty());
+
+    // Options with no member measured: a write leaves such a record out, a read takes none.
+    Bytes optionsOnly = Encode(formulasOnly);
+    Put(optionsOnly, {'M', 'B', 'C', 'R', 1, 3, 0, 0, 0, 0, 0, 0, 0, 0});
+    back = CalculatedFloor();
+    EXPECT_EQ(Decode(optionsOnly, back), MoldFileStatus::kRead);
+    EXPECT_TRUE(back.calculation == MoldCalculationRecord());
+    FloorMoldData options = formulasOnly;
+    options.calculation.byPartition = options.calculation.joints = true;
+    EXPECT_EQ(Encode(options), Encode(formulasOnly));
+
+    Bytes later = Encode(CalculatedFloor());
+    later[Encode(formulasOnly).size() + 4] = 2;
+    EXPECT_EQ(Decode(later, back), MoldFileStatus::kRead);
+    EXPECT_TRUE(back.calculation.Empty());
+    EXPECT_EQ(back.members.size(), 2u);
+}
+
+// A calculation record cut anywhere, or counting more than the file holds: the formulas read,
+// no record (nothing would tell which formulas are out of date), and the file is damage.
+TEST(MoldDataFile, ADamagedCalculationRecordKeepsTheFormulasAndNoRecord) {
+    const FloorMoldData data = CalculatedFloor();
+    FloorMoldData formulasOnly = data;
+    formulasOnly.calculation = MoldCalculationRecord();
+    const std::size_t records = Encode(formulasOnly).size();
+    const Bytes whole = Encode(data);
+    for (std::size_t n = records + 4; n < whole.size(); ++n) {
+        SCOPED_TRACE(n);
+        FloorMoldData back;
+        EXPECT_EQ(Decode(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n)), back),
+                  MoldFileStatus::kTruncated);
+        EXPECT_EQ(back.members.size(), 2u);
+        EXPECT_TRUE(back.calculation.Empty());
+    }
+    // The member count, then the neighbour count of the first member, made huge.
+    for (std::size_t at : {records + 6, records + 6 + 4 + 8 + 8 + 8 + 1}) {
+        SCOPED_TRACE(at);
+        Bytes lying = whole;
+        for (std::size_t i = 0; i < 4; ++i) lying[at + i] = 0xFF;
+        FloorMoldData back;
+        EXPECT_EQ(Decode(lying, back), MoldFileStatus::kTruncated);
+        EXPECT_EQ(back.members.size(), 2u);
+        EXPECT_TRUE(back.calculation.Empty());
+    }
 }
 
 TEST(FloorMoldData, SettersAddEntriesWithTheOtherFormulaEmpty) {

@@ -1,5 +1,6 @@
-// Exporting the formwork report as xlsx, read back with openpyxl: the title row, summary
-// values as text, detail values as numbers ("错误" as 0), merged headings, row heights.
+// Exporting the formwork report as xlsx, read back with openpyxl: the title row, the notice
+// of members out of date or not measured under it, every quantity a number ("错误" as 0),
+// merged headings, row heights.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,7 +71,64 @@ TEST_F(MoldReportExportTest, TheWorkbookHoldsEveryRowOneLowerWithNumbersForDetai
     EXPECT_TRUE(Has(listing, "height 2 20.0")) << listing;
     EXPECT_TRUE(Has(listing, "height 8 30.0")) << "130 characters make two lines of 15 points\n" << listing;
     EXPECT_NE(listing.find("width B 70."), std::string::npos) << listing;
-    EXPECT_NE(listing.find("B2 str '"), std::string::npos) << "a summary value is a text cell\n" << listing;
+    EXPECT_NE(listing.find("B2 float "), std::string::npos) << "a summary value is a number cell\n" << listing;
+    EXPECT_EQ(listing.find("A2 colour"), std::string::npos) << "no notice: the rows start under the title\n" << listing;
+}
+
+// Summary and partition figures are numbers as the members' are, the figure the report shows;
+// the report's notice stands in red under the title, and the rows one lower.
+//   KL1 1.5+1 = 2.5 (partition 0); Q1 2.4*3 = 7.2 and KL2 0.3*6+0.6*6*2 = 1.8+7.2 = 9.0
+//   (partition 2): 墙 7.2, 梁 2.5+9.0 = 11.5, 总计 18.7, 分区2 7.2+9.0 = 16.2. KL3 has no
+//   formulas: "未计算模板".
+TEST_F(MoldReportExportTest, SummaryAndPartitionFiguresAreNumbersUnderTheNotice) {
+    Partition({{0, 1}, {1, 2}});
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    data.SetAreaFormula(AddMember(Spec().Label(L"KL1")), 0, L"1.5+1");
+    data.SetAreaFormula(AddMember(Spec().Label(L"Q1").Display(L"墙")), 2, L"2.4*3");
+    data.SetAreaFormula(AddMember(Spec().Label(L"KL2")), 2, L"0.3*6+0.6*6*2");
+    AddMember(Spec().Label(L"KL3"));
+    MoldTableForm form;
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    ASSERT_EQ(form.Table().notice, L"未计算模板：KL3，请选中这些构件“计算模板”");
+    const std::filesystem::path path = project_ / "figures.xlsx";
+    ASSERT_TRUE(form.WriteWorkbook(path.wstring().c_str()));
+    const std::string listing = ReadWithOpenpyxl(path);
+
+    // Rows: title, notice, 墙, 梁, 总计, 构件, KL1, 分区2, Q1, KL2.
+    EXPECT_TRUE(Has(listing, "sheet Sheet1 A1:C10")) << listing;
+    EXPECT_TRUE(Has(listing, "A2 str '未计算模板：KL3，请选中这些构件“计算模板”'")) << listing;
+    EXPECT_TRUE(Has(listing, "A2 colour FFFF0000")) << listing;
+    EXPECT_TRUE(Has(listing, "merged A2:C2")) << listing;
+    EXPECT_TRUE(Has(listing, "height 2 20.0")) << listing;
+    EXPECT_TRUE(Has(listing, "A3 str '墙'")) << listing;
+    EXPECT_TRUE(Has(listing, "B3 float 7.2")) << listing;
+    EXPECT_TRUE(Has(listing, "merged B3:C3")) << listing;
+    EXPECT_TRUE(Has(listing, "B4 float 11.5")) << listing;
+    EXPECT_TRUE(Has(listing, "A5 str '总计'")) << listing;
+    EXPECT_TRUE(Has(listing, "B5 float 18.7")) << listing;
+    EXPECT_TRUE(Has(listing, "B6 str '计算式'")) << listing;
+    EXPECT_TRUE(Has(listing, "C7 float 2.5")) << listing;
+    EXPECT_TRUE(Has(listing, "merged A8:B8")) << listing;
+    EXPECT_TRUE(Has(listing, "C8 float 16.2")) << listing;
+    EXPECT_TRUE(Has(listing, "A9 str 'Q1'")) << listing;
+    EXPECT_TRUE(Has(listing, "C10 int 9")) << listing;
+}
+
+// A notice longer than the sheet is wide wraps, and its row is as high as its lines: three of
+// the 106 characters' width of the formwork columns (20 + 70 + 16), a Chinese one counting two.
+TEST_F(MoldReportExportTest, ALongNoticeGetsTheRowsItsLinesNeed) {
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    data.SetAreaFormula(AddMember(Spec().Label(L"KL1")), 0, L"1");
+    MoldTableForm form;
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    form.Table().notice = std::wstring(106, L'模'); // 212 of 106: two whole lines
+    const std::filesystem::path path = project_ / "long.xlsx";
+    ASSERT_TRUE(form.WriteWorkbook(path.wstring().c_str()));
+    const std::string listing = ReadWithOpenpyxl(path);
+    EXPECT_TRUE(Has(listing, "height 2 30.0")) << "two lines of 15 points\n" << listing;
+    form.Table().notice += L"模";
+    ASSERT_TRUE(form.WriteWorkbook(path.wstring().c_str()));
+    EXPECT_TRUE(Has(ReadWithOpenpyxl(path), "height 2 45.0")) << "three lines of 15 points";
 }
 
 // The save dialog answers a path of the test's choosing; message boxes are recorded.

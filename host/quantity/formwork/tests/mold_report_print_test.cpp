@@ -1,7 +1,7 @@
 // Printing the formwork report to a (stand-in) printer and reading the PDF back as pictures
-// (the printer's pages are pixels): a footer with the page number and the title on every
-// page, a line across the top of every page after the first, and a row taller than a page
-// that still lets the pages advance.
+// (the printer's pages are pixels) and as text: a footer with the page number and the title
+// on every page, a line across the top of every page after the first, a row taller than a
+// page that still lets the pages advance, and the report's notice under the title.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -153,6 +153,57 @@ TEST_F(MoldReportPrintTest, TheDocumentIsNamedAfterTheReportShown) {
     const std::string& printed = stand_.system.sent.front().title;
     EXPECT_NE(printed.find("基础层模板量"), std::string::npos) << printed;
     EXPECT_NE(printed, "墙");
+}
+
+// The text of a printed document, through pdftotext, in reading order.
+std::string PrintedText(const fs::path& pdf) {
+    const fs::path text = pdf.string() + ".txt";
+    if (printtest::Run({"pdftotext", pdf.string(), text.string()}) != 0) return "pdftotext failed";
+    std::string out = printtest::ReadAll(text);
+    // Lines the page wraps are read with their breaks: the words are looked for without them.
+    std::string joined;
+    for (char c : out)
+        if (c != '\n') joined += c;
+    return joined;
+}
+
+bool Red(std::uint32_t p) { return printtest::Red(p) > 200 && printtest::Green(p) < 90 && printtest::Blue(p) < 90; }
+
+// The notice of the report (members out of date or not measured) is on paper as on screen,
+// in red, between the title and the project's name; a report without one prints no red.
+TEST_F(MoldReportPrintTest, TheFirstPageCarriesTheReportsNoticeInRedUnderTheTitle) {
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    data.SetAreaFormula(AddMember(Spec().Label(L"KL1")), 0, L"1.25");
+    const std::uint64_t later = AddMember(Spec().Label(L"KL2"));
+    MoldTableForm form;
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    ASSERT_EQ(form.Table().notice, L"未计算模板：KL2，请选中这些构件“计算模板”");
+    const fs::path pdf = PrintTo(form, "notice");
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = PrintedText(pdf);
+    const std::size_t title = text.find("基础层模板量");
+    const std::size_t notice = text.find("未计算模板：KL2，请选中这些构件“计算模板”");
+    const std::size_t project = text.find("工程名称：模板工程");
+    ASSERT_NE(notice, std::string::npos) << text;
+    ASSERT_NE(title, std::string::npos) << text;
+    ASSERT_NE(project, std::string::npos) << text;
+    EXPECT_LT(title, notice) << text;
+    EXPECT_LT(notice, project) << text;
+    std::vector<printtest::PagePixels> pages = printtest::RenderPages(pdf, pdf.string() + "-page", kDpi);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0].Count(0, 0, pages[0].width, 150, Red), 50) << "the notice is red";
+
+    // Measured, KL2 is no longer named, and nothing is red.
+    data.SetAreaFormula(later, 0, L"2");
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    ASSERT_TRUE(form.Table().notice.empty());
+    stand_.system.sent.clear();
+    const fs::path plain = PrintTo(form, "no_notice");
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(PrintedText(plain).find("未计算模板"), std::string::npos);
+    pages = printtest::RenderPages(plain, plain.string() + "-page", kDpi);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].Count(0, 0, pages[0].width, pages[0].height, Red), 0);
 }
 
 TEST_F(MoldReportPrintTest, ATableOfFewerThanThreeRowsPrintsNothing) {

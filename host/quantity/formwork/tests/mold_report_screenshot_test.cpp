@@ -65,7 +65,9 @@ TEST_F(MoldReportScreenshot, AFloorReportWithPartitionsAndASupplement) {
     });
     form.DoModal();
     ASSERT_TRUE(picture && picture->Valid());
-    if (const char* shot = std::getenv("QUARNEL_MOLD_SHOT")) EXPECT_TRUE(windowgolden::SavePng(*picture, shot));
+    if (const char* shot = std::getenv("QUARNEL_MOLD_SHOT")) {
+        EXPECT_TRUE(windowgolden::SavePng(*picture, shot));
+    }
     windowgolden::ExpectMatchesGolden(*picture, windowgolden::GoldenDirBeside(__FILE__),
                                       std::filesystem::temp_directory_path() / "quarnel-golden-actual", "mold_report",
                                       24, 40);

@@ -1,6 +1,7 @@
 // Quantities that follow the members after "计算模板": a member erased or undone leaves no
 // deduction behind in the others, one brought back by redo is deducted again, and a report
-// whose members changed since the calculation says which ones and how to recompute them.
+// whose members changed since the calculation says which ones and how to recompute them, after
+// the project was saved and opened again as well.
 //
 // KL1 1000 × 300 × 600 (x 0 .. 1000, y 0 .. 300, z 0 .. 600) and a slab B1 beside it (y 300
 // .. 1300, z 480 .. 600), whose edge face covers KL1's side over 1.0 × 0.12. KL1 by hand:
@@ -17,7 +18,9 @@
 #include "host/quantity/formwork/mold_table_form.h"
 #include "host/quantity/formwork/run_mold_calculation.h"
 #include "host/quantity/formwork/tests/mold_test_support.h"
+#include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/document/document_a.h"
 
 namespace {
 
@@ -49,6 +52,26 @@ protected:
         MoldTableForm form;
         form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
         return form.Table().notice;
+    }
+    // The project saved (the model, then the floors' files marked modified) and opened
+    // again: the floor's record is read from its file, its members from the model file.
+    void SaveAndReopen() {
+        // The model stores the members of the classes a module registered.
+        sys::RegisterClassModule(&BoxMember::ClassDesc, "MOLDTEST");
+        const std::uint64_t floor = data_->floorId;
+        data_ = nullptr;
+        ASSERT_TRUE(SaveModifiedMoldData());
+        ASSERT_TRUE(document_->SaveModel());
+        ClearMoldData();
+        const std::wstring model = project_.wstring() + L"/楼层/" + document_->ProjectName() + L".raro";
+        ASSERT_TRUE(document_->LoadModel(model.c_str(), nullptr, false));
+        ASSERT_NE(Database().Lookup(beam_), nullptr) << "the model came back with its ids";
+        data_ = &GetFloorMoldData(floor);
+    }
+    BoxMember& Member(std::uint64_t id) {
+        auto* member = dynamic_cast<BoxMember*>(Database().Lookup(id));
+        EXPECT_NE(member, nullptr);
+        return *member;
     }
     std::uint64_t beam_ = 0, slab_ = 0;
     FloorMoldData* data_ = nullptr;
@@ -114,6 +137,68 @@ TEST_F(MoldStaleReportTest, AMemberDrawnAfterTheCalculationIsNamedAsNotMeasured)
     std::vector<std::uint64_t> list{later};
     ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
     EXPECT_EQ(Notice(), L"");
+}
+
+// What the calculation measured is in the floor's file: a member changed after it (and the
+// one that met it) is named after a save and a reopen as before them, and members left as
+// they were are not.
+TEST_F(MoldStaleReportTest, ChangedMembersAreStillNamedAfterASaveAndAReopen) {
+    SaveAndReopen();
+    EXPECT_EQ(Notice(), L"") << "nothing changed: the reopened members are the measured ones";
+    Member(slab_).lo.z = 400;
+    SaveAndReopen();
+    EXPECT_EQ(Notice(), L"计算后已修改：B1、KL1，其模板量已过期，请选中这些构件重新“计算模板”");
+    EXPECT_NEAR(Area(beam_), 1.74, 1e-9) << "the old figure stays, named as out of date";
+    std::vector<std::uint64_t> list{beam_, slab_};
+    ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+    SaveAndReopen();
+    EXPECT_EQ(Notice(), L"");
+}
+
+// A member whose record saves otherwise once read back (its turn of 370 degrees kept as 10)
+// is the member it was after a save and a reopen: not named, until it is changed.
+TEST_F(MoldStaleReportTest, AMemberWhoseRecordSettlesWhenReadIsNotNamedAfterAReopen) {
+    Member(beam_).turn = 370;
+    std::vector<std::uint64_t> list{beam_, slab_};
+    ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+    SaveAndReopen();
+    EXPECT_EQ(Member(beam_).turn, 10);
+    EXPECT_EQ(Notice(), L"");
+    SaveAndReopen();
+    EXPECT_EQ(Notice(), L"");
+    Member(beam_).turn = 20;
+    // B1 met KL1: its figures depend on KL1's.
+    EXPECT_EQ(Notice(), L"计算后已修改：B1、KL1，其模板量已过期，请选中这些构件重新“计算模板”");
+}
+
+// A member erased and the project saved before any report was shown: the reopened report
+// measures the member that met it again, without the deduction.
+TEST_F(MoldStaleReportTest, AMemberErasedBeforeASaveLeavesNoDeductionAfterTheReopen) {
+    Erase(slab_);
+    SaveAndReopen();
+    EXPECT_EQ(Database().Lookup(slab_), nullptr) << "the save left the erased slab out";
+    EXPECT_EQ(Notice(), L"");
+    EXPECT_NEAR(Area(beam_), 1.86, 1e-9) << "the slab's edge is no longer deducted";
+}
+
+// A formula edited by hand that deducts a member gone since is named on every report after,
+// not only the first, and after a reopen, until it is calculated again.
+TEST_F(MoldStaleReportTest, AnEditedFormulaWhoseNeighbourWentStaysNamed) {
+    const std::wstring named = L"计算后已修改：KL1，其模板量已过期，请选中这些构件重新“计算模板”";
+    data_->SetAreaFormula(beam_, 0, L"1.5+0.2");
+    data_->modified = true; // as the report's edit marks it
+    Erase(slab_);
+    EXPECT_EQ(Notice(), named);
+    EXPECT_EQ(Notice(), named) << "the second report";
+    SaveAndReopen();
+    EXPECT_EQ(Notice(), named) << "after the reopen";
+    EXPECT_EQ(data_->FindEntry(beam_, 0)->areaFormula, L"1.5+0.2");
+    std::vector<std::uint64_t> list{beam_};
+    ASSERT_TRUE(CalculateMoldQuantities(Database(), Database().CurrentFloorId(), nullptr, false, list));
+    EXPECT_EQ(Notice(), L"");
+    SaveAndReopen();
+    EXPECT_EQ(Notice(), L"");
+    EXPECT_NEAR(Area(beam_), 1.86, 1e-9);
 }
 
 } // namespace

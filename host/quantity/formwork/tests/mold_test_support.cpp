@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -44,6 +45,7 @@ void BoxMember::Write(sys::WriteStream* stream) const {
     for (double v : {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z}) stream->WriteDouble(v);
     stream->WriteInt32(grade);
     stream->WriteByte(locked ? 1 : 0);
+    stream->WriteDouble(turn);
 }
 
 void BoxMember::Read(sys::ReadStream* stream) {
@@ -53,6 +55,7 @@ void BoxMember::Read(sys::ReadStream* stream) {
     for (double* v : {&lo.x, &lo.y, &lo.z, &hi.x, &hi.y, &hi.z}) *v = stream->ReadDouble();
     grade = stream->ReadInt32();
     locked = stream->ReadByte() != 0;
+    turn = std::fmod(stream->ReadDouble(), 360.0);
 }
 
 void Pump() {

@@ -43,6 +43,9 @@ public:
     sys::Point3d hi{1000, 300, 600};
     int grade = 30;
     bool locked = false;
+    // A turn in degrees that the record keeps as read back in 0 to 360, as some members keep
+    // an angle as its principal value: a member turned 370 saves 10 once it has been read.
+    double turn = 0;
 };
 
 // What a test member starts with: Spec().Label(L"KL1").Box(...).

@@ -152,8 +152,21 @@ public:
     std::int32_t BuildingCount() override { return 1; }
     sys::BuildingTable* GetBuilding(std::int32_t) override { return nullptr; }
 
-    // The transaction: writing copies are the stored objects themselves here.
-    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return GetObject(handle); }
+    // The transaction: writing copies are the stored objects themselves here, unless
+    // copiesForWriting: a member taken for writing is then a copy of its own, the same one for
+    // every request until the outermost commit frees it, as the program's transaction frees
+    // its copies once it has written them back.
+    bool copiesForWriting = false;
+    std::unordered_map<std::uint64_t, std::unique_ptr<FakeMember>> copies;
+    sys::HandledObject* GetObject(std::uint64_t handle, bool forWrite) override
+    {
+        sys::HandledObject* stored = GetObject(handle);
+        auto* member = dynamic_cast<FakeMember*>(stored);
+        if (!forWrite || !copiesForWriting || member == nullptr) return stored;
+        std::unique_ptr<FakeMember>& copy = copies[handle];
+        if (!copy) copy = std::make_unique<FakeMember>(*member);
+        return copy.get();
+    }
     std::uint64_t AddObject(sys::HandledObject* object) override
     {
         if (object == nullptr) return 0;
@@ -162,7 +175,10 @@ public:
         objects[handle] = object;
         return handle;
     }
-    void Commit() override { ++committed; }
+    void Commit() override
+    {
+        if (++committed == begun) copies.clear();
+    }
 
     void AddFloor(std::uint64_t handle, FakeFloor* floor)
     {

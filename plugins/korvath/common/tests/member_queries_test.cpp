@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace korvath {
 namespace {
@@ -259,6 +261,41 @@ TEST_F(MemberQueries, CollectByKindsAndInBox)
     found.clear();
     CollectEntitiesInBox(both, nullptr, nullptr, &found, false);
     EXPECT_EQ(found, (std::vector<sys::Entity*>{beam, variant}));
+}
+
+// A writing copy lives as long as the transaction it was taken in: a collection that begins
+// its own transaction hands out the stored entities, which outlive it, and takes writing
+// copies only in the caller's transaction. An erased entry of the floor is passed over.
+TEST_F(MemberQueries, EntitiesForWritingOutliveTheCollectionsOwnTransaction)
+{
+    host.database.copiesForWriting = true;
+    testing::FakeMember* roof = Place(host.floor, kRoof, Box(0, 0, 100, 100));
+    Place(host.floor, kBeam, Box(0, 0, 100, 100))->SetErased();
+    testing::FakeMember* beam = Place(host.floor, kBeam, Box(0, 0, 100, 100));
+    const char* const names[] = {"ZrdRoof", "ZrdFoucs"};
+    const sys::ClassDescriptor* kinds[] = {&kRoof, &kBeam};
+    const std::vector<sys::Entity*> stored{roof, beam};
+    const std::vector<std::pair<const char*, std::function<void(sys::Transaction*, std::vector<sys::Entity*>*)>>>
+        collections{
+            {"by class", [&](sys::Transaction* t, auto* out) { CollectEntitiesByClass(true, names, t, out, nullptr, 10); }},
+            {"in a box", [&](sys::Transaction* t, auto* out) { CollectEntitiesInBox(kinds, t, nullptr, out, true); }},
+            {"of kinds", [&](sys::Transaction* t, auto* out) { CollectEntitiesOfKinds(kinds, t, out, true); }},
+        };
+    for (const auto& [what, collect] : collections) {
+        SCOPED_TRACE(what);
+        std::vector<sys::Entity*> found;
+        collect(nullptr, &found);
+        EXPECT_EQ(found, stored);
+        EXPECT_EQ(host.database.begun, host.database.committed);
+
+        found.clear();
+        sys::Transaction* transaction = host.database.BeginTransaction();
+        collect(transaction, &found);
+        ASSERT_EQ(found.size(), 2u);
+        EXPECT_EQ(found[0], host.database.copies.at(roof->Handle()).get());
+        EXPECT_EQ(found[1], host.database.copies.at(beam->Handle()).get());
+        transaction->Commit();
+    }
 }
 
 TEST_F(MemberQueries, AppendAndErase)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@
 #include "plugins/korvath/editor/batch_beam_layout.h"
 #include "plugins/korvath/editor/layout_image_render.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace korvath {
 namespace {
@@ -60,6 +63,68 @@ TEST_F(BeamEditCanvasTest, TheBeamIsLaidOutAsSpansAndSupportsWithOneSupportPerSh
     // The band holds the 300-wide spans, widened by 600 below and 1200 above.
     EXPECT_DOUBLE_EQ(EditorState().bandBottom, -750.0);
     EXPECT_DOUBLE_EQ(EditorState().bandTop, 1350.0);
+}
+
+// A span's in-situ items are drawn under their item codes as texts to type over. Span 2's
+// bottom item "4C25" typed over as "400x700 4C25" gives the working copy's span its own
+// section: the span is outlined 400 wide (y from -200 to 200) and span 1 stays 300; the
+// item shows the bars as the span holds them; the typed text leaves no undo record, and
+// 确定保存 writes it into the stored span.
+TEST_F(BeamEditCanvasTest, ASpansInSituItemTypedOverChangesTheSpanAndItsWidthItsOutline) {
+    SetAnnotationText(*stored.GetSpan(1), kAnnotationBottomMiddle, L"4C25", &stored);
+    auto form = Open();
+    std::vector<QuickKuaShape*> spans;
+    form->helpDraw.SortShapesByRow(nullptr, nullptr, nullptr, nullptr, &spans);
+    ASSERT_EQ(spans.size(), 2u);
+    struct TagRecorder final : quicktest::StrokeSink {
+        std::vector<std::pair<std::intptr_t, std::wstring>> tagged;
+        std::intptr_t Command(int, void*) override { return 0; }
+        IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+                          int alignment, double widthFactor) override {
+            if (textTag != 0) tagged.emplace_back(textTag, std::wstring(text, length));
+            textTag = 0;
+            return StrokeSink::DrawText(text, length, at, height, angle, alignment, widthFactor);
+        }
+    } recorder;
+    spans[1]->Draw(&recorder, false);
+    EXPECT_EQ(recorder.tagged, (std::vector<std::pair<std::intptr_t, std::wstring>>{{kAnnotationBottomMiddle, L"4C25"}}));
+    const std::wstring typed = L"400x700 4C25";
+    spans[1]->SetText(kAnnotationBottomMiddle, typed.c_str(), static_cast<unsigned>(typed.size()), &form->helpDraw);
+    EXPECT_EQ(copy->GetSpan(1)->bottomNote.Section.width, 400);
+    EXPECT_EQ(spans[1]->AnnotationText(kAnnotationBottomMiddle), L"4C25");
+    EXPECT_EQ(spans[1]->width, 400);
+    double low = 1e9, high = -1e9;
+    for (const sys::Point2d& p : spans[1]->outlines.at(0)) low = std::min(low, p.y), high = std::max(high, p.y);
+    EXPECT_DOUBLE_EQ(low, -200);
+    EXPECT_DOUBLE_EQ(high, 200);
+    EXPECT_EQ(spans[0]->width, 300);
+    EXPECT_TRUE(form->helpDraw.undoStack.Empty());
+    form->OnSaveAndClose();
+    EXPECT_EQ(stored.GetSpan(1)->bottomNote.Section.width, 400);
+    EXPECT_EQ(stored.GetSpan(1)->bottomNote.Section.height, 700);
+}
+
+// The lanes take a bar's drawn ends, its end shapes included: A (0 .. 3000) ends in a crank,
+// 200 down and 500 on, so it is drawn to 3500, over the start of B (3200 .. 6000) by 300 with
+// a shaped end: laid out again, B goes to a lane of its own, 700 below A. Without the crank A
+// ends at 3000 and B shares its lane, level with it (3200 is not within 50 of 3000).
+TEST_F(BeamEditCanvasTest, LanesTakeTheDrawnEndsOfTheBarsTheirShapesIncluded) {
+    for (const bool crank : {true, false}) {
+        SCOPED_TRACE(crank ? "a crank at A's end" : "plain ends");
+        RebarShapeEdit a = Row(2, 1, 1, 0, 3000, 560);
+        const int lengths[2] = {200, 500};
+        if (crank) a.endShape.SetBend(lengths, 2);
+        top.records = {top.records.front(), a, Row(2, 1, 1, 3200, 6000, 560)};
+        auto form = Open();
+        form->helpDraw.ArrangeRows(true);
+        std::vector<QuickRebarRowShape*> second;
+        for (QuickRebarRowShape* row : Rows(*form, 1))
+            if (row->barRecord.Kind() == 2) second.push_back(row);
+        ASSERT_EQ(second.size(), 2u);
+        if (StartX(*second[0]) > StartX(*second[1])) std::swap(second[0], second[1]);
+        if (crank) ASSERT_DOUBLE_EQ(second[0]->outline.back().x, 3500);
+        EXPECT_EQ(second[0]->barRecord.y - second[1]->barRecord.y, crank ? 700 : 0);
+    }
 }
 
 TEST_F(BeamEditCanvasTest, WithoutAStartSupportTheTitlesEndAtMinus100AndAWideEndSupportKeeps2000) {
@@ -300,6 +365,32 @@ TEST_F(BeamEditCanvasTest, GripDropsAndCommandEditsAreSerialised) {
 namespace korvath {
 namespace {
 
+// 计算 of everything makes the rows and stirrups again, but no spacer, diagonal or hanger bars
+// here: the beam's spacer group, diagonal group and hanger bar stay and are saved.
+TEST_F(BeamEditCanvasTest, AFullRecalculationKeepsTheBarsItDoesNotMake) {
+    ZrdGroupRebar spacers{0, ZrdGroupRebar::kSpacerBars, false};
+    spacers.records.push_back(Row(1, 1, 2, 1000, 1500, 300, 25));
+    ZrdGroupRebar diagonal{0, ZrdGroupRebar::kDiagonalBars, false};
+    diagonal.records.push_back(Row(1, 1, 2, 5000, 7000, 300, 20));
+    stored.rebarIds.push_back(host.database.AddObject(&spacers));
+    stored.rebarIds.push_back(host.database.AddObject(&diagonal));
+    auto form = Open();
+    ASSERT_EQ(form->helpDraw.keptEntities.size(), 3u);
+    form->Recalculate(-1);
+    EXPECT_EQ(form->helpDraw.keptEntities.size(), 3u);
+    form->OnSaveAndClose();
+    std::vector<int> kinds;
+    int hangers = 0;
+    for (std::uint64_t id : stored.rebarIds) {
+        sys::HandledObject* object = host.database.GetObject(id);
+        if (const auto* group = dynamic_cast<const ZrdGroupRebar*>(object)) kinds.push_back(group->kind & 15);
+        hangers += dynamic_cast<ZrdDiaoJin*>(object) != nullptr;
+    }
+    EXPECT_EQ(hangers, 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), ZrdGroupRebar::kSpacerBars), 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), ZrdGroupRebar::kDiagonalBars), 1);
+}
+
 // 计算 with only the top bars chosen: the bottom and side rows stay as edited and the status
 // reports the time taken.
 TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRows) {
@@ -319,7 +410,13 @@ TEST_F(BeamEditCanvasTest, RecalculatingTheTopBarsKeepsTheEditedBottomAndSideRow
     EXPECT_EQ(spans.size(), 2u);
     form->Recalculate(-1);
     EXPECT_TRUE(Rows(*form, 2).empty() || EndX(*Rows(*form, 2)[0]) != editedEnd) << "everything is recomputed";
-    EXPECT_TRUE(form->helpDraw.keptEntities.empty());
+    // The calculation makes no hanger bars here: the beam's stays, and is saved.
+    ASSERT_EQ(form->helpDraw.keptEntities.size(), 1u);
+    EXPECT_TRUE(form->helpDraw.keptIsHanger.at(0));
+    form->OnSaveAndClose();
+    int hangers = 0;
+    for (std::uint64_t id : stored.rebarIds) hangers += dynamic_cast<ZrdDiaoJin*>(host.database.GetObject(id)) != nullptr;
+    EXPECT_EQ(hangers, 1);
 }
 
 } // namespace

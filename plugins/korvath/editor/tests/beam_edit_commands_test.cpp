@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "plugins/korvath/editor/quick_kua_shape.h"
 #include "plugins/korvath/editor/quick_rebar_row_shape.h"
 #include "plugins/korvath/editor/quick_ring_shape.h"
+#include "plugins/korvath/editor/recalc_choice.h"
+#include "plugins/korvath/editor/stirrup_zone_counting.h"
 #include "plugins/korvath/editor/tests/two_span_beam.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/yc_table.h"
@@ -171,6 +174,49 @@ TEST_F(BeamEditCommandsTest, RowsThatDifferInSpecOrStartDoNotMergeAndLeaveNoUndo
     EXPECT_EQ(Rows(*form, 1).size(), 2u);
 }
 
+// 合并 on two halves of the top row whose 90° end hooks are 300 and 450 long merges nothing
+// and each keeps its hook; once both are hooked 300 they merge into one row of four bars
+// hooked 300.
+TEST_F(BeamEditCommandsTest, RowsWithHooksOfOtherLengthsDoNotMerge) {
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 1)[0];
+    QuickRebarRowShape* made = BeamEditExplodeRow(form->helpDraw, *row, -2000, 0);
+    ASSERT_NE(made, nullptr);
+    row->barRecord.endShape.SetSingleSegment(300, 90);
+    made->barRecord.endShape.SetSingleSegment(450, 90);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 0);
+    const auto hookOf = [](const QuickRebarRowShape& r) {
+        std::vector<int> lengths;
+        r.barRecord.endShape.Lengths(lengths);
+        return lengths;
+    };
+    std::vector<std::vector<int>> hooks;
+    for (QuickRebarRowShape* r : Rows(*form, 1)) hooks.push_back(hookOf(*r));
+    EXPECT_EQ(hooks, (std::vector<std::vector<int>>{{300}, {450}}));
+    made->barRecord.endShape.SetSingleSegment(300, 90);
+    EXPECT_EQ(BeamEditMergeRows(form->helpDraw, {row, made}), 1);
+    const std::vector<QuickRebarRowShape*> merged = Rows(*form, 1);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->barRecord.lines.size(), 4u);
+    EXPECT_EQ(hookOf(*merged[0]), (std::vector<int>{300}));
+}
+
+// 合并 starts while a group of rows is merged (its layout flag clear), the rows its command
+// takes; with the top, bottom and side groups all kept unmerged a click does nothing.
+TEST_F(BeamEditCommandsTest, TheMergeButtonStartsOnlyWhileAGroupIsMerged) {
+    auto form = Open();
+    form->OnMergeTool(nullptr, nullptr);
+    EXPECT_TRUE(form->helpDraw.CommandRunning());
+    form->helpDraw.StopCommand();
+    for (int group : {1, 2, 3}) copy->ToggleMerge(group);
+    form->OnMergeTool(nullptr, nullptr);
+    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    copy->ToggleMerge(2);
+    form->OnMergeTool(nullptr, nullptr);
+    EXPECT_TRUE(form->helpDraw.CommandRunning());
+    form->helpDraw.StopCommand();
+}
+
 TEST_F(BeamEditCommandsTest, DeleteWithNothingSelectedLeavesNoUndoRecordAndASelectedRowGoesInOneStep) {
     auto form = Open();
     EXPECT_FALSE(DeleteSelectedShapes(form->helpDraw));
@@ -254,6 +300,97 @@ TEST_F(BeamEditCommandsTest, AStirrupDrawingDeletedInTheEditorIsGoneFromTheSaved
     }
     EXPECT_EQ(setSpans, (std::vector<int>{0}));
     EXPECT_EQ(legSpans, (std::vector<int>{0}));
+}
+
+// Both spans' hoops and stirrup-leg bars stored with the beam (each span one zone of 6000).
+class StirrupsOfBothSpans : public BeamEditCommandsTest {
+protected:
+    ZrdGroupRing rings{0, HoopsOf(0)};
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    void SetUp() override {
+        rings.Sets().push_back(HoopsOf(1));
+        legs.records.push_back(LegsOf(0, 1000));
+        legs.records.push_back(LegsOf(1, 7000));
+        stored.GetSpan(0)->stirrupZones = {{0, 6000, 100, 0, 2}};
+        stored.GetSpan(1)->stirrupZones = {{0, 6000, 100, 0, 2}};
+        stored.rebarIds.push_back(host.database.AddObject(&legs));
+        stored.rebarIds.push_back(host.database.AddObject(&rings));
+    }
+    // The saved beam's stirrup-leg records, read back: (span tag, rounded length of each bar).
+    std::vector<std::pair<int, std::vector<long>>> SavedLegs() {
+        const std::unique_ptr<ZrdFoucs> beam = ReadBack(stored);
+        std::vector<std::pair<int, std::vector<long>>> out;
+        for (std::uint64_t id : beam->rebarIds)
+            if (const auto* group = dynamic_cast<const ZrdGroupRebar*>(host.database.GetObject(id))) {
+                const std::unique_ptr<ZrdGroupRebar> back = ReadBack(*group);
+                if ((back->kind & 15) != ZrdGroupRebar::kStirrupLegs) continue;
+                for (const RebarShapeEdit& record : back->records) {
+                    out.emplace_back(record.tag, std::vector<long>{});
+                    for (const RebarShapeLine& bar : record.lines) out.back().second.push_back(std::lround(StraightBarLength(bar)));
+                }
+            }
+        return out;
+    }
+};
+
+// 删除 on the second span's stirrup drawing, then 计算 of the top bars alone: the stirrups
+// are not computed again, so the drawing stays deleted and 确定保存 writes the first span's
+// leg bars alone.
+TEST_F(StirrupsOfBothSpans, AStirrupDrawingDeletedStaysGoneThroughATopBarRecalculation) {
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    Select(*form, shapes[1]);
+    form->OnDeleteTool(nullptr, nullptr);
+    while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+    form->helpDraw.StopCommand();
+    form->Recalculate(kRecalcTop);
+    ASSERT_EQ(form->helpDraw.RingShapes().size(), 1u);
+    form->OnSaveAndClose();
+    const auto saved = SavedLegs();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].first, 0);
+}
+
+// A leg-bar length typed on the first span's stirrups (200 long bars made 600 long) is kept
+// through 计算 of the top bars alone and saved.
+TEST_F(StirrupsOfBothSpans, ATypedLegBarLengthIsKeptThroughATopBarRecalculation) {
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(shapes[0]->legBars.size(), 1u);
+    const std::wstring length = L"=L-600";
+    shapes[0]->SetText(QuickRingShape::kLegBarLabel, length.c_str(), static_cast<unsigned>(length.size()), &form->helpDraw);
+    ASSERT_EQ(std::lround(StraightBarLength(shapes[0]->legBars.at(0).lines.at(0))), 600);
+    form->Recalculate(kRecalcTop);
+    form->OnSaveAndClose();
+    const auto saved = SavedLegs();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0], (std::pair<int, std::vector<long>>{0, {600, 600}}));
+    EXPECT_EQ(saved[1], (std::pair<int, std::vector<long>>{1, {200, 200}}));
+}
+
+// A beam of a hanger bar and stirrups alone, both stirrup drawings deleted: the leg bars of a
+// span no drawing shows (span 7) still go back as they were, but they do not mark the beam as
+// edited, and it keeps its colour.
+TEST_F(StirrupsOfBothSpans, LegBarsNoDrawingShowsLeaveTheBeamsColour) {
+    legs.records = {LegsOf(7, 1000)};
+    stored.rebarIds = {stored.rebarIds[3], stored.rebarIds[4], stored.rebarIds[5]}; // hanger, legs, rings
+    stored.SetColor(sys::Color(7u));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    Select(*form, shapes[0]);
+    Select(*form, shapes[1]);
+    form->OnDeleteTool(nullptr, nullptr);
+    while (form->helpDraw.CommandRunning()) std::this_thread::yield();
+    form->helpDraw.StopCommand();
+    ASSERT_TRUE(form->helpDraw.RingShapes().empty());
+    form->OnSaveAndClose();
+    const auto saved = SavedLegs();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].first, 7);
+    EXPECT_EQ(stored.GetColor().Value(), 7u);
 }
 
 TEST_F(BeamEditCommandsTest, TheTwoBottomRowsConnectIntoOneRowOverBothSpansInOneUndoStep) {

@@ -323,6 +323,51 @@ TEST_F(BeamEditToolsTest, AnExtendedEndMovesOutwardAtThePickedEndInOneUndoStep) 
     EXPECT_DOUBLE_EQ(StartX(*Rows(*form, 2)[0]), -200);
 }
 
+// The end tools measure along the beam, wherever it lies in plan: the same beam moved by
+// (100000, 40000) is edited as where it starts at the plan's origin. 不伸入 by 0.1L keeps the
+// bottom row of span 1 (-200 .. 6200 along the beam) 600 off both supports: 600 .. 5400
+// (span 2, 6000 .. 12000, holds 6000 .. 6200 only: 6200 < 6600 + 100, no piece). 延伸 and 锚固
+// move the ends the beam lying at the origin has them moved to.
+TEST_F(BeamEditToolsTest, TheEndToolsMeasureAlongTheBeamWhereverItLiesInPlan) {
+    bottom.records = {Row(1, 1, 3, -200, 6200, 40), Row(1, 1, 3, 1000, 3000, 40)};
+    top.records = {Row(1, 1, 4, -200, 12200, 560)};
+    struct Ends {
+        double start, end;
+    };
+    const auto along = [&](const QuickRebarRowShape& row) {
+        return Ends{StartX(row) - planShift.x, EndX(row) - planShift.x};
+    };
+    const auto edit = [&](std::vector<Ends>& out) {
+        auto form = Open();
+        std::vector<QuickRebarRowShape*> bottoms = Rows(*form, 2);
+        EXPECT_EQ(bottoms.size(), 2u);
+        if (bottoms.size() != 2u) return;
+        EXPECT_TRUE(BeamEditCutAtSupports(form->helpDraw, {bottoms[0]}, L"0.1L"));
+        EXPECT_TRUE(BeamEditExtendAt(form->helpDraw, *bottoms[1], 2900, L""));
+        QuickRebarRowShape* topRow = Rows(*form, 1).at(0);
+        EXPECT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *topRow, 600, AnchorageKeywordFromText(L"z35d")));
+        EXPECT_TRUE(BeamEditExtendAt(form->helpDraw, *topRow, 12000, L"15d"));
+        for (int category : {1, 2})
+            for (const QuickRebarRowShape* row : Rows(*form, category)) out.push_back(along(*row));
+    };
+    std::vector<Ends> atOrigin, moved;
+    edit(atOrigin);
+    MoveInPlan(100000, 40000);
+    edit(moved);
+    ASSERT_EQ(atOrigin.size(), 3u);
+    // The cut row: 600 .. 5400; the top row's start straight 35d (875) into the column from
+    // its face at 250, its end 15d (375) further out.
+    EXPECT_DOUBLE_EQ(atOrigin[1].start, 600);
+    EXPECT_DOUBLE_EQ(atOrigin[1].end, 5400);
+    EXPECT_DOUBLE_EQ(atOrigin[0].start, 250 - 875);
+    EXPECT_DOUBLE_EQ(atOrigin[0].end, 12200 + 375);
+    ASSERT_EQ(moved.size(), atOrigin.size());
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        EXPECT_DOUBLE_EQ(moved[i].start, atOrigin[i].start) << i;
+        EXPECT_DOUBLE_EQ(moved[i].end, atOrigin[i].end) << i;
+    }
+}
+
 TEST_F(BeamEditToolsTest, AnchorageKeywordsGiveAStraight35dOrAHookOf150AndALetterAloneIsNone) {
     auto form = Open();
     QuickRebarRowShape* row = Rows(*form, 2)[0]; // -200 .. 6200, C25, in the column -250 .. 250
@@ -512,6 +557,31 @@ TEST_F(BeamEditToolsTest, AHookedTopEndIsRuledByTheGreaterHeightOfTheSpanItAncho
     EXPECT_EQ(hook, 800);
 }
 
+// A hooked top end's rule is handed the end's anchorage, as the calculation hands it: for a
+// secondary beam L1 (C30, C25) the anchorage at its end support, not laE. With the end hook
+// ruled "lae", the hook is that anchorage.
+TEST_F(BeamEditToolsTest, AHookedTopEndsRuleTakesTheEndsAnchorage) {
+    BeamSettings& rules = ModuleBeamSettings();
+    const std::wstring kept = rules.klEndTopHook;
+    rules.klEndTopHook = L"lae";
+    stored.notation.SetName(L"L1");
+    auto form = Open();
+    ASSERT_EQ(form->helpDraw.beam->Kind(), kBeamKindL);
+    QuickRebarRowShape* row = Rows(*form, 1)[0]; // -200 .. 12200, its start in the column -250 .. 250
+    const int c = form->helpDraw.beam->ConcreteGrade();
+    const RebarSpec spec = row->barRecord.spec;
+    int anchorage = 0;
+    rules.AnchorageLength(1, c, kBeamKindL, spec, 1, false, 2, 500, false, 6000, &anchorage);
+    const int lae = rules.AnchorageFactorLength(c, spec, false);
+    const bool hooked = BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt);
+    rules.klEndTopHook = kept;
+    ASSERT_TRUE(hooked);
+    ASSERT_NE(anchorage, lae);
+    int hook = 0;
+    row->barRecord.startShape.SegmentLength(0, &hook);
+    EXPECT_EQ(hook, anchorage);
+}
+
 TEST_F(BeamEditToolsTest, AHookedTopEndBesideALowerSpanIsRuledByTheStep) {
     BeamSettings& rules = ModuleBeamSettings();
     const std::wstring kept = rules.lStepTopHook;
@@ -602,6 +672,35 @@ TEST_F(BeamEditToolsTest, ABottomEndExtendedIntoTheSupportAnchorsByTheSupportsCl
 
 // The free end of a cantilever keeps its bars the cantilever cover (悬挑梁保护层, here 40)
 // from the tip, as the calculator cuts them there; the stirrups' side cover (25) has no say.
+// 延伸 finds the support an end stands in by the x range the layout gave it (the start
+// support: -250 .. 0, up to the first span's start), and only for an end that turns down by
+// its drawn outline (-250 .. 250). A straight bottom end at 100 lies in span 1, not in the
+// beam's end support: it is anchored into the start support, out to 0 - A (KL, C25 into a
+// column, A by the rules: 22G101-1 laE = 40d = 1000 at C30, more than 0.5 hc + 5d = 375);
+// hooked, the same end stands in the end support's outline and is left as it is.
+TEST_F(BeamEditToolsTest, AnEndFindsItsSupportByItsRangeAndOnlyWhenTurnedDownByItsOutline) {
+    stored.notation.Kind = kBeamKindKL;
+    bottom.records[0] = Row(1, 1, 3, 100, 3000, 40);
+    BeamSupport column;
+    column.kind = kSupportColumn;
+    columns[0].support = &column;
+    auto form = Open();
+    QuickRebarRowShape* row = Rows(*form, 2)[0];
+    const int c = form->helpDraw.beam->ConcreteGrade();
+    int anchorage = 0;
+    ModuleBeamSettings().AnchorageLength(2, c, kBeamKindKL, row->barRecord.spec, 1, false, 2, 500, false, 6000, &anchorage);
+    ASSERT_EQ(anchorage, 1000);
+    ASSERT_TRUE(BeamEditExtendAt(form->helpDraw, *row, 200, L""));
+    EXPECT_DOUBLE_EQ(StartX(*row), 0.0 - anchorage);
+    row->barRecord.startShape.SetSingleSegment(300, 90);
+    row->barRecord.MoveEnd(static_cast<int>(100 - StartX(*row)), true);
+    row->Rebuild(true);
+    ASSERT_DOUBLE_EQ(StartX(*row), 100);
+    EXPECT_FALSE(BeamEditExtendAt(form->helpDraw, *row, 200, L""));
+    EXPECT_DOUBLE_EQ(StartX(*row), 100);
+    columns[0].support = nullptr;
+}
+
 TEST_F(BeamEditToolsTest, ABottomEndOverACantileverGoesOutToTheCantileverCoverFromItsFreeEnd) {
     BeamSettings& settings = ModuleBeamSettings();
     const std::uint16_t savedCover = settings.cantileverCover;
@@ -805,6 +904,26 @@ TEST_F(BeamEditToolsTest, TheToolButtonsRunTheirCommandsRepeatably) {
 // list measures it, when it has one: a list running out diagonally through the 500 square
 // column crosses 500 sqrt(2) = 707 of it, so the hook's straight part reaches 207 deeper than
 // through the drawn column's 500.
+// A roof frame beam's hooked top end turns down where its own end segment leaves the column
+// (500 through the square column along the bar), whichever way the span end's line of the
+// calculation runs: a line through the column corner to corner gives the same end.
+TEST_F(BeamEditToolsTest, ARoofFrameBeamsHookTurnsDownAlongTheBarsEndSegment) {
+    stored.notation.Kind = kBeamKindWKL;
+    const auto hookedStart = [&](bool diagonal) {
+        auto form = Open();
+        if (diagonal) {
+            SpanEnd& list = context->calculators[0]->leftEnd;
+            list.origin = {1000, 1000};
+            list.direction = sys::Point2d(-1, -1).Normalized();
+        }
+        QuickRebarRowShape* row = Rows(*form, 1)[0];
+        EXPECT_TRUE(BeamEditResetAnchorageAt(form->helpDraw, *row, 600, std::nullopt));
+        EXPECT_EQ(row->barRecord.startShape.SegmentCount(), 1);
+        return StartX(*row);
+    };
+    EXPECT_DOUBLE_EQ(hookedStart(true), hookedStart(false));
+}
+
 TEST_F(BeamEditToolsTest, AHookedEndFillsTheSupportListsDepthAlongTheBeam) {
     const auto hookedStart = [&](bool diagonal) {
         auto form = Open();

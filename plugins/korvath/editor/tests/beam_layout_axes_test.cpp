@@ -46,7 +46,9 @@ TEST_F(BeamLayoutAxesTest, ASpanThatRunsOnOverAJoinedSegmentIsLaidOutAlongBoth) 
     // The joint at 6000 once, not twice and not dropped; the span's own axis kept as the second list.
     ExpectPoints(spans[0]->axis, {{0, 0}, {6000, 0}, {12000, 1000}});
     ExpectPoints(spans[0]->ownAxis, {{0, 0}, {6000, 0}});
-    EXPECT_DOUBLE_EQ(spans[0]->Right(), 12000.0);
+    // Outlined and ended on its own axis.
+    EXPECT_DOUBLE_EQ(spans[0]->Right(), 6000.0);
+    ExpectPoints(spans[0]->outlines.at(0), {{0, -150}, {6000, -150}, {6000, 150}, {0, 150}});
     // The joined segment has none joined to it: its own axis only.
     ExpectPoints(spans[1]->axis, {{6000, 0}, {12000, 1000}});
     EXPECT_TRUE(spans[1]->ownAxis.empty());

@@ -159,5 +159,59 @@ TEST_F(LayoutDrawingWriteTest, AnExportTheHostCouldNotWriteKeepsTheFolderAndTheB
     std::filesystem::remove_all(folder);
 }
 
+// The save dialog's proposal recorded, then accepted with the path the test chose.
+struct SaveSeen {
+    std::wstring chosen;
+    std::wstring proposed;
+    std::wstring folder;
+    int asked = 0;
+};
+int CALLBACK RecordAndAcceptSave(void* context, UINT kind, void* record) {
+    if (kind != PLATFORM_CDLG_SAVE) return 0;
+    auto* seen = static_cast<SaveSeen*>(context);
+    auto* dialog = static_cast<OPENFILENAMEW*>(record);
+    ++seen->asked;
+    seen->proposed = dialog->lpstrFile;
+    seen->folder = dialog->lpstrInitialDir != nullptr ? dialog->lpstrInitialDir : L"";
+    return AcceptSave(&seen->chosen, kind, record);
+}
+
+// A last export folder too long for a proposal (320 characters) proposes no folder and no
+// file, as a network project does; the user still chooses where, and the drawing is written
+// there without a message.
+TEST_F(LayoutDrawingWriteTest, AFolderTooLongToProposeStillLetsTheUserChooseWhere) {
+    ZrdFoucs stored;
+    stored.notation.SetName(L"KL1");
+    stored.AppendSpan(BeamSpanModel(sys::Point2d(0, 0), sys::Point2d(6000, 0)));
+    fixture.database.AddObject(&stored);
+    auto copy = std::unique_ptr<ZrdFoucs>(static_cast<ZrdFoucs*>(stored.Clone(nullptr)));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvx_layout_long";
+    std::filesystem::create_directories(folder);
+    SaveSeen seen;
+    seen.chosen = folder.wstring() + L"/F1-KL1.dwg";
+    PlatformSetCommonDialogHook(&RecordAndAcceptSave, &seen);
+    EditorState().lastDwgFolder = L"/" + std::wstring(319, L'目') + L"/";
+    // The export opens the folder in the shell: no program of the test's PATH does.
+    const char* oldPath = std::getenv("PATH");
+    const std::string keptPath = oldPath != nullptr ? oldPath : "";
+    setenv("PATH", "/nonexistent", 1);
+    {
+        BeamEditForm form(nullptr, copy.get(), stored.Handle());
+        fixture.app.mainWindow = main;
+        dwg.answer = 1;
+        form.OnExportLayout(nullptr, nullptr);
+        EXPECT_EQ(seen.asked, 1);
+        EXPECT_EQ(seen.proposed, L"");
+        EXPECT_EQ(seen.folder, L"");
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(dwg.files, std::vector<std::wstring>{seen.chosen});
+        EXPECT_EQ(EditorState().lastDwgFolder, folder.wstring() + L"/");
+    }
+    setenv("PATH", keptPath.c_str(), 1);
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    EditorState().lastDwgFolder.clear();
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 } // namespace korvath

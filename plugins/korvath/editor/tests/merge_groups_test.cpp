@@ -40,5 +40,21 @@ TEST(MergeGroups, DifferencesKeepRowsApart) {
     EXPECT_TRUE(FindMergeGroups(rows).empty());
 }
 
+// The end shapes are compared whole: rows whose 90° hooks are 300 and 450 long do not merge,
+// nor rows whose hooks turn alike but differ in length at the start; equal hooks merge.
+TEST(MergeGroups, RowsWithHooksOfOtherLengthsStayApart) {
+    std::vector<MergeRowTraits> rows{Row(0), Row(50), Row(100)};
+    rows[0].finishEndShape.SetSingleSegment(300, 90);
+    rows[1].finishEndShape.SetSingleSegment(300, 90);
+    rows[2].finishEndShape.SetSingleSegment(450, 90);
+    ASSERT_EQ(rows[0].finishEndShape.header, rows[2].finishEndShape.header);
+    EXPECT_EQ(FindMergeGroups(rows), (std::vector<std::vector<std::size_t>>{{0, 1}}));
+    for (MergeRowTraits& row : rows) row.finishEndShape = RebarShapeCode();
+    rows[0].startEndShape.SetSingleSegment(375, 90);
+    rows[1].startEndShape.SetSingleSegment(400, 90);
+    rows[2].startEndShape.SetSingleSegment(375, 90);
+    EXPECT_EQ(FindMergeGroups(rows), (std::vector<std::vector<std::size_t>>{{0, 2}}));
+}
+
 } // namespace
 } // namespace korvath

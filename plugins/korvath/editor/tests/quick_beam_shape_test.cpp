@@ -136,6 +136,42 @@ TEST_F(QuickBeamShapeTest, ExtentTestsAlongAndAcrossTheBeam) {
     EXPECT_FALSE(support.ContainsXAlong({251, 0}, {0, -1}));
 }
 
+// A span laid out along a joined run (0 .. 12000) is outlined along its own axis (0 .. 6000),
+// 300 wide, and ends where its own axis does; the band takes the outline.
+TEST_F(QuickBeamShapeTest, ASpanIsOutlinedAlongItsOwnAxis) {
+    QuickKuaShape joined(0);
+    joined.axis = {{0, 0}, {12000, 0}};
+    joined.ownAxis = {{0, 0}, {6000, 0}};
+    joined.BuildOutline(300);
+    ASSERT_EQ(joined.outlines.size(), 1u);
+    EXPECT_EQ(joined.outlines[0], (std::vector<sys::Point2d>{{0, -150}, {6000, -150}, {6000, 150}, {0, 150}}));
+    EXPECT_DOUBLE_EQ(joined.Left(), 0);
+    EXPECT_DOUBLE_EQ(joined.Right(), 6000);
+}
+
+// A bent axis (0,0)-(3000,0)-(6000,400), 301 wide: the outline is the axis offset by the
+// integer half, 150, to each side, mitred at the bend, the far side reversed. The bend turns
+// by t = atan(400/3000); the mitre lies 150 tan(t/2) = 9.96 beyond the bend along the first
+// leg on the right (y = -150) and as far short of it on the left (y = +150); the second
+// leg's ends lie 150 along its normal (400, -3000)/3026.55 = (0.13216, -0.99123) from
+// (6000, 400): (6019.82, 251.32) and (5980.18, 548.68).
+TEST_F(QuickBeamShapeTest, ABentAxisIsOutlinedAlongItsLegs) {
+    QuickKuaShape bent(0);
+    bent.axis = {{0, 0}, {3000, 0}, {6000, 400}};
+    bent.BuildOutline(301);
+    ASSERT_EQ(bent.outlines.size(), 1u);
+    const std::vector<sys::Point2d>& ring = bent.outlines[0];
+    ASSERT_EQ(ring.size(), 6u);
+    const std::vector<sys::Point2d> expected{{0, -150},        {3009.96, -150},   {6019.82, 251.32},
+                                             {5980.18, 548.68}, {2990.04, 150},   {0, 150}};
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        EXPECT_NEAR(ring[i].x, expected[i].x, 0.01) << i;
+        EXPECT_NEAR(ring[i].y, expected[i].y, 0.01) << i;
+    }
+    EXPECT_DOUBLE_EQ(bent.Right(), 6000);
+    EXPECT_NEAR(state.bandTop, 548.68, 0.01);
+}
+
 TEST_F(QuickBeamShapeTest, TheFirstCrossingAlongALineThatCrossesTheOutlineTwice) {
     sys::Point2d at;
     // down through the outline from above: top edge first, bottom edge second

@@ -465,6 +465,39 @@ TEST_F(RingShapesOnTheCanvas, EachSpansSetsMakeOneShapeBelowTheRowsAndGoBackFrom
     EXPECT_EQ(groups, (std::vector<std::vector<int>>{{10, 11}, {1}}));
 }
 
+// A second ring group holding a set equal to one already shown (span 1's outer hoops) adds
+// no shape and no set: the span's shape holds it once, and it is saved once.
+TEST_F(RingShapesOnTheCanvas, ARingEqualToOneShownIsNotShownOrSavedTwice) {
+    AddRings();
+    ZrdGroupRing again{0, rings.Sets().at(1)};
+    stored.rebarIds.push_back(host.database.AddObject(&again));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[1]->kind1Rings.size(), 1u);
+    form->OnSaveAndClose();
+    int sets = 0;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRing*>(host.database.GetObject(id))) sets += static_cast<int>(group->Sets().size());
+    EXPECT_EQ(sets, 3);
+}
+
+// Laid out afresh, the stirrups lie on the row cursor below the last row and the rows' top
+// is 400 below them. The band's bottom is -750: the cursor starts at -850; the top row's one
+// lane there, 700 down, 200 between kinds: -1750; the side row's lane, -2650; both bottom
+// bars (-200 .. 6200 and 5800 .. 12200, overlapping 400 between plain ends) in one lane:
+// -3550, where the stirrups lie; the rows' top at -3950.
+TEST_F(RingShapesOnTheCanvas, TheStirrupsLieOnTheCursorBelowTheRows) {
+    AddRings();
+    auto form = Open();
+    ASSERT_DOUBLE_EQ(EditorState().bandBottom, -750);
+    ASSERT_EQ(Rows(*form, 2).size(), 2u);
+    EXPECT_EQ(Rows(*form, 2)[0]->barRecord.y, -2650);
+    EXPECT_EQ(Rows(*form, 2)[1]->barRecord.y, -2650 - 60) << "the overlapping neighbour 60 below";
+    for (QuickRingShape* shape : form->helpDraw.RingShapes()) EXPECT_DOUBLE_EQ(shape->TopY(), -3550);
+    EXPECT_DOUBLE_EQ(EditorState().rowsTop, -3950);
+}
+
 TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComesBackThere) {
     AddRings();
     // The first editor stays open: the database double holds the entities it wrote.
@@ -490,6 +523,22 @@ TEST_F(RingShapesOnTheCanvas, ADraggedStirrupDrawingIsRememberedBySavingAndComes
                 for (const sys::Point2d& p : piece) lowestRow = std::min(lowestRow, p.y);
     EXPECT_LT(shapes[0]->zoneLines.front().front().y, lowestRow);
     EXPECT_DOUBLE_EQ(shapes[1]->zoneLines.front().front().y - shapes[0]->zoneLines.front().front().y, -300);
+}
+
+// Dragged 300.6 down, the working copy's span grows its stirrup drawing offset by the drag,
+// truncated: -5000 - 300.6 gives -5300; the other span's stays.
+TEST_F(RingShapesOnTheCanvas, ADragGrowsTheWorkingSpansDrawingOffsetByTheDrag) {
+    AddRings();
+    stored.GetSpan(0)->stirrupSketchY = -7000;
+    stored.GetSpan(1)->stirrupSketchY = -5000;
+    auto form = Open();
+    QuickRingShape* shape = form->helpDraw.RingShapes().at(1);
+    ASSERT_EQ(shape->spanIndex, 1);
+    shape->TransformBy(sys::Matrix44::Translation(0, -300.6, 0), &form->helpDraw);
+    EXPECT_EQ(copy->GetSpan(1)->stirrupSketchY, -5300);
+    EXPECT_EQ(copy->GetSpan(0)->stirrupSketchY, -7000);
+    shape->TransformBy(sys::Matrix44::Translation(0, 0, 0), nullptr);
+    EXPECT_EQ(copy->GetSpan(1)->stirrupSketchY, -5300) << "a move without the canvas is no drag";
 }
 
 // A kept layout lays each span's stirrups at the y its span stored, wherever the rows end;
@@ -1064,6 +1113,29 @@ TEST_F(RingShapesOnTheCanvas, LegBarsInAnotherPartitionGoIntoAGroupOfTheirOwn) {
         ASSERT_EQ(groups.size(), split ? 2u : 1u);
         EXPECT_EQ(static_cast<const ZrdGroupRebar&>(*groups.front()).records.size(), split ? 2u : 3u);
     }
+}
+
+// A leg-bar record without a span, shown by a span's stirrups that hold inner rings only,
+// goes back without a span: only outer rings give it theirs.
+TEST_F(RingShapesOnTheCanvas, ALegBarRecordWithoutASpanTakesOnlyAnOuterRingsSpan) {
+    ZrdGroupRing inner{0, OuterSet(0, {50, 150}, {{100, 0, 0}}, 0)};
+    stored.GetSpan(0)->stirrupZones = {{0, 6000, 200, 0, 2}};
+    stored.rebarIds.push_back(host.database.AddObject(&inner));
+    ZrdGroupRebar legs{0, ZrdGroupRebar::kStirrupLegs, false};
+    legs.records.push_back(Legs(-1, 5, 2000));
+    stored.rebarIds.insert(stored.rebarIds.begin(), host.database.AddObject(&legs));
+    auto form = Open();
+    std::vector<QuickRingShape*> shapes = form->helpDraw.RingShapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    ASSERT_TRUE(shapes[0]->kind1Rings.empty());
+    ASSERT_EQ(shapes[0]->legBars.size(), 1u);
+    form->OnSaveAndClose();
+    std::vector<int> tags;
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kStirrupLegs)
+                for (const RebarShapeEdit& record : group->records) tags.push_back(record.tag);
+    EXPECT_EQ(tags, (std::vector<int>{-1}));
 }
 
 // A kept leg-bar record that no stirrup shape shows (its span has none) is written back as it

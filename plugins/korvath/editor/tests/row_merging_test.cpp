@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,68 @@ TEST_F(RowMergingTest, ThreeEqualTopBarsAreSavedAsOneItemOfThree) {
             if ((group->kind & 15) == ZrdGroupRebar::kTopBars)
                 for (const RebarShapeEdit& record : group->records) written.push_back(record.lines.size());
     EXPECT_EQ(written, (std::vector<std::size_t>{3}));
+}
+
+// Three top bars side by side with a 90° end hook of 300, 300 and 450: saving merges the two
+// of 300 into one item of two bars and keeps the one of 450 as an item of its own, still
+// hooked 450.
+TEST_F(RowMergingTest, TopBarsWithHooksOfOtherLengthsAreSavedAsItemsOfTheirOwn) {
+    top.records.clear();
+    const int hooks[] = {300, 300, 450};
+    for (int i = 0; i < 3; ++i) {
+        RebarShapeEdit bar = Row(1, 1, 1, -200, 12200, 560);
+        for (sys::Point3d& p : bar.lines.front().path) p.y = 60.0 * i;
+        for (sys::Point3d& p : bar.lines.front().drawn) p.y = 60.0 * i;
+        bar.endShape.SetSingleSegment(hooks[i], 90);
+        top.records.push_back(bar);
+    }
+    auto form = Open();
+    ASSERT_EQ(Rows(*form, 1).size(), 3u);
+    form->OnSaveAndClose();
+    std::vector<std::pair<std::size_t, int>> written; // (bars, end hook length)
+    for (std::uint64_t id : stored.rebarIds)
+        if (auto* group = dynamic_cast<ZrdGroupRebar*>(host.database.GetObject(id)))
+            if ((group->kind & 15) == ZrdGroupRebar::kTopBars)
+                for (const RebarShapeEdit& record : group->records) {
+                    std::vector<int> lengths;
+                    record.endShape.Lengths(lengths);
+                    written.emplace_back(record.lines.size(), lengths.empty() ? 0 : lengths.front());
+                }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::pair<std::size_t, int>>{{1, 450}, {2, 300}}));
+}
+
+// The merge test of two rows: the same bar and outlines whose straight segments agree within
+// 5 in x and in direction.
+TEST_F(RowMergingTest, TheMergeTestTakesRowsOfOneBarLyingAlike) {
+    auto form = Open();
+    const auto row = [](double x1, int hook, const wchar_t* name) {
+        RebarShapeEdit bar = Row(1, 1, 1, -200, x1, 560);
+        if (hook != 0) bar.endShape.SetSingleSegment(hook, 90);
+        bar.SetName(name);
+        auto shape = std::make_unique<QuickRebarRowShape>(bar, 1);
+        shape->Rebuild(true);
+        return shape;
+    };
+    const auto base = row(12200, 300, L"上1排(通长)");
+    struct Case {
+        const char* what;
+        std::unique_ptr<QuickRebarRowShape> other;
+        bool same;
+    };
+    Case cases[] = {
+        {"the same bar", row(12200, 300, L"上1排(通长)"), true},
+        {"the end 5 further", row(12205, 300, L"上1排(通长)"), true},
+        {"the end 6 further", row(12206, 300, L"上1排(通长)"), false},
+        {"a hook of 450", row(12200, 450, L"上1排(通长)"), false},
+        {"no hook", row(12200, 0, L"上1排(通长)"), false},
+        {"another name", row(12200, 300, L"上1排(支座1)"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(base->IsSameRow(*c.other), c.same);
+        EXPECT_EQ(c.other->IsSameRow(*base), c.same);
+    }
 }
 
 // A double click on the middle support (a 500 x 500 column) gives the stirrups of span 1 a

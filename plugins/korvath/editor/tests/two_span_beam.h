@@ -84,6 +84,7 @@ struct TwoSpanBeam {
         for (int i = 0; i < 2; ++i)
             context->calculators.push_back(std::make_unique<BeamRebarCalculator>(context.get(), copy.get(), i));
         columns[2] = Column(12000 + (endWidth - 500) / 2, endWidth);
+        for (sys::Point2d& v : columns[2].vertices) v = sys::Point2d(v.x + planShift.x, v.y + planShift.y);
         if (startSupport) context->calculators[0]->leftEnd.parts = {&columns[0]};
         context->calculators[0]->rightEnd.parts = {&columns[1]};
         context->calculators[1]->leftEnd.parts = {&columns[1]};
@@ -102,6 +103,25 @@ struct TwoSpanBeam {
         OpenContext(startSupport, endWidth);
         return std::make_unique<BeamEditForm>(context.get(), copy.get(), stored.Handle());
     }
+
+    // The same beam moved in plan by (dx, dy): its spans, rows and columns; the editor's
+    // layout, which starts at the first span's start, is the same. Call before Open.
+    void MoveInPlan(double dx, double dy) {
+        const auto move = [&](sys::Point3d& p) { p = sys::Point3d(p.x + dx, p.y + dy, p.z); };
+        stored.spans.clear();
+        stored.AppendSpan(BeamSpanModel(sys::Point2d(dx, dy), sys::Point2d(6000 + dx, dy)));
+        stored.AppendSpan(BeamSpanModel(sys::Point2d(6000 + dx, dy), sys::Point2d(12000 + dx, dy)));
+        for (ZrdGroupRebar* group : {&top, &side, &bottom})
+            for (RebarShapeEdit& record : group->records)
+                for (RebarShapeLine& line : record.lines) {
+                    for (sys::Point3d& p : line.path) move(p);
+                    for (sys::Point3d& p : line.drawn) move(p);
+                }
+        for (std::size_t i = 0; i + 1 < columns.size(); ++i)
+            for (sys::Point2d& v : columns[i].vertices) v = sys::Point2d(v.x + dx, v.y + dy);
+        planShift = sys::Point2d(dx, dy);
+    }
+    sys::Point2d planShift;
 
     static std::vector<QuickRebarRowShape*> Rows(BeamEditForm& form, int category) {
         std::vector<QuickRebarRowShape*> t, b, s;

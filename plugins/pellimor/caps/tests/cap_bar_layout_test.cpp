@@ -94,6 +94,35 @@ TEST(CapAnchorInPlan, AnEndRunsLaIntoTheMemberOrStops50ShortOfItsFarFaceWithALeg
         << "entering within 10 mm of a corner";
 }
 
+// Outlines with arc edges: a point under the arc and beyond its chord is inside, and a round
+// column of two half circles holds the points within its radius.
+TEST(CapAnchorInPlan, AnArcEdgeCountsByItsArcNotItsChord) {
+    // The far face x = 400 bulges out to x = 500 at y = 200 (bulge 0.5 on a chord of 400:
+    // sagitta 0.5 x 200 = 100).
+    const Outline column = {{{0, 0}, 0.0F}, {{400, 0}, 0.5F}, {{400, 400}, 0.0F}, {{0, 400}, 0.0F}};
+    // Entering at (0, 200) with la 360: X + u(la + 50) = (410, 200) lies under the arc, so the
+    // end runs straight to (360, 200).
+    const CapPlanAnchorage a = AnchorInPlan({-500, 200}, {200, 200}, column, 360);
+    EXPECT_EQ(a.result, CapPlanAnchorage::kAnchored);
+    EXPECT_TRUE(a.straight);
+    EXPECT_NEAR(a.end.x, 360, 1e-9);
+    EXPECT_NEAR(a.end.y, 200, 1e-9);
+
+    // A round column of radius 200: a piece with both ends within it is dropped.
+    const Outline round = {{{-200, 0}, 1.0F}, {{200, 0}, 1.0F}};
+    EXPECT_EQ(AnchorInPlan({-50, 30}, {50, 30}, round, 600).result, CapPlanAnchorage::kRejected);
+}
+
+TEST(CapGridRows, AnOuterEdgeMeetsAColumnSideUnderAnArcOfTheOutline) {
+    // The chamfered outline with its right side bulged out (bulge 0.5 on the chord of 1200
+    // from (1100, -500) to (1100, 700): radius 750 about (650, 100), x = 1209 at y = 600). The
+    // chamfer's line meets the line of the column's top side at (1200, 600), under that arc:
+    // the chamfer faces the column and is attached.
+    const Outline bulged = {{{-500, -500}, 0.0F}, {{1100, -500}, 0.5F}, {{1100, 700}, 0.0F},
+                            {{700, 1100}, 0.0F}, {{-500, 1100}, 0.0F}};
+    EXPECT_EQ(AttachedOuterEdges(bulged, kColumn), std::vector<bool>(5, true));
+}
+
 CapGridFrame PanelFrame() {
     CapGridFrame frame;
     frame.owner = 0x401;
@@ -180,6 +209,16 @@ TEST(CapPanelHoopPieces, ABlockedVertexOpensTheRingThereTheColumnBeforeABeam) {
         << "a vertex in the column wins over the first one in a beam";
     EXPECT_EQ(LayOutPanelHoops(kOuter, kColumn, {farBeam, beam}, 0, false, 50).blocked, 0)
         << "the first vertex in a beam";
+}
+
+TEST(CapPanelHoopPieces, AVertexUnderABeamsArcIsBlocked) {
+    // The beam's left side from (1100, -300) to (1100, -700) bulges out (bulge 0.5 on a chord
+    // of 400: radius 250 about (1250, -500), x = 1003.2 at y = -460): the inset vertex
+    // (1060, -460) lies under the arc, outside the chord.
+    const Outline beam = {{{1100, -700}, 0.0F}, {{1300, -700}, 0.0F}, {{1300, -300}, 0.0F}, {{1100, -300}, 0.5F}};
+    const CapPanelHoops hoops = LayOutPanelHoops(kOuter, kColumn, {beam}, 0, false, 50);
+    EXPECT_EQ(hoops.layout, CapHoopLayout::kRing);
+    EXPECT_EQ(hoops.blocked, 1);
 }
 
 TEST(CapHoopLevels, ASlopeTakesACountOrASpacingAlongItAndNeverLoopsOnABadStep) {

@@ -19,6 +19,7 @@
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/testing/library_solids.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -426,6 +427,14 @@ TEST_F(CapComponent, TheCapDrawsItsOutlineInPlanItsEdgesOrItsTaggedFacesByTheRen
         EXPECT_EQ(CallsNamed(plan, "DrawBulgePolyline"), 1);
         EXPECT_EQ(CallsNamed(plan, "DrawPolyline2d"), 1);
         EXPECT_EQ(CallsNamed(plan, "DrawVertexBuffer"), 0);
+        // The plan fill at 0.9 whatever the column's transparency.
+        CurrentColumnSettings().transparency = 30;
+        drawtest::RecordingSink transparent;
+        transparent.mode = 0;
+        column.cap.Draw(&transparent);
+        for (const drawtest::Call& call : transparent.calls)
+            if (call.op == "DrawPolyline2d") EXPECT_DOUBLE_EQ(call.args[2], 0.9);
+        InitProjectColumnDefaults(CurrentColumnSettings());
         column.locked = 1;
         drawtest::RecordingSink locked;
         locked.mode = 0;

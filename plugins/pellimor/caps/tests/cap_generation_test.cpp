@@ -363,6 +363,23 @@ TEST(CapHoopFitting, TooShallowAColumnStopsTheEnd50ShortOfItsFarFaceWithALeg) {
     EXPECT_EQ(ring[6].point, sys::Point2d(450, 50));
 }
 
+TEST(CapHoopFitting, AnArcFaceOfTheColumnHoldsTheAnchorageItCovers) {
+    // The column's right face bulges out to x 700 at y 300 (bulge 1/3 on the chord of 600).
+    const std::vector<sys::PolyVertex> column = {
+        {{0, 0}, 0.0F}, {{600, 0}, 1.0F / 3}, {{600, 600}, 0.0F}, {{0, 600}, 0.0F}};
+    std::vector<sys::PolyVertex> ring = {{300, 300}, {-1000, 300}, {-1000, 1000}, {300, 1000}, {300, 300}};
+    CapHoopObstacles obstacles;
+    obstacles.column = &column;
+    obstacles.la = 600;
+    std::int8_t start = 2, end = 2;
+    ASSERT_TRUE(FitHoopRing(ring, obstacles, start, end));
+    // The first piece enters at (0, 300); la + 50 further on, (650, 300), lies under the arc:
+    // the end runs straight la into the column, to (600, 300), with no leg.
+    EXPECT_EQ(ring[0].point, sys::Point2d(600, 300));
+    EXPECT_EQ(ring[1].point, sys::Point2d(-1000, 300));
+    EXPECT_EQ(start, 0);
+}
+
 TEST(CapHoopFitting, AnEndInABeamThatPassesStraightIntoTheColumnIsAnchoredInTheColumn) {
     // A beam 200 wide framing into the column's right face along y 200 … 400.
     const std::vector<sys::PolyVertex> beam = {{400, 200}, {2000, 200}, {2000, 400}, {400, 400}};

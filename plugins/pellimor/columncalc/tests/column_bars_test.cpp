@@ -391,6 +391,24 @@ TEST_F(ColumnBars, LabelsNumberEachSideAndTheFirstBarOfEachTellsTheStorey) {
     EXPECT_EQ(one[0]->description, L"(1)层高3000");
 }
 
+// A dowel continued by a jointless bar tells no stub length; one whose own top end does not
+// run on (capped here) is continued by nothing, whatever its link names.
+TEST_F(ColumnBars, ADowelTellsItsStubUnlessAJointlessBarRunsOnFromIt) {
+    std::unique_ptr<CZhuJin_GangJin> above = Bar(column, false, 25, {50, 50});
+    above->barSet.jointType = 0;
+    project.document.database.Store(0x7A1, above.get());
+    for (const std::int32_t topHook : {kTopContinues, 0xFFFF}) {
+        std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
+        bars.push_back(Bar(column, true, 25, {50, 50}));
+        bars[0]->runs[0].upperBarId = 0x7A1;
+        bars[0]->barSet.topHook = topHook;
+        UpdateConnectionLabels(column, bars, 1, nullptr);
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_EQ(bars[0]->description, topHook == kTopContinues ? L"(1)下插850层高3000" : L"(1)下插850桩长1500层高3000")
+            << topHook;
+    }
+}
+
 TEST_F(ColumnBars, AConstructionColumnsDowelWithoutStubTellsOnlyItsLap) {
     column.columnType = 1;
     std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;

@@ -231,6 +231,21 @@ TEST_F(BatchCapping, ANegativeHookIsTakenWholeAndTurnsTheHookSide) {
     EXPECT_FALSE(run->topBendPositive);
 }
 
+TEST_F(BatchCapping, ANegativeHookTurnsTheHookSideOfAStraightEndToo) {
+    // The batch turns the side before it chooses the end: an inner bar anchored straight into
+    // the column above has its side turned as well.
+    settings.hookLength = L"-12*d";
+    settings.innerStraight = true;
+    column.section.topDeduction = 600;
+    CapLength(720);
+    Cap();
+    const CZhuJin_GangJin* bar = nullptr;
+    const ZhuJinRun* run = RunOf(column, kInner, false, &bar);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(bar->barSet.topHook, kEndStraight);
+    EXPECT_FALSE(run->topBendPositive);
+}
+
 TEST_F(BatchCapping, WithOnlyUnconnectedABarLinkedAboveIsLeftAlone) {
     settings.onlyUnconnected = true;
     ownBar->runs[0].upperBarId = kAboveBar;

@@ -215,6 +215,34 @@ TEST_F(CapAndDowel, WithNonCornerStraightOnlyADeepEnoughMemberEndsANonCornerBarS
     }
 }
 
+TEST_F(CapAndDowel, ANegativeHookTurnsTheHookSideOnlyOfABarBelowEndingInTheHook) {
+    options.hookText = L"-12*d";
+    options.nonCornerStraight = true;
+    lowerColumn.section.topDeduction = 550; // h − C = 500
+    CapLength(540); // trunc(540 / 1.2) = 450 <= 500: a non-corner bar ends straight
+    Run();
+    const ZhuJinRun* inner = RunOf(lowerColumn, kInner, false);
+    const ZhuJinRun* corner = RunOf(lowerColumn, kCorner, false);
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(EndMarkAt(lowerColumn, kInner), kEndStraight);
+    EXPECT_TRUE(inner->topBendPositive) << "a straight end has no hook to turn";
+    // The corner bar takes the hook of H: n = trunc(−12 × 25 + 0.5) = −299, the mark |n|.
+    EXPECT_EQ(EndMarkAt(lowerColumn, kCorner), 299);
+    EXPECT_FALSE(corner->topBendPositive);
+
+    options.nonCornerStraight = false;
+    options.innerStraight = true;
+    column.barRebarIds = {kBody};
+    lowerColumn.barRebarIds = {kSideDowel, kLowerBar, kSideBar};
+    lowerBar->runs[0].topBendPositive = lowerBar->runs[1].topBendPositive = true;
+    Run();
+    for (const sys::Point2d& p : {kCorner, kInner}) {
+        EXPECT_EQ(EndMarkAt(lowerColumn, p), kEndStraight);
+        EXPECT_TRUE(RunOf(lowerColumn, p, false)->topBendPositive) << p.x;
+    }
+}
+
 TEST_F(CapAndDowel, ASleeveWithALongEnoughHookBecomesAReverseThreadOne) {
     CurrentColumnSettings().reverseThreadHookAbove = 200;
     lowerBar->barSet.jointType = 2;

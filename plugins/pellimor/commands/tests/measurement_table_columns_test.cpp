@@ -2,6 +2,7 @@
 // The export lists the continuing bars in dot order with their stub lengths and the columns in
 // number order; the import matches the floor's unlocked columns, warns of what does not answer,
 // and moves the joints that the measured values move, with the bar below or the own dowel.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,11 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/common_dialogs.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/commands/measurement_table.h"
 #include "plugins/pellimor/commands/measurement_table_commands.h"
 #include "plugins/pellimor/commands/measurement_table_columns.h"
+#include "plugins/pellimor/commands/tests/column_selection_editor.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -252,6 +255,37 @@ TEST_F(MeasurementColumns, WhatDoesNotAnswerTheTableIsWarnedOfAndLeftOut) {
     table = Measured(900, 900);
     match = MatchMeasurementTable(table);
     EXPECT_TRUE(match.columns.empty()) << "a locked column is not matched";
+}
+
+// "导出桩长表" under a name that is a file, not a folder: the failed save is told once, naming the
+// file, and the export ends there (no folder is opened for a file that is not there).
+TEST_F(MeasurementColumns, AnExportThatCannotBeSavedIsToldAndEndsThere) {
+    testing::ColumnSelectionEditor editor;
+    project.document.editor = &editor;
+    editor.Pick({kColumn, kOther});
+    const std::filesystem::path blocker = std::filesystem::temp_directory_path() / "quarnel-col79e-not-a-folder";
+    std::ofstream(blocker) << "x";
+    static std::wstring kPath;
+    kPath = (blocker / "2F.mt").wstring();
+    int asked = 0;
+    PlatformSetCommonDialogHook(
+        [](void* n, UINT kind, void* record) {
+            if (kind != PLATFORM_CDLG_SAVE) return -1;
+            ++*static_cast<int*>(n);
+            auto* dialog = static_cast<OPENFILENAMEW*>(record);
+            kPath.copy(dialog->lpstrFile, dialog->nMaxFile - 1);
+            dialog->lpstrFile[std::min<std::size_t>(kPath.size(), dialog->nMaxFile - 1)] = L'\0';
+            return 1;
+        },
+        &asked);
+    ExportMeasurementTable();
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    project.document.editor = nullptr;
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(project.app.messages.size(), 1u);
+    EXPECT_EQ(project.app.messages[0].text, L"保存失败：" + kPath);
+    EXPECT_EQ(project.app.messages[0].caption, L"导出测量表");
+    std::filesystem::remove(blocker);
 }
 
 // The import's button after the file is chosen.

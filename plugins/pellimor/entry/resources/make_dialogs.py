@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the column module's dialog templates beside this script: 215 (修改标高, the elevation
-range of a detail collection). Run it again after changing a layout; the files are committed."""
+"""Writes the column module's dialog templates beside this script: 186 (重连, the connection
+distance of the rebar editor's reconnection) and 215 (修改标高, the elevation range of a detail
+collection). Run it again after changing a layout; the files are committed."""
 import pathlib
 import sys
 
@@ -12,7 +13,8 @@ WS_TABSTOP, WS_VSCROLL = 0x00010000, 0x00200000
 DS_MODALFRAME, DS_SETFONT = 0x80, 0x40
 BS_PUSHBUTTON, BS_DEFPUSHBUTTON = 0, 1
 CBS_DROPDOWN, CBS_AUTOHSCROLL = 2, 0x40
-BUTTON, STATIC, COMBOBOX = 0x80, 0x82, 0x85
+ES_AUTOHSCROLL, WS_BORDER = 0x80, 0x00800000
+BUTTON, EDIT, STATIC, COMBOBOX = 0x80, 0x81, 0x82, 0x85
 CHILD = WS_CHILD | WS_VISIBLE
 MODAL = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT
 
@@ -25,6 +27,13 @@ def editable_list(rect, item_id):
     return (CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, rect, item_id, COMBOBOX, "")
 
 
+RECONNECT = template((159, 57), [
+    (CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, (15, 35, 50, 14), 1002, BUTTON, "确定"),
+    (CHILD | WS_TABSTOP | BS_PUSHBUTTON, (87, 35, 50, 14), 2, BUTTON, "取消"),
+    label((19, 14, 41, 8), "连通长度："),
+    (CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, (62, 11, 70, 14), 1001, EDIT, ""),
+], 8, "MS Shell Dlg", MODAL, "重连")
+
 MODIFY_ELEVATION = template((160, 70), [
     label((12, 11, 30, 10), "止标高"),
     editable_list((45, 9, 100, 80), 1019),
@@ -36,5 +45,6 @@ MODIFY_ELEVATION = template((160, 70), [
 
 if __name__ == "__main__":
     write_beside(__file__, {
+        "reconnect_186.dlg": RECONNECT,
         "modify_elevation_215.dlg": MODIFY_ELEVATION,
     })

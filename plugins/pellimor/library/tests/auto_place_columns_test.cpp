@@ -131,15 +131,27 @@ TEST_F(AutoPlaceColumnsTest, AColumnOverTheFloorsIsDroppedSilently) {
     EXPECT_EQ(tx.commits, 1);
 }
 
-TEST_F(AutoPlaceColumnsTest, AnEmptySelectionLeavesTheResults) {
+TEST_F(AutoPlaceColumnsTest, AnEmptySelectionLeavesTheResultsAndShowsThemAgain) {
+    int cleared = 0, shown = 0;
+    const ResultsTreeCalls tree{[&] { ++cleared; }, [&] { ++shown; }};
+    auto run = [&](const std::vector<sys::CadEntity*>& selection) {
+        return AutoPlaceColumns(library, {3000, 0}, selection, project.document.database, editor, results, true,
+                                tree);
+    };
+    EXPECT_EQ(run({}), 0);
+    EXPECT_EQ(shown, 0) << "no names to show";
     results.notFoundNames = {L"KZ7"};
     results.notFoundPositions = {{0, 0}};
-    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(run({}), 0);
     EXPECT_EQ(results.notFoundNames, std::vector<std::wstring>{L"KZ7"});
+    EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(shown, 1) << "the names of the run before are shown again";
     EXPECT_EQ(tx.commits, 0);
     sys::CadPolyline stroke = Rect(0, 0, 1, 1);
-    EXPECT_EQ(Run({&stroke}), 0);
+    EXPECT_EQ(run({&stroke}), 0);
     EXPECT_TRUE(results.Empty()) << "a selection holding anything replaces them";
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(AutoPlaceColumnsTest, TheMainWindowIsDisabledUntilTheCommandEnds) {

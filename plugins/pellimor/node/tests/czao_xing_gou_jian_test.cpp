@@ -124,6 +124,14 @@ TEST(NodeMember, CloneAndEquality) {
     node->Clone(&other);
     other.fields.elevationOffset = 0;
     EXPECT_FALSE(other.IsEqual(node.get()));
+    // The outline by its bulges and to the last bit of its coordinates.
+    ASSERT_GT(node->fields.outline.VertexCount(), 0);
+    node->Clone(&other);
+    other.fields.outline.Vertex(0).vertex.bulge = 0.5f;
+    EXPECT_FALSE(other.IsEqual(node.get()));
+    node->Clone(&other);
+    other.fields.outline.Vertex(0).vertex.point.x += 1e-9;
+    EXPECT_FALSE(other.IsEqual(node.get()));
 
     CZaoXing_SpJin bar;
     EXPECT_THROW(node->Clone(&bar), const char*);

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
 #include "plugins/pellimor/node/czao_xing_gu_jin.h"
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -174,6 +177,29 @@ TEST(NodeBarEntities, StirrupCountAndItsEdit) {
     EXPECT_EQ(multiplier, 2);
     s.legs[3] = 0;
     EXPECT_EQ(s.GetCount(&multiplier, 0), 10) << "no division by a copies-per-size of 0";
+}
+
+// A node's stirrups are sized as outer stirrups: every side to the nearest 10, even a side
+// that runs between two inner points of the section, whatever the project's inner moduli.
+TEST(NodeBarEntities, EveryStirrupSideIsRoundedToTen) {
+    InitProjectColumnDefaults(CurrentColumnSettings());
+    CurrentColumnSettings().innerStirrupModuli = L"50";
+    const sys::PolyVertex section[] = {{0, 0}, {300, 0}, {300, 800}, {0, 800}};
+    BianKuang_Base outline(section, 4);
+    outline.OffsetEdges(40);
+    // A hoop across the section from y 200 to y 600, its path on the stirrup line 40 inside.
+    const sys::PolyVertex path[] = {{40, 200}, {260, 200}, {260, 600}, {40, 600}, {40, 200}};
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.SetSpecs(3, 8, 0);
+    notation.SetSpacings(200, 0);
+    const GuJin_Base hoop(path, 5, notation, 3, 3, nullptr);
+    CZaoXing_GuJin bar(0x77);
+    bar.SetLegsFromSectionStirrup(outline, hoop, 20, 20);
+    // Cover 20: the width side 300 − 2 × 20 = 260; the inner side from y 200 to y 600 is the
+    // 400 between its ends plus 20 at each for the bar's outer face, 440, a multiple of 10
+    // (the moduli of 50 would make it 450).
+    EXPECT_EQ(bar.legs, (std::vector<std::int32_t>{260, 440}));
+    InitProjectColumnDefaults(CurrentColumnSettings());
 }
 
 TEST(NodeBarEntities, MergeTests) {

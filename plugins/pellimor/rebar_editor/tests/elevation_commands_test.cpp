@@ -186,6 +186,44 @@ TEST_F(ElevationCommands, CappingInsideAColumnAboveAnchorsStraightUpIntoTheJoint
     EXPECT_EQ(a->current.bar->barSet.topHook, 1) << "an anchor plate whatever else is on";
 }
 
+TEST_F(ElevationCommands, ANegativeHookTurnsTheHookSideOnlyOfABarEndingInTheHook) {
+    project.document.laeFactor = 28; // la = 1.2 x 28 x 25 = 840
+    BatchCapSettings options;
+    options.onlyUnconnected = false;
+    options.innerStraight = true;
+    options.nonCornerStraight = false;
+    options.cover = 50;
+    options.hookLength = L"-12d";
+    EditorCapFacts facts;
+    facts.storey = 3000;
+    facts.beamDepth = 600;
+    facts.floor = kFloor;
+    facts.upperOutlines = {{{0, 0}, {300, 0}, {300, 300}, {0, 300}}}; // over A (50, 50), not B (550, 50)
+    ApplyCap(*a, options, facts, *editor);
+    ApplyCap(*b, options, facts, *editor);
+    // A runs straight up into the column above: 0 − 600 + max(600 − 50, 840) = 240, and a
+    // straight end has no hook whose side could turn.
+    EXPECT_EQ(a->current.bar->runs[0].top, 240);
+    EXPECT_EQ(a->current.bar->barSet.topHook, 0xFFFF);
+    EXPECT_TRUE(a->current.bar->runs[0].topBendPositive);
+    // B ends in the hook one cover below the top: v = trunc(−12 × 25 + 0.5) = −299, the end
+    // mark |v| = 299 and the side turned.
+    EXPECT_EQ(b->current.bar->runs[0].top, -50);
+    EXPECT_EQ(b->current.bar->barSet.topHook, 299);
+    EXPECT_FALSE(b->current.bar->runs[0].topBendPositive);
+
+    // "非角筋直锚" on a non-corner bar under a member deep enough: straight, the side kept.
+    options.innerStraight = false;
+    options.nonCornerStraight = true;
+    project.document.laeFactor = 16; // la = 1.2 x 16 x 25 = 480, lae = 400 <= 600 − 50
+    b->current.bar->runs[0].top = 500;
+    b->current.bar->runs[0].topBendPositive = true;
+    b->current.bar->runs[0].position = {300, 50};
+    ApplyCap(*b, options, facts, *editor);
+    EXPECT_EQ(b->current.bar->barSet.topHook, 0xFFFF);
+    EXPECT_TRUE(b->current.bar->runs[0].topBendPositive);
+}
+
 TEST_F(ElevationCommands, OnlyUnconnectedLeavesABarThatContinuesUp) {
     BatchCapSettings options;
     options.onlyUnconnected = true;

@@ -63,6 +63,20 @@ TEST(GuJinDrawing, TheDimensionChainReadsFromTheTopAndOnlyTheMiddleCannotBeEdite
     EXPECT_EQ(joint->at.y, 2750);
 }
 
+// The chain's four dimensions are the library's dimensions: a tick of width 5 at both ends of
+// each, on the dimension line 200 left of x 200.
+TEST(GuJinDrawing, TheChainIsDrawnAsDimensionsOfTheLibrary) {
+    View_GuJin view = ThreeThousand();
+    Recorder r;
+    view.Draw(&r, false);
+    EXPECT_EQ(r.StrokesIn(0x800080, 5), 8);
+    for (const auto& s : r.strokes)
+        if (s.colour == 0x800080 && s.width == 5) {
+            ASSERT_EQ(s.points.size(), 2u);
+            EXPECT_NEAR((s.points[0].x + s.points[1].x) / 2, 0, 1e-9);
+        }
+}
+
 // The strokes a pick drawing puts down as the check box's part, by their first points.
 std::vector<sys::Point2d> CheckBoxStrokes(const Recorder& r, const View_GuJin& view) {
     std::vector<sys::Point2d> out;

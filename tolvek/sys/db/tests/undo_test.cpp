@@ -241,32 +241,38 @@ TEST_F(UndoTest, LockRecordsSwapTheLockOfTheirMembers) {
     EXPECT_EQ(document.changes, (std::vector<std::uint32_t>{0, 0}));
 }
 
-// The records below the one applied have not changed: their entities hear nothing again,
-// however many there are.
-TEST_F(UndoTest, UndoAndRedoTellOnlyTheEntitiesOfTheRecordTheyApplied) {
+// After an undo or a redo every record of the stack it moved to tells its entities, oldest
+// first, whether each exists or is erased; an undo or a redo that applied nothing still tells
+// those of the other stack.
+TEST_F(UndoTest, UndoAndRedoTellTheEntitiesOfEveryRecordOfTheStackOldestFirst) {
     const std::uint64_t a = AddLine(db, *floor, 1.0); // R1
     const std::uint64_t b = AddLine(db, *floor, 2.0); // R2
     auto* lineA = static_cast<TestLine*>(db.Lookup(a));
     auto* lineB = static_cast<TestLine*>(db.Lookup(b));
-    using Events = std::vector<int>;
+    std::vector<std::pair<char, int>> told;
+    lineA->onEvent = [&](int event) { told.emplace_back('a', event); };
+    lineB->onEvent = [&](int event) { told.emplace_back('b', event); };
+    using Told = std::vector<std::pair<char, int>>;
     const int created = sys::Entity::kEventCreated;
     const int erased = sys::Entity::kEventErased;
 
-    ASSERT_TRUE(db.Undo()); // R2
-    EXPECT_EQ(lineA->events, Events{});
-    EXPECT_EQ(lineB->events, Events{erased});
-    ASSERT_TRUE(db.Undo()); // R1, above R2 in the redo stack
-    EXPECT_EQ(lineA->events, Events{erased});
-    EXPECT_EQ(lineB->events, Events{erased});
-    ASSERT_TRUE(db.Redo()); // R1
-    EXPECT_EQ(lineA->events, (Events{erased, created}));
-    EXPECT_EQ(lineB->events, Events{erased});
-    ASSERT_TRUE(db.Redo()); // R2, above R1 in the undo stack
-    EXPECT_EQ(lineA->events, (Events{erased, created}));
-    EXPECT_EQ(lineB->events, (Events{erased, created}));
-    EXPECT_FALSE(db.Redo()); // nothing applied: nobody is told
-    EXPECT_EQ(lineA->events.size(), 2u);
-    EXPECT_EQ(lineB->events.size(), 2u);
+    ASSERT_TRUE(db.Undo()); // R2 to the redo stack: [R2]
+    EXPECT_EQ(told, (Told{{'b', erased}}));
+    told.clear();
+    ASSERT_TRUE(db.Undo()); // R1 above R2: [R2, R1]
+    EXPECT_EQ(told, (Told{{'b', erased}, {'a', erased}}));
+    told.clear();
+    EXPECT_FALSE(db.Undo()); // nothing left to undo: the redo stack is told again
+    EXPECT_EQ(told, (Told{{'b', erased}, {'a', erased}}));
+    told.clear();
+    ASSERT_TRUE(db.Redo()); // R1 back to the undo stack: [R1]
+    EXPECT_EQ(told, (Told{{'a', created}}));
+    told.clear();
+    ASSERT_TRUE(db.Redo()); // R2 above R1: [R1, R2]
+    EXPECT_EQ(told, (Told{{'a', created}, {'b', created}}));
+    told.clear();
+    EXPECT_FALSE(db.Redo()); // nothing to redo: the undo stack is told again
+    EXPECT_EQ(told, (Told{{'a', created}, {'b', created}}));
 }
 
 TEST_F(UndoTest, EntitiesWhoseDataIsPutBackAreToldBeforeAnyOfTheRecordAndAfterAllOfIt) {
@@ -296,8 +302,15 @@ TEST_F(UndoTest, EntitiesWhoseDataIsPutBackAreToldBeforeAnyOfTheRecordAndAfterAl
     EXPECT_EQ(lineB->stamps, lineA->stamps);
     seen.clear();
     ASSERT_TRUE(db.Redo());
-    EXPECT_EQ(seen, (std::vector<std::vector<double>>{
-                        {before, 1, 2}, {before, 1, 2}, {after, 10, 20}, {after, 10, 20}}));
+    // The undo stack below the change holds the two additions, told first that their lines
+    // exist.
+    const double created = sys::Entity::kEventCreated;
+    EXPECT_EQ(seen, (std::vector<std::vector<double>>{{before, 1, 2},
+                                                      {before, 1, 2},
+                                                      {created, 10, 20},
+                                                      {created, 10, 20},
+                                                      {after, 10, 20},
+                                                      {after, 10, 20}}));
     // An added or erased line is told as before, and nothing else.
     seen.clear();
     const std::uint64_t c = AddLine(db, *floor, 3.0);

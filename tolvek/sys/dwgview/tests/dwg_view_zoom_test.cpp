@@ -2,6 +2,7 @@
 // input on the view.
 #include <memory>
 
+#include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/dwgview/tests/dwg_view_fixture.h"
 
@@ -10,6 +11,32 @@ namespace {
 using namespace dwgtest;
 
 class DwgViewZoom : public DwgViewTest {
+public:
+    void AddLine(DwgViewControl::Sheet* sheet, double x0, double y0, double x1, double y1) {
+        Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(x0, y0), sys::Point2d(x1, y1)), 0xFFFFFF);
+    }
+    // A plan 10 m by 6 m moved dx along x: 11 column lines 1 m apart, 9 row lines 0.75 m apart
+    // and a row of 10 columns (circles of 200) between them.
+    void AddPlan(DwgViewControl::Sheet* sheet, double dx) {
+        for (int i = 0; i <= 10; ++i)
+            AddLine(sheet, dx + 1000.0 * i, 0, dx + 1000.0 * i, 6000);
+        for (int j = 0; j <= 8; ++j)
+            AddLine(sheet, dx, 750.0 * j, dx + 10000, 750.0 * j);
+        for (int i = 0; i < 10; ++i)
+            Add(sheet, std::make_unique<sys::CadCircle>(sys::Point2d(dx + 500 + 1000.0 * i, 3375), 200.0), 0x00FF00);
+    }
+    // Whether a pixel within one of the model point's is lit in the picture.
+    bool LitNear(const Picture& shown, const sys::Point3d& model) {
+        sys::Point3d p;
+        if (!Control().ModelToPixel(model, &p)) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = static_cast<int>(p.x) + dx, y = static_cast<int>(p.y) + dy;
+                if (x >= 0 && x < kWidth && y >= 0 && y < kHeight && At(shown, x, y) != 0) return true;
+            }
+        return false;
+    }
+
 protected:
     // A sheet holding a line from (0, 0) to (1000, 500), fitted into 400 x 300 pixels:
     // 2.5125 = (1000 + 5) / 400 units a pixel (the height asks only (500 + 5) / 300), the
@@ -114,6 +141,81 @@ TEST_F(DwgViewZoom, FitWaitsForThePaintWhenAskedTo) {
     empty->view.pixelSize = 3.0;
     Control().Fit(true);
     EXPECT_DOUBLE_EQ(empty->view.pixelSize, 3.0);
+}
+
+struct FitCase {
+    const char* name;
+    void (*far)(DwgViewZoom&, DwgViewControl::Sheet*); // what the sheet holds beside the plan
+    double pixelSize;
+    double tx, ty;     // the view's translation: minus the fitted box's middle
+    bool planOnScreen; // the plan's lines lit in the view
+};
+
+// A sheet is fitted whole when the view can show it whole; one that it cannot (wider than
+// 700 mm a pixel asks for) is fitted to where the most of it lies, not to its box's empty
+// middle. The 400 x 300 view shows 280 m across at its coarsest.
+TEST_F(DwgViewZoom, AWideSheetIsFittedToTheMainBodyOfItsDrawing) {
+    const FitCase cases[] = {
+        // Two sides of a block inserted 3256 times too large (as in a drawing of another
+        // program), lines of a thousand kilometres, and two marks a metre off the plan's
+        // corners, beyond the middle of the objects but near them: the plan with its marks,
+        // 12 m by 8 m, (12000 + 5) / 400 a pixel.
+        {"a block far too large beside the plan",
+         [](DwgViewZoom& t, DwgViewControl::Sheet* s) {
+             t.AddLine(s, -2680430.1, -149463.9, -1715106.8, 876718.6);
+             t.AddLine(s, 731426.9, -1085950.5, -741961.7, 375807.8);
+             t.AddLine(s, -1000, -1000, -900, -1000);
+             t.AddLine(s, 10900, 7000, 11000, 7000);
+         },
+         12005.0 / 400, -5000, -3000, true},
+        // A stray line 250 m away still fits at (250000 + 5) / 400 = 625.0125 a pixel: whole.
+        {"a stray line the view can still show",
+         [](DwgViewZoom& t, DwgViewControl::Sheet* s) { t.AddLine(s, 250000, 0, 250000, 100); },
+         250005.0 / 400, -125000, -3000, true},
+        // Two plans 1000 km apart are the drawing's two halves: its whole box, at the
+        // coarsest zoom, centred between them.
+        {"two plans far apart",
+         [](DwgViewZoom& t, DwgViewControl::Sheet* s) { t.AddPlan(s, 1000000); },
+         700.0, -505000, -3000, false},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DwgViewControl::Sheet* sheet = Control().NewSheet();
+        AddPlan(sheet, 0);
+        c.far(*this, sheet);
+        Control().ShowSheet(sheet);
+        Control().Fit(false);
+        const Picture shown = Paint();
+        // As the sheet shows when chosen, and again after a middle double click.
+        for (const char* when : {"chosen", "zoomed to extents"}) {
+            SCOPED_TRACE(when);
+            EXPECT_NEAR(sheet->view.pixelSize, c.pixelSize, 1e-9);
+            EXPECT_NEAR(sheet->view.matrix.m[3][0], c.tx, 1e-6);
+            EXPECT_NEAR(sheet->view.matrix.m[3][1], c.ty, 1e-6);
+            sheet->view.pixelSize = 3.0;
+            sheet->view.matrix.m[3][0] = 123456.0;
+            MiddleDoubleClick(200, 150);
+        }
+        // The plan's lines where the view puts them: its middle column line and a row line.
+        // (At 625 mm a pixel the plan is a patch of 16 by 10 pixels, still lit there.)
+        if (c.planOnScreen) {
+            for (const sys::Point3d& on : {sys::Point3d(5000, 1000, 0), sys::Point3d(5000, 5000, 0),
+                                           sys::Point3d(2500, 3000, 0)})
+                EXPECT_TRUE(LitNear(shown, on)) << on.x << ", " << on.y;
+        }
+        Control().RemoveSheet(sheet);
+    }
+}
+
+TEST_F(DwgViewZoom, ASheetOfFewerThanTenObjectsIsFittedWhole) {
+    // Two short lines 10 km apart: too few objects to tell the drawing's body from strays.
+    DwgViewControl::Sheet* sheet = Control().NewSheet();
+    AddLine(sheet, 0, 0, 100, 0);
+    AddLine(sheet, 10000000, 0, 10000100, 0);
+    Control().ShowSheet(sheet);
+    Control().Fit(true);
+    EXPECT_DOUBLE_EQ(sheet->view.pixelSize, 700.0);
+    EXPECT_DOUBLE_EQ(sheet->view.matrix.m[3][0], -5000050.0);
 }
 
 TEST_F(DwgViewZoom, WithoutASheetInputChangesNothing) {

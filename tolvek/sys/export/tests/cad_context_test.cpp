@@ -298,6 +298,50 @@ TEST(CadContext, TextIsTurnedAboutItsPositionAndKeepsItsOwnAngle) {
     EXPECT_EQ(context.Current().m[3][0], 1000.0) << "the text's frame is popped";
 }
 
+struct TurnedFrameCase {
+    const char* name;
+    double frame;   // the turn of the frame the text is drawn in
+    float own;      // the text's own angle
+    bool mirrored;  // the frame mirrors y before it turns (a mirrored member)
+    double written; // the record's angle
+};
+
+// A plan text draws upright at the origin of a frame moved to its position and turned by its
+// angle: the record is turned as the plan shows it, the frame's turn and the text's own added.
+TEST(CadContext, TextInATurnedFrameTakesTheFramesTurnIntoItsAngle) {
+    const TurnedFrameCase cases[] = {
+        {"frame turned, text upright", kPi / 6, 0.0f, false, kPi / 6},
+        {"frame turned back", -kPi / 2, 0.0f, false, -kPi / 2},
+        {"both turned", kPi / 6, static_cast<float>(kPi / 4), false, kPi / 6 + kPi / 4},
+        {"frame not turned", 0.0, static_cast<float>(kPi / 3), false, kPi / 3},
+        {"mirrored frame: x keeps its direction", kPi / 6, 0.0f, true, kPi / 6},
+    };
+    for (const TurnedFrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool lines : {false, true}) {
+            SCOPED_TRACE(lines ? "several lines" : "one line");
+            CadContext context;
+            context.PushMatrix();
+            context.Translate(3000, 2000, 0);
+            if (c.frame != 0.0) context.Rotate(c.frame, kZ);
+            if (c.mirrored) context.MultMatrix(sys::Matrix44::Scaling(1, -1, 1));
+            if (lines)
+                context.DrawTextScaled({0, 0, 0}, L"KL1", 300, c.own, 0, 1.0f, 300);
+            else
+                context.DrawText({0, 0, 0}, L"KL1", 300, c.own, 0, 1.0f);
+            context.PopMatrix();
+            const std::vector<Row> rows = Rows(context);
+            ASSERT_EQ(rows.size(), 1u);
+            // At the frame's origin, whatever its turn; height and width factor as given.
+            EXPECT_NEAR(rows[0].values[0], 3000, 1e-9);
+            EXPECT_NEAR(rows[0].values[1], 2000, 1e-9);
+            EXPECT_EQ(rows[0].values[2], 300);
+            EXPECT_NEAR(rows[0].values[3], c.written, 1e-6);
+            EXPECT_EQ(rows[0].values[4], 1);
+        }
+    }
+}
+
 struct LinesCase {
     int alignment;
     double firstBaseline;

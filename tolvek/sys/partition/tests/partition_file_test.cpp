@@ -174,7 +174,7 @@ TEST_F(PartitionFileTest, OlderVersionsReadWithTheStripOffAndUnnamedPaths) {
     EXPECT_EQ(TaskOf(db, floor).Paths().size(), 2u);
 }
 
-TEST_F(PartitionFileTest, FloorsTheDatabaseDoesNotHoldAndTooSmallPathsAreDropped) {
+TEST_F(PartitionFileTest, FloorsTheDatabaseDoesNotHoldAreDroppedAndEveryPathOfAFloorIsKept) {
     InDatabase db(nullptr);
     const std::uint64_t floor = AllFloors(db)[0];
     const std::vector<Point2d> two = {{0, 0}, {10, 0}};
@@ -204,9 +204,16 @@ TEST_F(PartitionFileTest, FloorsTheDatabaseDoesNotHoldAndTooSmallPathsAreDropped
                                         .Get());
     ASSERT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     const PartitionTask& t = TaskOf(db, floor);
-    ASSERT_EQ(t.Paths().size(), 1u);
-    EXPECT_EQ(t.Paths()[0].name, L"ok");
-    EXPECT_EQ(PathCount(db), 1u);
+    // The empty and the two-point paths stay in their places: the square is still the
+    // floor's third partition, as the file numbers it.
+    ASSERT_EQ(t.Paths().size(), 3u);
+    EXPECT_TRUE(t.Paths()[0].points.empty());
+    EXPECT_EQ(t.Paths()[1].name, L"two");
+    EXPECT_EQ(t.Paths()[1].points, two);
+    EXPECT_EQ(t.Paths()[2].name, L"ok");
+    const Point2d inside(2, 2);
+    EXPECT_EQ(t.IndexOfPoint(&inside), 3);
+    EXPECT_EQ(PathCount(db), 3u);
     EXPECT_TRUE(filetest::Warnings().empty());
 }
 
@@ -358,9 +365,9 @@ TEST_F(PartitionFileTest, AFileCutAtAnyByteIsRefusedWhole) {
     }
 }
 
-TEST_F(PartitionFileTest, DegeneratePathsNeverReachTheSearches) {
-    // Point counts 0 and 2 in a well-formed file: the paths are dropped, so the floor
-    // answers 0 for every point and edge.
+TEST_F(PartitionFileTest, DegeneratePathsAreKeptAndPassedOverByTheEdgeSearch) {
+    // Point counts 0 and 2 in a well-formed file: both paths are kept in their places. An
+    // edge search passes over them, and a point search finds nothing off their points.
     InDatabase db(nullptr);
     const std::uint64_t floor = AllFloors(db)[0];
     PutFile(Path("Partition.data"), Writer()
@@ -377,10 +384,10 @@ TEST_F(PartitionFileTest, DegeneratePathsNeverReachTheSearches) {
                                         .Get());
     ASSERT_TRUE(sys::ReadPartitions(db, file_.c_str()));
     const PartitionTask& t = TaskOf(db, floor);
-    EXPECT_TRUE(t.Paths().empty());
-    const Point2d p(50, 50), q(60, 60);
+    EXPECT_EQ(t.Paths().size(), 2u);
+    const Point2d p(50, 50), q(60, 60), away(50, 0);
     const sys::PolyVertex v(p);
-    EXPECT_EQ(t.IndexOfPoint(&p), 0);
+    EXPECT_EQ(t.IndexOfPoint(&away), 0);
     EXPECT_EQ(t.IndexOfEdge(&v, &q), 0);
 }
 

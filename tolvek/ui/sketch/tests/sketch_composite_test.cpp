@@ -34,13 +34,22 @@ TEST(SketchMeasure, BoxHoldsPathAndTexts) {
     EXPECT_LT(m.minY, 50 - 8) << "the value text above the bar";
 }
 
-TEST(SketchMeasure, ABoxAtNegativeCoordinatesKeepsItsPositiveMinimumMaxima) {
+TEST(SketchMeasure, ABoxAtNegativeCoordinatesReachesItsTrueMaxima) {
     Measure_Composite m(nullptr);
     std::vector<SketchVertex> bar = {V(-200, -100, 100), V(-20, -100)};
     sys::DrawRebarSketch(&m, 0, 2, nullptr, bar.data(), 2, 0, 0);
+    // The bar runs from (-200, -100) to (-20, -100): its box is those two points, not one
+    // stretched to the origin.
     EXPECT_FLOAT_EQ(m.minX, -200);
-    EXPECT_EQ(m.maxX, FLT_MIN);
-    EXPECT_EQ(m.maxY, FLT_MIN);
+    EXPECT_FLOAT_EQ(m.maxX, -20);
+    EXPECT_FLOAT_EQ(m.minY, -100);
+    EXPECT_FLOAT_EQ(m.maxY, -100);
+}
+
+TEST(SketchMeasure, NothingDrawnLeavesTheBoxEmpty) {
+    Measure_Composite m(nullptr);
+    EXPECT_GT(m.minX, m.maxX);
+    EXPECT_GT(m.minY, m.maxY);
 }
 
 TEST(SketchMeasure, ARingGrowsTheBoxFromItsCentreOutward) {

@@ -921,12 +921,13 @@ TEST_F(DetailEditorWindow, AtTheOffsetsSideATypedDistanceHoldsAndATypedPointIsTh
 
 struct Asked {
     std::wstring text, caption;
+    HWND owner = nullptr;
 };
 std::vector<Asked> g_asked;
 int g_answer = IDYES;
 
-int Answer(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
-    g_asked.push_back({text, caption});
+int Answer(HWND owner, const wchar_t* text, const wchar_t* caption, UINT) {
+    g_asked.push_back({text, caption, owner});
     return g_answer;
 }
 
@@ -1594,7 +1595,10 @@ TEST_F(DetailTemplatePopup, SaveAsTemplateListsTheFilesAddsTheExtensionAndAsksBe
         EXPECT_EQ(g_run.saved, c.saved) << typed;
         std::size_t questions = 0, told = 0;
         for (const Asked& asked : g_asked) {
-            if (asked.text == L"已存在名为“Square.dat”的文件。\n是否保存？" && asked.caption == L"保存") ++questions;
+            if (asked.text == L"已存在名为“Square.dat”的文件。\n是否保存？" && asked.caption == L"保存") {
+                ++questions;
+                EXPECT_EQ(asked.owner, nullptr) << "the question has no owner window";
+            }
             if (asked.text.find(L"保存失败") != std::wstring::npos) ++told;
         }
         EXPECT_EQ(questions, c.questions) << typed;

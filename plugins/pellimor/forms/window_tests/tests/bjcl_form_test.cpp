@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
@@ -217,6 +218,43 @@ TEST_F(DiameterChangeWindow, CappingTheCheckedChangeKeepsTheTypedCoverAndHookAnd
         if (b != nullptr && b->barSet.isDowel) dowels += static_cast<int>(b->runs.size());
     }
     EXPECT_EQ(dowels, 1) << "only the bar over the d25 bar";
+}
+
+// A cover the window refuses caps nothing: the checked pair stays listed and checked, the
+// window is not finished and its queries still work; the next cover caps it.
+TEST_F(DiameterChangeWindow, ARefusedCoverKeepsTheCheckedPairsListed) {
+    BJCLForm form(options);
+    form.columns = {&column};
+    form.ShowModeless(nullptr);
+    Settle();
+    form.QueryDiameterChanges(nullptr, nullptr);
+    Settle();
+    ASSERT_EQ(form.pairList.GetCount(), 1);
+    int boxes = 0;
+    PlatformSetMessageBoxHook(
+        [](void* n, HWND, LPCWSTR, LPCWSTR, UINT) {
+            ++*static_cast<int*>(n);
+            return IDOK;
+        },
+        &boxes);
+    form.cover.SetText(L"-5");
+    form.pairList.SetChecked(0, true);
+    form.CapLowerAndDowel(nullptr, nullptr);
+    Settle();
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(transaction.commits, 0);
+    ASSERT_EQ(form.pairList.GetCount(), 1);
+    EXPECT_EQ(ItemText(form.pairList, 0), L"下层25→本层20");
+    EXPECT_TRUE(form.pairList.IsChecked(0));
+    EXPECT_EQ(form.CurrentState(), BJCLForm::kChangesListed);
+    EXPECT_TRUE(Enabled(form.capAndDowel));
+
+    form.cover.SetText(L"50");
+    form.CapLowerAndDowel(nullptr, nullptr);
+    Settle();
+    EXPECT_EQ(transaction.commits, 2);
+    EXPECT_EQ(form.CurrentState(), BJCLForm::kFinished);
 }
 
 } // namespace

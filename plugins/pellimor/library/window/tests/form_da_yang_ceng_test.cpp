@@ -347,6 +347,19 @@ TEST_F(ColumnPlacementPanel, EachAutomaticRunReplacesTheTreeAndACancelLeavesTheP
     EXPECT_EQ(editor_.prompts, std::vector<std::wstring>(3, L"选择识别范围"));
 }
 
+// A box dragged over empty drawing, after "关闭": the names of the run before are shown again.
+TEST_F(ColumnPlacementPanel, ABoxOverNothingShowsTheNamesOfTheRunBeforeAgain) {
+    Form_DaYang_Ceng& panel = Shown();
+    editor_.Box(std::make_unique<sys::CadText>(L"KZ9", -1, sys::Point2d{500, 600}, 300.0, 0, 1, 0));
+    AutoPlaceCommand();
+    panel.OnCloseResultsClicked(nullptr, nullptr);
+    ASSERT_EQ(panel.split.SplitPercent(), 100);
+    editor_.boxes.emplace_back();
+    AutoPlaceCommand();
+    EXPECT_EQ(panel.split.SplitPercent(), 50);
+    EXPECT_EQ(Texts(panel.resultsTree), std::vector<std::wstring>{L"KZ9(未找到)"});
+}
+
 TEST_F(ColumnPlacementPanel, DuplicatesRemovedInTheLibraryLeaveThePanelsList) {
     List().Add(Entry(L"KZ1", 0, 3000));
     List().Add(Entry(L"KZ1(重复)", 0, 3000));

@@ -19,6 +19,7 @@
 #include "platform/wm/inject.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/forms/clicked_tool_item.h"
+#include "plugins/pellimor/rebar_editor/chong_lian_form.h"
 #include "plugins/pellimor/rebar_editor/elevation_commands.h"
 #include "plugins/pellimor/rebar_editor/form_zgang_jin.h"
 #include "plugins/pellimor/rebar_editor/tests/editor_fixture.h"
@@ -446,6 +447,52 @@ TEST_F(RebarEditorWindow, TheStirrupViewShowsItsLevelsAndAClickOnItsBoxLetsThemR
     lowerColumn.stirrupRebarIds.clear();
     lowerColumn.sectionStirrups.clear();
     column.sectionStirrups.clear();
+}
+
+// The reconnection dialog from its template: caption "重连", 确定 its default button, the box
+// showing the distance expression; 确定 keeps what was typed, 取消 keeps nothing.
+struct ReconnectRun {
+    int button = ChongLianForm::kOk;
+    std::wstring caption, shown;
+    LRESULT defaultId = 0;
+};
+ReconnectRun g_reconnect;
+void CALLBACK DriveReconnectDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND active = GetActiveWindow();
+    if (dynamic_cast<ChongLianForm*>(ui::Control::FromHwnd(active)) == nullptr) return;
+    KillTimer(nullptr, timer);
+    wchar_t text[64] = {};
+    GetWindowTextW(active, text, 64);
+    g_reconnect.caption = text;
+    GetDlgItemTextW(active, ChongLianForm::kDistanceBox, text, 64);
+    g_reconnect.shown = text;
+    g_reconnect.defaultId = SendMessageW(active, DM_GETDEFID, 0, 0);
+    SetDlgItemTextW(active, ChongLianForm::kDistanceBox, L"H/5");
+    SendMessageW(GetDlgItem(active, g_reconnect.button), BM_CLICK, 0, 0);
+}
+
+TEST(ReconnectionDialog, IsBuiltFromItsTemplateAndKeepsTheTypedTextOnConfirmOnly) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    {
+        g_reconnect = {};
+        ChongLianForm dialog;
+        dialog.connectText = L"H/6";
+        SetTimer(nullptr, 0, 100, &DriveReconnectDialog);
+        EXPECT_EQ(dialog.ShowDialog(nullptr), 1);
+        EXPECT_EQ(g_reconnect.caption, L"重连");
+        EXPECT_EQ(g_reconnect.shown, L"H/6");
+        EXPECT_EQ(LOWORD(g_reconnect.defaultId), ChongLianForm::kOk);
+        EXPECT_EQ(dialog.connectText, L"H/5");
+    }
+    {
+        g_reconnect = {};
+        g_reconnect.button = ChongLianForm::kCancel;
+        ChongLianForm dialog;
+        dialog.connectText = L"H/6";
+        SetTimer(nullptr, 0, 100, &DriveReconnectDialog);
+        EXPECT_EQ(dialog.ShowDialog(nullptr), 0);
+        EXPECT_EQ(dialog.connectText, L"H/6");
+    }
 }
 
 } // namespace

@@ -329,7 +329,7 @@ void BM_ReadImage(benchmark::State& state) {
         auto read = std::make_unique<sys::ModelImage>();
         sys::ModelReadResult result = sys::ModelReadResult::kDamaged;
         const double s = SecondsOf([&] {
-            result = sys::ReadModelImage(image, false, nullptr, nullptr, sys::ModelMessages{}, *read);
+            result = sys::ReadModelImage(image, false, nullptr, nullptr, *read);
         });
         if (result != sys::ModelReadResult::kRead || read->failedRecords != 0) {
             state.SkipWithError("the image did not read whole");

@@ -68,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > (1u << 20)) return 0;
     const sys::MemoryStream input(data, static_cast<std::uint32_t>(size));
     sys::ModelImage settings;
-    sys::ReadModelImage(input, true, nullptr, nullptr, sys::ModelMessages{}, settings);
+    sys::ReadModelImage(input, true, nullptr, nullptr, settings);
 
     sys::ModelImage first;
-    if (sys::ReadModelImage(input, false, nullptr, nullptr, sys::ModelMessages{}, first) !=
+    if (sys::ReadModelImage(input, false, nullptr, nullptr, first) !=
         sys::ModelReadResult::kRead)
         return 0;
     if (!first.database) Fail("a whole read without a database");
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const sys::MemoryStream again(written.data(), static_cast<std::uint32_t>(written.size()));
     sys::ModelImage second;
-    if (sys::ReadModelImage(again, false, nullptr, nullptr, sys::ModelMessages{}, second) !=
+    if (sys::ReadModelImage(again, false, nullptr, nullptr, second) !=
         sys::ModelReadResult::kRead)
         Fail("a written model does not read back");
     if (second.failedRecords != 0) Fail("a record of a written model does not read back");

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         fuzz::ScratchFolder::Wide(std::string(QUARNEL_SOURCE_DIR) + "/tolvek/sys/model/tests/fixtures/model_v6_rich.raro");
     const std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(model.c_str());
     sys::ModelImage image;
-    if (!file || sys::ReadModelImage(*file, false, nullptr, nullptr, sys::ModelMessages{}, image) !=
+    if (!file || sys::ReadModelImage(*file, false, nullptr, nullptr, image) !=
                      sys::ModelReadResult::kRead)
         fuzz::Fail("partition_fuzz", "the model fixture does not read");
     g_state->database = std::move(image.database);

@@ -2,8 +2,14 @@
 #include "host/project/project_header.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "host/shell/release_date.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file.h"
+#include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/net/network_file.h"
+#include "tolvek/sys/stream/local_file_reading.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -30,6 +36,36 @@ bool ParseDate(const char* bytes, std::size_t size, Date& out) {
 }
 
 } // namespace
+
+bool ReadProjectHeaderStart(const wchar_t* path, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (sys::IsNetworkPath(path)) {
+        std::unique_ptr<sys::MemoryStream> start =
+            sys::LoadNetworkFileStart(path, static_cast<std::uint32_t>(kProjectHeaderReadLimit));
+        if (!start) return false;
+        bytes.assign(start->Data(), start->Data() + start->Size());
+        return true;
+    }
+    HANDLE file = sys::OpenForReading(path);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    // A file of no length (empty, a pipe) gives no bytes: nothing is waited for.
+    LARGE_INTEGER length{};
+    const std::uint32_t size =
+        GetFileSizeEx(file, &length) && length.QuadPart > 0
+            ? static_cast<std::uint32_t>(std::min<LONGLONG>(length.QuadPart, kProjectHeaderReadLimit))
+            : 0;
+    bytes.resize(size);
+    const std::int64_t got = size == 0 ? 0 : sys::ReadUpTo(file, bytes.data(), size);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (got < 0) {
+        bytes.clear();
+        SetLastError(error);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(got));
+    return true;
+}
 
 ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate) {
     if (size > kProjectHeaderReadLimit)

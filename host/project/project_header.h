@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class ProjectHeaderCheck {
     kInvalid,  // not a project header
@@ -22,6 +23,13 @@ enum class ProjectHeaderCheck {
 
 // At most kProjectHeaderReadLimit bytes are looked at.
 inline constexpr std::size_t kProjectHeaderReadLimit = 100;
+
+// The first kProjectHeaderReadLimit bytes of the header at path (all of it when shorter),
+// from the disk or the network store, and nothing after them: a file of 100 MB in a
+// header's place costs those bytes alone. False when the file gave no bytes, with why in
+// the last error (a local file) or in sys::LastNetworkFailure (the store); an empty file
+// gives true and no bytes.
+bool ReadProjectHeaderStart(const wchar_t* path, std::vector<std::uint8_t>& bytes);
 
 // The acceptance rules over the header's bytes and the program's release date.
 ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate);

@@ -7,6 +7,7 @@
 
 #include "host/frame/ribbon_registration.h"
 #include "host/shell/plugin_loader.h"
+#include "host/view/project_save_report.h"
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/view.h"
 #include "platform/afx/win_app.h"
@@ -124,6 +125,8 @@ std::int32_t AppF::GetEditionTag() {
 }
 
 std::int32_t AppF::ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t type) {
+    // During a project save its warnings are said in the save's one message.
+    if (ProjectSaveReport::Hold(text, static_cast<unsigned>(type))) return IDOK;
     return MessageBoxW(GetActiveWindow(), text, caption, static_cast<UINT>(type));
 }
 

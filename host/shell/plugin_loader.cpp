@@ -12,6 +12,7 @@
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/entity/draw_prefetch.h"
+#include "tolvek/sys/model/model_messages.h"
 
 namespace {
 
@@ -202,8 +203,15 @@ void ScanPlugins(AppF* app, const std::wstring& folderPath) {
     do {
         const std::wstring_view entry(found.cFileName);
         if (entry == L"." || entry == L".." || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-        // A file that is skipped is skipped without a word; only a wrong version is told.
-        LoadPlugin(app, (folder + found.cFileName).c_str());
+        // A file that is skipped is skipped without a word; only a wrong version is told. Why
+        // a module's file did not load is said where it matters: with the objects of that
+        // module that a project then cannot show.
+        const std::wstring path = folder + found.cFileName;
+        const std::wstring why = LoadPlugin(app, path.c_str());
+        if (const std::optional<std::string> name = PluginModuleName(path); name && app->modules.count(*name) == 0)
+            sys::NoteModuleNotLoaded(*name, why.empty() ? std::wstring() : std::wstring(entry) + L" " + why);
+        else if (name)
+            sys::NoteModuleNotLoaded(*name, std::wstring());
     } while (FindNextFileW(find, &found));
     FindClose(find);
 }

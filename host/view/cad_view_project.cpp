@@ -23,8 +23,8 @@
 //   recovered from it by hand): the saves leave it until the user lets edited rows replace
 //   it.
 // - Saving goes on past a file that cannot be written, so that the others are written
-//   still, and says once at the end which of the host's files were not written and why
-//   (ProjectSaveReport); the model and the modules say their own as they meet them.
+//   still, and says once at the end which files were not written and why, the model's and
+//   the modules' with the host's (ProjectSaveReport): on a full disk that is every file.
 // - The project being let go is not drawn again: its panes, layer and rebar view are reset
 //   before it goes, and each reset would draw the whole floor once more (FramesHeld).
 #include <algorithm>
@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "host/project/dwg_form.h"
+#include "host/project/network_failure_message.h"
 #include "host/project/network_history.h"
 #include "host/project/network_project_steps.h"
 #include "host/project/new_dialog2.h"
@@ -64,6 +65,7 @@
 #include "tolvek/sys/rebarrows/rebar_list_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
 
 namespace {
 
@@ -212,20 +214,34 @@ bool CADView::OpenProject(const wchar_t* path) {
     if (sys::IsNetworkPath(path) && !HasStoreUserId(window, headerPath, L"打开工程失败！", kOpenCaption))
         return false;
     SetLastError(ERROR_SUCCESS);
-    std::unique_ptr<sys::MemoryStream> header = sys::MemoryStream::LoadFile(path);
-    if (!header) {
+    std::vector<std::uint8_t> header;
+    if (!ReadProjectHeaderStart(path, header)) {
         if (sys::IsNetworkPath(path)) {
             ShowNetworkOpenFailure(window, headerPath);
             return false;
         }
-        MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        // Only a header that is not there is missing; one that is there is named with the
+        // system's reason.
+        const DWORD error = GetLastError();
+        if (sys::WhyUnread(path) == sys::UnreadFile::kMissing)
+            MessageBoxW(window, (L"文件不存在！\n" + headerPath).c_str(), kOpenCaption, MB_ICONQUESTION | MB_OK);
+        else
+            MessageBoxW(window, sys::ModelOpenFailedText(headerPath, L"无法读取：" + sys::FileErrorText(error)).c_str(),
+                        kOpenCaption, MB_ICONWARNING | MB_OK);
         return false;
     }
-    const std::size_t size = std::min<std::size_t>(header->Size(), kProjectHeaderReadLimit);
-    const ProjectHeaderCheck check = CheckProjectHeader(header->Data(), size, GetReleaseDate());
-    header.reset();
+    if (header.empty() && !sys::IsNetworkPath(path)) {
+        MessageBoxW(window, sys::ModelOpenFailedText(headerPath, L"文件为空。").c_str(), kOpenCaption,
+                    MB_ICONWARNING | MB_OK);
+        return false;
+    }
+    const ProjectHeaderCheck check = CheckProjectHeader(header.data(), header.size(), GetReleaseDate());
     if (check == ProjectHeaderCheck::kInvalid) {
-        MessageBoxW(window, L"文件无效！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        // A header on the store names the store: the bytes are what that store sent.
+        MessageBoxW(window,
+                    sys::IsNetworkPath(path) ? NetworkFailureMessage(L"文件无效！", headerPath, sys::NetworkFailure::kNone).c_str()
+                                             : L"文件无效！",
+                    kOpenCaption, MB_ICONQUESTION | MB_OK);
         return false;
     }
 
@@ -449,9 +465,14 @@ bool CADView::SaveProject() {
     bool modelWritten = true;
     bool modulesWritten = true;
     if (modified) {
-        // The model says itself when it was not written; the plug-ins still save their own
-        // files.
-        modelWritten = document_->SaveModel();
+        // The plug-ins still save their own files when the model was not written; what
+        // they could not write is held by the report.
+        sys::SaveFailure modelFailure;
+        modelWritten = document_->SaveModel(&modelFailure);
+        if (!modelWritten && network)
+            report.Failed(std::move(modelFailure));
+        else if (!modelWritten)
+            report.ModelFailed(std::move(modelFailure));
         modulesWritten = NotifyPluginsProjectSaved(&theAppF, folder.c_str());
     }
 

@@ -61,7 +61,7 @@ TEST(FloorModelStorage, BuildingsAndFloorsSurviveTheModelImage) {
     sys::WriteModelImage(stream, database, sys::ViewState{}, sys::DesignSettings{},
                          sys::CustomAnchorageTable{}, 0, sys::ModelMessages{});
     sys::ModelImage image;
-    ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image),
+    ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, image),
               sys::ModelReadResult::kRead);
     ASSERT_NE(image.database, nullptr);
     sys::InDatabase& read = *image.database;

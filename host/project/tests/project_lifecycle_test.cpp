@@ -2,6 +2,9 @@
 // header, model or rebar list that is missing or damaged.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cwchar>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -202,21 +205,26 @@ struct BadOpen {
     const char* what;
     const char* header;  // null: no header file
     bool folder;         // a folder in the header's place: there, but no file to read
-    const wchar_t* message;
+    bool unreadable;     // a file that is there and cannot be read (no permission)
+    const wchar_t* message; // the text before the path; the rest follows the path
+    const wchar_t* after;   // the reason after the path, or null (the text ends with the path)
+    UINT icon;
 };
 
-// Every header that gives no bytes is "not there" to the open, whatever the system said of
-// it; one that gives bytes but no header is "invalid". Neither text names more.
+// A header that is not there is said to be missing, with its path; one that is there and
+// gives no bytes is named with the system's reason (a folder, no permission) or as empty;
+// one that gives bytes but no header is "invalid", in those words alone.
 TEST_F(ProjectTest, AMissingOrInvalidHeaderIsSaidAndTheOpenProjectStays) {
     sys::DocumentA& open = Create(kName);
     const BadOpen cases[] = {
-        {"missing", nullptr, false, L"文件不存在！"},
-        {"empty", "", false, L"文件不存在！"},
-        {"unreadable", nullptr, true, L"文件不存在！"},
-        {"seven bytes", "BUILD00", false, L"文件无效！"},
-        {"cut in its date", "BUILD002-2025.1", false, L"文件无效！"},
-        {"malformed date", "BUILD002-2025/12/01", false, L"文件无效！"},
-        {"another file", "RARO05 not a header", false, L"文件无效！"},
+        {"missing", nullptr, false, false, L"文件不存在！\n", nullptr, MB_ICONQUESTION},
+        {"empty", "", false, false, L"打开文件失败!\n", L"\n文件为空。", MB_ICONWARNING},
+        {"a folder", nullptr, true, false, L"打开文件失败!\n", L"\n无法读取：", MB_ICONWARNING},
+        {"no permission", "BUILD002-2025.12.01", false, true, L"打开文件失败!\n", L"\n无法读取：", MB_ICONWARNING},
+        {"seven bytes", "BUILD00", false, false, L"文件无效！", nullptr, MB_ICONQUESTION},
+        {"cut in its date", "BUILD002-2025.1", false, false, L"文件无效！", nullptr, MB_ICONQUESTION},
+        {"malformed date", "BUILD002-2025/12/01", false, false, L"文件无效！", nullptr, MB_ICONQUESTION},
+        {"another file", "RARO05 not a header", false, false, L"文件无效！", nullptr, MB_ICONQUESTION},
     };
     for (const BadOpen& c : cases) {
         Boxes().clear();
@@ -228,16 +236,45 @@ TEST_F(ProjectTest, AMissingOrInvalidHeaderIsSaidAndTheOpenProjectStays) {
             WriteBytes(header, c.header);
         if (c.folder)
             std::filesystem::create_directories(header);
+        if (c.unreadable)
+            std::filesystem::permissions(header, std::filesystem::perms::none);
+        // Run as root, the permission is no bar: that case tells nothing then.
+        if (c.unreadable && ::access(header.c_str(), R_OK) == 0) {
+            std::filesystem::permissions(header, std::filesystem::perms::owner_all);
+            continue;
+        }
         EXPECT_FALSE(view_->OpenProject(Wide(header).c_str())) << c.what;
         ASSERT_EQ(Boxes().size(), 1u) << c.what;
-        EXPECT_EQ(Boxes()[0].text, c.message) << c.what;
+        const std::wstring named = std::wstring(c.message) + Wide(header);
+        const std::wstring& text = Boxes()[0].text;
+        if (c.message[std::wcslen(c.message) - 1] != L'\n')
+            EXPECT_EQ(text, c.message) << c.what;
+        else if (c.after == nullptr)
+            EXPECT_EQ(text, named) << c.what;
+        else
+            EXPECT_EQ(text.rfind(named + c.after, 0), 0u) << c.what << ": " << text;
+        if (c.after != nullptr && std::wstring(c.after) == L"\n无法读取：")
+            EXPECT_GT(text.size(), named.size() + 6) << c.what << ": the system's reason";
         EXPECT_EQ(Boxes()[0].caption, L"打开工程") << c.what;
-        EXPECT_EQ(Boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONQUESTION)) << c.what;
+        EXPECT_EQ(Boxes()[0].type & MB_ICONMASK, c.icon) << c.what;
         EXPECT_EQ(view_->Document(), &open) << c.what;
+        if (c.unreadable)
+            std::filesystem::permissions(header, std::filesystem::perms::owner_all);
         if (c.header) {
             EXPECT_EQ(ReadBytes(header), c.header) << c.what;
         }
     }
+}
+
+// A header of 8 MB that is no header: told as invalid, having cost what a header can hold.
+TEST_F(ProjectTest, AHugeFileInTheHeadersPlaceIsInvalid) {
+    sys::DocumentA& open = Create(kName);
+    const std::filesystem::path header = root_ / PathOf(L"大.zaz");
+    WriteBytes(header, std::string(8u << 20, 'x'));
+    Boxes().clear();
+    EXPECT_FALSE(view_->OpenProject(Wide(header).c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件无效！"});
+    EXPECT_EQ(view_->Document(), &open);
 }
 
 TEST_F(ProjectTest, AMissingModelIsSaidBeforeTheOpenProjectIsLetGo) {

@@ -90,13 +90,15 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     store_.SetUploadAnswer("no");
     Boxes().clear();
     EXPECT_FALSE(view_->SaveProject());
-    // The model's box as the model meets the refusal, then the host's files in one box; each
-    // under the store's word for it.
-    ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[0].text, sys::SaveFailedText({folder + L"\\楼层\\远程.raro", L"服务器拒绝了请求"}));
-    EXPECT_EQ(Boxes()[1].text.rfind(L"保存文件失败!\n服务器拒绝了请求\n", 0), 0u) << Boxes()[1].text;
-    EXPECT_NE(Boxes()[1].text.find(L"\n" + folder + L"\\图纸\\Sheet.xml"), std::wstring::npos) << Boxes()[1].text;
-    EXPECT_EQ(Boxes()[1].text.find(L"远程.raro"), std::wstring::npos) << Boxes()[1].text;
+    // One box: the model and the host's files under the store's word for it (the model's
+    // upload refused is no read-back that differed), and that they stayed as they were.
+    ASSERT_EQ(Boxes().size(), 1u);
+    const std::wstring& told = Boxes()[0].text;
+    EXPECT_EQ(told.rfind(L"保存文件失败!\n服务器拒绝了请求\n", 0), 0u) << told;
+    EXPECT_NE(told.find(L"\n" + folder + L"\\楼层\\远程.raro\n"), std::wstring::npos) << told;
+    EXPECT_NE(told.find(L"\n" + folder + L"\\图纸\\Sheet.xml"), std::wstring::npos) << told;
+    EXPECT_EQ(told.find(L"校验不成功"), std::wstring::npos) << told;
+    EXPECT_EQ(told.substr(told.rfind(L'\n') + 1), L"未写入的文件均保持原样。") << told;
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
 }
 
@@ -121,6 +123,18 @@ TEST_F(ProjectNetworkTest, AHeaderWhoseModelTheStoreLacksLeavesTheOpenProject) {
     // The store answered that it has no model: the file is missing, and it is named.
     EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！\n服务器：127.0.0.1:" + std::to_wstring(store_.Port()) +
                                                  L"\n路径：缺\\楼层\\缺.raro\n原因：服务器上没有此文件"});
+    EXPECT_EQ(view_->Document(), &open);
+}
+
+// A store that sends megabytes as the header: the open takes what a header can hold, and
+// says the header is invalid, naming the store and the path.
+TEST_F(ProjectNetworkTest, AHugeHeaderFromTheStoreIsInvalidAndNamesTheStore) {
+    sys::DocumentA& open = Create(L"本地");
+    store_.PutFile("大\\大.zaz", std::string(8u << 20, 'x'));
+    Boxes().clear();
+    EXPECT_FALSE(view_->OpenProject((store_.Location(L"大") + L"\\大.zaz").c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件无效！\n服务器：127.0.0.1:" + std::to_wstring(store_.Port()) +
+                                                 L"\n路径：大\\大.zaz"});
     EXPECT_EQ(view_->Document(), &open);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/registration_lock.h"
+#include "tolvek/sys/model/model_messages.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/entity/class_descriptor.h"
@@ -326,6 +327,12 @@ TEST_F(PluginLoaderTest, DamagedAndForeignFilesAreSkippedWithoutAMessage) {
         names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"ALPHA"}));
     EXPECT_TRUE(boxes_.empty());
+    // Why is said where it matters: with the objects of that module a project cannot show.
+    // A module of no file found is named alone.
+    EXPECT_EQ(sys::UnreadObjectsText({{"CUTD:ZrdRaft", 2}, {"ABSENT:Thing", 1}}),
+              L"工程中有 3 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：\n"
+              L"CUTD:ZrdRaft 2 个（未加载程序模块 CUTD：CutD.kvx 文件不完整或已损坏）\n"
+              L"ABSENT:Thing 1 个（未加载程序模块 ABSENT）");
     const std::wstring cutShort = L"文件不完整或已损坏";
     const struct {
         const char* name;

@@ -14,8 +14,8 @@ a line here.
              the file's name and what was wrong, and the other files were saved. An empty file
              counts as missing (a save may write it, and nobody is told), but for the header
              and the model, which the project does not open without: they are told all the
-             same. The header is told in the open's own words, which name no file: "文件不存在！"
-             when it gives no bytes, "文件无效！" when its bytes are no header.
+             same. A header whose bytes are no header is told in the open's own words alone,
+             "文件无效！"; an empty one with its name, as empty.
   edit       the read faults at the first read, with the content of each file that a user of
              the formwork edition edits edited before the save (the host's, the shaped-node
              library's, the raft model's, the settings pages' and the raft panel's): a kept
@@ -24,15 +24,21 @@ a line here.
              "<name>.damaged" first and the file holding what the program holds
              ("edit-yes").
   disk-full  every write into the project folder fails with ENOSPC during an open, the edits
-             of the edit test and a save: the model's save says its one text once, one message
-             says the disk is full and names the host's files that were not written, the
-             modules name theirs, no message comes twice, no file is cut, replaced or deleted,
-             and no temporary is left.
+             of the edit test and a save: the save says one message, beginning with the model
+             save's own words, that says the disk is full, names every file the save writes
+             and says that they stayed as they were; no file is cut, replaced or deleted, and
+             no temporary is left.
+  records    the model file given 9 999 more records, listed on the first floor: beam records
+             ("ZELMONT:ZrdMBFouces") of three bytes, which no beam reads to its end ("kept"),
+             or records of a class index its class table does not hold ("failed"). The open
+             says one message, naming how many of which class and, for the failed ones, the
+             copy the first save keeps; the save keeps the kept ones in the model byte for
+             byte, or the model as it was in "<name>(未读对象).raro", and every other record.
 
 A file the open and save do not read is not told of; its bytes must still stay. In every
 test a file whose content was not edited is never asked about.
 
-  run_file_faults.py --test read|damage|edit|disk-full --host H --shim S --work W --module M...
+  run_file_faults.py --test read|damage|edit|disk-full|records --host H --shim S --work W --module M...
                      [--member CLASS=RECORD]... [--project HEADER] [--jobs N] [--verbose]
 """
 import argparse
@@ -41,16 +47,20 @@ import hashlib
 import os
 import random
 import shutil
+import struct
 import subprocess
 import sys
 
 NAME = "faults"
 READ_REASON = "系统无法从指定的设备上读取"
 DISK_FULL_REASON = "磁盘空间不足"
-# The open's words for a header that gives no bytes, or bytes that are no header.
-HEADER_TEXTS = ["文件不存在！", "文件无效！"]
-# The model's save that failed, whatever step of it did; it names no file.
+# The open's words for a header whose bytes are no header: they name no file.
+HEADER_INVALID = "文件无效！"
+# The model's save that failed, whatever step of it did: the words that begin the project
+# save's one message, which then names the files and why.
 MODEL_SAVE_FAILED = "保存文件失败!\n校验不成功!"
+# The end of that message: the files not written are as they were.
+SAVE_UNCHANGED = "未写入的文件均保持原样。"
 # What the readers say was wrong with a file that reads but is damaged.
 DAMAGE_REASONS = ["文件不完整", "文件头不对", "需要新版程序打开", "记录数超出文件长度", "其中有无法识别的记录",
                   "文件末尾有多余的数据", "XML格式不对", "文件格式不对", "文件为空"]
@@ -206,11 +216,6 @@ def shim_env(args, extra):
     return env
 
 
-def said_by_model(rel):
-    """The model file and its partitions: a save writes them together, or neither."""
-    return os.path.dirname(rel) == "楼层" and (rel.endswith(".raro") or os.path.basename(rel) == "Partition.data")
-
-
 def unopened_by(rel):
     """A project whose header or model does not read does not open: nothing is saved."""
     return rel.endswith(".zaz") or rel.endswith(".raro")
@@ -256,7 +261,7 @@ def one_case(args, origin, original, baselines, rel, mode, index):
     after = files_of(project)
     problems = []
     header = rel.endswith(".zaz")
-    told = [b for b in boxes if not b.question and (b.text in HEADER_TEXTS if header else base in b.text)]
+    told = [b for b in boxes if not b.question and (base in b.text or (header and b.text == HEADER_INVALID))]
     asked = [b for b in boxes if b.question and base in b.text]
     copy = after.get(rel + DAMAGED_SUFFIX)
     # An empty file holds nothing to lose: it counts as missing, and nobody is told of it;
@@ -281,8 +286,10 @@ def one_case(args, origin, original, baselines, rel, mode, index):
         reasons = [READ_REASON] if args.test != "damage" else DAMAGE_REASONS
         if len(told) != 1:
             problems.append("told %d times" % len(told))
-        elif not header and not any(r in told[0].text for r in reasons):
+        elif told[0].text != HEADER_INVALID and not any(r in told[0].text for r in reasons):
             problems.append("told without the reason: %r" % told[0].text)
+        elif told[0].text == HEADER_INVALID and (args.test != "damage" or not start):
+            problems.append("told as invalid, though it gave %s" % ("no bytes" if not start else "none"))
     elif told and not missing:
         problems.append("told of though never read")
     if len(asked) > 1:
@@ -338,20 +345,18 @@ def disk_full_case(args, origin, original, written):
     # The raft panel writes its settings when it goes with the main window: that write, after
     # the save, tells of itself. The edits' own answers (计算模型's) are not the save's.
     told = [b for b in boxes if not b.question and b.phase in ("open", "save")]
-    texts = [b.text for b in told]
-    if texts.count(MODEL_SAVE_FAILED) != 1:
-        problems.append("the model's save told %d times" % texts.count(MODEL_SAVE_FAILED))
-    if not any(DISK_FULL_REASON in text for text in texts):
-        problems.append("no message of the save says the disk is full")
-    for text in sorted(set(texts)):
-        if texts.count(text) > 1:
-            problems.append("told %d times: %r" % (texts.count(text), text))
-    # Every file that a save writes is named, in the save's messages or in the close's; the
-    # model's pair is said by the model's one text.
-    named = "\n".join(b.text for b in boxes if not b.question)
+    if len(told) != 1:
+        problems.append("the save told %d messages, not one" % len(told))
+    text = told[0].text if told else ""
+    if told and not text.startswith(MODEL_SAVE_FAILED + "\n"):
+        problems.append("the save's message does not begin with the model's words: %r" % text[:80])
+    if told and DISK_FULL_REASON not in text:
+        problems.append("the save's message does not say the disk is full")
+    if told and not text.endswith(SAVE_UNCHANGED):
+        problems.append("the save's message does not say that the files stayed as they were")
+    # Every file that a save writes is named, in the save's message or in the close's.
+    named = "\n".join(b.text for b in boxes if not b.question and b.phase in ("save", "close"))
     for rel in sorted(written):
-        if said_by_model(rel):
-            continue
         if os.path.basename(rel) not in named:
             problems.append("no message names %s" % rel)
     for rel, data in original.items():
@@ -364,10 +369,189 @@ def disk_full_case(args, origin, original, written):
     print("%-6s disk full, %d writes failed" % ("ok" if not problems else "FAILED", faulted), flush=True)
     for problem in problems:
         print("         " + problem, flush=True)
-    if problems:
+    if problems or args.verbose:
         for b in boxes:
             print("         " + str(b), flush=True)
+    if not problems:
+        shutil.rmtree(case, ignore_errors=True)
+    return 1 if problems else 0
+
+
+# ---- the model file, field by field (the layout at the top of model_image.cpp) ----
+
+CLASS_MARKER = bytes([0x51, 0x33, 0x44, 0x2D, 0x43, 0x4C, 0x41, 0x53, 0x53, 0x45, 0x53, 0x00, 0x8E, 0x61, 0x07,
+                      0xD2])
+RECORD_MARKER = bytes([CLASS_MARKER[0] + 1]) + CLASS_MARKER[1:]
+# The records the records test adds, and the handle page they take.
+ADDED_RECORDS = 9999
+ADDED_PAGE = 200
+BEAM_CLASS = "ZELMONT:ZrdMBFouces"
+
+
+class ModelBytes:
+    """A reader over a model file's bytes."""
+
+    def __init__(self, data):
+        self.data, self.at = data, 0
+
+    def take(self, n):
+        if n < 0 or self.at + n > len(self.data):
+            raise ValueError("the model ends at %d, inside a field at %d" % (len(self.data), self.at))
+        self.at += n
+        return self.data[self.at - n:self.at]
+
+    def number(self, form):
+        return struct.unpack("<" + form, self.take(struct.calcsize(form)))[0]
+
+    def var_uint(self):
+        value = 0
+        for shift in range(0, 35, 7):
+            byte = self.take(1)[0]
+            value |= (byte & 0x7F) << shift
+            if not byte & 0x80:
+                return value
+        raise ValueError("a var-uint of more than 5 bytes at %d" % self.at)
+
+
+def model_layout(data):
+    """Where the fields the records test changes lie: the buildings block's length word, the
+    first floor's entity count, the class table's length word and its end, the record count
+    and the records' end; with the class table (index -> text) and the records (handle ->
+    (class text or None, the bytes after the index))."""
+    s = ModelBytes(data)
+    version = int(s.take(6)[4:])
+    s.take(8 + 176 + 54)
+    if version >= 2:
+        s.take(2)
+        s.take(4 * s.var_uint())
+    if version >= 3:
+        s.take(8)
+        s.take(10 * s.var_uint())
+    if version >= 4:
+        s.take(4 * s.var_uint())
+    out = {"block": s.at}
+    s.take(4)
+    if s.number("B") == 0:
+        raise ValueError("the default building has no floor")
+    s.take(8)
+    s.take(s.var_uint())  # the floor's name
+    s.take(2 + 2 + 4 + 1 + 7)
+    if version >= 6:
+        s.take(8 * s.number("B"))
+    out["entities"] = s.at
+    s.at = out["block"]
+    s.take(s.number("i"))
+    if s.take(16) != CLASS_MARKER:
+        raise ValueError("no class table marker at %d" % (s.at - 16))
+    out["table"] = s.at
+    s.number("i")
+    classes = {}
+    for _ in range(s.number("i")):
+        index = s.number("H")
+        classes[index] = s.take(s.var_uint()).decode("latin-1")
+    out["table_end"] = s.at
+    if s.take(16) != RECORD_MARKER:
+        raise ValueError("no record marker at %d" % (s.at - 16))
+    out["count"] = s.at
+    records = {}
+    for _ in range(s.number("i")):
+        body = s.take(s.number("i"))
+        handle, index = struct.unpack("<qH", body[:10])
+        records[handle] = (classes.get(index), body[10:])
+    if s.at != len(data):
+        raise ValueError("%d bytes after the last record" % (len(data) - s.at))
+    out.update(classes=classes, records=records, end=s.at)
+    return out
+
+
+def make_handle(page, slot, tag):
+    return (tag & 0x7FFF) << 24 | (slot & 0xFFFF) << 8 | (page & 0xFF) | (page & 0xFF00) << 32
+
+
+def with_added_records(data, mode):
+    """The model with ADDED_RECORDS records more, listed first on the first floor: beam
+    records of three bytes ("kept") or records of an index the table does not hold
+    ("failed"). Answers the bytes and the records' index."""
+    layout = model_layout(data)
+    index = max(layout["classes"] or [0]) + 1
+    handles = [make_handle(ADDED_PAGE, slot, 1) for slot in range(1, ADDED_RECORDS + 1)]
+    if mode == "kept":
+        entry = struct.pack("<H", index) + bytes([len(BEAM_CLASS)]) + BEAM_CLASS.encode("latin-1")
     else:
+        entry = b""
+        index += 1
+    listed = b"".join(struct.pack("<q", h) for h in handles)
+    added = b"".join(struct.pack("<iqH", 13, h, index) + b"\0\0\0" for h in handles)
+    out = bytearray(data)
+    # From the end, so that the offsets before stay where they were.
+    out[layout["end"]:layout["end"]] = added
+    count = struct.unpack_from("<i", out, layout["count"])[0]
+    struct.pack_into("<i", out, layout["count"], count + ADDED_RECORDS)
+    out[layout["table_end"]:layout["table_end"]] = entry
+    length, entries = struct.unpack_from("<ii", out, layout["table"])
+    struct.pack_into("<ii", out, layout["table"], length + len(entry), entries + (1 if entry else 0))
+    entities = layout["entities"]
+    m = struct.unpack_from("<i", out, entities)[0]
+    out[entities + 4:entities + 4] = listed
+    struct.pack_into("<i", out, entities, m + ADDED_RECORDS)
+    block = struct.unpack_from("<i", out, layout["block"])[0]
+    struct.pack_into("<i", out, layout["block"], block + len(listed))
+    return bytes(out), index
+
+
+def records_case(args, origin, baselines, mode):
+    case = os.path.join(args.work, "records-" + mode)
+    shutil.rmtree(case, ignore_errors=True)
+    project = os.path.join(case, "project")
+    shutil.copytree(origin, project, symlinks=True)
+    model_rel = os.path.join("楼层", NAME + ".raro")
+    kept_rel = os.path.join("楼层", NAME + "(未读对象).raro")
+    model = os.path.join(project, model_rel)
+    with open(model, "rb") as f:
+        damaged, index = with_added_records(f.read(), mode)
+    with open(model, "wb") as f:
+        f.write(damaged)
+    code, boxes, output = run_host(args, os.path.join(case, "home"), os.path.join(case, "messages"),
+                                   ["--open", header_of(project)])
+    after = files_of(project)
+    problems = []
+    told = [b for b in boxes if not b.question and b.phase == "open"]
+    count = "%d 个" % ADDED_RECORDS
+    if mode == "kept":
+        said = [BEAM_CLASS + " " + count, "记录与此类型不符"]
+    else:
+        said = ["读取对象 类型编号 %d 时出错！（%s）" % (index, count), NAME + "(未读对象).raro"]
+    if len(told) != 1:
+        problems.append("the open told %d messages, not one" % len(told))
+    elif not all(t in told[0].text for t in said):
+        problems.append("the open's message does not say %r: %r" % (said, told[0].text[:300]))
+    wanted = model_layout(damaged)["records"]
+    if mode == "failed":
+        wanted = {h: r for h, r in wanted.items() if r[0] is not None}
+        if after.get(kept_rel) != damaged:
+            problems.append("the model as it was is not kept in %s" % kept_rel)
+    elif kept_rel in after:
+        problems.append("a copy was kept, though nothing was lost")
+    saved = model_layout(after[model_rel])["records"] if model_rel in after else {}
+    lost = [h for h, r in wanted.items() if saved.get(h) != r]
+    if lost:
+        problems.append("%d records of the file are not in the saved model as they were" % len(lost))
+    if len(saved) != len(wanted):
+        problems.append("the saved model holds %d records, not %d" % (len(saved), len(wanted)))
+    expected = dict(baselines["plain"])
+    for rel in (model_rel, kept_rel):
+        expected.pop(rel, None)
+        after.pop(rel, None)
+    check_others(model_rel, after, expected, problems)
+    if code != 0:
+        problems.append("the host ended with %d (the project was not saved): %s" % (code, output[-2000:]))
+    print("%-6s %-8s %d records" % ("ok" if not problems else "FAILED", mode, ADDED_RECORDS), flush=True)
+    for problem in problems:
+        print("         " + problem, flush=True)
+    if problems or args.verbose:
+        for b in boxes:
+            print("         " + str(b)[:400], flush=True)
+    if not problems:
         shutil.rmtree(case, ignore_errors=True)
     return 1 if problems else 0
 
@@ -391,7 +575,7 @@ def baseline(args, origin, name, edit):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--test", choices=["read", "damage", "edit", "disk-full"], default="read")
+    parser.add_argument("--test", choices=["read", "damage", "edit", "disk-full", "records"], default="read")
     parser.add_argument("--host", required=True)
     parser.add_argument("--shim", required=True)
     parser.add_argument("--work", required=True)
@@ -435,6 +619,12 @@ def main():
         failed = disk_full_case(args, origin, original, written)
         print("%d of 1 cases failed" % failed)
         return failed
+
+    if args.test == "records":
+        plain, _ = baseline(args, origin, "baseline", False)
+        failed = sum(records_case(args, origin, {"plain": plain}, mode) for mode in ["kept", "failed"])
+        print("%d of 2 cases failed" % failed)
+        return 1 if failed else 0
 
     baselines = {}
     if args.test != "edit":

@@ -2,11 +2,12 @@
 with its main window and tells so in one box; the user answers and goes on.
 
 Three starts, each with one argument (relative to the program's folder, as a link or a file
-manager passes one): a header that is not there and a project's folder in place of its header
-(neither gives the open a byte: "文件不存在！"), and a file that is no project header
-("文件无效！"). Each time the open's box ("打开工程") comes over the main window; once it is
-answered no second box follows, and the main window is there with no project. After the
-first start the user makes a new project; the others are closed."""
+manager passes one): a header that is not there ("文件不存在！" and the path given), a
+project's folder in place of its header (there, but no file to read: "打开文件失败!", the path
+and the system's reason), and a file that is no project header ("文件无效！"). Each time the
+open's box ("打开工程") comes over the main window; once it is answered no second box follows,
+and the main window is there with no project. After the first start the user makes a new
+project; the others are closed."""
 
 import os
 import time
@@ -79,7 +80,7 @@ def run(road):
     u, program = road.user, road.program
     make_arguments(road.program.home)
 
-    start_with(road, "丢失的工程/丢失.zaz", ["文件不存在"], "missing")
+    start_with(road, "丢失的工程/丢失.zaz", ["文件不存在", "丢失.zaz"], "missing")
     window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
     steps.quit_without_saving(road, window, "quit-missing")
 
@@ -87,6 +88,6 @@ def run(road):
     status = road.step("quit-no-header", steps.close_program, u, program, window, road.window_manager)
     steps.expect(status == 0, "the program ended with status %d" % status)
 
-    window = start_with(road, "旧工程", ["文件不存在"], "folder")
+    window = start_with(road, "旧工程", ["打开文件失败", "旧工程", "无法读取"], "folder")
     status = road.step("quit-folder", steps.close_program, u, program, window, road.window_manager)
     steps.expect(status == 0, "the program ended with status %d" % status)

@@ -123,13 +123,36 @@ inline const wchar_t* OlderFormDamage(const sys::FileStream& s, const BuildingLi
     return cutMagic ? sys::kDamageCutShort : sys::kDamageWrongHeader;
 }
 
-// Drops the lists of buildings the database no longer holds, before a save writes the table.
-template <typename Row>
-void KeepListsOfHeldBuildings(std::map<std::uint64_t, std::vector<Row>>& table, sys::Database& database) {
+// The ids of the database's buildings.
+inline std::set<std::uint64_t> BuildingIdsOf(sys::Database& database) {
     std::set<std::uint64_t> buildings;
     for (std::int32_t i = 0; i < database.BuildingCount(); ++i)
         if (sys::BuildingTable* building = database.GetBuilding(i)) buildings.insert(building->BuildingId());
-    for (auto it = table.begin(); it != table.end();) it = buildings.count(it->first) != 0 ? std::next(it) : table.erase(it);
+    return buildings;
+}
+
+// The ids of the table's lists that are of no building of the database: lists a file held for
+// buildings the project did not hold when it opened.
+template <typename Row>
+std::set<std::uint64_t> ListsOfOtherBuildings(const std::map<std::uint64_t, std::vector<Row>>& table,
+                                              sys::Database& database) {
+    const std::set<std::uint64_t> buildings = BuildingIdsOf(database);
+    std::set<std::uint64_t> others;
+    for (const auto& [id, rows] : table)
+        if (buildings.count(id) == 0) others.insert(id);
+    return others;
+}
+
+// Drops the lists of buildings the project held and no longer holds (removed from it), before
+// a save writes the table. The lists of `others`, buildings it never held while open (a file
+// brought from another project, a building of a model that did not read whole), are not this
+// project's to drop: they are written back as they were.
+template <typename Row>
+void KeepListsOfHeldBuildings(std::map<std::uint64_t, std::vector<Row>>& table, sys::Database& database,
+                              const std::set<std::uint64_t>& others) {
+    const std::set<std::uint64_t> buildings = BuildingIdsOf(database);
+    for (auto it = table.begin(); it != table.end();)
+        it = buildings.count(it->first) != 0 || others.count(it->first) != 0 ? std::next(it) : table.erase(it);
 }
 
 } // namespace durvane

@@ -1,6 +1,7 @@
 // A per-building table file ("墙表.f", "墙剖面.f") in the project's folder: its load at the
-// project's opening, and its save, where the lists of buildings that are gone are dropped and
-// the file is written and read back.
+// project's opening, and its save, where the lists of buildings that were removed from the
+// project are dropped and the file is written and read back. Lists of buildings the project
+// did not hold when the file was read are no removed building's: they are kept as they were.
 //
 // These files hold the user's own tables: a damaged one takes the kept road
 // (damaged_file.h). It is refused whole, told once with the reason, and left unwritten while
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,12 @@
 
 namespace durvane {
 
+// Per file name: the lists its read found for buildings the project did not hold then.
+inline std::set<std::uint64_t>& OtherBuildingsOfFile(const wchar_t* fileName) {
+    static std::map<std::wstring, std::set<std::uint64_t>> others;
+    return others[fileName];
+}
+
 // read(stream) reads the file's bytes whole into the table, or throws. A file that is not read
 // (there but unreadable, or refused) leaves the table empty, and that empty table is what the
 // program holds in the file's place: a save whose table holds any row asks first.
@@ -30,6 +38,8 @@ template <typename Row, typename Read>
 TableLoad LoadBuildingListsFile(std::map<std::uint64_t, std::vector<Row>>& table, const wchar_t* fileName,
                                 const BuildingListsFrame& frame, Read read) {
     const std::wstring path = WallFilePath(nullptr, fileName);
+    std::set<std::uint64_t>& others = OtherBuildingsOfFile(fileName);
+    others.clear();
     if (path.empty()) return TableLoad::kMissing;
     sys::FileStream s;
     TableLoad load = TableLoad::kLoaded;
@@ -39,6 +49,7 @@ TableLoad LoadBuildingListsFile(std::map<std::uint64_t, std::vector<Row>>& table
     case sys::ProjectFileRead::kRead:
         try {
             read(s);
+            if (sys::Database* database = OpenDatabase()) others = ListsOfOtherBuildings(table, *database);
             return TableLoad::kLoaded;
         } catch (...) {
             sys::KeepDamagedFile(path.c_str(), sys::CaughtDamageReason(s));
@@ -63,7 +74,7 @@ SaveOutcome SaveBuildingListsFile(std::map<std::uint64_t, std::vector<Row>>& tab
     sys::Database* database = OpenDatabase();
     const std::wstring path = WallFilePath(nullptr, fileName);
     if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
-    KeepListsOfHeldBuildings(table, *database);
+    KeepListsOfHeldBuildings(table, *database, OtherBuildingsOfFile(fileName));
     sys::FileStream compared;
     WriteEditedLists(table, compared, frame, lookedAtOnly);
     if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return SaveOutcome::kKeptUnread;

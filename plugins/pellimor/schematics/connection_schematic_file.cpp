@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "plugins/pellimor/common/file_utilities.h"
@@ -24,6 +25,14 @@ constexpr char kMagic[4] = {'L', 'S', 'D', 'O'};
 constexpr int kFileVersion = 2;
 constexpr int kLegacyMostSchematics = 1000;
 constexpr int kWriteTries = 3;
+
+// The buildings of the file that the project did not hold when it was read (a file brought
+// from another project, a building of a model that did not read whole): not this project's
+// to drop, so every save writes them back as they were.
+std::set<std::uint64_t>& OtherBuildings() {
+    static std::set<std::uint64_t> others;
+    return others;
+}
 
 std::uint64_t FirstBuildingId() {
     sys::Database* database = OpenDatabase();
@@ -82,6 +91,7 @@ std::wstring ConnectionSchematicPath() {
 
 void ClearConnectionSchematics() {
     ConnectionSchematics().clear();
+    OtherBuildings().clear();
 }
 
 void LoadConnectionSchematics() {
@@ -95,6 +105,9 @@ void LoadConnectionSchematics() {
     case sys::ProjectFileRead::kRead:
         try {
             ReadConnectionSchematicFile(stream, ConnectionSchematics(), FirstBuildingId());
+            const std::vector<std::uint64_t> ids = BuildingIds();
+            for (const auto& [id, schematics] : ConnectionSchematics())
+                if (std::find(ids.begin(), ids.end(), id) == ids.end()) OtherBuildings().insert(id);
             return;
         } catch (...) {
             // Nothing thrown stops the project from opening.
@@ -114,10 +127,14 @@ bool SaveConnectionSchematics() {
     if (OpenDocument() == nullptr) return true;
     const std::wstring path = ConnectionSchematicPath();
     if (path.empty()) return true;
+    // The schematics of buildings removed from the project go; those of buildings it never
+    // held while open stay as they were read.
     BuildingSchematicsMap& map = ConnectionSchematics();
     const std::vector<std::uint64_t> ids = BuildingIds();
     for (auto it = map.begin(); it != map.end();)
-        it = std::find(ids.begin(), ids.end(), it->first) == ids.end() ? map.erase(it) : std::next(it);
+        it = std::find(ids.begin(), ids.end(), it->first) == ids.end() && OtherBuildings().count(it->first) == 0
+                 ? map.erase(it)
+                 : std::next(it);
     sys::MemoryStream stream;
     try {
         WriteConnectionSchematicFile(map, stream);

@@ -33,13 +33,15 @@ void ReadConnectionSchematicFile(sys::MemoryStream& stream, BuildingSchematicsMa
                                  std::uint64_t olderFormBuilding);
 void WriteConnectionSchematicFile(const BuildingSchematicsMap& map, sys::MemoryStream& stream);
 
-// The map emptied and the file forgotten, for another project.
+// The map emptied and the file forgotten, for another project (the buildings it held that
+// the project did not with it).
 void ClearConnectionSchematics();
 // Reads the file of the open project into the map; nothing without a project or a file.
 // Nothing is thrown.
 void LoadConnectionSchematics();
-// Writes the map (buildings the project no longer has dropped first); true when written, when
-// there is nothing to write, and when the file is kept (not replaced).
+// Writes the map (buildings removed from the project dropped first; those of buildings the
+// project did not hold when the file was read are written back as they were); true when
+// written, when there is nothing to write, and when the file is kept (not replaced).
 bool SaveConnectionSchematics();
 // The file's path in the open project; empty without one.
 std::wstring ConnectionSchematicPath();

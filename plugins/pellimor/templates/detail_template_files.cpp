@@ -107,12 +107,13 @@ void DropRemovedBuildings(Dong_DataListEx& map) {
 }
 
 // Writes the stream to the path and reads it back, up to three times until the file holds
-// exactly the stream's bytes. A failure is told to the user.
-bool WriteAndVerify(const sys::MemoryStream& stream, const std::wstring& path, const wchar_t* fileName) {
+// exactly the stream's bytes. A failure is told to the user with the file's path, which a
+// project save's one message groups with the other files of the reason.
+bool WriteAndVerify(const sys::MemoryStream& stream, const std::wstring& path) {
     bool saved = false;
     for (int attempt = 0; attempt < kWriteTries && !saved; ++attempt)
         saved = SaveFileChecked(stream, path);
-    if (!saved) ShowWarning(std::wstring(L"保存文件失败!\n") + fileName, kProductTitle);
+    if (!saved) ShowWarning(L"保存文件失败!\n" + path, kProductTitle);
     return saved;
 }
 
@@ -224,7 +225,7 @@ bool SaveColumnDetailDb(Dong_DataListEx& map, bool backup) {
         WriteColumnFile(compared, map, false);
         if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return true;
     }
-    return WriteAndVerify(stream, path, backup ? L"柱大样.bak" : L"柱大样.f");
+    return WriteAndVerify(stream, path);
 }
 
 void LoadRenFangDetailDb(DataListEx& list) {
@@ -250,7 +251,7 @@ bool SaveRenFangDetailDb(DataListEx& list) {
         return false;
     }
     if (!sys::MayReplaceKeptFile(path.c_str(), stream)) return true;
-    return WriteAndVerify(stream, path, L"人防大样.f");
+    return WriteAndVerify(stream, path);
 }
 
 void LoadNodeDetailDb(Dong_DataListEx& map) {
@@ -299,7 +300,7 @@ bool SaveNodeDetailDb(Dong_DataListEx& map) {
     sys::MemoryStream compared;
     WriteNodeFile(compared, map, false);
     if (!sys::MayReplaceKeptFile(path.c_str(), compared)) return true;
-    return WriteAndVerify(stream, path, L"线条造型大样.f");
+    return WriteAndVerify(stream, path);
 }
 
 } // namespace pellimor

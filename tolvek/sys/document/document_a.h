@@ -438,7 +438,7 @@ public:
 
     // ---- model file (model_file.cpp of the model folder does the work) ----
     void WriteModel(FileStream& out) const { model_.WriteModel(out); }
-    bool SaveModel() { return model_.SaveModel(); }
+    bool SaveModel(SaveFailure* failed = nullptr) { return model_.SaveModel(failed); }
     // A full read replaces the database: the document then follows the new one's floors and
     // starts on its current floor as after any floor change.
     bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);

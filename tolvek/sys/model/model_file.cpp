@@ -48,6 +48,19 @@ std::wstring KeptCopySuffix(int n) {
                   : L"(未读对象" + std::to_wstring(n) + L")" + kModelExtension;
 }
 
+// The copy KeepModelAside makes of the model file at path: the first of its names that no
+// file has taken; empty when every one is.
+std::wstring KeptCopyPath(const std::wstring& path) {
+    const std::size_t extension = std::wcslen(kModelExtension);
+    const bool named = path.size() > extension && path.compare(path.size() - extension, extension, kModelExtension) == 0;
+    const std::wstring stem = named ? path.substr(0, path.size() - extension) : path;
+    for (int n = 1; n <= kMostKeptCopies; ++n) {
+        std::wstring kept = stem + KeptCopySuffix(n);
+        if (GetFileAttributesW(kept.c_str()) == INVALID_FILE_ATTRIBUTES) return kept;
+    }
+    return {};
+}
+
 enum class Recovery { kNone, kRecover, kRefused };
 
 bool IsFile(const std::wstring& path) {
@@ -153,8 +166,8 @@ bool ModelFile::ReadWhole(const std::wstring& readPath, bool settingsOnly, Model
     if (!arriving && (!network || !loaded.LoadFrom(readPath.c_str()))) return noBytes(GetLastError());
     Document* document = f_.database ? f_.database->GetDocument() : nullptr;
     const ModelReadResult result =
-        arriving ? ReadModelImage(loaded, arrival, settingsOnly, document, progress, f_.messages, image)
-                 : ReadModelImage(loaded, settingsOnly, document, progress, f_.messages, image);
+        arriving ? ReadModelImage(loaded, arrival, settingsOnly, document, progress, image)
+                 : ReadModelImage(loaded, settingsOnly, document, progress, image);
     if (arriving && !arrival.Finish()) {
         image.database.reset();
         return noBytes(GetLastError());
@@ -210,11 +223,16 @@ int ModelFile::WriteVerified(const FileStream& image, const std::wstring& tempor
 }
 
 bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
-                          FileDeparture& departure) const {
+                          FileDeparture& departure, SaveFailure& failure) const {
     const SaveFiles files{path, partitionsPath};
+    // What the system said when a step failed, taken before the clearing up that follows.
+    const auto failed = [&failure](const std::wstring& file) {
+        failure = SaveFailure{file, SaveErrorText(GetLastError())};
+        return false;
+    };
     // A save cut after its commit is finished first: its new files are the save, and files
     // written now must not take their places half-way.
-    if (!FinishCommittedSave(files)) return false;
+    if (!FinishCommittedSave(files)) return failed(path);
     // A kept partitions file is renamed over only when the user lets the save replace it;
     // else the model is saved alone and the drawn partitions are held as the file's content.
     const bool withPartitions = f_.partitionsChanged && MayWritePartitions(*f_.database, partitionsPath.c_str());
@@ -224,23 +242,33 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
     // Nothing of the old save is touched until both new files are whole beside it; the
     // model is not written without the partitions, so both stay as they were.
     if (withPartitions && !WritePartitions(*f_.database, partitionsNew.c_str())) {
+        failed(partitionsPath);
+        failure.path += L"\n" + path;
         DropUncommittedSave(files);
         return false;
     }
     bool verified = false;
+    DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < kSaveAttempts && !verified; ++attempt) {
         // The first write is the one that went out while the image was built.
         const int outcome = WriteVerified(image, modelNew, attempt == 0 ? &departure : nullptr);
         if (outcome == 0) verified = true;
-        if (outcome == 2) break;
+        if (outcome == 2) {
+            error = GetLastError();
+            break;
+        }
         if (outcome == 1 && attempt + 1 < kSaveAttempts) Sleep(kRetryDelayMs);
     }
     if (!verified) {
+        // Written whole three times and read back otherwise: only then is it the read-back.
+        failure = SaveFailure{path, error != ERROR_SUCCESS ? SaveErrorText(error) : std::wstring(kNotVerifiedReason)};
+        if (withPartitions) failure.path = partitionsPath + L"\n" + path;
         DropUncommittedSave(files);
         return false;
     }
     if (!withPartitions) {
         if (PutInPlace(modelNew, path, true)) return true;
+        failed(path);
         DeleteFileW(modelNew.c_str());
         return false;
     }
@@ -248,10 +276,12 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
     // Two files cannot be renamed at once: once committed, the pair is put in place by this
     // save or, should it be cut, by the next save or open (save_commit.cpp).
     if (!CommitSave(files)) {
+        failed(partitionsPath);
+        failure.path += L"\n" + path;
         DropUncommittedSave(files);
         return false;
     }
-    return FinishCommittedSave(files);
+    return FinishCommittedSave(files) || failed(path);
 }
 
 bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partitionsPath,
@@ -269,7 +299,7 @@ bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partiti
     return false;
 }
 
-bool ModelFile::SaveModel() {
+bool ModelFile::SaveModel(SaveFailure* failed) {
     if (!f_.database) return false;
     const std::wstring folder = f_.projectFolder + kFloorsFolder + L"\\";
     const std::wstring partitionsPath = folder + kPartitionsName;
@@ -282,11 +312,20 @@ bool ModelFile::SaveModel() {
     // steps of SaveLocal have run; a save that stops before leaves no new file behind.
     FileDeparture departure;
     if (!network) departure.Start(SaveFilesOf(path).NewModel().c_str());
-    const bool saved = BuildImage(*image, &departure) && (network || !keepBeforeSave_ || KeepModelAside(path)) &&
-                       (network ? SaveToStore(*image, partitionsPath, path, failure)
-                                : SaveLocal(*image, partitionsPath, path, departure));
+    bool saved = BuildImage(*image, &departure);
+    if (saved && !network && keepBeforeSave_ && !KeepModelAside(path)) {
+        failure = SaveFailure{path, L"无法另存未读对象的副本：" + SaveErrorText(GetLastError())};
+        saved = false;
+    }
+    if (saved)
+        saved = network ? SaveToStore(*image, partitionsPath, path, failure)
+                        : SaveLocal(*image, partitionsPath, path, departure, failure);
     ReturnImageBuffer(std::move(image));
     if (!saved) {
+        if (failed != nullptr) {
+            *failed = std::move(failure);
+            return false;
+        }
         // A local save has one text for every way it fails, a file that could not be written
         // as much as one that read back otherwise: the old files are whole either way. The
         // store's reason (no connection, no id, refused) is what the user can act on.
@@ -303,15 +342,8 @@ bool ModelFile::SaveModel() {
 
 bool ModelFile::KeepModelAside(const std::wstring& path) const {
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
-    const std::size_t extension = std::wcslen(kModelExtension);
-    const bool named = path.size() > extension && path.compare(path.size() - extension, extension, kModelExtension) == 0;
-    const std::wstring stem = named ? path.substr(0, path.size() - extension) : path;
-    for (int n = 1; n <= kMostKeptCopies; ++n) {
-        const std::wstring kept = stem + KeptCopySuffix(n);
-        if (GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
-        return CopyFileW(path.c_str(), kept.c_str(), TRUE) != FALSE;
-    }
-    return false;
+    const std::wstring kept = KeptCopyPath(path);
+    return !kept.empty() && CopyFileW(path.c_str(), kept.c_str(), TRUE) != FALSE;
 }
 
 void ModelFile::AutoBackup() {
@@ -423,9 +455,17 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     f_.backupTick = GetTickCount();
     if (network) f_.storeTimeStamp = QueryStoreTimeStamp(path);
     DailyBackup(path);
-    // Once, when the model is the document's: what cannot be shown, and that it is kept.
-    if (!image.unreadClasses.empty())
-        f_.messages.Show(UnreadObjectsText(image.unreadClasses), kOpenCaption, ModelMessageKind::kWarning);
+    // Once, when the model is the document's: the records that did not read and where the
+    // file as it was is kept (the copy the first save makes), then what cannot be shown, and
+    // that it is kept in the model.
+    std::wstring told;
+    if (!image.failedTexts.empty())
+        told = FailedRecordsText(image.failedTexts, network ? std::wstring() : KeptCopyPath(modelPath));
+    if (!image.unreadClasses.empty()) {
+        if (!told.empty()) told += L"\n\n";
+        told += UnreadObjectsText(image.unreadClasses);
+    }
+    if (!told.empty()) f_.messages.Show(told, kOpenCaption, ModelMessageKind::kWarning);
     return true;
 }
 

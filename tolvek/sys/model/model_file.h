@@ -90,16 +90,23 @@ public:
     // file (KeepModelAside); a copy that cannot be made fails the save the same way. A kept
     // "Partition.data" (unreadable or damaged when the model was read) is replaced only when
     // the user lets it be (MayWritePartitions); else the model is saved alone.
-    bool SaveModel();
+    // With `failed`, nothing is shown: a failure fills it with the files not written (the
+    // partitions and the model, one a line, when both were to be written) and the system's
+    // reason, or "校验不成功!" for a model written whole three times that read back otherwise,
+    // for the caller's one message of a save of many files.
+    bool SaveModel(SaveFailure* failed = nullptr);
     // Reads a model file; settingsOnly takes the design settings alone. A full read first
     // finishes or rolls back a local save that was cut, and reads the committed new files
     // of one it cannot finish. False, with the document unchanged, for a missing, empty or
     // damaged file (a damaged one says so).
-    // Objects of classes that no loaded module knows are kept as they were and written back
-    // by every save; once the model is the document's the user is told once how many of
-    // which classes cannot be shown (UnreadObjectsText, caption "打开文件"). Records that
-    // could not be read, or that the file holds where no save puts them, are told as they
-    // are met and make the first save keep the file aside.
+    // Objects of classes that no loaded module knows, and records that do not read to
+    // exactly their end as their class, are kept as they were and written back by every
+    // save. Records that cannot be kept (their handle refused, their class index not in the
+    // table) or that the file holds where no save puts them make the first save keep the
+    // file aside. Once the model is the document's the user is told of both in one message
+    // (caption "打开文件"): the failed records by what went wrong, with the name of the copy
+    // the save will make (FailedRecordsText), then how many of which classes cannot be shown
+    // (UnreadObjectsText).
     // A recovered ".back" copy that cannot be written over the model is said so with
     // "恢复文件失败!\n写入模型文件不成功!", the model's path and the reason; it is still what
     // the document holds. A ".back" chosen for recovery that does not read (or is held by
@@ -141,10 +148,10 @@ private:
     // let go rather than kept.
     void ReturnImageBuffer(std::unique_ptr<FileStream> buffer);
     // The save to a local folder and to the network store; true when all was written, else
-    // (on the store) `failure` says which file was not and why.
+    // `failure` says which file was not and why.
     // A local save's model file, started while its image was built, is in departure.
     bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
-                   FileDeparture& departure) const;
+                   FileDeparture& departure, SaveFailure& failure) const;
     bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path,
                      SaveFailure& failure);
 

@@ -63,23 +63,34 @@
 //   var    N x {int32 R, R bytes: int64 handle, uint16 class index, the object's own
 //          record (its slot 6 Write)}
 //
-// A record whose class text matches no registered class (its module is not loaded, or the
-// module does not know the class) is kept as it was: a sys::ZrUnreadObject under the
-// record's handle, on the floor that lists it, holding the class text and the bytes after
-// the class index. The writer meets it in its place on the floor and writes it back under
-// that class text (one entry per text, shared with a registered class of the same text)
-// with those bytes; the read lists the classes so kept, and the user is told of them once.
+//   Nothing follows the last record.
 //
-// Failed records, each reported (a message once per text) and counted, so that the file is
-// kept aside before a save writes over it: a record that fails to read or whose handle the
-// database refuses; a record whose class index the class table does not hold; an object
-// that no floor lists (an entity left without a floor, an object that is no entity: the
-// writer stores only what the floors list); a bar whose owner is not among the objects
-// read, or is listed on no floor (the writer stores a bar only with its member), and the
-// bars it owns. None of them is in the database read. Anything else that does not fit the
-// layout (cut short, counts beyond the data, a marker that differs, a floor or building
-// under a handle the database cannot take, an entity list that names a floor, a building
-// or an object that is no entity) makes the whole read fail.
+// The length R is what bounds a record: the object's own record carries no length or end
+// mark of its own, and the reader of a class reads it field by field. A record is read as the
+// class its index names only when that class's read ends exactly at the record's end; a read
+// that fails (it ran past the end, or the class refused a value) or ends early is no record of
+// that class: a changed class index gives another class's bytes, a changed length a record
+// cut or run into the next, and a newer form of a record has fields this program does not
+// know. Such a record is kept as it was, as a record of a class no module knows is.
+//
+// A record whose class text matches no registered class (its module is not loaded, or the
+// module does not know the class), or that does not read to exactly its end, is kept as it
+// was: a sys::ZrUnreadObject under the record's handle, on the floor that lists it, holding
+// the class text and the bytes after the class index; the bars of a member so kept are kept
+// so with it. The writer meets it in its place on the floor and writes it back under that
+// class text (one entry per text, shared with a registered class of the same text) with those
+// bytes; the read lists the classes so kept, and the user is told of them once.
+//
+// Failed records, counted by what went wrong, so that the user is told once and the file is
+// kept aside before a save writes over it: a record whose handle the database refuses; a
+// record whose class index the class table does not hold; an object that no floor lists (an
+// entity left without a floor, an object that is no entity: the writer stores only what the
+// floors list); a bar whose owner is not among the objects read, or is listed on no floor
+// (the writer stores a bar only with its member), and the bars it owns. None of them is in
+// the database read. Anything else that does not fit the layout (cut short, counts beyond the
+// data, a marker that differs, a floor or building under a handle the database cannot take,
+// an entity list that names a floor, a building or an object that is no entity, bytes after
+// the last record) makes the whole read fail.
 #include "tolvek/sys/model/model_image.h"
 
 #include <algorithm>
@@ -87,7 +98,6 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -746,24 +756,65 @@ std::vector<IndexedClass> ClassesByIndex(const ClassIndexTable& classes, const C
     return byIndex;
 }
 
+// A bar read whole, with what its record held: should its member be kept as it was, the bar
+// is kept so too. The bytes are the image's, which the read holds to its end.
+struct ReadBar {
+    std::uint64_t handle = 0;
+    const std::string* text = nullptr;
+    const std::uint8_t* body = nullptr;
+    std::uint32_t size = 0;
+};
+
+// An object of the record's class read from the record (positioned after its class index),
+// or null when it is no record of that class: the class cannot make one, or the object's read
+// fails or ends anywhere but at the record's end. A changed class index, length or handle
+// gives bytes that another class would read as garbage; one that reads to exactly the end is
+// that class's record, within what the file can tell.
+std::unique_ptr<HandledObject> ReadWhole(IndexedClass& indexed, FileStream& record, std::uint64_t handle,
+                                         ClassKinds& kinds) {
+    std::unique_ptr<HandledObject> object(indexed.descriptor->factory());
+    if (!object) [[unlikely]]
+        return nullptr;
+    if (!indexed.met) {
+        indexed.met = true;
+        indexed.name = object->ClassName();
+        indexed.kinds = kinds.Of(*object);
+    }
+    if (!indexed.name || !*indexed.name) [[unlikely]]
+        return nullptr;
+    try {
+        object->SetHandle(handle);
+        object->Read(&record);
+    } catch (...) {
+        // Past its end, or refused by the class.
+        return nullptr;
+    }
+    if (Remaining(record) != 0) [[unlikely]]
+        return nullptr;
+    return object;
+}
+
 // What became of the records that gave no object of their class: the failed ones are
-// counted and told, each text once (one damaged class-table entry or member fails many
-// records alike, and one box each would bury the user), the kept ones listed.
+// counted by what went wrong, for the one message the caller shows (one damaged class-table
+// entry or member fails many records alike, and a box each would bury the user), the kept
+// ones listed.
 class RecordOutcomes {
 public:
-    RecordOutcomes(const ModelMessages& messages, ModelImage& out) : messages_(messages), out_(out) {}
+    explicit RecordOutcomes(ModelImage& out) : out_(out) {}
 
     // A record, object or bar that is not in the database read.
     void Failed(const std::wstring& text) {
         ++out_.failedRecords;
-        if (told_.insert(text).second) messages_.Show(text, kOpenCaption, ModelMessageKind::kNotice);
+        const auto [it, first] = failedAt_.try_emplace(text, out_.failedTexts.size());
+        if (first) out_.failedTexts.push_back(FailedRecordCount{text, 0});
+        ++out_.failedTexts[it->second].count;
     }
-    // A record of a class no loaded module knows, kept as it was under its handle: its object
-    // is stored in database, or it failed when the database refuses the handle (null then).
+    // A record kept as it was under its handle, its object stored in database: one of a class
+    // no loaded module knows, or one that did not read as its class. Null (and failed) when the
+    // database refuses the handle.
     HandledObject* Keep(InDatabase& database, std::uint64_t handle, const std::string& text,
-                        const MemoryStream& record) {
-        const std::uint8_t* const first = record.Data() + record.Tell();
-        auto object = std::make_unique<ZrUnreadObject>(text, std::vector<std::uint8_t>(first, first + Remaining(record)));
+                        const std::uint8_t* body, std::uint32_t size) {
+        auto object = std::make_unique<ZrUnreadObject>(text, std::vector<std::uint8_t>(body, body + size));
         HandledObject* stored = object.get();
         object->SetHandle(handle);
         if (!database.PutObject(handle, std::move(object))) {
@@ -772,6 +823,16 @@ public:
         }
         kept_.push_back(stored->Handle());
         return stored;
+    }
+    // An object read whole that goes back to its record bytes, on the floor it was linked to
+    // (a bar whose member was kept as it was).
+    void KeepInstead(InDatabase& database, Entity& object, const std::string& text, const std::uint8_t* body,
+                     std::uint32_t size) {
+        const std::uint64_t handle = object.Handle();
+        const std::uint64_t floor = object.BlockId();
+        database.DeleteObject(handle);
+        if (HandledObject* kept = Keep(database, handle, text, body, size))
+            static_cast<ZrUnreadObject*>(kept)->SetBlockHandle(floor);
     }
     // The classes of the kept objects that are still in the database, into out.
     void ListKept(InDatabase& database) {
@@ -787,9 +848,8 @@ public:
     }
 
 private:
-    const ModelMessages& messages_;
     ModelImage& out_;
-    std::set<std::wstring> told_;
+    std::map<std::wstring, std::size_t> failedAt_;
     std::vector<std::uint64_t> kept_;
 };
 
@@ -824,7 +884,7 @@ void DropUnlisted(InDatabase& database, ClassKinds& kinds, RecordOutcomes& outco
 
 // Everything after the design settings: the database of a full read.
 void ReadModel(FileStream& in, int version, Document* document, ProgressCadence& progress,
-               const ModelMessages& messages, const ArrivedBytes& bytes, ModelImage& out) {
+               const ArrivedBytes& bytes, ModelImage& out) {
     auto database = std::make_unique<InDatabase>(document);
     database->DefaultBuilding().SetCurrentFloorId(0);
     database->Clear(false);
@@ -865,11 +925,11 @@ void ReadModel(FileStream& in, int version, Document* document, ProgressCadence&
     EntityListLinker listed(read);
     ClassKinds kinds;
     std::vector<IndexedClass> byIndex = ClassesByIndex(classes, texts);
-    RecordOutcomes outcomes(messages, out);
+    RecordOutcomes outcomes(out);
     // The objects of the records stored in the database.
     std::size_t stored = 0;
     bool listsHoldNonEntity = false;
-    std::vector<std::uint64_t> bars;
+    std::vector<ReadBar> bars;
     // One view, pointed at each record in turn: it owns no bytes.
     FileStream record;
     // The record heads are read with the memory stream's inline codecs, not through the
@@ -908,53 +968,40 @@ void ReadModel(FileStream& in, int version, Document* document, ProgressCadence&
         in.ReadSubStream(record, static_cast<std::uint32_t>(size));
         const std::uint64_t handle = head.ReadUInt64();
         const std::uint16_t index = head.ReadUInt16();
-        if (index >= byIndex.size()) [[unlikely]] {
+        // What follows the class index: the object's own record, the bytes a kept object holds.
+        const std::uint8_t* const body = record.Data() + kRecordHeadBytes;
+        const std::uint32_t bodySize = static_cast<std::uint32_t>(size) - kRecordHeadBytes;
+        if (index >= byIndex.size() || !byIndex[index].text) [[unlikely]] {
             outcomes.Failed(ClassIndexReadErrorText(index));
             continue;
         }
         IndexedClass& indexed = byIndex[index];
-        if (!indexed.descriptor || !indexed.descriptor->factory) [[unlikely]] {
-            if (!indexed.text) {
-                outcomes.Failed(ClassIndexReadErrorText(index));
-                continue;
-            }
-            HandledObject* kept = outcomes.Keep(*database, handle, *indexed.text, record);
+        // Made of its class, read and found to end where the record does; else null, and the
+        // record is kept as it was.
+        std::unique_ptr<HandledObject> object;
+        if (indexed.descriptor && indexed.descriptor->factory) [[likely]]
+            object = ReadWhole(indexed, record, handle, kinds);
+        if (!object) [[unlikely]] {
+            HandledObject* kept = outcomes.Keep(*database, handle, *indexed.text, body, bodySize);
             if (!kept) continue;
             ++stored;
             if (!listed.Link(*kept, kinds.Of(*kept))) listsHoldNonEntity = true;
             continue;
         }
-        std::unique_ptr<HandledObject> object(indexed.descriptor->factory());
-        if (!object) [[unlikely]] {
-            outcomes.Failed(ObjectReadErrorText(indexed.descriptor->name));
-            continue;
-        }
-        if (!indexed.met) {
-            indexed.met = true;
-            indexed.name = object->ClassName();
-            indexed.kinds = kinds.Of(*object);
-        }
-        const char* className = indexed.name;
-        if (!className || !*className) [[unlikely]] {
-            outcomes.Failed(ObjectReadErrorText(indexed.descriptor->name));
-            continue;
-        }
         HandledObject* made = object.get();
-        try {
-            object->SetHandle(handle);
-            object->Read(&record);
-            if (!database->PutObject(handle, std::move(object))) throw "err";
-        } catch (...) {
-            ++out.failedRecords;
-            messages.Show(ObjectReadErrorText(className), kOpenCaption, ModelMessageKind::kNotice);
+        if (!database->PutObject(handle, std::move(object))) [[unlikely]] {
+            outcomes.Failed(ObjectReadErrorText(indexed.name));
             continue;
         }
         ++stored;
         const std::uint8_t kind = indexed.kinds;
         if (!listed.Link(*made, kind)) listsHoldNonEntity = true;
         // Under the handle it is stored by: the id word keeps the low 56 bits of a file's handle.
-        if (kind & ClassKinds::kBar) bars.push_back(made->Handle());
+        if (kind & ClassKinds::kBar) bars.push_back(ReadBar{made->Handle(), indexed.text, body, bodySize});
     }
+    // The writer writes nothing after the last record: bytes there would be lost by the next
+    // save (and come from a record whose length was changed).
+    if (Remaining(in) != 0) throw Damaged{kDamageTrailingBytes};
 
     if (listsHoldNonEntity || !listed.Finish(*database, kinds)) throw Damaged{};
     // Every object read is linked to a floor unless the file was damaged: only then are they
@@ -967,25 +1014,46 @@ void ReadModel(FileStream& in, int version, Document* document, ProgressCadence&
     // file would read back as a different model.
     // A damaged file can also make a bar the owner of another: a bar dropped takes the bars it
     // owns with it, whichever comes first in the file, or the next save would list them unwritten.
-    std::unordered_multimap<std::uint64_t, std::uint64_t> barsOf;
-    for (const std::uint64_t handle : bars) {
-        if (HandledObject* bar = database->Lookup(handle))
-            barsOf.emplace(static_cast<const ZrRebar*>(bar)->OwnerId(), handle);
+    std::unordered_multimap<std::uint64_t, std::size_t> barsOf;
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        if (HandledObject* bar = database->Lookup(bars[b].handle))
+            barsOf.emplace(static_cast<const ZrRebar*>(bar)->OwnerId(), b);
     }
-    while (!bars.empty()) {
-        const std::uint64_t handle = bars.back();
-        bars.pop_back();
-        HandledObject* bar = database->Lookup(handle);
+    std::vector<std::size_t> pending(bars.size());
+    for (std::size_t b = 0; b < bars.size(); ++b)
+        pending[b] = b;
+    while (!pending.empty()) {
+        const ReadBar& read = bars[pending.back()];
+        pending.pop_back();
+        HandledObject* bar = database->Lookup(read.handle);
         if (!bar) continue;
         HandledObject* owner = database->GetObject(static_cast<const ZrRebar*>(bar)->OwnerId());
         const bool ownerListed = owner && (kinds.Of(*owner) & ClassKinds::kEntity) &&
                                  static_cast<const Entity*>(owner)->BlockId() != 0;
         if (ownerListed) continue;
         outcomes.Failed(ObjectReadErrorText(bar->ClassName()));
-        database->DeleteObject(handle);
-        const auto [first, last] = barsOf.equal_range(handle);
+        database->DeleteObject(read.handle);
+        const auto [first, last] = barsOf.equal_range(read.handle);
         for (auto owned = first; owned != last; ++owned)
-            bars.push_back(owned->second);
+            pending.push_back(owned->second);
+    }
+    // A member kept as it was takes its bars with it: as they were, they go back with it at
+    // the next save, and nothing reads a bar whose member stands for no class. A bar so kept
+    // takes the bars it owns.
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        const HandledObject* bar = database->Lookup(bars[b].handle);
+        if (bar && !IsUnreadObject(bar) && IsUnreadObject(database->Lookup(static_cast<const ZrRebar*>(bar)->OwnerId())))
+            pending.push_back(b);
+    }
+    while (!pending.empty()) {
+        const ReadBar& read = bars[pending.back()];
+        pending.pop_back();
+        HandledObject* bar = database->Lookup(read.handle);
+        if (!bar || IsUnreadObject(bar)) continue;
+        outcomes.KeepInstead(*database, *static_cast<Entity*>(bar), *read.text, read.body, read.size);
+        const auto [first, last] = barsOf.equal_range(read.handle);
+        for (auto owned = first; owned != last; ++owned)
+            pending.push_back(owned->second);
     }
     outcomes.ListKept(*database);
     progress.Step();
@@ -999,9 +1067,9 @@ void ReadModel(FileStream& in, int version, Document* document, ProgressCadence&
 namespace {
 
 ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival, bool settingsOnly,
-                          Document* document, ModelProgress progress, const ModelMessages& messages,
-                          ModelImage& out) {
+                          Document* document, ModelProgress progress, ModelImage& out) {
     out.failedRecords = 0;
+    out.failedTexts.clear();
     out.unreadClasses.clear();
     out.database.reset();
     out.damage = nullptr;
@@ -1029,17 +1097,19 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
         ReadView(in, out.view);
         ReadSettings(in, out.version, out.settings, out.anchorages, bytes);
         ProgressCadence cadence(progress);
-        if (!settingsOnly) ReadModel(in, out.version, document, cadence, messages, bytes, out);
+        if (!settingsOnly) ReadModel(in, out.version, document, cadence, bytes, out);
         return ModelReadResult::kRead;
     } catch (const Damaged& damaged) {
         // A refused count, marker or handle.
         out.database.reset();
+        out.failedTexts.clear();
         out.unreadClasses.clear();
         out.damage = damaged.reason;
         return ModelReadResult::kDamaged;
     } catch (...) {
         // Stream ends ("err"), and memory that ran out.
         out.database.reset();
+        out.failedTexts.clear();
         out.unreadClasses.clear();
         out.damage = CaughtDamageReason(in);
         return ModelReadResult::kDamaged;
@@ -1049,14 +1119,13 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
 } // namespace
 
 ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
-                               ModelProgress progress, const ModelMessages& messages, ModelImage& out) {
-    return ReadImage(image, nullptr, settingsOnly, document, progress, messages, out);
+                               ModelProgress progress, ModelImage& out) {
+    return ReadImage(image, nullptr, settingsOnly, document, progress, out);
 }
 
 ModelReadResult ReadModelImage(const MemoryStream& image, const FileArrival& arrival, bool settingsOnly,
-                               Document* document, ModelProgress progress, const ModelMessages& messages,
-                               ModelImage& out) {
-    return ReadImage(image, &arrival, settingsOnly, document, progress, messages, out);
+                               Document* document, ModelProgress progress, ModelImage& out) {
+    return ReadImage(image, &arrival, settingsOnly, document, progress, out);
 }
 
 } // namespace sys

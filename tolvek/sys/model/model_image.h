@@ -6,10 +6,11 @@
 // only when the read was whole.
 //
 // Nothing of a file is lost by a read and the save after it: a record of a class that no
-// loaded module knows is kept as it was (sys::ZrUnreadObject) and written back by every
-// save; a record that could not be read, or that the file holds in no place the writer
-// would have put it, counts as failed, so that the caller keeps the file aside before it is
-// written over.
+// loaded module knows, and a record that does not read to exactly its own end as the class
+// its index names, is kept as it was (sys::ZrUnreadObject) and written back by every save; a
+// record that cannot be kept under its handle and class text, or that the file holds in no
+// place the writer would have put it, counts as failed, so that the caller keeps the file
+// aside before it is written over.
 #pragma once
 
 #include <cstdint>
@@ -66,13 +67,18 @@ struct ModelImage {
     CustomAnchorageTable anchorages;
     // Null after a settings-only read.
     std::unique_ptr<InDatabase> database;
-    // Object records that showed a read error (their objects are missing): records that did
-    // not read or whose handle the database refused, records of a class index the class
-    // table does not hold, objects that no floor lists, and bars dropped with their member.
+    // Object records that showed a read error (their objects are missing): records whose
+    // handle the database refused, records of a class index the class table does not hold,
+    // objects that no floor lists, and bars dropped with their member.
     int failedRecords = 0;
+    // The same by what went wrong ("读取对象 <class> 时出错！", "读取对象 类型编号 17 时出错！"),
+    // in the order first met, with the number of records of each; the caller tells the user
+    // once (FailedRecordsText).
+    std::vector<FailedRecordCount> failedTexts;
     // The classes whose records were kept as they were (sys::ZrUnreadObject), in the order
-    // first met, with the number of objects of each in the database read; the caller tells
-    // the user (UnreadObjectsText).
+    // first met, with the number of objects of each in the database read: records of a class
+    // no loaded module knows, records that did not read to exactly their end as their class,
+    // and the bars of a member so kept. The caller tells the user (UnreadObjectsText).
     std::vector<UnreadClassCount> unreadClasses;
     // What was wrong with a file read as kNotModel or kDamaged (damaged_file.h): a magic that
     // is not the model's, a file that ends inside it, a refused record.
@@ -82,7 +88,8 @@ struct ModelImage {
 enum class ModelReadResult {
     kRead,     // whole (object records may still have failed one by one)
     kNotModel, // no magic: not a model file at all
-    kDamaged,  // cut short, counts beyond the end, a marker mismatch, a bad floor or building
+    kDamaged,  // cut short, counts beyond the end, a marker mismatch, a bad floor or building,
+               // bytes after the last record
 };
 
 // Writes the whole file image to out: the view record given, the design settings and
@@ -97,17 +104,16 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
                      std::int64_t time, const ModelMessages& messages, FileDeparture* departure = nullptr);
 
 // Reads an image. settingsOnly stops after the design settings (no database is made).
-// A full read builds a new database for document; per-record errors are reported through
-// messages and counted (failedRecords), the classes kept unread are listed
-// (unreadClasses) and not reported. Never throws; on kNotModel and kDamaged out holds
+// A full read builds a new database for document; the records that failed are counted by
+// what went wrong (failedTexts) and the classes kept unread listed (unreadClasses), none of
+// them told: the caller tells them once. Never throws; on kNotModel and kDamaged out holds
 // nothing usable.
 ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
-                               ModelProgress progress, const ModelMessages& messages, ModelImage& out);
+                               ModelProgress progress, ModelImage& out);
 // The same for an image that is still coming in from its file (arrival fills image): each
 // section is read once it is in, and a file that ended before a section is kDamaged.
 ModelReadResult ReadModelImage(const MemoryStream& image, const FileArrival& arrival, bool settingsOnly,
-                               Document* document, ModelProgress progress, const ModelMessages& messages,
-                               ModelImage& out);
+                               Document* document, ModelProgress progress, ModelImage& out);
 
 // The writer's filter: false for a null or erased object, and for a bar whose owning
 // member does not exist or is erased.

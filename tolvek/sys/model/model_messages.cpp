@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string_view>
 
 #include "platform/kernel/codepage.h"
 #include "platform/kernel/error.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/stream/kept_file.h"
 
 namespace sys {
@@ -29,16 +31,33 @@ std::wstring Widen(const char* text) {
     return text ? Widen(std::string_view(text)) : std::wstring();
 }
 
+// The modules whose files the host found and did not load, and why.
+std::map<std::string, std::wstring>& ModulesNotLoaded() {
+    static std::map<std::string, std::wstring> modules;
+    return modules;
+}
+
+// A class this program knows: its records were kept because they did not read as it.
+bool IsKnownClass(std::string_view text) {
+    const ClassDescriptor* known = text.empty() ? nullptr : MatchClassText(text);
+    return known != nullptr && known->factory != nullptr;
+}
+
 // One line of UnreadObjectsText.
 std::wstring UnreadClassLine(const UnreadClassCount& c) {
     const std::string_view text = c.text;
     std::wstring line = text.empty() ? std::wstring(L"（空类型名）") : Widen(text);
     line += L" " + std::to_wstring(c.count) + L" 个";
+    if (IsKnownClass(text)) return line + L"（记录与此类型不符）";
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return line + L"（本程序不认识此类型）";
     const std::string_view module = text.substr(0, colon);
     const std::wstring name = Widen(module);
-    if (!HasClassModule(module)) return line + L"（未加载程序模块 " + name + L"）";
+    if (!HasClassModule(module)) {
+        const auto found = ModulesNotLoaded().find(std::string(module));
+        if (found != ModulesNotLoaded().end()) return line + L"（未加载程序模块 " + name + L"：" + found->second + L"）";
+        return line + L"（未加载程序模块 " + name + L"）";
+    }
     return line + L"（程序模块 " + name + L" 不认识此类型）";
 }
 
@@ -83,18 +102,46 @@ std::wstring ClassIndexReadErrorText(std::uint16_t index) {
 std::wstring UnreadObjectsText(const std::vector<UnreadClassCount>& classes) {
     std::vector<const UnreadClassCount*> order;
     std::uint64_t total = 0;
+    bool unknown = false;
+    bool damaged = false;
     for (const UnreadClassCount& c : classes) {
         order.push_back(&c);
         total += c.count;
+        (IsKnownClass(c.text) ? damaged : unknown) = true;
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const UnreadClassCount* a, const UnreadClassCount* b) { return a->count > b->count; });
-    std::wstring text = L"工程中有 " + std::to_wstring(total) +
-                        L" 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：";
+    const wchar_t* why = !damaged  ? L"其程序模块未加载或不认识其类型"
+                         : unknown ? L"其程序模块未加载、不认识其类型或其记录与其类型不符"
+                                   : L"其记录与其类型不符";
+    std::wstring text = L"工程中有 " + std::to_wstring(total) + L" 个对象不能显示（" + why + L"），保存工程时原样保留：";
     for (std::size_t i = 0; i < order.size() && i < kMostUnreadClassLines; ++i)
         text += L"\n" + UnreadClassLine(*order[i]);
     if (order.size() > kMostUnreadClassLines) text += L"\n等 " + std::to_wstring(order.size()) + L" 类";
     return text;
+}
+
+void NoteModuleNotLoaded(const std::string& module, const std::wstring& why) {
+    if (why.empty())
+        ModulesNotLoaded().erase(module);
+    else
+        ModulesNotLoaded()[module] = why;
+}
+
+std::wstring FailedRecordsText(const std::vector<FailedRecordCount>& failed, const std::wstring& keptCopy) {
+    std::vector<const FailedRecordCount*> order;
+    for (const FailedRecordCount& f : failed)
+        order.push_back(&f);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const FailedRecordCount* a, const FailedRecordCount* b) { return a->count > b->count; });
+    std::wstring text;
+    for (std::size_t i = 0; i < order.size() && i < kMostUnreadClassLines; ++i) {
+        if (!text.empty()) text += L"\n";
+        text += order[i]->text + L"（" + std::to_wstring(order[i]->count) + L" 个）";
+    }
+    if (order.size() > kMostUnreadClassLines) text += L"\n等 " + std::to_wstring(order.size()) + L" 类";
+    if (keptCopy.empty()) return text + L"\n以上对象未能读入，保存工程后不再保留。";
+    return text + L"\n以上对象未能读入；保存工程时原模型文件另存为：\n" + keptCopy;
 }
 
 } // namespace sys

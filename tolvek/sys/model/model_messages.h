@@ -69,6 +69,24 @@ std::wstring ObjectReadErrorText(const char* className);
 // "读取对象 类型编号 17 时出错！": a record of a class index that the class table does not hold.
 std::wstring ClassIndexReadErrorText(std::uint16_t index);
 
+// The records of a read that failed alike (one text of ObjectReadErrorText or
+// ClassIndexReadErrorText), and how many.
+struct FailedRecordCount {
+    std::wstring text;
+    std::uint32_t count = 0;
+};
+
+// What the user is told once after a read with failed records (caption "打开文件"): a line
+// per text with its count, the most records first (past kMostUnreadClassLines texts the rest
+// are summed up), then where the file as it was is kept (keptCopy, the copy the first save
+// makes), or, with no copy to make (a model on the network store), that a save drops them:
+//
+//   读取对象 ZrdMBFouces 时出错！（9999 个）
+//   读取对象 类型编号 17 时出错！（1 个）
+//   以上对象未能读入；保存工程时原模型文件另存为：
+//   /home/user/工程/楼层/工程(未读对象).raro
+std::wstring FailedRecordsText(const std::vector<FailedRecordCount>& failed, const std::wstring& keptCopy);
+
 // The objects of one class that a read kept as they were, as no loaded module knows it.
 struct UnreadClassCount {
     std::string text; // the class text of the file, "MODULE:Class" or "Class"
@@ -77,15 +95,28 @@ struct UnreadClassCount {
 
 // What the user is told once after such a read (caption "打开文件"): the number of objects
 // that cannot be shown, then a line per class, the most objects first, saying for a class of
-// a module whether that module is not loaded or does not know the class:
+// a module whether that module is not loaded or does not know the class, and for a class
+// this program knows that the records did not read as that class (a damaged record, or one
+// of a newer form); the parenthesis of the first line names that reason only when a line has
+// it:
 //
 //   工程中有 5 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：
 //   GRAVIK:CSlabClass 3 个（未加载程序模块 GRAVIK）
 //   KORVATH:ZrdNew 1 个（程序模块 KORVATH 不认识此类型）
 //   ZrNewThing 1 个（本程序不认识此类型）
 //
+//   工程中有 2 个对象不能显示（其记录与其类型不符），保存工程时原样保留：
+//   ZELMONT:ZrdMBFouces 2 个（记录与此类型不符）
+//
+// A module the host found a file of and did not load says why after its name:
+//   NOSTREL:ZrdRaft 1 个（未加载程序模块 NOSTREL：Nostrel.kvx 文件不完整或已损坏）
 // Past kMostUnreadClassLines classes the rest are summed up: "等 12 类".
 inline constexpr std::size_t kMostUnreadClassLines = 10;
 std::wstring UnreadObjectsText(const std::vector<UnreadClassCount>& classes);
+
+// The host's scan of its plug-ins: the module of a file it found and did not load, and why
+// ("Nostrel.kvx 文件不完整或已损坏"), for UnreadObjectsText; an empty reason forgets it (the
+// module loaded).
+void NoteModuleNotLoaded(const std::string& module, const std::wstring& why);
 
 } // namespace sys

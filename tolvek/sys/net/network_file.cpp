@@ -21,6 +21,7 @@
 #include "tolvek/sys/net/network_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <new>
 #include <vector>
@@ -127,7 +128,8 @@ bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream, const Netw
 
 namespace {
 
-std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkLimits& limits) {
+// The file's first `keep` bytes (all of it when it is shorter); the rest is not waited for.
+std::unique_ptr<MemoryStream> Download(const wchar_t* path, std::uint32_t keep, const NetworkLimits& limits) {
     Request request;
     if (!PrepareRequest(path, kDownload, 0, request)) return nullptr;
     BoundedConnection transfer(limits);
@@ -152,12 +154,14 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkLimits&
     const std::int32_t announced = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(chunk[0]) | static_cast<std::uint32_t>(chunk[1]) << 8 |
         static_cast<std::uint32_t>(chunk[2]) << 16 | static_cast<std::uint32_t>(chunk[3]) << 24);
-    // A negative length is the store's word for a file it does not have.
-    if (announced < 0 || static_cast<std::uint32_t>(announced) > limits.maxFileBytes) {
+    // A negative length is the store's word for a file it does not have. A file of which only
+    // the start is taken may be of any size: the rest never comes in.
+    const bool whole = announced >= 0 && static_cast<std::uint32_t>(announced) <= keep;
+    if (announced < 0 || (whole && static_cast<std::uint32_t>(announced) > limits.maxFileBytes)) {
         SetNetworkFailure(announced < 0 ? NetworkFailure::kMissing : NetworkFailure::kTooLarge);
         return nullptr;
     }
-    const std::uint32_t expected = static_cast<std::uint32_t>(announced);
+    const std::uint32_t expected = whole ? static_cast<std::uint32_t>(announced) : keep;
     transfer.ExpectBytes(request.header.size() + 4 + std::uint64_t{expected});
 
     // Grown as the bytes come, never reserved from the announced length alone and never
@@ -191,7 +195,18 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkLimits&
 std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path, const NetworkLimits& limits) {
     // A file larger than the memory the program can get is no file either.
     try {
-        return Download(path, limits);
+        return Download(path, UINT32_MAX, limits);
+    } catch (const char*) {
+    } catch (const std::bad_alloc&) {
+    }
+    SetNetworkFailure(NetworkFailure::kTooLarge);
+    return nullptr;
+}
+
+std::unique_ptr<MemoryStream> LoadNetworkFileStart(const wchar_t* path, std::uint32_t maxBytes,
+                                                   const NetworkLimits& limits) {
+    try {
+        return Download(path, std::min(maxBytes, limits.maxFileBytes), limits);
     } catch (const char*) {
     } catch (const std::bad_alloc&) {
     }

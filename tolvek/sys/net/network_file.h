@@ -22,5 +22,11 @@ bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream,
 // its memory is no larger than the announced size.
 std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path,
                                               const NetworkLimits& limits = kNetworkLimits);
+// The file's first maxBytes (all of it when it is shorter), for a file of which only its
+// start is looked at: the rest is not waited for, and the call ends once those bytes came,
+// whatever size the store announced (a store that announces and sends 100 MB costs no more
+// than maxBytes). Null as LoadNetworkFile, but for a size beyond the largest file.
+std::unique_ptr<MemoryStream> LoadNetworkFileStart(const wchar_t* path, std::uint32_t maxBytes,
+                                                   const NetworkLimits& limits = kNetworkLimits);
 
 } // namespace sys

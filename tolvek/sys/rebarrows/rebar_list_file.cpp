@@ -23,8 +23,10 @@
 // no save writes or removes the file until the user, asked at a save whose rows differ from
 // those read, lets it replace the file (its bytes then kept as "料表.lb.damaged").
 //
-// Owners whose member is gone are not written, so their rows end with the next save; so do
-// the rows of members whose plug-in was not loaded when the project was opened.
+// Owners whose member is gone (erased since the project opened) are not written, so their
+// rows end with the next save. The owners the model did not hold when the project opened (a
+// member whose record did not read, whose file is kept aside; a list brought from another
+// project) are not this project's to drop: every save writes them back as they were.
 #include "tolvek/sys/rebarrows/rebar_list_file.h"
 
 #include <cstring>
@@ -70,7 +72,7 @@ const wchar_t* ReadOwnerTables(MemoryStream& block, std::int32_t count, RebarRow
 bool RebarRowsImage(RebarRowMap& rows, Database& database, MemoryStream& image) {
     std::vector<std::pair<std::uint64_t, RebarRowTables*>> owners;
     for (auto& [handle, tables] : rows.Members()) {
-        if (database.GetObject(handle)) owners.emplace_back(handle, &tables);
+        if (database.GetObject(handle) || rows.UnheldMembers().count(handle) != 0) owners.emplace_back(handle, &tables);
     }
     image.Clear();
     if (owners.empty()) return true;
@@ -110,6 +112,9 @@ bool SaveRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path) {
 }
 
 void HoldKeptRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path) {
+    rows.UnheldMembers().clear();
+    for (const auto& [handle, tables] : rows.Members())
+        if (!database.GetObject(handle)) rows.UnheldMembers().insert(handle);
     if (!path || !IsKeptFile(path)) return;
     MemoryStream image(kStartCapacity);
     if (RebarRowsImage(rows, database, image)) HoldKeptContent(path, image.Data(), image.Size());

@@ -8,8 +8,9 @@ namespace sys {
 class Database;
 class RebarRowMap;
 
-// Writes the rows of every member that the database still holds (not erased); with no such
-// member an existing local file is deleted instead. A kept file (unreadable or damaged when
+// Writes the rows of every member that the database still holds (not erased), and of the
+// members the model did not hold when the project opened (RebarRowMap::UnheldMembers); with
+// no such member an existing local file is deleted instead. A kept file (unreadable or damaged when
 // the project opened) is left as it is, unless the rows differ from those held for it and
 // the user, asked, lets the save replace it (MayReplaceKeptFile). True when the file was
 // written, deleted or left (or there was none to delete); false when that failed, the old
@@ -24,9 +25,10 @@ bool SaveRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path);
 // the reason, and the answer is false.
 bool LoadRebarRows(RebarRowMap& rows, const wchar_t* path);
 
-// After LoadRebarRows, once the model is read: for a kept file, the rows a save would write
-// while none is edited are held as its content (HoldKeptContent), so that only a save of
-// edited rows asks to replace it.
+// After LoadRebarRows, once the model is read: the members of the file that the database
+// does not hold are noted as such (their rows are kept by every save); for a kept file, the
+// rows a save would write while none is edited are held as its content (HoldKeptContent), so
+// that only a save of edited rows asks to replace it.
 void HoldKeptRebarRows(RebarRowMap& rows, Database& database, const wchar_t* path);
 
 } // namespace sys

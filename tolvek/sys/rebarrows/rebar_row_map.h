@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -34,7 +35,16 @@ public:
     // or a row that is not in it.
     void RemoveRebarRow(std::uint64_t member, const wchar_t* name, const RebarRow* row);
     // Deletes every row, table and member list.
-    void ClearRebarRows() { members_.clear(); }
+    void ClearRebarRows() {
+        members_.clear();
+        unheld_.clear();
+    }
+
+    // The members of the list file whose objects the model did not hold when the project
+    // opened (a member whose record did not read, a list brought from another project): their
+    // rows are not this project's to drop, and every save writes them back as they were.
+    std::set<std::uint64_t>& UnheldMembers() { return unheld_; }
+    const std::set<std::uint64_t>& UnheldMembers() const { return unheld_; }
 
     // Every member's tables, in ascending order of the member handle.
     std::map<std::uint64_t, RebarRowTables>& Members() { return members_; }
@@ -42,6 +52,7 @@ public:
 
 private:
     std::map<std::uint64_t, RebarRowTables> members_;
+    std::set<std::uint64_t> unheld_;
 };
 
 } // namespace sys

@@ -207,6 +207,35 @@ TEST_F(WallTableFile, RowsOfRemovedBuildingsAreDroppedAtTheSave) {
     EXPECT_EQ(FileBytes()[5], 1) << "one building";
 }
 
+// A file's lists of buildings the project did not hold when it opened (a file brought from
+// another project, a building of a model that did not read whole) are not this project's to
+// drop: the save writes them back as they were. A building the project held and lost has its
+// rows dropped.
+TEST_F(WallTableFile, RowsOfBuildingsTheProjectNeverHeldAreKeptAtTheSave) {
+    host.database.buildings.push_back(std::make_unique<testing::TestBuilding>());
+    host.database.buildings.back()->id = 2;
+    WallTable table;
+    for (const std::uint64_t id : {1ull, 2ull, 77ull}) {
+        WallTableRow row = DefaultWallTableRow();
+        row.name = L"Q" + std::to_wstring(id);
+        row.thickness = static_cast<int>(100 + id);
+        table[id].push_back(row);
+    }
+    sys::FileStream written;
+    WriteWallTable(table, written);
+    WriteFile(written);
+    ASSERT_EQ(LoadWallTable(), TableLoad::kLoaded);
+    ASSERT_EQ(SaveWallTable(), SaveOutcome::kSaved);
+    EXPECT_EQ(FileBytes(), std::vector<std::uint8_t>(written.Data(), written.Data() + written.Size()))
+        << "saved as it was read";
+    host.database.buildings.pop_back(); // building 2 removed
+    ASSERT_EQ(SaveWallTable(), SaveOutcome::kSaved);
+    table.erase(2);
+    sys::FileStream without;
+    WriteWallTable(table, without);
+    EXPECT_EQ(FileBytes(), std::vector<std::uint8_t>(without.Data(), without.Data() + without.Size()));
+}
+
 TEST(WallTableRows, SortsByNaturalNameAndByElevation) {
     WallHost host;
     WallTableRows rows(3);

@@ -415,6 +415,22 @@ TEST_F(SchematicFile, SavedAndLoadedAgain) {
     EXPECT_EQ(Get(), (std::vector<std::uint8_t>{'L', 'S', 'D', 'O', 2, 0, 0})) << "an empty map";
 }
 
+// A file's schematics of buildings the project did not hold when it opened are not this
+// project's to drop: the save writes them back as they were, beside those of its buildings.
+TEST_F(SchematicFile, SchematicsOfBuildingsTheProjectNeverHeldAreKept) {
+    ConnectionSchematics()[0x100] = SampleBuilding();
+    ConnectionSchematics()[0x999] = SampleBuilding();
+    sys::MemoryStream written;
+    WriteConnectionSchematicFile(ConnectionSchematics(), written);
+    Put(std::vector<std::uint8_t>(written.Data(), written.Data() + written.Size()));
+    ClearConnectionSchematics();
+    LoadConnectionSchematics();
+    ASSERT_EQ(ConnectionSchematics().size(), 2u);
+    ASSERT_TRUE(SaveConnectionSchematics());
+    EXPECT_EQ(Get(), std::vector<std::uint8_t>(written.Data(), written.Data() + written.Size()));
+    EXPECT_EQ(ConnectionSchematics().count(0x999), 1u);
+}
+
 TEST_F(SchematicFile, TheOlderForm) {
     sys::MemoryStream stream;
     stream.WriteInt16(2);

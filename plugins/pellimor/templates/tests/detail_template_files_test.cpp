@@ -406,7 +406,8 @@ TEST_F(DetailTemplateFiles, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(SaveColumnDetailDb(map, false));
     EXPECT_EQ(Bytes(ColumnFile()), before);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].text.find(L"保存文件失败"), std::wstring::npos);
+    // Named by its path, which a project save's one message groups with the others of its reason.
+    EXPECT_EQ(Messages()[0].text, L"保存文件失败!\n" + folder_.wstring() + L"\\柱\\柱大样\\柱大样.f");
     EXPECT_FALSE(Libraries().Save()) << "the project's save hears of it";
 }
 

@@ -207,18 +207,43 @@ TEST_F(BackupTest, TornCopyIsToldAndTheModelOpensAsItIs) {
     EXPECT_EQ(FileBytes(doc_->ModelFilePath()), saved_);
 }
 
-// A copy with an object that cannot be read loads, with its error shown, but does not
-// become the model.
+// A copy with a record that cannot be read (its class index one the class table does not
+// hold) loads, with its error shown, but does not become the model.
 TEST_F(BackupTest, CopyWithFailedRecordsIsNotWrittenOverTheModel) {
-    AddEntity(*doc_->database, FloorAt(*doc_->database, doc_->database->DefaultBuilding(), 3),
-              std::make_unique<UnreadableEntity>());
     BackupNow();
+    Bytes copy = FileBytes(doc_->BackFilePath());
+    const std::vector<StoredRecord> records = StoredRecords(copy);
+    ASSERT_FALSE(records.empty());
+    copy[records.back().at + 13] = 0x77; // the index's high byte
+    PutFile(doc_->BackFilePath(), copy);
     MakeNewer(doc_->BackFilePath(), doc_->ModelFilePath(), 10);
     TestDocument reader(doc_->project);
     reader.answer = true;
     ASSERT_TRUE(reader.Load());
-    EXPECT_EQ(reader.Count(L"读取对象 UnreadableEntity 时出错！"), 1);
+    ASSERT_EQ(reader.shown.size(), 2u);
+    EXPECT_EQ(reader.shown[1].text.rfind(L"读取对象 类型编号 " + std::to_wstring(0x7700 | records.back().index) +
+                                             L" 时出错！（1 个）\n",
+                                         0),
+              0u)
+        << reader.shown[1].text;
     EXPECT_EQ(FileBytes(doc_->ModelFilePath()), saved_);
+}
+
+// A copy with a record that does not read as its class keeps that record as it was: nothing
+// of the copy is lost when it becomes the model, so it does.
+TEST_F(BackupTest, CopyWithARecordKeptAsItWasIsWrittenOverTheModel) {
+    AddEntity(*doc_->database, FloorAt(*doc_->database, doc_->database->DefaultBuilding(), 3),
+              std::make_unique<UnreadableEntity>());
+    BackupNow();
+    const Bytes copy = FileBytes(doc_->BackFilePath());
+    MakeNewer(doc_->BackFilePath(), doc_->ModelFilePath(), 10);
+    TestDocument reader(doc_->project);
+    reader.answer = true;
+    ASSERT_TRUE(reader.Load());
+    EXPECT_EQ(reader.Count(L"工程中有 1 个对象不能显示（其记录与其类型不符），保存工程时原样保留：\n"
+                           L"TESTMOD:UnreadableEntity 1 个（记录与此类型不符）"),
+              1);
+    EXPECT_EQ(FileBytes(doc_->ModelFilePath()), copy);
 }
 
 TEST(ModelBackupPath, FourCharactersAfterTheLastDotBecomeBack) {

@@ -105,7 +105,7 @@ TEST_F(HostileTest, EveryPrefixOfAFileIsRefusedWithoutHarm) {
         sys::MemoryStream cut(bytes.data(), static_cast<std::uint32_t>(n));
         sys::ModelImage image;
         const sys::ModelReadResult result =
-            sys::ReadModelImage(cut, false, nullptr, nullptr, sys::ModelMessages{}, image);
+            sys::ReadModelImage(cut, false, nullptr, nullptr, image);
         ASSERT_NE(result, sys::ModelReadResult::kRead) << n;
         ASSERT_EQ(image.database, nullptr);
     }
@@ -123,7 +123,7 @@ TEST_F(HostileTest, RichFileCutAnywhereIsRefused) {
     for (std::size_t n : cuts) {
         sys::MemoryStream cut(whole.data(), static_cast<std::uint32_t>(n));
         sys::ModelImage image;
-        ASSERT_NE(sys::ReadModelImage(cut, false, nullptr, nullptr, sys::ModelMessages{}, image),
+        ASSERT_NE(sys::ReadModelImage(cut, false, nullptr, nullptr, image),
                   sys::ModelReadResult::kRead)
             << n;
     }
@@ -152,7 +152,7 @@ TEST_F(HostileTest, RandomDamageNeverCrashes) {
             damaged[6 + random() % (damaged.size() - 6)] = static_cast<std::uint8_t>(random());
         sys::MemoryStream stream(damaged.data(), static_cast<std::uint32_t>(damaged.size()));
         sys::ModelImage image;
-        sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image);
+        sys::ReadModelImage(stream, false, nullptr, nullptr, image);
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(HostileTest, RecordsOfIndexesOutsideTheTableFailAlone) {
         const Bytes bytes = Encode(spec);
         sys::MemoryStream stream(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
         sys::ModelImage image;
-        ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image),
+        ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, image),
                   sys::ModelReadResult::kRead);
         EXPECT_EQ(image.failedRecords, 1);
         EXPECT_TRUE(image.unreadClasses.empty());
@@ -266,7 +266,7 @@ TEST_F(HostileTest, RecordsOfIndexesOutsideTheTableFailAlone) {
         doc_->shown.clear();
         ASSERT_TRUE(doc_->Load());
         ASSERT_EQ(doc_->shown.size(), 1u);
-        EXPECT_EQ(doc_->shown[0].text, L"读取对象 类型编号 " + std::to_wstring(index) + L" 时出错！");
+        EXPECT_EQ(doc_->shown[0].text, doc_->FailedTold({{L"读取对象 类型编号 " + std::to_wstring(index) + L" 时出错！", 1}}));
         EXPECT_EQ(doc_->database->Lookup(Handle(1, 5, 1)), nullptr);
         EXPECT_NE(doc_->database->GetObject(Handle(1, 4, 1)), nullptr);
         EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
@@ -316,22 +316,23 @@ TEST_F(HostileTest, ObjectsThatNoFloorListsAreFailedRecords) {
 
     sys::MemoryStream stream(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     sys::ModelImage image;
-    ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image),
+    ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, image),
               sys::ModelReadResult::kRead);
     EXPECT_EQ(image.failedRecords, 5);
     EXPECT_TRUE(image.unreadClasses.empty()) << "the only one kept was on no floor";
 
     PutFile(doc_->ModelFilePath(), bytes);
     ASSERT_TRUE(doc_->Load());
-    std::vector<std::wstring> texts;
-    for (const Shown& shown : doc_->shown)
-        texts.push_back(shown.text);
-    std::sort(texts.begin(), texts.end());
-    std::vector<std::wstring> expected = {L"读取对象 ABSENT:Thing 时出错！", L"读取对象 TestBar 时出错！",
-                                          L"读取对象 TestBeam 时出错！", L"读取对象 TestSetting 时出错！",
-                                          L"读取对象 ZrLine2d 时出错！"};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(texts, expected);
+    // One message: a line each, then the copy kept.
+    ASSERT_EQ(doc_->shown.size(), 1u);
+    const std::wstring& told = doc_->shown[0].text;
+    for (const wchar_t* text : {L"读取对象 ABSENT:Thing 时出错！（1 个）\n", L"读取对象 TestBar 时出错！（1 个）\n",
+                                L"读取对象 TestBeam 时出错！（1 个）\n", L"读取对象 TestSetting 时出错！（1 个）\n",
+                                L"读取对象 ZrLine2d 时出错！（1 个）\n"})
+        EXPECT_NE(told.find(text), std::wstring::npos) << text;
+    const std::wstring kept = L"\n以上对象未能读入；保存工程时原模型文件另存为：\n" + W(doc_->KeptCopyPath().string());
+    ASSERT_GT(told.size(), kept.size());
+    EXPECT_EQ(told.substr(told.size() - kept.size()), kept);
     for (std::uint32_t slot : {9u, 10u, 11u, 12u, 13u})
         EXPECT_EQ(doc_->database->Lookup(Handle(1, slot, 1)), nullptr) << slot;
     for (std::uint32_t slot : {4u, 5u, 6u})
@@ -359,7 +360,7 @@ TEST_F(HostileTest, BadObjectHandlesAreRecordErrors) {
         doc_->shown.clear();
         ASSERT_TRUE(doc_->Load());
         ASSERT_EQ(doc_->shown.size(), 1u);
-        EXPECT_EQ(doc_->shown[0].text, L"读取对象 ZrCircle 时出错！");
+        EXPECT_EQ(doc_->shown[0].text, doc_->FailedTold({{L"读取对象 ZrCircle 时出错！", 1}}));
         EXPECT_NE(doc_->database->GetObject(Handle(1, 4, 1)), nullptr);
         EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
         EXPECT_TRUE(doc_->database->GetObject(Handle(1, 2, 9))->IsKindOf(&sys::InBlockTable::ClassDesc));

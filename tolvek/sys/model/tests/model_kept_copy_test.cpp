@@ -1,5 +1,6 @@
-// A model that held objects this program could not read (a newer record, a damaged one) is
-// not lost with the first save: the file as it was stays beside the new one.
+// A model that held records this program could not take in (a class index the table does
+// not hold, a handle refused, a record no floor lists) is not lost with the first save: the
+// file as it was stays beside the new one, and the open names that copy.
 #include "model_test_support.h"
 
 #include "platform/kernel/error.h"
@@ -10,11 +11,11 @@ using namespace modeltest;
 
 class KeptCopyTest : public ModelTest {
 protected:
-    // A floor with a line, a record the test module refuses, and a circle.
-    static Bytes ModelWithAnUnreadableRecord() {
+    // A floor with a line, a record of a class index the table does not hold, and a circle.
+    static Bytes ModelWithAFailedRecord() {
         ImageSpec spec;
         spec.defaultFloors.push_back(Floor(Handle(1, 2, 5), L"1层", {Handle(1, 4, 1), Handle(1, 5, 1), Handle(1, 6, 1)}));
-        spec.classes = {{2, "ZrLine2d"}, {3, "TESTMOD:UnreadableEntity"}, {4, "ZrCircle"}};
+        spec.classes = {{2, "ZrLine2d"}, {4, "ZrCircle"}};
         spec.records = {{Handle(1, 4, 1), 2, LineBody(0, 0, 10, 10)},
                         {Handle(1, 5, 1), 3, Bytes{1}},
                         {Handle(1, 6, 1), 4, CircleBody(1, 2, 3.0f)}};
@@ -29,10 +30,11 @@ protected:
 
 TEST_F(KeptCopyTest, TheFirstSaveAfterAnUnreadObjectKeepsTheFileAsItWas) {
     TestDocument doc(dir_ / "p");
-    const Bytes original = ModelWithAnUnreadableRecord();
+    const Bytes original = ModelWithAFailedRecord();
     PutFile(doc.ModelFilePath(), original);
     ASSERT_TRUE(doc.Load());
-    ASSERT_EQ(doc.Count(L"读取对象 UnreadableEntity 时出错！"), 1);
+    ASSERT_EQ(doc.shown.size(), 1u);
+    EXPECT_EQ(doc.shown[0].text, doc.FailedTold({{L"读取对象 类型编号 3 时出错！", 1}}));
 
     ASSERT_TRUE(doc.model.SaveModel());
     EXPECT_EQ(FileBytes(Kept(doc, "(未读对象)")), original);
@@ -47,7 +49,11 @@ TEST_F(KeptCopyTest, TheFirstSaveAfterAnUnreadObjectKeepsTheFileAsItWas) {
     // Opened again from the same file, the next save keeps a second copy and leaves the first.
     PutFile(doc.ModelFilePath(), original);
     PutFile(Kept(doc, "(未读对象)"), Bytes{1, 2, 3});
+    doc.shown.clear();
     ASSERT_TRUE(doc.Load());
+    ASSERT_EQ(doc.shown.size(), 1u);
+    EXPECT_EQ(doc.shown[0].text, sys::FailedRecordsText({{L"读取对象 类型编号 3 时出错！", 1}},
+                                                        W(Kept(doc, "(未读对象2)").string())));
     ASSERT_TRUE(doc.model.SaveModel());
     EXPECT_EQ(FileBytes(Kept(doc, "(未读对象)")), (Bytes{1, 2, 3}));
     EXPECT_EQ(FileBytes(Kept(doc, "(未读对象2)")), original);
@@ -97,7 +103,7 @@ TEST_F(KeptCopyTest, ARecordDamagedInItsIndexOrHandleIsKeptAsideWithItsFile) {
 
         ASSERT_TRUE(doc.Load());
         ASSERT_EQ(doc.shown.size(), 1u);
-        EXPECT_EQ(doc.shown[0].text, c.told);
+        EXPECT_EQ(doc.shown[0].text, doc.FailedTold({{c.told, 1}}));
         EXPECT_EQ(doc.database->Lookup(circle->handle), nullptr);
 
         ASSERT_TRUE(doc.model.SaveModel());
@@ -112,7 +118,7 @@ TEST_F(KeptCopyTest, ARecordDamagedInItsIndexOrHandleIsKeptAsideWithItsFile) {
 // stays as it was, and the next save tries the copy again.
 TEST_F(KeptCopyTest, ACopyThatCannotBeMadeFailsTheSaveAndLeavesTheModel) {
     TestDocument doc(dir_ / "p");
-    const Bytes original = ModelWithAnUnreadableRecord();
+    const Bytes original = ModelWithAFailedRecord();
     PutFile(doc.ModelFilePath(), original);
     ASSERT_TRUE(doc.Load());
     // The copy is the first copy or move of the save.

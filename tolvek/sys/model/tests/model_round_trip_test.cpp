@@ -167,7 +167,7 @@ protected:
         sys::FileStream s;
         doc.model.WriteModel(s);
         sys::ModelImage image;
-        EXPECT_EQ(sys::ReadModelImage(s, false, nullptr, nullptr, sys::ModelMessages{}, image),
+        EXPECT_EQ(sys::ReadModelImage(s, false, nullptr, nullptr, image),
                   sys::ModelReadResult::kRead);
         return image;
     }
@@ -255,16 +255,12 @@ TEST_F(WriterTest, ABarReadWithoutItsMemberIsDroppedAndTheModelSavesAgainToTheSa
         EXPECT_EQ(doc.database->GetObject(orphanHandle), nullptr);
         EXPECT_NE(doc.database->GetObject(keptHandle), nullptr);
         EXPECT_NE(doc.database->GetObject(beamHandle), nullptr);
-        std::vector<std::wstring> told;
-        for (const Shown& shown : doc.shown)
-            told.push_back(shown.text);
-        std::vector<std::wstring> expected{L"读取对象 TestBar 时出错！"};
-        if (memberRecordThere) expected.insert(expected.begin(), L"读取对象 TestBeam 时出错！");
-        EXPECT_EQ(told, expected);
+        std::vector<sys::FailedRecordCount> expected{{L"读取对象 TestBar 时出错！", 1}};
+        if (memberRecordThere) expected.insert(expected.begin(), {L"读取对象 TestBeam 时出错！", 1});
+        ASSERT_EQ(doc.shown.size(), 1u);
+        EXPECT_EQ(doc.shown[0].text, doc.FailedTold(expected));
         ASSERT_TRUE(doc.model.SaveModel());
-        const fs::path aside =
-            doc.ModelFilePath().parent_path() / (doc.ModelFilePath().stem().string() + "(未读对象).raro");
-        EXPECT_EQ(FileBytes(aside), original);
+        EXPECT_EQ(FileBytes(doc.KeptCopyPath()), original);
         const Bytes first = WithoutTime(FileBytes(doc.ModelFilePath()));
         ASSERT_TRUE(doc.Load());
         ASSERT_TRUE(doc.model.SaveModel());
@@ -372,29 +368,35 @@ TEST_F(WriterTest, ObjectListedTwiceIsWrittenOnce) {
     EXPECT_NE(read.database->GetObject(line->Handle()), nullptr);
 }
 
+// A record of a class no module knows and one that does not read as its class are kept; one
+// of an index the class table does not hold fails. All three are told in one message after the
+// read, the failed one with the copy the first save keeps.
 TEST_F(ModelTest, RecordsOfUnknownClassesAreKeptAndFailedOnesReported) {
     ImageSpec spec;
-    spec.defaultFloors.push_back(
-        Floor(Handle(1, 2, 5), L"1层", {Handle(1, 3, 1), Handle(1, 4, 1), Handle(1, 5, 1), Handle(1, 6, 1)}));
+    spec.defaultFloors.push_back(Floor(Handle(1, 2, 5), L"1层",
+                                       {Handle(1, 3, 1), Handle(1, 4, 1), Handle(1, 5, 1), Handle(1, 6, 1), Handle(1, 7, 1)}));
     spec.classes = {{1, "NOSUCH:Thing"}, {2, "ZrLine2d"}, {3, "TESTMOD:UnreadableEntity"}, {4, "ZrCircle"}};
     spec.records = {{Handle(1, 3, 1), 1, Bytes(40, 0xAB)},
                     {Handle(1, 4, 1), 2, LineBody(0, 0, 10, 10)},
                     {Handle(1, 5, 1), 3, Bytes{1}},
-                    {Handle(1, 6, 1), 4, CircleBody(1, 2, 3.0f)}};
+                    {Handle(1, 6, 1), 4, CircleBody(1, 2, 3.0f)},
+                    {Handle(1, 7, 1), 9, CircleBody(4, 5, 6.0f)}};
     TestDocument doc(dir_ / "p");
     PutFile(doc.ModelFilePath(), Encode(spec));
     ASSERT_TRUE(doc.Load());
-    ASSERT_EQ(doc.shown.size(), 2u);
-    EXPECT_EQ(doc.shown[0].text, L"读取对象 UnreadableEntity 时出错！");
+    ASSERT_EQ(doc.shown.size(), 1u);
+    EXPECT_EQ(doc.shown[0].text,
+              doc.FailedTold({{L"读取对象 类型编号 9 时出错！", 1}}) +
+                  L"\n\n工程中有 2 个对象不能显示（其程序模块未加载、不认识其类型或其记录与其类型不符），保存工程时原样保留：\n"
+                  L"NOSUCH:Thing 1 个（未加载程序模块 NOSUCH）\n"
+                  L"TESTMOD:UnreadableEntity 1 个（记录与此类型不符）");
     EXPECT_EQ(doc.shown[0].caption, L"打开文件");
-    // After the read, once.
-    EXPECT_EQ(doc.shown[1].text, L"工程中有 1 个对象不能显示（其程序模块未加载或不认识其类型），保存工程时原样保留：\n"
-                                 L"NOSUCH:Thing 1 个（未加载程序模块 NOSUCH）");
-    EXPECT_EQ(doc.shown[1].caption, L"打开文件");
-    EXPECT_EQ(doc.shown[1].kind, sys::ModelMessageKind::kWarning);
+    EXPECT_EQ(doc.shown[0].kind, sys::ModelMessageKind::kWarning);
     sys::InDatabase& db = *doc.database;
     EXPECT_TRUE(sys::IsUnreadObject(db.Lookup(Handle(1, 3, 1))));
-    EXPECT_EQ(db.Lookup(Handle(1, 5, 1)), nullptr);
+    ASSERT_TRUE(sys::IsUnreadObject(db.Lookup(Handle(1, 5, 1))));
+    EXPECT_EQ(static_cast<const sys::ZrUnreadObject*>(db.Lookup(Handle(1, 5, 1)))->Record(), Bytes{1});
+    EXPECT_EQ(db.Lookup(Handle(1, 7, 1)), nullptr);
     ASSERT_NE(db.GetObject(Handle(1, 4, 1)), nullptr);
     auto* circle = static_cast<sys::ZrCircle*>(db.GetObject(Handle(1, 6, 1)));
     ASSERT_NE(circle, nullptr);

@@ -150,6 +150,33 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     EXPECT_EQ(SaveListing(floors), files);
 }
 
+// The same save for a caller that says the failures of a save of many files at once: nothing
+// is shown, and the caller learns the files not written and the system's reason.
+TEST_P(SaveFaultTest, AFailedSaveTellsItsCallerTheFilesAndWhy) {
+    TestDocument doc(dir_ / "工程");
+    BuildRichModel(doc);
+    if (GetParam().bulk) AddBulk(*doc.database, FloorAt(*doc.database, doc.database->DefaultBuilding(), 1));
+    ASSERT_TRUE(doc.model.SaveModel());
+    const Bytes model = FileBytes(doc.ModelFilePath());
+    sys::InDatabase& db = *doc.database;
+    sys::InBlockTable* floor = FloorAt(db, db.DefaultBuilding(), 0);
+    floor->Partitions().AddPath({{0, 0}, {9000, 0}, {9000, 6000}, {0, 6000}}, L"一区");
+    doc.partitionsChanged = true;
+    ULONGLONG budget = GetParam().budget;
+    if (GetParam().afterPartitions) budget += PartitionsFileSize(db, dir_ / "scratch.data");
+    PlatformSetFileFault(GetParam().ops, GetParam().error, budget);
+    sys::SaveFailure failure;
+    EXPECT_FALSE(doc.model.SaveModel(&failure));
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_TRUE(doc.shown.empty());
+    // The partitions and the model go together: both are named.
+    const std::wstring floors = doc.folder + L"\\楼层\\";
+    EXPECT_EQ(failure.path, floors + L"Partition.data\n" + floors + L"工程1.raro");
+    EXPECT_EQ(failure.reason, sys::SaveErrorText(GetParam().error));
+    EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
+    EXPECT_TRUE(doc.partitionsChanged);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 

@@ -272,6 +272,13 @@ public:
     fs::path ModelFilePath() const { return project / "楼层" / (Utf8Name() + ".raro"); }
     fs::path BackFilePath() const { return project / "楼层" / (Utf8Name() + ".back"); }
     std::wstring ModelPathW() const { return W(ModelFilePath().string()); }
+    // The first copy a save keeps of a model with records that did not read.
+    fs::path KeptCopyPath() const { return project / "楼层" / (Utf8Name() + "(未读对象).raro"); }
+    // The one message of an open with failed records: those records (text, count), and the
+    // copy the first save keeps.
+    std::wstring FailedTold(const std::vector<sys::FailedRecordCount>& failed) const {
+        return sys::FailedRecordsText(failed, W(KeptCopyPath().string()));
+    }
 
     // The save image of what the document holds now, without its time.
     Bytes CurrentImage() const {

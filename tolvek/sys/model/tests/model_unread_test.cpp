@@ -169,7 +169,7 @@ TEST_F(UnreadTest, ErasingAFloorOrABuildingTakesItsKeptObjects) {
     sys::ModelImage image;
     const Bytes saved = FileBytes(doc->ModelFilePath());
     sys::MemoryStream stream(saved.data(), static_cast<std::uint32_t>(saved.size()));
-    ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image),
+    ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, image),
               sys::ModelReadResult::kRead);
     EXPECT_EQ(image.failedRecords, 0);
 }
@@ -322,6 +322,15 @@ TEST(UnreadObjectsText, NamesEachClassAndWhyTheMostObjectsFirst) {
               L"TESTMOD:NoSuch 2 个（程序模块 TESTMOD 不认识此类型）\n"
               L"ZrFuture 1 个（本程序不认识此类型）\n"
               L"（空类型名） 1 个（本程序不认识此类型）");
+
+    // A class this program knows: its records did not read as it.
+    EXPECT_EQ(sys::UnreadObjectsText({{"TESTMOD:TestBeam", 2}}),
+              L"工程中有 2 个对象不能显示（其记录与其类型不符），保存工程时原样保留：\n"
+              L"TESTMOD:TestBeam 2 个（记录与此类型不符）");
+    EXPECT_EQ(sys::UnreadObjectsText({{"ABSENT:Thing", 1}, {"TESTMOD:TestBeam", 2}}),
+              L"工程中有 3 个对象不能显示（其程序模块未加载、不认识其类型或其记录与其类型不符），保存工程时原样保留：\n"
+              L"TESTMOD:TestBeam 2 个（记录与此类型不符）\n"
+              L"ABSENT:Thing 1 个（未加载程序模块 ABSENT）");
 
     // Twelve classes: the ten with the most objects, then how many there are.
     std::vector<sys::UnreadClassCount> many;

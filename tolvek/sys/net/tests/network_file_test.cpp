@@ -286,6 +286,38 @@ TEST_F(NetworkFileTest, AFloodingStoreCostsNoMoreThanTheAnnouncedSize) {
     EXPECT_EQ(stream->Capacity(), content.size());
 }
 
+// The start of a file: a store that announces 100 MB (more than the largest file) and
+// sends them costs the first bytes asked for, and the call ends once they came, at the
+// least rate's pace for those bytes alone (the limits here would give the whole 100 MB
+// hours). A shorter file comes whole; a missing one is missing.
+TEST_F(NetworkFileTest, TheStartOfAFileCostsNoMoreThanTheBytesAskedFor) {
+    const Bytes content = Pattern(1u << 20);
+    TcpScript script{{Int32Bytes(100 << 20)}};
+    for (int i = 0; i < 4; ++i)
+        script.pieces.push_back(content);
+    script.pauseMs = 200;
+    TcpStore store(script);
+    auto stream = sys::LoadNetworkFileStart(StorePath(store.Port(), L"大.zaz").c_str(), 100,
+                                            Limits(1000, 1000, 600000, 1u << 20));
+    store.Finish();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(BytesOf(*stream), Bytes(content.begin(), content.begin() + 100));
+    EXPECT_LE(stream->Capacity(), 100u);
+    EXPECT_EQ(sys::LastNetworkFailure(), sys::NetworkFailure::kNone);
+
+    const Bytes header = TextBytes("BUILD002-2025.12.01");
+    TcpStore shorter(TcpScript{{Lengthed(static_cast<std::int32_t>(header.size()), header)}});
+    stream = sys::LoadNetworkFileStart(StorePath(shorter.Port(), L"工程.zaz").c_str(), 100);
+    shorter.Finish();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(BytesOf(*stream), header);
+
+    TcpStore missing(TcpScript{{Int32Bytes(-1)}});
+    EXPECT_EQ(sys::LoadNetworkFileStart(StorePath(missing.Port(), L"无.zaz").c_str(), 100), nullptr);
+    missing.Finish();
+    EXPECT_EQ(sys::LastNetworkFailure(), sys::NetworkFailure::kMissing);
+}
+
 // ---- refusals before and at the connection ---------------------------------------------
 
 TEST_F(NetworkFileTest, RefusedConnectionFails) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,34 @@ TEST_F(RebarListFileTest, OwnersThatAreGoneAreNotWrittenAndWithNoneLeftTheFileGo
     // Nothing to write and no file: nothing happens.
     EXPECT_TRUE(sys::SaveRebarRows(db_.RebarRows(), db_, file_.c_str()));
     EXPECT_TRUE(Listing().empty());
+}
+
+// The rows of a member the model did not hold when the project opened (its record did not
+// read, and its file is kept aside; a list brought from another project) are not this
+// project's to drop: every save writes them back as they were. A member the project held and
+// erased since loses its rows at the save.
+TEST_F(RebarListFileTest, RowsOfMembersTheModelDidNotHoldAreKeptAndThoseOfErasedOnesGo) {
+    Populate();
+    db_.RebarRows().AddRebarRow(0x77777777, L"*", Spec(3, 8), 2, nullptr);
+    db_.RebarRows().UnheldMembers().insert(0x77777777); // written as a file read would leave it
+    ASSERT_TRUE(sys::SaveRebarRows(db_.RebarRows(), db_, file_.c_str()));
+    const Bytes first = FileBytes(Path("料表.lb"));
+
+    RebarRowMap& rows = db_.RebarRows();
+    ASSERT_TRUE(sys::LoadRebarRows(rows, file_.c_str()));
+    sys::HoldKeptRebarRows(rows, db_, file_.c_str());
+    EXPECT_EQ(rows.UnheldMembers(), (std::set<std::uint64_t>{0x77777777}));
+    ASSERT_TRUE(sys::SaveRebarRows(rows, db_, file_.c_str()));
+    EXPECT_EQ(FileBytes(Path("料表.lb")), first);
+
+    db_.Lookup(members_[1])->SetErased();
+    ASSERT_TRUE(sys::SaveRebarRows(rows, db_, file_.c_str()));
+    RebarRowMap loaded;
+    ASSERT_TRUE(sys::LoadRebarRows(loaded, file_.c_str()));
+    EXPECT_EQ(loaded.Members().size(), 2u);
+    EXPECT_NE(loaded.FindRowTables(members_[0]), nullptr);
+    EXPECT_NE(loaded.FindRowTables(0x77777777), nullptr);
+    EXPECT_EQ(loaded.FindRowTables(members_[1]), nullptr);
 }
 
 TEST_F(RebarListFileTest, ADamagedTableEndsOnlyItsOwnersTables) {

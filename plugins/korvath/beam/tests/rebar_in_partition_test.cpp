@@ -107,6 +107,34 @@ TEST(BeamRebarInPartition, EachEntityIsListedWhereItsBarsLie)
     EXPECT_EQ(all.ids, beam.rebarIds);
 }
 
+TEST(BeamRebarInPartition, ABarDrawnInTheEditorsFrameLiesAlongTheBeam)
+{
+    testing::HostFixture host;
+    // The beam runs from x 9000 back to x 1000: its editor's frame starts at 9000 and runs
+    // along -x. A bar drawn in it from 1000 to 3000 along lies at x 8000 to 6000 in plan, in
+    // partition 2, though its own points, read as plan points, lie left of 5000.
+    ZrdGroupRebar drawn = Bars(ZrdGroupRebar::kTopBars, {{1000, 300, 0}, {3000, 300, 0}});
+    drawn.records.front().positionCode = RebarShapeEdit::kEditorFramePosition;
+    // A bar placed by the calculation holds plan points: x 1000 to 3000, partition 1.
+    ZrdGroupRebar placed = Bars(ZrdGroupRebar::kTopBars, {{1000, 0, 2975}, {3000, 0, 2975}});
+    host.database.AddObject(&drawn);
+    host.database.AddObject(&placed);
+    ZrdFoucs beam;
+    beam.AppendSpan(BeamSpanModel(sys::Point2d(9000, 0), sys::Point2d(1000, 0)));
+    beam.rebarIds = {drawn.Handle(), placed.Handle()};
+
+    const struct {
+        int shown;
+        std::vector<std::uint64_t> listed;
+    } cases[] = {{1, {placed.Handle()}}, {2, {drawn.Handle()}}};
+    for (const auto& c : cases) {
+        const SplitAt5000 partition(c.shown);
+        Ids out;
+        beam.CollectRebarIn(&out, &partition);
+        EXPECT_EQ(out.ids, c.listed) << "partition " << c.shown;
+    }
+}
+
 TEST(BeamRebarInPartition, ACitingBeamListsTheCitedBeamsRebarOfThePartition)
 {
     testing::HostFixture host;

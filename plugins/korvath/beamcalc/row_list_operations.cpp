@@ -70,7 +70,7 @@ void CollectRowGroups(const BarRunList& list, BarRunList& out, const RowContext&
     }
     // Legs of different lengths (a span of changing height) that match out's first row stay
     // one row, as the stirrups they belong to. Every row reaches out: the single legs of a
-    // later row (another partition, another direction) are as many bars as the first's.
+    // later row (another partition) are as many bars as the first's.
     std::size_t from = 0;
     const BarRun& first = list.runs.front();
     if (list.kind == 9 && !out.runs.empty() && !first.bars.empty() && first.points == out.runs.front().points &&

@@ -56,6 +56,9 @@ public:
     std::uint8_t kindByte = 0;
     // The bar's place in the member; codes above 4 are never exploded into single lines.
     std::uint8_t positionCode = 0;
+    // Bars drawn freely in the beam rebar editor keep the points they were drawn at, in the
+    // editor's frame: x along the beam's reference direction from its first span's start.
+    static constexpr std::uint8_t kEditorFramePosition = 6;
     // The span the bar belongs to, -1 when unset; stored for group types 9 and 10 only.
     std::int32_t tag = -1;
     std::vector<RebarShapeLine> lines;

@@ -67,7 +67,20 @@ bool FollowsPath(std::uint8_t kind)
     }
 }
 
-bool GroupIn(const ZrdGroupRebar& group, const sys::PartitionObj& partition, std::int32_t wanted)
+// A bar drawn in the editor's frame, laid into plan: its x runs along the frame's direction.
+std::vector<sys::Point3d> PlanPath(std::span<const sys::Point3d> path, const BeamPlanFrame& frame)
+{
+    std::vector<sys::Point3d> plan;
+    plan.reserve(path.size());
+    for (const sys::Point3d& p : path) {
+        const sys::Point2d at = frame.origin.Add(frame.direction.Multiply(p.x));
+        plan.emplace_back(at.x, at.y, p.z);
+    }
+    return plan;
+}
+
+bool GroupIn(const ZrdGroupRebar& group, const sys::PartitionObj& partition, std::int32_t wanted,
+             const BeamPlanFrame& frame)
 {
     if (group.HasCalcRecords()) {
         for (const GroupBarSet& set : group.calcRecords) {
@@ -79,9 +92,14 @@ bool GroupIn(const ZrdGroupRebar& group, const sys::PartitionObj& partition, std
     }
     const bool follow = FollowsPath(group.kind);
     for (const RebarShapeEdit& record : group.records) {
+        const bool editorFrame = record.positionCode == RebarShapeEdit::kEditorFramePosition;
         for (const RebarShapeLine& line : record.lines) {
-            if (follow ? PathIn(line.path, partition, wanted) : BarPointIn(line.path, group.kind, partition, wanted))
+            if (!follow) {
+                if (BarPointIn(line.path, group.kind, partition, wanted)) return true;
+            } else if (editorFrame ? PathIn(PlanPath(line.path, frame), partition, wanted)
+                                   : PathIn(line.path, partition, wanted)) {
                 return true;
+            }
         }
     }
     return false;
@@ -114,11 +132,11 @@ bool HangersIn(const ZrdDiaoJin& hangers, const sys::PartitionObj& partition, st
 
 } // namespace
 
-bool RebarLiesIn(const sys::HandledObject& rebar, const sys::PartitionObj& partition)
+bool RebarLiesIn(const sys::HandledObject& rebar, const sys::PartitionObj& partition, const BeamPlanFrame& frame)
 {
     const std::int32_t wanted = partition.Selected();
     if (rebar.IsKindOf(&ZrdGroupRebar::ClassDesc))
-        return GroupIn(static_cast<const ZrdGroupRebar&>(rebar), partition, wanted);
+        return GroupIn(static_cast<const ZrdGroupRebar&>(rebar), partition, wanted, frame);
     if (rebar.IsKindOf(&ZrdGroupRing::ClassDesc))
         return RingsIn(static_cast<const ZrdGroupRing&>(rebar), partition, wanted);
     if (rebar.IsKindOf(&ZrdDiaoJin::ClassDesc))

@@ -50,11 +50,16 @@ int ZrdFoucs::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Partitio
         }
         return static_cast<int>(source->rebarIds.size());
     }
+    // The frame of the beam whose rebar it is, taken once for all its entities.
+    BeamPlanFrame frame;
+    if (!source->spans.empty() && !source->spans.front().centreLine.empty())
+        frame.origin = source->spans.front().centreLine.front().point;
+    source->ReferenceDirection(&frame.direction);
     sys::Database* database = sys::OpenDatabase();
     int added = 0;
     for (std::uint64_t id : source->rebarIds) {
         const sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr || !RebarLiesIn(*object, *partition)) continue;
+        if (object == nullptr || !RebarLiesIn(*object, *partition, frame)) continue;
         if (list != nullptr) list->AddRebarId(id);
         ++added;
     }

@@ -68,24 +68,21 @@ void CollectRowGroups(const BarRunList& list, BarRunList& out, const RowContext&
     if (list.runs.empty()) {
         return;
     }
-    const bool legs = list.kind == 9;
+    // Legs of different lengths (a span of changing height) that match out's first row stay
+    // one row, as the stirrups they belong to. Every row reaches out: the single legs of a
+    // later row (another partition) are as many bars as the first's.
+    std::size_t from = 0;
     const BarRun& first = list.runs.front();
-    const int firstFlag = context.StirrupFlag(first.index);
-    if (legs && !out.runs.empty() && !first.bars.empty() && first.points == out.runs.front().points &&
-        firstFlag == context.StirrupFlag(out.runs.front().index) &&
+    if (list.kind == 9 && !out.runs.empty() && !first.bars.empty() && first.points == out.runs.front().points &&
+        context.StirrupFlag(first.index) == context.StirrupFlag(out.runs.front().index) &&
         std::abs(BarLength(first.bars.front()) - BarLength(first.bars.back())) > 5) {
         out.runs.push_back(first);
-        return;
+        from = 1;
     }
-    for (std::size_t i = 0; i < list.runs.size(); ++i) {
-        const BarRun& row = list.runs[i];
-        // The first row itself always counts: it is what the others are measured against.
-        if (legs && i > 0 && context.StirrupFlag(row.index) == firstFlag) {
-            continue;
-        }
+    for (std::size_t i = from; i < list.runs.size(); ++i) {
         BarRunList pieces;
         pieces.kind = list.kind;
-        row.SplitInto(pieces);
+        list.runs[i].SplitInto(pieces);
         for (BarRun& piece : pieces.runs) {
             out.runs.push_back(std::move(piece));
         }

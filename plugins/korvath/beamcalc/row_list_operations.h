@@ -20,8 +20,8 @@ BarRun* FindRowByNumber(BarRunList& list, int rowNumber);
 void MergeRowListPair(BarRunList& a, BarRunList& b, BarRunList* c);
 
 // The rows of the list, split into rows of like bars, appended to out. Stirrup legs
-// (category 9) keep a row whole that matches out's first row but holds bars of different
-// lengths, and drop later rows of the same stirrup flag as the list's first row.
+// (category 9) keep a first row whole that matches out's first row but holds bars of
+// different lengths; no row is left out.
 void CollectRowGroups(const BarRunList& list, BarRunList& out, const RowContext& context);
 
 } // namespace korvath

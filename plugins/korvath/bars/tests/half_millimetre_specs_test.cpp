@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/bars/zrd_diao_jin.h"
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/freebar/zrd_rebar_alone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -23,6 +25,27 @@ sys::GradeDiameter AnsweredSpec() {
 TEST(HalfMillimetreSpecs, BarsAnswerTheirHalfMillimetre) {
     for (const sys::GradeDiameter spec : {AnsweredSpec<ZrdRebarAlone>(), AnsweredSpec<ZrdRebarFoot>(),
                                           AnsweredSpec<ZrdDiaoJin>()}) {
+        EXPECT_EQ(spec.grade, 1);
+        EXPECT_FLOAT_EQ(spec.Diameter(), 6.5f);
+    }
+}
+
+// The grouped bars and the stirrup groups of a beam answer the half as well: A6.5 stirrups
+// are the usual ones of older drawings.
+TEST(HalfMillimetreSpecs, BeamGroupsAnswerTheirHalfMillimetre) {
+    const RebarSpec half{1, static_cast<std::uint8_t>(6 | RebarSpec::kHalfMillimetre)};
+    ZrdGroupRebar bars(1, ZrdGroupRebar::kStirrupLegs, false);
+    RebarShapeEdit record;
+    record.spec = half;
+    bars.records.push_back(record);
+    StirrupSet set;
+    set.kind = 1;
+    set.spec = half;
+    const ZrdGroupRing rings(1, set);
+    for (const sys::ZrRebarBase* bar : {static_cast<const sys::ZrRebarBase*>(&bars),
+                                        static_cast<const sys::ZrRebarBase*>(&rings)}) {
+        sys::GradeDiameter spec;
+        bar->GetGradeDiameter(&spec);
         EXPECT_EQ(spec.grade, 1);
         EXPECT_FLOAT_EQ(spec.Diameter(), 6.5f);
     }

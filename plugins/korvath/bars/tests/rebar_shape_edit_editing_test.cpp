@@ -168,6 +168,14 @@ TEST_F(BarItemEdit, SetStretchLength) {
         }
     }
     {
+        // The change is the wanted length less the path's unrounded length, truncated: a
+        // path of 1000.3 asked for 1500 moves its end by trunc(499.7) = 499, to 1499.3 (not
+        // by 500, as rounding would).
+        RebarShapeEdit item = Item({1000.3});
+        item.SetStretchLength(0, 1500, 0, false);
+        EXPECT_NEAR(item.lines[0].path.back().x, 1499.3, 1e-9);
+    }
+    {
         // The first stretch with mode 1: the start moves, the joint stays where it is.
         RebarShapeEdit item = Item({6000}, {RebarJoint(2000, 1, 300)});
         item.SetStretchLength(0, 2800, 1, false); // 2500 + the lap's 300

@@ -107,6 +107,42 @@ TEST(BeamRebarInPartition, EachEntityIsListedWhereItsBarsLie)
     EXPECT_EQ(all.ids, beam.rebarIds);
 }
 
+TEST(BeamRebarInPartition, ABarDrawnInTheEditorsFrameLiesAlongTheBeam)
+{
+    // A bar drawn in the editor's frame from 1000 to 3000 along the beam: its plan place is
+    // the beam's first span's start moved along the beam's direction. The beam from x 9000
+    // back to x 1000 puts it at 8000..6000, in partition 2, though its own points, read as
+    // plan points, lie in partition 1; the beam from x 5500 back to x -2500 puts it at
+    // 4500..2500, in partition 1, where the direction +x would have put it in partition 2.
+    // A bar placed by the calculation holds plan points: x 1000 to 3000, partition 1.
+    const struct {
+        double start;
+        double end;
+        int drawnIn;
+    } cases[] = {{9000, 1000, 2}, {5500, -2500, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        testing::HostFixture host;
+        ZrdGroupRebar drawn = Bars(ZrdGroupRebar::kTopBars, {{1000, 300, 0}, {3000, 300, 0}});
+        drawn.records.front().positionCode = RebarShapeEdit::kEditorFramePosition;
+        ZrdGroupRebar placed = Bars(ZrdGroupRebar::kTopBars, {{1000, 0, 2975}, {3000, 0, 2975}});
+        host.database.AddObject(&drawn);
+        host.database.AddObject(&placed);
+        ZrdFoucs beam;
+        beam.AppendSpan(BeamSpanModel(sys::Point2d(c.start, 0), sys::Point2d(c.end, 0)));
+        beam.rebarIds = {drawn.Handle(), placed.Handle()};
+        for (const int shown : {1, 2}) {
+            std::vector<std::uint64_t> listed;
+            if (c.drawnIn == shown) listed.push_back(drawn.Handle());
+            if (shown == 1) listed.push_back(placed.Handle());
+            const SplitAt5000 partition(shown);
+            Ids out;
+            beam.CollectRebarIn(&out, &partition);
+            EXPECT_EQ(out.ids, listed) << "partition " << shown;
+        }
+    }
+}
+
 TEST(BeamRebarInPartition, ACitingBeamListsTheCitedBeamsRebarOfThePartition)
 {
     testing::HostFixture host;

@@ -95,6 +95,30 @@ TEST(CalcLevelSteps, SpanKindsAndSlabOfARoofFollowingBeam) {
     EXPECT_EQ(last->slabThickness, 120) << "a beam following a roof takes the setting";
 }
 
+// Classifying the spans for a drawing leaves the beam and its calculation as they were: no
+// bars are laid for the later groups, and a span without bottom bars does not mark the
+// beam's calculation incomplete, as the set-up step would. Every span's stale top line goes.
+TEST(CalcLevelSteps, ClassifyingTheSpansLaysNoBarsAndMarksNothing) {
+    CalcBeamFixture f;
+    f.beam->notation.BottomBars = L"";
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(12000);
+    f.AddSpan(300, 5700);
+    BeamSpanModel& second = f.AddSpan(6300, 11700);
+    auto context = f.Context();
+    ASSERT_EQ(context->calculators.size(), 2u);
+    second.topProfile = {{6300, 0, 3300}, {11700, 0, 3300}};
+    const std::size_t bars = context->BarCount();
+    context->calculators[0]->MarkSpanKinds();
+    EXPECT_EQ(f.beam->spans[0].GetSpanKind(), SpanKind::Ordinary);
+    EXPECT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::Ordinary);
+    EXPECT_EQ(context->BarCount(), bars);
+    EXPECT_TRUE(context->calculators[1]->bottomLeftBars.runs.empty());
+    EXPECT_FALSE(f.beam->IsCalcIncomplete());
+    EXPECT_TRUE(f.beam->spans[1].topProfile.empty());
+}
+
 TEST(CalcLevelSteps, CrossingItemsAreRecordedAlongTheBeam) {
     CalcBeamFixture f;
     f.ColumnAt(0);

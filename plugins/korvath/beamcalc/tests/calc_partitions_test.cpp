@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "plugins/korvath/bars/zrd_diao_jin.h"
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
@@ -217,6 +219,34 @@ TEST(CalcPartitions, LongerBarsRunByThePartitionOfTheirLine) {
         EXPECT_EQ(none.index, 4);
         for (const BarRun& run : group->runs)
             EXPECT_EQ(run.code, 7);
+    }
+}
+
+// Hand working for the single legs of 3-leg stirrups C8@100/200 in KL1 300x600 between 600
+// columns 6000 apart: Ln = 5400; dense zones max(1.5h, 500) = 900 at both ends hold
+// (900 - 50) / 100 + 1 = 9.5, so 10 stirrups each, the middle 3600 / 200 - 1 = 17: 37
+// stirrups, and an odd leg count takes one single leg at each, 37 in all. A boundary at
+// 3000 puts them into two runs; both reach the bar list.
+TEST(CalcPartitions, EverySingleLegReachesTheBarList) {
+    for (const Floor* floor : {&kNoPartitions, &kSplitAt3000}) {
+        SCOPED_TRACE(floor->bands.size());
+        PartitionedSpan s(*floor, 3);
+        s.context = std::make_unique<BeamCalcContext>(s.f.beam.get(), &s.f.scene.supports, 0, nullptr, s.task.get());
+        std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+        ASSERT_EQ(s.context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+        int stirrups = 0;
+        for (const auto& e : rings) {
+            std::uint16_t multiplier = 0;
+            if (const auto* r = dynamic_cast<const ZrdGroupRing*>(e.get())) stirrups += r->GetCount(&multiplier, 0);
+        }
+        EXPECT_EQ(stirrups, 37);
+        int legs = 0;
+        for (const auto& e : groups) {
+            const auto* g = dynamic_cast<const ZrdGroupRebar*>(e.get());
+            if (g == nullptr || g->kind != ZrdGroupRebar::kStirrupLegs) continue;
+            for (const RebarShapeEdit& r : g->records) legs += static_cast<int>(r.lines.size());
+        }
+        EXPECT_EQ(legs, 37);
     }
 }
 

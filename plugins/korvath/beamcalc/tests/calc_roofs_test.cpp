@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
@@ -143,6 +144,46 @@ TEST(CalcRoofs, ABeamFollowingOneRoofGetsNoSpacerBars) {
         ASSERT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
         EXPECT_EQ(fixed.empty(), underRoof) << "the spacer bars are handed out on their own list";
     }
+}
+
+// Under one roof plane every span's top is one straight slope, and no span folds; the bars
+// still follow the slope, rising with the roof 1 in 10: by about 1200 over the 12000 span.
+TEST(CalcRoofs, BarsUnderOneRoofPlaneRiseWithIt) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    caches.floorId = 10;
+    caches.roofFloorId = 10;
+    const ZrdRoof roof = Roof({{-1000, -1000, 0}, {13000, -1000, 1400}, {13000, 1000, 1400}, {-1000, 1000, 0}});
+    caches.roofFaces = {PlaneFace::FromRoof(roof)};
+    caches.roofCount = 1;
+    caches.roofBottom = 3300;
+    caches.roofTop = 4700;
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    ASSERT_TRUE(context.OverrideMode());
+    ASSERT_FALSE(context.RoofBeamWithRoofSpans()) << "no span of the beam folds";
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    ASSERT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+    int seen = 0;
+    for (const auto& e : bars) {
+        const auto* g = dynamic_cast<const ZrdGroupRebar*>(e.get());
+        if (g == nullptr || (g->kind != ZrdGroupRebar::kTopBars && g->kind != ZrdGroupRebar::kBottomBars)) continue;
+        for (const RebarShapeEdit& r : g->records) {
+            for (const RebarShapeLine& line : r.lines) {
+                double low = line.path.front().z;
+                double high = low;
+                for (const sys::Point3d& p : line.path) {
+                    low = std::min(low, p.z);
+                    high = std::max(high, p.z);
+                }
+                EXPECT_GT(high - low, 1000) << "kind " << static_cast<int>(g->kind);
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST(CalcRoofs, TopBarsFollowTheRidge) {

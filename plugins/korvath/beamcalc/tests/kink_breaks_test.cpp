@@ -285,5 +285,34 @@ TEST_F(FoldedSpan, ABrokenEndMeetingAFaceStopsTwentyFiveInsideIt) {
     calc.span = nullptr;
 }
 
+// A broken end stops at the face it meets first along its way, whatever the faces' order:
+// past that face the end has left the beam, and a face farther on lies beyond the concrete.
+TEST_F(FoldedSpan, ABrokenEndStopsAtTheFirstFaceOnItsWay) {
+    ModuleBeamSettings().foldedBreakAngle = 170;
+    BeamSpanModel span(sys::Point2d{0, 0}, sys::Point2d{6000, 0});
+    span.topProfile = {{0, 0, 3000}, {3000, 0, 2500}, {6000, 0, 3000}};
+    calc.span = &span;
+    calc.centreLine = {{0, 0}, {6000, 0}};
+    // Two steep faces across the way on from the fold, both within the fold length 500: the
+    // farther one (x 3250 at z 0 to 3450 at z 5000) listed before the nearer one (3100 to 3300).
+    const PlaneFace far({{3250, -500, 0}, {3250, 500, 0}, {3450, 500, 5000}, {3450, -500, 5000}});
+    const PlaneFace near({{3100, -500, 0}, {3100, 500, 0}, {3300, 500, 5000}, {3300, -500, 5000}});
+    calc.topProfileA = {far, near};
+    calc.topProfileB = {far, near};
+    calc.topLeftBars.runs.assign(1, BarRun{});
+    BeamBar* bar = AddBar(calc.topLeftBars.runs[0], {{0, 0, 3000}, {3000, 0, 2500}, {6000, 0, 3000}});
+    calc.BreakAtProfileKinks();
+    ASSERT_EQ(calc.topLeftBars.runs[0].bars.size(), 2u);
+    const BeamBar* piece = calc.topLeftBars.runs[0].bars[1];
+    ASSERT_NE(piece, bar);
+    // The end it ran on to, before its hook.
+    ASSERT_EQ(piece->trailingCount, 1);
+    ASSERT_GE(piece->vertices.size(), 2u);
+    const sys::Point3d& end = piece->vertices[piece->vertices.size() - 2];
+    EXPECT_NEAR(near.normal.Dot(end.Subtract(near.corners.front())), -25.0, 1e-6);
+    EXPECT_LT(end.x, 3250);
+    calc.span = nullptr;
+}
+
 } // namespace
 } // namespace korvath

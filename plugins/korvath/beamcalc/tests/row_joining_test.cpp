@@ -148,7 +148,9 @@ TEST(SplitInto, UnjoinedEndsMustMeet) {
     EXPECT_EQ(list.runs[0].bars, (std::vector<BeamBar*>{a, near}));
 }
 
-TEST(CollectRowGroups, SplitsEachRowAndKeepsTheFirstRowOfStirrupLegs) {
+// Every row of stirrup legs is handed over, whatever the stirrup flags of their spans: the
+// legs of each row are bars of the beam.
+TEST(CollectRowGroups, SplitsEachRowAndKeepsEveryRowOfStirrupLegs) {
     RowTestBeam beam(2);
     beam.context.stirrupFlags = {1, 1};
     BarRunList legs;
@@ -162,8 +164,9 @@ TEST(CollectRowGroups, SplitsEachRowAndKeepsTheFirstRowOfStirrupLegs) {
     BarRunList out;
     out.kind = 9;
     CollectRowGroups(legs, out, beam.context);
-    ASSERT_EQ(out.runs.size(), 1u);
+    ASSERT_EQ(out.runs.size(), 2u);
     EXPECT_EQ(out.runs[0].bars.size(), 2u);
+    EXPECT_EQ(out.runs[1].bars.size(), 1u);
 
     // A later list whose first row matches out's first row but holds bars of different
     // lengths is taken whole, unsplit.
@@ -175,9 +178,23 @@ TEST(CollectRowGroups, SplitsEachRowAndKeepsTheFirstRowOfStirrupLegs) {
     BeamBar* longLeg = beam.Bar(1, 1, 2, 2, 0, 700);
     next.runs[0].bars = {shortLeg, longLeg};
     CollectRowGroups(next, out, beam.context);
-    ASSERT_EQ(out.runs.size(), 2u);
-    EXPECT_EQ(out.runs[1].bars, (std::vector<BeamBar*>{shortLeg, longLeg}));
+    ASSERT_EQ(out.runs.size(), 3u);
+    EXPECT_EQ(out.runs[2].bars, (std::vector<BeamBar*>{shortLeg, longLeg}));
     EXPECT_EQ(shortLeg->status, 0);
+
+    // The rows after such a first row are handed over too, split as ever.
+    BarRunList more;
+    more.kind = 9;
+    more.runs.emplace_back(4, sys::Point3d{});
+    more.runs.emplace_back(4, sys::Point3d{});
+    more.runs[0].index = 1;
+    more.runs[1].index = 1;
+    more.runs[0].bars = {beam.Bar(1, 1, 2, 2, 0, 600), beam.Bar(1, 1, 2, 2, 0, 700)};
+    more.runs[1].bars = {beam.Bar(1, 1, 2, 2, 0, 600)};
+    CollectRowGroups(more, out, beam.context);
+    ASSERT_EQ(out.runs.size(), 5u);
+    EXPECT_EQ(out.runs[3].bars.size(), 2u);
+    EXPECT_EQ(out.runs[4].bars.size(), 1u);
 }
 
 TEST(GroupBySpec, OneRowPerSpecWithoutFlaggedOrNotIntoSupportBars) {

@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
     Strokes, StirrupStrokeTest,
     ::testing::Values(
         StrokeCase{"TwoGroupsOfThree", {1000, 1050, 1100, 1450, 1500, 1550}, 0, {{1275, 350}}},
+        // A group that ends with the stroke after its first is a group too: two additional
+        // stirrups a side are drawn as often as three.
+        StrokeCase{"TwoGroupsOfTwo", {1000, 1050, 1400, 1450}, 0, {{1225, 350}}},
+        StrokeCase{"ThreeThenTwo", {1000, 1050, 1100, 1450, 1500}, 0, {{1275, 350}}},
         StrokeCase{"DuplicateStrokeDropped", {1000, 1050, 1051, 1100, 1450, 1500, 1550}, 0, {{1275, 350}}},
         StrokeCase{"TwoCrossings",
                    {1000, 1050, 1100, 1450, 1500, 1550, 4000, 4050, 4100, 4450, 4500, 4550},

@@ -13,7 +13,7 @@ namespace sys {
 
 // Texts measured on graphics with font, no decimals. extent, when given, holds four floats and
 // receives the box's minimum and maximum x, then its minimum and maximum y, in sketch units
-// (FLT_MAX and FLT_MIN when nothing was drawn). 0 when
+// (FLT_MAX and -FLT_MAX when nothing was drawn). 0 when
 // nothing was drawn; without a drawing object the texts are left out and the resolution
 // taken as 96.
 int MeasureRebarSketch(const ui::SketchVertex* vertices, int count, ui::GdiPlusHelper* graphics,

@@ -9,7 +9,7 @@ namespace ui {
 class DataGridView;
 
 // box = {minX, minY, maxX, maxY}; a sketch that draws nothing leaves the empty box {FLT_MAX,
-// FLT_MAX, FLT_MIN, FLT_MIN}. Without a grid the texts are left out.
+// FLT_MAX, -FLT_MAX, -FLT_MAX}. Without a grid the texts are left out.
 void SketchBounds(DataGridView* grid, const SketchVertex* vertices, int count, int fontIndex, int decimals,
                   float box[4]);
 

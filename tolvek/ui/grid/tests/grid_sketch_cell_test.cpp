@@ -227,7 +227,7 @@ TEST_F(SketchCellTest, MeasureRebarSketchGivesTheWidthOfEverythingDrawn) {
     // Nothing drawn measures 0, with the empty extent.
     EXPECT_EQ(sys::MeasureRebarSketch(straight.data(), 0, &graphics, grid_.GetFont(0), extent), 0);
     EXPECT_EQ(extent[0], FLT_MAX);
-    EXPECT_EQ(extent[1], FLT_MIN);
+    EXPECT_EQ(extent[1], -FLT_MAX);
     EXPECT_EQ(extent[2], FLT_MAX);
     EXPECT_EQ(sys::MeasureRebarSketch(nullptr, 5, &graphics, grid_.GetFont(0), nullptr), 0);
 }
@@ -244,7 +244,7 @@ TEST_F(SketchCellTest, SketchBoundsHoldTheBarAndItsTexts) {
     EXPECT_LT(box[2] - box[0], 200.0f);
     ui::SketchBounds(&grid_, l.data(), 0, 0, 0, box);
     EXPECT_EQ(box[0], FLT_MAX);
-    EXPECT_EQ(box[3], FLT_MIN);
+    EXPECT_EQ(box[3], -FLT_MAX);
 }
 
 TEST_F(SketchCellTest, MeasuringACellComputesTheBarLengthAndFormula) {

@@ -1,7 +1,9 @@
 // Fuzz target: the raft panel's settings file 基础筏板设置.xml as the panel reads it when its
 // window is created. The input is the file. Reading never throws; a file that does not parse
-// or cannot be read changes no value; what a file gives, written out and read back, writes
-// out the same again.
+// or cannot be read changes no value; what a file gives, written out and read back, settles
+// within one round (a stored bar text without a notation leaves its box empty, an empty box is
+// written as no attribute, and no attribute reads as the default) and then writes out the same
+// again.
 // fuzz-link: nostrel_members
 // fuzz-source: plugins/nostrel/forms/raft_settings_file.cpp plugins/nostrel/forms/raft_panel_edit_check.cpp
 //
@@ -49,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Written(settings) != untouched) fuzz::Fail("raft_settings_fuzz", "a file that was not read changed a value");
         return 0;
     }
-    const std::string first = Written(settings);
     sys::XmlNode root;
     nostrel::WriteRaftSettings(settings, root);
     nostrel::ReadRaftSettings(root, settings);
-    if (Written(settings) != first) fuzz::Fail("raft_settings_fuzz", "the values written out read back differently");
+    const std::string settled = Written(settings);
+    nostrel::WriteRaftSettings(settings, root);
+    nostrel::ReadRaftSettings(root, settings);
+    if (Written(settings) != settled) fuzz::Fail("raft_settings_fuzz", "the values written out read back differently");
     return 0;
 }

@@ -10,12 +10,15 @@ from "正常" to "旋转" and back. The wheel then brings the empty cell 3-4/A-B
 few centimetres span pixels: "对角线" over 80 x 500 mm places no raft, over 150 x 500 mm one
 (B4); on the 集水坑 page 150 x 50 and 300 x 50 mm place no pit and end the command, while
 150 x 150 mm places JSK2 and the command asks for the next. On the 倒角 page "放置" lays a slope
-edge along the first raft's edge on axis B from 2 to 3 (the right button ends the line, a
+edge along the first raft's edge on axis B from 2 to 3, shown while the pointer goes to 3 as a
+band of the template's width above the axis (the right button ends the line, a
 second one the command); a click beside that edge selects it, and the property pane names it
 基础倒角; its 高 typed over with 20 is refused on the prompt line ("高 20 不在 50～10000 之间"),
 400 staying. "生成模型" on the ribbon then asks
-for the foundation members under the name pattern JCTong1+; a box over the rafts and the right
-button store their concrete solid. The solid lies on layer 4, which the plan shows only under
+for the foundation members under the name pattern JCTong1+; the pattern JC01++ typed there is
+asked under next, and a box over the rafts and the right button store their concrete solid,
+named JC1 (a "++" number is written without its leading zero), so that "生成模型" asks under
+JC2++ the next time. The solid lies on layer 4, which the plan shows only under
 图层4 or 图层0 (the project opens on 图层1): choosing 图层4 on the 开始 tab shows it white,
 outlined and hatched, over the rafts.
 (Rafts give no formwork in this edition: "计算模板" over them finds no member to compute, so the
@@ -345,9 +348,11 @@ def small_pit(u, window, cell):
 
 
 def concrete_model(u, window):
-    """"生成模型": the prompt names the pattern JCTong1+; a box from left of axis 1 above the
-    pieces to right of axis 3 below them picks the rafts and the pit, the right button ends
-    the pick; under 图层4 the solid's white outline and hatching appear over the first raft."""
+    """"生成模型": the prompt names the pattern JCTong1+; JC01++ typed at it becomes the
+    pattern the prompt names; a box from left of axis 1 above the pieces to right of axis 3
+    below them picks the rafts and the pit, the right button ends the pick; under 图层4 the
+    solid's white outline and hatching appear over the first raft. The solids of that run are
+    named JC1, and "生成模型" once more asks under JC2++ (Escape ends it)."""
     region = steps.view_region(u, window)
     x, y, w, h = region
     steps.zoom_extents(u, region)
@@ -360,6 +365,9 @@ def concrete_model(u, window):
     away = (x + w // 2, y + 20)
     steps.ribbon_button(u, "生成模型", panel="筏板基础编辑")
     steps.wait_first_prompt(u, "选择基础构件[JCTong1+]", away, (x + w // 3, y + h // 3))
+    u.type("JC01++")
+    u.key("Return")
+    steps.wait_prompt(u, "选择基础构件[JC01++]", away)
     margin = max(10, (x2 - x1) // 10)
     steps.drag_box(u, (max(x + 2, x1 - margin), max(y + 2, top - margin)),
                    (min(x + w - 3, x3 + margin), min(y + h - 3, bottom + margin)))
@@ -370,6 +378,20 @@ def concrete_model(u, window):
     choose_layer(u, 4, away)
     after = u.wait_for("the concrete solid's white over the first raft",
                        lambda s: (lambda n: n if n > before + 50 else None)(_white(s, *inside)))
+    steps.ribbon_button(u, "生成模型", panel="筏板基础编辑")
+    # The finder takes a text a glyph off for the text: beside the pointer the prompt must read
+    # JC2++ better than the JC02++ that digits kept as typed would give.
+    steps.wait_first_prompt(u, "选择基础构件[JC2++]", away, (x + w // 3, y + h // 3))
+    beside = (away[0] - 20, away[1] - 20, 500, 160)
+    u.wait_text("选择基础构件", size=steps.PROMPT_SIZE, region=beside)
+    screen = u.shot()
+    best = lambda text: max([b.score for b in u.find_text(text, screen=screen, size=steps.PROMPT_SIZE,
+                                                           region=beside, threshold=0.6, every=True)] or [0])
+    wanted, kept = best("选择基础构件[JC2++]"), best("选择基础构件[JC02++]")
+    steps.expect(wanted > kept, "the next pattern reads JC02++ (%.2f) rather than JC2++ (%.2f)" % (kept, wanted))
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("选择基础构件", size=steps.PROMPT_SIZE)
     return before, after
 
 
@@ -395,6 +417,15 @@ def choose_layer(u, layer, away):
         u.key("Escape")
         time.sleep(0.5)
     raise steps.ScenarioError("the layer combo does not show %s" % wanted)
+
+
+def _changed(before, screen, c0, c1, r0, r1):
+    count = 0
+    for r in range(r0, r1):
+        for c in range(c0, c1):
+            if screen.pixel(c, r) != before.pixel(c, r):
+                count += 1
+    return count
 
 
 def _white(screen, c0, c1, r0, r1):
@@ -464,8 +495,18 @@ def place_chamfer(u, window):
     u.wait_text("刷新列表")
     u.click_text("放置")
     steps.wait_first_prompt(u, "指定位置点", away, (x + w // 3, y + h // 3))
+    # While the pointer goes from the first point towards the next, the slope edge to be shows
+    # as a band of the template's 400 + 400 = 800 mm on the left of the line, above axis B;
+    # the first two thirds of the way are looked at, clear of the pointer and its prompt.
+    band = max(4, (b[0] - a[0]) * 800 // 3000)
+    strip = (a[0] + 5, a[0] + (b[0] - a[0]) * 2 // 3, a[1] - band + 3, a[1] - 3)
+    before = u.shot()
     click(u, a, True)
     steps.wait_prompt(u, "指定位置点", away)
+    u.move(*b)
+    u.wait_for("the slope edge's band above axis B",
+               lambda s: _changed(before, s, *strip) > (strip[1] - strip[0]) * 2)
+    u.shot(keep_as="chamfer-band")
     click(u, b, True)
     u.move(*away)
     time.sleep(1)

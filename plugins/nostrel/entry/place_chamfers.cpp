@@ -62,11 +62,18 @@ bool ZrdDJJig::GetBasePoint(sys::Point3d& out) {
     return true;
 }
 
+void DrawSlopeBand(sys::WorldDraw* draw, const sys::Point2d& a, const sys::Point2d& b, int width) {
+    // The band lies on the left of the line, where the slope edge will.
+    const sys::Point2d u = (b - a).Normalized().Perpendicular() * static_cast<double>(width);
+    const sys::Point2d band[4] = {a, b, b + u, a + u};
+    draw->FillPolygon2d(band, 4, 1, 50.0);
+    draw->DrawPolyline(band, 4, 1.0, true);
+}
+
 void ZrdDJJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     if (draw == nullptr || points.empty()) return;
-    std::vector<sys::Point2d> line = points;
-    line.emplace_back(cursor.point.x, cursor.point.y);
-    draw->DrawPolyline(line.data(), static_cast<int>(line.size()), 0.0, false);
+    for (std::size_t i = 1; i < points.size(); ++i) DrawSlopeBand(draw, points[i - 1], points[i], totalWidth);
+    DrawSlopeBand(draw, points.back(), sys::Point2d(cursor.point.x, cursor.point.y), totalWidth);
 }
 
 int PlaceChamferLoop(sys::Editor& editor, sys::Database& database, const RaftPanelLink& panel) {

@@ -12,11 +12,17 @@
 namespace sys {
 class Database;
 class Editor;
+class WorldDraw;
 } // namespace sys
 
 namespace nostrel {
 
-// The preview of the slope edges' polyline: the points so far and the cursor.
+// The band of a slope edge from a to b, of the given width on the left of the line: filled,
+// then outlined. A line of no length gives a band of no width.
+void DrawSlopeBand(sys::WorldDraw* draw, const sys::Point2d& a, const sys::Point2d& b, int width);
+
+// The preview of the slope edges' polyline: a band of the chamfer's total width for each pair
+// of points so far and for the last point and the cursor.
 class ZrdDJJig final : public sys::DrawJig {
 public:
     explicit ZrdDJJig(int totalWidth) : totalWidth(totalWidth) {}

@@ -61,13 +61,12 @@ std::wstring MiddleBarsRead(const wchar_t* text) {
     return counted ? CheckMiddleBarsText(text) : CheckMouthBarsText(text);
 }
 
-// A bar text as its box's check leaves it. One that holds no notation reads as a missing
-// one, the default: an empty text is never stored (the writer leaves an empty attribute
-// out), so the default is what the file gives once the panel has written it again.
+// A bar text as its box's check leaves it: a stored text that holds no notation leaves the
+// box empty, a missing one gives the default. (The writer leaves an empty box's attribute out,
+// so a box emptied here reads as the default once the panel has written the file again.)
 std::wstring BarsOf(const sys::XmlNode& e, const wchar_t* name, const wchar_t* defaultText,
                     std::wstring (*check)(const wchar_t*)) {
-    std::wstring text = check(e.GetAttribute(name, defaultText));
-    return text.empty() ? check(defaultText) : text;
+    return check(e.GetAttribute(name, defaultText));
 }
 
 void ReadRaft(const sys::XmlNode& e, RaftPanelSettings& s) {

@@ -34,19 +34,22 @@ void FillJointFromProject(RaftJoint& joint, int concreteGrade, sys::GradeDiamete
         } else if (type == 1) {
             const sys::Variant* text = FindKorvathVariable(KorvathVariable::kRebarJtDjLen);
             if (text != nullptr && text->GetString() != nullptr) {
-                int la = 0, lae = 0;
+                // The raft's laps take the anchorage of the floor's seismic grade, in "la" as in
+                // "lae": an expression written for either gives the same lap.
+                int factor = 0;
                 const int big = d > 25 ? 1 : 0;
-                document->Query(2, &la, concreteGrade, static_cast<int>(gd.grade), big);
-                document->Query(4, &lae, concreteGrade, static_cast<int>(gd.grade), FloorSeismicGrade(0),
+                document->Query(4, &factor, concreteGrade, static_cast<int>(gd.grade), FloorSeismicGrade(0),
                                 big);
+                const double anchorage = static_cast<double>(factor) * d;
                 sys::ExpressionVariables variables;
                 sys::SetExpressionVariable(variables, "d", d);
-                sys::SetExpressionVariable(variables, "la", static_cast<double>(la) * d);
-                sys::SetExpressionVariable(variables, "lae", static_cast<double>(lae) * d);
+                sys::SetExpressionVariable(variables, "la", anchorage);
+                sys::SetExpressionVariable(variables, "lae", anchorage);
                 const double value =
                     sys::EvaluateExpression(variables, text->GetString(), &sys::ExpressionBuiltinFunction);
-                // An expression that does not evaluate gives no lap.
-                if (std::isfinite(value) && value > 0 && value < 30000) length = static_cast<int>(value);
+                // Truncated; an expression that does not evaluate gives no lap, and the joint's
+                // 16 bits hold what the clamp below leaves.
+                if (std::isfinite(value) && std::fabs(value) < 1e9) length = static_cast<int>(value);
             }
         }
         // The project's extra length is a signed byte per joint type, the first type at 0, in

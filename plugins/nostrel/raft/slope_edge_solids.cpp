@@ -103,7 +103,7 @@ void ShrinkSection(std::array<sys::Point3d, 4>& p, int n, const std::array<sys::
     if (n == 4) {
         const sys::Plane3d bottom(sys::Point3d(0, 0, -1), p[1] + sys::Point3d(0, 0, c3));
         Slide(bottom, p[2], p[1] - p[2], &p[1]);
-        Slide(bottom, p[1], up, &p[0]);
+        Slide(bottom, p[0], up, &p[0]);
         const sys::Plane3d slope(normals[1], p[1] - normals[1] * c3);
         Slide(slope, p[3], p[3] - p[2], &p[2]);
         Slide(slope, p[0], p[0] - p[1], &p[1]);

@@ -47,6 +47,11 @@ std::wstring Whole(int v) {
     return buf;
 }
 
+// A whole number as the piece and range texts write it: nothing for 0.
+std::wstring IntToText(int v) {
+    return v == 0 ? std::wstring() : std::to_wstring(v);
+}
+
 // A leg's length, with the last bar's after "~" when it differs.
 std::wstring LegText(const RaftBarEndSegment& leg) {
     std::wstring t = Whole(leg.length);
@@ -83,9 +88,8 @@ int LegsTotal(const RaftBarEnd& legs, int diameter) {
 } // namespace
 
 std::wstring RangeText(int a, int b) {
-    auto text = [](int v) { return v == 0 ? std::wstring() : std::to_wstring(v); };
-    if (b == 0 || std::abs(static_cast<long long>(a) - b) <= 1) return text(a);
-    return text(a) + L"~" + text(b);
+    if (b == 0 || std::abs(static_cast<long long>(a) - b) <= 1) return IntToText(a);
+    return IntToText(a) + L"~" + IntToText(b);
 }
 
 void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<BarLine>& lines,
@@ -208,12 +212,12 @@ void ChildRebar::DrawPlan(sys::WorldDraw* draw, int index, const std::vector<Bar
             const sys::Point2d G = mark[1];
             F = sys::Point2d::MidPoint(F, G) - D;
             if (k == 0 && e > 0) {
-                texts.Put(kKeyPiece | 1, Whole(piece), F + c * 10, lengthHeight, Angle(c), 10);
+                texts.Put(kKeyPiece | 1, IntToText(piece), F + c * 10, lengthHeight, Angle(c), 10);
                 const int total = piece + LegsTotal(startLegs, diameter);
                 texts.Put(kKeyFirstTotal | 1, L"[" + Whole(total) + L"]", F - D * 10, lengthHeight, Angle(c),
                           8);
             } else {
-                texts.Put(kKeyPiece | static_cast<std::uint64_t>(k + 1), Whole(piece), F, lengthHeight,
+                texts.Put(kKeyPiece | static_cast<std::uint64_t>(k + 1), IntToText(piece), F, lengthHeight,
                           Angle(c), 9);
             }
             F = G;

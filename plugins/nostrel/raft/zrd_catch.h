@@ -92,8 +92,11 @@ public:
     void GetLabel(std::wstring* out) const override { *out = number; }
     // The panel's member list: "name depth [锁]", or with "(n个)" after the name for a group.
     int FormatGroupLabel(wchar_t* out, const int* count) const override;
-    // Same name, depth, slope and bars.
+    // Same name, depth, slope angle and offset, and slab thickness; bars, cover and hook do
+    // not count.
     bool SameGroupAs(const ZrdBase* other) const override;
+    // "集水坑【name】", the stage's text, then "构件坐标位置" and one "(x，y)" line per vertex.
+    void AppendModelError(std::wstring* text, int stage) const override;
     int SupportedEdits() const override { return 0x100; }
     // The numbering command: the selection in rows or columns, each named by the pattern.
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;

@@ -1,6 +1,8 @@
-// How the raft panel's member list shows and groups sump pits.
+// How the raft panel's member list shows and groups sump pits, and how a failed foundation
+// model names the pit.
 #include <cwchar>
 
+#include "plugins/nostrel/common/whole_millimetres.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 
 namespace nostrel {
@@ -26,9 +28,20 @@ int ZrdCatch::FormatGroupLabel(wchar_t* out, const int* count) const {
 bool ZrdCatch::SameGroupAs(const ZrdBase* other) const {
     if (other == nullptr || other->MemberKind() != MemberKind()) return false;
     const auto& o = static_cast<const ZrdCatch&>(*other);
-    return number == o.number && depth == o.depth && slopeAngle == o.slopeAngle && slopeOffset == o.slopeOffset &&
-           bottomCover == o.bottomCover && slabThickness == o.slabThickness && hook == o.hook &&
-           rebarLayers == o.rebarLayers;
+    return slopeOffset == o.slopeOffset && number == o.number && slopeAngle == o.slopeAngle &&
+           slabThickness == o.slabThickness && depth == o.depth;
+}
+
+void ZrdCatch::AppendModelError(std::wstring* text, int stage) const {
+    if (text == nullptr) return;
+    text->append(L"集水坑【").append(number).append(L"】");
+    ZrdBase::AppendModelError(text, stage);
+    text->append(L"构件坐标位置\n");
+    for (const CatchVertex& v : vertices) {
+        wchar_t where[64];
+        std::swprintf(where, 64, L"(%d，%d)\n", WholeMillimetres(v.point.x), WholeMillimetres(v.point.y));
+        text->append(where);
+    }
 }
 
 } // namespace nostrel

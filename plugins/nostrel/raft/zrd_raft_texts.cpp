@@ -95,7 +95,7 @@ void ZrdRaft::ParseMiddleBars(const wchar_t* text) {
 
 void ZrdRaft::ParseGrade(const wchar_t* text) {
     int grade = 0;
-    if (text != nullptr && (text[0] == L'C' || text[0] == L'c')) {
+    if (text != nullptr && text[0] == L'C') {
         for (const wchar_t* p = text + 1; *p >= L'0' && *p <= L'9'; ++p) grade = grade < 1000 ? grade * 10 + (*p - L'0') : grade;
         if (grade > kMaxGrade) grade = kMaxGrade;
     }

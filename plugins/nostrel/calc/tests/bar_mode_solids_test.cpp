@@ -70,6 +70,32 @@ TEST(BarModeSolids, APierUnderItsRaftShrinksByTheCovers) {
     EXPECT_NEAR(plain->Volume(), 0.3 / 3 * (9.0 + 12.96 + 10.8), 1e-6);
 }
 
+// Under no raft the pier hangs from the floor's elevation. For laying bars its bottom rises by
+// its own cover while its top stays at the floor's elevation: were the prism as high as the
+// pier's depth from the raised bottom, it would reach 50 above the concrete.
+TEST(BarModeSolids, APierUnderNoRaftKeepsItsTopAtTheFloor) {
+    ZrdZD pier;
+    pier.insertPoint = {1000, 1000};
+    pier.bottomCover = 50;
+    FoundationModelMember record;
+    record.member = &pier;
+    pier.GetPlanOutline(&record.outline);
+    pier.GetProperty(2, &record.box);
+    std::vector<FoundationModelMember> members = {record};
+    ASSERT_EQ(FindPierHost(pier, members[0], members), -1);
+    sys::Solid2 second;
+    auto solid = BuildPierSolid(pier, members[0], members, -1, {}, 500, &second, ForRebar());
+    // By hand: from 500 − 300 = 200 up to 500; the bottom at 250. The faces move in by 40
+    // (40·√2 = 56.57 level) and the bottom rises 50 along the 45° hips: at 250 the side is
+    // 3000 − 2·56.57 + 2·50 = 2986.86, at 500 it is 2986.86 + 2·250 = 3486.86.
+    // V = 250/3·(a² + b² + ab) = 2.62213 m³.
+    const double a = 3000 - 2 * kIn + 100, b = a + 500;
+    EXPECT_NEAR(solid->BoundingBox().min.z, 250, 1e-6);
+    EXPECT_NEAR(solid->BoundingBox().max.z, 500, 1e-6);
+    EXPECT_NEAR(solid->Volume(), 250.0 / 3 * (a * a + b * b + a * b) / 1e9, 1e-5);
+    EXPECT_TRUE(second.Faces().empty());
+}
+
 class PitInRaft : public ::testing::Test {
 protected:
     PitInRaft() {
@@ -176,6 +202,39 @@ TEST_F(SlopeEdgeForBars, TheSectionShrinksByTheCoversAndFreeEndsMoveBack) {
     EXPECT_NEAR(solids[0]->BoundingBox().min.x, 40, 1e-6);
     EXPECT_EQ(edge.hostMember, nullptr);
     EXPECT_TRUE(contacts.empty());
+}
+
+// With a flat bottom the bottom rises by the bottom cover under the whole section and the
+// sloped face moves in; the vertical face on the segment stays.
+TEST_F(SlopeEdgeForBars, AFlatBottomRisesByTheCoverAndTheSlopeMovesIn) {
+    struct Case {
+        int slopeWidth;
+        double area; // mm² of the shrunk section
+    };
+    // By hand, without a host, 600 high, the flat bottom 300 wide, covers 40:
+    // - slope 0 (a vertical outer face): the top drops to −40, the bottom rises to −560, the
+    //   outer face moves in from 300 to 260: 260 × 520.
+    // - slope 600 (45°): the top drops to −40, the bottom to −560; the slope, moved in by 40
+    //   along its normal, lies 40·√2 = 56.57 further in at every level: at the bottom
+    //   300 + 40 − 56.57 = 283.43, at the top 283.43 + 520 = 803.43; (283.43 + 803.43) / 2 ×
+    //   520 = 282584.4.
+    // Both free ends move back by 40: 3920 long.
+    const double b = 300 + 40 - kIn;
+    for (const Case c : {Case{0, 260.0 * 520}, Case{600, (b + b + 520) / 2 * 520}}) {
+        ZrdDJ flat{sys::Point2d(0, 0), sys::Point2d(4000, 0), 300, c.slopeWidth, 90, 600};
+        flat.SetBlockHandle(50);
+        std::vector<FoundationModelMember> members;
+        std::vector<ContactFace> contacts;
+        SlopeEdgeModel model{ForRebar(), &members, &contacts};
+        auto solids = BuildSlopeEdgeSolids({&flat}, 0, model);
+        ASSERT_EQ(solids.size(), 1u);
+        EXPECT_NEAR(solids[0]->Volume(), c.area * 3920 / 1e9, 1e-6) << c.slopeWidth;
+        EXPECT_NEAR(solids[0]->BoundingBox().min.z, -560, 1e-6) << c.slopeWidth;
+        EXPECT_NEAR(solids[0]->BoundingBox().max.z, -40, 1e-6) << c.slopeWidth;
+        // The plain solid keeps the section as drawn.
+        auto plain = BuildSlopeEdgeSolids({&flat}, 0);
+        EXPECT_NEAR(plain[0]->Volume(), (300 + 300 + c.slopeWidth) / 2.0 * 600 * 4000 / 1e9, 1e-6);
+    }
 }
 
 TEST_F(SlopeEdgeForBars, UnderItsRaftTheTopRisesIntoTheRaftsBarZone) {

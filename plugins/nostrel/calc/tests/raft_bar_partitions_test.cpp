@@ -74,13 +74,28 @@ TEST_F(PartitionJoints, ABoundaryNearTheEdgesEndIsNoCrossing) {
     EXPECT_TRUE(run.pieces.empty());
 }
 
+// The expression sees the anchorage of the floor's seismic grade (the document's query 4) in
+// "la" and in "lae" alike; the non-seismic factor (query 2) plays no part.
 TEST_F(PartitionJoints, TheLapComesFromTheBeamModulesExpression) {
-    host.Publish("rebarjtdjlen", L"1.2*la+d");
     host.document.laFactor = 35;
-    RaftJoint joint;
-    joint.SetType(1);
-    FillJointFromProject(joint, 30, sys::GradeDiameter(3, 20));
-    EXPECT_EQ(joint.length, static_cast<int>(1.2 * 35 * 20 + 20));
+    host.document.laeFactor = 40;
+    struct Case {
+        const wchar_t* expression;
+        int length;
+    };
+    // C20 in C30: L = 40 × 20 = 800. 1.2 × 800 + 20 = 980 whichever name the expression uses;
+    // "la+lae" is 1600.
+    for (const Case c : {Case{L"1.2*la+d", 980}, Case{L"1.2*lae+d", 980}, Case{L"la+lae", 1600}}) {
+        host.Publish("rebarjtdjlen", c.expression);
+        RaftJoint joint;
+        joint.SetType(1);
+        FillJointFromProject(joint, 30, sys::GradeDiameter(3, 20));
+        EXPECT_EQ(joint.length, c.length) << c.expression;
+        ASSERT_EQ(host.document.lastAnchorageArgs.size(), 4u) << "the seismic query, with its four values";
+        EXPECT_EQ(host.document.lastAnchorageArgs[0], 30);
+        EXPECT_EQ(host.document.lastAnchorageArgs[1], 3);
+        EXPECT_EQ(host.document.lastAnchorageArgs[3], 0) << "20 mm is below 26";
+    }
 }
 
 // The project's extra length is a signed byte per joint type, the lap (type 1) at the

@@ -178,7 +178,8 @@ namespace nostrel {
 namespace {
 
 // The project of a graded raft: stock bars of 9000 and lap joints of 1.2 la (22G101: the lap
-// of a non-seismic member with a quarter of its bars joined at one section), la = 35d.
+// of a non-seismic member with a quarter of its bars joined at one section), la = 35d: the
+// floor is not seismic, so the anchorage the lap expression sees is la.
 class GradedSplice : public ::testing::Test {
 protected:
     testing::StoringHost host;
@@ -186,6 +187,7 @@ protected:
 
     void SetUp() override {
         host.document.stockLength = 9000;
+        host.document.laeFactor = 35; // the floor's seismic grade asks for no more than la
         host.document.jointType = 0; // lap joints
         host.app.data["rebarjtdjlen"] = &lap;
         ReadKorvathVariables(&host.app);

@@ -66,13 +66,14 @@ public:
     }
 };
 
-// The design queries the calculation asks: anchorage factor (2), covers (9), stock length (15)
-// and joint type (16).
+// The design queries the calculation asks: anchorage factors (2, and 4 for the floor's seismic
+// grade, which answers nothing unless set), covers (9), stock length (15) and joint type (16).
 class StoringDocument final : public korvath::testing::NullDocument {
 public:
     StoringDatabase* database = nullptr;
     sys::Editor* editor = nullptr;
     int laFactor = 35;
+    int laeFactor = 0;
     std::uint8_t covers[7] = {40, 40, 25, 15, 20, 15, 20};
     int stockLength = 0;
     int jointType = 0;
@@ -84,6 +85,8 @@ public:
         va_start(args, out);
         if (code == 2) {
             std::memcpy(out, &laFactor, sizeof laFactor);
+        } else if (code == 4) {
+            if (laeFactor != 0) std::memcpy(out, &laeFactor, sizeof laeFactor);
         } else if (code == 9) {
             const int index = va_arg(args, int);
             if (index >= 0 && index < 7) *static_cast<std::uint8_t*>(out) = covers[index];

@@ -434,5 +434,38 @@ TEST_F(MemberCommands, ChamfersFollowThePickedPolylineWithThePanelsTemplate) {
     EXPECT_EQ(jig.points.size(), 2u);
 }
 
+// The preview shows the slope edges as bands of the chamfer's total width on the left of the
+// line: one for each pair of points so far and one from the last point to the cursor, each
+// filled (type 1, 50) and outlined (closed, width 1).
+TEST(ChamferJig, EachStepAndTheCursorShowABandOfTheTotalWidth) {
+    ZrdDJJig jig(800);
+    jig.AddPoint({0, 0});
+    jig.AddPoint({3000, 0});
+    sys::JigCursor cursor;
+    cursor.point = sys::Point3d(3000, 2000, 0);
+    drawtest::RecordingSink sink;
+    jig.Draw(cursor, &sink);
+    std::vector<std::vector<double>> outlines;
+    int fills = 0;
+    for (const drawtest::Call& call : sink.calls) {
+        if (call.op == "FillPolygon2d") {
+            ++fills;
+            EXPECT_EQ(call.args, (std::vector<double>{4, 1, 50}));
+        }
+        if (call.op == "DrawPolyline") {
+            ASSERT_EQ(call.args.size(), 11u);
+            EXPECT_EQ(call.args[0], 4);
+            EXPECT_EQ(call.args[1], 1.0);
+            EXPECT_EQ(call.args[2], 1.0) << "closed";
+            outlines.emplace_back(call.args.begin() + 3, call.args.end());
+        }
+    }
+    EXPECT_EQ(fills, 2);
+    // Along x the left is +y; up from (3000, 0) to the cursor the left is −x.
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_EQ(outlines[0], (std::vector<double>{0, 0, 3000, 0, 3000, 800, 0, 800}));
+    EXPECT_EQ(outlines[1], (std::vector<double>{3000, 0, 3000, 2000, 2200, 2000, 2200, 0}));
+}
+
 } // namespace
 } // namespace nostrel

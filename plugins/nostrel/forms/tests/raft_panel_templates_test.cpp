@@ -189,16 +189,28 @@ TEST(RaftMemberGroups, PitsJSK10JSK2JSK1JSK2ListAsJSK1JSK2TwiceAndJSK10) {
     for (const RaftMemberGroup& g : GroupRaftMembers(members)) lines.push_back(RaftMemberGroupLine(g));
     EXPECT_EQ(lines, (std::vector<std::wstring>{L"JSK1 1000 ", L"JSK2(2个) 1000 ", L"JSK10 1000 "}));
 
-    // Another depth, slope or bars make a group of their own; a pier of the same name never joins.
+    // Another depth, slope angle, slope offset or slab thickness makes a group of their own;
+    // other bars, another bottom cover or hook do not. A pier of the same name never joins.
     struct Change {
         const char* what;
         void (*apply)(ZrdCatch&);
+        bool sameGroup;
     };
     const Change changes[] = {
-        {"depth", [](ZrdCatch& p) { p.depth = 1200; }},
-        {"slope", [](ZrdCatch& p) { p.slopeAngle = 60; }},
-        {"offset", [](ZrdCatch& p) { p.slopeOffset = L"300"; }},
-        {"bars", [](ZrdCatch& p) { p.SetupFromForm(L"JSK2", L"C16@200", L"C22@150", L"45", L"1000"); }},
+        {"depth", [](ZrdCatch& p) { p.depth = 1200; }, false},
+        {"slope", [](ZrdCatch& p) { p.slopeAngle = 60; }, false},
+        {"offset", [](ZrdCatch& p) { p.slopeOffset = L"300"; }, false},
+        {"slab", [](ZrdCatch& p) { p.slabThickness = 600; }, false},
+        {"bars",
+         [](ZrdCatch& p) {
+             RebarLayerSpec bottom;
+             bottom.code = 3;
+             bottom.spec = sys::RebarAltSpacingSpec::FromText(L"C22@150");
+             p.rebarLayers.push_back(bottom);
+         },
+         true},
+        {"cover", [](ZrdCatch& p) { p.bottomCover = 50; }, true},
+        {"hook", [](ZrdCatch& p) { p.hook = L"15d"; }, true},
     };
     for (const Change& change : changes) {
         ZrdCatch a;
@@ -207,7 +219,7 @@ TEST(RaftMemberGroups, PitsJSK10JSK2JSK1JSK2ListAsJSK1JSK2TwiceAndJSK10) {
         EXPECT_TRUE(a.SameGroupAs(&b)) << change.what;
         change.apply(b);
         b.number = L"JSK2";
-        EXPECT_FALSE(a.SameGroupAs(&b)) << change.what;
+        EXPECT_EQ(a.SameGroupAs(&b), change.sameGroup) << change.what;
     }
     ZrdZD pier;
     pier.number = L"JSK2";

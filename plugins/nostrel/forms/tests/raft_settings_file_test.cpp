@@ -132,29 +132,40 @@ TEST_F(RaftSettingsFile, WhatThePanelHoldsComesBackAndAnEmptyStartDistanceIsNotW
     EXPECT_EQ(r.chamfer.height, 600);
 }
 
-// A stored bar text without a notation (a hostile or foreign file: the panel writes none,
-// an emptied box being left out) reads as a missing one, the default; grade 10 has no
-// letter and counts as no notation. What was read, written and read again stays the same.
-TEST_F(RaftSettingsFile, ABarTextWithoutANotationReadsAsTheDefaultAndSettles) {
+// A stored bar text that holds no notation (a hostile or foreign file: the panel writes none,
+// an emptied box being left out) leaves its box empty, and only a missing one gives the
+// default; grade 10 has no letter and counts as no notation. Written out, an empty box leaves
+// its attribute out, so the file read again gives the defaults, and from there on it settles.
+TEST_F(RaftSettingsFile, ABarTextWithoutANotationLeavesItsBoxEmpty) {
     Write(L"<设置 version=\"1\"><基础筏板 中筋=\"%%1398@200*2\" 面筋=\"%%13918@200\" "
           L"底筋=\"C22@200 %%13920@200\"/><集水坑 坑口筋=\"\uFFFD8@200*2\" 底筋=\"none\"/></设置>");
     RaftPanelSettings s;
     ASSERT_EQ(Load(s), RaftSettingsLoad::kLoaded);
-    EXPECT_EQ(s.raftMiddleBars, L"C8@200");
-    EXPECT_EQ(s.raftTopBars, L"C18/20@200");
-    EXPECT_EQ(s.raftBottomBars, L"C22@200 0");
-    EXPECT_EQ(s.pitMouthBars, L"C16@200");
-    EXPECT_EQ(s.pitBottomBars, L"C20@200");
+    EXPECT_EQ(s.raftMiddleBars, L"");
+    EXPECT_EQ(s.raftTopBars, L"");
+    EXPECT_EQ(s.raftBottomBars, L"C22@200 0") << "the pair keeps the side that holds a notation";
+    EXPECT_EQ(s.pitMouthBars, L"");
+    EXPECT_EQ(s.pitBottomBars, L"");
     sys::XmlNode root;
     WriteRaftSettings(s, root);
+    ASSERT_NE(root.Child(0), nullptr);
+    EXPECT_STREQ(root.Child(0)->GetAttribute(L"面筋", L"absent"), L"absent") << "an empty box is left out";
     RaftPanelSettings again;
-    again.raftMiddleBars = again.raftTopBars = again.raftBottomBars = again.pitMouthBars = L"not read";
     ReadRaftSettings(root, again);
-    EXPECT_EQ(again.raftMiddleBars, s.raftMiddleBars);
-    EXPECT_EQ(again.raftTopBars, s.raftTopBars);
-    EXPECT_EQ(again.raftBottomBars, s.raftBottomBars);
-    EXPECT_EQ(again.pitMouthBars, s.pitMouthBars);
-    EXPECT_EQ(again.pitBottomBars, s.pitBottomBars);
+    EXPECT_EQ(again.raftMiddleBars, L"C8@200");
+    EXPECT_EQ(again.raftTopBars, L"C18/20@200");
+    EXPECT_EQ(again.raftBottomBars, L"C22@200 0");
+    EXPECT_EQ(again.pitMouthBars, L"C16@200");
+    EXPECT_EQ(again.pitBottomBars, L"C20@200");
+    WriteRaftSettings(again, root);
+    RaftPanelSettings third;
+    third.raftMiddleBars = third.raftTopBars = third.raftBottomBars = third.pitMouthBars = L"not read";
+    ReadRaftSettings(root, third);
+    EXPECT_EQ(third.raftMiddleBars, again.raftMiddleBars);
+    EXPECT_EQ(third.raftTopBars, again.raftTopBars);
+    EXPECT_EQ(third.raftBottomBars, again.raftBottomBars);
+    EXPECT_EQ(third.pitMouthBars, again.pitMouthBars);
+    EXPECT_EQ(third.pitBottomBars, again.pitBottomBars);
 }
 
 TEST_F(RaftSettingsFile, NumbersKeepTheirLow16BitsAndTheirLowerLimits) {

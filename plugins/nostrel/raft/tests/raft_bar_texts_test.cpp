@@ -100,6 +100,9 @@ TEST(RaftTexts, GradeTieTypeAndContinuity) {
     EXPECT_EQ(raft.gradeAndTiePattern & 0x7F, 127);
     raft.ParseGrade(L"默认");
     EXPECT_EQ(raft.gradeAndTiePattern, ZrdRaft::kStaggeredTies);
+    raft.ParseGrade(L"C35");
+    raft.ParseGrade(L"c30");
+    EXPECT_EQ(raft.gradeAndTiePattern, ZrdRaft::kStaggeredTies) << "only a capital C leads a grade";
     EXPECT_STREQ(raft.TieTypeText(), L"拉钩");
     raft.SetTieType(L"S钩");
     EXPECT_STREQ(raft.TieTypeText(), L"S钩");

@@ -74,10 +74,12 @@ TEST(RebarLayerList, ThePitMouthGroupTakesXAsItsOwnAndLeavesTheBottomBars) {
 }
 
 TEST(NumberingTexts, RangesAndPlaceholders) {
+    // A number of 0 is written as nothing.
     const struct {
         long long from, to;
         const wchar_t* text;
-    } ranges[] = {{5, 6, L"5"}, {5, 7, L"5~7"}, {5, 0, L"5"}, {7, 5, L"7~5"}, {12, 12, L"12"}};
+    } ranges[] = {{5, 6, L"5"}, {5, 7, L"5~7"}, {5, 0, L"5"}, {7, 5, L"7~5"}, {12, 12, L"12"},
+                  {0, 0, L""}, {0, 5, L"~5"}};
     for (const auto& r : ranges) {
         std::wstring out;
         const int length = FormatNumberRange(r.from, r.to, &out);
@@ -89,6 +91,35 @@ TEST(NumberingTexts, RangesAndPlaceholders) {
     EXPECT_FALSE(HasQueryPlaceholder(L"JSK1+"));
     EXPECT_FALSE(HasQueryPlaceholder(L"JSK?+1"));
     EXPECT_FALSE(HasQueryPlaceholder(nullptr));
+}
+
+TEST(NumberingTexts, AnIncrementPatternNamesARunAndMovesItsCountersOn) {
+    const struct {
+        const wchar_t* pattern;
+        const wchar_t* text; // null: no counter, nothing changes
+        const wchar_t* next;
+    } cases[] = {
+        {L"A1++B", L"A1B", L"A2++B"},
+        {L"9++", L"9", L"10++"},
+        {L"B01++", L"B1", L"B2++"},      // no leading zeros, in the text as in the pattern
+        {L"X0Y3++", L"XY3", L"XY4++"},  // a number of 0 is left out of both
+        {L"K2++L7++", L"K2L7", L"K3++L8++"},
+        {L"C1+++", L"C1+", L"C2+++"},    // the "++" belongs to the counter, the third "+" is text
+        {L"1+#", nullptr, L"1+#"},       // a single "+" is no counter here
+        {L"A0++", nullptr, L"A0++"},     // 0 is no number, so its "++" counts nothing
+        {L"JCTong", nullptr, L"JCTong"},
+    };
+    for (const auto& c : cases) {
+        std::wstring pattern = c.pattern;
+        std::wstring text = L"untouched";
+        EXPECT_EQ(ExpandIncrementPattern(pattern, &text), c.text != nullptr) << c.pattern;
+        EXPECT_EQ(text, c.text != nullptr ? c.text : L"untouched") << c.pattern;
+        EXPECT_EQ(pattern, c.next) << c.pattern;
+    }
+    std::wstring long_ = L"N99999999999999999999999++";
+    std::wstring text;
+    ASSERT_TRUE(ExpandIncrementPattern(long_, &text));
+    EXPECT_EQ(long_, L"N100000000000000000000000++") << "a counter beyond any integer still counts on";
 }
 
 } // namespace

@@ -264,6 +264,25 @@ TEST_F(RaftBarGroup, ASleeveOfNoLengthIsMarked150LongWithItsGlyphAlone) {
     EXPECT_EQ(joint->text, L"套");
 }
 
+// A sleeve of no length at the bar's start: the piece before it, its position 0 plus half of
+// no length, is 0, which the piece text writes as nothing; the piece after it runs from the
+// joint to the end, 12000.
+TEST_F(RaftBarGroup, APieceOfNoLengthShowsNoText) {
+    ZrdAddRebar o;
+    ZrdAddRebarGroupSpread(o, 400, 12000, 12000);
+    o.defaultGroup.joints = {ZrdAddRebarGroupJoint(2, 0, 0)};
+    ZrdAddRebarGroupKeySink sink;
+    std::vector<ZrdAddRebar::BarLine> lines;
+    o.BarLines(&lines, false);
+    o.defaultGroup.DrawPlan(&sink, 0, lines, 0xFC82, 0, false);
+    const drawtest::Text* first = TextOf(sink, sink.keys, 0x40001);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, L"");
+    const drawtest::Text* rest = TextOf(sink, sink.keys, 0x40002);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->text, L"12000");
+}
+
 TEST_F(RaftBarGroup, ALockedOwnersNumberBeginsWithAStarButNotInACadExport) {
     for (const bool cad : {false, true}) {
         ZrdAddRebar o;

@@ -285,6 +285,20 @@ TEST(CatchQueries, WithoutAModelTheHeightQueriesAnswerNothing) {
     EXPECT_EQ(pit.MemberKind(), 2);
 }
 
+// A failed model tells which pit and where: its name, the stage, then every vertex, cut to
+// whole millimetres.
+TEST(CatchQueries, AModelErrorNamesThePitAndListsItsVertices) {
+    ZrdCatch pit;
+    pit.number = L"JSK1";
+    pit.AppendVertices({{1000.9, 2000}, {3000, 2000}, {3000, 3500.5}, {-1000.7, 3500}});
+    std::wstring text = L"前:";
+    const ZrdBase& member = pit;
+    member.AppendModelError(&text, 1);
+    EXPECT_EQ(text, L"前:集水坑【JSK1】合并模型错误\n构件坐标位置\n(1000，2000)\n(3000，2000)\n(3000，3500)\n"
+                    L"(-1000，3500)\n");
+    member.AppendModelError(nullptr, 0);
+}
+
 } // namespace
 } // namespace nostrel
 

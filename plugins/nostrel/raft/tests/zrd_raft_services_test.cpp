@@ -134,6 +134,14 @@ TEST(ZrdRaftServices, SameGroupAsComparesTheDefiningFields) {
     b.gradeAndTiePattern = 0;
     b.bottomBarsY = sys::RebarAltSpacingSpec::FromText(L"C12@201");
     EXPECT_FALSE(a.SameGroupAs(&b));
+    // The middle bars count whole (the spec holds one diameter, its grade and spacing); their
+    // layer count does not.
+    b.bottomBarsY = a.bottomBarsY;
+    a.ParseMiddleBars(L"C10@200*2");
+    b.ParseMiddleBars(L"C10@200*3");
+    EXPECT_TRUE(a.SameGroupAs(&b));
+    b.ParseMiddleBars(L"C10@250*2");
+    EXPECT_FALSE(a.SameGroupAs(&b));
     ZrdBase other;
     EXPECT_FALSE(a.SameGroupAs(&other));
 }

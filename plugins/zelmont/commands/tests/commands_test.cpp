@@ -304,10 +304,10 @@ TEST(BreakCommand, SpaceTogglesTheModeAndTwoPointsCutTheSpan) {
     EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
 }
 
-// A break that changes nothing is said: two points in different spans, or a point off the
-// member, leave it whole; a break that cuts a span says nothing.
-TEST(BreakCommand, ABreakThatChangesNothingIsSaid) {
-    const std::wstring said = L"!打断点须在梁的同一跨内或两跨之间，梁未打断";
+// A break that changes nothing says nothing: two points in different spans, or a point off
+// the member, leave it whole, and the command asks for the next member with no more than its
+// step hint on the prompt line, as a break that cuts a span does.
+TEST(BreakCommand, ABreakThatChangesNothingSaysNothing) {
     struct Case {
         const char* what;
         double startX, startY, endX, endY;
@@ -325,10 +325,12 @@ TEST(BreakCommand, ABreakThatChangesNothingIsSaid) {
         host.Click(c.startX, c.startY);
         host.Click(c.endX, c.endY);
         OnMBBBRK();
-        const bool told =
-            std::find(host.app.prompts.begin(), host.app.prompts.end(), said) != host.app.prompts.end();
-        EXPECT_EQ(told, c.unbroken) << c.what;
+        EXPECT_EQ(host.app.prompts,
+                  (std::vector<std::wstring>{L"①选择需要打断的梁构件；②指定打断起点->终点", L""}))
+            << c.what;
         EXPECT_EQ(beam->SpanCount() == 2, c.unbroken) << c.what;
+        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"请选择要打断的梁构件"), 2)
+            << c.what;
     }
 }
 

@@ -13,8 +13,8 @@ elevations, leaving both roofs drawn.
 The project's settings (工程设置) show the page 屋面板 in this edition too: the 起步距 of 面筋,
 typed over from "S/2" to "100", is taken by 确定 and shown again when the page is opened anew.
 Between the two, "绘制屋面" once more with a box dragged over 3/A-4/B and a right click: no roof can
-come of a box, and the prompt line says why ("屋面未生成：…") while the command asks for the next
-roof's first corner; Esc ends it with no roof drawn there.
+come of a box's two corners, and the command ends there without a word (no "屋面未生成：…" on the
+prompt line, no prompt beside the pointer), with no roof drawn there.
 Last, two column-walls, Q1 filling 1/A-2/B and Q2 1/B-3/C, and the roof-slab form's "批量布置"
 with a first point and a right click at the second ("指定布筋范围终点[或右键确认自动布板]"): the
 whole floor is the range, and its panels are what the box of the touching walls leaves free
@@ -141,12 +141,13 @@ def draw_roofs(u, window):
     return grid, before
 
 
-TOO_FEW_CORNERS = "屋面未生成：请逐个点取至少三个不在一条直线上的角点，右键结束"
+TOO_FEW_CORNERS = "屋面未生成"
 
 
 def roof_from_a_box(u, window, grid, first, second):
-    """"绘制屋面", a box dragged between two axis points and a right click: the prompt line
-    gives the reason and the command asks again; Esc; nothing orange between the points."""
+    """"绘制屋面", a box dragged between two axis points and a right click: the command ends, its
+    prompt gone from beside the pointer, and the prompt line says nothing of it; nothing
+    orange between the points."""
     region = steps.view_region(u, window)
     away = (region[0] + region[2] // 2, region[1] + 20)
     steps.ribbon_button(u, "绘制屋面", panel="屋面板")
@@ -155,13 +156,13 @@ def roof_from_a_box(u, window, grid, first, second):
     before = orange_in_box(u.shot(), ((x0, y0), (x1, y1)))
     u.drag(x0, y0, x1, y1)
     u.click(x1, y1, button=3)
-    steps.wait_status(u, TOO_FEW_CORNERS, timeout=20)
-    u.shot(keep_as="roof-from-a-box")
-    steps.wait_prompt(u, "指定标高位置点", away)
-    u.key("Escape")
     u.move(*away)
     u.wait_no_text("指定标高位置点", size=steps.PROMPT_SIZE)
-    after = orange_in_box(u.shot(), ((x0, y0), (x1, y1)))
+    screen = u.shot(keep_as="roof-from-a-box")
+    status = (0, screen.height - 40, screen.width, 40)
+    steps.expect(not u.find_text(TOO_FEW_CORNERS, screen=screen, region=status),
+                 "the prompt line speaks of the roof a box did not make")
+    after = orange_in_box(screen, ((x0, y0), (x1, y1)))
     steps.expect(after < before + 100, "a roof drawn from a box between %s and %s: %d orange pixels, %d before" %
                  (first, second, after, before))
 

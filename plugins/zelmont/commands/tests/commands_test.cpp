@@ -124,18 +124,18 @@ TEST(DrawByPoints, ANameAloneTakesTheSectionOfAKnownMember) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
-// A notation without a section, of a beam the floor does not know, draws nothing; it is
-// said, and the prompt returns without a default.
-TEST(DrawByPoints, ANotationWithoutASectionIsSaid) {
+// A notation without a section, of a beam the floor does not know, draws nothing and says
+// nothing: the prompt returns without a default.
+TEST(DrawByPoints, ANotationWithoutASectionIsPassedOverWithoutAWord) {
     CommandHost host;
+    Module().lastBeamNotation = L"KL1 300*600";
     host.editor.cadLists.emplace_back(2, L"KL3(2) 250600", 0, sys::Matrix44(), 0, nullptr); // typed
     host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr);         // ends
     OnMBBDrawPT();
     EXPECT_TRUE(host.database.Members().empty());
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"!集中标注中没有截面尺寸，也没有同名的梁：KL3(2) 250600"),
-              1);
-    EXPECT_TRUE(Prompted(host, L"选择集中标注"));
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"①连续左键拾取跨点；②右键结束一跨绘制", L""}));
+    EXPECT_EQ(host.editor.prompts,
+              (std::vector<std::wstring>{L"选择集中标注[KL1 300*600]", L"选择集中标注"}));
     Module().lastBeamNotation = L"KL1 300*600";
 }
 

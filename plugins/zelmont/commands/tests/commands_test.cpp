@@ -288,6 +288,27 @@ TEST(BreakCommand, StartInAJointBreaksTheMemberAtOnce) {
     EXPECT_EQ(members[1]->spans[0].start.x, 3500);
 }
 
+// The second part of a member broken at a joint is a copy of it without the spans up to the
+// joint: it keeps the number and the label's span index, which past its spans means its last
+// one, so that a label on the last span stays on it.
+TEST(BreakCommand, TheSecondPartKeepsTheLabelsSpanIndex) {
+    CommandHost host;
+    ZrdMBFouces member = Beam({{0, 3000}, {3500, 6000}, {6500, 9000}});
+    member.labelSpan = 2;
+    member.number = L"7";
+    ZrdMBFouces* beam = host.database.Store(member);
+    host.PickEntity(beam->Handle(), 1000, 0);
+    host.Click(3200, 0);
+    OnMBBBRK();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->SpanCount(), 1);
+    ASSERT_EQ(members[1]->SpanCount(), 2);
+    EXPECT_EQ(members[1]->spans[0].start.x, 3500);
+    EXPECT_EQ(members[1]->labelSpan, 2);
+    EXPECT_EQ(members[1]->number, L"7");
+}
+
 TEST(BreakCommand, SpaceTogglesTheModeAndTwoPointsCutTheSpan) {
     CommandHost host;
     ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));

@@ -42,7 +42,8 @@ TEST(PlanDrawing, SpanTextsAndLabelCarryTheirEditKeys) {
 // A beam within a few degrees of the vertical has its texts read upwards whichever way it was
 // drawn: a direction is turned half round when it points right but nearly straight down, or
 // points anywhere else but nearly straight up. 100 across 6000 is 0.95 degrees off the
-// vertical, inside the 3 degrees (0.9986) of that rule; 500 across 6000 is 4.8 degrees off.
+// vertical and 293 across 6000 2.8 degrees (cos 0.99881), inside the 3 degrees (0.9986) of
+// that rule; 500 across 6000 is 4.8 degrees off.
 TEST(PlanDrawing, TextsAlongANearlyVerticalBeamReadUpwards) {
     struct Case {
         sys::Point2d start, end;
@@ -52,6 +53,7 @@ TEST(PlanDrawing, TextsAlongANearlyVerticalBeamReadUpwards) {
         {{0, 6000}, {100, 0}, {-100, 6000}},  // down, a little to the right: turned
         {{0, 0}, {-100, 6000}, {-100, 6000}}, // up, a little to the left: as drawn
         {{0, 0}, {100, 6000}, {100, 6000}},   // up, a little to the right
+        {{0, 0}, {-293, 6000}, {-293, 6000}}, // up and left, 2.8 degrees off: still as drawn
         {{0, 6000}, {500, 0}, {500, -6000}},  // down and right, 4.8 degrees off: as drawn
         {{500, 0}, {0, 6000}, {500, -6000}},  // up and left, 4.8 degrees off: turned
     };

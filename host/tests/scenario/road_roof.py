@@ -6,6 +6,8 @@ then 2/B and 1/B; the second roof starts on the first one's edge at 2/A and 2/B,
 that roof's heights there, and ends at 3/B and 3/A. Both are drawn in plan as orange outlines
 that fill the boxes of their corners and share the edge 2/A-2/B. A roof carries no formwork
 and no bars, so the road stops at the drawing; the screenshot "roofs" shows the two roofs.
+The ribbon button "屋面板" shows the beam module's tables' picture (bitmap 138, which 腰筋表 and
+箍筋表 show in the full edition), not a picture of its own.
 Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
 formwork edition (screenshot "roof-slab-form"), whose 板厚 refuses 900 in the message box "板厚"
 ("板厚 900 不在 50～500 之间"), and "刷新标高" refreshes the floor's roof
@@ -24,6 +26,8 @@ edition are its formwork beams, which the bottom-slab panels do not take as thei
 columns and column-walls make them here.)
 """
 
+import os
+import subprocess
 import time
 
 import road_column_wall
@@ -43,6 +47,7 @@ def run(road):
         steps.expect(now > was + 200, "the roof's outline between %s and %s: %d orange pixels, %d before" %
                      (first, second, now, was))
     road.step("roof-from-a-box", roof_from_a_box, u, window, grid, "3/A", "4/B")
+    road.step("roof-slab-picture", expect_roof_slab_picture, u)
     road.step("roof-slab-form", open_roof_slab_form, u)
     road.step("roof-slab-thickness", refuse_slab_thickness, u, window)
     u.shot(keep_as="roof-slab-form")
@@ -167,15 +172,45 @@ def roof_from_a_box(u, window, grid, first, second):
                  (first, second, after, before))
 
 
-def open_roof_slab_form(u):
-    """The ribbon button "屋面板" of the group "屋面板": the button's caption is the one in the row
-    of "绘制屋面", not the group's caption below them."""
-    if not u.find_text("绘制屋面", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+# The beam module's ribbon picture that its 屋面板 button shares with the beam tables' buttons.
+TABLES_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "plugins", "korvath",
+                              "entry", "resources", "ribbon_138.bmp")
+
+
+def roof_slab_button(u):
+    """The caption of the ribbon button "屋面板": the one in the row of "绘制屋面", not the group's
+    caption below them; and whether the group, folded, was opened for it."""
+    opened = not u.find_text("绘制屋面", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    if opened:
         u.click_text("屋面板", size=steps.RIBBON_SIZE, region=steps.RIBBON)
     draw = u.wait_text("绘制屋面", size=steps.RIBBON_SIZE)
     boxes = u.find_text("屋面板", size=steps.RIBBON_SIZE, every=True)
     steps.expect(boxes, "no 屋面板 caption on the ribbon")
     button = min(boxes, key=lambda b: abs(b.centre[1] - draw.centre[1]) + 0.01 * abs(b.centre[0] - draw.centre[0]))
+    return button, opened
+
+
+def expect_roof_slab_picture(u):
+    """Above the caption of "屋面板" the ribbon draws bitmap 138 (white is the ribbon's key: it is
+    looked for with its white left out)."""
+    picture = os.path.join(u.folder, "picture-tables-138.ppm")
+    subprocess.run(["convert", TABLES_PICTURE, "-fill", "magenta", "-opaque", "white", "-depth", "8",
+                    "ppm:" + picture], check=True)
+    button, opened = roof_slab_button(u)
+    above = (button.x - 30, max(0, button.y - 50), button.width + 60, 52)
+    found = u.wait_for("the tables' picture on 屋面板", lambda s: (u.find_picture(picture, screen=s, region=above)
+                                                                 or [None])[0], timeout=15)
+    steps.expect(found is not None, "屋面板 does not show the tables' picture")
+    if opened:
+        # The folded group's button closes its drop-down again, as the next step finds it.
+        u.click_text("屋面板", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+        u.wait_no_text("绘制屋面", size=steps.RIBBON_SIZE)
+
+
+def open_roof_slab_form(u):
+    """The ribbon button "屋面板" of the group "屋面板": the button's caption is the one in the row
+    of "绘制屋面", not the group's caption below them."""
+    button, _ = roof_slab_button(u)
     u.click(*button.centre)
     for text in ("多点布置", "批量布置", "板厚"):
         u.wait_text(text)

@@ -12,6 +12,11 @@ KL3(2) along C from 1 to 3 in two spans. Their formwork, in m²:
   L1  2.725*(0.2+0.4+0.4) = 2.725
   KL3 0.6*(0.25+0.25+6.0+6.0)+0.25*6.0 = 9.000
 28.675 in all (19.675 without KL3).
+Before the calculation, "拾取绘制" once more with the notation KL9 typed: it holds no section and
+no beam of that name stands on the floor, so the prompt asks again for a notation and the prompt
+line says nothing of it; Esc. Then "打断" on KL3(2) with its start point in the first span and its
+end point in the second: two spans, so nothing is broken, the prompt asks for the next member and
+the prompt line says nothing more; Esc. KL3 stays whole, as its row of the report says.
 
 Then the same beams in a project of their own, drawn in the worst order (L1 before the two
 beams it stops at, KL2 last). Before the floor is measured, one beam at a time is chosen by a
@@ -59,6 +64,8 @@ def run(road):
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("beams-seen", steps.expect_beams, u, window, BEAMS)
+    road.step("notation-without-section", notation_without_section, u, window)
+    road.step("break-over-two-spans", break_over_two_spans, u, window)
     road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/C", margin=40))
     first = report_road(road, "first")
     road.step("steel-column-top-bars", connect_steel_column_top_bars, u)
@@ -121,6 +128,71 @@ def run(road):
     steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - total) < 1e-6,
                  "after KL2 was undone, the total: %r, not %r" % (rows.get("总计"), total))
     steps.quit_without_saving(road, window, "quit-worst")
+
+
+def status_line(u):
+    screen = u.shot()
+    return screen, (0, screen.height - 40, screen.width, 40)
+
+
+def expect_status_without(u, words, what):
+    """The prompt line, a moment after the step, holds none of the words."""
+    time.sleep(1)
+    screen, status = status_line(u)
+    for word in words:
+        steps.expect(not u.find_text(word, screen=screen, region=status), "the prompt line says %r %s" % (word, what))
+
+
+def notation_without_section(u, window):
+    """"拾取绘制" with KL9 typed at "选择集中标注": no section, no beam KL9 on the floor; the
+    prompt comes again and the prompt line says nothing of it; Esc ends the command."""
+    # The panel 绘制梁 stays in the side pane from the drawing before; its caption there, which
+    # the ribbon's region reaches, is not the ribbon button.
+    if not u.find_text("拾取绘制", size=11):
+        steps.ribbon_button(u, "绘制梁")
+    u.wait_text("拾取绘制", size=11)
+    region = steps.view_region(u, window)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    u.click_text("拾取绘制", size=11)
+    steps.wait_prompt(u, "选择集中标注", away)
+    u.type("KL9")
+    u.key("Return")
+    # The prompt asks again, now without the last notation as its default.
+    u.move(away[0] + 40, away[1])
+    steps.wait_prompt(u, "选择集中标注", away)
+    u.shot(keep_as="notation-without-section")
+    steps.wait_status(u, "连续左键拾取跨点", timeout=20)
+    expect_status_without(u, ("截面尺寸", "同名"), "of a notation without a section")
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
+
+
+def break_over_two_spans(u, window):
+    """"打断" on KL3(2) along C: the member picked a quarter of the way from 1/C, the start point
+    there, in its first span, the end point three quarters of the way from 2/C to 3/C, in its
+    second: nothing is broken, the command asks for the next member, and the prompt line shows
+    its hint alone; Esc."""
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    (x1, y1), (x2, y2), (x3, y3) = grid.point("1/C"), grid.point("2/C"), grid.point("3/C")
+    first = ((3 * x1 + x2) // 4, (3 * y1 + y2) // 4 + 2)
+    second = ((x2 + 3 * x3) // 4, (y2 + 3 * y3) // 4 + 2)
+    steps.ribbon_button(u, "打断", panel="梁构件")
+    steps.wait_first_prompt(u, "请选择要打断的梁构件", away, first)
+    u.click(*first)
+    steps.wait_prompt(u, "选择指定打断起点", away, inside=first)
+    u.click(*first)
+    steps.wait_prompt(u, "选择指定打断终点", away, inside=second)
+    u.click(*second)
+    steps.wait_prompt(u, "请选择要打断的梁构件", away, inside=second)
+    u.shot(keep_as="break-over-two-spans")
+    steps.wait_status(u, "选择需要打断的梁构件", timeout=20)
+    expect_status_without(u, ("梁未打断", "同一跨内"), "of a break over two spans")
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("请选择要打断的梁构件", size=steps.PROMPT_SIZE)
 
 
 def expect_unmeasured_named(u, report, labels):

@@ -6,6 +6,8 @@ then 2/B and 1/B; the second roof starts on the first one's edge at 2/A and 2/B,
 that roof's heights there, and ends at 3/B and 3/A. Both are drawn in plan as orange outlines
 that fill the boxes of their corners and share the edge 2/A-2/B. A roof carries no formwork
 and no bars, so the road stops at the drawing; the screenshot "roofs" shows the two roofs.
+The ribbon button "屋面板" shows the beam module's tables' picture (bitmap 138, which 腰筋表 and
+箍筋表 show in the full edition), not a picture of its own.
 Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
 formwork edition (screenshot "roof-slab-form"), whose 板厚 refuses 900 in the message box "板厚"
 ("板厚 900 不在 50～500 之间"), and "刷新标高" refreshes the floor's roof
@@ -13,8 +15,8 @@ elevations, leaving both roofs drawn.
 The project's settings (工程设置) show the page 屋面板 in this edition too: the 起步距 of 面筋,
 typed over from "S/2" to "100", is taken by 确定 and shown again when the page is opened anew.
 Between the two, "绘制屋面" once more with a box dragged over 3/A-4/B and a right click: no roof can
-come of a box, and the prompt line says why ("屋面未生成：…") while the command asks for the next
-roof's first corner; Esc ends it with no roof drawn there.
+come of a box's two corners, and the command ends there without a word (no "屋面未生成：…" on the
+prompt line, no prompt beside the pointer), with no roof drawn there.
 Last, two column-walls, Q1 filling 1/A-2/B and Q2 1/B-3/C, and the roof-slab form's "批量布置"
 with a first point and a right click at the second ("指定布筋范围终点[或右键确认自动布板]"): the
 whole floor is the range, and its panels are what the box of the touching walls leaves free
@@ -24,6 +26,8 @@ edition are its formwork beams, which the bottom-slab panels do not take as thei
 columns and column-walls make them here.)
 """
 
+import os
+import subprocess
 import time
 
 import road_column_wall
@@ -43,6 +47,7 @@ def run(road):
         steps.expect(now > was + 200, "the roof's outline between %s and %s: %d orange pixels, %d before" %
                      (first, second, now, was))
     road.step("roof-from-a-box", roof_from_a_box, u, window, grid, "3/A", "4/B")
+    road.step("roof-slab-picture", expect_roof_slab_picture, u)
     road.step("roof-slab-form", open_roof_slab_form, u)
     road.step("roof-slab-thickness", refuse_slab_thickness, u, window)
     u.shot(keep_as="roof-slab-form")
@@ -141,12 +146,13 @@ def draw_roofs(u, window):
     return grid, before
 
 
-TOO_FEW_CORNERS = "屋面未生成：请逐个点取至少三个不在一条直线上的角点，右键结束"
+TOO_FEW_CORNERS = "屋面未生成"
 
 
 def roof_from_a_box(u, window, grid, first, second):
-    """"绘制屋面", a box dragged between two axis points and a right click: the prompt line
-    gives the reason and the command asks again; Esc; nothing orange between the points."""
+    """"绘制屋面", a box dragged between two axis points and a right click: the command ends, its
+    prompt gone from beside the pointer, and the prompt line says nothing of it; nothing
+    orange between the points."""
     region = steps.view_region(u, window)
     away = (region[0] + region[2] // 2, region[1] + 20)
     steps.ribbon_button(u, "绘制屋面", panel="屋面板")
@@ -155,26 +161,56 @@ def roof_from_a_box(u, window, grid, first, second):
     before = orange_in_box(u.shot(), ((x0, y0), (x1, y1)))
     u.drag(x0, y0, x1, y1)
     u.click(x1, y1, button=3)
-    steps.wait_status(u, TOO_FEW_CORNERS, timeout=20)
-    u.shot(keep_as="roof-from-a-box")
-    steps.wait_prompt(u, "指定标高位置点", away)
-    u.key("Escape")
     u.move(*away)
     u.wait_no_text("指定标高位置点", size=steps.PROMPT_SIZE)
-    after = orange_in_box(u.shot(), ((x0, y0), (x1, y1)))
+    screen = u.shot(keep_as="roof-from-a-box")
+    status = (0, screen.height - 40, screen.width, 40)
+    steps.expect(not u.find_text(TOO_FEW_CORNERS, screen=screen, region=status),
+                 "the prompt line speaks of the roof a box did not make")
+    after = orange_in_box(screen, ((x0, y0), (x1, y1)))
     steps.expect(after < before + 100, "a roof drawn from a box between %s and %s: %d orange pixels, %d before" %
                  (first, second, after, before))
 
 
-def open_roof_slab_form(u):
-    """The ribbon button "屋面板" of the group "屋面板": the button's caption is the one in the row
-    of "绘制屋面", not the group's caption below them."""
-    if not u.find_text("绘制屋面", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+# The beam module's ribbon picture that its 屋面板 button shares with the beam tables' buttons.
+TABLES_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "plugins", "korvath",
+                              "entry", "resources", "ribbon_138.bmp")
+
+
+def roof_slab_button(u):
+    """The caption of the ribbon button "屋面板": the one in the row of "绘制屋面", not the group's
+    caption below them; and whether the group, folded, was opened for it."""
+    opened = not u.find_text("绘制屋面", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    if opened:
         u.click_text("屋面板", size=steps.RIBBON_SIZE, region=steps.RIBBON)
     draw = u.wait_text("绘制屋面", size=steps.RIBBON_SIZE)
     boxes = u.find_text("屋面板", size=steps.RIBBON_SIZE, every=True)
     steps.expect(boxes, "no 屋面板 caption on the ribbon")
     button = min(boxes, key=lambda b: abs(b.centre[1] - draw.centre[1]) + 0.01 * abs(b.centre[0] - draw.centre[0]))
+    return button, opened
+
+
+def expect_roof_slab_picture(u):
+    """Above the caption of "屋面板" the ribbon draws bitmap 138 (white is the ribbon's key: it is
+    looked for with its white left out)."""
+    picture = os.path.join(u.folder, "picture-tables-138.ppm")
+    subprocess.run(["convert", TABLES_PICTURE, "-fill", "magenta", "-opaque", "white", "-depth", "8",
+                    "ppm:" + picture], check=True)
+    button, opened = roof_slab_button(u)
+    above = (button.x - 30, max(0, button.y - 50), button.width + 60, 52)
+    found = u.wait_for("the tables' picture on 屋面板", lambda s: (u.find_picture(picture, screen=s, region=above)
+                                                                 or [None])[0], timeout=15)
+    steps.expect(found is not None, "屋面板 does not show the tables' picture")
+    if opened:
+        # The folded group's button closes its drop-down again, as the next step finds it.
+        u.click_text("屋面板", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+        u.wait_no_text("绘制屋面", size=steps.RIBBON_SIZE)
+
+
+def open_roof_slab_form(u):
+    """The ribbon button "屋面板" of the group "屋面板": the button's caption is the one in the row
+    of "绘制屋面", not the group's caption below them."""
+    button, _ = roof_slab_button(u)
     u.click(*button.centre)
     for text in ("多点布置", "批量布置", "板厚"):
         u.wait_text(text)

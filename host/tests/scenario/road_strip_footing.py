@@ -13,6 +13,10 @@ as 600/240/600, said ("宽 W1 600.4 已取整为 600", once two widths 600 and 4
 typed over with -0.5 shows -0.500(5.500) (1层's top at 6.0) and, at once, its row 底标高(m) the
 bottom 800 below it, -1.300(4.700), where it kept showing -0.800(5.200) until the footing was
 picked again.
+After the report, the panel's total under the section (1440, from 600 + 240 + 600), typed over
+with 1641:
+its half beside the stem, (1641 - 240) / 2 = 700.5, is cut to 700 for each wing without a word
+(no "两翼不能等分…" on the prompt line), and both wings show 700.
 """
 
 import time
@@ -45,6 +49,8 @@ def run(road):
 
     steps.formwork_report(road, window, lambda g: g.box("1/B", "3/A", margin=100), "strip_footing.xlsx", listed,
                           FLOOR)
+    # Last: the panel it opens again narrows the view that the steps before find the grid in.
+    road.step("section-total", section_total, u, window)
     steps.quit_without_saving(road, window)
 
 
@@ -70,6 +76,44 @@ def draw_strip_footing(u, window, first, second):
     u.move(*away)
     u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
     return grid
+
+
+# The section's texts as the formwork edition's schematic places them, in its units: the left
+# wing's width at x 260, the stem's at 680, both at y -90, the total at x 660, y -170.
+WING_TO_STEM = 420
+STEM_TO_TOTAL = (-20, 80)
+# The section's numbers, scaled with the pane (as road_values reads them).
+SECTION_SIZES = (9, 10, 11)
+
+
+def section_total(u, window):
+    """The 条形基础 panel's total under the section, found from the wing's and the stem's texts
+    (the total itself is crossed by a tick of the widths' chain, which the screen reader cannot
+    read through), clicked and typed over with 1641, the edit ended by a click above the
+    section: the wings take 700 each, and the prompt line says nothing of the half millimetre."""
+    steps.ribbon_button(u, "条形基础", panel="基础构件")
+    button = u.wait_text("绘 制")
+    x, y, w, h = steps.view_region(u, window)
+    section = (x + w, y, 1600 - x - w, button.y - y)
+    stem = u.wait_text("240", region=section, size=SECTION_SIZES)
+    wings = u.find_text("600", region=section, size=SECTION_SIZES, every=True)
+    left = min((b for b in wings if b.centre[0] < stem.centre[0]), key=lambda b: stem.centre[0] - b.centre[0])
+    scale = (stem.centre[0] - left.centre[0]) / WING_TO_STEM
+    total = (int(stem.centre[0] + STEM_TO_TOTAL[0] * scale), int(stem.centre[1] + STEM_TO_TOTAL[1] * scale))
+    u.click(*total)
+    time.sleep(0.5)
+    u.type("1641")
+    u.click(stem.centre[0], stem.centre[1] - 60)
+    time.sleep(1)
+    u.shot(keep_as="section-total-1641")
+    both = u.wait_for("both wings at 700", lambda s: (
+        lambda found: found if len(found) >= 2 else None)(
+        u.find_text("700", screen=s, region=section, size=SECTION_SIZES, every=True)))
+    steps.expect(len(both) >= 2, "the wings after a total of 1641: %r" % (both,))
+    screen = u.shot()
+    status = (0, screen.height - 40, screen.width, 40)
+    steps.expect(not u.find_text("两翼", screen=screen, region=status),
+                 "the prompt line speaks of the total's uneven split")
 
 
 def footing_edge(u, window):

@@ -34,7 +34,9 @@ end's -0.05123 is taken as -0.051, said ("已取 3 位小数为 -0.051"). Last
 an isolated footing placed by 对角矩形 on 1/B and 2/C and picked inside: its row 顶标高(m)
 refuses "3.5ab" ("顶标高(m) “3.5ab” 不是标高"), once taken as 3.5 m, and shows 随层 again; 3000
 (a whole number of 10 or more is millimetres) is taken as 3 m, the row showing 3.0. The
-panel's "编辑" then shows the section picture of its rectangular record (1400x1400x300): its
+panel's "编辑" then shows the section picture of its rectangular record (1400x1400x300), popped
+up where the panel's sizes put it on the screen (the form's client width across, its page box's
+client height and height down: left of the side pane, over the view), not under the page: its
 length 1400, double clicked and typed over, refuses 30 ("长 30 不在 50～100000 之间", once raised
 to 50) and "abc" ("长 “abc” 不是数", once 50) on the prompt line, and takes 1600.4 as 1600, said
 ("长 1600.4 已取整为 1600"). The 承台基础 panel's 笼式 picture (1400x1400x1400) likewise refuses
@@ -272,22 +274,38 @@ def footing_top_row(u, window):
     type_in_row(u, window, "顶标高(m)", "3000", "3.0(", "footing-top-3000")
 
 
-# The picture's length text from the panel's "编辑" button: the picture fills the panel's width
-# below its box, and draws its texts in Arial, which the screen reader does not read. A click
-# on the picture's top left, clear of its texts, ends an edit.
+# The picture's length text from the panel's "编辑" button: the pile cap panel's picture fills
+# the panel's width below its box, and draws its texts in Arial, which the screen reader does
+# not read. A click on the picture's top left, clear of its texts, ends an edit.
 PICTURE_LENGTH = (-143, 292)
 PICTURE_CLEAR = (-278, 43)
+# The footing panel's picture (the pop-up titled "-") stands where the panel's sizes put it on
+# the screen: across, the form's client width, down its page box's client height and height;
+# as wide as the form. Its length text and its clear top left from its own top left corner.
+FOOTING_PICTURE_LENGTH = (158, 271)
+FOOTING_PICTURE_CLEAR = (23, 22)
 
 
-def picture_length(u, window, typings, keep_as):
+def picture_length(u, window, typings, keep_as, from_picture=None):
     """The open panel's "编辑" picture: its length typed over with each text in turn, what each
-    says waited for on the prompt line."""
+    says waited for on the prompt line. `from_picture` (the length's and the clear place's
+    offsets) places them from the pop-up's corner instead of from the button."""
     x, y, w, h = steps.view_region(u, window)
-    edit = u.wait_text("编辑", region=(x + w, y, 1600 - x - w, 300))
+    side = (x + w, y, 1600 - x - w, 300)
+    edit = u.wait_text("编辑", region=side)
     u.click(*edit.centre)
     time.sleep(1.5)
     length = (edit.centre[0] + PICTURE_LENGTH[0], edit.centre[1] + PICTURE_LENGTH[1])
     clear = (edit.centre[0] + PICTURE_CLEAR[0], edit.centre[1] + PICTURE_CLEAR[1])
+    if from_picture:
+        px, py, pw, ph = u.wait_placed(u.wait_window("-"))
+        u.shot(keep_as=keep_as + "shown")
+        # Left of the side pane, about the pane's width from the screen's left edge, and as
+        # wide as the panel: not under the panel's page.
+        steps.expect(px + pw <= x + w + 40 and abs(px - side[2]) < 40 and abs(pw - side[2]) < 40 and ph == 300,
+                     "the footing picture at %r, the side pane %r" % ((px, py, pw, ph), side))
+        length = (px + from_picture[0][0], py + from_picture[0][1])
+        clear = (px + from_picture[1][0], py + from_picture[1][1])
     for typed, said in typings:
         u.click(*length, double=True)
         time.sleep(0.7)
@@ -300,7 +318,8 @@ def picture_length(u, window, typings, keep_as):
 def footing_picture_length(u, window):
     """The 独立基础 panel's picture, on its rectangular record."""
     picture_length(u, window, (("30", "长 30 不在 50～100000 之间"), ("abc", "长 “abc” 不是数"),
-                               ("1600.4", "长 1600.4 已取整为 1600")), "footing-picture-")
+                               ("1600.4", "长 1600.4 已取整为 1600")), "footing-picture-",
+                   (FOOTING_PICTURE_LENGTH, FOOTING_PICTURE_CLEAR))
 
 
 def cage_picture_length(u, window):

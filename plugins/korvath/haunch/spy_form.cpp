@@ -132,7 +132,7 @@ void SPYForm::TakeNewHaunch(LPARAM lParam) {
 
 void SPYForm::OnSize(int width, int /*height*/) {
     const double s = ui::UiScale();
-    const int lineHeight = std::max(nameBox.GetLineHeight(), static_cast<int>(16 * s));
+    const int lineHeight = nameBox.GetLineHeight();
     const int rowHeight = Tenths(lineHeight, 13);
     const int buttonHeight = Tenths(lineHeight, 16);
     const int m = static_cast<int>(4 * s);

@@ -55,22 +55,17 @@ ui::TypedNumber SetWing(const ui::NumberField& field, const wchar_t* text, std::
 }
 
 // The total splits evenly between the wings, beside the stem: a total that leaves the wings
-// less than 200 together, or more than each holds, is refused; an odd remainder cannot be
-// split in whole millimetres, and the total taken is said.
+// less than 200 together, or more than each holds, is refused; an odd remainder is dropped
+// with the half millimetre, and the total shown is then the one the wings make.
 constexpr const wchar_t* kTotalName = L"W1+W2+W3";
 
 ui::TypedNumber SetTotal(const wchar_t* text, StripFootingParams* record) {
     const ui::NumberField field{kTotalName, static_cast<double>(record->W2 + kMinWings),
                                 static_cast<double>(record->W2) + 2 * kMost, 0, L"mm"};
-    ui::TypedNumber read = ui::ReadTypedNumber(field, text);
+    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
     if (!read.taken) return read;
-    const int total = static_cast<int>(read.value);
-    const int wing = (total - record->W2) / 2;
+    const int wing = (static_cast<int>(read.value) - record->W2) / 2;
     record->W1 = record->W3 = static_cast<std::uint16_t>(wing);
-    const int taken = record->W2 + 2 * wing;
-    if (taken != total)
-        read.message = std::wstring(field.name) + L" " + ui::FieldNumberText(field, read.value) + L" 两翼不能等分，已取 " +
-                       std::to_wstring(taken) + L"（W1、W3 各 " + std::to_wstring(wing) + L"）";
     return read;
 }
 

@@ -1,6 +1,5 @@
 // The member drawn: in plan its chain outlines, span texts and collective label; in the 3D
 // views and the formwork collector its chains' solids.
-#include <cmath>
 #include <cstring>
 
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
@@ -13,6 +12,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/geometry/plan_points.h"
+#include "tolvek/sys/plugin/readable_direction.h"
 
 namespace zelmont {
 
@@ -20,15 +20,6 @@ namespace {
 
 constexpr std::uint32_t kPlanOption = 0x400;
 constexpr std::uint32_t kPlanTextsOption = 0x800;
-
-// Turned half round when the text along it would read right to left; true when turned.
-bool MakeReadable(sys::Point2d* d) {
-    if (d->x < -1e-9 || (std::fabs(d->x) <= 1e-9 && d->y < 0)) {
-        *d = d->Negated();
-        return true;
-    }
-    return false;
-}
 
 void SetPen(sys::WorldDraw* draw, std::uint32_t colour) {
     draw->SetColor(static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
@@ -44,7 +35,7 @@ void DrawSpanTexts(ZrdMBFouces& beam, int i, sys::WorldDraw* draw) {
         anchor = arc.PointAt(0.5);
         d = (anchor - arc.center).Normalized().Perpendicular();
     }
-    MakeReadable(&d);
+    sys::MakeReadable(d);
     const float angle = static_cast<float>(d.Angle());
     const BeamFormSection effective = span.EffectiveSection();
     const bool wide = effective.width >= 300;
@@ -119,7 +110,7 @@ void DrawBeamLabel(ZrdMBFouces& beam, sys::WorldDraw* draw, bool filled) {
     sys::Point2d d = beam.labelDirection;
     bool side = (beam.labelPlace & 1) != 0;
     const std::wstring notation = side ? beam.FormatNotation(L'\n', true) : beam.FormatNotation(0, false);
-    if (MakeReadable(&d)) side = !side;
+    if (sys::MakeReadable(d)) side = !side;
     const float angle = static_cast<float>(d.Angle());
     const int alignment = side ? 0 : 8;
     sys::Point2d at = p.Add(d.Multiply(50));

@@ -236,7 +236,6 @@ void ZrdMBFouces::Break(BeamFormBreakRequest* request) {
         second->spans.erase(second->spans.begin(), second->spans.begin() + after + 1);
         for (BeamFormSpan& s : second->spans)
             s.ClearCaches();
-        second->labelSpan = 0;
         second->labelDirection = {};
         spans.erase(spans.begin() + after + 1, spans.end());
     };

@@ -133,13 +133,11 @@ void OnMBBDrawPT() {
         if (!AnnotationText(*editor, &text)) break;
         auto member = std::make_unique<ZrdMBFouces>();
         LoadKnownBeamSections();
+        // Without a section or a beam of that name on the floor the notation is passed over:
+        // the prompt comes again, without a default.
         if (!member->ParseNotation(text.c_str())) {
             Module().lastBeamNotation.clear();
-            if (!LookupKnownSection(member.get())) {
-                // Asked again without a word, the user would not know what was wrong.
-                ShowPromptText((L"!集中标注中没有截面尺寸，也没有同名的梁：" + text).c_str());
-                continue;
-            }
+            if (!LookupKnownSection(member.get())) continue;
         }
         Module().lastBeamNotation = member->FormatNotation(0, false);
         PTPickJig jig(static_cast<int>(member->section.width * 0.5) + 1);

@@ -26,16 +26,6 @@ constexpr int kKeyF1 = 112;
 constexpr int kKeySpace = 32;
 const char* const kBeamClasses[] = {"ZrdMBFouces", nullptr};
 
-// Where the member's spans begin and end: what a break changes.
-std::vector<sys::Point2d> SpanEnds(const ZrdMBFouces& beam) {
-    std::vector<sys::Point2d> ends;
-    for (const BeamFormSpan& span : beam.spans) {
-        ends.push_back(span.start);
-        ends.push_back(span.end);
-    }
-    return ends;
-}
-
 // Edge-line mode; false when the command ends, true to switch modes.
 bool AlignEdges(sys::Database& database, sys::Editor& editor) {
     while (true) {
@@ -131,21 +121,10 @@ void OnMBBBRK() {
         const auto* beam = dynamic_cast<const ZrdMBFouces*>(database->GetObject(pick.EntityId()));
         if (beam == nullptr || beam->IsLocked()) continue;
         BreakBeamJig jig(pick.EntityId(), *beam);
-        const std::vector<sys::Point2d> before = SpanEnds(*beam);
-        // A break that changed nothing (points outside the member, or in two of its spans)
-        // is said, so that the user does not take the member for broken.
-        const auto sayIfUnbroken = [&] {
-            const auto* after = dynamic_cast<const ZrdMBFouces*>(database->GetObject(pick.EntityId()));
-            if (after != nullptr && SpanEnds(*after) == before)
-                ShowPromptText(L"!打断点须在梁的同一跨内或两跨之间，梁未打断");
-        };
         sys::PromptPointResult start;
         sys::Point2d p;
         if (!sys::AskPoint(*editor, L"选择指定打断起点", &jig, start, &p)) break;
-        if (jig.TakePoint(p, *database) == 2) {
-            sayIfUnbroken();
-            continue;
-        }
+        if (jig.TakePoint(p, *database) == 2) continue;
         bool ended = false;
         while (true) {
             const std::wstring prompt =
@@ -160,7 +139,6 @@ void OnMBBBRK() {
                 break;
             }
             if (jig.TakePoint(p, *database) != 2) jig.BreakBetweenPoints(*database);
-            sayIfUnbroken();
             break;
         }
         if (ended) break;

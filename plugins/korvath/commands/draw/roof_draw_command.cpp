@@ -142,15 +142,8 @@ void RoofDrawCommand() {
             }
             jig.AddPoint(plan, elevation);
         }
-        const int corners = jig.FixedCount();
-        if (!jig.Finish()) {
-            // A right click before any corner ends the command; one after too few corners
-            // (a box dragged, two clicks) says why no roof came and asks for a new one.
-            if (corners == 0) break;
-            if (sys::Application* app = sys::AppInstance())
-                app->ShowPrompt(L"屋面未生成：请逐个点取至少三个不在一条直线上的角点，右键结束");
-            continue;
-        }
+        // Fewer than three corners, or three on one line, make no roof: the command ends.
+        if (!jig.Finish()) break;
         if (StoreRoof(roof, *database)) existing.push_back(roof);
     }
     ShowCommandHint(kHintClear);

@@ -34,6 +34,11 @@ const std::vector<std::wstring> kCaptions = {
     L"箍筋表", L"自由画", L"独立基础", L"承台基础", L"条形基础", L"屋面板", L"绘制屋面", L"刷新标高",
 };
 
+// The buttons' bitmap ids in the same order: the three tables' and roof slabs' buttons share
+// one picture; the group button 编辑工具 and 刷新标高 have none.
+const std::vector<int> kImages = {136, 172, 201, 225, 205, 200, 0,   168, 226, 162, 159, 158, 163, 161,
+                                  160, 202, 167, 137, 138, 138, 169, 139, 170, 157, 138, 173, 0};
+
 const std::vector<std::string> kCommands = {"BDraw", "BARC", "BCAD", "BRegex", "BCite", "BDUI", "BCONN", "BBRK",
                                             "BBZHU", "BDJIN", "BDGU", "BZH", "BCLR", "ROOF", "REROOF"};
 
@@ -153,6 +158,9 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         categories.insert(b.category);
     }
     EXPECT_EQ(captions, kCaptions);
+    std::vector<int> images;
+    for (const RecordedButton& b : app.buttons) images.push_back(b.image);
+    EXPECT_EQ(images, kImages);
     EXPECT_EQ(categories, (std::set<std::wstring>{L"梁", L"基础", L"板"}));
     EXPECT_EQ(app.commands, kCommands);
     int callbacks = 0;

@@ -164,12 +164,14 @@ void FootForm::ShowSectionPicture(int tab) {
     if (tab < 0 || tab >= FootFormPages::kPageCount || Hwnd() == nullptr) return;
     const FootingParams& record = records.Page(tab);
     shapeForm_->SetParams(record, formworkEdition_);
-    // Just below the page's group box, from the form's left edge and as wide as the form.
-    RECT form{}, page{};
-    GetWindowRect(Hwnd(), &form);
-    if (pages_[tab].box.Hwnd() != nullptr) GetWindowRect(pages_[tab].box.Hwnd(), &page);
+    // The pop-up's screen position is made of the panel's sizes: across, the form's client
+    // width; down, the page's group box's client height and its height.
+    int clientWidth = 0, clientHeight = 0;
+    GetClientSize(&clientWidth, &clientHeight);
+    int boxClientWidth = 0, boxClientHeight = 0;
+    pages_[tab].box.GetClientSize(&boxClientWidth, &boxClientHeight);
     const int height = record.SectionKind() == FootingBlock::kRectangular ? 300 : 350;
-    shapeForm_->ShowPictureAt(Hwnd(), form.left, page.bottom, Width(), height);
+    shapeForm_->ShowPictureAt(Hwnd(), clientWidth, boxClientHeight + pages_[tab].box.GetHeight(), Width(), height);
 }
 
 void FootForm::ReadPageInto(FootingParams& record, bool advance) {

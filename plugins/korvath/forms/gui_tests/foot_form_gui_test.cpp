@@ -260,16 +260,32 @@ TEST_F(FootFormOnScreen, TheListButtonsStandARowGapAndAButtonBelowThePagesLastRo
     EXPECT_EQ(inPanel(List()).top, button.top + f + r);
 }
 
-TEST_F(FootFormOnScreen, EditShowsTheSectionPictureBelowThePage) {
+BOOL CALLBACK CollectGroupBoxes(HWND window, LPARAM context) {
+    if ((GetWindowLongW(window, GWL_STYLE) & 0xF) == BS_GROUPBOX && IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    return TRUE;
+}
+
+// The picture pops up at the screen position made of the panel's sizes: x the form's client
+// width, y the shown page's group box's client height plus its height; as wide as the form.
+TEST_F(FootFormOnScreen, EditShowsTheSectionPictureWhereThePanelsSizesPutIt) {
     ClickButton(L"编辑");
     viewtest::Pump();
     const HWND picture = FindWindowW(nullptr, L"-");
     ASSERT_NE(picture, nullptr) << "the section picture pops up";
     EXPECT_TRUE(IsWindowVisible(picture));
-    RECT popup{}, panel{};
+    std::vector<HWND> groups;
+    EnumChildWindows(panel_, CollectGroupBoxes, reinterpret_cast<LPARAM>(&groups));
+    ASSERT_EQ(groups.size(), 1u) << "the shown page's group box";
+    RECT popup{}, panel{}, client{}, group{}, groupClient{};
     GetWindowRect(picture, &popup);
     GetWindowRect(panel_, &panel);
-    EXPECT_EQ(popup.left, panel.left);
+    GetClientRect(panel_, &client);
+    GetWindowRect(groups[0], &group);
+    GetClientRect(groups[0], &groupClient);
+    EXPECT_EQ(popup.left, client.right);
+    EXPECT_EQ(popup.top, groupClient.bottom + (group.bottom - group.top));
+    EXPECT_EQ(popup.right - popup.left, panel.right - panel.left);
     EXPECT_EQ(popup.bottom - popup.top, 300) << "the rectangular page";
     for (int i = 0; i < 10; ++i)
         viewtest::Pump();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -230,6 +231,35 @@ TEST_F(HaunchPanel, TheTextsAreKeptInTheFoundationSettingsWhenThePanelCloses) {
     std::filesystem::remove_all(folder);
 }
 
+// The formwork edition's panel has no bar boxes: closing it keeps the bar texts that the
+// full edition stored, and writes its name.
+TEST_F(HaunchPanel, TheFormworkEditionsPanelKeepsTheStoredBarTexts) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("spy_form_formwork_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    document_.folder = folder.wstring();
+    Form().nameBox.SetText(L"Q7+");
+    Form().barsBox.SetText(L"2C20");
+    Form().distributionBox.SetText(L"C10@150");
+    DestroyWindow(Form().Hwnd());
+    {
+        SPYForm formwork(true);
+        formwork.Build();
+        editor.ShowPanel(&formwork);
+        ASSERT_NE(formwork.Hwnd(), nullptr);
+        EXPECT_EQ(formwork.BoxText(formwork.nameBox, SPYForm::kTextCapacity), L"Q7+");
+        formwork.nameBox.SetText(L"M3+");
+        DestroyWindow(formwork.Hwnd());
+    }
+    editor.ShowPanel(ModuleSPYForm());
+    EXPECT_EQ(Shown(Form().nameBox), L"M3+");
+    EXPECT_EQ(Shown(Form().barsBox), L"2C20");
+    EXPECT_EQ(Shown(Form().distributionBox), L"C10@150");
+    DestroyWindow(Form().Hwnd());
+    document_.folder.clear();
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(HaunchPanel, BarTextsAreShownInTheirCanonicalForm) {
     const struct {
         ui::TextBox SPYForm::*box;
@@ -246,6 +276,20 @@ TEST_F(HaunchPanel, BarTextsAreShownInTheirCanonicalForm) {
         box.SetText(c.typed);
         Form().OnBoxEditFinished(&box, nullptr);
         EXPECT_EQ(Shown(box), c.shown) << c.typed;
+    }
+}
+
+// The rows and buttons take their heights from the name box's line height as it is: 13 and
+// 16 tenths of it, rounded, and 2 more; a small font gives small rows.
+TEST_F(HaunchPanel, RowsAndButtonsFollowTheNameBoxsLineHeight) {
+    for (int points : {6, 9, 12}) {
+        Form().nameBox.SetFont(L"宋体", points);
+        const int line = Form().nameBox.GetLineHeight();
+        ASSERT_GT(line, 0) << points;
+        Form().OnSize(300, 400);
+        EXPECT_EQ(Form().nameBox.GetHeight(), static_cast<int>(std::lround(line * 1.3)) + 2) << points << " pt";
+        EXPECT_EQ(Form().barsBox.GetHeight(), Form().nameBox.GetHeight()) << points << " pt";
+        EXPECT_EQ(Form().drawButton.GetHeight(), static_cast<int>(std::lround(line * 1.6)) + 2) << points << " pt";
     }
 }
 

@@ -84,8 +84,8 @@ TEST(ShapeBasicFormValues, TypedValuesOutsideTheirRangeAreRefused) {
 
 // The total splits evenly between the wings beside the stem (W2 240): 1440 gives wings of
 // (1440 - 240) / 2 = 600; a total leaving the wings less than 240 + 200 = 440 or more than
-// 240 + 2 * 65535 = 131310 is refused; 1441 leaves 1201, which whole millimetres cannot
-// halve: the wings take 600 and the total 1440 is said.
+// 240 + 2 * 65535 = 131310 is refused; 1441 leaves 1201, whose half is cut to 600, and says
+// nothing: the wings take 600 and the total shown becomes 1440.
 TEST(ShapeBasicFormValues, ATotalSplitsBetweenTheWingsWhenItLeavesThemRoom) {
     struct Case {
         const wchar_t* typed;
@@ -99,7 +99,7 @@ TEST(ShapeBasicFormValues, ATotalSplitsBetweenTheWingsWhenItLeavesThemRoom) {
         {L"440", true, 100, L""},
         {L"131311", false, 700, L"W1+W2+W3 131311 不在 440～131310 之间，请重新输入"},
         {L"131310", true, 65535, L""},
-        {L"1441", true, 600, L"W1+W2+W3 1441 两翼不能等分，已取 1440（W1、W3 各 600）"},
+        {L"1441", true, 600, L""},
         {L"2240mm", true, 1000, L""},
     };
     for (const Case& c : cases) {
@@ -113,6 +113,11 @@ TEST(ShapeBasicFormValues, ATotalSplitsBetweenTheWingsWhenItLeavesThemRoom) {
         EXPECT_EQ(record.W3, c.wings) << c.typed;
         EXPECT_EQ(record.W2, 240) << c.typed;
     }
+    StripFootingParams record;
+    V::SetValueText(V::kTotal, L"1441", &record);
+    wchar_t shown[32] = {};
+    V::GetValueText(V::kTotal, &record, shown, 32);
+    EXPECT_STREQ(shown, L"1440");
 }
 
 TEST(ShapeBasicFormValues, ABarTextThatDoesNotParseEmptiesThatSpec) {

@@ -1,5 +1,6 @@
 // The member in plan: the outline, the span texts with their edit keys, and the
 // collective label switched by the annotation toggles.
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,39 @@ TEST(PlanDrawing, SpanTextsAndLabelCarryTheirEditKeys) {
     EXPECT_TRUE(TextKeys(*beam).empty());
     Module().showInSituAnnotation = 1;
     Module().showCollectiveAnnotation = 1;
+}
+
+// A beam within a few degrees of the vertical has its texts read upwards whichever way it was
+// drawn: a direction is turned half round when it points right but nearly straight down, or
+// points anywhere else but nearly straight up. 100 across 6000 is 0.95 degrees off the
+// vertical and 293 across 6000 2.8 degrees (cos 0.99881), inside the 3 degrees (0.9986) of
+// that rule; 500 across 6000 is 4.8 degrees off.
+TEST(PlanDrawing, TextsAlongANearlyVerticalBeamReadUpwards) {
+    struct Case {
+        sys::Point2d start, end;
+        sys::Point2d reads; // the direction the texts run in
+    };
+    const Case cases[] = {
+        {{0, 6000}, {100, 0}, {-100, 6000}},  // down, a little to the right: turned
+        {{0, 0}, {-100, 6000}, {-100, 6000}}, // up, a little to the left: as drawn
+        {{0, 0}, {100, 6000}, {100, 6000}},   // up, a little to the right
+        {{0, 0}, {-293, 6000}, {-293, 6000}}, // up and left, 2.8 degrees off: still as drawn
+        {{0, 6000}, {500, 0}, {500, -6000}},  // down and right, 4.8 degrees off: as drawn
+        {{500, 0}, {0, 6000}, {500, -6000}},  // up and left, 4.8 degrees off: turned
+    };
+    for (const Case& c : cases) {
+        testing::FloorFixture floor;
+        ZrdMBFouces* beam = floor.Beam(c.start, c.end);
+        beam->number = L"3";
+        drawtest::RecordingSink sink;
+        sink.kind = 1;
+        sink.mode = 0;
+        beam->WorldDraw(&sink, 0);
+        ASSERT_EQ(sink.texts.size(), 2u) << c.end.x; // the span's section and the number
+        const double angle = std::atan2(c.reads.y, c.reads.x);
+        for (const drawtest::Text& t : sink.texts)
+            EXPECT_NEAR(t.angle, angle, 1e-6) << t.text << " from " << c.start.x << "," << c.start.y;
+    }
 }
 
 TEST(PlanDrawing, PenDrawingOnlyWithThePlanOption) {

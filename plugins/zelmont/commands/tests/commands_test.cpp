@@ -124,18 +124,18 @@ TEST(DrawByPoints, ANameAloneTakesTheSectionOfAKnownMember) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
-// A notation without a section, of a beam the floor does not know, draws nothing; it is
-// said, and the prompt returns without a default.
-TEST(DrawByPoints, ANotationWithoutASectionIsSaid) {
+// A notation without a section, of a beam the floor does not know, draws nothing and says
+// nothing: the prompt returns without a default.
+TEST(DrawByPoints, ANotationWithoutASectionIsPassedOverWithoutAWord) {
     CommandHost host;
+    Module().lastBeamNotation = L"KL1 300*600";
     host.editor.cadLists.emplace_back(2, L"KL3(2) 250600", 0, sys::Matrix44(), 0, nullptr); // typed
     host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr);         // ends
     OnMBBDrawPT();
     EXPECT_TRUE(host.database.Members().empty());
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"!集中标注中没有截面尺寸，也没有同名的梁：KL3(2) 250600"),
-              1);
-    EXPECT_TRUE(Prompted(host, L"选择集中标注"));
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"①连续左键拾取跨点；②右键结束一跨绘制", L""}));
+    EXPECT_EQ(host.editor.prompts,
+              (std::vector<std::wstring>{L"选择集中标注[KL1 300*600]", L"选择集中标注"}));
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
@@ -288,6 +288,27 @@ TEST(BreakCommand, StartInAJointBreaksTheMemberAtOnce) {
     EXPECT_EQ(members[1]->spans[0].start.x, 3500);
 }
 
+// The second part of a member broken at a joint is a copy of it without the spans up to the
+// joint: it keeps the number and the label's span index, which past its spans means its last
+// one, so that a label on the last span stays on it.
+TEST(BreakCommand, TheSecondPartKeepsTheLabelsSpanIndex) {
+    CommandHost host;
+    ZrdMBFouces member = Beam({{0, 3000}, {3500, 6000}, {6500, 9000}});
+    member.labelSpan = 2;
+    member.number = L"7";
+    ZrdMBFouces* beam = host.database.Store(member);
+    host.PickEntity(beam->Handle(), 1000, 0);
+    host.Click(3200, 0);
+    OnMBBBRK();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->SpanCount(), 1);
+    ASSERT_EQ(members[1]->SpanCount(), 2);
+    EXPECT_EQ(members[1]->spans[0].start.x, 3500);
+    EXPECT_EQ(members[1]->labelSpan, 2);
+    EXPECT_EQ(members[1]->number, L"7");
+}
+
 TEST(BreakCommand, SpaceTogglesTheModeAndTwoPointsCutTheSpan) {
     CommandHost host;
     ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));
@@ -304,10 +325,10 @@ TEST(BreakCommand, SpaceTogglesTheModeAndTwoPointsCutTheSpan) {
     EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
 }
 
-// A break that changes nothing is said: two points in different spans, or a point off the
-// member, leave it whole; a break that cuts a span says nothing.
-TEST(BreakCommand, ABreakThatChangesNothingIsSaid) {
-    const std::wstring said = L"!打断点须在梁的同一跨内或两跨之间，梁未打断";
+// A break that changes nothing says nothing: two points in different spans, or a point off
+// the member, leave it whole, and the command asks for the next member with no more than its
+// step hint on the prompt line, as a break that cuts a span does.
+TEST(BreakCommand, ABreakThatChangesNothingSaysNothing) {
     struct Case {
         const char* what;
         double startX, startY, endX, endY;
@@ -325,10 +346,12 @@ TEST(BreakCommand, ABreakThatChangesNothingIsSaid) {
         host.Click(c.startX, c.startY);
         host.Click(c.endX, c.endY);
         OnMBBBRK();
-        const bool told =
-            std::find(host.app.prompts.begin(), host.app.prompts.end(), said) != host.app.prompts.end();
-        EXPECT_EQ(told, c.unbroken) << c.what;
+        EXPECT_EQ(host.app.prompts,
+                  (std::vector<std::wstring>{L"①选择需要打断的梁构件；②指定打断起点->终点", L""}))
+            << c.what;
         EXPECT_EQ(beam->SpanCount() == 2, c.unbroken) << c.what;
+        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"请选择要打断的梁构件"), 2)
+            << c.what;
     }
 }
 

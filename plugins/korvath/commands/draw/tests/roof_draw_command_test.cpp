@@ -133,11 +133,10 @@ TEST(RoofDrawCommand, TypedCornersBesideTypedElevations) {
     }
 }
 
-TEST(RoofDrawCommand, TooFewCornersSayWhyAndAskAgain) {
-    // A box dragged gives the prompt its two corners, a right click ends them: no roof can
-    // come of two points, nor of three on one line, and the command says so on the prompt
-    // line and asks for the next roof's first corner, which a right click then ends.
-    const std::wstring why = L"屋面未生成：请逐个点取至少三个不在一条直线上的角点，右键结束";
+TEST(RoofDrawCommand, TooFewCornersEndTheCommandWithoutAWord) {
+    // A box dragged gives the prompt its two corners, a right click ends them: no roof comes
+    // of two points, nor of one, nor of three on one line, and the command ends there, with
+    // no word but its closing hint; the second right click is never asked for.
     struct Case {
         const char* what;
         std::vector<sys::Point2d> corners;
@@ -153,11 +152,10 @@ TEST(RoofDrawCommand, TooFewCornersSayWhyAndAskAgain) {
         host.RightClick();
         RoofDrawCommand();
         EXPECT_TRUE(host.database.Stored<ZrdRoof>().empty()) << c.what;
-        EXPECT_EQ(std::count(host.app.shownPrompts.begin(), host.app.shownPrompts.end(), why), 1) << c.what;
-        // Every point prompt was answered, and the one after the message starts a new roof.
-        ASSERT_EQ(host.editor.prompts.size(), c.corners.size() + 2) << c.what;
-        EXPECT_EQ(host.editor.prompts.back().rfind(L"指定标高位置点 ", 0), 0u) << c.what;
-        EXPECT_TRUE(host.editor.points.empty()) << c.what;
+        ASSERT_EQ(host.app.shownPrompts.size(), 2u) << c.what;
+        EXPECT_EQ(host.app.shownPrompts[0], L"①输入标高或输入【T】获取标高；②指定标高位置点") << c.what;
+        EXPECT_EQ(host.app.shownPrompts[1], L"") << c.what;
+        EXPECT_EQ(host.editor.prompts.size(), c.corners.size() + 1) << c.what;
     }
 }
 

@@ -130,8 +130,8 @@ std::wstring MoldTableForm::MTable::PartitionName(int partition) const {
 }
 
 std::wstring MoldTableForm::MTable::DocumentName() {
-    std::wstring name = title.empty() ? CellText(0, 0) : title;
-    // It becomes a file name: a building named "A/B" must not turn it into a folder path.
+    std::wstring name = CellText(0, 0);
+    // It becomes a file name: a material named "A/B" must not turn it into a folder path.
     for (wchar_t& c : name)
         if (c < 0x20 || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) c = L'_';
     return name;

@@ -162,7 +162,8 @@ std::wstring MoldTableForm::MTable::CellText(int column, int row) {
     default:
         if (column == 0) return r.name;
         if (column == FormulaColumn()) return r.formula ? *r.formula : r.ownFormula;
-        if (column == ValueColumn()) return r.failed || r.value < 0 ? L"错误" : Quantity3(r.value, Fraction::kTrimmed);
+        if (column == ValueColumn())
+            return r.failed || r.value < 0 ? L"错误" : Quantity3(r.value, Fraction::kTrimmed);
         if (mode == kConcrete && column == 1) return r.material;
         return {};
     }

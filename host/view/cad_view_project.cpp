@@ -74,9 +74,6 @@ constexpr wchar_t kSheetsFolder[] = L"\\图纸";
 constexpr wchar_t kRebarListFile[] = L"\\料表.lb";
 constexpr wchar_t kOpenCaption[] = L"打开工程";
 constexpr wchar_t kMainTitle[] = L"Quarnel3D模板";
-// An open shorter than this shows no progress window: one that flashes up and goes tells
-// the user nothing.
-constexpr DWORD kOpenProgressAfterMs = 400;
 
 bool IsFolder(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -284,7 +281,7 @@ bool CADView::OpenProject(const wchar_t* path) {
     // The previous project's formwork formulas must not survive into this one.
     ClearMoldData();
     ProgressDlg progress;
-    progress.Start(0, kOpenProgressAfterMs);
+    progress.Start(0);
 
     auto document = std::make_unique<sys::DocumentA>(window, std::move(keptContext_));
     document->SetProjectFolder(folder.c_str());

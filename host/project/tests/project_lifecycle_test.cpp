@@ -8,10 +8,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/project/tests/project_fixture.h"
 #include "host/quantity/formwork/mold_data_store.h"
 #include "host/shell/app_f.h"
+#include "platform/dialogs/message_box.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -366,6 +368,38 @@ TEST_F(ProjectTest, ARebarListReadOnlyInPartIsSaidAndNeverWrittenOver) {
     EXPECT_TRUE(view_->SaveProject());
     EXPECT_EQ(ReadBytes(list), damaged);
     EXPECT_TRUE(Boxes().empty()) << "told once, and nothing edited to ask about";
+}
+
+// Whether a progress window shows: a visible top-level window holding the running bar's text.
+BOOL CALLBACK FindProgressWindow(HWND window, LPARAM found) {
+    if (::IsWindowVisible(window) && ::FindWindowExW(window, nullptr, nullptr, L"正在进行中，请稍侯！")) {
+        *reinterpret_cast<bool*>(found) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CALLBACK BoxSeeingTheProgress(void* seen, HWND, LPCWSTR, LPCWSTR, UINT) {
+    bool shown = false;
+    ::EnumWindows(&FindProgressWindow, reinterpret_cast<LPARAM>(&shown));
+    static_cast<std::vector<bool>*>(seen)->push_back(shown);
+    return IDNO;
+}
+
+// The progress window is there from the start of the open, however soon the open ends: the
+// box of the rebar list read in part, met on the way, is shown over it.
+TEST_F(ProjectTest, AnOpenShowsItsProgressWindowFromItsStart) {
+    Create(kName);
+    const std::string damaged = std::string("RebarRows") + std::string("\0\2\0\0\0\7\0", 7);
+    WriteBytes(Folder(kName) / PathOf(L"楼层") / PathOf(L"料表.lb"), damaged);
+    std::vector<bool> seen;
+    PlatformSetMessageBoxHook(&BoxSeeingTheProgress, &seen);
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    ASSERT_EQ(seen.size(), 1u) << "the list's box";
+    EXPECT_TRUE(seen[0]);
+    bool after = false;
+    ::EnumWindows(&FindProgressWindow, reinterpret_cast<LPARAM>(&after));
+    EXPECT_FALSE(after) << "gone once the project is open";
 }
 
 // A box that the save meets on its way is shown as it comes, over the save, not after it:

@@ -61,15 +61,15 @@ std::optional<std::int32_t> CutToInt32(double value) {
 }
 
 std::wstring RefusalText(const ui::NumberField& field, std::wstring_view typed, double value) {
-    // A number the rule reads whole from the text is named as typed; so is a text that does not
-    // begin with a number; else the number read from its front.
+    // A number the rule reads whole from the text is named as typed, and so is a text in which
+    // the rule finds no number and that does not begin with one; else the number read from it.
     const ui::TypedNumber asTyped = ui::ReadTypedNumber(field, typed);
     if (!asTyped.taken && asTyped.message.find(L" 不在 ") != std::wstring::npos) return asTyped.message;
     std::size_t i = SkipBlanks(typed);
     if (i < typed.size() && (typed[i] == L'-' || typed[i] == L'+')) ++i;
     if (i < typed.size() && typed[i] == L'.') ++i;
     const bool number = i < typed.size() && typed[i] >= L'0' && typed[i] <= L'9';
-    if (number && std::isfinite(value)) {
+    if ((number || asTyped.taken) && std::isfinite(value)) {
         wchar_t shown[sys::kFormatNumberBufferSize] = {};
         sys::FormatNumber(value, field.decimals, shown);
         const ui::TypedNumber read = ui::ReadTypedNumber(field, shown);

@@ -15,12 +15,14 @@ in the message box "透明度" ("透明度 101 不在 0～100 之间"), the row 
 30.5 as 31, said in the box "透明度" ("透明度 30.5 已取整为 31"), each edit ended by a click on
 the row 默认 (the dialog keeps Enter from its pages); the dialog is cancelled.
 
-Last a double-flight stair placed over 1/A-2/B on 1层, picked: its row 顶标高(m) refuses "abc" on
-the prompt line ("顶标高(m) “abc” 不是标高"), showing 随层(6) again, and takes 0.5, showing
-0.5(6.5). Then it is opened in its editor "楼梯编辑": its
-"梯段" refuses "abc" on the editor's status bar ("梯段 “abc” 不是数，请输入 1～1000 之间的数"),
-the editor still showing its one falling (blue) flight of the two; 2.6 is taken as 3 flights
-("梯段 2.6 已取整为 3"): a third flight, TD3, is drawn above them running to the right as TD1 does.
+Last a double-flight stair placed over 1/A-2/B on 1层, picked: its row 顶标高(m), read as the
+stair reads it, the metres at its front, takes 0.5abc as 0.5, showing 0.5(6.5), and "abc", a
+text that begins with no number, as 0, putting it back on its floor, showing 随层(6); the prompt
+line names neither (it once refused both). Then it is opened in its editor "楼梯编辑": its
+"梯段" is the whole number at the front of its text: "abc" and 2.6 (2, the count it has) change
+nothing and the editor's status bar stays empty, still one falling (blue) flight of the two
+shown; 3x is 3 flights, also without a word: a third flight, TD3, is drawn above them running
+to the right as TD1 does.
 
 Last a partition drawn on 1层 by "放置分区"'s "对角线两点绘制矩形分区" from the typed 0,0 to the
 typed 3000,3000; "管理分区" opens "分区管理" showing 分区1. With "后浇带中，宽" chosen, the strip
@@ -124,32 +126,37 @@ def brown_bands(screen, form):
 
 
 def flight_count(u, form):
-    road_stair.choose_flight_count(u, "abc")
-    editor_status(u, form, "梯段 “abc” 不是数")
-    screen = u.shot(keep_as="flight-count-abc")
-    bands, clear = road_stair.flight_bands(screen, form)
-    steps.expect(bands == 1 and clear, "after the refused 梯段 still one blue flight: %d, %s" % (bands, clear))
+    x, y, w, h = form
+    foot = (x, y + h - 40, w, 40)
+    for typed in ("abc", "2.6"):
+        road_stair.choose_flight_count(u, typed)
+        time.sleep(1)
+        screen = u.shot(keep_as="flight-count-" + typed)
+        steps.expect(not u.find_text("梯段", screen=screen, region=foot), "the status bar says nothing of " + typed)
+        bands, clear = road_stair.flight_bands(screen, form)
+        steps.expect(bands == 1 and clear, "after 梯段 %s still one blue flight: %d, %s" % (typed, bands, clear))
     before = brown_bands(screen, form)
-    road_stair.choose_flight_count(u, "2.6")
-    editor_status(u, form, "梯段 2.6 已取整为 3")
+    road_stair.choose_flight_count(u, "3x")
     # TD3, copied from TD2 and placed as TD1 is, runs to the right: one more brown band.
     after = u.wait_for("a third flight on the canvas",
                        lambda s: (lambda n: n if n > before else None)(brown_bands(s, form)), timeout=10)
-    u.shot(keep_as="flight-count-2.6")
+    screen = u.shot(keep_as="flight-count-3x")
+    steps.expect(not u.find_text("梯段", screen=screen, region=foot), "the status bar says nothing of 3x")
     return before, after
 
 
 def stair_top_row(u, window, grid):
     """The stair picked by a click on its first flight; its row 顶标高(m) typed over in the
-    property pane: "abc" is refused on the prompt line, the row showing 随层(6) again, and 0.5
-    is taken, the row then showing 0.5(6.5)."""
+    property pane: 0.5abc is taken as 0.5, the row then showing 0.5(6.5), and "abc" as 0, the row
+    showing 随层(6); the prompt line names neither."""
     (x0, y0), (x1, y1) = grid.point("1/A"), grid.point("2/B")
     on_flight = (x0 + (x1 - x0) // 4, y0 + (y1 - y0) // 4)
-    u.click(*on_flight)
-    type_in_row(u, window, "顶标高(m)", "abc", "随层(6)", "stair-top-abc")
-    steps.wait_status(u, "顶标高(m) “abc” 不是标高")
-    u.click(*on_flight)
-    type_in_row(u, window, "顶标高(m)", "0.5", "0.5(6.5)", "stair-top-0.5")
+    for typed, shown in (("0.5abc", "0.5(6.5)"), ("abc", "随层(6)")):
+        u.click(*on_flight)
+        type_in_row(u, window, "顶标高(m)", typed, shown, "stair-top-" + typed)
+        screen = u.shot()
+        steps.expect(not u.find_text("顶标高(m)", screen=screen, region=(0, screen.height - 40, screen.width, 40)),
+                     "the prompt line names no level after " + typed)
 
 
 def draw_partition(u, window):

@@ -16,8 +16,9 @@ read by its leading number it raised the beam to 3.5 m) and shows 随层(3.0) ag
 After the report, a strip footing drawn along A from 1/A to 2/A is picked: its row 底保护层 takes
 40, then refuses 5 on the prompt line ("底保护层 5 不在 10～250 之间") and shows 40 again, 5
 neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
-6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间")
-and shows 500 again. A circle ("圆") centred on 5/C with the radius 500 typed is picked on its
+6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间":
+a cap of no thickness) and shows 500 again; 600.9abc is read for the number at its front, cut,
+600, without a word. A circle ("圆") centred on 5/C with the radius 500 typed is picked on its
 rim: its row 半径 refuses 0.5 on the prompt line ("半径 0.5 不在 1.001～1000000000 之间") and
 "12ab" ("不是数", once dropped by the grid without a word), and shows 500 again.
 A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on its letters: its row
@@ -133,13 +134,15 @@ def strip_footing_cover_row(u, window):
 
 def cap_height_row(u, window):
     """The irregular cap on 5/A, 6/A and 6/B, picked inside; its row 高度 typed over with 0,
-    which the prompt line refuses, the cap keeping its 500."""
+    which the prompt line refuses, the cap keeping its 500; then with 600.9abc, taken as 600."""
     grid, _ = road_pile_cap.place_irregular_cap(u, window, ["5/A", "6/A", "6/B"])
     corners = [grid.point(c) for c in ("5/A", "6/A", "6/B")]
     inside = (sum(p[0] for p in corners) // 3, sum(p[1] for p in corners) // 3)
     u.click(*inside)
     type_in_row(u, window, "高度", "0", "500", "cap-height-0")
     steps.wait_status(u, "高度 0 不在 1～2147483647 之间")
+    u.click(*inside)
+    type_in_row(u, window, "高度", "600.9abc", "600", "cap-height-600.9abc")
 
 
 def circle_radius_row(u, window):

@@ -278,6 +278,24 @@ TEST_F(EntityClipboard, TheCopyKeyDuringCopyTakesTheDragWithItsBasePointAndEndsT
     EXPECT_EQ(Stored<Mark>(listed[1])->data.at.y, 300.0);
 }
 
+// Ctrl+V as a user types it, its four keys come and gone before the view takes the first (a
+// busy machine): the Ctrl is still held for the V as the view takes it, and the paste starts.
+TEST_F(EntityClipboard, CtrlAndVComeAndGoneBeforeTheViewTakesThemStillPaste) {
+    const std::uint64_t mark = AddMark(-200, 100);
+    Select({mark});
+    document_->CopyToClipboard();
+    ASSERT_FALSE(ClipboardBytes().empty());
+    SetFocus(view_);
+    PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+    PlatformInjectKey('V', TRUE, 0, 0);
+    PlatformInjectKey('V', FALSE, 0, 0);
+    PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr) << "the paste asks for its insertion point";
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Listed().size(), 1u) << "nothing placed";
+}
+
 TEST_F(EntityClipboard, NothingToWriteLeavesTheClipboardAlone) {
     PutOnClipboard({1, 2, 3});
     // A class that no module named, and an entity whose record cannot be written.

@@ -9,22 +9,28 @@ namespace {
 
 // Typed as millimetres from this number on.
 constexpr double kMillimetresFrom = 100.0;
+// A product this near a whole number of millimetres is that number: the binary error of a
+// typed decimal is far smaller.
+constexpr double kWholeMillimetreNoise = 1e-6;
 
 } // namespace
 
-ui::TypedNumber ReadMoldSize(const wchar_t* name, std::wstring text, int least, int most, int* millimetres) {
+std::wstring MoldSizeText(std::wstring text) {
     std::replace(text.begin(), text.end(), L'\u3002', L'.');
-    const ui::TypedNumber typed = ui::ReadTypedNumber(ui::NumberField{name, least / 1000.0, static_cast<double>(most), 9}, text);
-    if (!typed.taken) return typed;
-    const bool inMillimetres = typed.value >= kMillimetresFrom;
-    const ui::NumberField field =
-        inMillimetres ? ui::NumberField{name, std::max(kMillimetresFrom, static_cast<double>(least)),
-                                        static_cast<double>(most), 0}
-                      : ui::NumberField{name, least / 1000.0, std::min(kMillimetresFrom, most / 1000.0), 3};
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (read.taken && millimetres)
-        *millimetres = static_cast<int>(inMillimetres ? read.value : std::round(read.value * 1000.0));
-    return read;
+    return text;
+}
+
+double MoldSizeMetres(double typed) {
+    return typed >= kMillimetresFrom ? typed / 1000.0 : typed;
+}
+
+std::optional<int> CutMillimetres(double metres) {
+    double millimetres = metres * 1000.0;
+    const double whole = std::round(millimetres);
+    if (std::fabs(millimetres - whole) < kWholeMillimetreNoise) millimetres = whole;
+    millimetres = std::trunc(millimetres);
+    if (!(millimetres >= -2147483648.0 && millimetres <= 2147483647.0)) return std::nullopt;
+    return static_cast<int>(millimetres);
 }
 
 } // namespace sys

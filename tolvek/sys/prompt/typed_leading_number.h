@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace sys {
@@ -18,5 +19,10 @@ double ReadTypedDecimal(std::wstring_view text);
 // follows is not read), as the C library's conversion to long reads it. 0 when no digit comes
 // first; a run of digits beyond the 64-bit range is held at the range's end.
 std::int64_t ReadTypedLeadingInteger(std::wstring_view text);
+
+// Metres typed as whole millimetres, cut toward zero. The cut is made on the decimal the user
+// typed, not on its binary neighbour: 2.01 m is 2010 mm, though 2.01 × 1000 computes as
+// 2009.9999999999998. Nothing for a size beyond what an int holds, which would wrap.
+std::optional<int> CutToMillimetres(double metres);
 
 } // namespace sys

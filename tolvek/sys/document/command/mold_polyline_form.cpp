@@ -180,7 +180,7 @@ void MoldPolylineForm::OnEditFinished(ui::Control* sender, void*) {
     // A size beyond what the remembered int holds would wrap: the box keeps what it held.
     int& remembered = box == &HeightBox() ? RememberedHeight : RememberedWidth;
     if (const std::optional<int> millimetres =
-            CutMillimetres(MoldSizeMetres(ReadTypedDecimal(MoldSizeText(text)))))
+            CutToMillimetres(MoldSizeMetres(ReadTypedDecimal(MoldSizeText(text)))))
         remembered = *millimetres;
     box->SetText(ThousandthsText(remembered).c_str());
 }

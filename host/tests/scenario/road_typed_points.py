@@ -16,10 +16,11 @@ column-wall Q1 from the typed corners "0,3000" and "3000,6000" with "放置柱�
 1/B-2/C, drawn where those points lie.
 
 Then the edit commands: "移动" of KL1 (a box round it and its label) with "0,0" typed at
-"指定基点" ends with KL1 where it lay; picked from 1/A to 4/A it moves KL1 9000 to the right,
-between 4/A and 6/A, none left between 1/A and 3/A. "复制" of KL1 from 4/A with "xyz" typed at
-"指定下一点" ends without a copy; from 4/A to 4/C it puts a copy between 4/C and 6/C, and a
-right click ends the placements. "旋转" of KL1 about 4/A with "abc" typed at
+"指定基点" ends with KL1 where it lay; picked from 3/B to 6/B (points clear of the members,
+whose corners the view would snap to) it moves KL1 9000 to the right, between 4/A and 6/A,
+none left between 1/A and 3/A. "复制" of KL1 from 3/B with "xyz" typed at "指定下一点" ends
+without a copy; from 3/B to 3/C it puts a copy 3000 up, between 4/B and 6/B, and a right
+click ends the placements. "旋转" of KL1 about 3/B with "abc" typed at
 "指定下一点或输入角度" (no number, so no angle above 0) turns nothing and ends: KL1 still lies
 between 4/A and 6/A. "圆" answered with "0,0" at "指定圆心" ends; centred on 3/C, "abc" at
 "指定半径" (no number: a radius of 0) asks the radius again, and "500x" makes a circle 500 round
@@ -129,7 +130,10 @@ def axis_grid_at_origin(u, window):
     region = steps.view_region(u, window)
     x, y, w, h = region
     middle = (x + w // 2, y + h // 2)
-    steps.wait_prompt(u, "指定插入点", middle)
+    # The prompt is looked for at the top of the view: at the middle the origin's mark covers it.
+    steps.wait_prompt(u, "指定插入点", away_from_members(u, window))
+    u.move(*middle)
+    time.sleep(0.5)
     u.click(*middle)
     u.wait_no_text("指定插入点", size=steps.PROMPT_SIZE)
     steps.ribbon_tab(u, "开始")
@@ -241,7 +245,8 @@ def beam_between(screen, grid, start, end):
     missing = []
     for f in (0.2, 0.8):
         x = int(x0 + (x1 - x0) * f)
-        if not any(steps._beam_grey(screen.pixel(x, y + d)) for d in (-3, 3)):
+        # The body is grey either side of its axis, as wide as the view's zoom makes it.
+        if not any(steps._beam_grey(screen.pixel(x, y + d)) for d in (-3, -2, -1, 1, 2, 3)):
             missing.append((x, y, [screen.pixel(x, y + d) for d in (-3, 3)]))
     return missing
 
@@ -266,65 +271,73 @@ def select_beam(u, window, command, prompt, start, end):
     return grid, away
 
 
-def expect_beam(u, grid, start, end, away):
-    u.move(*away)
+def fitted_grid(u, window):
+    """The grid as the view shows it now, once at rest, the pointer at the view's top: a snap
+    zoomed in and out again may leave the view elsewhere than before."""
+    u.move(*away_from_members(u, window))
+    return steps.whole_grid(u, steps.view_region(u, window))
+
+
+def expect_beam(u, window, start, end):
+    grid = fitted_grid(u, window)
     u.wait_for("KL1 drawn from %s to %s" % (start, end),
                lambda s: not beam_between(s, grid, start, end) or None, timeout=30)
+    return grid
 
 
 def move_beam(u, window):
     """"移动" of KL1: "0,0" typed at "指定基点" ends it, KL1 still between 1/A and 3/A; picked
-    from 1/A to 4/A it moves KL1 between 4/A and 6/A, none left between 1/A and 3/A."""
+    from 3/B to 6/B it moves KL1 between 4/A and 6/A, none left between 1/A and 3/A."""
     grid, away = select_beam(u, window, "移动", "选择要移动的构件", "1/A", "3/A")
     steps.wait_prompt(u, "指定基点", away)
     type_answer(u, "0,0")
     expect_ended(u, "指定基点", away)
-    expect_beam(u, grid, "1/A", "3/A", away)
+    expect_beam(u, window, "1/A", "3/A")
     grid, away = select_beam(u, window, "移动", "选择要移动的构件", "1/A", "3/A")
     steps.wait_prompt(u, "指定基点", away)
-    steps.click_snapped(u, grid.point("1/A"))
+    steps.click_snapped(u, grid.point("3/B"))
     steps.wait_prompt(u, "指定下一点", away)
-    steps.click_snapped(u, grid.point("4/A"))
+    steps.click_snapped(u, grid.point("6/B"))
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
-    expect_beam(u, grid, "4/A", "6/A", away)
+    grid = expect_beam(u, window, "4/A", "6/A")
     left = beam_between(u.shot(), grid, "1/A", "3/A")
     steps.expect(len(left) == 2, "KL1 is still drawn between 1/A and 3/A after the move: %r" % left)
 
 
 def copy_beam(u, window):
-    """"复制" of the moved KL1 from 4/A: "xyz" typed at "指定下一点" ends the placements without
-    a copy; picked at 4/C it puts a copy between 4/C and 6/C, and a right click ends them. KL1
-    stays between 4/A and 6/A."""
+    """"复制" of the moved KL1 from 3/B: "xyz" typed at "指定下一点" ends the placements without
+    a copy; picked at 3/C it puts a copy 3000 up, between 4/B and 6/B, and a right click ends
+    them. KL1 stays between 4/A and 6/A."""
     grid, away = select_beam(u, window, "复制", "选择要复制的构件", "4/A", "6/A")
     steps.wait_prompt(u, "指定基点", away)
-    steps.click_snapped(u, grid.point("4/A"))
+    steps.click_snapped(u, grid.point("3/B"))
     steps.wait_prompt(u, "指定下一点", away)
     type_answer(u, "xyz")
     expect_ended(u, "指定下一点", away)
-    none = beam_between(u.shot(), grid, "4/C", "6/C")
+    none = beam_between(u.shot(), fitted_grid(u, window), "4/B", "6/B")
     steps.expect(len(none) == 2, "a copy was placed from a typed text: %r" % none)
     grid, away = select_beam(u, window, "复制", "选择要复制的构件", "4/A", "6/A")
     steps.wait_prompt(u, "指定基点", away)
-    steps.click_snapped(u, grid.point("4/A"))
+    steps.click_snapped(u, grid.point("3/B"))
     steps.wait_prompt(u, "指定下一点", away)
-    steps.click_snapped(u, grid.point("4/C"))
+    steps.click_snapped(u, grid.point("3/C"))
     steps.wait_prompt(u, "指定下一点", away)
     u.click(*away, button=3)
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
-    expect_beam(u, grid, "4/C", "6/C", away)
-    expect_beam(u, grid, "4/A", "6/A", away)
+    expect_beam(u, window, "4/B", "6/B")
+    expect_beam(u, window, "4/A", "6/A")
 
 
 def turn_ends(u, window):
-    """"旋转" of KL1 about 4/A: "abc" typed at "指定下一点或输入角度" is no angle above 0, so
+    """"旋转" of KL1 about 3/B: "abc" typed at "指定下一点或输入角度" is no angle above 0, so
     nothing turns and the command ends; KL1 still lies between 4/A and 6/A."""
     grid, away = select_beam(u, window, "旋转", "选择要旋转的构件", "4/A", "6/A")
     steps.wait_prompt(u, "指定基点", away)
-    steps.click_snapped(u, grid.point("4/A"))
+    steps.click_snapped(u, grid.point("3/B"))
     steps.wait_prompt(u, "指定下一点或输入角度", away)
     type_answer(u, "abc")
     expect_ended(u, "指定下一点或输入角度", away)
-    expect_beam(u, grid, "4/A", "6/A", away)
+    expect_beam(u, window, "4/A", "6/A")
 
 
 def circle(u, window):
@@ -346,6 +359,8 @@ def circle(u, window):
     type_answer(u, "500x")
     u.wait_no_text("指定半径", size=steps.PROMPT_SIZE)
     steps.ribbon_tab(u, "开始")
+    grid = fitted_grid(u, window)
+    centre = grid.point("3/C")
     # 500 of the bay's 3000 between axes 3 and 4, up and right of the centre at 45 degrees,
     # clear of the axes and of the grid's dimensions beyond C.
     diagonal = (grid.point("4/C")[0] - centre[0]) * 500 * 707 // (3000 * 1000)

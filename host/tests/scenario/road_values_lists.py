@@ -29,7 +29,7 @@ showing 分区1. With "后浇带中，宽" chosen, the strip width 5000 is held 
 Last "打印图纸" over 1/A-3/B opens the print form "打印" (the PDF printer chosen). Its 份数
 typed as "abc" (no number, 0) is refused by "打印" in a message box titled "打印" as the form
 is ("份数不能为0"), and 101 the same way ("份数不能大于100"), the form staying open and nothing
-printed; "2份" (its whole number 2) prints the sheet.
+printed; "2x" (its whole number 2) prints the sheet.
 """
 
 import os
@@ -280,7 +280,7 @@ def print_copies(road, window):
     path = road.path("out", "copies.pdf")
     expect_copies_refused(u, form, bar, "abc", ["份数不能为0"], path)
     expect_copies_refused(u, form, bar, "101", ["份数不能大于100"], path)
-    copies_box(u, bar, "2份")
+    copies_box(u, bar, "2x")
     press_print(u, form, bar)
     steps.answer_file_dialog(u, path)
     u.wait_for("the printed sheet " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)

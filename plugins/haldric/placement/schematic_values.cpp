@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plugins/haldric/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace haldric {
 
@@ -70,7 +71,7 @@ const SizeAt<Record>* FindSize(const SizeAt<Record> (&sizes)[N], std::uint16_t i
 
 ui::TypedNumber SetSize(const ui::NumberField& field, const wchar_t* text, std::int32_t* size) {
     ui::TypedNumber read;
-    const std::int64_t typed = LeadingInteger(text);
+    const std::int64_t typed = sys::ReadTypedLeadingInteger(text);
     read.taken = typed >= field.low && typed <= field.high;
     if (read.taken) {
         read.value = static_cast<double>(typed);

@@ -10,6 +10,7 @@
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/typed_number.h"
@@ -33,7 +34,7 @@ constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
 
 // The cell's number when it lies in the field; else nothing, the refusal said on the prompt line.
 std::optional<std::int32_t> CellNumber(const ui::NumberField& field, const wchar_t* text) {
-    const std::int64_t typed = LeadingInteger(text);
+    const std::int64_t typed = sys::ReadTypedLeadingInteger(text);
     if (typed >= field.low && typed <= field.high) return static_cast<std::int32_t>(typed);
     sys::ShowHostPrompt(RefusalText(field, text, static_cast<double>(typed)).c_str());
     return std::nullopt;
@@ -127,7 +128,7 @@ bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
     case kColumnGrid: sizeText = sys::TrimBlanks(text); return true;
     case kColumnCount: {
         // 0, or no number, changes nothing.
-        if (LeadingInteger(text) == 0) return false;
+        if (sys::ReadTypedLeadingInteger(text) == 0) return false;
         const std::optional<std::int32_t> count = CellNumber(kCountField, text);
         if (!count) return false;
         tieCount = *count;

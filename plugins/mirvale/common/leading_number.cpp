@@ -1,8 +1,6 @@
 #include "plugins/mirvale/common/leading_number.h"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "tolvek/sys/geometry/number_text.h"
 
@@ -20,44 +18,12 @@ std::size_t SkipBlanks(std::wstring_view text) {
     return i;
 }
 
-// The digits from `i` on, held at the 64-bit range's end.
-std::int64_t Digits(std::wstring_view text, std::size_t i, bool negative) {
-    constexpr std::uint64_t kMost = std::numeric_limits<std::int64_t>::max();
-    std::uint64_t value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-        value = value > (kMost - (text[i] - L'0')) / 10 ? kMost + 1 : value * 10 + (text[i] - L'0');
-    if (negative) return value > kMost ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(value);
-    return value > kMost ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(value);
-}
-
 } // namespace
-
-std::int64_t LeadingInteger(std::wstring_view text) {
-    std::size_t i = SkipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    return Digits(text, i, negative);
-}
-
-std::int64_t LeadingDigits(std::wstring_view text) { return Digits(text, SkipBlanks(text), false); }
 
 double LeadingDecimal(std::wstring_view text) {
     // The conversion reads up to a terminator: the view is copied to give it one.
     const std::wstring terminated(text);
     return sys::ParseDouble(terminated.c_str());
-}
-
-std::optional<std::int32_t> Int32Of(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
-std::optional<std::int32_t> CutToInt32(double value) {
-    const double whole = std::trunc(value);
-    if (!(whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(whole);
 }
 
 std::wstring RefusalText(const ui::NumberField& field, std::wstring_view typed, double value) {

@@ -22,6 +22,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
 #include "tolvek/ui/text/typed_number.h"
@@ -228,7 +229,7 @@ void Form_LT_SJ::SetFlightCount(const wchar_t* text) {
     // 0, below or none. Only a count past the field's is said, on the status bar, where a
     // message box would take the typing away from the box.
     const std::wstring_view typed = std::wstring_view(text).substr(0, kFlightCountText);
-    const std::int64_t read = LeadingInteger(typed);
+    const std::int64_t read = sys::ReadTypedLeadingInteger(typed);
     SetStatusText(L"");
     if (read <= 0) return;
     if (read > static_cast<std::int64_t>(kFlightCountField.high)) {

@@ -4,12 +4,13 @@
 
 #include "plugins/mirvale/common/leading_number.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace mirvale {
 
 bool ListNumberWithin(const wchar_t* name, const wchar_t* text, std::int64_t low, std::int64_t high, int* value) {
     if (text == nullptr) return false;
-    const std::int64_t read = LeadingInteger(text);
+    const std::int64_t read = sys::ReadTypedLeadingInteger(text);
     if (read >= low && read <= high) {
         *value = static_cast<int>(read);
         return true;

@@ -16,6 +16,7 @@
 #include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -251,7 +252,7 @@ bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
     case 6: {
         // 0, or no number, leaves the count; the bar keeps its count in 16 bits, so a count
         // past them, or below 0, would be stored as another.
-        if (LeadingInteger(text) == 0) return false;
+        if (sys::ReadTypedLeadingInteger(text) == 0) return false;
         int value = 0;
         if (!ListNumberWithin(L"根数", text, 1, UINT16_MAX, &value)) return false;
         count = static_cast<std::uint16_t>(value);

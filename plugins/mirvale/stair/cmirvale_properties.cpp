@@ -15,6 +15,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace mirvale {
 
@@ -89,7 +90,7 @@ bool CMirvale_SP::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     const std::wstring typed = text != nullptr ? text : L"";
     const std::int64_t others = std::int64_t{width1} + gap + width2 - *width;
     const std::int64_t high = std::clamp<std::int64_t>(INT32_MAX - others, 0, INT32_MAX);
-    const std::int64_t read = LeadingInteger(typed);
+    const std::int64_t read = sys::ReadTypedLeadingInteger(typed);
     const bool taken = read >= 0 && read <= high;
     if (taken)
         *width = static_cast<std::int32_t>(read);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "plugins/mirvale/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
@@ -19,7 +20,7 @@ namespace mirvale {
 inline std::optional<std::int32_t> CalloutNumber(const ui::NumberField& field, std::wstring_view text,
                                                  std::wstring* said) {
     if (said != nullptr) said->clear();
-    const std::int64_t read = LeadingInteger(text);
+    const std::int64_t read = sys::ReadTypedLeadingInteger(text);
     if (read >= field.low && read <= field.high) return static_cast<std::int32_t>(read);
     if (said != nullptr) *said = RefusalText(field, text, static_cast<double>(read));
     return std::nullopt;

@@ -12,42 +12,31 @@
 namespace haldric {
 namespace {
 
-TEST(LeadingNumber, WholeNumbersDigitsAndDecimalsFromTheFront) {
+TEST(LeadingNumber, DigitsAndDecimalsFromTheFront) {
     const struct {
         const wchar_t* text;
-        std::int64_t integer, digits;
+        std::int64_t digits;
         double decimal;
     } cases[] = {
-        {L"12abc", 12, 12, 12},
-        {L"  -3", -3, 0, -3},
-        {L"+7mm", 7, 0, 7},
-        {L"abc", 0, 0, 0},
-        {L"", 0, 0, 0},
-        {L"2.9", 2, 2, 2.9},
-        {L"350.7mm", 350, 350, 350.7},
-        {L".5", 0, 0, 0.5},
-        {L"1e3", 1, 1, 1000},
-        {L"3000,6000", 3000, 3000, 3000},
-        {L"99999999999999999999", std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(), 1e20},
-        {L"-99999999999999999999", std::numeric_limits<std::int64_t>::min(), 0, -1e20},
+        {L"12abc", 12, 12},
+        {L"  -3", 0, -3},
+        {L"+7mm", 0, 7},
+        {L"abc", 0, 0},
+        {L"", 0, 0},
+        {L"2.9", 2, 2.9},
+        {L"350.7mm", 350, 350.7},
+        {L".5", 0, 0.5},
+        {L"1e3", 1, 1000},
+        {L"3000,6000", 3000, 3000},
+        {L"99999999999999999999", std::numeric_limits<std::int64_t>::max(), 1e20},
+        {L"-99999999999999999999", 0, -1e20},
+        {L"1e400", 1, INFINITY},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
-        EXPECT_EQ(LeadingInteger(c.text), c.integer);
         EXPECT_EQ(LeadingDigits(c.text), c.digits);
         EXPECT_DOUBLE_EQ(LeadingDecimal(c.text), c.decimal);
     }
-}
-
-TEST(LeadingNumber, AnInt32HoldsWhatItHolds) {
-    EXPECT_EQ(Int32Of(2147483647), 2147483647);
-    EXPECT_EQ(Int32Of(2147483648), std::nullopt);
-    EXPECT_EQ(Int32Of(-2147483648LL), -2147483647 - 1);
-    EXPECT_EQ(CutToInt32(-350.7), -350);
-    EXPECT_EQ(CutToInt32(2147483647.9), 2147483647);
-    EXPECT_EQ(CutToInt32(2147483648.0), std::nullopt);
-    EXPECT_EQ(CutToInt32(NAN), std::nullopt);
-    EXPECT_EQ(CutToInt32(INFINITY), std::nullopt);
 }
 
 // The number read is named when the text begins with one; a text that does not, or a number

@@ -72,7 +72,7 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
         const wchar_t* text;
         const wchar_t* shown;
     };
-    for (const Case& c : {Case{L"X向角度", L"45.8", L"46"}, Case{L"X向角度", L"180", L"180"},
+    for (const Case& c : {Case{L"X向角度", L"45.8", L"45"}, Case{L"X向角度", L"180", L"180"},
                           Case{L"板厚", L"300", L"300"},
                           Case{L"X向", L"C10@150", L"C10@150"}, Case{L"Y向", L"nonsense", L""},
                           Case{L"编号", L"DJ3", L"DJ3"}, Case{L"砼强度", L"C35", L"C35"}}) {
@@ -91,35 +91,53 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
     EXPECT_TRUE(member.IsSolidDirty());
 }
 
-// The numbers of its rows follow the one rule for typed numbers: out of the row's range or no
-// number is refused on the prompt line with the row, the text and the range, and the member
-// keeps what it held (the setter's 50 and 500, the angle's turns and the grade's C127 are not
-// put in its place).
-TEST(ZrdRoofDiJin, NumbersOutsideTheirRowsRangeAreRefusedAloud) {
-    testing::HostFixture host;
-    ZrdRoofDiJin member = Panel();
-    member.SetBlockHandle(10);
-    ASSERT_TRUE(Set(member, L"X向角度", L"30").first);
-    ASSERT_TRUE(Set(member, L"板厚", L"300").first);
-    ASSERT_TRUE(Set(member, L"砼强度", L"C35").first);
-    struct Case {
+// Its rows take the whole part of the number at the front of the text (a word is 0), without a
+// word: the angle brought into 0..360 by whole turns, the thickness through the settings'
+// setter (below 50 it is 50, above 800 500), the grade the whole number after the first
+// character. Refused on the prompt line is only what the member's bytes cannot keep: an angle
+// of 256 to 360 (a byte) and a grade past 7 bits; the member keeps 30, 300 and C35.
+TEST(ZrdRoofDiJin, NumbersAreTheirLeadingNumbersAndOnlyWhatTheBytesCannotKeepIsRefused) {
+    const struct {
         const wchar_t* row;
         const wchar_t* text;
-        const wchar_t* said; // a piece of what the prompt line says
+        bool applied;
+        int angle, thickness, grade;
+        const wchar_t* said; // null: nothing
+    } cases[] = {
+        {L"X向角度", L"400", true, 40, 300, 35, nullptr},
+        {L"X向角度", L"-30", false, 30, 300, 35, L"X向角度 330 不在 0～255 之间，请重新输入"},
+        {L"X向角度", L"-150", true, 210, 300, 35, nullptr},
+        {L"X向角度", L"390", true, 30, 300, 35, nullptr},
+        {L"X向角度", L"720", false, 30, 300, 35, L"X向角度 360 不在 0～255 之间，请重新输入"},
+        {L"X向角度", L"-360", true, 0, 300, 35, nullptr},
+        {L"X向角度", L"abc", true, 0, 300, 35, nullptr},
+        {L"X向角度", L"255.9", true, 255, 300, 35, nullptr},
+        {L"X向角度", L"256", false, 30, 300, 35, L"X向角度 256 不在 0～255 之间，请重新输入"},
+        {L"板厚", L"20", true, 30, 50, 35, nullptr},
+        {L"板厚", L"900", true, 30, 500, 35, nullptr},
+        {L"板厚", L"", true, 30, 50, 35, nullptr},
+        {L"板厚", L"250.9", true, 30, 250, 35, nullptr},
+        {L"砼强度", L"C40.5", true, 30, 300, 40, nullptr},
+        {L"砼强度", L"Cx", true, 30, 300, 30, nullptr}, // 0: the floor's grade
+        {L"砼强度", L"C127", true, 30, 300, 127, nullptr},
+        {L"砼强度", L"C300", false, 30, 300, 35, L"砼强度 300 不在 0～127 之间，请重新输入"},
+        {L"砼强度", L"C-5", false, 30, 300, 35, L"砼强度 -5 不在 0～127 之间，请重新输入"},
     };
-    for (const Case& c : {Case{L"X向角度", L"390", L"390 不在 0～180 之间"}, Case{L"X向角度", L"-150", L"-150 不在 0～180 之间"},
-                          Case{L"X向角度", L"abc", L"“abc” 不是数"}, Case{L"板厚", L"20", L"20 不在 50～800 之间"},
-                          Case{L"板厚", L"900", L"900 不在 50～800 之间"}, Case{L"板厚", L"", L"未填写"},
-                          Case{L"砼强度", L"C300", L"300 不在 0～127 之间"}, Case{L"砼强度", L"Cx", L"“x” 不是数"}}) {
-        host.app.prompts.clear();
-        EXPECT_FALSE(Set(member, c.row, c.text).first) << c.row << " " << c.text;
-        ASSERT_EQ(host.app.prompts.size(), 1u) << c.row << " " << c.text;
-        EXPECT_NE(host.app.prompts[0].find(c.row), std::wstring::npos) << host.app.prompts[0];
-        EXPECT_NE(host.app.prompts[0].find(c.said), std::wstring::npos) << host.app.prompts[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.text));
+        testing::HostFixture host;
+        host.floor.concreteGrades[1] = 30;
+        ZrdRoofDiJin member = Panel();
+        member.SetBlockHandle(10);
+        ASSERT_TRUE(Set(member, L"X向角度", L"30").first);
+        ASSERT_TRUE(Set(member, L"板厚", L"300").first);
+        ASSERT_TRUE(Set(member, L"砼强度", L"C35").first);
+        EXPECT_EQ(Set(member, c.row, c.text).first, c.applied);
+        EXPECT_EQ(member.barAngle, c.angle);
+        EXPECT_EQ(member.barSettings.thickness, c.thickness);
+        EXPECT_EQ(member.ConcreteGrade(), c.grade);
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
-    EXPECT_EQ(member.barAngle, 30);
-    EXPECT_EQ(member.barSettings.thickness, 300);
-    EXPECT_EQ(member.ConcreteGrade(), 35);
 }
 
 TEST(ZrdRoofDiJin, RecordRoundTripAndOlderVersions) {

@@ -14,8 +14,8 @@ was a beam 4464 deep) and the prompt asks again; Esc, and no beam is drawn from 
 near its end: its row 顶标高(m) refuses "3.5ab" on the prompt line ("顶标高(m) “3.5ab” 不是标高";
 read by its leading number it raised the beam to 3.5 m) and shows 随层(3.0) again.
 After the report, a strip footing drawn along A from 1/A to 2/A is picked: its row 底保护层 takes
-40, then refuses 5 on the prompt line ("底保护层 5 不在 10～250 之间") and shows 40 again, 5
-neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
+40, then 300 as 250 and 5 as the project's cover (按设置[…]), the whole number at the front held
+to 10～250 as the footing reads it, without a word. Last an irregular cap (异形承台) on 5/A, 6/A and
 6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间":
 a cap of no thickness) and shows 500 again; 600.9abc is read for the number at its front, cut,
 600, without a word. A circle ("圆") centred on 5/C with the radius 500 typed is picked on its
@@ -122,15 +122,19 @@ def beam_top_row(u, window, grid):
 
 def strip_footing_cover_row(u, window):
     """The strip footing along A from 1/A to 2/A, picked on its drawn edge; its row 底保护层 typed
-    over in the property pane: 40 taken, then 5 refused on the prompt line, 40 staying."""
+    over in the property pane: 40 taken, then 300 held at 250 and 5 the project's cover, the
+    prompt line saying nothing of either."""
     grid = road_strip_footing.draw_strip_footing(u, window, "1/A", "2/A")
     (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/A")
     on_edge = ((ax + bx) // 2, (ay + by) // 2)
     u.click(*on_edge)
     type_in_row(u, window, "底保护层", "40", "40", "strip-cover-40")
-    u.click(*on_edge)
-    type_in_row(u, window, "底保护层", "5", "40", "strip-cover-5")
-    steps.wait_status(u, "底保护层 5 不在 10～250 之间")
+    for typed, shown in (("300", "250"), ("5", "按设置")):
+        u.click(*on_edge)
+        type_in_row(u, window, "底保护层", typed, shown, "strip-cover-" + typed)
+        screen = u.shot()
+        steps.expect(not u.find_text("底保护层", screen=screen, region=(0, screen.height - 40, screen.width, 40)),
+                     "the prompt line names no cover after " + typed)
 
 
 def cap_height_row(u, window):

@@ -363,18 +363,15 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     ZrdPileApply(cap, L"旋转角度", L"400", &turned);
     EXPECT_FALSE(turned);
     EXPECT_EQ(RotationRowDegrees(cap.params.rotation), 330);
-    // The block cap's cover is 10 to 250 or 0 for the project's: 5 and 300 are refused on the
-    // prompt line and the cap keeps its 120, neither given to the project nor held at 250.
+    // The block cap's cover: below 10 it is 0 (the project's), above 250 it is 250, without a
+    // word.
     EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"120"), L"120");
     host.app.prompts.clear();
-    for (const wchar_t* typed : {L"5", L"300"}) {
-        bool covered = true;
-        ZrdPileApply(cap, L"底保护层", typed, &covered);
-        EXPECT_FALSE(covered) << typed;
-        EXPECT_EQ(cap.cover, 120) << typed;
-    }
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"底保护层 5 不在 10～250 之间，请重新输入",
-                                                           L"底保护层 300 不在 10～250 之间，请重新输入"}));
+    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"300"), L"250");
+    EXPECT_EQ(cap.cover, 250);
+    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"5"), L"按设置[40]");
+    EXPECT_EQ(cap.cover, 0);
+    EXPECT_TRUE(host.app.prompts.empty());
     EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"0"), L"按设置[40]");
     EXPECT_EQ(cap.cover, 0);
     cap.SetLocked(true);

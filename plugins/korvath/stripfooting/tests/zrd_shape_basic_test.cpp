@@ -270,14 +270,12 @@ TEST(ZrdShapeBasic, PropertyEdits) {
     EXPECT_EQ(footing.params.H1, 500);
     EXPECT_EQ(footing.params.H2, 0);
     EXPECT_TRUE(footing.dirty);
-    // 10 to 250 or 0 for the project's: 5 and 300 are refused and the footing keeps its 60.
+    // Below 10 the project's (0), above 250 held at 250, without a word.
     EXPECT_EQ(Apply(footing, L"底保护层", L"60"), L"60");
-    for (const wchar_t* typed : {L"5", L"300"}) {
-        bool covered = true;
-        Apply(footing, L"底保护层", typed, &covered);
-        EXPECT_FALSE(covered) << typed;
-        EXPECT_EQ(footing.bottomCover, 60) << typed;
-    }
+    EXPECT_EQ(Apply(footing, L"底保护层", L"300"), L"250");
+    EXPECT_EQ(footing.bottomCover, 250);
+    EXPECT_EQ(Apply(footing, L"底保护层", L"5"), FormatValueOrDefault(0));
+    EXPECT_EQ(footing.bottomCover, 0);
     EXPECT_EQ(Apply(footing, L"底保护层", L"0"), FormatValueOrDefault(0));
     EXPECT_EQ(footing.bottomCover, 0);
     footing.SetLocked(true);

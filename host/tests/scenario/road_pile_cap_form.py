@@ -19,7 +19,7 @@ long, the panel's section 600x800. Picked inside, its row 长度 refuses 6000ab 
 30～9999 之间") and shows 600x800 again; the cap still ends at axis 1.
 
 Last, a long cap: the panel's tab "矩形" and "对角矩形" again with the corners typed 32 000 apart
-each way below the grid (the grid is placed at the typed origin for that), the whole floor shown,
+each way below the grid (the grid is placed with 1/A at the origin for that), the whole floor shown,
 and "计算模板" with a click inside the long cap: its dialog 模板计算 comes and the run ends, and
 the report holds the long cap, named CT-1 by the form again, with its four sides
 0.3*(32.0+32.0+32.0+32.0) = 38.4 m² and 32.0*32.0*0.3 = 307.2 m³ of concrete, beside the first
@@ -60,7 +60,7 @@ def run(road):
     road.step("floor-current", steps.make_floor_current, u, FLOOR)
     # The grid's point 1/A at the plan's origin, so that the long cap's typed corners lie
     # below the grid.
-    road.step("axis-grid-typed", road_typed_points.typed_axis_grid, u, window)
+    road.step("axis-grid-at-origin", road_typed_points.axis_grid_at_origin, u, window)
     road.step("property-pane", steps.raise_property_pane, road.user)
     grid = road.step("pile-cap", steps.place_by_corners, u, window, "承台基础", "1/A", "2/B")
     road.step("pile-cap-size-kept", type_cap_size, u, window, grid, "1800x900", CAP_SIZE)

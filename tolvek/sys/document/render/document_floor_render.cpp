@@ -15,6 +15,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/render/floor_draw_boxes.h"
 #include "tolvek/sys/document/render/frame_layout.h"
 #include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/document/tool/tool_get_entity_line.h"
@@ -30,6 +31,11 @@ namespace {
 
 const Point3d kZAxis(0.0, 0.0, 1.0);
 constexpr std::uint32_t kGrey = 0xC0C0C0;
+// Pixels of the view's box to spare around the entries it draws: a line's width, its ends'
+// antialiasing.
+constexpr double kCullSparePixels = 4.0;
+
+DocumentA::DrawSettingsStamp g_drawSettingsStamp = nullptr;
 
 Entity* AsEntity(HandledObject* object) {
     return object && object->IsKindOf(&Entity::ClassDesc) ? static_cast<Entity*>(object) : nullptr;
@@ -143,23 +149,17 @@ void DocumentA::DrawFloorEntities() {
 
     gl->SetColor(255, 255, 255);
     std::vector<EntityTable>& entries = floor->Entries();
-    DrawLookAhead blocks(renderMode);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        // The members lie scattered in memory: the one a few entries on is asked for the blocks
-        // its class says it will read while this one draws.
-        const std::size_t near = i + DrawLookAhead::kDistance;
-        blocks.Next(near < entries.size() ? database_->GetObject(entries[near].handle) : nullptr);
-        EntityTable& entry = entries[i];
+    const auto draw = [&](EntityTable& entry) {
         Entity* entity = AsEntity(database_->GetObject(entry.handle));
-        if (!entity || (entry.flags & kEntryHidden)) continue;
-        if (filterLayers && !PassesLayerFilter(layerFilter, entity->Layer())) continue;
+        if (!entity || (entry.flags & kEntryHidden)) return;
+        if (filterLayers && !PassesLayerFilter(layerFilter, entity->Layer())) return;
         if (entry.flags & kEntryHighlighted) {
             gl->SetColor(255, 0, 0);
             entity->WorldDraw(gl, 2);
-            continue;
+            return;
         }
         const bool selected = (entry.flags & kEntrySelected) != 0;
-        if (renderMode != 3 && selected) continue;
+        if (renderMode != 3 && selected) return;
         SetEntityPen(gl, *entity);
         if (selected) gl->SetStipple(true);
         const bool asBars = renderMode != 3 || (entry.flags & kEntryShowsBars);
@@ -187,6 +187,29 @@ void DocumentA::DrawFloorEntities() {
         }
         if (!asBars) gl->renderMode = 3;
         if (selected) gl->SetStipple(false);
+    };
+    // The members lie scattered in memory: the one a few entries on is asked for the blocks
+    // its class says it will read while this one draws.
+    DrawLookAhead blocks(renderMode);
+    if (PlanFrameCulls()) {
+        // In plan only the entries whose drawing meets the view: a floor far larger than the
+        // view costs a frame of what the view shows. A few pixels to spare hold the lines' widths.
+        const double spare = kCullSparePixels * gl->PixelSize();
+        const Bound2d view(Point2d(gl->viewBox->min.x - spare, gl->viewBox->min.y - spare),
+                           Point2d(gl->viewBox->max.x + spare, gl->viewBox->max.y + spare));
+        drawBoxes_.Meeting(*database_, *floor, DrawStamp(), view, drawnEntries_);
+        const std::size_t count = drawnEntries_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t near = k + DrawLookAhead::kDistance;
+            blocks.Next(near < count ? database_->GetObject(entries[drawnEntries_[near]].handle) : nullptr);
+            draw(entries[drawnEntries_[k]]);
+        }
+    } else {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::size_t near = i + DrawLookAhead::kDistance;
+            blocks.Next(near < entries.size() ? database_->GetObject(entries[near].handle) : nullptr);
+            draw(entries[i]);
+        }
     }
     if (renderMode == 3) return;
 
@@ -200,6 +223,23 @@ void DocumentA::DrawFloorEntities() {
     }
     gl->forcedColor = 0;
     gl->SetStipple(false);
+}
+
+void DocumentA::SetDrawSettingsStamp(DrawSettingsStamp stamp) {
+    g_drawSettingsStamp = stamp;
+}
+
+FloorDrawBoxes::Stamp DocumentA::DrawStamp() const {
+    FloorDrawBoxes::Stamp stamp;
+    stamp.model = databaseChanges_.load(std::memory_order_relaxed);
+    stamp.settings = g_drawSettingsStamp ? g_drawSettingsStamp() : 0;
+    return stamp;
+}
+
+bool DocumentA::PlanFrameCulls() const {
+    // An open in-place editor draws its own text in place of its entity's, keyed by what the
+    // entity before it left: every entry is drawn as before while it is open.
+    return glContext_ && glContext_->renderMode == 0 && glContext_->viewBox != nullptr && !textEditor_;
 }
 
 void DocumentA::DrawFloorInto(WorldDraw* sink) {

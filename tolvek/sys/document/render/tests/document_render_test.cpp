@@ -136,6 +136,9 @@ TEST_F(DocumentRender, LayerFilterHidesOtherViewLayersInPlanOnly) {
     for (int layer : layers)
         AddEntity(static_cast<std::uint64_t>(1000 + layer), layer);
     document_->GetInDatabase()->SetCurrentLayer(2);
+    // A view wide enough to hold them all, a metre from the origin: the plan draws only what
+    // meets the view.
+    document_->View()->scale = 4.0;
 
     Frame();
     for (int layer : layers)

@@ -316,16 +316,17 @@ public:
     // document_floor_render.cpp: the floor; document_model_render.cpp: the cached models,
     // the neighbour floor and the class filter; document_labels.cpp: the labels) ----
     void DrawFloor();
-    // The floor's entries in list order; in plan only those whose drawing meets the view
-    // (floor_draw_boxes.h).
+    // The floor's entries in list order; in plan, and turned out of it, only those whose
+    // drawing meets the view (floor_draw_boxes.h).
     void DrawFloorEntities();
     // The host's stamp of the display settings that members read while they draw (the
     // component categories' switches): a frame that finds another one measures every
     // member's plan drawing again.
     using DrawSettingsStamp = std::uint64_t (*)();
     static void SetDrawSettingsStamp(DrawSettingsStamp stamp);
-    // How many plan drawings of entries were measured (for the tests of when one is).
-    std::uint64_t PlanDrawMeasures() const { return drawBoxes_.Measures(); }
+    // How many drawings of entries were measured for a frame that draws only what meets the
+    // view (for the tests of when one is).
+    std::uint64_t DrawMeasures() const { return drawBoxes_.Measures(); }
     // Every visible entity of the current floor into another sink (measuring).
     void DrawFloorInto(WorldDraw* sink);
     // The entities DrawFloorInto draws into a sink of the render mode, in its order.
@@ -570,10 +571,10 @@ private:
     void CreateTypingBox();
     // The current floor; null without a database or current floor.
     InBlockTable* CurrentFloor() const;
-    // The frame draws only the entries that meet the view (a plan frame with its box, no
-    // in-place editor open).
-    bool PlanFrameCulls() const;
-    FloorDrawBoxes::Stamp DrawStamp() const;
+    // The frame draws only the floor's entries that meet the view (in plan or turned out of
+    // it, no in-place editor open).
+    bool FrameCulls() const;
+    FloorDrawBoxes::Stamp DrawStamp(int renderMode) const;
     // The GL context of the view window and its release (document_render.cpp).
     void MakeGLContext(std::unique_ptr<GLContext> kept = nullptr);
     void FreeGLContext();

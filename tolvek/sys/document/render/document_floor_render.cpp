@@ -23,6 +23,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/view_volume.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace sys {
@@ -31,7 +32,7 @@ namespace {
 
 const Point3d kZAxis(0.0, 0.0, 1.0);
 constexpr std::uint32_t kGrey = 0xC0C0C0;
-// Pixels of the view's box to spare around the entries it draws: a line's width, its ends'
+// Pixels of the view to spare around the entries it draws: a line's width, its ends'
 // antialiasing.
 constexpr double kCullSparePixels = 4.0;
 
@@ -191,13 +192,11 @@ void DocumentA::DrawFloorEntities() {
     // The members lie scattered in memory: the one a few entries on is asked for the blocks
     // its class says it will read while this one draws.
     DrawLookAhead blocks(renderMode);
-    if (PlanFrameCulls()) {
-        // In plan only the entries whose drawing meets the view: a floor far larger than the
-        // view costs a frame of what the view shows. A few pixels to spare hold the lines' widths.
-        const double spare = kCullSparePixels * gl->PixelSize();
-        const Bound2d view(Point2d(gl->viewBox->min.x - spare, gl->viewBox->min.y - spare),
-                           Point2d(gl->viewBox->max.x + spare, gl->viewBox->max.y + spare));
-        drawBoxes_.Meeting(*database_, *floor, DrawStamp(), view, drawnEntries_);
+    if (FrameCulls()) {
+        // Only the entries whose drawing meets the view: a floor far larger than the view costs a
+        // frame of what the view shows.
+        const ViewVolume view(*gl, kCullSparePixels);
+        drawBoxes_.Meeting(*database_, *floor, DrawStamp(renderMode), view, drawnEntries_);
         const std::size_t count = drawnEntries_.size();
         for (std::size_t k = 0; k < count; ++k) {
             const std::size_t near = k + DrawLookAhead::kDistance;
@@ -229,17 +228,21 @@ void DocumentA::SetDrawSettingsStamp(DrawSettingsStamp stamp) {
     g_drawSettingsStamp = stamp;
 }
 
-FloorDrawBoxes::Stamp DocumentA::DrawStamp() const {
+FloorDrawBoxes::Stamp DocumentA::DrawStamp(int renderMode) const {
     FloorDrawBoxes::Stamp stamp;
     stamp.model = databaseChanges_.load(std::memory_order_relaxed);
     stamp.settings = g_drawSettingsStamp ? g_drawSettingsStamp() : 0;
+    stamp.renderMode = renderMode;
     return stamp;
 }
 
-bool DocumentA::PlanFrameCulls() const {
-    // An open in-place editor draws its own text in place of its entity's, keyed by what the
-    // entity before it left: every entry is drawn as before while it is open.
-    return glContext_ && glContext_->renderMode == 0 && glContext_->viewBox != nullptr && !textEditor_;
+bool DocumentA::FrameCulls() const {
+    // The plan and the floor turned out of it; the rebar view draws its members as their
+    // entries' flags say, in two render modes. An open in-place editor draws its own text in
+    // place of its entity's, keyed by what the entity before it left: every entry is drawn as
+    // before while it is open.
+    if (!glContext_ || glContext_->GetViewTransform() == nullptr || textEditor_) return false;
+    return glContext_->renderMode == 0 || glContext_->renderMode == 2;
 }
 
 void DocumentA::DrawFloorInto(WorldDraw* sink) {

@@ -6,6 +6,7 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/gl/view_volume.h"
 
 namespace sys {
 
@@ -29,7 +30,7 @@ void FloorDrawBoxes::Measure(InDatabase& database, std::uint64_t handle, Kept& k
         return;
     }
     try {
-        const PlanDrawMeasure::Reach reach = measure_.Measure(*static_cast<Entity*>(object));
+        const ScreenDrawMeasure::Reach reach = measure_.Measure(*static_cast<Entity*>(object));
         kept.box = reach.box;
         kept.reach = reach.everywhere ? Reach::kEverywhere : Reach::kBox;
     } catch (...) {
@@ -38,7 +39,7 @@ void FloorDrawBoxes::Measure(InDatabase& database, std::uint64_t handle, Kept& k
 }
 
 void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, const Stamp& stamp,
-                             const Bound2d& view, std::vector<std::uint32_t>& out) {
+                             const ViewVolume& view, std::vector<std::uint32_t>& out) {
     out.clear();
     if (forgotten_ || floor.Handle() != floorId_ || stamp != stamp_) {
         kept_.clear();
@@ -46,6 +47,7 @@ void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, co
         floorId_ = floor.Handle();
         stamp_ = stamp;
         forgotten_ = false;
+        measure_.SetRenderMode(stamp.renderMode);
     }
     const std::vector<EntityTable>& entries = floor.Entries();
     if (kept_.size() > entries.size()) kept_.resize(entries.size());
@@ -67,7 +69,7 @@ void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, co
             }
             Measure(database, entries[i].handle, kept);
         }
-        const bool meets = kept.reach != Reach::kBox || kept.box.Intersects(view);
+        const bool meets = kept.reach != Reach::kBox || view.Meets(kept.box);
         if (meets || (entries[i].flags & kEntryHighlighted)) out.push_back(static_cast<std::uint32_t>(i));
     }
 }

@@ -62,7 +62,7 @@ TEST_F(DocumentRender, EntryFlagsDecideHowEachEntryIsDrawn) {
         if (c.turned) TurnView(*document_);
         sys::StoreDisplayMode(c.displayMode);
         Frame();
-        const std::vector<DrawCall> draws = CallsOf(tag);
+        const std::vector<DrawCall> draws = ScreenCallsOf(tag);
         ASSERT_EQ(draws.size(), c.draws.size());
         for (std::size_t i = 0; i < draws.size(); ++i) {
             EXPECT_EQ(draws[i].colorMode, c.draws[i][0]) << i;
@@ -94,10 +94,10 @@ TEST_F(DocumentRender, CachedEntryIsCompiledOnceAndAFailedOneNeverAgain) {
     TurnView(*document_);
 
     Frame();
-    ASSERT_EQ(CallsOf(1).size(), 1u);
-    EXPECT_TRUE(CallsOf(1)[0].compiling);
+    ASSERT_EQ(ScreenCallsOf(1).size(), 1u);
+    EXPECT_TRUE(ScreenCallsOf(1)[0].compiling);
     EXPECT_GT(Entry(good)->displayList, 0);
-    EXPECT_EQ(CallsOf(2).size(), 1u);
+    EXPECT_EQ(ScreenCallsOf(2).size(), 1u);
     EXPECT_EQ(Entry(bad)->displayList, -1);
 
     // Later frames call the list and leave the failed entry undrawn.
@@ -149,7 +149,7 @@ TEST_F(DocumentRender, LayerFilterHidesOtherViewLayersInPlanOnly) {
     TurnView(*document_);
     Frame();
     for (int layer : layers)
-        EXPECT_EQ(CallsOf(static_cast<std::uint64_t>(1000 + layer)).size(), 1u) << "turned, layer " << layer;
+        EXPECT_EQ(ScreenCallsOf(static_cast<std::uint64_t>(1000 + layer)).size(), 1u) << "turned, layer " << layer;
 }
 
 TEST_F(DocumentRender, HiddenSetDrawsInModeFourAndMarksTheHoveredPart) {

@@ -1,9 +1,11 @@
-// sys::PlanDrawMeasure: the box of everything an entity draws on the screen in plan, for the
-// plan frame that passes over the members wholly outside the view.
+// sys::ScreenDrawMeasure: the box of everything an entity draws on the screen in a render
+// mode, for the frames that pass over the members wholly outside the view.
 #pragma once
 
+#include <functional>
+
 #include "tolvek/sys/draw/tube_strip_sink.h"
-#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/gl/text_stroke_cache.h"
 #include "tolvek/sys/pick/in_world_measure.h"
 
@@ -17,24 +19,31 @@ class Entity;
 // its hooks and bends, a band by its half width grown by the longest miter a corner may
 // have, a vertex buffer's fill and a sphere. A construction line runs across the whole view
 // wherever its two points lie: an entity that draws one meets every view.
-class PlanDrawMeasure final : public InWorldMeasure, public TubeStripSink {
+class ScreenDrawMeasure final : public InWorldMeasure, public TubeStripSink {
 public:
-    // What an entity draws, in model coordinates: nothing (box empty), a box, or something
-    // that meets every view.
+    // What is drawn, in model coordinates: nothing (box empty), a box, or something that
+    // meets every view.
     struct Reach {
-        Bound2d box;
+        Bound3d box;
         bool everywhere = false;
     };
+
+    // Measures what is drawn in the render mode (0 the plan, 1 solids, 2 edges).
+    explicit ScreenDrawMeasure(int renderMode = 0) : renderMode_(renderMode) {}
+    void SetRenderMode(int renderMode) { renderMode_ = renderMode; }
 
     // The entity drawn with colour mode 0; a drawing that throws leaves the exception to the
     // caller.
     Reach Measure(Entity& entity);
+    // What `draw` draws into the sink.
+    Reach Measure(const std::function<void(WorldDraw*)>& draw);
     // Before the measures of a frame: the boxes of texts that no measure asked for in many
     // such passes are let go.
     void StartPass();
 
     // ---- sys::WorldDraw ----
     int Kind() override { return 3; }
+    int RenderMode() override { return renderMode_; }
     void DrawPolyline(const Point2d* points, int count, double width, bool closed) override;
     void DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) override;
     void DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width, float reserved,
@@ -73,6 +82,7 @@ private:
     void BarPath(const PolyVertex* vertices, int count, int startHook, int endHook, double innerBendRadius,
                  double barDiameter, double halfWidth);
 
+    int renderMode_;
     TextStrokeCache texts_{TextStrokeCache::Keeps::kBoxes};
     double reach_ = 0.0;
     bool everywhere_ = false;

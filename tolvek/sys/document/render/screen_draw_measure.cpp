@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/render/plan_draw_measure.h"
+#include "tolvek/sys/document/render/screen_draw_measure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,39 +21,44 @@ constexpr double kArcStep = 5.0 * std::numbers::pi / 180.0;
 
 } // namespace
 
-PlanDrawMeasure::Reach PlanDrawMeasure::Measure(Entity& entity) {
+ScreenDrawMeasure::Reach ScreenDrawMeasure::Measure(Entity& entity) {
+    return Measure([&entity](WorldDraw* draw) { entity.WorldDraw(draw, 0); });
+}
+
+ScreenDrawMeasure::Reach ScreenDrawMeasure::Measure(const std::function<void(WorldDraw*)>& draw) {
     worldBound.SetEmpty();
     matrixStack.clear();
     current.SetIdentity();
     reach_ = 0.0;
     everywhere_ = false;
-    entity.WorldDraw(this, 0);
+    draw(this);
     Reach out;
     out.everywhere = everywhere_;
     if (!worldBound.IsEmpty()) {
-        out.box = Bound2d(Point2d(worldBound.min.x - reach_, worldBound.min.y - reach_),
-                          Point2d(worldBound.max.x + reach_, worldBound.max.y + reach_));
+        const Point3d grow(reach_, reach_, reach_);
+        out.box = Bound3d(worldBound.min.Subtract(grow), worldBound.max.Add(grow));
     }
     return out;
 }
 
-void PlanDrawMeasure::StartPass() {
+void ScreenDrawMeasure::StartPass() {
     texts_.StartFrame();
 }
 
-void PlanDrawMeasure::Reaches(double distance) {
+void ScreenDrawMeasure::Reaches(double distance) {
     if (!(distance > 0.0)) return;
-    // In the frame's units: the longer of the images of its two plan axes.
+    // In the model's units: the longest image of the frame's three axes.
     const double sx = current.TransformVector3d(Point3d(1.0, 0.0, 0.0)).Length();
     const double sy = current.TransformVector3d(Point3d(0.0, 1.0, 0.0)).Length();
-    const double reach = distance * std::max(sx, sy);
+    const double sz = current.TransformVector3d(Point3d(0.0, 0.0, 1.0)).Length();
+    const double reach = distance * std::max({sx, sy, sz});
     if (std::isfinite(reach))
         reach_ = std::max(reach_, reach);
     else
         everywhere_ = true;
 }
 
-void PlanDrawMeasure::AddArc(const Point2d& centre, double radius, double startAngle, double sweep) {
+void ScreenDrawMeasure::AddArc(const Point2d& centre, double radius, double startAngle, double sweep) {
     if (sweep < 0.0) {
         startAngle += sweep;
         sweep = -sweep;
@@ -70,7 +75,7 @@ void PlanDrawMeasure::AddArc(const Point2d& centre, double radius, double startA
 
 // ---- lines and bands ------------------------------------------------------------------
 
-void PlanDrawMeasure::DrawPolyline(const Point2d* points, int count, double width, bool closed) {
+void ScreenDrawMeasure::DrawPolyline(const Point2d* points, int count, double width, bool closed) {
     if (points == nullptr || count < 2) return;
     if (width < 0.0) {
         if (count == 2) everywhere_ = true;
@@ -80,7 +85,7 @@ void PlanDrawMeasure::DrawPolyline(const Point2d* points, int count, double widt
     if (width > 0.0) Reaches(count == 2 && !closed ? width / 2.0 : kMiterReach * width / 2.0);
 }
 
-void PlanDrawMeasure::DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) {
+void ScreenDrawMeasure::DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) {
     if (vertices == nullptr || count < 2) return;
     InWorldMeasure::DrawBulgePolyline(vertices, count, width, closed);
     const int edges = closed ? count : count - 1;
@@ -96,20 +101,22 @@ void PlanDrawMeasure::DrawBulgePolyline(const PolyVertex* vertices, int count, d
     if (width != 0.0) Reaches(kMiterReach * std::fabs(width) / 2.0);
 }
 
-void PlanDrawMeasure::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width,
+void ScreenDrawMeasure::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width,
                                     float reserved, double opacity) {
-    InWorldMeasure::DrawArcBand2d(p1, p2, bulge, width, reserved, opacity);
     if (!(width > 1.0)) return;
     Arc2d arc;
     if (bulge != 0.0 && Arc2d::FromBulge(p1, p2, bulge, arc)) {
-        AddArc(arc.center, arc.radius, arc.startAngle, arc.Sweep());
-        Reaches(width / 2.0);
+        // The band's two edges, the arc's radius -+ half the width, over the arc's own sweep.
+        AddArc(arc.center, arc.radius - width / 2.0, arc.startAngle, arc.Sweep());
+        AddArc(arc.center, arc.radius + width / 2.0, arc.startAngle, arc.Sweep());
+        return;
     }
+    InWorldMeasure::DrawArcBand2d(p1, p2, bulge, width, reserved, opacity);
 }
 
 // ---- texts ----------------------------------------------------------------------------
 
-void PlanDrawMeasure::TextBox(const Point3d& position, const wchar_t* text, float height, float angle,
+void ScreenDrawMeasure::TextBox(const Point3d& position, const wchar_t* text, float height, float angle,
                               int alignment, float widthFactor, const float* linePitch) {
     const TextStrokeCache::Strokes& strokes = texts_.Get(GlobalTextType, text, height, static_cast<unsigned>(alignment),
                                                          widthFactor, linePitch, true);
@@ -123,19 +130,19 @@ void PlanDrawMeasure::TextBox(const Point3d& position, const wchar_t* text, floa
     PopMatrix();
 }
 
-void PlanDrawMeasure::DrawText(const Point3d& position, const wchar_t* text, float height, float angle,
+void ScreenDrawMeasure::DrawText(const Point3d& position, const wchar_t* text, float height, float angle,
                                int alignment, float widthFactor) {
     TextBox(position, text, height, angle, alignment, widthFactor, nullptr);
 }
 
-void PlanDrawMeasure::DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle,
+void ScreenDrawMeasure::DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle,
                                      int alignment, float widthFactor, float linePitch) {
     TextBox(position, text, height, angle, alignment, widthFactor, &linePitch);
 }
 
 // ---- bars -----------------------------------------------------------------------------
 
-void PlanDrawMeasure::BarPath(const PolyVertex* vertices, int count, int startHook, int endHook,
+void ScreenDrawMeasure::BarPath(const PolyVertex* vertices, int count, int startHook, int endHook,
                               double innerBendRadius, double barDiameter, double halfWidth) {
     if (vertices == nullptr) return;
     for (int i = 0; i < count; ++i)
@@ -151,7 +158,7 @@ void PlanDrawMeasure::BarPath(const PolyVertex* vertices, int count, int startHo
     Reaches(halfWidth);
 }
 
-void PlanDrawMeasure::DrawTube(double radius, double innerBendRadius, const Point3d* points, int count,
+void ScreenDrawMeasure::DrawTube(double radius, double innerBendRadius, const Point3d* points, int count,
                                int segments, bool textured) {
     if (points == nullptr) return;
     if (count == -1) {
@@ -164,25 +171,25 @@ void PlanDrawMeasure::DrawTube(double radius, double innerBendRadius, const Poin
     Reaches(std::fabs(radius));
 }
 
-void PlanDrawMeasure::DrawBulgeTube(const PolyVertex* vertices, int count, double radius, double innerBendRadius,
+void ScreenDrawMeasure::DrawBulgeTube(const PolyVertex* vertices, int count, double radius, double innerBendRadius,
                                     int startHook, int endHook, int, bool) {
     BarPath(vertices, count, startHook, endHook, innerBendRadius, 2.0 * radius, std::fabs(radius));
 }
 
-void PlanDrawMeasure::DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter,
+void ScreenDrawMeasure::DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter,
                                           double innerBendRadius, int startHook, int endHook, bool) {
     BarPath(vertices, count, startHook, endHook, innerBendRadius, barDiameter, std::fabs(barDiameter));
 }
 
 // ---- fills and bodies -----------------------------------------------------------------
 
-void PlanDrawMeasure::DrawVertexBuffer(const PatternFill& fill) {
+void ScreenDrawMeasure::DrawVertexBuffer(const PatternFill& fill) {
     if (fill.points == nullptr) return;
     for (int i = 0; i < fill.count; ++i)
         AddPoint(fill.points[i].ToPoint3d());
 }
 
-void PlanDrawMeasure::DrawSphere(const Point3d& center, double radius, int) {
+void ScreenDrawMeasure::DrawSphere(const Point3d& center, double radius, int) {
     AddPoint(center);
     Reaches(std::fabs(radius));
 }

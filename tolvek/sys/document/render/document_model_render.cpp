@@ -21,11 +21,13 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/render/screen_draw_measure.h"
 #include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/gl/model_list_chunks.h"
+#include "tolvek/sys/gl/view_volume.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -38,6 +40,20 @@ const Point3d kModelZAxis(0.0, 0.0, 1.0);
 // The members lie scattered in memory: the one a few places on is asked for while this one
 // draws, so that a large floor does not wait for each in turn.
 constexpr std::size_t kDrawLookAhead = 4;
+// Pixels of the view to spare around the pieces it draws: a line's width, an antialiased edge.
+constexpr double kModelSparePixels = 4.0;
+
+// The box of what a piece of the model draws; false for one that may meet any view (also one
+// whose drawing throws: it is compiled, and called, as before).
+bool MeasurePiece(ScreenDrawMeasure& measure, const ModelListChunks::Piece& piece, Bound3d& box) {
+    try {
+        const ScreenDrawMeasure::Reach reach = measure.Measure(piece);
+        box = reach.box;
+        return !reach.everywhere;
+    } catch (...) {
+        return false;
+    }
+}
 
 void DrawMembers(WorldDraw* draw, const std::vector<ZrRebarOwner*>& members, std::size_t start, std::size_t end) {
     DrawLookAhead blocks(draw->RenderMode());
@@ -139,10 +155,15 @@ void DocumentA::DrawFloor3DCached() {
     if (!gl) return;
     gl->renderMode = 1;
     if (GLContext::sharedModelList == 0) {
-        // In pieces: a change to a few members compiles only the pieces that hold them.
-        GLContext::sharedModelList = SharedModelChunks().Compile(*gl, Floor3DPieces());
+        // In pieces: a change to a few members compiles only the pieces that hold them, and a
+        // frame calls the lists of the pieces that meet its view.
+        ScreenDrawMeasure measure(gl->renderMode);
+        GLContext::sharedModelList =
+            SharedModelChunks().Compile(*gl, Floor3DPieces(), [&measure](const ModelListChunks::Piece& piece, Bound3d& box) {
+                return MeasurePiece(measure, piece, box);
+            });
     }
-    if (GLContext::sharedModelList != 0) gl->CallList(GLContext::sharedModelList);
+    if (GLContext::sharedModelList != 0) SharedModelChunks().Draw(*gl, ViewVolume(*gl, kModelSparePixels));
 }
 
 void DocumentA::CompileModel(WorldDraw* context, int kind) {

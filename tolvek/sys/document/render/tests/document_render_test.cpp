@@ -321,9 +321,10 @@ TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
     sys::StoreDisplayMode(sys::kDisplayFloor3d);
 
     Frame();
-    // The model's members draw twice while it is compiled (once to learn what their piece
-    // of the model draws, once into its list), then the selected one red and thick.
-    const std::vector<DrawCall> calls = CallsOf(30);
+    // The model's members draw twice on the screen while it is compiled (once to learn what
+    // their piece of the model draws, once into its list), then the selected one red and
+    // thick; the piece is measured once besides, for the frames that draw what meets the view.
+    const std::vector<DrawCall> calls = ScreenCallsOf(30);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_TRUE(calls[0].compiling);
     EXPECT_TRUE(calls[1].compiling);
@@ -331,7 +332,8 @@ TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
     EXPECT_EQ(calls[2].forcedColor, 255u);
     EXPECT_EQ(calls[2].renderMode, 2);
     EXPECT_FLOAT_EQ(calls[2].lineWidth, 3.0f);
-    EXPECT_EQ(CallsOf(31).size(), 2u);
+    EXPECT_EQ(ScreenCallsOf(31).size(), 2u);
+    EXPECT_EQ(CallsOf(31).size(), 3u);
 }
 
 // A change in the floor-3D view compiles again only the piece of the model that holds the
@@ -342,8 +344,8 @@ TEST_F(DocumentRender, FloorThreeDViewCompilesOnlyTheChangedPieceAgain) {
     for (std::uint64_t tag = 100; tag < 170; ++tag) last = AddMember(tag, 0);
     sys::StoreDisplayMode(sys::kDisplayFloor3d);
     Frame();
-    ASSERT_EQ(CallsOf(100).size(), 2u);
-    ASSERT_EQ(CallsOf(169).size(), 2u);
+    ASSERT_EQ(ScreenCallsOf(100).size(), 2u);
+    ASSERT_EQ(ScreenCallsOf(169).size(), 2u);
 
     Frame();
     EXPECT_TRUE(CallsOf(100).empty()) << "the model list is called";
@@ -354,9 +356,10 @@ TEST_F(DocumentRender, FloorThreeDViewCompilesOnlyTheChangedPieceAgain) {
     // The change redraws the view.
     Log().clear();
     document_->OnDatabaseChanged(0);
-    const std::vector<DrawCall> changed = CallsOf(169);
+    const std::vector<DrawCall> changed = ScreenCallsOf(169);
     ASSERT_EQ(changed.size(), 2u) << "the changed member's piece is compiled again";
     EXPECT_TRUE(changed[1].compiling);
+    EXPECT_EQ(CallsOf(169).size(), 3u) << "and measured again";
     EXPECT_EQ(CallsOf(100).size(), 1u) << "the first piece is only looked at";
     EXPECT_NE(sys::GLContext::sharedModelList, 0);
 

@@ -341,6 +341,8 @@ public:
     // The drawing of CompileModel kind 0 as pieces of a few members each, every piece with
     // the matrix work around it, for ModelListChunks. Valid until the database changes.
     std::vector<std::function<void(WorldDraw*)>> Floor3DPieces();
+    // The same of kinds 1 (the current building) and 2 (every building, allBuildings).
+    std::vector<std::function<void(WorldDraw*)>> BuildingPieces(bool allBuildings);
     // 0 none, 1 the floor below, 2 the floor above drawn grey under the current one.
     void SetNeighbourFloor(int overlay);
     int NeighbourFloor() const { return renderState_; }

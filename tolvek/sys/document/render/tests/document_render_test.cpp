@@ -242,10 +242,14 @@ TEST_F(DocumentRender, BuildingViewsCompileTheMembersOnceAndFollowTheClassFilter
     sys::StoreDisplayMode(sys::kDisplayBuilding);
 
     Frame();
-    ASSERT_EQ(CallsOf(20).size(), 1u);
-    ASSERT_EQ(CallsOf(21).size(), 1u);
-    EXPECT_TRUE(CallsOf(20)[0].compiling);
-    EXPECT_EQ(CallsOf(20)[0].renderMode, 1);
+    // On the screen twice as its piece of the model is compiled (once to learn what the piece
+    // draws, once into its list); measured once besides, for the frames that draw what meets
+    // the view.
+    ASSERT_EQ(ScreenCallsOf(20).size(), 2u);
+    ASSERT_EQ(ScreenCallsOf(21).size(), 2u);
+    EXPECT_EQ(CallsOf(20).size(), 3u);
+    EXPECT_TRUE(ScreenCallsOf(20)[1].compiling);
+    EXPECT_EQ(ScreenCallsOf(20)[1].renderMode, 1);
     EXPECT_TRUE(CallsOf(22).empty()) << "only members make the building";
 
     Frame();
@@ -259,12 +263,47 @@ TEST_F(DocumentRender, BuildingViewsCompileTheMembersOnceAndFollowTheClassFilter
     EXPECT_TRUE(CallsOf(21).empty());
 
     document_->ShowClasses("RenderTestMember", true, true);
-    EXPECT_EQ(CallsOf(20).size(), 1u) << "shown again and redrawn";
+    EXPECT_EQ(ScreenCallsOf(20).size(), 2u) << "shown again and redrawn";
 
     // Back in the normal mode the building list is dropped.
     sys::StoreDisplayMode(sys::kDisplayFloor);
     Frame();
     EXPECT_EQ(sys::GLContext::sharedModelList, 0);
+}
+
+// The building views' model in pieces draws what the buildings draw stacked, line for line:
+// an added building at its place and turn, each floor on those below it, a floor of three
+// repeats three times a storey apart, and more members than one piece holds.
+TEST_F(DocumentRender, BuildingPiecesDrawWhatTheBuildingsDrawStacked) {
+    sys::InFloors* other = Db().AddBuilding(L"B", &Db().DefaultBuilding());
+    ASSERT_NE(other, nullptr);
+    other->SetOffset(1000.0, 2000.0);
+    other->SetAngle(0.5f);
+    FloorAt(0).SetHeight(3000);
+    FloorAt(1).SetRepeatCount(3);
+    FloorAt(1).SetHeight(2800);
+    for (std::uint64_t tag = 1; tag <= 70; ++tag) AddMember(tag, 0, FloorAt(static_cast<int>(tag % 3)).Handle());
+    AddMember(80, 0, other->FloorIdAt(0));
+    AddMember(81, 0, other->FloorIdAt(1));
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "every building" : "the current building");
+        drawtest::RecordingSink stacked;
+        document_->CompileModel(&stacked, all ? 2 : 1);
+        drawtest::RecordingSink pieces;
+        for (const auto& piece : document_->BuildingPieces(all)) piece(&pieces);
+        ASSERT_EQ(pieces.lines.size(), stacked.lines.size());
+        // By hand: floors 0 and 2 hold 23 of the 70 members each, floor 1 (three repeats) 24,
+        // drawn 3 x 24 = 72 times; the added building, made before the repeats were set, one
+        // member on each of two floors of one repeat.
+        EXPECT_EQ(stacked.lines.size(), all ? 23u + 72u + 23u + 2u : 23u + 72u + 23u);
+        for (std::size_t i = 0; i < stacked.lines.size(); ++i) {
+            EXPECT_EQ(pieces.lines[i].a.x, stacked.lines[i].a.x) << i;
+            EXPECT_EQ(pieces.lines[i].a.y, stacked.lines[i].a.y) << i;
+            EXPECT_EQ(pieces.lines[i].a.z, stacked.lines[i].a.z) << i;
+            EXPECT_EQ(pieces.lines[i].b.x, stacked.lines[i].b.x) << i;
+        }
+        EXPECT_EQ(pieces.depth, 0) << "every push popped";
+    }
 }
 
 // The context handed from one document of the view to the next keeps none of the lists the

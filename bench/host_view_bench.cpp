@@ -34,6 +34,10 @@
 //                     open_ms_* the open (as BM_OpenProject times it), open_draws_* and
 //                     early_draws_* its drawings of the floor (as there), last_frame_ms_* the time
 //                     from the floor's drawing in its last frame to the end of the open
+//   BM_FixedView3D    the same projects in the floor-3D view and in the building view, turned
+//                     to the standard view 5 and fitted to the floor's first three beams: the
+//                     first frame (the model compiled) and the median of kPairs frames after
+//                     it; floor3d_first_*, floor3d_ms_*, building_first_*, building_ms_*
 // Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
 #include <benchmark/benchmark.h>
 
@@ -315,6 +319,8 @@ public:
         return Document().Context() != nullptr ? Document().Context()->TextStrokes().Stroked() : 0;
     }
     int Boxes() const { return host_.Boxes(); }
+    // The entries of the open project's floor.
+    const std::vector<sys::EntityTable>& FloorEntries() { return Floor().Entries(); }
 
     // The project of that size opened as a user opens it, the floor shown whole (which 2:
     // the project of 40 000 beams, made first when it is not yet).
@@ -787,6 +793,57 @@ void BM_FixedViewVsBare(benchmark::State& state) {
     }
 }
 
+// In each iteration, on each of the three projects: the floor-3D view (display request 4) and
+// the building view (request 3) in turn, each fitted to the floor's first three beams, its
+// first frame timed and then kPairs frames; the plan is put back after.
+void BM_FixedView3D(benchmark::State& state) {
+    ViewBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    constexpr int kCount = 3;
+    constexpr int kModes[2] = {4, 3};
+    const char* const kNames[2] = {"floor3d", "building"};
+    std::vector<double> first[2][kCount], frames[2][kCount];
+    for (auto _ : state) {
+        double total = 0;
+        for (int which = 0; which < kCount; ++which) {
+            if (!bench->Open(which)) {
+                state.SkipWithError("the project did not open");
+                return;
+            }
+            sys::DocumentA& document = bench->Document();
+            for (int mode = 0; mode < 2; ++mode) {
+                document.SetDisplayMode(kModes[mode]);
+                document.SetStandardView(5, false);
+                std::vector<std::uint64_t> beams;
+                const std::vector<sys::EntityTable>& entries = bench->FloorEntries();
+                for (std::size_t i = 0; i < 3 && i < entries.size(); ++i) beams.push_back(entries[i].handle);
+                document.ZoomToEntities(beams.data(), static_cast<int>(beams.size()), 0.0);
+                first[mode][which].push_back(MsOf([&] {
+                    document.Redraw();
+                    bench::BenchHost::Settle();
+                }));
+                std::vector<double> each;
+                for (int i = 0; i < kPairs; ++i)
+                    each.push_back(MsOf([&] {
+                        document.Redraw();
+                        bench::BenchHost::Settle();
+                    }));
+                frames[mode][which].push_back(bench::Median(each));
+                total += frames[mode][which].back();
+                document.SetDisplayMode(0);
+            }
+            bench->ShowWhole();
+        }
+        state.SetIterationTime(total / 1000.0);
+    }
+    for (int mode = 0; mode < 2; ++mode)
+        for (int which = 0; which < kCount; ++which) {
+            const std::string size = std::to_string(kFixedSizes[which]);
+            state.counters[std::string(kNames[mode]) + "_first_" + size] = bench::Median(first[mode][which]);
+            state.counters[std::string(kNames[mode]) + "_ms_" + size] = bench::Median(frames[mode][which]);
+        }
+}
+
 // Real time: llvmpipe rasterises on threads of its own, and the X server runs apart.
 BENCHMARK(BM_MenuOverView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BoxSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -794,6 +851,7 @@ BENCHMARK(BM_SaveThroughMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_RepaintVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FixedViewVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FixedView3D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -195,6 +195,7 @@ public:
     bool cacheTubes = true;
     // The texts' strokes kept between frames (for the tests: how many texts were stroked).
     const TextStrokeCache& TextStrokes() const { return textStrokes_; }
+    TextStrokeCache& TextStrokes() { return textStrokes_; }
     // A hash of what compiled drawing depends on besides the calls themselves and the
     // carried state: the view, the viewport, the background, the view's fields, the matrix
     // depth. Drawing compiled under one key draws the same under the same key.

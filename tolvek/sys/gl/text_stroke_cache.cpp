@@ -147,7 +147,16 @@ const TextStrokeCache::Strokes& TextStrokeCache::Get(TextType& style, const wcha
         found->lastFrame = frame_;
         return *found;
     }
-    Stroke(style, text, height, alignment, widthFactor, linePitch, codes, scratch_);
+    if (keeps_ == Keeps::kBoxes && source_ != nullptr && source_ != this) {
+        const Strokes& stroked = source_->Get(style, text, height, alignment, widthFactor, linePitch, codes);
+        scratch_.points.clear();
+        scratch_.starts.clear();
+        scratch_.stroked = stroked.stroked;
+        std::copy(stroked.low, stroked.low + 2, scratch_.low);
+        std::copy(stroked.high, stroked.high + 2, scratch_.high);
+    } else {
+        Stroke(style, text, height, alignment, widthFactor, linePitch, codes, scratch_);
+    }
     const std::size_t keeping = keeps_ == Keeps::kStrokes ? scratch_.Points() : 0;
     if (keptPoints_ + keeping > kMaxPoints) return scratch_;
     keptPoints_ += keeping;

@@ -27,6 +27,11 @@ public:
 
     explicit TextStrokeCache(Keeps keeps = Keeps::kStrokes) : keeps_(keeps) {}
 
+    // A cache of boxes that strokes a text it does not hold through `source` (one that keeps
+    // the strokes, the screen's), so that a text first measured and then drawn is stroked
+    // once; null, as it starts: it strokes them itself.
+    void StrokeThrough(TextStrokeCache* source) { source_ = source; }
+
     // The line strips of one text: point k is (points[2k], points[2k + 1]); strip i runs from
     // point starts[i] to the point before starts[i + 1] (the last one to the end), and holds
     // two points at least. Drawn as separate segments, a strip of n points is n - 1 segments
@@ -111,6 +116,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t stroked_ = 0;
     Keeps keeps_;
+    TextStrokeCache* source_ = nullptr;
 };
 
 } // namespace sys

@@ -196,7 +196,10 @@ void DocumentA::DrawFloorEntities() {
         // Only the entries whose drawing meets the view: a floor far larger than the view costs a
         // frame of what the view shows.
         const ViewVolume view(*gl, kCullSparePixels);
+        // A text measured and then drawn is stroked once.
+        drawBoxes_.StrokeThrough(&gl->TextStrokes());
         drawBoxes_.Meeting(*database_, *floor, DrawStamp(renderMode), view, drawnEntries_);
+        drawBoxes_.StrokeThrough(nullptr);
         const std::size_t count = drawnEntries_.size();
         for (std::size_t k = 0; k < count; ++k) {
             const std::size_t near = k + DrawLookAhead::kDistance;

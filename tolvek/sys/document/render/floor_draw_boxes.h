@@ -51,6 +51,9 @@ public:
     // to date with the floor, its entries and the stamp.
     void Meeting(InDatabase& database, const InBlockTable& floor, const Stamp& stamp, const ViewVolume& view,
                  std::vector<std::uint32_t>& out);
+    // The texts of the entries measured are stroked through the screen's cache, for the frame
+    // that draws those of them in the view (null: none).
+    void StrokeThrough(TextStrokeCache* screen) { measure_.StrokeThrough(screen); }
 
     // How many entries were measured since the boxes were made (for the tests of when an
     // entry is measured again).

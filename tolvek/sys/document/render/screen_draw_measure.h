@@ -31,6 +31,9 @@ public:
     // Measures what is drawn in the render mode (0 the plan, 1 solids, 2 edges).
     explicit ScreenDrawMeasure(int renderMode = 0) : renderMode_(renderMode) {}
     void SetRenderMode(int renderMode) { renderMode_ = renderMode; }
+    // The texts not measured before are stroked through the screen's cache (which keeps their
+    // strokes for the drawing that follows); null: the measure strokes them itself.
+    void StrokeThrough(TextStrokeCache* screen) { texts_.StrokeThrough(screen); }
 
     // The entity drawn with colour mode 0; a drawing that throws leaves the exception to the
     // caller.

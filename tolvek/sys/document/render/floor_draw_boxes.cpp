@@ -61,6 +61,9 @@ void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, co
     }
     bool started = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A hidden entry (a bar in plan, a class switched off) is not drawn: it is measured once
+        // it is shown.
+        if (entries[i].flags & kEntryHidden) continue;
         Kept& kept = kept_[i];
         if (kept.handle != entries[i].handle || kept.reach == Reach::kUnmeasured) {
             if (!started) {

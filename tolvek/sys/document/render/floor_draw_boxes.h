@@ -14,7 +14,8 @@
 // - one entry's box, when a module says that its drawing changed outside a transaction
 //   (Remeasure), and when its place in the floor's list holds another entry than when it was
 //   measured (entries appended, brought to the front or sent to the back, taken back).
-// An entry whose drawing throws while it is measured is drawn in every frame, as before.
+// An entry whose drawing throws while it is measured is drawn in every frame, as before. A
+// hidden entry is measured once it is shown: a floor's bars are hidden in plan.
 #pragma once
 
 #include <cstdint>

@@ -351,6 +351,25 @@ TEST_F(PlanCulling, TheBoxesFollowTheListTheModulesAndTheSettings) {
     sys::DocumentA::SetDrawSettingsStamp(nullptr);
 }
 
+// A hidden entry (as a floor's bars are in plan) is not measured; shown again, it is measured and
+// drawn where the view meets it.
+TEST_F(PlanCulling, AHiddenEntryIsMeasuredOnceItIsShown) {
+    REQUIRE_OFFSCREEN_GL(HasContext());
+    Look(Point2d(0.0, 0.0), 1.0);
+    const std::uint64_t hidden = AddLine(1, Point2d(0.0, 0.0), Point2d(100.0, 50.0));
+    Entry(hidden)->flags |= sys::kEntryHidden;
+    // A change of the model: every entry is to be measured again, the hidden one once shown.
+    Log().clear();
+    document_->OnDatabaseChanged(0);
+    Frame();
+    EXPECT_TRUE(CallsOf(1).empty());
+    Entry(hidden)->flags &= ~sys::kEntryHidden;
+    Frame();
+    ASSERT_EQ(CallsOf(1).size(), 2u);
+    EXPECT_EQ(CallsOf(1)[0].kind, sys::kDrawKindMeasure);
+    EXPECT_EQ(CallsOf(1)[1].kind, sys::kDrawKindScreen);
+}
+
 // An entity whose drawing throws as it is measured is drawn in every frame, wherever it lies.
 TEST_F(PlanCulling, AnEntityThatCannotBeMeasuredIsAlwaysDrawn) {
     REQUIRE_OFFSCREEN_GL(HasContext());

@@ -60,6 +60,9 @@ TEST(ViewVolume, APlanTurnTurnsWhatIsShown) {
     EXPECT_FALSE(Volume(0, quarter).Meets(Box(60, 0, 70, 5)));
     EXPECT_TRUE(Volume(0, quarter).Meets(Box(0, -90, 5, -80)));
     EXPECT_FALSE(Volume(0).Meets(Box(0, -90, 5, -80)));
+    // Its middle 120 mm from the view's across the turn, its 60 mm reach 90 mm from it.
+    EXPECT_TRUE(Volume(0, quarter).Meets(Box(40, -150, 45, -90)));
+    EXPECT_FALSE(Volume(0, quarter).Meets(Box(40, -170, 45, -110)));
 }
 
 // Turned a quarter about the x axis the model's z runs along the view's height: a box standing
@@ -69,6 +72,8 @@ TEST(ViewVolume, AViewTurnedOutOfPlanShowsTheHeights) {
     const Matrix44 turned = Matrix44::Rotation(1.0, 0.0, 0.0, -std::numbers::pi / 2.0);
     EXPECT_FALSE(Volume(0, 0.0, turned).Meets(Box(-5, -5, 5, 5, 60, 70)));
     EXPECT_TRUE(Volume(0, 0.0, turned).Meets(Box(-5, -5, 5, 5, 30, 40)));
+    // Standing from 40 to 70, its middle beyond the view and its foot within it.
+    EXPECT_TRUE(Volume(0, 0.0, turned).Meets(Box(-5, -5, 5, 5, 40, 70)));
     // Seen edge on, the plan's y no longer moves a box out of the view.
     EXPECT_TRUE(Volume(0, 0.0, turned).Meets(Box(-5, 400, 5, 410, 0, 1)));
 }

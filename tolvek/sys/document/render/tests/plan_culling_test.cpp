@@ -255,12 +255,13 @@ TEST_F(PlanCulling, WhatABandAHookAnArcOrAConstructionLineReachesIsCounted) {
              const Point2d line[2] = {at.Add(Point2d(-500.0, -200.0)), at.Add(Point2d(500.0, -200.0))};
              d.DrawPolyline(line, 2, 600.0, false);
          }},
-        // A 90-degree hook at the end of a bar along y = -1 000, turned up (anticlockwise): bar 32
+        // A 90-degree hook at the end of a bar along y = -1 100, turned up (anticlockwise): bar 32
         // thick, inner bend radius 128, so its centre line bends about a radius of 16 + 128 = 144
-        // and runs on for twice that: it ends 432 above the bar, past y = -960.
+        // and runs on for twice that: it ends 432 above the bar, past y = -960; the bar itself,
+        // 32 to either side, keeps below -1 068.
         {"hook",
          [](sys::WorldDraw& d, const Point2d& at) {
-             const PolyVertex bar[2] = {PolyVertex(at.x - 500.0, at.y), PolyVertex(at.x, at.y)};
+             const PolyVertex bar[2] = {PolyVertex(at.x - 500.0, at.y - 100.0), PolyVertex(at.x, at.y - 100.0)};
              d.DrawStrokedPolyline(bar, 2, 32.0, 128.0, 0, -1, false);
          }},
         // A half circle from (-600, -1 000) to (600, -1 000) bulging up 600 to y = -400.
@@ -370,17 +371,24 @@ TEST_F(PlanCulling, AHiddenEntryIsMeasuredOnceItIsShown) {
     EXPECT_EQ(CallsOf(1)[1].kind, sys::kDrawKindScreen);
 }
 
-// An entity whose drawing throws as it is measured is drawn in every frame, wherever it lies.
-TEST_F(PlanCulling, AnEntityThatCannotBeMeasuredIsAlwaysDrawn) {
+// An entity whose drawing throws as it is measured, and one highlighted (drawn in a colour mode
+// of its own), are drawn in every frame, wherever they lie.
+TEST_F(PlanCulling, AnEntityThatCannotBeMeasuredOrIsHighlightedIsAlwaysDrawn) {
     REQUIRE_OFFSCREEN_GL(HasContext());
     Shapes()[1] = [](sys::WorldDraw& d, const Point2d& at) {
         if (d.Kind() != sys::kDrawKindScreen) throw "err";
         d.DrawLine2d(at, at.Add(Point2d(10.0, 0.0)));
     };
     AddShape(1, 1, Point2d(50000.0, 0.0));
+    const std::uint64_t highlighted = AddLine(2, Point2d(-50000.0, 0.0), Point2d(-49900.0, 0.0));
     Look(Point2d(0.0, 0.0), 1.0);
     Frame();
-    EXPECT_TRUE(Drawn(1));
+    EXPECT_EQ(ScreenTags(), (std::vector<std::uint64_t>{1}));
+    document_->HighlightEntity(highlighted);
+    Frame();
+    EXPECT_EQ(ScreenTags(), (std::vector<std::uint64_t>{1, 2}));
+    ASSERT_EQ(ScreenCallsOf(2).size(), 1u);
+    EXPECT_EQ(ScreenCallsOf(2)[0].colorMode, sys::kColorModeHighlighted);
 }
 
 // ---- the box measured holds what the screen lights ---------------------------------------

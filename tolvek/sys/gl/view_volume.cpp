@@ -28,8 +28,10 @@ bool ViewVolume::Meets(const Bound3d& box) const {
     if (!shows_ || box.IsEmpty()) return false;
     // The box's centre through the map, and its half sizes through the map's magnitudes: the
     // box of the turned box.
-    const Point3d centre((box.min.x + box.max.x) / 2.0, (box.min.y + box.max.y) / 2.0, (box.min.z + box.max.z) / 2.0);
-    const Point3d half((box.max.x - box.min.x) / 2.0, (box.max.y - box.min.y) / 2.0, (box.max.z - box.min.z) / 2.0);
+    const Point3d centre((box.min.x + box.max.x) / 2.0, (box.min.y + box.max.y) / 2.0,
+                         (box.min.z + box.max.z) / 2.0);
+    const Point3d half((box.max.x - box.min.x) / 2.0, (box.max.y - box.min.y) / 2.0,
+                       (box.max.z - box.min.z) / 2.0);
     const Point3d c = toClip_.TransformPoint3d(centre);
     const auto reach = [&](int axis) {
         return std::fabs(toClip_.m[0][axis]) * half.x + std::fabs(toClip_.m[1][axis]) * half.y +

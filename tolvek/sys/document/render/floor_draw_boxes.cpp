@@ -52,11 +52,13 @@ void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, co
     const std::vector<EntityTable>& entries = floor.Entries();
     if (kept_.size() > entries.size()) kept_.resize(entries.size());
     kept_.reserve(entries.size());
-    while (kept_.size() < entries.size()) kept_.emplace_back();
+    while (kept_.size() < entries.size())
+        kept_.emplace_back();
     if (!remeasure_.empty()) {
         std::sort(remeasure_.begin(), remeasure_.end());
         for (Kept& kept : kept_)
-            if (std::binary_search(remeasure_.begin(), remeasure_.end(), kept.handle)) kept.reach = Reach::kUnmeasured;
+            if (std::binary_search(remeasure_.begin(), remeasure_.end(), kept.handle))
+                kept.reach = Reach::kUnmeasured;
         remeasure_.clear();
     }
     bool started = false;

@@ -102,7 +102,7 @@ void ScreenDrawMeasure::DrawBulgePolyline(const PolyVertex* vertices, int count,
 }
 
 void ScreenDrawMeasure::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width,
-                                    float reserved, double opacity) {
+                                      float reserved, double opacity) {
     if (!(width > 1.0)) return;
     Arc2d arc;
     if (bulge != 0.0 && Arc2d::FromBulge(p1, p2, bulge, arc)) {
@@ -117,9 +117,9 @@ void ScreenDrawMeasure::DrawArcBand2d(const Point2d& p1, const Point2d& p2, doub
 // ---- texts ----------------------------------------------------------------------------
 
 void ScreenDrawMeasure::TextBox(const Point3d& position, const wchar_t* text, float height, float angle,
-                              int alignment, float widthFactor, const float* linePitch) {
-    const TextStrokeCache::Strokes& strokes = texts_.Get(GlobalTextType, text, height, static_cast<unsigned>(alignment),
-                                                         widthFactor, linePitch, true);
+                                int alignment, float widthFactor, const float* linePitch) {
+    const TextStrokeCache::Strokes& strokes = texts_.Get(
+        GlobalTextType, text, height, static_cast<unsigned>(alignment), widthFactor, linePitch, true);
     if (strokes.stroked == 0) return;
     PushMatrix();
     TranslateBy(position);
@@ -131,19 +131,19 @@ void ScreenDrawMeasure::TextBox(const Point3d& position, const wchar_t* text, fl
 }
 
 void ScreenDrawMeasure::DrawText(const Point3d& position, const wchar_t* text, float height, float angle,
-                               int alignment, float widthFactor) {
+                                 int alignment, float widthFactor) {
     TextBox(position, text, height, angle, alignment, widthFactor, nullptr);
 }
 
-void ScreenDrawMeasure::DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle,
-                                     int alignment, float widthFactor, float linePitch) {
+void ScreenDrawMeasure::DrawTextScaled(const Point3d& position, const wchar_t* text, float height,
+                                       float angle, int alignment, float widthFactor, float linePitch) {
     TextBox(position, text, height, angle, alignment, widthFactor, &linePitch);
 }
 
 // ---- bars -----------------------------------------------------------------------------
 
 void ScreenDrawMeasure::BarPath(const PolyVertex* vertices, int count, int startHook, int endHook,
-                              double innerBendRadius, double barDiameter, double halfWidth) {
+                                double innerBendRadius, double barDiameter, double halfWidth) {
     if (vertices == nullptr) return;
     for (int i = 0; i < count; ++i)
         AddPoint(vertices[i].point.ToPoint3d());
@@ -159,7 +159,7 @@ void ScreenDrawMeasure::BarPath(const PolyVertex* vertices, int count, int start
 }
 
 void ScreenDrawMeasure::DrawTube(double radius, double innerBendRadius, const Point3d* points, int count,
-                               int segments, bool textured) {
+                                 int segments, bool textured) {
     if (points == nullptr) return;
     if (count == -1) {
         // A bar bent about the frame's Z axis, its centre line the bend radius from it.
@@ -171,13 +171,13 @@ void ScreenDrawMeasure::DrawTube(double radius, double innerBendRadius, const Po
     Reaches(std::fabs(radius));
 }
 
-void ScreenDrawMeasure::DrawBulgeTube(const PolyVertex* vertices, int count, double radius, double innerBendRadius,
-                                    int startHook, int endHook, int, bool) {
+void ScreenDrawMeasure::DrawBulgeTube(const PolyVertex* vertices, int count, double radius,
+                                      double innerBendRadius, int startHook, int endHook, int, bool) {
     BarPath(vertices, count, startHook, endHook, innerBendRadius, 2.0 * radius, std::fabs(radius));
 }
 
 void ScreenDrawMeasure::DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter,
-                                          double innerBendRadius, int startHook, int endHook, bool) {
+                                            double innerBendRadius, int startHook, int endHook, bool) {
     BarPath(vertices, count, startHook, endHook, innerBendRadius, barDiameter, std::fabs(barDiameter));
 }
 

@@ -53,14 +53,14 @@ public:
                        double opacity) override;
     void DrawText(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
                   float widthFactor) override;
-    void DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
-                        float widthFactor, float linePitch) override;
+    void DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle,
+                        int alignment, float widthFactor, float linePitch) override;
     void DrawTube(double radius, double innerBendRadius, const Point3d* points, int count, int segments,
                   bool textured) override;
     void DrawBulgeTube(const PolyVertex* vertices, int count, double radius, double innerBendRadius,
                        int startHook, int endHook, int segments, bool textured) override;
-    void DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter, double innerBendRadius,
-                             int startHook, int endHook, bool tagParts) override;
+    void DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter,
+                             double innerBendRadius, int startHook, int endHook, bool tagParts) override;
     void DrawVertexBuffer(const PatternFill& fill) override;
     void DrawSphere(const Point3d& center, double radius, int segments) override;
 

@@ -49,7 +49,8 @@ TEST(ViewVolume, APlanViewShowsItsRectangleAndThePixelsToSpare) {
         {"nothing", Bound3d(), 0, false},
         {"standing high above the plan", Box(0, 0, 10, 10, 1000, 5000), 0, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(Volume(c.spare).Meets(c.box), c.meets) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Volume(c.spare).Meets(c.box), c.meets) << c.name;
 }
 
 // Turned a quarter in plan the model's x runs up the view: x from 40 to 45 is within the 50 mm

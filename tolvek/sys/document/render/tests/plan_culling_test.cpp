@@ -190,7 +190,8 @@ TEST_F(PlanCulling, AViewFarFromMostMembersDrawsOnlyTheMembersItMeets) {
     // Moved by 2 m, the view meets the lines two columns on.
     Log().clear();
     document_->PanByWorld(-2000.0, 0.0);
-    for (std::uint64_t& tag : expected) tag += 2;
+    for (std::uint64_t& tag : expected)
+        tag += 2;
     EXPECT_EQ(ScreenTags(), expected);
 
     // Turned by 1 radian about the x axis (about the origin), the view's 960 mm above and
@@ -261,7 +262,8 @@ TEST_F(PlanCulling, WhatABandAHookAnArcOrAConstructionLineReachesIsCounted) {
         // 32 to either side, keeps below -1 068.
         {"hook",
          [](sys::WorldDraw& d, const Point2d& at) {
-             const PolyVertex bar[2] = {PolyVertex(at.x - 500.0, at.y - 100.0), PolyVertex(at.x, at.y - 100.0)};
+             const PolyVertex bar[2] = {PolyVertex(at.x - 500.0, at.y - 100.0),
+                                        PolyVertex(at.x, at.y - 100.0)};
              d.DrawStrokedPolyline(bar, 2, 32.0, 128.0, 0, -1, false);
          }},
         // A half circle from (-600, -1 000) to (600, -1 000) bulging up 600 to y = -400.
@@ -433,10 +435,12 @@ TEST_F(PlanDrawMeasureTest, TheBoxHoldsEveryPixelTheScreenLights) {
         bool beyondItsPoints;
     };
     const std::vector<Case> cases = {
-        {"line", [](sys::WorldDraw& d, const Point2d&) { d.DrawLine2d(Point2d(-100, -50), Point2d(150, 80)); }, false},
+        {"line",
+         [](sys::WorldDraw& d, const Point2d&) { d.DrawLine2d(Point2d(-100, -50), Point2d(150, 80)); },
+         false},
         {"circle", [](sys::WorldDraw& d, const Point2d&) { d.DrawCircle(Point3d(20, 10, 0), 90.0); }, false},
-        {"arc",
-         [](sys::WorldDraw& d, const Point2d&) { d.DrawArc(Point3d(-20, 0, 0), 150.0, 0.3, 2.6); }, false},
+        {"arc", [](sys::WorldDraw& d, const Point2d&) { d.DrawArc(Point3d(-20, 0, 0), 150.0, 0.3, 2.6); },
+         false},
         {"bulged edges",
          [](sys::WorldDraw& d, const Point2d&) {
              PolyVertex path[3] = {PolyVertex(-150, -60), PolyVertex(150, -60), PolyVertex(150, 40)};
@@ -486,8 +490,8 @@ TEST_F(PlanDrawMeasureTest, TheBoxHoldsEveryPixelTheScreenLights) {
          false},
         {"dimension",
          [](sys::WorldDraw& d, const Point2d&) {
-             d.DrawDimension(Point2d(-150, -40), Point2d(120, -40), Point2d(0, 60), 5.0, 10.0, 8.0, L"<>", 25.0, 5.0,
-                             0xFFFFFF, 1.0);
+             d.DrawDimension(Point2d(-150, -40), Point2d(120, -40), Point2d(0, 60), 5.0, 10.0, 8.0, L"<>",
+                             25.0, 5.0, 0xFFFFFF, 1.0);
          },
          false},
         {"fill of a vertex buffer",
@@ -499,8 +503,8 @@ TEST_F(PlanDrawMeasureTest, TheBoxHoldsEveryPixelTheScreenLights) {
              d.DrawVertexBuffer(fill);
          },
          true},
-        {"sphere",
-         [](sys::WorldDraw& d, const Point2d&) { d.DrawSphere(Point3d(30, -20, 0), 60.0, 12); }, true},
+        {"sphere", [](sys::WorldDraw& d, const Point2d&) { d.DrawSphere(Point3d(30, -20, 0), 60.0, 12); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

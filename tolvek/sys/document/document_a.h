@@ -20,6 +20,9 @@
 //                           the floor passes; the cached 3D models, the neighbour floor and
 //                           the class filter; the labels beside the cursor
 //   frame_layout.cpp        the figures of a frame worked out from the view alone
+//   floor_draw_boxes.cpp, screen_draw_measure.cpp
+//                           the boxes of what the entries draw, kept for the frames that
+//                           draw only what meets the view
 //   document_floor_operations.cpp  the floor change, class and rebar-view switches of
 //                           entries, the drawing's layer filter, printing a floor
 //   document_display_modes.cpp  display modes, the view stack, standard views, zooms

@@ -105,7 +105,7 @@ void FileDeparture::Stop() {
     if (writer_.joinable()) writer_.join();
 }
 
-bool FileDeparture::Finish(const MemoryStream& image) {
+bool FileDeparture::Finish(const MemoryStream& image, bool syncFolder) {
     if (!file_) return false;
     Stop();
     HANDLE file = file_;
@@ -133,7 +133,7 @@ bool FileDeparture::Finish(const MemoryStream& image) {
         handed_ = 0;
     }
     written = WriteAll(file, image.Data() + handed_, image.Size() - handed_);
-    return PutSaveInPlace(file, written, target_);
+    return PutSaveInPlace(file, written, target_, syncFolder);
 }
 
 } // namespace sys

@@ -19,7 +19,8 @@ namespace sys {
 class MemoryStream;
 
 // The file is written as MemoryStream::SaveFile writes it: to "<path>.~save" beside the
-// target, every write checked, then flushed, closed and renamed over path written through.
+// target, every write checked, then flushed, closed and renamed over path written through
+// (or, for a caller whose next rename in the folder is written through, not).
 // The bytes offered are copied out in chunks, so the stream may grow (and move) as it likes.
 class FileDeparture {
 public:
@@ -47,8 +48,9 @@ public:
     }
     // Writes what was not handed on of image (which holds every byte offered, as offered,
     // but for those Changed), then flushes, closes and renames as SaveFile does: its answer,
-    // with the last error of the step that failed.
-    bool Finish(const MemoryStream& image);
+    // with the last error of the step that failed. Without syncFolder the rename is not
+    // written through: the caller's next rename in the folder, written through, syncs it.
+    bool Finish(const MemoryStream& image, bool syncFolder = true);
 
 private:
     struct Chunk {

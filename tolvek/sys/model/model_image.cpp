@@ -542,25 +542,28 @@ void WriteFloorList(InFloors& building, FileStream& stream, ObjectLister* lister
         elevation +=
             static_cast<std::int64_t>(floor->Height()) * std::max<std::uint16_t>(floor->RepeatCount(), 1);
         // The handles go out as they are met and their count is filled in after them, so
-        // that each entity is looked at once.
-        const std::uint32_t countAt = stream.Tell();
-        stream.WriteInt32(0);
+        // that each entity is looked at once. They go through the memory stream's inline
+        // codecs, not through the file stream's slots, which are called out of line.
+        MemoryStream& handles = stream;
+        const std::uint32_t countAt = handles.Tell();
+        handles.WriteInt32(0);
         std::uint32_t count = 0;
         const std::vector<EntityTable>& entries = floor->Entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i + 4 * kLookAhead < entries.size()) database->PrefetchSlot(entries[i + 4 * kLookAhead].handle);
             if (i + 2 * kLookAhead < entries.size()) database->Prefetch(entries[i + 2 * kLookAhead].handle);
             const std::uint64_t handle = entries[i].handle;
-            HandledObject* object = database->GetObject(handle);
-            if (!object) continue;
-            stream.WriteInt64(static_cast<std::int64_t>(handle));
+            // What the database's GetObject answers, without the call through its table.
+            HandledObject* object = database->Lookup(handle);
+            if (!object || object->IsErased()) continue;
+            handles.WriteInt64(static_cast<std::int64_t>(handle));
             ++count;
             if (lister) lister->Offer(handle, object);
         }
-        const std::uint32_t end = stream.Tell();
-        stream.Seek(countAt);
-        stream.WriteInt32(LengthWord(count));
-        stream.Seek(end);
+        const std::uint32_t end = handles.Tell();
+        handles.Seek(countAt);
+        handles.WriteInt32(LengthWord(count));
+        handles.Seek(end);
     }
     if (lister) {
         for (std::size_t f = written; f < floors.size(); ++f)

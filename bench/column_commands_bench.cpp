@@ -267,9 +267,7 @@ std::wstring TableText(int columns) {
 void BM_ImportMeasurementTable(benchmark::State& state) {
     const std::wstring text = TableText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        sys::XmlNode root;
-        root.ParseJson(text.c_str());
-        const pellimor::MeasurementTable table = pellimor::MeasurementTable::ReadTree(root);
+        const pellimor::MeasurementTable table = pellimor::MeasurementTable::ReadText(text.c_str());
         benchmark::DoNotOptimize(table.entries.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -104,6 +104,7 @@
 
 #include "tolvek/sys/classes/class_table.h"
 #include "tolvek/sys/db/handle.h"
+#include "tolvek/sys/db/handle_pages.h"
 #include "tolvek/sys/db/handle_set.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -135,9 +136,10 @@ constexpr std::uint8_t kFirstMarker[kMarkerLength] = {0x51, 0x33, 0x44, 0x2D, 0x
 constexpr std::uint32_t kBlockCapacity = 2560;
 constexpr int kBendCount = DesignSettings::kBendAdjustmentCount;
 constexpr std::size_t kMaxFloors = InFloors::kMaxFloors;
-// How many entries ahead a walk over a floor's entity list asks for the objects it will look
-// at (sys::InDatabase::Prefetch).
-constexpr std::size_t kLookAhead = 8;
+// How many entries ahead a walk over a floor's entity list, or over the records, asks for the
+// objects it will look at (sys::InDatabase::Prefetch); a floor list's walk asks for the slot of
+// the handle twice as far ahead, so that the object's address is in when it is asked for.
+constexpr std::size_t kLookAhead = 16;
 
 // Smallest sizes of repeated items, for checking counts against the bytes that remain.
 constexpr std::uint32_t kStockRowBytes = 4;
@@ -550,8 +552,8 @@ void WriteFloorList(InFloors& building, FileStream& stream, ObjectLister* lister
         std::uint32_t count = 0;
         const std::vector<EntityTable>& entries = floor->Entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i + 4 * kLookAhead < entries.size()) database->PrefetchSlot(entries[i + 4 * kLookAhead].handle);
-            if (i + 2 * kLookAhead < entries.size()) database->Prefetch(entries[i + 2 * kLookAhead].handle);
+            if (i + 2 * kLookAhead < entries.size()) database->PrefetchSlot(entries[i + 2 * kLookAhead].handle);
+            if (i + kLookAhead < entries.size()) database->Prefetch(entries[i + kLookAhead].handle);
             const std::uint64_t handle = entries[i].handle;
             // What the database's GetObject answers, without the call through its table.
             HandledObject* object = database->Lookup(handle);
@@ -690,10 +692,12 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     out.WriteInt32(LengthWord(static_cast<std::uint32_t>(objects.size())));
     std::int32_t written = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i + 2 * kLookAhead < objects.size()) {
-            const auto* at = reinterpret_cast<const char*>(objects[i + 2 * kLookAhead].object);
-            for (int line = 0; line < 4; ++line)
-                __builtin_prefetch(at + 64 * line);
+        // The objects lie scattered in memory: each one's first lines are asked for well ahead
+        // of its record, as many as the database's Prefetch asks for.
+        if (i + kLookAhead < objects.size()) {
+            const auto at = reinterpret_cast<std::uintptr_t>(objects[i + kLookAhead].object);
+            for (std::uintptr_t line = 0; line < HandlePages::kPrefetchLines; ++line)
+                __builtin_prefetch(reinterpret_cast<const void*>(at + line * HandlePages::kCacheLine));
         }
         if (WriteObjectRecord(out, objects[i], messages)) ++written;
         // Everything before the next record stays as it is, but for the count.

@@ -61,7 +61,8 @@ void FileDeparture::HandOn(const MemoryStream& image, std::uint32_t end) {
             }
         }
         if (!chunk.bytes) {
-            chunk.bytes = std::make_unique<std::uint8_t[]>(kChunk);
+            // Not zeroed: the image's bytes are copied over it at once.
+            chunk.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kChunk);
             ++chunksMade_;
         }
         std::memcpy(chunk.bytes.get(), image.Data() + handed_, kChunk);

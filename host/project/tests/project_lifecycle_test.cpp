@@ -15,6 +15,8 @@
 #include "host/shell/app_f.h"
 #include "platform/dialogs/message_box.h"
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/builtin/zr_text.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
@@ -112,6 +114,51 @@ TEST_F(ProjectTest, TheViewKeepsItsGLContextFromProjectToProject) {
     EXPECT_EQ(view_->Document(), nullptr);
     ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
     EXPECT_EQ(view_->Document()->Context(), context);
+}
+
+// The floors drawn by the view's frames while counting, and those of them that held no entity.
+struct FloorDraws {
+    bool counting = false;
+    int all = 0;
+    int empty = 0;
+};
+FloorDraws& Draws() {
+    static FloorDraws draws;
+    return draws;
+}
+void CountFloorDraw(sys::WorldDraw*, std::uint64_t floorId) {
+    FloorDraws& draws = Draws();
+    if (!draws.counting) return;
+    ++draws.all;
+    sys::InDatabase* database = theAppF.document ? theAppF.document->GetInDatabase() : nullptr;
+    const auto* floor = database ? dynamic_cast<sys::InBlockTable*>(database->Lookup(floorId)) : nullptr;
+    if (!floor || floor->Entries().empty()) ++draws.empty;
+}
+
+// A project opened is drawn once, when the open is done: not its empty floor first, nor once
+// more for each step of the read (the floor made current, the default tool, the floor pane).
+TEST_F(ProjectTest, AnOpenedProjectIsDrawnOnceWithItsModelIn) {
+    sys::DocumentA& created = Create(kName);
+    if (created.Context() == nullptr) GTEST_SKIP() << "no GL context on this display";
+    sys::InDatabase& database = *created.GetInDatabase();
+    auto* floor = dynamic_cast<sys::InBlockTable*>(database.Lookup(database.CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    sys::Transaction* t = database.BeginTransaction();
+    for (int i = 0; i < 3; ++i) {
+        sys::ZrText text(L"KL", sys::Point2d(100.0 * i, 0.0), 100.0f);
+        t->AddObject(&text);
+        floor->AppendEntity(&text);
+    }
+    t->Commit();
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+
+    sys::DocumentA::AddDrawHook(&CountFloorDraw);
+    Draws() = FloorDraws{true, 0, 0};
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    Draws().counting = false;
+    EXPECT_EQ(Draws().all, 1);
+    EXPECT_EQ(Draws().empty, 0);
 }
 
 // Formulas edited in one project and not saved belong to it alone: a new project starts

@@ -13,6 +13,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
+#include "tolvek/sys/stream/record_block_writer.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -58,11 +59,14 @@ bool ZrCircle::IsEqual(const HandledObject* other) const {
     return circle->center_.IsEqual(center_) && circle->radius_ == radius_;
 }
 
+// In one block through the raw writer, as Read takes it.
 void ZrCircle::Write(WriteStream* stream) const {
-    stream->WriteByte(0);
-    stream->WriteUInt32(ColorLayerWord());
-    stream->WritePoint2d(center_);
-    stream->WriteFloat(NarrowToFloat(radius_));
+    RecordBlockWriter<25> record;
+    record.Put(std::uint8_t{0});
+    record.Put(ColorLayerWord());
+    record.PutPoint2d(center_);
+    record.Put(NarrowToFloat(radius_));
+    record.WriteTo(stream);
 }
 
 void ZrCircle::Read(ReadStream* stream) {

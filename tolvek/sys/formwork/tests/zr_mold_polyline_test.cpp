@@ -401,6 +401,56 @@ TEST(ZrMoldPolyline, OutlinesOfEverySizeReadBackVertexForVertex) {
     }
 }
 
+// The writer lays the vertices out a block at a time: at every size around its block of 64,
+// the record is the layout field by field (version 0, colour word, layer, height 300 and
+// width 120 as uint16, the four counted texts "侧模", "", "", "木" in UTF-8, the vertex count,
+// each vertex's x, y and bulge, the closed byte, the label point), with the bulges that a read
+// gave the outline (vertex k: -k / 512, exact in a float).
+TEST(ZrMoldPolyline, OutlinesOfEverySizeWriteTheLayoutFieldByField) {
+    for (const int n : {0, 1, 2, 63, 64, 65, 127, 128, 129, 200}) {
+        std::vector<Point2d> points;
+        for (int k = 0; k < n; ++k)
+            points.emplace_back(100.0 * k + 0.25, -37.0 * (k % 3));
+        ZrMoldPolyline made = Make(points, n % 2 == 0, 120, 0.3);
+        made.SetName(L"侧模");
+        made.SetMaterial(L"木");
+        made.SetLayer(7);
+        auto record = RecordOf(made);
+        const std::size_t first = record.size() - 17 - 20 * static_cast<std::size_t>(n);
+        for (int k = 0; k < n; ++k) {
+            const float bulge = -static_cast<float>(k) / 512.0f;
+            std::memcpy(&record[first + 20 * static_cast<std::size_t>(k) + 16], &bulge, 4);
+        }
+        ZrMoldPolyline p;
+        ASSERT_EQ(ReadRecord(p, record), record.size()) << n;
+
+        std::vector<std::uint8_t> expected;
+        auto add = [&](const void* v, std::size_t size) {
+            const auto* b = static_cast<const std::uint8_t*>(v);
+            expected.insert(expected.end(), b, b + size);
+        };
+        expected.push_back(0);
+        const std::uint32_t color = p.GetColor().Value();
+        add(&color, 4);
+        expected.insert(expected.end(), {7, 0, 0, 0, 0x2C, 0x01, 0x78, 0x00});
+        expected.insert(expected.end(), {6, 0xE4, 0xBE, 0xA7, 0xE6, 0xA8, 0xA1, 0, 0, 3, 0xE6, 0x9C, 0xA8});
+        expected.push_back(static_cast<std::uint8_t>(n & 0xFF));
+        expected.push_back(static_cast<std::uint8_t>(n >> 8));
+        for (int k = 0; k < n; ++k) {
+            const double x = 100.0 * k + 0.25;
+            const double y = -37.0 * (k % 3);
+            const float bulge = -static_cast<float>(k) / 512.0f;
+            add(&x, 8);
+            add(&y, 8);
+            add(&bulge, 4);
+        }
+        expected.push_back(n % 2 == 0 ? 1 : 0);
+        add(&p.LabelPoint().x, 8);
+        add(&p.LabelPoint().y, 8);
+        EXPECT_EQ(RecordOf(p), expected) << n;
+    }
+}
+
 // ---- Drawing ------------------------------------------------------------------------------
 
 TEST(ZrMoldPolyline, AStripIsLabelledAlongItsLongestSegmentReadingFromLeftToRight) {

@@ -34,6 +34,13 @@ std::int32_t LeadingInt(std::wstring_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+bool BeginsWithNumber(std::wstring_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) ++i;
+    return i < text.size() && text[i] >= L'0' && text[i] <= L'9';
+}
+
 double LeadingDecimal(std::wstring_view text) {
     // The conversion reads up to a terminator: the view is copied to give it one.
     std::wstring copy(text);

@@ -14,6 +14,10 @@ namespace durvane {
 // the 32-bit range beyond them, as the 32-bit wcstol holds it.
 std::int32_t LeadingInt(std::wstring_view text);
 
+// Whether the text begins with a whole number as LeadingInt reads one (blanks, a sign, a digit):
+// a text for which LeadingInt's 0 is no number typed.
+bool BeginsWithNumber(std::wstring_view text);
+
 // The longest decimal number at the front, with point and exponent ("3.600m" 3.6); 0 for none
 // and for a text that reads as no finite number ("inf", "1e999").
 double LeadingDecimal(std::wstring_view text);

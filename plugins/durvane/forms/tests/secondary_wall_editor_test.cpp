@@ -534,6 +534,10 @@ TEST_F(SecondaryWallEditor, ATieTextThatDoesNotParseIsPutBackAndAnUntickedBoxCle
     EXPECT_FALSE(form.IsModified());
     form.tieText->ChangeText(L"C6@400");
     EXPECT_EQ(form.canvas.modifyCount, 1);
+    // A text that parses with more after it is kept as typed.
+    form.tieText->ChangeText(L"C8@300x600梅 拉筋");
+    EXPECT_EQ(form.tieText->Text(), L"C8@300x600梅 拉筋");
+    EXPECT_EQ(form.canvas.modifyCount, 2);
     form.tieBox->SetChecked(false);
     form.SaveToWall();
     EXPECT_FALSE(wall->ties.tie.IsValid());

@@ -2,36 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <limits>
 #include <string>
+
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace gravik {
 
 namespace {
 
-// A product this near a whole number of millimetres is that number: the binary error of a
-// typed decimal is far smaller.
-constexpr double kWholeMillimetreNoise = 1e-6;
-
 bool IsBlank(wchar_t c) {
     return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f' || c == L'\u3000';
+}
+
+// The text with the ideographic space, a blank to the Chinese input the Parts were written
+// against, as a plain one, which the C library's conversions skip.
+std::wstring Blanked(std::wstring_view text) {
+    std::wstring copy(text);
+    for (wchar_t& c : copy)
+        if (c == L'\u3000') c = L' ';
+    return copy;
 }
 
 } // namespace
 
 std::int32_t LeadingInt(std::wstring_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-    constexpr long long kPast = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-        value = std::min(kPast, value * 10 + (text[i] - L'0'));
-    if (negative) value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
+    // The 32-bit conversion holds a number past its range at the range's end.
+    const std::int64_t value = sys::ReadTypedLeadingInteger(Blanked(text));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 bool BeginsWithNumber(std::wstring_view text) {
@@ -42,12 +41,7 @@ bool BeginsWithNumber(std::wstring_view text) {
 }
 
 double LeadingDecimal(std::wstring_view text) {
-    // The conversion reads up to a terminator: the view is copied to give it one.
-    std::wstring copy(text);
-    for (wchar_t& c : copy)
-        if (c == L'\u3000') c = L' ';
-    const double value = std::wcstod(copy.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    return sys::ReadTypedDecimal(Blanked(text));
 }
 
 std::optional<std::int32_t> CutToInt32(double value) {
@@ -58,10 +52,7 @@ std::optional<std::int32_t> CutToInt32(double value) {
 }
 
 std::optional<std::int32_t> MetresToMillimetres(double metres) {
-    double millimetres = metres * 1000.0;
-    const double whole = std::round(millimetres);
-    if (std::fabs(millimetres - whole) < kWholeMillimetreNoise) millimetres = whole;
-    return CutToInt32(millimetres);
+    return sys::CutToMillimetres(metres);
 }
 
 } // namespace gravik

@@ -33,11 +33,13 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
     if (sys::RowIs(name, kWidth)) {
         // The leading whole number; 0, or a text without one, leaves the width, and the edit
-        // still counts as applied. A negative width is refused: the outline would turn inside
-        // out and its faces measure below nothing.
+        // still counts as applied, the row then showing the width kept rather than the text.
+        // A negative width is refused: the outline would turn inside out and its faces measure
+        // below nothing.
         const std::int32_t typed = LeadingInt(text);
         if (typed < 0) return false;
         if (typed != 0) width = typed;
+        value->AssignString(std::to_wstring(width).c_str());
         return true;
     }
     if (IsLevelRow(name)) {

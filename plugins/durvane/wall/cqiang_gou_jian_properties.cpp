@@ -139,10 +139,12 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (n < kThinnestWall) return false;
         thickness = n;
         RebuildSegments(true, true);
+        value->AssignString(std::to_wstring(thickness).c_str());
         return true;
     }
     if (sys::RowIs(name, L"基础厚度(mm)")) {
         foundationThickness = value->ToInt();
+        value->AssignString(std::to_wstring(foundationThickness).c_str());
         return true;
     }
     if (sys::RowIs(name, L"顶标高(m)") || sys::RowIs(name, L"底标高(m)")) {
@@ -164,6 +166,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         const std::int32_t n = value->ToInt();
         if (n < kFewestRows || n > kMostRows) return false;
         rowCount = n;
+        value->AssignString(std::to_wstring(rowCount).c_str());
         return true;
     }
     if (sys::RowIs(name, L"弯钩方式")) {
@@ -205,7 +208,8 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         const bool inner = sys::RowIs(name, L"墙内侧保护层");
         std::int32_t& cover = inner ? innerCover : outerCover;
         cover = t.starts_with(L"按工程(") ? 0 : LeadingInt(t);
-        if (cover == 0) value->AssignString(ProjectCover(inner ? InnerCover() : OuterCover()).c_str());
+        value->AssignString(cover == 0 ? ProjectCover(inner ? InnerCover() : OuterCover()).c_str()
+                                       : std::to_wstring(cover).c_str());
         return true;
     }
     if (sys::RowIs(name, L"拉勾弯钩")) {

@@ -1,6 +1,7 @@
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
 
 #include <new>
+#include <string>
 #include <utility>
 
 #include "plugins/durvane/common/record_reads.h"
@@ -149,11 +150,13 @@ bool CWaStop_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     }
     if (sys::RowIs(name, kWidth)) {
         width = value->ToInt();
+        value->AssignString(std::to_wstring(width).c_str());
         ModuleWaterStopDefaults().width = width;
         return true;
     }
     if (sys::RowIs(name, kCentre)) {
         centreHeight = value->ToInt();
+        value->AssignString(std::to_wstring(centreHeight).c_str());
         ModuleWaterStopDefaults().centreHeight = centreHeight;
         return true;
     }

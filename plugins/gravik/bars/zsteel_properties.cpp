@@ -2,6 +2,7 @@
 // texts typed there are checked against the end-text grammar at once: a text the record
 // reader would turn into "0" is refused instead of being stored.
 #include <limits>
+#include <string>
 
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/end_texts.h"
@@ -95,6 +96,7 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
         const std::int32_t typed = value->ToInt();
         if (typed < 0 || typed > std::numeric_limits<std::uint8_t>::max()) return false;
         startDistance = static_cast<std::uint8_t>(typed);
+        value->AssignString(std::to_wstring(typed).c_str());
         barCount = static_cast<std::uint16_t>(BarCountInLength(layoutWidth, spacing, startDistance));
     } else if (key == L"拆分2组") {
         if (text == L"否") {
@@ -119,6 +121,7 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
         firstStart = firstStart - direction * d;
         lastStart = lastStart - direction * d;
         supportMarks.front().front = v;
+        value->AssignString(std::to_wstring(v).c_str());
     } else if (key == L"右标注" && !supportMarks.empty()) {
         const std::int32_t v = value->ToInt();
         const double d = static_cast<double>(v) - supportMarks.back().back;
@@ -126,6 +129,7 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
         firstEnd = firstEnd + direction * d;
         lastEnd = lastEnd + direction * d;
         supportMarks.back().back = v;
+        value->AssignString(std::to_wstring(v).c_str());
     } else {
         return true;
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <string>
 #include <new>
 
 #include "plugins/gravik/chairs/zma_deng_steel.h"
@@ -421,6 +422,7 @@ bool ZMaDeng::SetProperty(const wchar_t* name, sys::Variant* value) {
     else if (row == L"Y间距") spacingY = Short(v);
     else if (row == L"X起步距") startX = Short(v);
     else startY = Short(v);
+    value->AssignString(std::to_wstring(v).c_str());
     if (row != L"板厚" && row != L"高度扣减") LayOut();
     return true;
 }

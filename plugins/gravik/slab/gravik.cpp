@@ -341,6 +341,7 @@ bool Gravik::SetProperty(const wchar_t* name, sys::Variant* value) {
         const std::int32_t thickness = value->ToInt();
         if (thickness < kThinnestSlab || thickness > kThickestSlab) return false;
         thickness_ = thickness;
+        value->AssignString(std::to_wstring(thickness_).c_str());
         return true;
     }
     if (std::wcscmp(name, kElevationRow) == 0) {

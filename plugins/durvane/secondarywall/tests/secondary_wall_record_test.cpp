@@ -330,6 +330,9 @@ TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
         sys::Variant value = sys::Variant::FromString(c.typed);
         EXPECT_EQ(wall.SetProperty(L"墙宽", &value), c.applied) << c.typed;
         EXPECT_EQ(wall.width, c.width) << c.typed;
+        if (c.applied) {
+            EXPECT_STREQ(value.GetString(), std::to_wstring(c.width).c_str()) << c.typed << ": the row shows the width";
+        }
         EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
     sys::Variant top = sys::Variant::FromString(L"随层(3.5)");

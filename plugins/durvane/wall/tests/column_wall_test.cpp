@@ -582,6 +582,7 @@ TEST(ColumnWallProperties, EditsAndTheLock) {
     sys::Variant beam = sys::Variant::FromString(L"梁");
     EXPECT_TRUE(wall.SetProperty(L"构件类型", &beam)) << "nothing changes, and the edit still counts as applied";
     EXPECT_EQ(wall.memberType, 1);
+    EXPECT_STREQ(beam.GetString(), L"柱") << "the row shows the kind kept";
 
     sys::Variant top = sys::Variant::FromString(L"随层(3.5)");
     EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));

@@ -142,18 +142,19 @@ TEST_F(MeasuredDistribution, PromptsAndTheEndOfTheCommand) {
 }
 
 // Only picks are direction points: the first typed text, coordinates too, ends the direction's
-// points as a right click does, and nothing is said. The first direction ends at its first
-// point's typed "1200,3000": with one point no direction, so no group.
+// points as a right click does, and nothing is said. The first direction, two points picked,
+// ends at the typed "1200,6000", and the second is asked for; its cancel makes no group.
 TEST_F(MeasuredDistribution, ATypedTextEndsTheDirectionsPoints) {
     ModuleSlabRebarPageData().Temperature = L"";
     host.editor.Pick(0, 3000);
-    host.editor.Type(L"1200,3000");
-    host.editor.End();
+    host.editor.Pick(1200, 3000);
+    host.editor.Type(L"1200,6000");
     host.editor.End();
     PlaceDistributionBarsMeasured();
     EXPECT_TRUE(Groups(4).empty());
-    ASSERT_GE(host.editor.prompts.size(), 2u);
-    EXPECT_EQ(host.editor.prompts[1], L"拾取盖筋第1个方向，第2点");
+    const std::vector<std::wstring> expected = {L"拾取盖筋第1个方向，第1点", L"拾取盖筋第1个方向，第2点",
+                                                L"拾取盖筋第1个方向，第3点", L"拾取盖筋第2个方向，第1点"};
+    EXPECT_EQ(host.editor.prompts, expected) << "the typed text ended the first direction";
     for (const std::wstring& said : host.app.prompts) EXPECT_EQ(said.find(L"不是坐标"), std::wstring::npos) << said;
 }
 

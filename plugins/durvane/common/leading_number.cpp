@@ -15,8 +15,8 @@ bool IsBlank(wchar_t c) {
     return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f' || c == L'\u3000';
 }
 
-// The text with the ideographic space, a blank to the Chinese input the Parts were written
-// against, as a plain one, which the C library's conversions skip.
+// The text with the ideographic space, which a Chinese input method types as a blank, made a
+// plain one, which the C library's conversions skip.
 std::wstring Blanked(std::wstring_view text) {
     std::wstring copy(text);
     for (wchar_t& c : copy)

@@ -1,7 +1,7 @@
 """The typed points' road: each prompt reads a typed text as its command reads it. Points typed
-as "x,y" are points only where the command reads coordinates (the beam's and the
-column-wall's prompts); the library's and the host's own prompts read no coordinates, so there
-a typed text ends the command or is read as the number it starts with.
+as "x,y" are points only where the command reads coordinates (the beam's prompts); the library's
+and the host's own prompts and the column-wall's read no coordinates, so there a typed text
+ends the command or is read as the number it starts with.
 
 A new project, 1层 made current. "放置轴网" answered with the typed "0,0" ends without a grid;
 clicked at the middle of the new project's view, which shows the plan's origin there, it
@@ -10,10 +10,11 @@ places the grid with its point 1/A at 0,0 (axes 3000 apart). "测量" answered w
 from 1/A to 3/A, its dimension follows the pointer below A (white along the pointer's row
 under the span), and Esc ends it. The beam KL1 300x600 is drawn from the typed "0,0" to the
 typed "6000,0" with the family "梁", "绘制梁" and "拾取绘制" ("abc" typed at "指定梁跨终点" is
-no point there: the prompt line says so and the same end is asked again), and the
-column-wall Q1 from the typed corners "0,3000" and "3000,6000" with "放置柱墙" and the form's
-"绘制": the beam's grey body lies between 1/A and 3/A and the column-wall fills the box
-1/B-2/C, drawn where those points lie.
+no point there: the prompt line says so and the same end is asked again). "放置柱墙" and the
+form's "绘制" answered with "0,3000" at "指定起始点" end without a member; the column-wall Q1 is
+then drawn by its corners picked at 1/B and 2/C, the letter K typed at "指定下一点" ending the
+corners: the beam's grey body lies between 1/A and 3/A and the column-wall fills the box
+1/B-2/C.
 
 Then the edit commands: "移动" of KL1 (a box round it and its label) with "0,0" typed at
 "指定基点" ends with KL1 where it lay; picked from 3/B to 6/B (points clear of the members,
@@ -211,8 +212,10 @@ def typed_beam(u, window):
 
 
 def typed_column_wall(u, window):
-    """The form's "绘制" in its group 结构柱墙, the two corners typed as "x,y" with Enter and a
-    right click. Answers the axis grid and the fill in the box 1/B-2/C before."""
+    """The form's "绘制" in its group 结构柱墙: "0,3000" typed at "指定起始点" is no corner and ends
+    the command; "绘制" again, the corners picked at 1/B and 2/C, and K typed at "指定下一点"
+    ends them, as any typed text does. Answers the axis grid and the fill in the box 1/B-2/C
+    before."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -230,10 +233,16 @@ def typed_column_wall(u, window):
     grid = steps.whole_grid(u, region)
     before = road_column_wall.filled_in_box(u.shot(), grid.box("1/B", "2/C"))
     type_answer(u, "0,3000")
+    expect_ended(u, "指定起始点", away)
+    steps.expect(road_column_wall.filled_in_box(u.shot(), grid.box("1/B", "2/C")) < before + 500,
+                 "a column-wall came of the typed corner")
+    u.click(*draw.centre)
+    steps.wait_prompt(u, "指定起始点", away)
+    steps.click_snapped(u, grid.point("1/B"))
     steps.wait_prompt(u, "指定下一点", away)
-    type_answer(u, "3000,6000")
+    steps.click_snapped(u, grid.point("2/C"))
     steps.wait_prompt(u, "指定下一点", away)
-    u.click(*away, button=3)
+    type_answer(u, "K")
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
     return grid, before
 

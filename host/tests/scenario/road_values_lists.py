@@ -8,9 +8,9 @@ it, one of its own); 2.7 storeys are truncated to 2, and its levels become 9.0�
 row above the bottom floor) takes "x" as no number, 0: 1层 then starts at 0.0 (0.0～3.0); 3.0m
 typed there puts it back at 3.0～6.0. No message box comes.
 
-The project's settings, page 柱墙 (only its colours in the formwork edition): 透明度 refuses 101
-in the message box "透明度" ("透明度 101 不在 0～100 之间"), the row still showing 10, and takes
-30.5 as 31, said in the box "透明度" ("透明度 30.5 已取整为 31"), each edit ended by a click on
+The project's settings, page 柱墙 (only its colours in the formwork edition): 透明度 takes the
+leading whole number of what is typed, without a message box: 101 (past a percentage, whose
+alpha would go below nothing) leaves the row at 10, 30.5 is 30, each edit ended by a click on
 the row 默认 (the dialog keeps Enter from its pages); the dialog is cancelled.
 
 Last a double-flight stair placed over 1/A-2/B on 1层, picked: its row 顶标高(m), read as the
@@ -100,15 +100,15 @@ def transparency_row(u):
     row = u.wait_text("透明度", region=dialog)
     value = (row.x + row.width + 20, row.y - 4, 100, row.height + 8)
     u.wait_text("10", region=value)
-    for typed, box in (("101", ["透明度 101 不在", "0～100 之间"]), ("30.5", ["透明度 30.5 已取整为 31"])):
+    for typed, shown in (("101", "10"), ("30.5", "30")):
         u.click(value[0] + 20, row.centre[1])
         time.sleep(0.5)
         u.key("ctrl+a")
         u.type(typed)
         u.click_text("默认", region=dialog)
-        steps.expect_message(u, "透明度", box, keep_as="transparency-" + typed)
-        time.sleep(1)
-        u.wait_text("31" if typed == "30.5" else "10", region=value)
+        expect_no_box(u, "透明度", "the transparency " + typed)
+        u.shot(keep_as="transparency-" + typed)
+        u.wait_text(shown, region=value)
     u.click_text("取消", region=(x, y + h - 60, w, 60))
     u.wait_window_gone("工程设置")
 

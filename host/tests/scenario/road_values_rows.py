@@ -4,8 +4,8 @@ field, the text and the range, and keep their old value.
 
 A new project, 1层 made current and an axis grid; the property pane raised. A column-wall of
 kind 柱 drawn from 3/A to 4/B (3000 x 3000 in a storey 3000 high) is picked: its row 顶标高(m)
-refuses "abc" on the prompt line ("顶标高(m) “abc” 不是标高") and shows 随层(3) again; -0.5 is
-taken, the row then showing -0.5(2.5). Then KL1 300x600 drawn along C from 2 to 3: the span's
+reads metres as the column-wall does, without a word: "-0.7m" shows -0.7(2.3), "abc" (no
+number, 0 m) puts it back on its floor, 随层(3), and -0.5 shows -0.5(2.5). Then KL1 300x600 drawn along C from 2 to 3: the span's
 section text at its middle, double clicked, is typed over with 99999x600, which the prompt line
 refuses ("截面 99999 不在 10～65535 之间"), the span staying 300x600; 500x900 typed the same
 way is taken. Then "拾取绘制" of the pane 绘制梁 again: the notation "KL1 300x70000" typed at
@@ -80,8 +80,9 @@ def column_top_row(u, window, grid):
     (ax, ay), (bx, by) = grid.point("3/A"), grid.point("4/B")
     inside = ((ax + bx) // 2 + 30, (ay + by) // 2 + 30)
     u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "-0.7m", "-0.7(2.3)", "column-top-0.7m")
+    u.click(*inside)
     type_in_row(u, window, "顶标高(m)", "abc", "随层(3)", "column-top-abc")
-    steps.wait_status(u, "顶标高(m) “abc” 不是标高")
     u.click(*inside)
     type_in_row(u, window, "顶标高(m)", "-0.5", "-0.5(2.5)", "column-top-0.5")
 

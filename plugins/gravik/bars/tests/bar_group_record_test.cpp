@@ -239,6 +239,25 @@ TEST(BarGroupProperties, AnEndTextThatFailsTheGrammarIsRefused) {
     EXPECT_EQ(group.leftEnd, L"0");
 }
 
+// 起步距 takes the value's whole number ("120mm" is 120, a text without one 0) into its byte;
+// one past the byte, which would wrap (300 would be 44), or below 0 is refused, nothing said.
+// 左标注 moves the bars' start by the change of its whole number.
+TEST(BarGroupProperties, TheStartDistanceIsItsWholeNumberAndRefusedOnlyPastItsByte) {
+    const struct {
+        const wchar_t* typed;
+        bool applied;
+        int start;
+    } cases[] = {{L"120mm", true, 120}, {L"abc", true, 0}, {L"255", true, 255}, {L"256", false, 50},
+                 {L"300", false, 50},   {L"-1", false, 50}, {L"80.9", true, 80}};
+    for (const auto& c : cases) {
+        ZMJSteel group = BarsAlongX<ZMJSteel>(12, L"C10@200", 0, 3000, 2000);
+        group.startDistance = 50;
+        sys::Variant value = sys::Variant::FromString(c.typed);
+        EXPECT_EQ(group.SetProperty(L"起步距", &value), c.applied) << c.typed;
+        EXPECT_EQ(group.startDistance, c.start) << c.typed;
+    }
+}
+
 TEST(BarGroupClasses, CloneKeepsTheClassAndReAimsTheRuns) {
     ZGJSteel group = BarsAlongX<ZGJSteel>(13, L"C10@200", 0, 3000, 2000);
     group.runs.emplace_back(&group, 3, 5, sys::RebarSpacingSpec::FromText(L"C10@200"), 100, sys::Point2d{0, 0},

@@ -12,6 +12,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/common/range_refusal.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_numbers.h"
@@ -22,7 +23,6 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace korvath {
 
@@ -36,7 +36,8 @@ constexpr int kMaxCover = 250;
 // The bar texts are edited in the 30-character fields of the older pane.
 constexpr std::size_t kBarTextCapacity = 29;
 constexpr std::size_t kSpanCountCapacity = 19;
-// The stored record keeps the layer and the concrete grade in a byte each.
+// The record keeps the layer and the grade in a byte each: a number beyond it would be stored
+// as another layer or grade, so it is refused on the prompt line and the beam keeps its own.
 constexpr ui::NumberField kLayerField{L"图层", 0.0, 255.0, 0, nullptr};
 constexpr ui::NumberField kGradeField{L"砼强度", 0.0, 255.0, 0, nullptr};
 
@@ -61,15 +62,6 @@ bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name,
 int NumberAfter(std::wstring_view text, std::size_t skipped)
 {
     return LeadingInt(text.size() > skipped ? text.substr(skipped) : std::wstring_view());
-}
-
-// The record keeps the layer and the grade in a byte each: a number beyond it would be stored
-// as another layer or grade, so it is refused on the prompt line and the beam keeps its own.
-bool FitsByte(const ui::NumberField& field, int number)
-{
-    if (number >= 0 && number <= 255) return true;
-    sys::SayTypedRefusal(ui::ReadTypedNumber(field, std::to_wstring(number)).message.c_str());
-    return false;
 }
 
 } // namespace
@@ -149,7 +141,7 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
 
     if (Is(name, L"图层")) {
         const int layer = NumberAfter(text, 2);
-        if (!FitsByte(kLayerField, layer)) return false;
+        if (!FitsFieldAloud(kLayerField, layer)) return false;
         SetLayer(layer);
         shown = Printf(L"图层%d", Layer());
     } else if (Is(name, L"上") || Is(name, L"下") || Is(name, L"两侧")) {
@@ -237,7 +229,7 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
             concreteGrade = 0;
         } else {
             const int grade = NumberAfter(text, 1);
-            if (!FitsByte(kGradeField, grade)) return false;
+            if (!FitsFieldAloud(kGradeField, grade)) return false;
             concreteGrade = static_cast<std::uint8_t>(grade);
         }
         shown = ConcreteGradeText();

@@ -6,7 +6,7 @@
 
 namespace korvath {
 
-// True when `number` lies in the field's range; else false, the refusal said.
-bool FitsFieldAloud(const ui::NumberField& field, long long number);
+// True when `number` lies in the field's range; else false, the refusal said. NaN lies in none.
+bool FitsFieldAloud(const ui::NumberField& field, double number);
 
 } // namespace korvath

@@ -13,16 +13,15 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/leading_number.h"
 #include "plugins/korvath/common/range_refusal.h"
-#include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/notation/typed_top_elevation.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/specs/side_bar_spec.h"
 #include "plugins/korvath/specs/stirrup_spec.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -172,18 +171,13 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         notation.SetName(newName.c_str());
         shown = notation.Name();
     } else if (Is(name, L"顶标高(m)")) {
+        // A text without a number leaves the top unset (随层); a top whose level leaves what an
+        // int holds is refused aloud, the beam keeping its own.
         int offset = TopElevationOffset();
-        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
-        // A top whose level leaves what an int holds could not be shown or built: refused aloud,
-        // the beam keeping its own. A text without a number leaves the top unset (随层).
-        if (offset != notation::BeamNotation::kNoElevation) {
-            const std::wstring refusal = TopOffsetRefusal(L"顶标高(m)", std::wstring(text), offset, 0.0, 0.0);
-            if (!refusal.empty()) {
-                sys::ShowHostPrompt(refusal.c_str());
-                FormatTopElevationText(TopElevationOffset(), &shown);
-                value->AssignString(shown.c_str());
-                return false;
-            }
+        if (!notation::ReadTypedTopElevation(L"顶标高(m)", text, FloorTopElevation(0), &offset)) {
+            FormatTopElevationText(TopElevationOffset(), &shown);
+            value->AssignString(shown.c_str());
+            return false;
         }
         notation.TopElevation = offset;
         ResetSpanCaches();

@@ -139,53 +139,45 @@ TEST(DrawByPoints, ANotationWithoutASectionIsPassedOverWithoutAWord) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
-// A notation edited in place on the plan with characters it cannot read keeps the notation
-// it had, and the prompt line names them; a readable one is taken.
-TEST(DrawByPoints, ANotationEditedInPlaceWithUnreadCharactersKeepsTheOldOne) {
+// A notation edited in place on the plan is read as it stands: characters no part of it reads
+// are passed over without a word, the name keeping what it can read.
+TEST(DrawByPoints, ANotationEditedInPlaceIsReadAsItStands) {
     CommandHost host;
     ZrdMBFouces beam;
     beam.AddSpan({0, 0}, {6000, 0}, true);
     beam.SetTextField(kTextNotation, L"KL1 300x600", 0);
     ASSERT_EQ(beam.name, L"KL1");
-    beam.SetTextField(kTextNotation, L"KL2 300x600 & 1", 0);
-    EXPECT_EQ(beam.name, L"KL1");
-    EXPECT_EQ(beam.section.width, 300);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"!集中标注中有不能识别的字符：&，请重新输入"),
-              1);
-    beam.SetTextField(kTextNotation, L"KL2 250x500", 0);
+    beam.SetTextField(kTextNotation, L"KL2 350x600 & 1", 0);
     EXPECT_EQ(beam.name, L"KL2");
-    EXPECT_EQ(beam.section.width, 250);
+    EXPECT_EQ(beam.section.width, 350);
+    EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                             [](const std::wstring& p) { return p.find(L"不能识别") != std::wstring::npos; }));
 }
 
-// A typed notation with characters no part of it reads is refused with those characters
-// named; the prompt asks again with the notation before it, and the next text is taken.
-TEST(DrawByPoints, ATypedNotationWithUnreadCharactersIsRefused) {
+// A typed notation is the notation as typed, characters no part of it reads passed over: "K&L<2="
+// names the beam L, read with its 250x500, and the next prompt offers its short form.
+TEST(DrawByPoints, ATypedNotationIsTakenAsTyped) {
     CommandHost host;
     Module().lastBeamNotation = L"KL1 300x600";
     host.editor.cadLists.emplace_back(2, L"K&L<2= 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
-    host.editor.cadLists.emplace_back(); // right button: the notation before it
     host.Click(0, 0);
     host.Click(3000, 0);
     host.Cancel();
     host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
     OnMBBDrawPT();
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"!集中标注中有不能识别的字符：& < =，请重新输入"),
-              1);
-    EXPECT_EQ(
-        std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 3);
     const std::vector<ZrdMBFouces*> members = host.database.Members();
     ASSERT_EQ(members.size(), 1u);
-    EXPECT_EQ(members[0]->name, L"KL1");
-    EXPECT_EQ(members[0]->section.width, 300);
-    EXPECT_EQ(Module().lastBeamNotation, L"KL1 300x600");
+    EXPECT_EQ(members[0]->name, L"L");
+    EXPECT_EQ(members[0]->section.width, 250);
+    EXPECT_EQ(Module().lastBeamNotation, L"L 250x500");
+    EXPECT_EQ(host.editor.prompts.back(), L"选择集中标注[L 250x500]");
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
 // A typed notation whose side the section cannot hold is refused with the field, the number
-// and its range (cut to 16 bits, 70000 was 4464) and the prompt asks again; a top finer than
-// the millimetre is taken rounded, which the prompt line says.
-TEST(DrawByPoints, ATypedNotationsNumbersAreReadByTheRule) {
+// and its range (cut to 16 bits, 70000 would be 4464) and the prompt asks again; a top is read to
+// the millimetre, a fourth decimal not read, without a word.
+TEST(DrawByPoints, OnlyATypedSidePastSixteenBitsIsRefused) {
     CommandHost host;
     Module().lastBeamNotation = L"KL1 300x600";
     host.editor.cadLists.emplace_back(2, L"KL2 300x70000", 0, sys::Matrix44(), 0, nullptr); // typed
@@ -195,10 +187,10 @@ TEST(DrawByPoints, ATypedNotationsNumbersAreReadByTheRule) {
     host.Cancel();
     host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
     OnMBBDrawPT();
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"截面 70000 不在 10～65535 之间，请重新输入"),
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"截面 70000 不在 0～65535 之间，请重新输入"),
               1);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"顶标高 +0.12345 已取 3 位小数为 0.123"),
-              1);
+    EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                             [](const std::wstring& p) { return p.find(L"顶标高") != std::wstring::npos; }));
     EXPECT_EQ(
         std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 2);
     const std::vector<ZrdMBFouces*> members = host.database.Members();

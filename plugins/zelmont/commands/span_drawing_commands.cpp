@@ -24,7 +24,6 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -139,13 +138,13 @@ void OnMBBDrawPT() {
         while (true) {
             sys::PromptPointResult start;
             sys::Point2d p;
-            if (!sys::AskPoint(*editor, L"指定梁跨起点", &jig, start, &p)) {
+            if (!PickedPoint(*editor, L"指定梁跨起点", &jig, start, &p)) {
                 endCommand = jig.spans.empty();
                 break;
             }
             jig.AddPoint(p);
             sys::PromptPointResult end;
-            if (!sys::AskPoint(*editor, L"指定梁跨终点", &jig, end, &p)) {
+            if (!PickedPoint(*editor, L"指定梁跨终点", &jig, end, &p)) {
                 jig.rubber = false;
                 jig.spans.pop_back();
                 endCommand = jig.spans.empty();

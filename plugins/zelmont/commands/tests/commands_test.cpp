@@ -63,35 +63,38 @@ TEST(DrawByPoints, DefaultAnnotationAndTwoSpansMakeOneMember) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
-// Span ends typed as absolute "x,y" go in as picks would, whatever lies under the cursor; a
-// mix of typed and picked ends makes one beam, and a typed text that is no point is named and
-// the same end asked again.
-TEST(DrawByPoints, TypedEndsAreTakenAsPicks) {
-    CommandHost host;
-    host.editor.cadLists.emplace_back(2, L"KL2 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
-    host.Type(L"0,0");
-    host.Type(L"abc");
-    host.Type(L"６０００，０"); // full width, as a Chinese input method types it
-    host.Click(6000, 0);
-    host.Type(L"6000,4500");
-    host.Cancel();
-    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
-    OnMBBDrawPT();
-    const std::vector<ZrdMBFouces*> members = host.database.Members();
-    ASSERT_EQ(members.size(), 1u);
-    ASSERT_EQ(members[0]->SpanCount(), 2);
-    // The first span runs 6000 along x from the origin, the second 4500 up from its end.
-    EXPECT_EQ(members[0]->spans[0].start.x, 0);
-    EXPECT_EQ(members[0]->spans[0].start.y, 0);
-    EXPECT_EQ(members[0]->spans[0].end.x, 6000);
-    EXPECT_EQ(members[0]->spans[0].end.y, 0);
-    EXPECT_EQ(members[0]->spans[1].start.x, 6000);
-    EXPECT_EQ(members[0]->spans[1].end.x, 6000);
-    EXPECT_EQ(members[0]->spans[1].end.y, 4500);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定梁跨终点：“abc”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
-    EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"指定梁跨终点"), 3);
+// Only a picked point is a span's end: a typed text at "指定梁跨起点" or "指定梁跨终点", a pair of
+// coordinates too, ends the span as any answer but a pick does, without a word. Typed at the
+// first start it draws nothing and ends the command; at a later end the spans drawn before make
+// the member.
+TEST(DrawByPoints, ATypedTextAtASpanEndEndsTheSpan) {
+    {
+        CommandHost host;
+        host.editor.cadLists.emplace_back(2, L"KL2 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
+        host.Type(L"0,0");
+        host.Click(0, 0);
+        host.Click(6000, 0);
+        OnMBBDrawPT();
+        EXPECT_TRUE(host.database.Members().empty());
+        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"指定梁跨起点"), 1);
+    }
+    {
+        CommandHost host;
+        host.editor.cadLists.emplace_back(2, L"KL2 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
+        host.Click(0, 0);
+        host.Click(6000, 0);
+        host.Click(6000, 0);
+        host.Type(L"6000,4500");
+        host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
+        OnMBBDrawPT();
+        const std::vector<ZrdMBFouces*> members = host.database.Members();
+        ASSERT_EQ(members.size(), 1u);
+        ASSERT_EQ(members[0]->SpanCount(), 1);
+        EXPECT_EQ(members[0]->spans[0].end.x, 6000);
+        EXPECT_EQ(members[0]->spans[0].end.y, 0);
+        EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                                 [](const std::wstring& p) { return p.find(L"不是坐标") != std::wstring::npos; }));
+    }
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
@@ -477,50 +480,33 @@ TEST(ConnectCommand, TouchingSpansOfOneMemberJoinNothing) {
     EXPECT_EQ(a->SpanCount(), 2);
 }
 
-// The span picks of the connect and the break points take a typed x,y as a click there; a text
-// that is no point is named on the prompt line and the same point asked again.
-TEST(ConnectAndBreakCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
-    const auto said = [](const CommandHost& host, const std::wstring& text) {
-        return std::count(host.app.prompts.begin(), host.app.prompts.end(), text);
-    };
+// The span picks of the connect and the break points are picks only: a typed text, a pair of
+// coordinates too, ends the command as any other answer but a pick, changing nothing.
+TEST(ConnectAndBreakCommands, ATypedTextEndsTheCommand) {
     {
-        // KL1 over 0-3000 and its like over 3000-6000: the typed 1500,0 lies on the first,
-        // 4500,0 (full width) on the second, which join into one member of two spans.
         CommandHost host;
         ZrdMBFouces* a = host.database.Store(Beam({{0, 3000}}));
         ZrdMBFouces* b = host.database.Store(Beam({{3000, 6000}}));
-        host.Type(L"span");
-        host.Type(L"1500,0");
-        host.Type(L"4500");
-        host.Type(L"４５００，０");
-        host.Cancel();
+        host.Click(1500, 0);
+        host.Type(L"4500,0");
+        host.Click(4500, 0);
         OnMBBCONN();
-        const std::vector<ZrdMBFouces*> members = host.database.Members();
-        ASSERT_EQ(members.size(), 1u);
-        EXPECT_EQ(members[0]->SpanCount(), 2);
-        EXPECT_TRUE(b->IsErased() || a->IsErased());
-        EXPECT_EQ(said(host, L"请选择第一跨：“span”不是坐标，请输入 x,y（毫米）或点取"), 1);
-        EXPECT_EQ(said(host, L"请选择第二跨：“4500”不是坐标，请输入 x,y（毫米）或点取"), 1);
-        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"请选择第二跨"), 2);
+        EXPECT_EQ(host.database.Members().size(), 2u);
+        EXPECT_FALSE(a->IsErased());
+        EXPECT_FALSE(b->IsErased());
+        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"请选择第二跨"), 1);
     }
     {
-        // The span 0-6000 cut between the typed 2000,100 and 2500,-100 (its width is 300):
-        // 0-2000 and 2500-6000, the Space between them turning the mode and back.
         CommandHost host;
         ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));
         host.PickEntity(beam->Handle(), 1000, 0);
-        host.Type(L"x");
-        host.Type(L"2000,100");
-        host.Key(32);
-        host.Type(L"end");
-        host.Key(32);
+        host.Click(2000, 100);
         host.Type(L"2500,-100");
+        host.Click(2500, -100);
         OnMBBBRK();
-        ASSERT_EQ(beam->SpanCount(), 2);
-        EXPECT_NEAR(beam->spans[0].end.x, 2000, 1e-9);
-        EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
-        EXPECT_EQ(said(host, L"选择指定打断起点：“x”不是坐标，请输入 x,y（毫米）或点取"), 1);
-        EXPECT_EQ(said(host, L"选择指定打断终点[打断梁]：“end”不是坐标，请输入 x,y（毫米）或点取"), 1);
+        EXPECT_EQ(beam->SpanCount(), 1);
+        EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                                 [](const std::wstring& p) { return p.find(L"不是坐标") != std::wstring::npos; }));
     }
 }
 

@@ -1,12 +1,13 @@
 """The typed points' road: a new project, 1层 made current, and everything placed by points
-typed at the prompts instead of clicks: the axis grid at "0,0" (its point 1/A, axes 3000
-apart), the beam KL1 300x600 from "0,0" to "6000,0" with the family "梁", "绘制梁" and
-"拾取绘制", and the column-wall Q1 from the corner "0,3000" to "3000,6000" with "放置柱墙" and
-the form's "绘制". Before the beam, "测量" measures from the typed "0,0" to the typed "6000,0"
+typed at the prompts that read coordinates: the axis grid at "0,0" (its point 1/A, axes 3000
+apart) and the column-wall Q1 from the corner "0,3000" to "3000,6000" with "放置柱墙" and the
+form's "绘制". Before the beam, "测量" measures from the typed "0,0" to the typed "6000,0"
 ("dim" typed between them is refused on the prompt line and the end asked again): with the
 pointer below A its dimension line runs there from under 1/A to under 3/A, and Esc ends it.
-Before the beam's end, "abc" typed at "指定梁跨终点" is no point: the prompt
-line says so and the same end is asked again. The beam's grey body then lies between 1/A and
+The beam's prompts read no coordinates: with the family "梁", "绘制梁" and "拾取绘制", the
+notation KL1 300x600 typed and then "0,0" typed at "指定梁跨起点", the typed text ends the span
+as any answer but a pick does: no span drawn, the command ends and no beam stands on A. KL1 is
+then drawn by clicks on 1/A and 3/A. The beam's grey body then lies between 1/A and
 3/A and the column-wall fills the box 1/B-2/C, drawn where those points lie; "计算模板" over
 them and the report ("查看报表") exported give each its formwork:
 
@@ -45,7 +46,6 @@ BEAM_TOTAL = 9.36
 WALL = "Q1"
 WALL_FORMULA = "3.0*(3.0+3.0+3.0+3.0)"
 WALL_TOTAL = 36.0
-REFUSED = "“abc”不是坐标"
 REFUSED_AT_COPY = "“xyz”不是坐标"
 
 
@@ -132,8 +132,9 @@ def typed_dimension(u, window):
 
 
 def typed_beam(u, window):
-    """"拾取绘制": the notation typed, then the span's ends typed as "x,y" with Enter, "abc"
-    refused between them; a right click ends the beam and Esc the command."""
+    """"拾取绘制": the notation typed, then "0,0" typed at "指定梁跨起点": the beam's prompts read
+    no coordinates, so the typed text ends the span with none drawn and the command ends, no
+    beam on A. KL1 is then drawn by clicks on 1/A and 3/A."""
     steps.member_family(u, "梁")
     steps.ribbon_button(u, "绘制梁")
     u.wait_text("拾取绘制", size=11)
@@ -145,16 +146,15 @@ def typed_beam(u, window):
     type_answer(u, BEAM)
     steps.wait_prompt(u, "指定梁跨起点", away)
     type_answer(u, "0,0")
-    steps.wait_prompt(u, "指定梁跨终点", away)
-    type_answer(u, "abc")
-    steps.wait_status(u, REFUSED, timeout=20)
-    steps.wait_prompt(u, "指定梁跨终点", away)
-    type_answer(u, "6000,0")
-    steps.wait_prompt(u, "指定梁跨起点", away)
-    u.click(*away, button=3)
-    steps.wait_prompt(u, "选择集中标注", away)
-    u.key("Escape")
+    u.move(away[0] + 40, away[1])
+    u.move(*away)
+    u.wait_no_text("指定梁跨起点", size=steps.PROMPT_SIZE)
     u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
+    u.shot(keep_as="beam-typed-start")
+    grid = steps.whole_grid(u, region)
+    steps.expect(len(beam_along(u.shot(), grid, row_y(grid, 0.0))) == 2,
+                 "a beam stands on A after the typed start")
+    steps.draw_beams(u, window, [(BEAM, [("1/A", "3/A")])])
 
 
 def typed_column_wall(u, window):

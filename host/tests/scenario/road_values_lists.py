@@ -1,14 +1,12 @@
 """The typed numbers of the lists and pages a formwork user reaches outside the panels: each
-refuses aloud what it cannot take, naming the field, the text and the range, and keeps its
-old value; a rounding is said.
+reads what is typed as its list or page does, and says nothing where it says nothing.
 
 A new project (基础层, 1层, 2层 and 3层, each 3000 high, 基础层 from 0.0). In the floor list,
-3层's 层数 refuses 51 in the message box "层数" ("层数 51 不在 1～50 之间"), its levels still
-9.0～12.0 (three storeys of 3.0 m below it, one of its own); 2.7 storeys are taken as 3,
-which the prompt line says ("层数 2.7 已取整为 3"), and its levels become 9.0～18.0
-(9.0 + 3 × 3.0). Its 层高 refuses 50 in the box "层高" ("101～32767 之间"), the levels kept.
-1层's 标高 (the row above the bottom floor) refuses "x" in the box "标高" ("不是数"), its
-levels still 3.0～6.0.
+3层's 层数 rejects 51 without a word, its levels still 9.0～12.0 (three storeys of 3.0 m below
+it, one of its own); 2.7 storeys are truncated to 2, and its levels become 9.0～15.0
+(9.0 + 2 × 3.0). Its 层高 rejects 50 (50 mm is not above 100), the levels kept. 1层's 标高 (the
+row above the bottom floor) takes "x" as no number, 0: 1层 then starts at 0.0 (0.0～3.0); 3.0m
+typed there puts it back at 3.0～6.0. No message box comes.
 
 The project's settings, page 柱墙 (only its colours in the formwork edition): 透明度 refuses 101
 in the message box "透明度" ("透明度 101 不在 0～100 之间"), the row still showing 10, and takes
@@ -22,16 +20,16 @@ the prompt line ("顶标高(m) “abc” 不是标高"), showing 随层(6) again
 the editor still showing its one falling (blue) flight of the two; 2.6 is taken as 3 flights
 ("梯段 2.6 已取整为 3"): a third flight, TD3, is drawn above them running to the right as TD1 does.
 
-Last a partition drawn on 1层 by "放置分区"'s "对角线两点绘制矩形分区" from the typed 0,0 to the
-typed 3000,3000; "管理分区" opens "分区管理" showing 分区1. With "后浇带中，宽" chosen, the strip
-width 5000 is refused in the message box "宽" ("宽 5000 不在 0～2000 之间"), the box showing
-800 again and the form staying open; 1500 is taken by "确定", and the form opened again shows
-the strip's centre with 1500 (had it been held at 2000, it would show 2000).
+Last a partition drawn on 1层 by "放置分区"'s "对角线两点绘制矩形分区": "0,0" typed at "指定起点"
+ends it without a partition; picked from 1/A to 2/B it makes one. "管理分区" opens "分区管理"
+showing 分区1. With "后浇带中，宽" chosen, the strip width 5000 is held at the most a width is,
+2000, without a word, and "确定" closes the form: opened again it shows the strip's centre with
+2000; 1500 then typed and "确定" is shown the next time.
 
 Last "打印图纸" over 1/A-3/B opens the print form "打印" (the PDF printer chosen). Its 份数
-typed as "abc" and then as "3x" is refused by "打印" in a message box titled "打印" as the form
-is ("份数 “abc” 不是数", "1～100 之间"; read by its leading digit, 3x would have printed 3
-copies), the form staying open and nothing printed; 2 prints the sheet.
+typed as "abc" (no number, 0) is refused by "打印" in a message box titled "打印" as the form
+is ("份数不能为0"), and 101 the same way ("份数不能大于100"), the form staying open and nothing
+printed; "2x" (its whole number 2) prints the sheet.
 """
 
 import os
@@ -68,22 +66,27 @@ def expect_levels(u, floor, levels):
     u.wait_text(levels, size=steps.GRID_SIZE, threshold=steps.GRID_THRESHOLD, region=(x - 60, y - 14, 140, 28))
 
 
+def expect_no_box(u, title, what):
+    time.sleep(1.5)
+    steps.expect(not u.windows(title), "a message box %r came for %s" % (title, what))
+
+
 def floor_list_numbers(u):
     expect_levels(u, "3层", "9.0～12.0")
     type_in_cell(u, "3层", "层数", "51")
-    steps.expect_message(u, "层数", ["层数 51 不在", "1～50 之间"], keep_as="floor-count-51")
-    time.sleep(1)
+    expect_no_box(u, "层数", "51 storeys")
     expect_levels(u, "3层", "9.0～12.0")
     type_in_cell(u, "3层", "层数", "2.7")
-    steps.wait_status(u, "层数 2.7 已取整为 3")
-    expect_levels(u, "3层", "9.0～18.0")
+    expect_levels(u, "3层", "9.0～15.0")
+    expect_no_box(u, "层数", "2.7 storeys")
     type_in_cell(u, "3层", "层高", "50")
-    steps.expect_message(u, "层高", ["层高 50 不在", "101～32767 之间"], keep_as="floor-height-50")
-    time.sleep(1)
-    expect_levels(u, "3层", "9.0～18.0")
+    expect_no_box(u, "层高", "a height of 50")
+    expect_levels(u, "3层", "9.0～15.0")
     type_in_cell(u, "1层", "标高", "x")
-    steps.expect_message(u, "标高", ["不是数"], keep_as="floor-elevation-x")
-    time.sleep(1)
+    expect_levels(u, "1层", "0.0～3.0")
+    expect_no_box(u, "标高", "the level x")
+    u.shot(keep_as="floor-elevation-x")
+    type_in_cell(u, "1层", "标高", "3.0m")
     expect_levels(u, "1层", "3.0～6.0")
 
 
@@ -153,18 +156,28 @@ def stair_top_row(u, window, grid):
 
 
 def draw_partition(u, window):
-    """"放置分区" opens its list; the rectangle from two typed corners."""
-    steps.ribbon_button(u, "放置分区", tab="工具")
-    u.click_text("对角线两点绘制矩形分区", size=steps.RIBBON_SIZE)
+    """"放置分区" opens its list; "对角线两点绘制矩形分区": "0,0" typed at "指定起点" ends it with no
+    partition; then the rectangle from two picked corners, 1/A and 2/B."""
     x, y, w, h = steps.view_region(u, window)
     away = (x + w // 2, y + 20)
-    steps.wait_first_prompt(u, "指定起点", away, (x + w // 2, y + h // 2))
-    u.type("0,0")
-    u.key("Return")
-    steps.wait_prompt(u, "指定下一点", away)
-    u.type("3000,3000")
-    u.key("Return")
-    u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
+    for typed in (True, False):
+        steps.ribbon_button(u, "放置分区", tab="工具")
+        u.click_text("对角线两点绘制矩形分区", size=steps.RIBBON_SIZE)
+        steps.wait_first_prompt(u, "指定起点", away, (x + w // 2, y + h // 2))
+        if typed:
+            u.type("0,0")
+            u.key("Return")
+            u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+            time.sleep(2)
+            u.move(*away)
+            steps.expect(not u.find_text("指定下一点", size=steps.PROMPT_SIZE),
+                         "a typed text was taken as the partition's first corner")
+            continue
+        grid = steps.whole_grid(u, steps.view_region(u, window))
+        steps.click_snapped(u, grid.point("1/A"))
+        steps.wait_prompt(u, "指定下一点", away)
+        steps.click_snapped(u, grid.point("2/B"))
+        u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
     steps.ribbon_tab(u, "开始")
 
 
@@ -191,10 +204,12 @@ def partition_strip_width(u, window):
     u.click_text("后浇带中，宽", region=dialog)
     time.sleep(0.5)
     type_strip_width(u, dialog, "800", "5000")
-    steps.expect_message(u, "宽", ["宽 5000 不在", "0～2000 之间"], keep_as="strip-width-5000")
-    time.sleep(1)
-    steps.expect(bool(u.windows("分区管理")), "the form 分区管理 stays open after the refused width")
-    type_strip_width(u, dialog, "800", "1500")
+    u.wait_window_gone("分区管理")
+    steps.expect(not u.windows("宽"), "a message box came for the width 5000")
+    dialog = open_partition_form(u)
+    u.wait_text("2000", region=dialog)
+    u.shot(keep_as="strip-width-5000")
+    type_strip_width(u, dialog, "2000", "1500")
     u.wait_window_gone("分区管理")
     dialog = open_partition_form(u)
     u.wait_text("1500", region=dialog)
@@ -263,9 +278,9 @@ def print_copies(road, window):
         u.click_text(road_raft_pit.PDF_PRINTER)
     u.wait_text(road_raft_pit.PDF_PRINTER, region=bar)
     path = road.path("out", "copies.pdf")
-    expect_copies_refused(u, form, bar, "abc", ["份数", "不是数", "1～100 之间"], path)
-    expect_copies_refused(u, form, bar, "3x", ["份数", "不是数", "1～100 之间"], path)
-    copies_box(u, bar, "2")
+    expect_copies_refused(u, form, bar, "abc", ["份数不能为0"], path)
+    expect_copies_refused(u, form, bar, "101", ["份数不能大于100"], path)
+    copies_box(u, bar, "2x")
     press_print(u, form, bar)
     steps.answer_file_dialog(u, path)
     u.wait_for("the printed sheet " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)

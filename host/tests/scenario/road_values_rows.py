@@ -19,12 +19,13 @@ After the report, a strip footing drawn along A from 1/A to 2/A is picked: its r
 neither given to the project's cover nor kept. Last an irregular cap (异形承台) on 5/A, 6/A and
 6/B, picked inside: its row 高度 refuses 0 on the prompt line ("高度 0 不在 1～2147483647 之间")
 and shows 500 again. A circle ("圆") centred on 5/C with the radius 500 typed is picked on its
-rim: its row 半径 refuses 0.5 on the prompt line ("半径 0.5 不在 1.001～1000000000 之间") and
-"12ab" ("不是数", once dropped by the grid without a word), and shows 500 again.
+rim: its row 半径, the value as a number applied above 1, rejects 0.5 without a word and shows
+500 again; "480ab" is 480 and the row shows 480.
 A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on its letters: its row
 宽度缩放 refuses 11 on the prompt line ("宽度缩放 11 不在 0.001～10.999 之间") and shows 1 again.
-The axis grid's spacing text between 5 and 6 above C, typed over in place with "3600ab", is
-refused on the prompt line ("轴距 “3600ab” 不是数") and axis 6 stays where it was.
+The axis grid's spacing text between 5 and 6 above C, typed over in place with "99ab" (below
+100: ignored), leaves axis 6 where it was; typed over with "3600ab" (the number it starts with,
+3600), it moves axis 6 600 to the right.
 The strip footing's row 顶标高(m) then refuses "x1" on the prompt line ("顶标高(m) “x1” 不是标高"),
 showing 随层 again, where "x1" once put it back to 随层 without a word over any level; -0.05123
 is taken to the millimetre, -0.051, which the prompt line says ("已取 3 位小数为 -0.051"). With
@@ -150,10 +151,8 @@ def cap_height_row(u, window):
 
 def circle_radius_row(u, window):
     """"圆" ("工具") centred on the snapped 5/C with 500 typed at "指定半径"; the circle picked on
-    its rim, its row 半径 typed over with 0.5 (a radius not above 1 mm), which the prompt line
-    refuses naming the range, the circle keeping its 500; then with "12ab", which the row (it
-    holds a number) hands on as typed and the prompt line refuses as no number (the grid once
-    dropped it without a word)."""
+    its rim, its row 半径 typed over with 0.5 (a radius not above 1 mm), which the row rejects,
+    the circle keeping its 500; then with "480ab", the number 480 it starts with."""
     region = steps.view_region(u, window)
     grid = steps.whole_grid(u, region)
     x, y, w, h = region
@@ -172,10 +171,8 @@ def circle_radius_row(u, window):
     radius = (grid.point("6/C")[0] - centre[0]) * 500 // 3000
     u.click(centre[0] + radius, centre[1])
     type_in_row(u, window, "半径", "0.5", "500", "circle-radius-0.5")
-    steps.wait_status(u, "半径 0.5 不在 1.001～1000000000 之间")
     u.click(centre[0] + radius, centre[1])
-    type_in_row(u, window, "半径", "12ab", "500", "circle-radius-12ab")
-    steps.wait_status(u, "不是数")
+    type_in_row(u, window, "半径", "480ab", "480", "circle-radius-480ab")
 
 
 def text_width_row(u, window):
@@ -207,16 +204,22 @@ def text_width_row(u, window):
 
 def grid_spacing_text(u, window):
     """The axis grid's spacing between axes 5 and 6, its dimension text above C double clicked
-    and typed over with 3600ab, which the prompt line refuses; the axes stay where they were."""
+    and typed over: "99ab" (below 100) is ignored, the axes staying where they were; "3600ab" is
+    3600, and axis 6 moves 600 to the right (a fifth of the bay)."""
     grid = steps.whole_grid(u, steps.view_region(u, window))
     (x5, yc), (x6, _) = grid.point("5/C"), grid.point("6/C")
     # The dimension's text stands some 1650 mm above the outermost axis.
     above = yc - (x6 - x5) * 1650 // 3000
-    type_in_place(u, window, ((x5 + x6) // 2, above), "3600ab", "grid-spacing-3600ab")
-    steps.wait_status(u, "轴距 “3600ab” 不是数")
+    type_in_place(u, window, ((x5 + x6) // 2, above), "99ab", "grid-spacing-99ab")
     after = steps.whole_grid(u, steps.view_region(u, window))
-    steps.expect(after.point("6/C")[0] == x6, "axis 6 moved after a refused spacing: %r, not %r" %
+    steps.expect(after.point("6/C")[0] == x6, "axis 6 moved after a spacing below 100: %r, not %r" %
                  (after.point("6/C")[0], x6))
+    type_in_place(u, window, ((x5 + x6) // 2, above), "3600ab", "grid-spacing-3600ab")
+    wanted = x6 + (x6 - x5) // 5
+    moved = u.wait_for("axis 6 moved 600 to the right", lambda s: (
+        lambda g: g if len(g.columns) >= 6 and abs(g.point("6/C")[0] - wanted) <= 2 else None)(
+            steps.find_axis_grid(u, steps.view_region(u, window))), timeout=20)
+    steps.expect(moved.point("5/C")[0] == x5, "axis 5 moved with axis 6: %r, not %r" % (moved.point("5/C")[0], x5))
 def strip_footing_top_row(u, window):
     """The strip footing along A picked again on its drawn edge, the grid seen where the view
     now shows it; its row 顶标高(m) typed over."""

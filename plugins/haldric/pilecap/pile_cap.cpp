@@ -102,6 +102,8 @@ void PileCap::ReadLayerColor(sys::ReadStream& s, std::uint8_t v, const StreamVer
 bool PileCap::GetProperty(int key, void* out) const {
     CapShape shape;
     shape.outline = PlanOutline();
+    shape.frameOutline = FrameOutline();
+    shape.placement = FramePlacement();
     const int height = CapHeight();
     shape.top = TopElevation();
     shape.floorTop = FloorTop();

@@ -11,7 +11,6 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -33,6 +32,10 @@ HandledObject* ZrCircle::Create() {
     // Without "()": every field has its initializer, and a value-initialisation would first
     // zero the whole object, which was most of the time a model read spent here.
     return new (std::nothrow) ZrCircle;
+}
+
+bool ZrCircle::TakesRadius(double radius) {
+    return radius > 1.0 && FitsFloat(radius);
 }
 
 const ClassDescriptor* ZrCircle::GetClassDesc() const {
@@ -103,8 +106,8 @@ void ZrCircle::GetProperties(EntityPropertyList* list) {
 bool ZrCircle::SetProperty(const wchar_t* name, Variant* value) {
     if (Entity::SetProperty(name, value)) return true;
     if (!name || !value || std::wcscmp(name, kRadiusName) != 0) return false;
-    double v = 0.0;
-    if (!TakeTypedNumber(kRadiusField, value, &v) || v == radius_) return false;
+    const double v = value->ToDouble();
+    if (!TakesRadius(v) || v == radius_) return false;
     radius_ = v;
     return true;
 }

@@ -137,7 +137,6 @@ void ZrText::Read(ReadStream* stream) {
     const auto height = tail.At<float, 20>();
     const auto widthFactor = tail.At<float, 24>();
     const auto alignment = tail.At<std::uint8_t, 28>();
-    if (text.size() > kMaxLength) text.resize(kMaxLength);
     SetColorLayerWord(colorLayer);
     text_ = std::move(text);
     position_ = position;
@@ -262,7 +261,6 @@ void ZrText::TransformBy(const Matrix44& matrix) {
 
 void ZrText::SetText(const wchar_t* text, int count) {
     text_ = DecodeTextEscapes(text, count);
-    if (text_.size() > kMaxLength) text_.resize(kMaxLength);
 }
 
 } // namespace sys

@@ -32,13 +32,10 @@
 #include <new>
 #include <utility>
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
-#include "tolvek/sys/formwork/typed_mold_size.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -67,17 +64,16 @@ int ClampSize(int mm) {
     return mm > ZrMoldPolyline::kMaxSize ? ZrMoldPolyline::kMaxSize : mm;
 }
 
-// A size typed in the property pane, in metres or (from 100 on) millimetres, up to what the
-// record keeps; false for any other text, the refusal said on the prompt line, as is a
-// rounding.
-bool PaneSizeToMillimetres(const wchar_t* name, const Variant& value, int& millimetres) {
-    const wchar_t* text = value.GetString();
-    const std::wstring typed =
-        text != nullptr ? std::wstring(text)
-                        : ui::FieldNumberText(ui::NumberField{name, 0.0, 0.0, 9}, value.ToDouble());
-    const ui::TypedNumber read = ReadMoldSize(name, typed, 0, ZrMoldPolyline::kMaxSize, &millimetres);
-    if (Application* app = AppInstance(); app && !read.message.empty()) app->ShowPrompt(read.message.c_str());
-    return read.taken;
+// A size typed in the property pane: the value as a number, a negative one refused; from 100
+// on it is millimetres, else metres. The record keeps a size in 16 bits, so one beyond that is
+// refused as well rather than saved as another size.
+bool PaneSizeToMetres(const Variant& value, double& metres) {
+    double v = value.ToDouble();
+    if (!(v >= 0.0)) return false;
+    if (v >= 100.0) v /= 1000.0;
+    if (!(v * 1000.0 + 0.5 < ZrMoldPolyline::kMaxSize + 1.0)) return false;
+    metres = v;
+    return true;
 }
 
 void AddTextRow(EntityPropertyList* list, const wchar_t* name, const wchar_t* text) {
@@ -397,14 +393,12 @@ bool ZrMoldPolyline::SetProperty(const wchar_t* name, Variant* value) {
         return true;
     }
     if (std::wcscmp(name, kWidthRow) == 0 || std::wcscmp(name, kHeightRow) == 0) {
-        int millimetres = 0;
-        if (!PaneSizeToMillimetres(std::wcscmp(name, kWidthRow) == 0 ? kWidthRow : kHeightRow, *value,
-                                   millimetres))
-            return false;
+        double metres = 0.0;
+        if (!PaneSizeToMetres(*value, metres)) return false;
         if (name[0] == kWidthRow[0])
-            SetWidth(millimetres / 1000.0);
+            SetWidth(metres);
         else
-            SetHeight(millimetres / 1000.0);
+            SetHeight(metres);
         return true;
     }
     if (std::wcscmp(name, kMaterialRow) == 0) {

@@ -306,6 +306,13 @@ TEST(CapQueries, BoxesAndOutlinesOfTheOtherCaps) {
     EXPECT_NEAR(plan.min.y, -750, 1e-3);
     ASSERT_TRUE(hexagon.GetProperty(4, &polylines));
     EXPECT_EQ(polylines[0].size(), 6u);
+
+    // A cap without a record has no outline and so no box: the extremes of an empty outline
+    // are no plan box a float can hold.
+    CCTSZ_GouJian bare;
+    bare.params.reset();
+    EXPECT_FALSE(bare.GetProperty(2, &plan));
+    EXPECT_FALSE(bare.GetProperty(3, &box));
 }
 
 } // namespace

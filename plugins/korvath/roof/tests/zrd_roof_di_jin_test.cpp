@@ -8,8 +8,10 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/formwork/mold_collector.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/ui/text/text_string.h"
 
 namespace korvath {
 namespace {
@@ -286,6 +288,43 @@ TEST(ZrdRoofDiJin, SlabBodyOfAFlatPanel) {
     ASSERT_EQ(upper.size(), 1u);
     EXPECT_DOUBLE_EQ(upper[0].polygon[0].z, 2980);
     EXPECT_DOUBLE_EQ(lower[0].polygon[0].z, 2920);
+}
+
+// The slab under a roof of 3000 x 3000 in plan rising from 6000 at y 0 to 7000 at y 3000, a
+// slope of 1 in 3, laid with its corners begun at each of them in turn, measured as
+// "计算模板" measures it. By hand (GB 50854, the slab's concrete its volume and its formwork
+// the faces against the mould; 板厚 100 square to the slope):
+//   thickness measured plumb: 0.1 * sqrt(1 + (1/3)^2) = 0.10541 m, written 0.105;
+//   concrete: the plan 3.0 * 3.0 = 9.0 m2 times 0.10541 m = 0.94868 m3, written 0.949;
+//   soffit: 3.0 m along the eaves by sqrt(3.0^2 + 1.0^2) = 3.162 m up the slope;
+//   the eaves and ridge edges: 3.0 by 0.105 each, so 3.0*(0.105+0.105+3.162) = 10.116 m2;
+//   the two gable edges: parallelograms 3.0 m across in plan, 0.10541 high: 0.316 m2 each;
+//   in all 10.116 + 0.316 + 0.316 = 10.748 m2.
+TEST(ZrdRoofDiJin, SlopedSlabIsMeasuredUnderItsOwnPlaneWhereverItsCornersBegin) {
+    const double root10 = std::sqrt(10.0);
+    const std::vector<sys::Point3d> corners = {{0, 0, 6000}, {3000, 0, 6000}, {3000, 3000, 7000}, {0, 3000, 7000}};
+    for (std::size_t first = 0; first < corners.size(); ++first) {
+        SlopedFace face{{0, -1 / root10, 3 / root10}, {}};
+        std::vector<sys::Point2d> plan;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const sys::Point3d& p = corners[(first + k) % corners.size()];
+            face.polygon.push_back(p);
+            plan.emplace_back(p.x, p.y);
+        }
+        ZrdRoofDiJin member(RoofSlabBarSet{}, plan, {face});
+        sys::MoldCollector collector(0);
+        collector.AddEntity(&member);
+        std::vector<sys::MoldResultRow> rows;
+        collector.Compute(nullptr, rows);
+        ASSERT_EQ(rows.size(), 1u) << first;
+        ASSERT_EQ(rows[0].volumes.size(), 1u) << first;
+        EXPECT_NEAR(rows[0].volumes[0], 9.0 * 0.1 * std::sqrt(1.0 + 1.0 / 9.0), 1e-6) << first;
+        ui::String area, volume;
+        sys::MoldResultRow::AreaFormula(rows[0], area);
+        sys::MoldResultRow::VolumeFormula(rows[0], volume);
+        EXPECT_EQ(area, L"3.0*(0.105+0.105+3.162)+0.316+0.316") << first;
+        EXPECT_EQ(volume, L"0.949") << first;
+    }
 }
 
 } // namespace

@@ -568,30 +568,34 @@ TEST(ZrMoldPolyline, PropertiesListTheMemberRows) {
     EXPECT_TRUE(rows.rows[7].value.ToBool());
 }
 
-// The sizes typed into the rows 宽度 and 高度 (the sample is 250 wide and 450 high): a text
-// that is no number, a negative size or one beyond the record's 65535 mm is refused on the
-// prompt line naming the row, the text and the range of the unit typed, keeping the size; a
-// size finer than the millimetre is rounded and said.
-TEST(ZrMoldPolyline, PaneSizesRefusedOrRoundedAreSaid) {
+// The sizes typed into the rows 宽度 and 高度 (the sample is 250 wide and 450 high): the value
+// as a number (the number at the start of the text; 0 for none), a negative one refused, from
+// 100 on millimetres, else metres, rounded to the millimetre by the setters; nothing said on
+// the prompt line. A size beyond the record's 16 bits would be saved as another size: refused.
+TEST(ZrMoldPolyline, PaneSizesAreTheValueAsANumber) {
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
         bool applied;
         int width, height;
-        const wchar_t* said;
     };
     const Case cases[] = {
-        {L"宽度", L"0.3ab", false, 250, 450, L"宽度 “0.3ab” 不是数，请输入 0～65535 之间的数"},
-        {L"宽度", L"12ab", false, 250, 450, L"宽度 “12ab” 不是数，请输入 0～65535 之间的数"},
-        {L"宽度", L"abc", false, 250, 450, L"宽度 “abc” 不是数，请输入 0～65535 之间的数"},
-        {L"高度", L"", false, 250, 450, L"高度 未填写，请输入 0～65535 之间的数"},
-        {L"高度", L"-0.3", false, 250, 450, L"高度 -0.3 不在 0～65535 之间，请重新输入"},
-        {L"宽度", L"70", false, 250, 450, L"宽度 70 不在 0～65.535 之间，请重新输入"},
-        {L"宽度", L"65536", false, 250, 450, L"宽度 65536 不在 0～65535 之间，请重新输入"},
-        // 0.12345 m is 123.45 mm: 123 kept; 600.5 mm is 601.
-        {L"宽度", L"0.12345", true, 123, 450, L"宽度 0.12345 已取 3 位小数为 0.123"},
-        {L"高度", L"600.5", true, 250, 601, L"高度 600.5 已取整为 601"},
-        {L"宽度", L"0", true, 0, 450, nullptr},
+        {L"宽度", L"0.3ab", true, 300, 450},  // the number at the start
+        {L"宽度", L"12ab", true, 12000, 450}, // 12 m
+        {L"宽度", L"abc", true, 0, 450},      // no number: 0
+        {L"高度", L"", true, 250, 0},
+        {L"高度", L"-0.3", false, 250, 450},  // negative: refused
+        {L"宽度", L"-0", true, 0, 450},
+        {L"宽度", L"0.12345", true, 123, 450}, // 123.45 mm + 0.5, cut
+        {L"高度", L"600.5", true, 250, 601},  // 0.6005 m: 600.5 + 0.5 cut
+        {L"高度", L"600.4", true, 250, 600},
+        {L"宽度", L"0。3", true, 0, 450},     // "。" is no point here: 0
+        {L"宽度", L"65.535", true, 65535, 450},
+        {L"宽度", L"65535", true, 65535, 450},
+        {L"宽度", L"70", false, 250, 450},    // 70000 mm: beyond the record
+        {L"宽度", L"65536", false, 250, 450},
+        {L"高度", L"1e999", false, 250, 450}, // infinite: beyond the record
+        {L"宽度", L"0", true, 0, 450},
     };
     test::FakeApplication app;
     sys::SetAppInstance(&app);
@@ -602,8 +606,7 @@ TEST(ZrMoldPolyline, PaneSizesRefusedOrRoundedAreSaid) {
         EXPECT_EQ(p.SetProperty(c.row, &value), c.applied) << Utf8(c.typed);
         EXPECT_EQ(p.Width(), c.width) << Utf8(c.typed);
         EXPECT_EQ(p.Height(), c.height) << Utf8(c.typed);
-        EXPECT_EQ(app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
-            << Utf8(c.typed);
+        EXPECT_TRUE(app.prompts.empty()) << Utf8(c.typed);
     }
     sys::SetAppInstance(nullptr);
 }

@@ -7,8 +7,8 @@
 #include "plugins/korvath/footing/zrd_foot_jig.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -81,9 +81,9 @@ bool PickRotation(sys::Editor& editor, Jig& jig) {
     sys::PromptPointResult answer;
     editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
     if (answer.Status() == kTyped && !answer.TypedText().empty()) {
-        // "nan" or "inf" would give the footing no angle at all: they turn it by 0.
-        const double degrees = sys::ParseDouble(answer.TypedText().c_str());
-        SetPlanRotation(jig.footing->params, std::isfinite(degrees) ? degrees * kRadiansPerDegree : 0.0);
+        // "nan" or "inf" read as 0: they would give the footing no angle at all.
+        const double degrees = sys::ReadTypedDecimal(answer.TypedText());
+        SetPlanRotation(jig.footing->params, degrees * kRadiansPerDegree);
         return true;
     }
     sys::Point2d towards;

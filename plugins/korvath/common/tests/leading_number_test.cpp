@@ -36,14 +36,13 @@ TEST(LeadingNumber, ReadsTheFrontOfTheTextAndNothingElse)
         {L"99999999999", INT_MAX, 99999999999.0, INT_MAX},
         {L"-99999999999", INT_MIN, -99999999999.0, INT_MIN},
         {L"nan", 0, 0.0, 0},
-        {L"inf", 0, 0.0, INT_MAX},
+        {L"inf", 0, 0.0, 0},
+        {L"1e999", 1, 0.0, 0},
     };
     for (const Case& c : cases) {
         const std::string shown(c.text.begin(), c.text.end());
         EXPECT_EQ(LeadingInt(c.text), c.integer) << shown;
-        if (c.text != L"nan" && c.text != L"inf") {
-            EXPECT_DOUBLE_EQ(LeadingDouble(c.text), c.decimal) << shown;
-        }
+        EXPECT_DOUBLE_EQ(LeadingDouble(c.text), c.decimal) << shown;
         EXPECT_EQ(LeadingWholeNumber(c.text), c.whole) << shown;
     }
 }

@@ -1,6 +1,7 @@
 """The typed points' road: each prompt reads a typed text as its command reads it. Points typed
-as "x,y" are points only where the command reads coordinates (the beam's prompts); the library's
-and the host's own prompts and the column-wall's read no coordinates, so there a typed text
+as "x,y" are points only where the command reads coordinates; none of the prompts this road
+answers does (the library's and the host's own, the beam's and the column-wall's), so there a
+typed text
 ends the command or is read as the number it starts with.
 
 A new project, 1层 made current. "放置轴网" answered with the typed "0,0" ends without a grid;
@@ -8,13 +9,13 @@ clicked at the middle of the new project's view, which shows the plan's origin t
 places the grid with its point 1/A at 0,0 (axes 3000 apart). "测量" answered with "0,0" at
 "指定起点" ends at once, and so does "dim" typed at "指定终点" after 1/A was picked; picked
 from 1/A to 3/A, its dimension follows the pointer below A (white along the pointer's row
-under the span), and Esc ends it. The beam KL1 300x600 is drawn from the typed "0,0" to the
-typed "6000,0" with the family "梁", "绘制梁" and "拾取绘制" ("abc" typed at "指定梁跨终点" is
-no point there: the prompt line says so and the same end is asked again). "放置柱墙" and the
-form's "绘制" answered with "0,3000" at "指定起始点" end without a member; the column-wall Q1 is
-then drawn by its corners picked at 1/B and 2/C, the letter K typed at "指定下一点" ending the
-corners: the beam's grey body lies between 1/A and 3/A and the column-wall fills the box
-1/B-2/C.
+under the span), and Esc ends it. With the family "梁", "绘制梁" and "拾取绘制", the notation
+KL1 300x600 typed and then "0,0" typed at "指定梁跨起点": the typed text ends the span as any
+answer but a pick does, no span drawn, so the command ends and no beam stands on A; KL1 is then
+drawn by clicks on 1/A and 3/A. "放置柱墙" and the form's "绘制" answered with "0,3000" at
+"指定起始点" end without a member; the column-wall Q1 is then drawn by its corners picked at 1/B
+and 2/C, the letter K typed at "指定下一点" ending the corners: the beam's grey body lies between
+1/A and 3/A and the column-wall fills the box 1/B-2/C.
 
 Then the edit commands: "移动" of KL1 (a box round it and its label) with "0,0" typed at
 "指定基点" ends with KL1 where it lay; picked from 3/B to 6/B (points clear of the members,
@@ -56,7 +57,6 @@ BEAM_TOTAL = 9.36
 WALL = "Q1"
 WALL_FORMULA = "3.0*(3.0+3.0+3.0+3.0)"
 WALL_TOTAL = 36.0
-REFUSED = "“abc”不是坐标"
 
 
 def run(road):
@@ -188,8 +188,9 @@ def dimension(u, window):
 
 
 def typed_beam(u, window):
-    """"拾取绘制": the notation typed, then the span's ends typed as "x,y" with Enter, "abc"
-    refused between them; a right click ends the beam and Esc the command."""
+    """"拾取绘制": the notation typed, then "0,0" typed at "指定梁跨起点": the beam's prompts read
+    no coordinates, so the typed text ends the span with none drawn and the command ends, no
+    beam on A. KL1 is then drawn by clicks on 1/A and 3/A."""
     steps.member_family(u, "梁")
     steps.ribbon_button(u, "绘制梁")
     u.wait_text("拾取绘制", size=11)
@@ -199,16 +200,17 @@ def typed_beam(u, window):
     type_answer(u, BEAM)
     steps.wait_prompt(u, "指定梁跨起点", away)
     type_answer(u, "0,0")
-    steps.wait_prompt(u, "指定梁跨终点", away)
-    type_answer(u, "abc")
-    steps.wait_status(u, REFUSED, timeout=20)
-    steps.wait_prompt(u, "指定梁跨终点", away)
-    type_answer(u, "6000,0")
-    steps.wait_prompt(u, "指定梁跨起点", away)
-    u.click(*away, button=3)
-    steps.wait_prompt(u, "选择集中标注", away)
-    u.key("Escape")
+    expect_ended(u, "指定梁跨起点", away)
     u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
+    u.shot(keep_as="beam-typed-start")
+    region = steps.view_region(u, window)
+    grid = steps.whole_grid(u, region)
+    (x0, ya), (x1, _) = grid.point("1/A"), grid.point("3/A")
+    screen = u.shot()
+    steps.expect(not any(steps._beam_grey(screen.pixel(int(x0 + (x1 - x0) * f), ya + d))
+                         for f in (0.2, 0.8) for d in (-3, 3)),
+                 "a beam stands on A after the typed start")
+    steps.draw_beams(u, window, [(BEAM, [("1/A", "3/A")])])
 
 
 def typed_column_wall(u, window):

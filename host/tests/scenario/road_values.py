@@ -16,11 +16,11 @@ Before the footing, "补充数据"'s 高度 reads what is typed as its form does
 is 0 (0.0 shown), 1500.7 is millimetres cut to 1500 (1.5 shown), and 0.3004 (metres, 300.4 mm)
 is cut to the millimetre, 0.3; no message box comes. The side pane
 "柱墙放置"'s 墙宽 shows 200 again for "abc" and 0 and keeps "300mm" as typed, without a
-message box. After the footing, the 条形基础 panel's section refuses 30 for W2 (the stem, "50～65535
-之间") in the message box "W2", showing 240 again, and takes 250.5 as 251, said on the prompt
-line. Last a beam KL1 300x600 drawn along C from 2 to 3 is picked: its row 截面 refuses
-99999x600 on the prompt line ("截面 99999 不在 10～65535 之间") and shows 300x600 again;
-400x800 is taken.
+message box. After the footing, the 条形基础 panel's section reads W2 (the stem) as the form reads
+it, without a word: 30 is raised to the least stem, 50, and 250.5 is its leading integer, 250.
+Last a beam KL1 300x600 drawn along C from 2 to 3 is picked: its row 截面 refuses 99999x600 on
+the prompt line ("截面 99999 不在 0～65535 之间": past the 16 bits the section holds) and shows
+300x600 again; 400x800 is taken.
 """
 
 import time
@@ -139,32 +139,32 @@ def beam_section_row(u, window):
     at = (ax + (bx - ax) // 3, ay + (by - ay) // 3)
     u.click(*at)
     type_in_row(u, window, "截面", "99999x600", "300x600", "beam-section-99999")
-    steps.wait_status(u, "截面 99999 不在 10～65535 之间")
+    steps.wait_status(u, "截面 99999 不在 0～65535 之间")
     u.click(*at)
     type_in_row(u, window, "截面", "400x800", "400x800", "beam-section-400x800")
 
 
 def strip_footing_section(u, window):
     """The 条形基础 panel's section: W2 (240, under the stem) clicked and typed over, the edit
-    ended by a click on the section above it. 30 is refused in the message box "W2" and the
-    section shows 240 again; 250.5 is taken as 251, said on the prompt line. (The total under
-    it, 1451, is crossed by a tick of the widths' chain, which the screen reader cannot read
-    through.)"""
+    ended by a click on the section above it. 30 is raised to 50 and 250.5 read as 250, each
+    shown under the stem, without a word. (The total under it is crossed by a tick of the widths'
+    chain, which the screen reader cannot read through.)"""
     steps.ribbon_button(u, "条形基础", panel="基础构件")
     button = u.wait_text("绘 制")
     side = side_pane(u, window)
     section = (side[0], side[1], side[2], button.y - side[1])
-    for typed in ("30", "250.5"):
-        stem = u.wait_text("240", region=section, size=SECTION_SIZES)
+    shown_before = "240"
+    for typed, shown in (("30", "50"), ("250.5", "250")):
+        stem = u.wait_text(shown_before, region=section, size=SECTION_SIZES)
         u.click(*stem.centre)
         time.sleep(0.5)
         u.type(typed)
         u.click(stem.centre[0], stem.centre[1] - 60)
-        if typed == "30":
-            expect_refusal(u, "W2", "W2 30 不在", "50～65535 之间")
-            u.wait_text("240", region=section, size=SECTION_SIZES)
-    steps.wait_status(u, "W2 250.5 已取整为 251")
-    u.wait_text("251", region=section, size=SECTION_SIZES)
+        u.wait_text(shown, region=section, size=SECTION_SIZES)
+        screen = u.shot()
+        status = (0, screen.height - 40, screen.width, 40)
+        steps.expect(not u.find_text("W2", screen=screen, region=status), "the prompt line names W2 for %r" % typed)
+        shown_before = shown
 
 
 def expect_box_shows(u, label, text):

@@ -426,7 +426,9 @@ void X11Driver::HandleFrameExtents(Connection& conn, const XPropertyEvent& event
         auto x = byXid_.find(event.window);
         if (x == byXid_.end()) return;
         auto it = windows_.find(x->second);
-        if (it == windows_.end() || !it->second.framed) return;
+        // A window hidden loses its frame: the window manager then tells widths of 0, which
+        // are neither its frame when shown again nor a guess for the next window.
+        if (it == windows_.end() || !it->second.framed || !it->second.mapped) return;
         NativeWindow& w = it->second;
         RECT frame{};
         if (event.state != PropertyNewValue || !ReadFrameExtents(conn, event.window, &frame)) return;
@@ -442,11 +444,14 @@ void X11Driver::HandleFrameExtents(Connection& conn, const XPropertyEvent& event
         hwnd = x->second;
         if (first && !w.wmMaximized) {
             // The frame first told differs from the one the window was placed for (a window
-            // manager slow to answer the guess at start-up, on a busy machine): the window
-            // keeps the rectangle the program gave it, its frame's outer one, and its client
-            // area moves inside the frame, or a window put at the screen's corner would have
-            // its caption above the screen.
-            window = w.window;
+            // manager slow to answer the guess at start-up, on a busy machine, or a frame
+            // without the resize handle the guess had): the frame's outer corner stays where
+            // the program put it, or a window put at the screen's corner would have its
+            // caption above the screen, and the client area keeps its size, or a dialog laid
+            // out for it would lose its buttons under the new frame.
+            window = RECT{w.window.left, w.window.top,
+                          w.window.left + frame.left + (w.client.right - w.client.left) + frame.right,
+                          w.window.top + frame.top + (w.client.bottom - w.client.top) + frame.bottom};
         } else {
             // The client area stays where the window manager has it; the window's rectangle,
             // its frame's outer one, is what changes.

@@ -246,6 +246,19 @@ TEST_F(WindowManagerFrames, DISABLED_AWindowMovedKeepsItsFrameRoundTheRectangleA
     HWND dialog = Make(L"X11TestRec", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 0, 240, 160, w);
     ASSERT_TRUE(Settle({dialog}, kWindowManagerWait));
     EXPECT_TRUE(SettlesAt(dialog, RECT{0, 0, 240, 160}));
+    // Hidden, its frame goes; the next dialog still gets the frame round the rectangle asked,
+    // and keeps the client area it was laid out for when made, or its lowest controls would
+    // lie under the frame.
+    ShowWindow(dialog, SW_HIDE);
+    PumpFor(500);
+    HWND again = Make(L"X11TestRec", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 0, 240, 160, w);
+    RECT made{};
+    GetClientRect(again, &made);
+    ASSERT_TRUE(Settle({again}, kWindowManagerWait));
+    EXPECT_TRUE(SettlesAt(again, RECT{0, 0, 240, 160}));
+    RECT settled{};
+    GetClientRect(again, &settled);
+    EXPECT_TRUE(Same(settled, made)) << Text(settled) << " made " << Text(made);
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
 }
 

@@ -44,6 +44,8 @@ void PartitionTask::AddPath(const std::vector<Point2d>& points, const wchar_t* n
 
 Bound2d PartitionTask::PathBounds(int i) const {
     const std::vector<Point2d>& points = paths_[static_cast<std::size_t>(i)].points;
+    // A path the file kept without points bounds nothing.
+    if (points.empty()) return Bound2d();
     return Bound2d(points.data(), static_cast<int>(points.size()));
 }
 

@@ -55,6 +55,8 @@ TEST(PartitionTaskTest, AddPathCopiesThePointsAndKeepsOnlyAGivenName) {
     const sys::Bound2d box = task.PathBounds(0);
     EXPECT_EQ(box.min, Point2d(0, 0));
     EXPECT_EQ(box.max, Point2d(10, 20));
+    task.AddPath({}, L"空");
+    EXPECT_TRUE(task.PathBounds(3).IsEmpty());
     task.ClearPaths();
     EXPECT_TRUE(task.Paths().empty());
 }

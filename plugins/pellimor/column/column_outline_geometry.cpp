@@ -59,7 +59,7 @@ bool IsElevationText(const wchar_t* text) {
     if (std::wcscmp(text, L"基础") == 0 || std::wcscmp(text, L"顶") == 0) return true;
     const double metres = LeadingNumber(text);
     if (metres == 0.0 && text[0] != L'0') return false;
-    return std::fabs(metres) * 1000.0 < 2147483647.0;
+    return std::fabs(metres) * 1000.0 < 2147483648.0;
 }
 
 bool IsFormulaText(const wchar_t* text) {

@@ -107,7 +107,7 @@ std::wstring BottomText(const ZhuSection& section, const FloorLevels& f) {
 // Millimetres of a number of metres typed into a level row (× 1000, cut), or none when no
 // int32 holds them: stored, they would wrap the level.
 std::optional<std::int32_t> TypedMillimetres(double metres) {
-    if (!(std::fabs(metres) * 1000.0 < 2147483647.0)) return std::nullopt;
+    if (!(std::fabs(metres) * 1000.0 < 2147483648.0)) return std::nullopt;
     return TypedMetresToMillimetres(metres);
 }
 

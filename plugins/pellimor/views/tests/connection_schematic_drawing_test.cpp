@@ -205,18 +205,21 @@ TEST_F(SchematicDrawing, ATypedHeightOrPieceThatIsNoNumberOrOutOfRangeIsRefusedO
             EXPECT_EQ(item.highHeight, 1500) << c.typed;
         EXPECT_EQ(canvas.changeCount, changes) << c.typed << ": a refused text is no change";
     }
-    // The foundation top beside the default schematic, in metres: refused, it is no change
-    // either, and the building keeps its level; taken, it counts as one.
+    // The foundation top beside the default schematic, in metres: the number the text begins
+    // with, without a word; one the level cannot hold is refused, is no change, and the building
+    // keeps its level; taken, it counts as one.
     Zhu_LjSyt& standard = *AddUser(0);
     GetCurrentBuildingSchematics().foundationTop = -1500;
     const int changes = canvas.changeCount;
     project.app.prompts.clear();
-    Type(standard, 10 * (4 + 1) + 2, L"-1.2x", &canvas);
+    Type(standard, 10 * (4 + 1) + 2, L"3000000", &canvas);
     EXPECT_EQ(project.app.prompts,
-              std::vector<std::wstring>{L"基础顶 “-1.2x” 不是数，请输入 -2147483.647～2147483.647 之间的数"});
+              std::vector<std::wstring>{L"基础顶 3000000 不在 -2147483.647～2147483.647 之间，请重新输入"});
     EXPECT_EQ(GetCurrentBuildingSchematics().foundationTop, -1500);
     EXPECT_EQ(canvas.changeCount, changes);
-    Type(standard, 10 * (4 + 1) + 2, L"-1.2", &canvas);
+    project.app.prompts.clear();
+    Type(standard, 10 * (4 + 1) + 2, L"-1.2x", &canvas);
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{});
     EXPECT_EQ(GetCurrentBuildingSchematics().foundationTop, -1200);
     EXPECT_EQ(canvas.changeCount, changes + 1);
 

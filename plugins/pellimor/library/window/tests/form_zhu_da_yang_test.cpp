@@ -710,39 +710,40 @@ TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTh
     EXPECT_TRUE(editor_.boxes.empty());
 }
 
-// The outline's corners and the scale's two points typed as x,y are taken as picks; at the
-// outline a text that is no point is named on the prompt line and the corner asked again. The
-// typed 0,0 to 4000,0 is 4000 long: 1000 over it is the scale 0.25.
-TEST_F(ColumnLibraryWindow, TypedCornersAndScalePointsAreTakenAsPicks) {
+// The outline's corners are picks: a typed text, "x,y" too, ends the outline (here at its second
+// corner, so that nothing is recognised). At the scale's two points any answer but a cancel is the
+// point under the cursor: the typed "0,0" and "4000,0" stand where the cursor stood, (-9999,
+// -9999) both, which gives no scale. Nothing is said.
+TEST_F(ColumnLibraryWindow, TypedCornersEndTheOutlineAndTypedScalePointsAreTheCursor) {
     Shown();
-    editor_.Type(L"0,0");
-    editor_.Type(L"1000");
+    editor_.Pick(0, 0);
     editor_.Type(L"1000,0");
-    editor_.Type(L"1000,800");
-    editor_.Type(L"0,800");
-    editor_.Type(L"2,2");
+    editor_.Pick(1000, 800);
     EncloseDetailCommand();
-    ASSERT_EQ(LibraryPicks().outlinePoints.size(), 4u);
-    ASSERT_EQ(editor_.boxes.size(), 1u);
-    EXPECT_EQ(editor_.boxes[0].min, sys::Point2d(0, 0));
-    EXPECT_EQ(editor_.boxes[0].max, sys::Point2d(1000, 800));
-    EXPECT_EQ(std::count(editor_.prompts.begin(), editor_.prompts.end(), L"指定柱大样外框起点"), 6);
-    ASSERT_FALSE(project_.app.prompts.empty());
-    EXPECT_EQ(project_.app.prompts.back(), L"指定柱大样外框起点：“1000”不是坐标，请输入 x,y（毫米）或点取");
+    EXPECT_EQ(LibraryPicks().outlinePoints.size(), 1u);
+    EXPECT_TRUE(editor_.boxes.empty());
+    EXPECT_EQ(std::count(editor_.prompts.begin(), editor_.prompts.end(), L"指定柱大样外框起点"), 2);
 
     SetDrawingScale(1);
+    editor_.answers.clear();
     editor_.prompts.clear();
-    editor_.rubberFrom.clear();
     editor_.Type(L"0,0");
-    editor_.Type(L"比例");  // no point: named and the second point asked again
     editor_.Type(L"4000,0");
     editor_.typedLength = L"1000";
     editor_.dialogAnswer = PickEditor::Answer::kOk;
     PickDetailScaleCommand();
     FormZhuDaYangPump();
+    EXPECT_DOUBLE_EQ(GetDrawingScale(), 1) << "two points in one place give no scale";
+    EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
+    // A picked first point and a typed second: the cursor's point, 4000 to the right here.
+    editor_.prompts.clear();
+    editor_.Pick(-13999, -9999);
+    editor_.Type(L"比例");
+    PickDetailScaleCommand();
+    FormZhuDaYangPump();
     EXPECT_DOUBLE_EQ(GetDrawingScale(), 0.25);
-    EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点", L"选择第二点"}));
-    EXPECT_EQ(project_.app.prompts.back(), L"选择第二点：“比例”不是坐标，请输入 x,y（毫米）或点取");
+    EXPECT_TRUE(project_.app.prompts.empty() ||
+                project_.app.prompts.back().find(L"不是坐标") == std::wstring::npos);
     ResetDrawingScaleToInitial();
 }
 

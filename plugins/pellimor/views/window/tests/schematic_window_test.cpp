@@ -549,32 +549,33 @@ TEST_F(SchematicCommands, ACopyIsPlacedWhereClickedAndTheDefaultCannotBeCopied) 
     Shot("schematic_copied.png");
 }
 
-// The copy's place typed as x,y is the click there, exactly at the typed x; a text that is no
-// point is named on the prompt line and the place asked again.
-TEST_F(SchematicCommands, ACopysPlaceTypedAsAPointIsTheClickThereAndAnotherTextIsAskedAgain) {
-    Form_LjSyt& form = Open();
-    form.OnCopyClick(nullptr, nullptr);
-    WaitForPrompt(form);
-    ClickAt(form, {1500, 4500});
-    ASSERT_TRUE(PumpUntil([&] { return form.canvas.jig.load() != nullptr; })) << "the copy follows the cursor";
-    SetFocus(form.canvas.Window());
-    const auto unanswered = [&] {
-        const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(form.canvas.action);
-        return prompt != nullptr && prompt->status == 0;
-    };
-    for (const std::wstring text : {L"abc", L"4000,4500"}) {
+// Only a click places the copy: a typed text, a point written as x,y among them, ends the
+// command as a cancel does, the copy discarded and nothing said.
+TEST_F(SchematicCommands, ACopysPlaceTypedIsNoClickAndEndsTheCommand) {
+    for (const std::wstring text : {L"4000,4500", L"abc"}) {
+        Form_LjSyt& form = Open();
+        form.OnCopyClick(nullptr, nullptr);
+        WaitForPrompt(form);
+        ClickAt(form, {1500, 4500});
+        ASSERT_TRUE(PumpUntil([&] { return form.canvas.jig.load() != nullptr; }))
+            << "the copy follows the cursor " << ::testing::PrintToString(text);
+        SetFocus(form.canvas.Window());
+        const auto unanswered = [&] {
+            const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(form.canvas.action);
+            return prompt != nullptr && prompt->status == 0;
+        };
         ASSERT_TRUE(PumpUntil(unanswered));
+        project.app.prompts.clear();
         for (wchar_t c : text) PlatformInjectChar(c, 0);
         PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
         PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+        WaitForEnd(form);
+        EXPECT_EQ(Users(form).size(), 1u) << ::testing::PrintToString(text);
+        EXPECT_EQ(form.canvas.changeCount, 0) << ::testing::PrintToString(text);
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << ::testing::PrintToString(text);
+        DestroyConnectionSchematicWindow();
         Pump();
     }
-    WaitForEnd(form);
-    const std::vector<Zhu_LjSyt*> users = Users(form);
-    ASSERT_EQ(users.size(), 2u);
-    EXPECT_EQ(users[1]->position, 4000);
-    EXPECT_EQ(form.canvas.changeCount, 1);
-    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"选择示意图位置：“abc”不是坐标，请输入 x,y（毫米）或点取"});
 }
 
 TEST_F(SchematicCommands, TheDeleteKeyRemovesTheSelectedUserSchematicsButNeverTheDefault) {

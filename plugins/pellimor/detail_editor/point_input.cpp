@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "plugins/pellimor/common/typed_leading_number.h"
-
-#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 
 namespace pellimor {
 
@@ -22,7 +21,7 @@ sys::Point2d PointAtTypedLength(const sys::Point2d& last, const sys::Point2d& cu
 bool ReadTypedLength(const std::wstring& text, double* length) {
     const double typed = LeadingNumber(text.c_str());
     if (typed == 0.0) {
-        sys::ShowHostPrompt((L"长度 “" + text + L"” 为 0，请重新输入").c_str());
+        SayTypedZero(L"长度", text.c_str());
         return false;
     }
     *length = typed;

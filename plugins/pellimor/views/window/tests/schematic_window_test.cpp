@@ -439,18 +439,17 @@ TEST_F(SchematicWindow, TheSampleBarDropDownShowsTheStoredBarsAndItsConfirmStore
     EXPECT_STREQ(text, L"C16");
     EXPECT_FALSE(IsWindowEnabled(popup.length.Hwnd())) << "a butt weld takes no length";
     Shot("schematic_sample_bar.png");
-    // A bar the schematic cannot keep (B300 was once B44) or a letter with no diameter (Cx, once
-    // the default schematic's 0) is refused in a box; the form stays open on C16, nothing stored,
-    // not even the letter.
+    // A diameter the schematic cannot keep (B300 would be B44) is refused on the prompt line, no
+    // box; the form stays open on C16, nothing stored, not even the letter.
     popup.types.SetSelectedIndex(2);
-    for (const auto& [typed, said] : {std::pair{L"B300", L"适用钢筋 300 不在 1～255 之间，请重新输入"},
-                                      std::pair{L"Cx", L"适用钢筋 “x” 不是数，请输入 1～255 之间的数"}}) {
+    for (const auto& [typed, said] : {std::pair{L"B300", L"适用钢筋 300 不在 0～255 之间，请重新输入"},
+                                      std::pair{L"B-5", L"适用钢筋 -5 不在 0～255 之间，请重新输入"}}) {
         asked.clear();
+        project.app.prompts.clear();
         popup.bars.SetText(typed);
         popup.OnConfirm(nullptr, nullptr);
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].text, said);
-        EXPECT_EQ(asked[0].caption, L"适用钢筋");
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{said});
         popup.bars.GetText(text, 16);
         EXPECT_STREQ(text, L"C16");
         EXPECT_TRUE(IsWindowVisible(popup.Hwnd()));

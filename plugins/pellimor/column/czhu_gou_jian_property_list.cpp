@@ -104,31 +104,6 @@ std::wstring BottomText(const ZhuSection& section, const FloorLevels& f) {
     return section.bottomOffset != 0 ? Metres(section.bottomOffset) + actual : L"随层" + actual;
 }
 
-// Millimetres of a number of metres typed into a level row (× 1000, cut), or none when no
-// int32 holds them: stored, they would wrap the level.
-std::optional<std::int32_t> TypedMillimetres(double metres) {
-    if (!(std::fabs(metres) * 1000.0 < 2147483648.0)) return std::nullopt;
-    return TypedMetresToMillimetres(metres);
-}
-
-// The edited offset of a level text with a bracket: the number before the bracket, unless it is
-// the present offset, when the bracketed level (less `base`) was what the user edited. None for
-// numbers no int32 holds.
-std::optional<std::int32_t> BracketedOffset(const wchar_t* text, std::int32_t present, std::int64_t base) {
-    const wchar_t* bracket = std::wcschr(text, L'(');
-    const std::optional<std::int32_t> before =
-        TypedMillimetres(LeadingNumber(std::wstring(text, bracket).c_str()));
-    if (!before) return std::nullopt;
-    if (*before != present) return before;
-    const std::optional<std::int32_t> level = TypedMillimetres(LeadingNumber(bracket + 1));
-    if (!level) return std::nullopt;
-    const std::int64_t offset = *level - base;
-    if (offset < std::numeric_limits<std::int32_t>::min() ||
-        offset > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(offset);
-}
-
 // The listed columns, each opened for writing in one transaction, take the change.
 template <typename Change> void ChangeColumns(const std::vector<const CZhuGouJian*>& columns, Change change) {
     if (columns.empty()) return;
@@ -232,7 +207,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
             }
         } else {
             const std::optional<std::int32_t> offset =
-                BracketedOffset(text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey);
+                TypedLevelOffset(text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey);
             if (!offset) return false;
             section.topOffset = *offset;
         }
@@ -253,7 +228,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
                 section.bottomOffset = TypedMetresToMillimetres(LeadingNumber(text));
             }
         } else {
-            const std::optional<std::int32_t> offset = BracketedOffset(text, section.bottomOffset, f.bottom);
+            const std::optional<std::int32_t> offset = TypedLevelOffset(text, section.bottomOffset, f.bottom);
             if (!offset) return false;
             section.bottomOffset = *offset;
         }

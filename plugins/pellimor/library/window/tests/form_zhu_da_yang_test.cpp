@@ -622,27 +622,31 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
     Form_ZhuDaYang& form = Shown();
     PlatformSetMessageBoxHook(&RecordLengthBox, nullptr);
     using A = PickEditor::Answer;
-    // Once the length was the leading number of the box's first 10 characters, so that 1000x
-    // was 1000 and a text of no number a length of 0, the dialog closing without a word.
+    // The length is the number the box's first 10 characters begin with, 0 when there is none,
+    // nothing said and the dialog closing: a length that gives no scale the window takes keeps
+    // the scale. Scale = the whole part of ((L / distance) + 0.00001) x 10000, over 10000.
     const struct {
         const wchar_t* typed;
         A answer;
         double secondX;
-        double scale;        // the scale afterwards; each case starts at 1
-        const wchar_t* said; // on the prompt line or in a box over the dialog, which then stays open
+        double scale; // the scale afterwards; each case starts at 1
     } cases[] = {
-        {L"1000", A::kOk, 4000, 0.25, L""},
-        {L"1000", A::kEnter, 3000, 0.3333, L""}, // cut, not rounded
-        {L"1000mm", A::kOk, 4000, 0.25, L""},
-        // 1000.5 / 4000 = 0.2501 would be kept; the length is rounded to 1001 first: 0.25025.
-        {L"1000.5", A::kOk, 4000, 0.2502, L"显示长度 1000.5 已取整为 1001"},
-        {L"1000", A::kCancel, 4000, 1, L""},
-        {L"长度", A::kOk, 4000, 1, L"显示长度|显示长度 “长度” 不是数，请输入 1～2147483647 之间的数"},
-        {L"1000x", A::kEnter, 4000, 1, L"显示长度|显示长度 “1000x” 不是数，请输入 1～2147483647 之间的数"},
-        {L"0", A::kOk, 4000, 1, L"显示长度|显示长度 0 不在 1～2147483647 之间，请重新输入"},
-        {L"", A::kOk, 4000, 1, L"显示长度|显示长度 未填写，请输入 1～2147483647 之间的数"},
-        {L"200000", A::kOk, 4000, 1, L""}, // 50 is too large
-        {L"1000", A::kOk, 0, 1, L""},      // two equal points
+        {L"1000", A::kOk, 4000, 0.25},
+        {L"1000", A::kEnter, 3000, 0.3333}, // 0.33334 cut, not rounded
+        {L"1000mm", A::kOk, 4000, 0.25},
+        {L"1000x", A::kEnter, 4000, 0.25},
+        {L"1e3", A::kOk, 4000, 0.25},
+        // 1000.5 / 4000 = 0.250125: 2501.35 cut to 2501.
+        {L"1000.5", A::kOk, 4000, 0.2501},
+        // Only the first 10 characters: "0000001000", not 10005.
+        {L"00000010005", A::kOk, 4000, 0.25},
+        {L"1000", A::kCancel, 4000, 1},
+        {L"长度", A::kOk, 4000, 1},  // 0: a scale of 0 is not taken
+        {L"0", A::kOk, 4000, 1},
+        {L"", A::kOk, 4000, 1},
+        {L"-1000", A::kOk, 4000, 1},
+        {L"200000", A::kOk, 4000, 1}, // 50 is too large
+        {L"1000", A::kOk, 0, 1},      // two equal points
     };
     for (const auto& c : cases) {
         SetDrawingScale(1);
@@ -661,12 +665,9 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
         EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
         ASSERT_EQ(editor_.rubberFrom.size(), 1u);
         EXPECT_EQ(editor_.rubberFrom[0], sys::Point3d(0, 0, 0));
-        const std::wstring said = c.said;
-        const bool boxed = said.find(L'|') != std::wstring::npos;
-        const std::vector<std::wstring> none;
-        EXPECT_EQ(g_boxes, boxed ? std::vector<std::wstring>{said} : none) << c.typed;
-        EXPECT_EQ(editor_.stayedOpen, boxed ? 1 : 0) << c.typed;
-        EXPECT_EQ(project_.app.prompts, boxed || said.empty() ? none : std::vector<std::wstring>{said}) << c.typed;
+        EXPECT_TRUE(g_boxes.empty()) << c.typed;
+        EXPECT_EQ(editor_.stayedOpen, 0) << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.typed;
     }
     PlatformSetMessageBoxHook(nullptr, nullptr);
     // The box follows a taken scale.

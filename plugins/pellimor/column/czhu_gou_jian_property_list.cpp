@@ -1,6 +1,7 @@
 // The column's rows in the property pane and their edits. Elevations show in metres against
 // the current floor; the top and bottom edits are carried to the columns standing on this one
 // and under it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
@@ -26,8 +27,6 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -51,8 +50,10 @@ constexpr const wchar_t* kRoofLine = L"顶受屋面线控制";
 constexpr const wchar_t* kTypeNames[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
 constexpr const wchar_t* kGradeNames[] = {L"一级", L"二级", L"三级", L"四级"};
 
-// 1 and 2 stand for a column on a column or on a beam: a thickness typed starts at 3.
-constexpr ui::NumberField kFootingField{kFooting, 3.0, 2147483647.0, 0, L"mm"};
+// 1 and 2 stand for a column on a column or on a beam, and a negative value for a thickness
+// assumed where no foundation was found.
+constexpr std::int32_t kStandsOnColumnMark = 1;
+constexpr std::int32_t kStandsOnBeamMark = 2;
 // The grade is kept in a byte; 0 is the floor's.
 constexpr std::int32_t kMostGrade = 255;
 
@@ -172,9 +173,19 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (Is(name, kName)) {
         section.name = text;
     } else if (Is(name, kFooting)) {
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kFootingField, value, &typed)) return false;
-        section.SetFootingThickness(static_cast<std::int32_t>(typed));
+        // The value as an int: the whole number at the start of a typed text, 0 when there is
+        // none. A thickness of 1 or 2 would stand the column on a column or a beam, a negative
+        // one mark it as assumed: refused aloud, the row keeping its thickness.
+        const std::int32_t typed =
+            given != nullptr ? LeadingInteger(text)
+                             : static_cast<std::int32_t>(std::clamp(std::trunc(value->ToDouble()), -2147483648.0, 2147483647.0));
+        if (typed < 0 || typed == kStandsOnColumnMark || typed == kStandsOnBeamMark) {
+            sys::ShowHostPrompt(
+                (std::wstring(kFooting) + L" " + std::to_wstring(typed) + L" 不在 0、3～2147483647 之间，请重新输入").c_str());
+            value->AssignString(std::to_wstring(section.FootingThicknessValue()).c_str());
+            return false;
+        }
+        section.SetFootingThickness(typed);
         value->AssignString(std::to_wstring(section.FootingThicknessValue()).c_str());
     } else if (Is(name, kStirrups)) {
         sys::RebarAltDenseSpacingSpec notation;

@@ -257,8 +257,9 @@ TEST_F(ColumnPropertyList, EditsOfTheOtherRows) {
     EXPECT_FALSE(Edit(L"无此行", L"1").first);
 }
 
-// 基础厚度(mm) typed into its row goes by the rule for typed numbers, 1 and 2 being the codes
-// of a column on a column or a beam. 箍筋保护层 is the whole number at the start of the text,
+// 基础厚度(mm) is the whole number at the start of the text, 0 when there is none; 1 and 2, the
+// codes of a column on a column or a beam, and a negative value, the mark of an assumed
+// thickness, are refused aloud. 箍筋保护层 is the whole number at the start of the text,
 // none ("按工程", letters, a blank) giving it back to the project. 砼强度 is the whole number from
 // the second character on ("C40", "45" the grade 5, "Cabc" the floor's); one its byte cannot
 // hold is refused aloud rather than stored as C44.
@@ -274,17 +275,16 @@ TEST_F(ColumnPropertyList, TheFootingCoverAndGradeRowsReadTheirNumbers) {
     };
     const std::wstring cover = L"按工程(" + std::to_wstring(column.EffectiveStirrupCover()) + L")";
     const Case cases[] = {
-        {L"基础厚度(mm)", L"abc", false, 800, 35, 35, L"800",
-         L"基础厚度(mm) “abc” 不是数，请输入 3～2147483647 之间的数"},
-        {L"基础厚度(mm)", L"2", false, 800, 35, 35, L"800",
-         L"基础厚度(mm) 2 不在 3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"abc", true, 0, 35, 35, L"0", L""},
+        {L"基础厚度(mm)", L"", true, 0, 35, 35, L"0", L""},
+        {L"基础厚度(mm)", L"2", false, 800, 35, 35, L"800", L"基础厚度(mm) 2 不在 0、3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"1.9", false, 800, 35, 35, L"800", L"基础厚度(mm) 1 不在 0、3～2147483647 之间，请重新输入"},
         {L"基础厚度(mm)", L"-600", false, 800, 35, 35, L"800",
-         L"基础厚度(mm) -600 不在 3～2147483647 之间，请重新输入"},
-        {L"基础厚度(mm)", L"99999999999", false, 800, 35, 35, L"800",
-         L"基础厚度(mm) 99999999999 不在 3～2147483647 之间，请重新输入"},
+         L"基础厚度(mm) -600 不在 0、3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"99999999999", true, 2147483647, 35, 35, L"2147483647", L""},
+        {L"基础厚度(mm)", L"3", true, 3, 35, 35, L"3", L""},
         {L"基础厚度(mm)", L"1200mm", true, 1200, 35, 35, L"1200", L""},
-        // 650.5 is rounded half away from zero to 651.
-        {L"基础厚度(mm)", L"650.5", true, 651, 35, 35, L"651", L"基础厚度(mm) 650.5 已取整为 651"},
+        {L"基础厚度(mm)", L"650.9", true, 650, 35, 35, L"650", L""},
         {L"箍筋保护层", L"abc", true, 800, 0, 35, cover.c_str(), L""},
         {L"箍筋保护层", L"-5", true, 800, -5, 35, L"-5", L""},
         {L"箍筋保护层", L"40", true, 800, 40, 35, L"40", L""},

@@ -5,7 +5,8 @@
 // parsed from its text and read into the import's table; and the import against the model,
 // floor by floor, every bar moved 100 mm with the bar below following, and the same on one floor
 // of all the columns over another. Each should take about ten times as long for ten times the
-// columns: the ratios are printed after the rows.
+// columns: the ratios are printed after the rows, and the table import's is also taken pair by
+// pair (BM_ImportMeasurementTableGrowth).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired_ratios.h"
 #include "bench/ratio_reporter.h"
 #include "platform/kernel/codepage.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
@@ -267,12 +269,20 @@ std::wstring TableText(int columns) {
 void BM_ImportMeasurementTable(benchmark::State& state) {
     const std::wstring text = TableText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        sys::XmlNode root;
-        root.ParseJson(text.c_str());
-        const pellimor::MeasurementTable table = pellimor::MeasurementTable::ReadTree(root);
+        const pellimor::MeasurementTable table = pellimor::MeasurementTable::ReadText(text.c_str());
         benchmark::DoNotOptimize(table.entries.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The table import's growth from 1 000 to 10 000 columns, pair by pair.
+void BM_ImportMeasurementTableGrowth(benchmark::State& state) {
+    const std::wstring few = TableText(kFewColumns);
+    const std::wstring many = TableText(kManyColumns);
+    const auto import = [](const std::wstring& text) {
+        return bench::GrowthCase{{}, [&text] { return pellimor::MeasurementTable::ReadText(text.c_str()).entries.size(); }};
+    };
+    bench::TimeGrowth(state, import(few), import(many));
 }
 
 } // namespace
@@ -307,6 +317,7 @@ BENCHMARK(BM_ImportMeasurementTable)
     ->Arg(kManyColumns)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportMeasurementTableGrowth)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     auto pair = [](const char* label, const std::string& name) {

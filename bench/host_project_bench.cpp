@@ -8,7 +8,10 @@
 //                   does it: the progress window and its callback, the model read, the floor
 //                   pane, and the program idle again, the first frame of the current floor (some
 //                   44 000 entities) drawn. Each iteration first reads the model file raw into
-//                   a fresh page-aligned buffer.
+//                   a fresh page-aligned buffer. Beside it, the open's model read alone
+//                   (sys::ModelFile::LoadModel, timed where the open's document calls it):
+//                   read_ms, and read_speed = raw time / model read time (summed over the
+//                   iterations).
 //   BM_ProgramSave  a pop-up menu opened over the view and closed, and the frame's save
 //                   command (the model file written beside, synced, renamed over the old one and
 //                   read back, the module and host files), until the program is idle again: the
@@ -39,6 +42,7 @@
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/model/model_file.h"
 
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
@@ -46,6 +50,24 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
 
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
+}
+
+// The model read, which the link sends through here (bench/CMakeLists.txt): the seconds of its
+// last call, so that the open's model read is measured where the open makes it. The member
+// function under its own symbol: the object is its first argument.
+namespace {
+double lastModelReadSeconds = 0.0;
+} // namespace
+
+extern "C" bool __real__ZN3sys9ModelFile9LoadModelEPKwPFvvEb(sys::ModelFile* model, const wchar_t* path,
+                                                             void (*progress)(), bool settingsOnly);
+
+extern "C" bool __wrap__ZN3sys9ModelFile9LoadModelEPKwPFvvEb(sys::ModelFile* model, const wchar_t* path,
+                                                             void (*progress)(), bool settingsOnly) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = __real__ZN3sys9ModelFile9LoadModelEPKwPFvvEb(model, path, progress, settingsOnly);
+    lastModelReadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return loaded;
 }
 
 namespace {
@@ -175,8 +197,10 @@ ProjectBench* BenchOrSkip(benchmark::State& state) {
 // The program's seconds and the raw baseline's, iteration by iteration.
 class Pairs {
 public:
-    void Add(double seconds, double raw) {
+    void Add(double seconds, double raw, double read = 0.0) {
         if (seconds > 0.0) speeds_.push_back(raw / seconds);
+        if (read > 0.0) reads_.push_back(read);
+        readTotal_ += read;
         program_.push_back(seconds);
         raws_.push_back(raw);
         total_ += seconds;
@@ -193,12 +217,17 @@ public:
         state.counters["speed_max"] = speeds_.back();
         state.counters["raw_ms"] = bench::Median(raws_) * 1e3;
         state.counters["program_ms"] = bench::Median(program_) * 1e3;
+        if (reads_.empty() || readTotal_ <= 0.0) return;
+        state.counters["read_ms"] = bench::Median(reads_) * 1e3;
+        state.counters["read_speed"] = raw_ / readTotal_;
     }
 
 private:
     std::vector<double> speeds_;
     std::vector<double> program_;
     std::vector<double> raws_;
+    std::vector<double> reads_;
+    double readTotal_ = 0.0;
     double total_ = 0.0;
     double raw_ = 0.0;
 };
@@ -211,13 +240,14 @@ void BM_ProgramOpen(benchmark::State& state) {
         bool read = false;
         const double raw = SecondsOf([&] { read = bench->ReadRawFresh(); });
         bool opened = false;
+        lastModelReadSeconds = 0.0;
         const double s = SecondsOf([&] { opened = bench->Open(); });
-        if (!read || !opened) {
+        if (!read || !opened || lastModelReadSeconds <= 0.0) {
             state.SkipWithError(read ? "the open failed" : "the raw read failed");
             return;
         }
         state.SetIterationTime(s);
-        pairs.Add(s, raw);
+        pairs.Add(s, raw, lastModelReadSeconds);
     }
     pairs.Report(state, *bench);
 }

@@ -22,7 +22,22 @@
 //                     over the bare frame: the renderer's own cost of immediate vertices
 //   BM_OpenProject    the program's open of the project (the progress, the first frame and
 //                     the floor pane included) beside a raw read of its model file;
-//                     speed_1000, speed_10000 = raw read / open
+//                     speed_1000, speed_10000 = raw read / open; floor_draws_1000,
+//                     floor_draws_10000 the frames the open drew of the floor, and
+//                     early_draws_* those of them drawn before the floor held its beams
+//   BM_FixedViewVsBare the same view at every size, of the first few beams in the corner
+//                     where the floors start (kFixedView), on floors of 1 000, 10 000 and
+//                     40 000 beams: repaints after a change of the view (moved by a pixel) and
+//                     bare frames of that view, in turn, as BM_RepaintVsBare pairs them;
+//                     ms_*, bare_*, over_bare_* per size, lines_* and triangles_* what the view
+//                     shows. Before, the project is saved in that view and opened again:
+//                     open_ms_* the open (as BM_OpenProject times it), open_draws_* and
+//                     early_draws_* its drawings of the floor (as there), last_frame_ms_* the time
+//                     from the floor's drawing in its last frame to the end of the open
+//   BM_FixedView3D    the same projects in the floor-3D view and in the building view, turned
+//                     to the standard view 5 and fitted to the floor's first three beams: the
+//                     first frame (the model compiled) and the median of kPairs frames after
+//                     it; floor3d_first_*, floor3d_ms_*, building_first_*, building_ms_*
 // Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
 #include <benchmark/benchmark.h>
 
@@ -51,6 +66,7 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/view_state_transform.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/gl_context.h"
@@ -71,6 +87,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 950;
 constexpr int kSizes[2] = {1000, 10000};
+// The projects of the fixed view: the two above and one of 40 000 beams, made when first asked.
+constexpr int kFixedSizes[3] = {1000, 10000, 40000};
+// Where every floor starts: two beams of the first row and two of the second, with their names.
+const sys::Bound2d kFixedView(sys::Point2d(-1500.0, -1500.0), sys::Point2d(15500.0, 7500.0));
 
 template <typename F> double MsOf(F&& action) {
     const Clock::time_point start = Clock::now();
@@ -103,14 +123,25 @@ struct FeedbackState {
     bool armed = false;
     sys::GLContext* context = nullptr;
     std::vector<float> buffer;
+    // Every drawing of a floor counted, with those that met a floor of no entities.
+    int floorDraws = 0;
+    int emptyFloorDraws = 0;
+    std::chrono::steady_clock::time_point lastDraw;
 };
 FeedbackState& Feedback() {
     static FeedbackState state;
     return state;
 }
 
-void FeedbackHook(sys::WorldDraw* draw, std::uint64_t) {
+void FeedbackHook(sys::WorldDraw* draw, std::uint64_t floorId) {
     FeedbackState& f = Feedback();
+    ++f.floorDraws;
+    f.lastDraw = std::chrono::steady_clock::now();
+    if (sys::DocumentA* document = theAppF.document) {
+        sys::InDatabase* database = document->GetInDatabase();
+        auto* floor = database ? dynamic_cast<sys::InBlockTable*>(database->Lookup(floorId)) : nullptr;
+        if (floor == nullptr || floor->Entries().empty()) ++f.emptyFloorDraws;
+    }
     if (!f.armed) return;
     f.armed = false;
     f.context = static_cast<sys::GLContext*>(draw);
@@ -187,6 +218,7 @@ public:
     BareFrame& operator=(const BareFrame&) = delete;
 
     GLsizei Lines() const { return lines_ / 2; }
+    GLsizei Triangles() const { return triangles_ / 3; }
     // The context went, and the buffer with it.
     void Forget() { buffer_ = 0; }
 
@@ -287,10 +319,14 @@ public:
         return Document().Context() != nullptr ? Document().Context()->TextStrokes().Stroked() : 0;
     }
     int Boxes() const { return host_.Boxes(); }
+    // The entries of the open project's floor.
+    const std::vector<sys::EntityTable>& FloorEntries() { return Floor().Entries(); }
 
-    // The project of that size opened as a user opens it, the floor shown whole.
+    // The project of that size opened as a user opens it, the floor shown whole (which 2:
+    // the project of 40 000 beams, made first when it is not yet).
     bool Open(int which) {
         if (open_ == which) return true;
+        if (headers_[which].empty() && !MakeProject(which)) return false;
         DropBare();
         open_ = -1;
         if (!host_.View()->OpenProject((L"&" + headers_[which].wstring()).c_str())) return false;
@@ -298,7 +334,33 @@ public:
         if (!theAppF.document) return false;
         ShowWhole();
         open_ = which;
-        return static_cast<int>(Floor().Entries().size()) == kSizes[which];
+        return static_cast<int>(Floor().Entries().size()) == kFixedSizes[which];
+    }
+
+    // The project opened again, showing the fixed view from the start (it is saved with that
+    // view first): the milliseconds of the open, its floor drawings (OpenDraws, OpenEarlyDraws)
+    // and in `lastFrameMs` the time from the last of them to the end of the open; false when it
+    // did not open.
+    bool OpenInFixedView(int which, double* openMs, double* lastFrameMs) {
+        if (!Open(which)) return false;
+        ShowFixed();
+        if (!host_.View()->SaveProject()) return false;
+        DropBare();
+        open_ = -1;
+        FeedbackState& feedback = Feedback();
+        feedback.floorDraws = feedback.emptyFloorDraws = 0;
+        bool opened = false;
+        const Clock::time_point start = Clock::now();
+        opened = host_.View()->OpenProject((L"&" + headers_[which].wstring()).c_str());
+        bench::BenchHost::Settle();
+        const Clock::time_point end = Clock::now();
+        *openMs = std::chrono::duration<double, std::milli>(end - start).count();
+        *lastFrameMs = std::chrono::duration<double, std::milli>(end - feedback.lastDraw).count();
+        openDraws_ = feedback.floorDraws;
+        openEarlyDraws_ = feedback.emptyFloorDraws;
+        if (!opened || !theAppF.document) return false;
+        open_ = which;
+        return true;
     }
 
     // The program's open of the project; the milliseconds of the open and of a raw read of
@@ -309,14 +371,34 @@ public:
         DropBare();
         open_ = -1;
         bool opened = false;
+        FeedbackState& feedback = Feedback();
+        feedback.floorDraws = feedback.emptyFloorDraws = 0;
         *openMs = MsOf([&] {
             opened = host_.View()->OpenProject((L"&" + headers_[which].wstring()).c_str());
             bench::BenchHost::Settle();
         });
+        openDraws_ = feedback.floorDraws;
+        openEarlyDraws_ = feedback.emptyFloorDraws;
         if (!opened || got <= 0) return false;
         ShowWhole();
         open_ = which;
         return true;
+    }
+
+    // The frames of the floor the last TimeOpen drew, and those of them drawn before the
+    // floor held its entities.
+    int OpenDraws() const { return openDraws_; }
+    int OpenEarlyDraws() const { return openEarlyDraws_; }
+
+    // The fixed view (kFixedView fitted to the window), drawn.
+    void ShowFixed() {
+        sys::ViewState* view = Document().View();
+        if (view == nullptr) return;
+        sys::ViewTransform camera = sys::ToViewTransform(*view);
+        camera.ZoomToFit(width_, height_, kFixedView);
+        sys::StoreViewTransform(camera, *view);
+        Document().Redraw();
+        bench::BenchHost::Settle();
     }
 
     // The floor whole, with a margin round it where a click meets nothing.
@@ -375,9 +457,9 @@ public:
     }
 
     // The bare frame of the open project in the view's context, caught from one repaint the
-    // first time the project is shown.
-    const BareFrame* Bare() {
-        FrameCapture& capture = captures_[open_];
+    // first time the project is shown (in the fixed view: its own, caught in that view).
+    const BareFrame* Bare(bool fixed = false) {
+        FrameCapture& capture = fixed ? fixedCaptures_[open_] : captures_[open_];
         if (capture.lines.empty() && !Capture(&capture)) return nullptr;
         if (!bare_) {
             if (!Document().Context()->MakeCurrent()) return nullptr;
@@ -445,7 +527,7 @@ private:
 
     // A project of one floor of that many beams, saved.
     bool MakeProject(int which) {
-        const int beams = kSizes[which];
+        const int beams = kFixedSizes[which];
         const std::wstring name = L"view_bench_" + std::to_wstring(beams);
         const fs::path location = host_.Root() / "projects";
         fs::create_directories(location);
@@ -465,11 +547,14 @@ private:
     HWND menuOwner_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    fs::path headers_[2];
-    fs::path models_[2];
+    fs::path headers_[3];
+    fs::path models_[3];
     int open_ = -1;
+    int openDraws_ = 0;
+    int openEarlyDraws_ = 0;
     bool shift_ = false;
-    FrameCapture captures_[2];
+    FrameCapture captures_[3];
+    FrameCapture fixedCaptures_[3];
     std::unique_ptr<BareFrame> bare_;
     bool ready_ = false;
     static inline bool made_ = false;
@@ -623,6 +708,7 @@ void BM_OpenProject(benchmark::State& state) {
     if (bench == nullptr) return;
     SizeTimes times;
     std::vector<double> speeds[2];
+    std::vector<double> draws[2], early[2];
     for (auto _ : state) {
         double ms[2] = {0, 0};
         for (int which = 0; which < 2; ++which) {
@@ -632,6 +718,8 @@ void BM_OpenProject(benchmark::State& state) {
                 return;
             }
             speeds[which].push_back(raw / ms[which]);
+            draws[which].push_back(bench->OpenDraws());
+            early[which].push_back(bench->OpenEarlyDraws());
         }
         state.SetIterationTime((ms[0] + ms[1]) / 1000.0);
         times.Add(ms[0], ms[1]);
@@ -639,6 +727,121 @@ void BM_OpenProject(benchmark::State& state) {
     times.Report(state);
     state.counters["speed_1000"] = bench::Median(speeds[0]);
     state.counters["speed_10000"] = bench::Median(speeds[1]);
+    state.counters["floor_draws_1000"] = bench::Median(draws[0]);
+    state.counters["floor_draws_10000"] = bench::Median(draws[1]);
+    state.counters["early_draws_1000"] = bench::Median(early[0]);
+    state.counters["early_draws_10000"] = bench::Median(early[1]);
+}
+
+// In each iteration, on each of the three projects: the project opened in the fixed view, then
+// warm-up frames and kPairs repaints and bare frames in turn, as in
+// BM_RepaintVsBare; the view is put back to the whole floor after.
+void BM_FixedViewVsBare(benchmark::State& state) {
+    ViewBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    constexpr int kCount = 3;
+    std::vector<double> repaint[kCount], bare[kCount], over[kCount], opens[kCount], lastFrames[kCount],
+        draws[kCount], early[kCount];
+    GLsizei lines[kCount] = {0, 0, 0};
+    GLsizei triangles[kCount] = {0, 0, 0};
+    for (auto _ : state) {
+        double total = 0;
+        for (int which = 0; which < kCount; ++which) {
+            double openMs = 0, lastFrameMs = 0;
+            const bool opened = bench->OpenInFixedView(which, &openMs, &lastFrameMs);
+            opens[which].push_back(openMs);
+            lastFrames[which].push_back(lastFrameMs);
+            draws[which].push_back(bench->OpenDraws());
+            early[which].push_back(bench->OpenEarlyDraws());
+            const BareFrame* frame = opened ? bench->Bare(true) : nullptr;
+            if (frame == nullptr) {
+                state.SkipWithError("the project did not open, or its frame was not caught");
+                return;
+            }
+            lines[which] = frame->Lines();
+            triangles[which] = frame->Triangles();
+            for (int i = 0; i < kWarmUpFrames; ++i) {
+                bench->RepaintAfterChange();
+                bench->DrawBare(*frame);
+            }
+            std::vector<double> pairRepaint, pairBare;
+            for (int i = 0; i < kPairs; ++i) {
+                pairRepaint.push_back(MsOf([&] { bench->RepaintAfterChange(); }));
+                pairBare.push_back(MsOf([&] { bench->DrawBare(*frame); }));
+            }
+            const double ms = bench::Median(pairRepaint);
+            const double bareMs = bench::Median(pairBare);
+            repaint[which].push_back(ms);
+            bare[which].push_back(bareMs);
+            over[which].push_back(ms / bareMs);
+            total += ms;
+            bench->ShowWhole();
+        }
+        state.SetIterationTime(total / 1000.0);
+    }
+    for (int which = 0; which < kCount; ++which) {
+        const std::string size = std::to_string(kFixedSizes[which]);
+        state.counters["ms_" + size] = bench::Median(repaint[which]);
+        state.counters["bare_" + size] = bench::Median(bare[which]);
+        state.counters["over_bare_" + size] = bench::Median(over[which]);
+        state.counters["open_ms_" + size] = bench::Median(opens[which]);
+        state.counters["last_frame_ms_" + size] = bench::Median(lastFrames[which]);
+        state.counters["open_draws_" + size] = bench::Median(draws[which]);
+        state.counters["early_draws_" + size] = bench::Median(early[which]);
+        state.counters["lines_" + size] = lines[which];
+        state.counters["triangles_" + size] = triangles[which];
+    }
+}
+
+// In each iteration, on each of the three projects: the floor-3D view (display request 4) and
+// the building view (request 3) in turn, each fitted to the floor's first three beams, its
+// first frame timed and then kPairs frames; the plan is put back after.
+void BM_FixedView3D(benchmark::State& state) {
+    ViewBench* bench = BenchOrSkip(state);
+    if (bench == nullptr) return;
+    constexpr int kCount = 3;
+    constexpr int kModes[2] = {4, 3};
+    const char* const kNames[2] = {"floor3d", "building"};
+    std::vector<double> first[2][kCount], frames[2][kCount];
+    for (auto _ : state) {
+        double total = 0;
+        for (int which = 0; which < kCount; ++which) {
+            if (!bench->Open(which)) {
+                state.SkipWithError("the project did not open");
+                return;
+            }
+            sys::DocumentA& document = bench->Document();
+            for (int mode = 0; mode < 2; ++mode) {
+                document.SetDisplayMode(kModes[mode]);
+                document.SetStandardView(5, false);
+                std::vector<std::uint64_t> beams;
+                const std::vector<sys::EntityTable>& entries = bench->FloorEntries();
+                for (std::size_t i = 0; i < 3 && i < entries.size(); ++i) beams.push_back(entries[i].handle);
+                document.ZoomToEntities(beams.data(), static_cast<int>(beams.size()), 0.0);
+                first[mode][which].push_back(MsOf([&] {
+                    document.Redraw();
+                    bench::BenchHost::Settle();
+                }));
+                std::vector<double> each;
+                for (int i = 0; i < kPairs; ++i)
+                    each.push_back(MsOf([&] {
+                        document.Redraw();
+                        bench::BenchHost::Settle();
+                    }));
+                frames[mode][which].push_back(bench::Median(each));
+                total += frames[mode][which].back();
+                document.SetDisplayMode(0);
+            }
+            bench->ShowWhole();
+        }
+        state.SetIterationTime(total / 1000.0);
+    }
+    for (int mode = 0; mode < 2; ++mode)
+        for (int which = 0; which < kCount; ++which) {
+            const std::string size = std::to_string(kFixedSizes[which]);
+            state.counters[std::string(kNames[mode]) + "_first_" + size] = bench::Median(first[mode][which]);
+            state.counters[std::string(kNames[mode]) + "_ms_" + size] = bench::Median(frames[mode][which]);
+        }
 }
 
 // Real time: llvmpipe rasterises on threads of its own, and the X server runs apart.
@@ -647,6 +850,8 @@ BENCHMARK(BM_BoxSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_SaveThroughMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RepaintVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FixedViewVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FixedView3D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include <cwctype>
 #include <optional>
 
-#include "host/frame/tracking_tool_tip.h"
 #include "host/print/components_form.h"
 #include "host/print/open_document.h"
 #include "host/print/print_form_place.h"
@@ -213,7 +212,6 @@ LRESULT PrintDrawingForm::Preview::WindowProc(UINT message, WPARAM wParam, LPARA
 
 PrintDrawingForm::PrintDrawingForm(const sys::Bound2d& range)
     : message([this](const wchar_t* text) { ::MessageBoxW(GetSafeHwnd(), text, L"打印", MB_OK); }),
-      tip([this](const std::wstring& text) { ShowCopiesTip(text); }),
       range_(range), preview_(std::make_unique<Preview>(*this)) {}
 
 PrintDrawingForm::~PrintDrawingForm() {
@@ -339,18 +337,6 @@ void PrintDrawingForm::Select(int boxId, int entry) {
     }
 }
 
-void PrintDrawingForm::ShowCopiesTip(const std::wstring& text) {
-    const int index = toolBar_.CommandToIndex(kCopiesBox);
-    if (index < 0) return;
-    // The left edge of the copies box, 2 pixels below it.
-    RECT box{};
-    toolBar_.GetItemRect(index, &box);
-    POINT at{box.left, box.bottom + 2};
-    ::ClientToScreen(toolBar_.GetSafeHwnd(), &at);
-    tipText_ = text; // the tip reads it while it shows
-    ShowTrackingTip(GetSafeHwnd(), tipText_.c_str(), at.x, at.y, 2000, 0);
-}
-
 void PrintDrawingForm::SetCopiesText(const wchar_t* text) {
     const int index = toolBar_.CommandToIndex(kCopiesBox);
     if (auto* edit = dynamic_cast<CMFCToolBarEditBoxButton*>(index >= 0 ? toolBar_.GetButton(index) : nullptr))
@@ -390,13 +376,12 @@ void PrintDrawingForm::OnPrint() {
         return;
     }
     // A refused 份数 prints nothing: the box keeps what was typed for the user to mend.
-    const ui::TypedNumber typedCopies = DrawingJobCopies(BoxText(kCopiesBox).c_str());
-    if (!typedCopies.taken) {
-        message(typedCopies.message.c_str());
+    const JobCopies typedCopies = DrawingJobCopies(BoxText(kCopiesBox).c_str());
+    if (*typedCopies.refusal) {
+        message(typedCopies.refusal);
         return;
     }
-    if (!typedCopies.message.empty()) tip(typedCopies.message);
-    const int copies = static_cast<int>(typedCopies.value);
+    const int copies = typedCopies.copies;
     const bool colour = Selection(kColourBox) == 1;
     HDC dc = CreatePrinterDC(printerName, paper == 1 ? DMPAPER_A3 : DMPAPER_A4, copies, colour ? 2 : 1,
                              orientation == 0 ? 2 : 1, false);

@@ -62,8 +62,6 @@ public:
     std::uint64_t Options() const { return options_; }
     // The message boxes of the print command; the tests take them.
     std::function<void(const wchar_t*)> message;
-    // The note of a rounded 份数, under its box as the job goes on; the tests take it.
-    std::function<void(const std::wstring&)> tip;
     // Where the "Quarnel PDF" printer writes (tests); empty for its own choice.
     std::wstring outputFile;
     // The pages the last print command sent to the printer.
@@ -83,14 +81,12 @@ private:
     void OpenMemberOptions();
     void PrintTileOfRange(HDC printer, const PrintTile& tile, double scale, bool colour);
     std::wstring BoxText(int boxId) const;
-    void ShowCopiesTip(const std::wstring& text);
 
     sys::Bound2d range_;
     std::uint64_t options_ = kDefaultOptions;
     CMFCToolBar toolBar_;
     std::unique_ptr<Preview> preview_;
     HWND mainWindow_ = nullptr;
-    std::wstring tipText_;
 };
 
 // The computer-based-training hook of the thread while the export's "输出成功！" box shows:

@@ -1,26 +1,19 @@
 #include "host/print/drawing_print_layout.h"
 
 #include <algorithm>
-#include <limits>
-#include <string_view>
+#include <cstdint>
 #include <utility>
+
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace host::print {
 
-ui::TypedNumber DrawingJobCopies(const wchar_t* copiesText) {
-    static constexpr ui::NumberField kCopies{L"份数", 1.0, 100.0, 0, nullptr};
-    const std::wstring_view typed = copiesText != nullptr ? copiesText : L"";
-    ui::TypedNumber copies = ui::ReadTypedNumber(kCopies, typed);
-    if (copies.taken) return copies;
-    // A number the printer cannot be asked for keeps the form's own two words; a text that
-    // is no number keeps the rule's, which quotes it, rather than being called 0.
-    static constexpr ui::NumberField kAnyNumber{L"份数", -std::numeric_limits<double>::infinity(),
-                                                std::numeric_limits<double>::infinity(), 0, nullptr};
-    const ui::TypedNumber number = ui::ReadTypedNumber(kAnyNumber, typed);
-    // Refused, the number lies below the range or above it: a rounding keeps it on its side.
-    if (number.taken)
-        copies.message = number.value > (kCopies.low + kCopies.high) / 2 ? L"份数不能大于100" : L"份数不能为0";
-    return copies;
+JobCopies DrawingJobCopies(const wchar_t* copiesText) {
+    constexpr std::int64_t kMostCopies = 100;
+    const std::int64_t typed = sys::ReadTypedLeadingInteger(copiesText != nullptr ? copiesText : L"");
+    if (typed <= 0) return JobCopies{0, L"份数不能为0"};
+    if (typed > kMostCopies) return JobCopies{0, L"份数不能大于100"};
+    return JobCopies{static_cast<int>(typed), L""};
 }
 
 JoinedPage PageSizeMm(int paper, int orientation, int joining) {

@@ -6,15 +6,17 @@
 
 #include <vector>
 
-#include "tolvek/ui/text/typed_number.h"
 
 namespace host::print {
 
-// The copies of the print command for the text of "份数", read by the rule for typed numbers:
-// a whole number from 1 to 100. A number below is refused with "份数不能为0", one above with
-// "份数不能大于100", a text that is no number naming 份数, the text and the range; a taken
-// number's rounding is said in its message.
-ui::TypedNumber DrawingJobCopies(const wchar_t* copiesText);
+// The copies of the print command for the text of "份数": the whole number at the start of the
+// text (0 without one). 0 or less is refused with "份数不能为0", more than 100 with
+// "份数不能大于100"; the refusal is empty for copies taken.
+struct JobCopies {
+    int copies = 0;
+    const wchar_t* refusal = L"";
+};
+JobCopies DrawingJobCopies(const wchar_t* copiesText);
 
 struct JoinedPage {
     int width = 0, height = 0; // mm

@@ -1,12 +1,14 @@
 #include "host/print/print_row_texts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 #include <cwctype>
 
 #include "tolvek/sys/geometry/number_text.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace host::print {
 namespace {
@@ -17,8 +19,7 @@ std::wstring Format(const wchar_t* format, int a, int b, int c = 0) {
     return buf;
 }
 
-constexpr ui::NumberField kStoredDiameter{L"直径", 1.0, 99.0, 0, nullptr};
-constexpr ui::NumberField kStoredCount{L"根*件", 1.0, 2147483647.0, 0, nullptr};
+constexpr std::int64_t kLeastDiameter = 1, kMostDiameter = 99;
 
 } // namespace
 
@@ -72,8 +73,7 @@ std::wstring MemberHeaderText(const wchar_t* displayName, const wchar_t* slabBar
     return text;
 }
 
-bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value, std::wstring& said) {
-    said.clear();
+bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value) {
     sys::GradeDiameter parsed;
     if (!text.empty() && parsed.Parse(text.c_str()) && parsed.IsValid()) {
         value = parsed;
@@ -86,18 +86,17 @@ bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value
             return true;
         }
     }
-    const ui::TypedNumber diameter = ui::ReadTypedNumber(kStoredDiameter, text);
-    said = diameter.message;
-    if (!diameter.taken) return false;
-    value.diameter = static_cast<std::uint8_t>(diameter.value);
+    const std::int64_t diameter = sys::ReadTypedLeadingInteger(text);
+    if (diameter < kLeastDiameter || diameter > kMostDiameter) return false;
+    value.diameter = static_cast<std::uint8_t>(diameter);
     return true;
 }
 
-bool EditStoredCount(const std::wstring& text, int& count, std::wstring& said) {
-    const ui::TypedNumber typed = ui::ReadTypedNumber(kStoredCount, text);
-    said = typed.message;
-    if (!typed.taken) return false;
-    count = static_cast<int>(typed.value);
+bool EditStoredCount(const std::wstring& text, int& count) {
+    // The stored count is an int: one beyond it would wrap, and is refused too.
+    const std::int64_t typed = sys::ReadTypedLeadingInteger(text);
+    if (typed < 1 || typed > INT32_MAX) return false;
+    count = static_cast<int>(typed);
     return true;
 }
 

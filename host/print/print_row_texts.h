@@ -31,12 +31,12 @@ int LayoutRowHeight(double drawingHeight);
 std::wstring MemberHeaderText(const wchar_t* displayName, const wchar_t* slabBarName, const std::wstring& label,
                               const std::wstring& categoryText, int pieceCount);
 
-// A typed diameter cell of a stored row: a grade and diameter, a grade letter a to j, or a
-// diameter read by the rule for typed numbers, 1 to 99. False (value unchanged) for anything
-// else; said: the refusal (直径, the text, the range) or a rounding, else empty.
-bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value, std::wstring& said);
-// A typed count, read by the rule for typed numbers: 1 to 2147483647, what the stored count
-// holds. False (count unchanged) for anything else; said as for the diameter, naming 根*件.
-bool EditStoredCount(const std::wstring& text, int& count, std::wstring& said);
+// A typed diameter cell of a stored row: a grade and diameter, a grade letter a to j, or the
+// whole number at the start of the text, 1 to 99, as the diameter. False (value unchanged) for
+// anything else.
+bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value);
+// A typed count: the whole number at the start of the text, at least 1 (and at most what the
+// stored int holds). False (count unchanged) for anything else.
+bool EditStoredCount(const std::wstring& text, int& count);
 
 } // namespace host::print

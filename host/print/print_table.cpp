@@ -160,26 +160,16 @@ bool PrintTable::SetCellText(int column, int row, const wchar_t* text, int lengt
     if (!r || r->kind != PrintRowKind::StoredRow || !r->storedRow || !text) return false;
     const std::wstring typed(text, static_cast<std::size_t>(std::max(length, 0)));
     sys::RebarRow& stored = *r->storedRow;
-    // A refusal or a rounding is said on the prompt line, as the rebar list's are; a refused
-    // text leaves the row's.
-    std::wstring said;
-    const auto say = [&said] {
-        if (!said.empty())
-            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(said.c_str());
-    };
+    // A refused text leaves the row's, without a word.
     switch (column) {
     case 0: {
-        const bool taken = EditStoredGradeDiameter(typed, stored.gradeDiameter, said);
-        say();
-        if (!taken) return false;
+        if (!EditStoredGradeDiameter(typed, stored.gradeDiameter)) return false;
         r->lengthText.clear();
         return true;
     }
     case 3: {
         int count = stored.count;
-        const bool taken = EditStoredCount(typed, count, said);
-        say();
-        if (!taken) return false;
+        if (!EditStoredCount(typed, count)) return false;
         stored.count = count;
         r->lengthText.clear();
         return true;

@@ -8,7 +8,6 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -81,14 +80,20 @@ void SetBuildingToPosition(sys::InFloors* building) {
 bool PositionBuilding(sys::Editor& editor, sys::InFloors& building) {
     Coordinates jig;
     sys::PromptPointResult first;
-    if (!sys::AskPoint(editor, L"指定基点", &jig, first, &jig.base)) return false;
+    editor.GetPoint(first, L"指定基点", &jig);
+    if (first.Status() != 1) return false;
+    first.GetPoint(jig.base);
     jig.hasBase = true;
-    // The direction through a second point, picked or typed; without one the building keeps
-    // the x axis.
+    // The direction through a second point picked; without one (a typed text too) the building
+    // keeps the x axis.
     sys::Point3d u{1.0, 0.0, 0.0};
     sys::PromptPointResult second;
-    sys::Point3d p;
-    if (sys::AskPoint(editor, L"指定角度", &jig, second, &p)) u = PositioningDirection(jig.base, p);
+    editor.GetPoint(second, L"指定角度", &jig);
+    if (second.Status() == 1) {
+        sys::Point3d p;
+        second.GetPoint(p);
+        u = PositioningDirection(jig.base, p);
+    }
     building.SetOffset(jig.base.x, jig.base.y);
     building.SetAngle(static_cast<float>(std::atan2(u.y, u.x)));
     return true;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <regex>
 
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace floor_rules {
 namespace {
@@ -22,13 +22,12 @@ std::wstring Trim(const std::wstring& text) {
     return text.substr(first, last - first);
 }
 
-constexpr double kMillimetresPerMetre = 1000.0;
-
-FloorNumber Read(const ui::NumberField& field, const std::wstring& text, double scale = 1.0) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (!read.taken) return FloorNumber{std::nullopt, read.message};
-    return FloorNumber{static_cast<std::int32_t>(std::llround(read.value * scale)), read.message};
-}
+// A storey height typed below this is metres.
+constexpr double kMetresBelow = 20.0;
+// A storey height is taken above this many millimetres.
+constexpr int kLeastHeight = 100;
+constexpr int kLeastCount = 1;
+constexpr int kMostCount = 50;
 
 // The name with the first match of the pattern's number counted up by one.
 std::wstring CountUp(const std::wstring& name, const std::wregex& pattern) {
@@ -64,25 +63,25 @@ std::optional<std::wstring> AcceptFloorName(const std::wstring& text) {
     return name;
 }
 
-FloorNumber ReadElevation(const std::wstring& text, std::int64_t leastMillimetres) {
-    const double most = std::numeric_limits<std::int32_t>::max() / kMillimetresPerMetre;
-    const double least = std::max<double>(static_cast<double>(leastMillimetres),
-                                          std::numeric_limits<std::int32_t>::min()) /
-                         kMillimetresPerMetre;
-    return Read(ui::NumberField{L"标高", least, most, 3}, text, kMillimetresPerMetre);
+std::optional<std::int32_t> ReadElevation(const std::wstring& text, std::int64_t leastMillimetres) {
+    const std::optional<int> millimetres = sys::CutToMillimetres(sys::ReadTypedDecimal(text));
+    if (!millimetres || *millimetres < leastMillimetres) return std::nullopt;
+    return *millimetres;
 }
 
-FloorNumber ReadStoreyHeight(const std::wstring& text) {
-    const ui::NumberField millimetres{L"层高", 101, std::numeric_limits<std::int16_t>::max(), 0};
-    const ui::NumberField metres{L"层高", 0.101, 19.999, 3};
-    // Which unit the number is in is told by the number as typed, before any rounding.
-    const ui::TypedNumber typed = ui::ReadTypedNumber(ui::NumberField{L"层高", -1e9, 1e9, 9}, text);
-    if (typed.taken && typed.value > 0.0 && typed.value < 20.0) return Read(metres, text, kMillimetresPerMetre);
-    return Read(millimetres, text);
+std::optional<std::int32_t> ReadStoreyHeight(const std::wstring& text) {
+    const double typed = sys::ReadTypedDecimal(text);
+    if (!(typed > 0.0)) return std::nullopt;
+    const double millimetres = typed < kMetresBelow ? *sys::CutToMillimetres(typed) : std::trunc(typed);
+    // The storey height is kept in 16 bits: a taller one would wrap.
+    if (millimetres <= kLeastHeight || millimetres > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(millimetres);
 }
 
-FloorNumber ReadStoreyCount(const std::wstring& text) {
-    return Read(ui::NumberField{L"层数", 1, 50, 0}, text);
+std::optional<std::int32_t> ReadStoreyCount(const std::wstring& text) {
+    const double count = std::trunc(sys::ReadTypedDecimal(text));
+    if (count < kLeastCount || count > kMostCount) return std::nullopt;
+    return static_cast<std::int32_t>(count);
 }
 
 std::wstring NextFloorName(const std::wstring& topFloorName) {

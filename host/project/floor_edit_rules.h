@@ -24,23 +24,18 @@ int CellKind(bool mainBuilding, int floorCount, int column, int row);
 // The typed name with leading and trailing white space removed, when it is not empty and at
 // most kMaxFloorNameLength characters long.
 std::optional<std::wstring> AcceptFloorName(const std::wstring& text);
-// A number typed into the floor list, read by the one rule for typed numbers: refused (no
-// value) with a text naming the column, what was typed and the range, or taken, with a note
-// when it was rounded to what the floor stores.
-struct FloorNumber {
-    std::optional<std::int32_t> value;
-    std::wstring message; // the refusal or the rounding; empty for a number taken as typed
-};
-
-// Metres with up to three decimals, in whole millimetres from leastMillimetres up to what a
-// signed 32-bit elevation holds.
-FloorNumber ReadElevation(const std::wstring& text,
-                          std::int64_t leastMillimetres = std::numeric_limits<std::int32_t>::min());
-// A storey height: a number above 0 and below 20 is metres (0.101 to 19.999), others
-// millimetres (101 to 32767, what the stored 16-bit field holds); above 100 mm either way.
-FloorNumber ReadStoreyHeight(const std::wstring& text);
-// A storey count, a whole number from 1 to 50.
-FloorNumber ReadStoreyCount(const std::wstring& text);
+// The numbers typed into the floor list: each the decimal number at the start of the text (0
+// for none), cut; nothing for a text the column rejects.
+//
+// The elevation in metres as whole millimetres, from leastMillimetres up to what the signed
+// 32-bit elevation holds (a larger one would wrap).
+std::optional<std::int32_t> ReadElevation(const std::wstring& text,
+                                          std::int64_t leastMillimetres = std::numeric_limits<std::int32_t>::min());
+// A storey height above 0: below 20 metres, else millimetres; taken above 100 mm and up to the
+// 32767 mm the stored 16-bit field holds.
+std::optional<std::int32_t> ReadStoreyHeight(const std::wstring& text);
+// A storey count, from 1 to 50.
+std::optional<std::int32_t> ReadStoreyCount(const std::wstring& text);
 
 // The name of a floor put above the top floor: the first "<number>层" or "<number>F" counted
 // up by one (5层 gives 6层, B1F gives B2F); without one the name unchanged.

@@ -209,36 +209,27 @@ bool FloorView::SetCellText(int column, int row, const wchar_t* text, int length
         // On the row above the bottom floor the elevation is where that floor starts: the
         // bottom floor's base goes down by its storeys, and must still fit.
         const std::int64_t below = row == n - 2 ? static_cast<std::int64_t>(bottom->Height()) * Repeats(*bottom) : 0;
-        const floor_rules::FloorNumber elevation =
+        const std::optional<std::int32_t> elevation =
             floor_rules::ReadElevation(typed, static_cast<std::int64_t>(INT32_MIN) + below);
-        if (!Accepted(elevation, L"标高")) return false;
-        bottom->SetElevationField(static_cast<std::int32_t>(*elevation.value - below));
+        if (!elevation) return false;
+        bottom->SetElevationField(static_cast<std::int32_t>(*elevation - below));
         return true;
     }
     case floor_rules::kHeightColumn: {
-        const floor_rules::FloorNumber height = floor_rules::ReadStoreyHeight(typed);
-        if (!Accepted(height, L"层高")) return false;
-        floor->SetHeight(static_cast<std::uint16_t>(*height.value));
+        const std::optional<std::int32_t> height = floor_rules::ReadStoreyHeight(typed);
+        if (!height) return false;
+        floor->SetHeight(static_cast<std::uint16_t>(*height));
         return true;
     }
     case floor_rules::kCountColumn: {
-        const floor_rules::FloorNumber count = floor_rules::ReadStoreyCount(typed);
-        if (!Accepted(count, L"层数")) return false;
-        floor->SetRepeatCount(static_cast<std::uint16_t>(*count.value));
+        const std::optional<std::int32_t> count = floor_rules::ReadStoreyCount(typed);
+        if (!count) return false;
+        floor->SetRepeatCount(static_cast<std::uint16_t>(*count));
         return true;
     }
     default:
         return false;
     }
-}
-
-bool FloorView::Accepted(const floor_rules::FloorNumber& number, const wchar_t* column) {
-    if (!number.value) {
-        ::MessageBoxW(m_hWnd, number.message.c_str(), column, MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!number.message.empty()) host_.ShowPrompt(number.message.c_str());
-    return true;
 }
 
 int FloorView::GetCellFont(int, int) {

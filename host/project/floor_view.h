@@ -122,9 +122,6 @@ private:
     std::int64_t BottomOfRow(int row);
     void InsertFloor(bool above);
     bool IsAddedBuildingCurrent();
-    // A typed number of the column taken (true, a rounding said on the prompt line) or refused
-    // in a message box titled with the column.
-    bool Accepted(const floor_rules::FloorNumber& number, const wchar_t* column);
 
     FloorViewHost& host_;
     ui::DataGridView grid_;

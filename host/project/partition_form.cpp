@@ -1,17 +1,22 @@
 #include "host/project/partition_form.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cwctype>
+#include <string_view>
 
 #include "host/project/sheet_dialog_template.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace {
 
 constexpr const wchar_t* kUnnamed = L"分区";
-constexpr ui::NumberField kWidthField{L"宽", 0, PartitionForm::kMaxWidth, 0};
+// The width box is read this far.
+constexpr std::size_t kWidthChars = 49;
 
 std::wstring PartitionTrimmed(const std::wstring& text) {
     std::size_t begin = 0;
@@ -105,8 +110,12 @@ std::wstring PartitionForm::EditedLabel(const std::wstring& typed, const std::ws
     return text + ClosingDigits(oldLabel);
 }
 
-ui::TypedNumber PartitionForm::ReadWidth(const std::wstring& text) {
-    return ui::ReadTypedNumber(kWidthField, text);
+int PartitionForm::ReadWidth(const std::wstring& text) {
+    const std::int64_t typed = sys::ReadTypedLeadingInteger(std::wstring_view(text).substr(0, kWidthChars));
+    // The magnitude is taken in 64 bits: the most negative whole number has none in its own
+    // width.
+    const std::int64_t magnitude = typed < 0 ? (typed == INT64_MIN ? INT64_MAX : -typed) : typed;
+    return static_cast<int>(std::min<std::int64_t>(magnitude, kMaxWidth));
 }
 
 namespace {
@@ -176,8 +185,7 @@ void PartitionForm::FillTree() {
 
 void PartitionForm::ShowPosition(int position, int width) {
     CheckRadioButton(window_, kAtEdge, kAtCentre, position == 1 ? kAtCentre : kAtEdge);
-    shownWidth_ = position == 1 ? width : kDefaultWidth;
-    SetDlgItemTextW(window_, kWidth, std::to_wstring(shownWidth_).c_str());
+    SetDlgItemTextW(window_, kWidth, std::to_wstring(position == 1 ? width : kDefaultWidth).c_str());
     EnableWindow(GetDlgItem(window_, kWidth), position == 1);
 }
 
@@ -232,8 +240,7 @@ void PartitionForm::CopyFrom(std::uint64_t otherFloor) {
     FillTree();
     const int position = floor->Partitions().PostCastStrip() ? 1 : 0;
     CheckRadioButton(window_, kAtEdge, kAtCentre, position == 1 ? kAtCentre : kAtEdge);
-    shownWidth_ = floor->Partitions().StripWidth();
-    SetDlgItemTextW(window_, kWidth, std::to_wstring(shownWidth_).c_str());
+    SetDlgItemTextW(window_, kWidth, std::to_wstring(floor->Partitions().StripWidth()).c_str());
     EnableWindow(GetDlgItem(window_, kWidth), position == 1);
     changed = true;
 }
@@ -249,22 +256,11 @@ void PartitionForm::OnLabelEdited(HTREEITEM item, const wchar_t* text) {
     changed = true;
 }
 
-bool PartitionForm::Confirm() {
+void PartitionForm::Confirm() {
+    wchar_t typed[kWidthChars + 1] = {};
+    GetDlgItemTextW(window_, kWidth, typed, static_cast<int>(kWidthChars + 1));
+    const int width = ReadWidth(typed);
     const int position = IsDlgButtonChecked(window_, kAtCentre) == BST_CHECKED ? 1 : 0;
-    // At the edge the box is disabled: it holds the width it was given, which stays as it is.
-    int width = shownWidth_;
-    if (position == 1) {
-        wchar_t typed[64] = {};
-        GetDlgItemTextW(window_, kWidth, typed, 64);
-        const ui::TypedNumber read = ReadWidth(typed);
-        if (!read.taken) {
-            SetDlgItemTextW(window_, kWidth, std::to_wstring(shownWidth_).c_str());
-            MessageBoxW(window_, read.message.c_str(), kWidthField.name, MB_OK | MB_ICONWARNING);
-            return false;
-        }
-        if (!read.message.empty()) theAppF.ShowPrompt(read.message.c_str());
-        width = static_cast<int>(read.value);
-    }
     if (position != position_ || width != width_) changed = true;
     sys::InBlockTable* floor = Floor(floorId_);
     if (changed && floor) {
@@ -279,7 +275,6 @@ bool PartitionForm::Confirm() {
         }
         document_->SetPartitionsChanged(true);
     }
-    return true;
 }
 
 INT_PTR CALLBACK PartitionForm::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -316,7 +311,8 @@ INT_PTR CALLBACK PartitionForm::DialogProc(HWND dialog, UINT message, WPARAM wPa
             EnableWindow(GetDlgItem(dialog, kWidth), IsDlgButtonChecked(dialog, kAtCentre) == BST_CHECKED);
             return TRUE;
         case IDOK:
-            if (self->Confirm()) self->End(IDOK);
+            self->Confirm();
+            self->End(IDOK);
             return TRUE;
         case IDCANCEL:
             self->End(IDCANCEL);

@@ -9,7 +9,6 @@
 
 #include "platform/windows.h"
 #include "tolvek/sys/partition/partition_task.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 class DocumentA;
@@ -49,8 +48,9 @@ public:
     // The label after a label edit typed as text, from the old label's closing digits; the
     // partition's new name in *name (empty for "分区").
     static std::wstring EditedLabel(const std::wstring& typed, const std::wstring& oldLabel, std::wstring* name);
-    // The strip width typed, by the rule for typed numbers: 0 to 2000 mm, whole millimetres.
-    static ui::TypedNumber ReadWidth(const std::wstring& text);
+    // The strip width typed: the whole number its first 49 characters start with (after
+    // blanks and a sign; 0 without digits), its magnitude, at most 2000 mm.
+    static int ReadWidth(const std::wstring& text);
 
     bool changed = false;
     HWND Window() const { return window_; }
@@ -62,8 +62,8 @@ private:
     void ShowPosition(int position, int width);
     void Move(bool up);
     void CopyFrom(std::uint64_t otherFloor);
-    // False when the width typed is refused: the form stays open on the width it showed.
-    bool Confirm();
+    // Writes the form's partitions and strip into the floor when anything changed.
+    void Confirm();
     void OnLabelEdited(HTREEITEM item, const wchar_t* text);
     sys::InBlockTable* Floor(std::uint64_t id) const;
     void End(int result);
@@ -73,8 +73,6 @@ private:
     std::vector<sys::PartitionTaskPath> working_;
     int position_ = 0;
     int width_ = kDefaultWidth;
-    // The width the box was last given, which a refused text gives back.
-    int shownWidth_ = kDefaultWidth;
     HFONT font_ = nullptr;
     HWND window_ = nullptr;
     bool modal_ = false;

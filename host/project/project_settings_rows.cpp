@@ -1,11 +1,13 @@
 #include "host/project/project_settings_rows.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cwchar>
 #include <optional>
 #include <string>
 
-#include "host/project/settings_typed_number.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace {
 
@@ -16,16 +18,14 @@ constexpr const wchar_t* kCovers[7] = {L"基础底面", L"基础顶面", L"基�
 constexpr const wchar_t* kJoints[6] = {L"绑扎搭接", L"直螺纹", L"正反套", L"对焊", L"单面焊", L"双面焊"};
 constexpr const wchar_t* kWelds[2] = {L"单面焊", L"双面焊"};
 
-// The project record keeps a grade in a byte; 0 is no grade but the floor's "follow the project".
-constexpr double kMostGrade = 255;
-constexpr double kCoverLow = 0, kCoverHigh = 100;
-constexpr double kWeldLow = 1, kWeldHigh = 50;
-constexpr double kJoinVaryLow = 0, kJoinVaryHigh = 100;
-// The bend adjustments are 32-bit floats shown with two decimals: below 131072 a float still
-// holds every hundredth it is given as it is shown, and 100000 is the round bound within that.
-constexpr double kMostBend = 100000;
+// The grades, the covers, the count rule and the lengths are kept in bytes: a number beyond
+// one would wrap to another value, and is not accepted.
+constexpr std::int64_t kMostByte = 255;
+constexpr std::int64_t kCoverLow = 0, kCoverHigh = 100;
+constexpr std::int64_t kWeldLow = 1, kWeldHigh = 50;
+constexpr std::int64_t kJoinVaryLow = 0, kJoinVaryHigh = 100;
 // A rounding unit as its millimetres, in the order of the codes 1 to 4.
-constexpr int kUnitMillimetres[4] = {1, 5, 10, 50};
+constexpr double kUnitMillimetres[4] = {1, 5, 10, 50};
 
 std::wstring Format(const wchar_t* format, int a) {
     wchar_t text[64];
@@ -33,21 +33,25 @@ std::wstring Format(const wchar_t* format, int a) {
     return text;
 }
 
-// Takes a whole number that the rule reads in the field's range and that differs from the
-// value.
-bool TakeInteger(const ui::NumberField& field, const wchar_t* text, std::uint8_t* value) {
-    const std::optional<double> number = TakeSettingsNumber(field, text ? text : L"");
-    if (!number || *number == *value) return false;
-    *value = static_cast<std::uint8_t>(*number);
+// The whole number at the start of the text, taken when it lies in low..high.
+bool TakeInteger(const wchar_t* text, std::int64_t low, std::int64_t high, std::uint8_t* value) {
+    const std::int64_t number = sys::ReadTypedLeadingInteger(text ? text : L"");
+    if (number < low || number > high) return false;
+    *value = static_cast<std::uint8_t>(number);
     return true;
 }
 
 } // namespace
 
-int SeismicGradeOfName(std::wstring_view text) {
-    for (int grade = 1; grade <= 4; ++grade)
-        if (text == SeismicGradeName(grade)) return grade;
-    return 0;
+int SeismicGradeOfText(std::wstring_view text) {
+    if (text.empty()) return 0;
+    switch (text.front()) {
+    case L'一': return 1;
+    case L'二': return 2;
+    case L'三': return 3;
+    case L'四': return 4;
+    default: return 0;
+    }
 }
 
 const wchar_t* SeismicGradeName(int grade) {
@@ -71,15 +75,8 @@ int PSetting::SettingForm::_Earthquake::GetValue(wchar_t* buffer) {
 
 bool PSetting::SettingForm::_Earthquake::SetValue(const wchar_t* text) {
     if (!text) return false;
-    // The floor's "follow the project" choice gives 0; the project has none.
-    std::uint8_t grade = 0;
-    if (!form_->AtFloorScope() || std::wcsncmp(text, L"按工程", 3) != 0) {
-        grade = static_cast<std::uint8_t>(SeismicGradeOfName(text));
-        if (grade == 0) {
-            RefuseSettingsText(L"抗震等级", L"抗震等级 “" + std::wstring(text) + L"” 不是抗震等级，请选择 一级～四级");
-            return false;
-        }
-    }
+    // The floor's "follow the project" choice, or any other text, gives 0.
+    const auto grade = static_cast<std::uint8_t>(SeismicGradeOfText(text));
     if (grade == value) return false;
     value = grade;
     form_->RepaintTable();
@@ -113,15 +110,13 @@ int PSetting::SettingForm::_Concrete::ConcreteValue::GetValue(wchar_t* buffer) {
 }
 
 bool PSetting::SettingForm::_Concrete::ConcreteValue::SetValue(const wchar_t* text) {
-    if (!text) return false;
-    // "C30" gives 30; at floor scope the 按工程 choice gives 0 (follow the project).
-    int grade = 0;
-    if (!form_->AtFloorScope() || std::wcsncmp(text, L"按工程", 3) != 0) {
-        const std::optional<int> typed = TakeSettingsGrade(ui::NumberField{kFamilies[index_], 1, kMostGrade, 0}, text);
-        if (!typed) return false;
-        grade = *typed;
-    }
-    if (grade == ownGrade) return false;
+    if (!text || !*text) return false;
+    // The number after the first character: "C30" gives 30, the 按工程 choice 0 (follow the
+    // project). The project itself follows nothing: a grade of 0 there would give its bars no
+    // anchorage at all, and is not accepted.
+    const double grade = std::trunc(sys::ReadTypedDecimal(text + 1));
+    const double least = form_->AtFloorScope() ? 0 : 1;
+    if (grade < least || grade > kMostByte || grade == ownGrade) return false;
     ownGrade = static_cast<std::uint8_t>(grade);
     form_->RepaintTable();
     return true;
@@ -154,7 +149,11 @@ int PSetting::SettingForm::_Protective::ProtectiveValue::GetValue(wchar_t* buffe
     return PutText(buffer, Format(L"%d", value).c_str());
 }
 bool PSetting::SettingForm::_Protective::ProtectiveValue::SetValue(const wchar_t* text) {
-    return TakeInteger(ui::NumberField{kCovers[index_], kCoverLow, kCoverHigh, 0, L"mm"}, text, &value);
+    // A cover different from the current one.
+    std::uint8_t cover = value;
+    if (!TakeInteger(text, kCoverLow, kCoverHigh, &cover) || cover == value) return false;
+    value = cover;
+    return true;
 }
 
 // ---- 长度取整 ----
@@ -194,18 +193,12 @@ int PSetting::SettingForm::_RoundLength::UnitValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, UnitText(value));
 }
 bool PSetting::SettingForm::_RoundLength::UnitValue::SetValue(const wchar_t* text) {
-    const ui::NumberField field{L"单位", kUnitMillimetres[0], kUnitMillimetres[3], 0, L"mm"};
-    const std::optional<double> millimetres = TakeSettingsNumber(field, text ? text : L"");
-    if (!millimetres) return false;
+    // The number at the start of the text: 1, 5, 10 or 50 (millimetres).
+    const double millimetres = sys::ReadTypedDecimal(text ? text : L"");
     std::uint8_t unit = 0;
     for (std::uint8_t code = 1; code <= 4; ++code)
-        if (*millimetres == kUnitMillimetres[code - 1]) unit = code;
-    if (unit == 0) {
-        RefuseSettingsText(field.name, L"单位 " + ui::FieldNumberText(field, *millimetres) +
-                                           L"mm 不是 1mm、5mm、10mm、50mm 之一，请重新选择");
-        return false;
-    }
-    if (unit == value) return false;
+        if (millimetres == kUnitMillimetres[code - 1]) unit = code;
+    if (unit == 0 || unit == value) return false;
     value = unit;
     return true;
 }
@@ -264,14 +257,10 @@ bool PSetting::SettingForm::_RoundNumber::SetValue(const wchar_t* text) {
     } else if (std::wcscmp(text, L"向上") == 0) {
         rule = 10;
     } else {
-        // A choice "k舍k+1入" gives k + 1; a number alone is the k of one.
-        for (int k = 1; k <= 8 && rule == 0; ++k)
-            if (RoundNumberText(k + 1) == text) rule = static_cast<std::uint8_t>(k + 1);
-        if (rule == 0) {
-            const std::optional<double> k = TakeSettingsNumber(ui::NumberField{L"数量取整", 1, 8, 0}, text);
-            if (!k) return false;
-            rule = static_cast<std::uint8_t>(*k + 1);
-        }
+        // The number at the start of the text and one: "4舍5入" gives 5.
+        const std::int64_t k = sys::ReadTypedLeadingInteger(text);
+        if (k < 0 || k >= kMostByte) return false;
+        rule = static_cast<std::uint8_t>(k + 1);
     }
     if (rule == value) return false;
     value = rule;
@@ -301,7 +290,7 @@ int PSetting::SettingForm::_Weld::WeldValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, Format(L"%d", value).c_str());
 }
 bool PSetting::SettingForm::_Weld::WeldValue::SetValue(const wchar_t* text) {
-    return TakeInteger(ui::NumberField{kWelds[index_], kWeldLow, kWeldHigh, 0, L"d"}, text, &value);
+    return TakeInteger(text, kWeldLow, kWeldHigh, &value);
 }
 
 // ---- 接头长度增减 ----
@@ -321,7 +310,7 @@ int PSetting::SettingForm::_JoinVary::JoinVaryValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, Format(L"%d", value).c_str());
 }
 bool PSetting::SettingForm::_JoinVary::JoinVaryValue::SetValue(const wchar_t* text) {
-    return TakeInteger(ui::NumberField{kJoints[index_], kJoinVaryLow, kJoinVaryHigh, 0}, text, &value);
+    return TakeInteger(text, kJoinVaryLow, kJoinVaryHigh, &value);
 }
 
 // ---- 原材料长度, 连接方式 ----
@@ -353,11 +342,10 @@ int PSetting::SettingForm::_WanQu::WanQuValue::GetValue(wchar_t* buffer) {
     return PutText(buffer, text);
 }
 bool PSetting::SettingForm::_WanQu::WanQuValue::SetValue(const wchar_t* text) {
-    wchar_t name[ui::PropertyGrid::kTextCapacity] = {};
-    GetName(name);
-    const std::optional<double> number =
-        TakeSettingsNumber(ui::NumberField{name, -kMostBend, kMostBend, 2}, text ? text : L"");
-    if (!number || static_cast<float>(*number) == value) return false;
-    value = static_cast<float>(*number);
+    // Any decimal number (0 for none); one beyond the float it is kept in would be another
+    // value.
+    const double number = sys::ReadTypedDecimal(text ? text : L"");
+    if (!(number >= -FLT_MAX && number <= FLT_MAX) || static_cast<float>(number) == value) return false;
+    value = static_cast<float>(number);
     return true;
 }

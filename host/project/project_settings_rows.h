@@ -1,7 +1,7 @@
 // The rule rows of the project settings page: each row holds its value from LoadFrom until
-// ApplyTo, shows it as text and takes a typed or chosen text. A number is read by the rule for
-// typed numbers (host/project/settings_typed_number.h): a text that is not accepted is said in
-// a box naming the row and leaves the value as it was (the grid then keeps showing the old text).
+// ApplyTo, shows it as text and takes a typed or chosen text, each row reading it its own way.
+// A text that is not accepted leaves the value as it was without a word (the grid then keeps
+// showing the old text).
 #pragma once
 
 #include <array>
@@ -14,8 +14,9 @@
 
 // The names of the seismic grades: 1 "一级" to 4 "四级", any other value "四级".
 const wchar_t* SeismicGradeName(int grade);
-// The grade a name stands for, 1 to 4; 0 for a text that is none of the four names.
-int SeismicGradeOfName(std::wstring_view text);
+// The grade a chosen text stands for by its first character: 一 1, 二 2, 三 3, 四 4; 0 (不限, or
+// follow the project) for any other.
+int SeismicGradeOfText(std::wstring_view text);
 
 class PSetting::SettingForm::_Earthquake final : public ui::PropertyGrid::Property {
 public:

@@ -1,17 +1,18 @@
 #include "host/project/project_settings_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
-#include <optional>
+#include <regex>
 #include <string>
 
 #include "host/project/project_settings_rows.h"
-#include "host/project/settings_typed_number.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/widgets/list_box.h"
 
 namespace {
@@ -24,46 +25,32 @@ std::wstring TextOf(const wchar_t* text, int length) {
     return std::wstring(text, std::find(text, text + length, L'\0'));
 }
 
-// The column headers of the custom anchorage table and of the floors' grades: the fields a
-// refusal names.
+// The column headers of the custom anchorage table and of the floors' grades.
 constexpr const wchar_t* kUseLaeHeaders[5] = {L"钢筋", L"抗震", L"砼", L"≤25", L">25"};
 constexpr const wchar_t* kTongHeaders[6] = {L"", L"柱", L"墙", L"梁", L"板", L"其它"};
 constexpr const wchar_t* kStockLengthHeader = L"原材料长度(mm)";
 constexpr const wchar_t* kSpecHeader = L"直径";
 
-// The custom anchorage rows keep a concrete grade from 15 to 60 (0 is 不限) and factors of
-// the bar diameter from 2 to 99.
-constexpr double kLeastAnchorageGrade = 15, kMostAnchorageGrade = 60;
+// The custom anchorage rows keep their concrete grade in a byte: a number beyond would wrap to
+// another grade, and is rejected. Their factors of the bar diameter run from 2 to 99.
+constexpr double kMostAnchorageGrade = 255;
 constexpr double kLeastFactor = 2, kMostFactor = 99;
-constexpr double kShortestStock = 3000, kLongestStock = 60000;
-// The floors' grades are those of the scale of fives from C25 to C65.
-constexpr double kLeastFloorGrade = 25, kMostFloorGrade = 65;
+constexpr std::int64_t kShortestStock = 3000, kLongestStock = 60000;
+// The floors' grades are 0 (follow the project) and those of the scale of fives from C25 to C65.
+constexpr int kLeastFloorGrade = 25, kMostFloorGrade = 65;
 constexpr int kFloorGradeStep = 5;
 
 bool SameSpec(sys::GradeDiameter a, sys::GradeDiameter b) { return a.grade == b.grade && a.diameter == b.diameter; }
 
 // A bar specification typed into the 直径 cell of list row `index` (the size of the list for the
-// entry row): the whole text one grade and its diameter ("C20"), valid and in no other row. A
-// text of anything else, or a specification another row has, is refused in a box; the row's
-// own specification again is no change and says nothing.
+// entry row): the first specification in the text, which no row may have already (the row's
+// own included).
 template <typename Row>
-bool TakeSpec(const std::wstring& text, const std::vector<Row>& rows, std::size_t index, sys::GradeDiameter* spec) {
-    const std::size_t first = text.find_first_not_of(L" \t\u3000");
-    const std::size_t last = text.find_last_not_of(L" \t\u3000");
-    const std::wstring shown = first == std::wstring::npos ? std::wstring() : text.substr(first, last - first + 1);
+bool TakeSpec(const std::wstring& text, const std::vector<Row>& rows, sys::GradeDiameter* spec) {
     sys::GradeDiameter parsed;
-    int count = 0;
-    const wchar_t* end = sys::GradeDiameter::ParsePrefix(shown.c_str(), &parsed, &count);
-    if (end == nullptr || end - count != shown.c_str() || *end != L'\0' || !parsed.IsValid()) {
-        RefuseSettingsText(kSpecHeader,
-                           std::wstring(kSpecHeader) + L" “" + shown + L"” 不是钢筋规格，请输入级别和直径，如 C20");
-        return false;
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!SameSpec(rows[i].spec, parsed)) continue;
-        if (i != index) RefuseSettingsText(kSpecHeader, std::wstring(kSpecHeader) + L" " + shown + L" 已在表中");
-        return false;
-    }
+    if (parsed.Parse(text.c_str()) == nullptr) return false;
+    for (const Row& row : rows)
+        if (SameSpec(row.spec, parsed)) return false;
     *spec = parsed;
     return true;
 }
@@ -227,32 +214,22 @@ bool PSetting::SettingForm::UseLae_Document::SetCellText(int column, int row, co
         if (!letter) return false;
         record.steelLetter = upper;
         return true;
-    case 1: {
-        const int grade = value == L"不限" ? 0 : SeismicGradeOfName(value);
-        if (grade == 0 && value != L"不限") {
-            RefuseSettingsText(kUseLaeHeaders[1], std::wstring(kUseLaeHeaders[1]) + L" “" + value +
-                                                      L"” 不是抗震等级，请选择 不限或一级～四级");
-            return false;
-        }
-        record.seismicGrade = static_cast<std::uint8_t>(grade);
+    case 1:
+        // By the first character; 不限 and any other text give 0.
+        record.seismicGrade = static_cast<std::uint8_t>(SeismicGradeOfText(value));
         return true;
-    }
     case 2: {
-        if (value == L"不限") {
-            record.concreteGrade = 0;
-            return true;
-        }
-        const std::optional<int> grade =
-            TakeSettingsGrade(ui::NumberField{kUseLaeHeaders[2], kLeastAnchorageGrade, kMostAnchorageGrade, 0}, value);
-        if (!grade) return false;
-        record.concreteGrade = static_cast<std::uint8_t>(*grade);
+        // The number from the first digit on, truncated: C30 gives 30; 不限, without digits, 0.
+        const std::size_t digit = value.find_first_of(L"0123456789");
+        const double grade = digit == std::wstring::npos ? 0.0 : std::trunc(sys::ReadTypedDecimal(value.substr(digit)));
+        if (grade > kMostAnchorageGrade) return false;
+        record.concreteGrade = static_cast<std::uint8_t>(grade);
         return true;
     }
     default: {
-        const std::optional<double> factor =
-            TakeSettingsNumber(ui::NumberField{kUseLaeHeaders[column], kLeastFactor, kMostFactor, 0, L"d"}, value);
-        if (!factor) return false;
-        (column == 3 ? record.factorSmall : record.factorLarge) = static_cast<std::uint8_t>(*factor);
+        const double factor = std::trunc(sys::ReadTypedDecimal(value));
+        if (factor < kLeastFactor || factor > kMostFactor) return false;
+        (column == 3 ? record.factorSmall : record.factorLarge) = static_cast<std::uint8_t>(factor);
         return true;
     }
     }
@@ -294,16 +271,15 @@ bool PSetting::SettingForm::YuanCai_Document::SetCellText(int column, int row, c
     if (row < 0 || row > entry) return false;
     if (column == 1) {
         if (row == entry) return false;
-        const std::optional<double> mm =
-            TakeSettingsNumber(ui::NumberField{kStockLengthHeader, kShortestStock, kLongestStock, 0, L"mm"}, value);
-        if (!mm) return false;
+        const std::int64_t mm = sys::ReadTypedLeadingInteger(value);
+        if (mm < kShortestStock || mm > kLongestStock) return false;
         if (row == 0)
-            yuanCai.defaultLength = static_cast<std::uint16_t>(*mm);
+            yuanCai.defaultLength = static_cast<std::uint16_t>(mm);
         else
-            yuanCai.rows[static_cast<std::size_t>(row - 1)].length = static_cast<std::uint16_t>(*mm);
+            yuanCai.rows[static_cast<std::size_t>(row - 1)].length = static_cast<std::uint16_t>(mm);
     } else if (column == 0) {
         sys::GradeDiameter spec;
-        if (row == 0 || !TakeSpec(value, yuanCai.rows, static_cast<std::size_t>(row - 1), &spec)) return false;
+        if (row == 0 || !TakeSpec(value, yuanCai.rows, &spec)) return false;
         if (row == entry)
             yuanCai.rows.push_back(sys::StockLengthRow{spec, 9000});
         else
@@ -351,7 +327,7 @@ bool PSetting::SettingForm::JoinType_Document::SetCellText(int column, int row, 
         word = WithJointByte(word, JointByte(column), SetJoinTypeByte(value.c_str()));
     } else {
         sys::GradeDiameter spec;
-        if (row == 0 || !TakeSpec(value, joinType.rows, static_cast<std::size_t>(row - 1), &spec)) return false;
+        if (row == 0 || !TakeSpec(value, joinType.rows, &spec)) return false;
         if (row == entry) {
             const std::uint64_t word = joinType.rows.empty() ? 0 : joinType.rows.back().kinds;
             joinType.rows.push_back(sys::JointKindRow{spec, word});
@@ -409,15 +385,18 @@ int PSetting::SettingForm::Tong_Document::GetCellText(int column, int row, wchar
 bool PSetting::SettingForm::Tong_Document::SetCellText(int column, int row, const wchar_t* text, int length) {
     if (column < 1 || column > 5) return false;
     const std::wstring value = TextOf(text, length);
-    // A cut cell hands over no text: it changes nothing and says nothing.
-    if (value.empty()) return false;
+    // Longer than 2 characters: the first "C" (or "c") with two digits gives the grade, else
+    // only "按工程" (0, follow the project) is taken. A cut cell hands over no text.
+    if (value.size() <= 2) return false;
+    static const std::wregex kGrade(L"[cC](\\d{2})", std::regex::ECMAScript);
+    std::wsmatch match;
     int grade = 0;
-    if (value != L"按工程") {
-        const std::optional<int> typed = TakeSettingsGrade(
-            ui::NumberField{kTongHeaders[column], kLeastFloorGrade, kMostFloorGrade, 0}, value, kFloorGradeStep);
-        if (!typed) return false;
-        grade = *typed;
-    }
+    if (std::regex_search(value, match, kGrade))
+        grade = std::stoi(match[1].str());
+    else if (value != L"按工程")
+        return false;
+    if (grade != 0 && (grade < kLeastFloorGrade || grade > kMostFloorGrade || grade % kFloorGradeStep != 0))
+        return false;
 
     Range selection{};
     if (owner) owner->GetSelection(&selection);

@@ -2,8 +2,8 @@
 // standard anchorage factors of the selected member family, the custom anchorage rows, the
 // stock lengths, the joint types and the concrete grades of every floor. They keep no data
 // of their own: they read and write the page's rows, and the floor concrete table writes
-// the floor records at once. A number or grade typed into a cell is read by the rule for typed
-// numbers (host/project/settings_typed_number.h), a refusal said in a box naming the column.
+// the floor records at once. Each column reads a typed or chosen text its own way; a text it
+// rejects changes nothing, without a word, and the grid shows the stored value again.
 #pragma once
 
 #include <cstdint>

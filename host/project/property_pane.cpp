@@ -431,12 +431,10 @@ LRESULT PropertyPane::OnPropertyChanged(WPARAM, LPARAM lParam) {
     }
 
     if (mixed) {
-        // Refused by every member (a typed value out of range, say): they all keep what the
-        // row showed.
-        if (entities_.size() == 1 || !any)
+        // A member alone shows again what it holds; of several, some may hold the new value
+        // and some the old, or each its own.
+        if (entities_.size() == 1)
             row->SetValue(row->GetOriginalValue());
-        else if (colourRow)
-            ShowAndKeep(*row, sys::Variant::FromInt(0));
         else
             row->SetValue(COleVariant(kMixedValueText));
     } else {

@@ -1,17 +1,16 @@
 #include "host/quantity/added_row_sketch_value.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "tolvek/sys/geometry/number_text.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace {
 
 constexpr std::uint16_t kModeMask = 0x6;
 // A bend's angle is kept in whole degrees, below a turn back on itself.
-constexpr ui::NumberField kBendAngle{L"角度", 0.0, 179.0, 0, nullptr};
+constexpr double kMostBendAngle = 179.0;
 
 bool IsJoint(const sys::RebarShapeVertex& v) {
     return (v.flags & 1u) != 0;
@@ -49,12 +48,10 @@ bool ApplyAddedRowSketchValue(std::vector<sys::RebarShapeVertex>& shape, int tag
         return true;
     }
     if (kind == 3) {
-        // Refused, or rounded, on the prompt line, as the row's count is.
-        const ui::TypedNumber angle = ui::ReadTypedNumber(kBendAngle, text);
-        if (!angle.message.empty())
-            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(angle.message.c_str());
-        if (!angle.taken) return false;
-        item.angle = static_cast<std::uint8_t>(angle.value);
+        // The integer part of the number, taken from 0 to 179; anything else is ignored.
+        const double angle = std::trunc(sys::ReadTypedDecimal(text));
+        if (angle < 0.0 || angle > kMostBendAngle) return false;
+        item.angle = static_cast<std::uint8_t>(angle);
         return true;
     }
     return false;

@@ -363,14 +363,13 @@ void ShapeDraw::DrawFreeShape(std::vector<ui::SketchVertex> items) {
     FitFreeShape(items, 0.9f * static_cast<float>(width_), &fittedWidth, &fittedHeight);
     if (!sink_) return;
     if (height_ > 0) {
-        // Centred across the cell and started at its top by what the sink draws, texts
-        // included, so that a value written above the top leg stays inside the cell.
+        // Centred across the cell by the fitted shape, and started at the cell's top by what
+        // the sink draws, texts included, so that a value written above the top leg stays
+        // inside the cell.
         float extent[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         const int measured = sink_->Measure(items.data(), static_cast<int>(items.size()), extent);
-        float dx = (static_cast<float>(width_) - fittedWidth) / 2.0f;
+        const float dx = (static_cast<float>(width_) - fittedWidth) / 2.0f;
         float dy = 0.0f;
-        if (measured > 0 && extent[0] <= extent[1])
-            dx = (static_cast<float>(width_) - (extent[1] - extent[0])) / 2.0f - extent[0];
         if (measured > 0 && extent[2] <= extent[3]) dy = -extent[2];
         for (ui::SketchVertex& v : items) {
             v.x += dx;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <climits>
 #include <cstring>
 #include <cwchar>
 #include <memory>
@@ -12,8 +13,6 @@
 #include "host/quantity/sketch_length_rules.h"
 #include "host/quantity/specification_edit.h"
 #include "host/quantity/table_view_pane.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -28,7 +27,7 @@
 #include "tolvek/ui/sketch/measure_composite.h"
 #include "tolvek/ui/sketch/sketch_length.h"
 #include "tolvek/ui/sketch/sketch_vertex.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace {
 
@@ -44,8 +43,6 @@ constexpr std::size_t kHeaderTextLimit = 1000;
 
 const wchar_t* const kColumnHeaders[kColumns] = {L"直径", L"简  图", L"料长", L"数量", L"备注", L"重量"};
 const int kColumnWidths[kColumns] = {50, 280, 0, 80, 200, 120};
-// An added row's count, under its column's caption: at least one bar, as many as the record holds.
-constexpr ui::NumberField kAddedCountField{L"数量", 1.0, 2147483647.0, 0, nullptr};
 
 static_assert(sizeof(sys::RebarShapeVertex) == sizeof(ui::SketchVertex), "one stored vertex layout");
 
@@ -388,13 +385,11 @@ bool TableViewPane::SetCellText(int column, int row, const wchar_t* text, int le
         if (!ParseSpecificationEdit(typed.c_str(), record->gradeDiameter, &next)) return false;
         record->gradeDiameter = next;
     } else if (column == 3) {
-        // Refused, or rounded, on the prompt line, as the bar rows' counts are; a refused count
-        // leaves the row's.
-        const ui::TypedNumber count = ui::ReadTypedNumber(kAddedCountField, typed);
-        if (!count.message.empty())
-            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(count.message.c_str());
-        if (!count.taken) return false;
-        record->count = static_cast<std::int32_t>(count.value);
+        // The leading whole number, refused below 1 without a word. The record keeps an int:
+        // a count beyond it would wrap, and is refused too.
+        const std::int64_t count = sys::ReadTypedLeadingInteger(typed);
+        if (count < 1 || count > INT32_MAX) return false;
+        record->count = static_cast<std::int32_t>(count);
     } else if (column == 4) {
         record->name = typed;
     } else {

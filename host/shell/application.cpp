@@ -144,9 +144,6 @@ BOOL Application::InitInstance() {
                                           RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CADView)));
     CCommandLineInfo info;
     ParseCommandLine(info);
-    // The drawing needs the room: the frame fills the screen at the first start, and later
-    // opens as it was left (the framework's stored placement, read as the frame loads).
-    m_nCmdShow = SW_SHOWMAXIMIZED;
     if (!ProcessShellCommand(info)) return FALSE;
 
     LoadStdProfileSettings(10);

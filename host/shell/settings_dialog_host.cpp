@@ -39,6 +39,9 @@ public:
     }
 
     void InvalidateActiveView() override {
+        // The settings taken may change what the members draw: the paint draws the floor
+        // anew, measured anew, instead of showing the frame drawn before them.
+        if (theAppF.document) theAppF.document->Invalidate();
         auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
         CView* view = frame ? frame->GetActiveView() : nullptr;
         if (view && view->GetSafeHwnd()) ::InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);

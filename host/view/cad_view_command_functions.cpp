@@ -20,13 +20,11 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
@@ -69,6 +67,15 @@ std::vector<sys::CadEntity*> PickedEntities(const sys::PromptCadEntitysResult& p
     return out;
 }
 
+// Only a picked point counts at these prompts: any other answer, a typed text too, ends the
+// command (or, at the origin, asks it again).
+bool Picked(const sys::PromptPointResult& answer, sys::Point3d* point) {
+    if (answer.Status() != 1)
+        return false;
+    answer.GetPoint(*point);
+    return true;
+}
+
 bool SelectMembers(sys::Editor& editor, const wchar_t* prompt) {
     if (sys::Application* app = sys::AppInstance())
         app->ShowPrompt((std::wstring(L"?") + prompt).c_str());
@@ -91,16 +98,15 @@ void PositionDrawing() {
         const wchar_t* prompt = L"指定原点(两点定位输入2)";
         sys::PromptPointResult origin;
         editor.GetPointPlain(origin, prompt);
-        // A typed "x,y" is the origin as a pick is; a text starting with 2 chooses the
-        // positioning by two points; any other text is named and the origin asked again.
+        // A text starting with 2 chooses the positioning by two points; any other text asks
+        // the origin again; only a pick is the origin.
         sys::Point3d p;
-        if (!sys::PickedOrTypedPoint(origin, &p)) {
+        if (!Picked(origin, &p)) {
             if (origin.Status() != 2)
                 return;
             const std::wstring typed = origin.TypedText();
             if (!typed.empty() && typed[0] == L'2')
                 break;
-            sys::RefuseTypedPoint(prompt, typed);
             continue;
         }
         // The picked point of the sheet becomes the model origin; the view pans along so
@@ -118,11 +124,13 @@ void PositionDrawing() {
     }
     sys::PromptPointResult onSheet;
     sys::Point3d a;
-    if (!sys::AskPointPlain(editor, L"指定图纸上一点", onSheet, &a))
+    editor.GetPointPlain(onSheet, L"指定图纸上一点");
+    if (!Picked(onSheet, &a))
         return;
     sys::PromptPointResult onModel;
     sys::Point3d b;
-    if (!sys::AskPointFrom(editor, L"指定构件上一点", &a, onModel, &b))
+    editor.GetPointFrom(onModel, L"指定构件上一点", &a);
+    if (!Picked(onModel, &b))
         return;
     OnViewThread(editor, [&] {
         if (sys::FloorDrawing* drawing = CurrentDrawing(c)) {
@@ -208,11 +216,13 @@ void MovePickedDrawingEntities() {
     const std::vector<sys::CadEntity*> moved = PickedEntities(picked);
     sys::PromptPointResult from;
     sys::Point3d s;
-    if (!sys::AskPointPlain(editor, L"指定起点", from, &s))
+    editor.GetPointPlain(from, L"指定起点");
+    if (!Picked(from, &s))
         return;
     sys::PromptPointResult to;
     sys::Point3d e;
-    if (!sys::AskPointFrom(editor, L"指定终点", &s, to, &e))
+    editor.GetPointFrom(to, L"指定终点", &s);
+    if (!Picked(to, &e))
         return;
     sys::DocumentA& document = c.Document();
     OnViewThread(editor, [&] {
@@ -269,12 +279,14 @@ void PrintPickedRange() {
     sys::Editor& editor = c.Editor();
     sys::PromptPointResult first;
     sys::Point3d c1;
-    if (!sys::AskPointPlain(editor, L"选择打印范围", first, &c1))
+    editor.GetPointPlain(first, L"选择打印范围");
+    if (!Picked(first, &c1))
         return;
     sys::RectDrawJig jig(sys::Point2d(c1.x, c1.y));
     sys::PromptPointResult second;
     sys::Point3d c2;
-    if (!sys::AskPoint(editor, L"选择打印范围", &jig, second, &c2))
+    editor.GetPoint(second, L"选择打印范围", &jig);
+    if (!Picked(second, &c2))
         return;
     sys::Bound2d range(sys::Point2d(c1.x, c1.y), sys::Point2d(c2.x, c2.y));
     SendMessageW(c.Document().ViewWindow(), WM_USER, kViewPrintDrawing, reinterpret_cast<LPARAM>(&range));

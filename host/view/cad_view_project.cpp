@@ -27,6 +27,8 @@
 //   the modules' with the host's (ProjectSaveReport): on a full disk that is every file.
 // - The project being let go is not drawn again: its panes, layer and rebar view are reset
 //   before it goes, and each reset would draw the whole floor once more (FramesHeld).
+// - The project opened is drawn once, when the open is done: its document holds its frames
+//   from the start, through the read of the model, the floor pane and the sheets.
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
@@ -74,9 +76,6 @@ constexpr wchar_t kSheetsFolder[] = L"\\图纸";
 constexpr wchar_t kRebarListFile[] = L"\\料表.lb";
 constexpr wchar_t kOpenCaption[] = L"打开工程";
 constexpr wchar_t kMainTitle[] = L"Quarnel3D模板";
-// An open shorter than this shows no progress window: one that flashes up and goes tells
-// the user nothing.
-constexpr DWORD kOpenProgressAfterMs = 400;
 
 bool IsFolder(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -284,12 +283,14 @@ bool CADView::OpenProject(const wchar_t* path) {
     // The previous project's formwork formulas must not survive into this one.
     ClearMoldData();
     ProgressDlg progress;
-    progress.Start(0, kOpenProgressAfterMs);
+    progress.Start(0);
 
-    auto document = std::make_unique<sys::DocumentA>(window, std::move(keptContext_));
+    // Drawn once, when the open is done: not empty first, nor for each step of the read.
+    auto document = std::make_unique<sys::DocumentA>(window, std::move(keptContext_), true);
     document->SetProjectFolder(folder.c_str());
     document->SetProjectName(name.c_str());
     InstallDocument(std::move(document));
+    FramesHeld opened(document_.get());
     // The host's files of the project before are no longer kept; this one's are read anew.
     sys::ForgetKeptFiles();
     rewriteHeader = check == ProjectHeaderCheck::kRewrite;
@@ -299,6 +300,7 @@ bool CADView::OpenProject(const wchar_t* path) {
     if (!document_->LoadModel(modelPath.c_str(), &PumpMessagesCallback, false)) {
         // The model reader has said what was wrong with the file; the files stay as they
         // are and the project is not opened.
+        opened.Going();
         DestroyDocument();
         progress.Finish();
         Invalidate(TRUE);

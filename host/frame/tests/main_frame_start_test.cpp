@@ -201,18 +201,18 @@ TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
     EXPECT_EQ(frame->PromptLabel()->GetText(), L"选择对象");
 }
 
-// The first start fills the screen and the side column is shared by the floor list and the
-// property pane below it; the next start opens as the frame was left.
-TEST_F(MainFrameStartTest, TheFirstStartFillsTheScreenAndTheNextOpensAsLeft) {
+// The first start shows the frame as the framework places a new window, not maximized; the
+// next start opens as the frame was left, maximized when it was, and the side column, shared
+// by the floor list and the property pane, keeps its division.
+TEST_F(MainFrameStartTest, TheFirstStartShowsTheFrameAsPlacedAndTheNextOpensAsLeft) {
     std::filesystem::remove_all(root_ / "config");
     Start();
-    EXPECT_TRUE(::IsZoomed(Frame()->GetSafeHwnd()));
-    const int floorHeight = WindowHeight(Frame()->GetFloorPane());
-    const int propertyHeight = WindowHeight(Frame()->GetPropertyPane());
-    // The property pane is made a fifth of the floor list's height, so the list keeps most.
-    EXPECT_GT(propertyHeight * 100, (floorHeight + propertyHeight) * 10) << "the property pane is no strip";
-    EXPECT_LT(propertyHeight * 100, (floorHeight + propertyHeight) * 25) << "nor half the column";
-    EXPECT_EQ(Frame()->GetDockFormPane()->GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    EXPECT_FALSE(::IsZoomed(Frame()->GetSafeHwnd()));
+    RECT placed{};
+    Frame()->GetWindowRect(&placed);
+    EXPECT_LT(placed.right - placed.left, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_FALSE(Frame()->GetDockFormPane()->IsVisible());
     // A form shown in the form pane when the program ends is not there at the next start.
     ui::Form form;
     form.SetText(L"绘制梁");
@@ -220,10 +220,23 @@ TEST_F(MainFrameStartTest, TheFirstStartFillsTheScreenAndTheNextOpensAsLeft) {
     ASSERT_TRUE(Frame()->GetDockFormPane()->IsVisible());
     Stop();
     Start();
+    EXPECT_FALSE(::IsZoomed(Frame()->GetSafeHwnd()));
+    RECT again{};
+    Frame()->GetWindowRect(&again);
+    EXPECT_EQ(again.right - again.left, placed.right - placed.left);
+    EXPECT_EQ(again.bottom - again.top, placed.bottom - placed.top);
+    EXPECT_FALSE(Frame()->GetDockFormPane()->IsVisible()) << "the empty form pane stays hidden";
+
+    // Maximized by the user, it opens maximized, the side column divided as it was.
+    Frame()->ShowWindow(SW_SHOWMAXIMIZED);
+    Pump();
+    const int floorHeight = WindowHeight(Frame()->GetFloorPane());
+    const int propertyHeight = WindowHeight(Frame()->GetPropertyPane());
+    Stop();
+    Start();
     EXPECT_TRUE(::IsZoomed(Frame()->GetSafeHwnd()));
     EXPECT_EQ(WindowHeight(Frame()->GetFloorPane()), floorHeight);
     EXPECT_EQ(WindowHeight(Frame()->GetPropertyPane()), propertyHeight);
-    EXPECT_EQ(Frame()->GetDockFormPane()->GetSafeHwnd(), nullptr) << "the form pane waits for a form";
 }
 
 TEST_F(MainFrameStartTest, ADockedFormBecomesAPlainChildOfTheFormPane) {

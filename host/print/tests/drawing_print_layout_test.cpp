@@ -7,43 +7,37 @@
 namespace host::print {
 namespace {
 
-// 份数 is a whole number from 1 to 100: a number outside is refused in the form's two words, a
-// text that is no number (even one that begins with digits) naming 份数, the text and the
-// range, instead of being taken as 0 or by its leading digits; a fraction is rounded and said.
-TEST(DrawingPrintCopies, OneToHundredTakenOthersRefused) {
+// 份数 is the whole number at the start of its text (0 without one): 0 or less is refused
+// with "份数不能为0", more than 100 with "份数不能大于100"; nothing else is said.
+TEST(DrawingPrintCopies, TheLeadingWholeNumberFromOneToHundred) {
     struct Case {
         const wchar_t* text;
-        bool taken;
-        int copies;
-        const wchar_t* message;
+        int copies; // 0: refused
+        const wchar_t* refusal;
     } cases[] = {
-        {L"1", true, 1, L""},
-        {L"100", true, 100, L""},
-        {L" 7 ", true, 7, L""},
-        {L"2.5", true, 3, L"份数 2.5 已取整为 3"},
-        {L"99.5", true, 100, L"份数 99.5 已取整为 100"},
-        {L"3.0", true, 3, L""},
-        {L"0", false, 0, L"份数不能为0"},
-        {L"-3", false, 0, L"份数不能为0"},
-        {L"0.4", false, 0, L"份数不能为0"},
-        {L"101", false, 0, L"份数不能大于100"},
-        {L"100.4", false, 0, L"份数不能大于100"},
-        {L"99999999999999999999", false, 0, L"份数不能大于100"},
-        {L"abc", false, 0, L"份数 “abc” 不是数，请输入 1～100 之间的数"},
-        {L"3x", false, 0, L"份数 “3x” 不是数，请输入 1～100 之间的数"},
-        {L"12ab", false, 0, L"份数 “12ab” 不是数，请输入 1～100 之间的数"},
-        {L"两", false, 0, L"份数 “两” 不是数，请输入 1～100 之间的数"},
-        {L"", false, 0, L"份数 未填写，请输入 1～100 之间的数"},
-        {nullptr, false, 0, L"份数 未填写，请输入 1～100 之间的数"},
+        {L"1", 1, L""},
+        {L"100", 100, L""},
+        {L" 7 ", 7, L""},
+        {L"2.5", 2, L""},
+        {L"99.5", 99, L""},
+        {L"3x", 3, L""},
+        {L"12ab", 12, L""},
+        {L"0", 0, L"份数不能为0"},
+        {L"-3", 0, L"份数不能为0"},
+        {L"0.4", 0, L"份数不能为0"},
+        {L"abc", 0, L"份数不能为0"},
+        {L"两", 0, L"份数不能为0"},
+        {L"", 0, L"份数不能为0"},
+        {nullptr, 0, L"份数不能为0"},
+        {L"101", 0, L"份数不能大于100"},
+        {L"100.4", 100, L""},
+        {L"99999999999999999999", 0, L"份数不能大于100"},
     };
     for (const Case& c : cases) {
-        const ui::TypedNumber got = DrawingJobCopies(c.text);
+        const JobCopies got = DrawingJobCopies(c.text);
         const std::wstring shown = c.text ? c.text : L"(null)";
-        EXPECT_EQ(got.taken, c.taken) << shown;
-        if (c.taken) {
-            EXPECT_EQ(got.value, c.copies) << shown;
-        }
-        EXPECT_EQ(got.message, c.message) << shown;
+        EXPECT_EQ(got.copies, c.copies) << shown;
+        EXPECT_EQ(std::wstring(got.refusal), c.refusal) << shown;
     }
 }
 

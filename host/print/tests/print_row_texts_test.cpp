@@ -58,66 +58,48 @@ TEST(PrintRowTexts, MemberHeaders) {
         EXPECT_EQ(MemberHeaderText(c.name, c.slab, c.label, c.category, c.pieces), c.text);
 }
 
-// A stored row's diameter cell takes a grade and diameter, a grade letter, or a diameter by the
-// rule for typed numbers, 1 to 99: a text that is no number (even one that begins with
-// digits) or a diameter outside is refused naming 直径, the text and the range, keeping the
-// row's; a fraction is rounded and said.
+// A stored row's diameter cell takes a grade and diameter, a grade letter a to j, or else the
+// whole number at the start of the text as the diameter, 1 to 99; anything else is refused
+// without a word, keeping the row's.
 TEST(PrintRowTexts, StoredDiameterEdits) {
     const sys::GradeDiameter start(2, 12);
     struct Case {
         const wchar_t* text;
         bool accepted;
         int grade, diameter;
-        const wchar_t* said;
     };
     const Case cases[] = {
-        {L"c", true, 3, 12, L""},
-        {L"C", true, 3, 12, L""},
-        {L"25", true, 2, 25, L""},
-        {L"24.6", true, 2, 25, L"直径 24.6 已取整为 25"},
-        {L"0", false, 2, 12, L"直径 0 不在 1～99 之间，请重新输入"},
-        {L"120", false, 2, 12, L"直径 120 不在 1～99 之间，请重新输入"},
-        {L"k", false, 2, 12, L"直径 “k” 不是数，请输入 1～99 之间的数"},
-        {L"", false, 2, 12, L"直径 未填写，请输入 1～99 之间的数"},
-        {L"x5", false, 2, 12, L"直径 “x5” 不是数，请输入 1～99 之间的数"},
-        {L"25x", false, 2, 12, L"直径 “25x” 不是数，请输入 1～99 之间的数"},
+        {L"c", true, 3, 12},    {L"C", true, 3, 12},    {L"C25", true, 3, 25}, {L"25", true, 2, 25},
+        {L"24.6", true, 2, 24}, {L"25x", true, 2, 25},  {L" 8", true, 2, 8},   {L"0", false, 2, 12},
+        {L"120", false, 2, 12}, {L"k", false, 2, 12},   {L"", false, 2, 12},   {L"x5", false, 2, 12},
+        {L"-5", false, 2, 12},
     };
     for (const auto& c : cases) {
         sys::GradeDiameter v = start;
-        std::wstring said = L"left over";
-        EXPECT_EQ(EditStoredGradeDiameter(c.text, v, said), c.accepted) << c.text;
+        EXPECT_EQ(EditStoredGradeDiameter(c.text, v), c.accepted) << c.text;
         EXPECT_EQ(v.grade, c.grade) << c.text;
         EXPECT_EQ(v.diameter, c.diameter) << c.text;
-        EXPECT_EQ(said, c.said) << c.text;
     }
 }
 
-// A stored row's count, 1 to what it holds (2147483647), by the rule for typed numbers: a text
-// that is no number or a count outside is refused naming 根*件, keeping the row's, instead of
-// being refused without a word; a fraction is rounded and said.
+// A stored row's count: the whole number at the start of the text, at least 1; anything else
+// refused without a word, keeping the row's. The count is an int: one beyond would wrap, and
+// is refused too.
 TEST(PrintRowTexts, StoredCountEdits) {
     struct Case {
         const wchar_t* text;
         bool accepted;
         int count;
-        const wchar_t* said;
     };
     const Case cases[] = {
-        {L"12", true, 12, L""},
-        {L"2147483647", true, 2147483647, L""},
-        {L"2.5", true, 3, L"根*件 2.5 已取整为 3"},
-        {L"0", false, 7, L"根*件 0 不在 1～2147483647 之间，请重新输入"},
-        {L"-3", false, 7, L"根*件 -3 不在 1～2147483647 之间，请重新输入"},
-        {L"2147483648", false, 7, L"根*件 2147483648 不在 1～2147483647 之间，请重新输入"},
-        {L"3x", false, 7, L"根*件 “3x” 不是数，请输入 1～2147483647 之间的数"},
-        {L"abc", false, 7, L"根*件 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {L"12", true, 12},          {L"2147483647", true, 2147483647}, {L"2.5", true, 2},
+        {L"3x", true, 3},           {L"0", false, 7},                  {L"-3", false, 7},
+        {L"2147483648", false, 7},  {L"abc", false, 7},                {L"", false, 7},
     };
     for (const auto& c : cases) {
         int count = 7;
-        std::wstring said;
-        EXPECT_EQ(EditStoredCount(c.text, count, said), c.accepted) << c.text;
+        EXPECT_EQ(EditStoredCount(c.text, count), c.accepted) << c.text;
         EXPECT_EQ(count, c.count) << c.text;
-        EXPECT_EQ(said, c.said) << c.text;
     }
 }
 

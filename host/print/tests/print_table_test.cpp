@@ -78,13 +78,16 @@ TEST_F(PrintTableTest, HeaderBlocksMeasuredRowsAndStoredEdits) {
     EXPECT_TRUE(table.SetCellText(3, 2, L"5", 1));
     EXPECT_EQ(Text(table, 4, 2), L"10");
     EXPECT_FALSE(table.SetCellText(3, 2, L"0", 1));
-    // A refused count is said on the prompt line and keeps the row's 5 (5 × 2 pieces = 10).
+    // A refused count keeps the row's 5 (5 × 2 pieces = 10) without a word; a count and a
+    // diameter are the whole numbers their texts start with.
     app_.prompts.clear();
-    EXPECT_FALSE(table.SetCellText(3, 2, L"3x", 2));
-    EXPECT_EQ(app_.prompts, std::vector<std::wstring>{L"根*件 “3x” 不是数，请输入 1～2147483647 之间的数"});
+    EXPECT_FALSE(table.SetCellText(3, 2, L"abc", 3));
     EXPECT_EQ(Text(table, 4, 2), L"10");
-    EXPECT_FALSE(table.SetCellText(0, 2, L"12ab", 4));
-    EXPECT_EQ(app_.prompts.back(), L"直径 “12ab” 不是数，请输入 1～99 之间的数");
+    EXPECT_TRUE(table.SetCellText(3, 2, L"3x", 2));
+    EXPECT_EQ(Text(table, 4, 2), L"6");
+    EXPECT_TRUE(table.SetCellText(0, 2, L"12ab", 4));
+    EXPECT_EQ(set.rows[2].storedRow->gradeDiameter.diameter, 12);
+    EXPECT_TRUE(app_.prompts.empty());
     EXPECT_TRUE(table.SetCellText(6, 2, L"附加", 2));
     EXPECT_EQ(Text(table, 6, 2), L"附加");
     EXPECT_FALSE(table.SetCellText(2, 2, L"100", 3));
@@ -118,19 +121,16 @@ TEST_F(PrintTableTest, OnlyAStoredRowsSketchTakesValuesAndOpensTheEditor) {
     EXPECT_EQ(set.rows[2].lengthText, L"2500");
     table.SetSketchValue(L"90", 1, 2, ui::kTagAngle | 1);
     EXPECT_EQ(stored->shape[1].angle, 90);
-    // The printed list reads an angle as the pane does: 30ab is no angle, nor 179.5 or -0.5 one
-    // of 0 to 179, each said and the 90 kept; 44.5 is rounded to 45 and said.
+    // The printed list reads an angle as the pane does: the integer part of the number at the
+    // start of the text, taken from 0 to 179, without a word.
     app_.prompts.clear();
-    for (const wchar_t* refused : {L"30ab", L"179.5", L"-0.5"}) {
-        table.SetSketchValue(refused, 1, 2, ui::kTagAngle | 1);
-        EXPECT_EQ(stored->shape[1].angle, 90);
+    const std::pair<const wchar_t*, int> angles[] = {{L"30ab", 30}, {L"179.5", 179}, {L"-0.5", 0},
+                                                     {L"181", 0},   {L"44.5", 44}};
+    for (const auto& [typed, angle] : angles) {
+        table.SetSketchValue(typed, 1, 2, ui::kTagAngle | 1);
+        EXPECT_EQ(stored->shape[1].angle, angle) << angle;
     }
-    EXPECT_EQ(app_.prompts, (std::vector<std::wstring>{L"角度 “30ab” 不是数，请输入 0～179 之间的数",
-                                                        L"角度 179.5 不在 0～179 之间，请重新输入",
-                                                        L"角度 -0.5 不在 0～179 之间，请重新输入"}));
-    table.SetSketchValue(L"44.5", 1, 2, ui::kTagAngle | 1);
-    EXPECT_EQ(stored->shape[1].angle, 45);
-    EXPECT_EQ(app_.prompts.back(), L"角度 44.5 已取整为 45");
+    EXPECT_TRUE(app_.prompts.empty());
     // Another column, a bar row or a vertex past the shape take nothing.
     table.SetSketchValue(L"777", 2, 2, ui::kTagValue | 0);
     table.SetSketchValue(L"777", 1, 2, ui::kTagValue | 5);

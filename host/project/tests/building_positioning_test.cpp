@@ -53,35 +53,34 @@ sys::PromptPointResult Typed(const wchar_t* text) {
     return sys::PromptPointResult(2, text, 0, sys::Point3d{-7.0, -7.0, 0.0}, sys::Point2d{});
 }
 
-TEST(BuildingPositioning, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
-    const double pi = std::acos(-1.0);
+// Only picks are points: a typed text at "指定基点" stops the positioning with the building as
+// it was; one at "指定角度" keeps the x axis. Neither prompt is asked again.
+TEST(BuildingPositioning, TypedTextsAreNoPoints) {
     struct TypedCase {
         const char* what;
         std::vector<sys::PromptPointResult> answers;
+        bool positioned;
         std::vector<std::wstring> prompts;
-        double angle; // base 1000,2000 in every case
     };
-    // From 1000,2000 to 1000,2500 is due north; to 0,1000 is south-west (-135°).
     const TypedCase cases[] = {
-        {"both typed", {Typed(L"1000,2000"), Typed(L"1000,2500")}, {L"指定基点", L"指定角度"}, pi / 2},
-        {"typed in full width", {Typed(L"１０００，２０００"), Typed(L"０，１０００")}, {L"指定基点", L"指定角度"},
-         -3 * pi / 4},
-        {"words asked again",
-         {Typed(L"north"), Typed(L"1000,2000"), Typed(L"90"), Picked(1000.0, 2500.0)},
-         {L"指定基点", L"指定基点", L"指定角度", L"指定角度"},
-         pi / 2},
+        {"a typed base", {Typed(L"1000,2000")}, false, {L"指定基点"}},
+        {"a word at the base", {Typed(L"north")}, false, {L"指定基点"}},
+        {"a typed angle", {Picked(1000.0, 2000.0), Typed(L"1000,2500")}, true, {L"指定基点", L"指定角度"}},
+        {"a number at the angle", {Picked(1000.0, 2000.0), Typed(L"90")}, true, {L"指定基点", L"指定角度"}},
     };
     for (const TypedCase& c : cases) {
         sys::InDatabase database(nullptr);
         sys::InFloors* building = database.AddBuilding(L"1号楼", nullptr);
         ASSERT_NE(building, nullptr);
+        building->SetOffset(5.0, 6.0);
+        building->SetAngle(0.5f);
         floortest::ScriptedEditor editor;
         for (const sys::PromptPointResult& answer : c.answers) editor.points.push_back(answer);
-        ASSERT_TRUE(PositionBuilding(editor, *building)) << c.what;
+        EXPECT_EQ(PositionBuilding(editor, *building), c.positioned) << c.what;
         EXPECT_EQ(editor.prompts, c.prompts) << c.what;
-        EXPECT_DOUBLE_EQ(building->OffsetX(), 1000.0) << c.what;
-        EXPECT_DOUBLE_EQ(building->OffsetY(), 2000.0) << c.what;
-        EXPECT_NEAR(building->Angle(), c.angle, 1e-6) << c.what;
+        EXPECT_DOUBLE_EQ(building->OffsetX(), c.positioned ? 1000.0 : 5.0) << c.what;
+        EXPECT_DOUBLE_EQ(building->OffsetY(), c.positioned ? 2000.0 : 6.0) << c.what;
+        EXPECT_NEAR(building->Angle(), c.positioned ? 0.0 : 0.5, 1e-6) << c.what;
     }
 }
 

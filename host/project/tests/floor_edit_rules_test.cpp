@@ -13,90 +13,55 @@ using namespace floor_rules;
 
 struct NumberCase {
     const wchar_t* text;
-    std::optional<std::int32_t> expected;
-    const wchar_t* message; // the refusal or the rounding; null for none
+    std::optional<std::int32_t> expected; // nothing: the text is rejected
 };
 
-void ExpectRead(const FloorNumber& read, const NumberCase& c) {
-    EXPECT_EQ(read.value, c.expected) << c.text;
-    EXPECT_EQ(read.message, c.message != nullptr ? c.message : L"") << c.text;
-}
-
-// Below 20 a height is metres, kept to the millimetre (three decimals); else millimetres,
-// whole. Above 100 mm and up to the 16-bit field's 32767 either way.
+// The decimal number at the start of the text (0 for none): above 0; below 20 metres, else
+// millimetres; cut to whole millimetres and taken above 100. The stored 16-bit field holds
+// 32767 mm: a taller storey would wrap, and is rejected too.
 TEST(FloorEditRules, StoreyHeightsInMetresOrMillimetres) {
-    const wchar_t* const kMm = L" 不在 101～32767 之间，请重新输入";
-    const std::wstring fifty = std::wstring(L"层高 50") + kMm, zero = std::wstring(L"层高 0") + kMm,
-                       minus = std::wstring(L"层高 -3") + kMm, twenty = std::wstring(L"层高 20") + kMm,
-                       hundred = std::wstring(L"层高 100") + kMm, over = std::wstring(L"层高 32768") + kMm;
     const NumberCase cases[] = {
-        {L"3.3", 3300, nullptr},
-        {L"3300", 3300, nullptr},
-        {L"50", std::nullopt, fifty.c_str()},
-        {L"0", std::nullopt, zero.c_str()},
-        {L"-3", std::nullopt, minus.c_str()},
-        {L"19.99", 19990, nullptr},
-        {L"20", std::nullopt, twenty.c_str()},
-        {L"101", 101, nullptr},
-        {L"100", std::nullopt, hundred.c_str()},
-        {L"0.1", std::nullopt, L"层高 0.1 不在 0.101～19.999 之间，请重新输入"},
-        {L"0.101", 101, nullptr},
-        {L"32767", 32767, nullptr},
-        {L"32768", std::nullopt, over.c_str()},
-        {L"abc", std::nullopt, L"层高 “abc” 不是数，请输入 101～32767 之间的数"},
-        {L"", std::nullopt, L"层高 未填写，请输入 101～32767 之间的数"},
-        {L" 2.8 ", 2800, nullptr},
-        {L"3.3m", std::nullopt, L"层高 “3.3m” 不是数，请输入 101～32767 之间的数"},
-        {L"inf", std::nullopt, L"层高 “inf” 不是数，请输入 101～32767 之间的数"},
-        // 2.8005 m to three decimals, half away from zero: 2.801 m = 2801 mm.
-        {L"2.8005", 2801, L"层高 2.8005 已取 3 位小数为 2.801"},
-        // 3300.5 mm to whole millimetres: 3301.
-        {L"3300.5", 3301, L"层高 3300.5 已取整为 3301"},
+        {L"3.3", 3300},       {L"3300", 3300},         {L"50", std::nullopt},  {L"0", std::nullopt},
+        {L"-3", std::nullopt}, {L"19.99", 19990},      {L"20", std::nullopt},  {L"101", 101},
+        {L"100", std::nullopt}, {L"0.1", std::nullopt}, {L"0.101", 101},       {L"32767", 32767},
+        {L"32768", std::nullopt}, {L"abc", std::nullopt}, {L"", std::nullopt}, {L" 2.8 ", 2800},
+        {L"3.3m", 3300},      {L"inf", std::nullopt},  {L"1e4", 10000},
+        {L"2.8005", 2800},    // cut, not rounded
+        {L"3300.5", 3300},
+        {L"2.01", 2010},      // the millimetre typed, not 2.01 × 1000's binary 2009.99…
+        {L"1e300", std::nullopt},
     };
     for (const NumberCase& c : cases)
-        ExpectRead(ReadStoreyHeight(c.text), c);
+        EXPECT_EQ(ReadStoreyHeight(c.text), c.expected) << c.text;
 }
 
-TEST(FloorEditRules, StoreyCountsAreWholeNumbersFromOneToFifty) {
+// The number at the start of the text, truncated; taken from 1 to 50.
+TEST(FloorEditRules, StoreyCountsFromOneToFifty) {
     const NumberCase cases[] = {
-        {L"0", std::nullopt, L"层数 0 不在 1～50 之间，请重新输入"},
-        {L"51", std::nullopt, L"层数 51 不在 1～50 之间，请重新输入"},
-        {L"2.7", 3, L"层数 2.7 已取整为 3"},
-        {L"2.4", 2, L"层数 2.4 已取整为 2"},
-        {L"1", 1, nullptr},
-        {L"50", 50, nullptr},
-        {L"50.9", std::nullopt, L"层数 50.9 不在 1～50 之间，请重新输入"},
-        {L"-1", std::nullopt, L"层数 -1 不在 1～50 之间，请重新输入"},
-        {L"x", std::nullopt, L"层数 “x” 不是数，请输入 1～50 之间的数"},
+        {L"0", std::nullopt}, {L"51", std::nullopt}, {L"2.7", 2},  {L"2.4", 2},
+        {L"1", 1},            {L"50", 50},           {L"50.9", 50}, {L"-1", std::nullopt},
+        {L"x", std::nullopt}, {L"3层", 3},            {L"0.9", std::nullopt}, {L"", std::nullopt},
     };
     for (const NumberCase& c : cases)
-        ExpectRead(ReadStoreyCount(c.text), c);
+        EXPECT_EQ(ReadStoreyCount(c.text), c.expected) << c.text;
 }
 
-// Metres to the millimetre, within what a signed 32-bit elevation in millimetres holds:
-// -2147483648 mm to 2147483647 mm, -2147483.648 m to 2147483.647 m.
-TEST(FloorEditRules, ElevationsAreMetresToTheMillimetre) {
+// The decimal number at the start of the text in metres (0 for none), cut to whole
+// millimetres. A signed 32-bit elevation holds -2147483648 mm to 2147483647 mm: one beyond
+// would wrap, and is rejected.
+TEST(FloorEditRules, ElevationsAreMetresCutToTheMillimetre) {
     const NumberCase cases[] = {
-        {L"-0.05", -50, nullptr},
-        {L"0", 0, nullptr},
-        {L"3.6", 3600, nullptr},
-        // 1.2345 m to three decimals, half away from zero: 1.235 m.
-        {L"1.2345", 1235, L"标高 1.2345 已取 3 位小数为 1.235"},
-        {L"-1.2345", -1235, L"标高 -1.2345 已取 3 位小数为 -1.235"},
-        {L"1e7", std::nullopt, L"标高 “1e7” 不是数，请输入 -2147483.648～2147483.647 之间的数"},
-        {L"", std::nullopt, L"标高 未填写，请输入 -2147483.648～2147483.647 之间的数"},
-        {L"二", std::nullopt, L"标高 “二” 不是数，请输入 -2147483.648～2147483.647 之间的数"},
-        {L"2147483.647", 2147483647, nullptr},
-        {L"2147483.648", std::nullopt, L"标高 2147483.648 不在 -2147483.648～2147483.647 之间，请重新输入"},
-        {L"-2147483.648", -2147483647 - 1, nullptr},
+        {L"-0.05", -50},      {L"0", 0},             {L"3.6", 3600},         {L"3.6m", 3600},
+        {L"1.2345", 1234},    {L"-1.2345", -1234},   {L"2.01", 2010},        {L"", 0},
+        {L"二", 0},            {L"1e7", std::nullopt}, {L"2147483.647", 2147483647},
+        {L"2147483.648", std::nullopt},              {L"-2147483.648", -2147483647 - 1},
     };
     for (const NumberCase& c : cases)
-        ExpectRead(ReadElevation(c.text), c);
+        EXPECT_EQ(ReadElevation(c.text), c.expected) << c.text;
     // A floor over a bottom floor of 3000 mm starts 3000 mm above the lowest base:
     // -2147483648 + 3000 = -2147480648 mm.
-    ExpectRead(ReadElevation(L"-2147483.648", -2147480648),
-               {L"", std::nullopt, L"标高 -2147483.648 不在 -2147480.648～2147483.647 之间，请重新输入"});
-    ExpectRead(ReadElevation(L"-2147480.648", -2147480648), {L"", -2147480648, nullptr});
+    EXPECT_EQ(ReadElevation(L"-2147483.648", -2147480648), std::nullopt);
+    EXPECT_EQ(ReadElevation(L"-2147480.648", -2147480648), -2147480648);
 }
 
 TEST(FloorEditRules, FloorNamesUpToNineteenCharacters) {

@@ -102,10 +102,7 @@ TEST_F(FloorViewTest, EditsAreCheckedBeforeTheyReachTheFloor) {
     EXPECT_EQ(top->RepeatCount(), 2);
     EXPECT_FALSE(Type(3, 0, L"51"));
     EXPECT_EQ(top->RepeatCount(), 2);
-    EXPECT_EQ(boxes.captions, (std::vector<std::wstring>{L"层高", L"层高", L"层数"}));
-    EXPECT_EQ(boxes.texts, (std::vector<std::wstring>{L"层高 50 不在 101～32767 之间，请重新输入",
-                                                       L"层高 0 不在 101～32767 之间，请重新输入",
-                                                       L"层数 51 不在 1～50 之间，请重新输入"}));
+    EXPECT_TRUE(boxes.texts.empty()) << "a rejected text is said nowhere";
     EXPECT_TRUE(host.prompts.empty());
     EXPECT_EQ(Text(1, 0), L"9.0～15.6");
     EXPECT_FALSE(Type(0, 0, std::wstring(20, L'层')));
@@ -113,28 +110,26 @@ TEST_F(FloorViewTest, EditsAreCheckedBeforeTheyReachTheFloor) {
     EXPECT_EQ(top->Name(), L"顶层");
 }
 
-// A number rounded to what the floor stores is taken and said on the prompt line; one that
-// is refused leaves the floor as it was and is said in a box titled with the column.
-TEST_F(FloorViewTest, ARoundedNumberIsSaidAndARefusedOneNamedWithItsRange) {
+// A number is cut to what the floor stores and taken without a word; one rejected leaves the
+// floor as it was, without a word either.
+TEST_F(FloorViewTest, NumbersAreCutAndARejectedOneIsSaidNowhere) {
     ScopedMessageBoxes boxes(IDOK);
     sys::InBlockTable* top = view.FloorAtRow(0);
     EXPECT_TRUE(Type(3, 0, L"2.7"));
-    EXPECT_EQ(top->RepeatCount(), 3) << "2.7 storeys, to the whole number: 3";
-    EXPECT_TRUE(Type(2, 0, L"3.0004"));
-    EXPECT_EQ(top->Height(), 3000) << "3.0004 m, to the millimetre: 3.000 m";
-    EXPECT_EQ(host.prompts, (std::vector<std::wstring>{L"层数 2.7 已取整为 3", L"层高 3.0004 已取 3 位小数为 3"}));
-    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(top->RepeatCount(), 2) << "2.7 storeys, truncated: 2";
+    EXPECT_TRUE(Type(2, 0, L"3.0009"));
+    EXPECT_EQ(top->Height(), 3000) << "3.0009 m, cut to the millimetre: 3.000 m";
     // The bottom floor (基础层) of the four is 3000 high: on the row above it the lowest
-    // start is -2147483648 + 3000 mm.
+    // start is -2147483648 + 3000 mm, below which the base would wrap.
     sys::InBlockTable* bottom = view.FloorAtRow(3);
     const std::int32_t base = bottom->ElevationField();
     EXPECT_FALSE(Type(1, 2, L"-2147483.648"));
-    EXPECT_FALSE(Type(1, 2, L"二"));
     EXPECT_EQ(bottom->ElevationField(), base);
-    EXPECT_EQ(boxes.captions, (std::vector<std::wstring>{L"标高", L"标高"}));
-    EXPECT_EQ(boxes.texts,
-              (std::vector<std::wstring>{L"标高 -2147483.648 不在 -2147480.648～2147483.647 之间，请重新输入",
-                                         L"标高 “二” 不是数，请输入 -2147480.648～2147483.647 之间的数"}));
+    // No number is 0: this floor then starts at 0, the bottom 3000 below it.
+    EXPECT_TRUE(Type(1, 2, L"二"));
+    EXPECT_EQ(bottom->ElevationField(), -3000);
+    EXPECT_TRUE(host.prompts.empty());
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(FloorViewTest, RowHeaderDoubleClickMakesTheFloorCurrent) {

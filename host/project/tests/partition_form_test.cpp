@@ -1,5 +1,5 @@
-// The partitions form: its labels and renaming, the strip width typed (refused aloud outside
-// 0 to 2000, keeping the width shown), and what "确定" writes into the floor (order, names,
+// The partitions form: its labels and renaming, the strip width typed (its leading whole
+// number, by magnitude, at most 2000), and what "确定" writes into the floor (order, names,
 // strip) and into the document's partitions-changed flag.
 #include <gtest/gtest.h>
 
@@ -33,33 +33,21 @@ TEST(PartitionLabels, RenamingKeepsTheNumberAndStoresTheName) {
     EXPECT_EQ(PartitionForm::Label(L"东区", 1), L"东区1");
 }
 
-// A width outside 0 to 2000 or no number is refused naming 宽, the text and the range, not
-// held at 2000 or taken by its magnitude or its leading digits; a fraction is rounded, said.
-TEST(PartitionLabels, TheStripWidthIsReadByTheRuleForTypedNumbers) {
+// The strip width is the whole number that the box's first 49 characters start with (after
+// blanks and a sign; 0 without digits), its magnitude, held at 2000; never refused.
+TEST(PartitionLabels, TheStripWidthIsTheLeadingWholeNumberUpTo2000) {
+    const std::wstring longer = std::wstring(49, L' ') + L"450";
     const struct {
-        const wchar_t* typed;
-        bool taken;
-        double width;
-        const wchar_t* message;
+        std::wstring typed;
+        int width;
     } cases[] = {
-        {L"  450", true, 450, L""},
-        {L"2000", true, 2000, L""},
-        {L"0", true, 0, L""},
-        {L"450.5", true, 451, L"宽 450.5 已取整为 451"},
-        {L"5000", false, 0, L"宽 5000 不在 0～2000 之间，请重新输入"},
-        {L"2000.4", false, 0, L"宽 2000.4 不在 0～2000 之间，请重新输入"},
-        {L"-300", false, 0, L"宽 -300 不在 0～2000 之间，请重新输入"},
-        {L"12x", false, 0, L"宽 “12x” 不是数，请输入 0～2000 之间的数"},
-        {L"", false, 0, L"宽 未填写，请输入 0～2000 之间的数"},
+        {L"  450", 450},  {L"2000", 2000},  {L"0", 0},       {L"450.5", 450}, {L"5000", 2000},
+        {L"2000.4", 2000}, {L"-300", 300},  {L"12x", 12},    {L"", 0},        {L"abc", 0},
+        {L"+7", 7},       {L"99999999999999999999999", 2000}, {L"-99999999999999999999999", 2000},
+        {longer, 0}, // the digits come after the 49th character
     };
-    for (const auto& c : cases) {
-        const ui::TypedNumber read = PartitionForm::ReadWidth(c.typed);
-        EXPECT_EQ(read.taken, c.taken) << c.typed;
-        if (c.taken) {
-            EXPECT_EQ(read.value, c.width) << c.typed;
-        }
-        EXPECT_EQ(read.message, c.message) << c.typed;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(PartitionForm::ReadWidth(c.typed), c.width) << c.typed.size();
 }
 
 class PartitionFormTest : public ::testing::Test {
@@ -151,58 +139,47 @@ TEST_F(PartitionFormTest, MovingAPartitionAndConfirmingWritesTheNewOrder) {
     EXPECT_TRUE(document_->PartitionsChanged());
 }
 
-// A refused width at the strip's centre says so in the box "宽", gives the box back the width
-// it showed and keeps the form open with the floor untouched; a width it takes is stored.
-TEST_F(PartitionFormTest, TheStripCentreRefusesAWidthOutsideItsRangeAndStoresOneInside) {
+// At the strip's centre "确定" stores what the box reads, without a word, and closes the form.
+TEST_F(PartitionFormTest, TheStripCentreStoresTheWidthTheBoxReads) {
+    const std::pair<const wchar_t*, int> cases[] = {{L"5000", 2000}, {L"abc", 0}, {L"", 0}, {L"1500", 1500}};
     AddPartition(L"", 0);
-    floor_->Partitions().SetPostCastStrip(true);
-    floor_->Partitions().SetStripWidth(1200);
-    HWND window = Open();
-    EXPECT_EQ(IsDlgButtonChecked(window, PartitionForm::kAtCentre), static_cast<UINT>(BST_CHECKED));
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, PartitionForm::kWidth)));
-    const auto shown = [&] {
-        wchar_t width[16] = {};
-        GetDlgItemTextW(window, PartitionForm::kWidth, width, 16);
-        return std::wstring(width);
-    };
-    for (const wchar_t* typed : {L"5000", L"abc", L""}) {
+    for (const auto& [typed, width] : cases) {
+        floor_->Partitions().SetPostCastStrip(true);
+        floor_->Partitions().SetStripWidth(1200);
+        document_->SetPartitionsChanged(false);
+        HWND window = Open();
+        EXPECT_EQ(IsDlgButtonChecked(window, PartitionForm::kAtCentre), static_cast<UINT>(BST_CHECKED));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, PartitionForm::kWidth)));
         floortest::ScopedMessageBoxes boxes(IDOK);
         SetDlgItemTextW(window, PartitionForm::kWidth, typed);
         Press(IDOK);
-        ASSERT_EQ(boxes.captions.size(), 1u) << typed;
-        EXPECT_EQ(boxes.captions[0], L"宽");
-        EXPECT_NE(boxes.texts[0].find(L"0～2000"), std::wstring::npos) << boxes.texts[0];
-        EXPECT_EQ(shown(), L"1200") << typed;
-        EXPECT_EQ(form_->Window(), window) << "the form stays open after " << typed;
-        EXPECT_EQ(floor_->Partitions().StripWidth(), 1200);
-        EXPECT_FALSE(document_->PartitionsChanged());
+        EXPECT_TRUE(boxes.texts.empty()) << width;
+        EXPECT_EQ(form_->Window(), nullptr) << "确定 closes the form";
+        EXPECT_TRUE(floor_->Partitions().PostCastStrip());
+        EXPECT_EQ(floor_->Partitions().StripWidth(), width);
+        EXPECT_TRUE(document_->PartitionsChanged());
     }
-    floortest::ScopedMessageBoxes boxes(IDOK);
-    SetDlgItemTextW(window, PartitionForm::kWidth, L"1500");
-    Press(IDOK);
-    EXPECT_TRUE(boxes.texts.empty());
-    EXPECT_EQ(form_->Window(), nullptr) << "确定 closes the form";
-    EXPECT_TRUE(floor_->Partitions().PostCastStrip());
-    EXPECT_EQ(floor_->Partitions().StripWidth(), 1500);
-    EXPECT_TRUE(document_->PartitionsChanged());
 }
 
-// At the edge the box is disabled: a width it holds that the centre could not take (a copied
-// floor's 3000) is no refusal, and stays the floor's width.
-TEST_F(PartitionFormTest, AtTheEdgeTheWidthShownIsStoredWithoutReading) {
+// At the edge the box is disabled and still read: a copied floor's 3000 that it shows is
+// stored as 2000, the most a width is.
+TEST_F(PartitionFormTest, AtTheEdgeTheWidthShownIsReadToo) {
     sys::InDatabase& database = *document_->GetInDatabase();
     auto* upper = static_cast<sys::InBlockTable*>(database.Lookup(database.NextFloorId(floorId_)));
     ASSERT_NE(upper, nullptr);
     upper->Partitions().AddPath({{0, 0}, {500, 0}, {500, 500}}, L"上区");
     upper->Partitions().SetStripWidth(3000);
-    Open();
+    HWND window = Open();
     floortest::ScopedMessageBoxes boxes(IDOK);
     Press(PartitionForm::kCopyAbove);
+    wchar_t shown[16] = {};
+    GetDlgItemTextW(window, PartitionForm::kWidth, shown, 16);
+    EXPECT_EQ(std::wstring(shown), L"3000");
     Press(IDOK);
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(form_->Window(), nullptr);
     EXPECT_FALSE(floor_->Partitions().PostCastStrip());
-    EXPECT_EQ(floor_->Partitions().StripWidth(), 3000);
+    EXPECT_EQ(floor_->Partitions().StripWidth(), 2000);
 }
 
 TEST_F(PartitionFormTest, DeletingAndCancellingLeavesTheFloorAlone) {

@@ -8,11 +8,15 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/project/tests/project_fixture.h"
 #include "host/quantity/formwork/mold_data_store.h"
 #include "host/shell/app_f.h"
+#include "platform/dialogs/message_box.h"
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/builtin/zr_text.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
@@ -110,6 +114,51 @@ TEST_F(ProjectTest, TheViewKeepsItsGLContextFromProjectToProject) {
     EXPECT_EQ(view_->Document(), nullptr);
     ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
     EXPECT_EQ(view_->Document()->Context(), context);
+}
+
+// The floors drawn by the view's frames while counting, and those of them that held no entity.
+struct FloorDraws {
+    bool counting = false;
+    int all = 0;
+    int empty = 0;
+};
+FloorDraws& Draws() {
+    static FloorDraws draws;
+    return draws;
+}
+void CountFloorDraw(sys::WorldDraw*, std::uint64_t floorId) {
+    FloorDraws& draws = Draws();
+    if (!draws.counting) return;
+    ++draws.all;
+    sys::InDatabase* database = theAppF.document ? theAppF.document->GetInDatabase() : nullptr;
+    const auto* floor = database ? dynamic_cast<sys::InBlockTable*>(database->Lookup(floorId)) : nullptr;
+    if (!floor || floor->Entries().empty()) ++draws.empty;
+}
+
+// A project opened is drawn once, when the open is done: not its empty floor first, nor once
+// more for each step of the read (the floor made current, the default tool, the floor pane).
+TEST_F(ProjectTest, AnOpenedProjectIsDrawnOnceWithItsModelIn) {
+    sys::DocumentA& created = Create(kName);
+    if (created.Context() == nullptr) GTEST_SKIP() << "no GL context on this display";
+    sys::InDatabase& database = *created.GetInDatabase();
+    auto* floor = dynamic_cast<sys::InBlockTable*>(database.Lookup(database.CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    sys::Transaction* t = database.BeginTransaction();
+    for (int i = 0; i < 3; ++i) {
+        sys::ZrText text(L"KL", sys::Point2d(100.0 * i, 0.0), 100.0f);
+        t->AddObject(&text);
+        floor->AppendEntity(&text);
+    }
+    t->Commit();
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+
+    sys::DocumentA::AddDrawHook(&CountFloorDraw);
+    Draws() = FloorDraws{true, 0, 0};
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    Draws().counting = false;
+    EXPECT_EQ(Draws().all, 1);
+    EXPECT_EQ(Draws().empty, 0);
 }
 
 // Formulas edited in one project and not saved belong to it alone: a new project starts
@@ -366,6 +415,38 @@ TEST_F(ProjectTest, ARebarListReadOnlyInPartIsSaidAndNeverWrittenOver) {
     EXPECT_TRUE(view_->SaveProject());
     EXPECT_EQ(ReadBytes(list), damaged);
     EXPECT_TRUE(Boxes().empty()) << "told once, and nothing edited to ask about";
+}
+
+// Whether a progress window shows: a visible top-level window holding the running bar's text.
+BOOL CALLBACK FindProgressWindow(HWND window, LPARAM found) {
+    if (::IsWindowVisible(window) && ::FindWindowExW(window, nullptr, nullptr, L"正在进行中，请稍侯！")) {
+        *reinterpret_cast<bool*>(found) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CALLBACK BoxSeeingTheProgress(void* seen, HWND, LPCWSTR, LPCWSTR, UINT) {
+    bool shown = false;
+    ::EnumWindows(&FindProgressWindow, reinterpret_cast<LPARAM>(&shown));
+    static_cast<std::vector<bool>*>(seen)->push_back(shown);
+    return IDNO;
+}
+
+// The progress window is there from the start of the open, however soon the open ends: the
+// box of the rebar list read in part, met on the way, is shown over it.
+TEST_F(ProjectTest, AnOpenShowsItsProgressWindowFromItsStart) {
+    Create(kName);
+    const std::string damaged = std::string("RebarRows") + std::string("\0\2\0\0\0\7\0", 7);
+    WriteBytes(Folder(kName) / PathOf(L"楼层") / PathOf(L"料表.lb"), damaged);
+    std::vector<bool> seen;
+    PlatformSetMessageBoxHook(&BoxSeeingTheProgress, &seen);
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    ASSERT_EQ(seen.size(), 1u) << "the list's box";
+    EXPECT_TRUE(seen[0]);
+    bool after = false;
+    ::EnumWindows(&FindProgressWindow, reinterpret_cast<LPARAM>(&after));
+    EXPECT_FALSE(after) << "gone once the project is open";
 }
 
 // A box that the save meets on its way is shown as it comes, over the save, not after it:

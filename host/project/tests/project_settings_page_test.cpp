@@ -96,7 +96,8 @@ TEST_F(SettingsPageTest, EditedRowsApplyToTheProject) {
     EXPECT_EQ(ValueOf(&form.RoundNumber()), L"2舍3入");
 }
 
-// What each row accepts: a refused text leaves the value, and the same value again is no change.
+// What each row accepts, each reading the text its own way: a text not accepted leaves the
+// value, and the same value again is no change where the row says so.
 TEST_F(SettingsPageTest, RowsAcceptOnlyTheirValues) {
     Form& form = Load();
     const struct {
@@ -107,7 +108,6 @@ TEST_F(SettingsPageTest, RowsAcceptOnlyTheirValues) {
     } cases[] = {
         {&form.Protective().Value(0), L"101", false, L"40"},
         {&form.Protective().Value(0), L"-1", false, L"40"},
-        {&form.Protective().Value(0), L"4x", false, L"40"},
         {&form.Protective().Value(0), L"40", false, L"40"},
         {&form.Protective().Value(0), L"0", true, L"0"},
         {&form.Protective().Value(0), L"100", true, L"100"},
@@ -116,7 +116,6 @@ TEST_F(SettingsPageTest, RowsAcceptOnlyTheirValues) {
         {&form.Weld().Value(0), L"1", true, L"1"},
         {&form.Weld().Value(0), L"50", true, L"50"},
         {&form.JoinVary().Value(2), L"101", false, L"0"},
-        {&form.JoinVary().Value(2), L"", false, L"0"},
         {&form.JoinVary().Value(2), L"7", true, L"7"},
         {&form.RoundLength().unit, L"2mm", false, L"5mm"},
         {&form.RoundLength().unit, L"1mm", true, L"1mm"},
@@ -126,13 +125,10 @@ TEST_F(SettingsPageTest, RowsAcceptOnlyTheirValues) {
         {&form.RoundNumber(), L"向上", true, L"向上"},
         {&form.RoundNumber(), L"向下", true, L"向下"},
         {&form.RoundNumber(), L"8舍9入", true, L"8舍9入"},
-        {&form.RoundNumber(), L"乱码", false, L"8舍9入"},
         {&form.Earthquake(), L"四级", false, L"四级"},
         {&form.Earthquake(), L"三级", true, L"三级"},
-        {&form.Earthquake(), L"按工程(四级)", false, L"三级"}, // the project follows nothing
         {&form.Concrete().Value(4), L"C30", false, L"C30"},
         {&form.Concrete().Value(4), L"C55", true, L"C55"},
-        {&form.WanQu().Value(0), L"abc", false, L"-0.35"},
         {&form.WanQu().Value(0), L"0", true, L"0"},
         {&form.WanQu().Value(0), L"0", false, L"0"},
         {&form.WanQu().Value(0), L"1.25", true, L"1.25"},
@@ -143,78 +139,71 @@ TEST_F(SettingsPageTest, RowsAcceptOnlyTheirValues) {
     }
 }
 
-// A number typed into a row is read by the rule for typed numbers: a text that is no number,
-// or one outside the row's range, is refused in a warning box titled and worded with the row's
-// name, the text and the range, the row keeping its value; a fraction beyond the row's decimals
-// is rounded and said in a box. Leading digits ("abc30", "3x") are never taken, nor a grade
-// name's first character.
-TEST_F(SettingsPageTest, TypedRowNumbersAreRefusedAloudOrRoundedAndSaid) {
+// Typed texts as each row reads them, nothing ever said: a cover, a weld or joint length is
+// the whole number at the start of the text (0 without digits); a grade the number after the
+// first character; a seismic grade its first character; the unit the number at the start; a
+// count rule that number and one; a bend adjustment any decimal (0 for none). What a byte or
+// float cannot hold would be saved as another value and is not accepted; nor is a project
+// concrete grade of 0, which would give the family's bars no anchorage.
+TEST_F(SettingsPageTest, TypedRowTextsAreReadAsEachRowReadsThem) {
     Form& form = Load();
     const struct {
         Property* row;
         const wchar_t* typed;
         bool accepted;
         const wchar_t* shown; // the value text afterwards
-        const wchar_t* said;  // the one box shown, its title the row's name; null for none
     } cases[] = {
-        // 保护层 梁: 0 to 100 mm, from 25.
-        {&form.Protective().Value(5), L"abc30", false, L"25", L"梁 “abc30” 不是数，请输入 0～100 之间的数"},
-        {&form.Protective().Value(5), L"3x", false, L"25", L"梁 “3x” 不是数，请输入 0～100 之间的数"},
-        {&form.Protective().Value(5), L"", false, L"25", L"梁 未填写，请输入 0～100 之间的数"},
-        {&form.Protective().Value(5), L"101", false, L"25", L"梁 101 不在 0～100 之间，请重新输入"},
-        {&form.Protective().Value(5), L"30.5", true, L"31", L"梁 30.5 已取整为 31"},
-        {&form.Protective().Value(5), L"20mm", true, L"20", nullptr},
-        // 单双面焊长度 单面焊: 1 to 50 diameters, from 10.
-        {&form.Weld().Value(0), L"12ab", false, L"10", L"单面焊 “12ab” 不是数，请输入 1～50 之间的数"},
-        {&form.Weld().Value(0), L"0", false, L"10", L"单面焊 0 不在 1～50 之间，请重新输入"},
-        {&form.Weld().Value(0), L"12d", true, L"12", nullptr},
-        // 接头长度增减 直螺纹: 0 to 100, from 0.
-        {&form.JoinVary().Value(1), L"5x", false, L"0", L"直螺纹 “5x” 不是数，请输入 0～100 之间的数"},
-        {&form.JoinVary().Value(1), L"7.5", true, L"8", L"直螺纹 7.5 已取整为 8"},
-        // 弯曲调整值 90度: two decimals, from -2; a text of no number was once taken as 0.
-        {&form.WanQu().Value(3), L"abc", false, L"-2", L"90度 “abc” 不是数，请输入 -100000～100000 之间的数"},
-        {&form.WanQu().Value(3), L"-1.5x", false, L"-2", L"90度 “-1.5x” 不是数，请输入 -100000～100000 之间的数"},
-        {&form.WanQu().Value(3), L"100001", false, L"-2", L"90度 100001 不在 -100000～100000 之间，请重新输入"},
-        {&form.WanQu().Value(3), L"-1.755", true, L"-1.76", L"90度 -1.755 已取 2 位小数为 -1.76"},
-        // 混凝土强度 柱: "C" and 1 to 255, from C30.
-        {&form.Concrete().Value(2), L"abc30", false, L"C30", L"柱 “abc30” 不是数，请输入 1～255 之间的数"},
-        {&form.Concrete().Value(2), L"C3x", false, L"C30", L"柱 “3x” 不是数，请输入 1～255 之间的数"},
-        {&form.Concrete().Value(2), L"C300", false, L"C30", L"柱 300 不在 1～255 之间，请重新输入"},
-        {&form.Concrete().Value(2), L"C35", true, L"C35", nullptr},
-        // 长度取整 单位: 1, 5, 10 or 50 mm, from 5mm.
-        {&form.RoundLength().unit, L"10x", false, L"5mm", L"单位 “10x” 不是数，请输入 1～50 之间的数"},
-        {&form.RoundLength().unit, L"7mm", false, L"5mm", L"单位 7mm 不是 1mm、5mm、10mm、50mm 之一，请重新选择"},
-        {&form.RoundLength().unit, L"10mm", true, L"10mm", nullptr},
-        // 数量取整: its choices, or the first number of one, 1 to 8; from 4舍5入.
-        {&form.RoundNumber(), L"3x", false, L"4舍5入", L"数量取整 “3x” 不是数，请输入 1～8 之间的数"},
-        {&form.RoundNumber(), L"4舍6入", false, L"4舍5入", L"数量取整 “4舍6入” 不是数，请输入 1～8 之间的数"},
-        {&form.RoundNumber(), L"9", false, L"4舍5入", L"数量取整 9 不在 1～8 之间，请重新输入"},
-        {&form.RoundNumber(), L"2舍3入", true, L"2舍3入", nullptr},
-        {&form.RoundNumber(), L"6", true, L"6舍7入", nullptr},
-        // 抗震等级: one of its four names; its first character alone once chose the grade.
-        {&form.Earthquake(), L"一abc", false, L"四级", L"抗震等级 “一abc” 不是抗震等级，请选择 一级～四级"},
-        {&form.Earthquake(), L"abc", false, L"四级", L"抗震等级 “abc” 不是抗震等级，请选择 一级～四级"},
-        {&form.Earthquake(), L"二级", true, L"二级", nullptr},
+        // 保护层 梁, from 25.
+        {&form.Protective().Value(5), L"abc30", true, L"0"},
+        {&form.Protective().Value(5), L"3x", true, L"3"},
+        {&form.Protective().Value(5), L"101", false, L"3"},
+        {&form.Protective().Value(5), L"30.5", true, L"30"},
+        {&form.Protective().Value(5), L"20mm", true, L"20"},
+        // 单双面焊长度 单面焊, from 10.
+        {&form.Weld().Value(0), L"12ab", true, L"12"},
+        {&form.Weld().Value(0), L"0", false, L"12"},
+        {&form.Weld().Value(0), L"", false, L"12"},
+        // 接头长度增减 直螺纹, from 0.
+        {&form.JoinVary().Value(1), L"5x", true, L"5"},
+        {&form.JoinVary().Value(1), L"7.5", true, L"7"},
+        // 弯曲调整值 90度, from -2.
+        {&form.WanQu().Value(3), L"-1.5x", true, L"-1.50"},
+        {&form.WanQu().Value(3), L"100001", true, L"100001"},
+        {&form.WanQu().Value(3), L"1e39", false, L"100001"},
+        {&form.WanQu().Value(3), L"abc", true, L"0"},
+        {&form.WanQu().Value(3), L"-1.25", true, L"-1.25"},
+        // 混凝土强度 柱, from C30.
+        {&form.Concrete().Value(2), L"C3x", true, L"C3"},
+        {&form.Concrete().Value(2), L"C35.9", true, L"C35"},
+        {&form.Concrete().Value(2), L"C300", false, L"C35"},
+        {&form.Concrete().Value(2), L"abc30", false, L"C35"},
+        {&form.Concrete().Value(2), L"按工程(C30)", false, L"C35"},
+        // 长度取整 单位, from 5mm.
+        {&form.RoundLength().unit, L"7mm", false, L"5mm"},
+        {&form.RoundLength().unit, L"10x", true, L"10mm"},
+        // 数量取整, from 4舍5入.
+        {&form.RoundNumber(), L"4舍6入", false, L"4舍5入"},
+        {&form.RoundNumber(), L"3x", true, L"3舍4入"},
+        {&form.RoundNumber(), L"乱码", true, L"向下"},
+        {&form.RoundNumber(), L"6", true, L"6舍7入"},
+        {&form.RoundNumber(), L"300", false, L"6舍7入"},
+        // 抗震等级, from 四级.
+        {&form.Earthquake(), L"一abc", true, L"一级"},
+        {&form.Earthquake(), L"二级", true, L"二级"},
     };
     for (const auto& c : cases) {
         boxes_.texts.clear();
-        boxes_.captions.clear();
         EXPECT_EQ(c.row->SetValue(c.typed), c.accepted) << NameOf(c.row) << " " << c.typed;
         EXPECT_EQ(ValueOf(c.row), c.shown) << NameOf(c.row) << " " << c.typed;
-        if (c.said == nullptr) {
-            EXPECT_TRUE(boxes_.texts.empty()) << NameOf(c.row) << " " << c.typed;
-            continue;
-        }
-        EXPECT_EQ(boxes_.texts, std::vector<std::wstring>{c.said}) << NameOf(c.row) << " " << c.typed;
-        EXPECT_EQ(boxes_.captions, std::vector<std::wstring>{NameOf(c.row)}) << c.typed;
+        EXPECT_TRUE(boxes_.texts.empty()) << NameOf(c.row) << " " << c.typed;
     }
 
-    // What was taken last is what OK writes: -1.755 as -1.76.
+    // What was taken last is what OK writes.
     Apply();
     EXPECT_EQ(Project().covers[5], 20);
     EXPECT_EQ(Project().weldLengths[0], 12);
-    EXPECT_EQ(Project().jointAdjustments[1], 8);
-    EXPECT_EQ(Project().bendAdjustments[3], -1.76f);
+    EXPECT_EQ(Project().jointAdjustments[1], 7);
+    EXPECT_EQ(Project().bendAdjustments[3], -1.25f);
     EXPECT_EQ(Project().concreteGrades[2], 35);
     EXPECT_EQ(Project().lengthRounding, 3);
     EXPECT_EQ(Project().countRounding, 7);

@@ -54,8 +54,9 @@ void PaneTestMember::GetProperties(sys::EntityPropertyList* list) {
 }
 
 bool PaneTestMember::SetProperty(const wchar_t* key, sys::Variant* value) {
-    if (sys::ZrRebarOwner::SetProperty(key, value)) return true;
     const std::wstring k = key ? key : L"";
+    if (refuseColour && k == L"颜色") return false;
+    if (sys::ZrRebarOwner::SetProperty(key, value)) return true;
     if (k == L"长度") {
         if (refuseLength || value->Type() != sys::Variant::kDouble) return false;
         length = value->ToDouble();
@@ -80,7 +81,8 @@ void PaneTestMember::Write(sys::WriteStream* stream) const {
     stream->WriteWString(label.c_str());
     stream->WriteDouble(length);
     stream->WriteWString(name.c_str());
-    stream->WriteByte((refuseLength ? 1 : 0) | (extraRow ? 2 : 0) | (emptyRow ? 4 : 0) | (halfRow ? 8 : 0));
+    stream->WriteByte((refuseLength ? 1 : 0) | (extraRow ? 2 : 0) | (emptyRow ? 4 : 0) | (halfRow ? 8 : 0) |
+                      (refuseColour ? 16 : 0));
     // A button row's choice text holds a callback address in 16-bit units, which may be lone
     // surrogates no text encoding keeps: the units are stored as they are.
     stream->WriteUInt32(static_cast<std::uint32_t>(lengthChoices.size()));
@@ -98,6 +100,7 @@ void PaneTestMember::Read(sys::ReadStream* stream) {
     extraRow = (flags & 2) != 0;
     emptyRow = (flags & 4) != 0;
     halfRow = (flags & 8) != 0;
+    refuseColour = (flags & 16) != 0;
     const std::uint32_t count = stream->ReadUInt32();
     lengthChoices.clear();
     for (std::uint32_t i = 0; i < count && i < 4096; ++i)
@@ -187,6 +190,7 @@ std::uint64_t PropertyPaneTest::AddMember(const MemberSpec& spec) {
     member.label = spec.label;
     member.length = spec.length;
     member.refuseLength = spec.refuseLength;
+    member.refuseColour = spec.refuseColour;
     member.extraRow = spec.extraRow;
     member.emptyRow = spec.emptyRow;
     member.halfRow = spec.halfRow;

@@ -44,6 +44,7 @@ public:
     double length = 1000.0;
     std::wstring name = L"构件";
     bool refuseLength = false;
+    bool refuseColour = false;
     bool extraRow = false;
     bool emptyRow = false;      // reports "空值" without a value
     bool halfRow = false;       // reports "半长", half its length, which follows 长度
@@ -72,6 +73,10 @@ struct MemberSpec {
         refuseLength = v;
         return *this;
     }
+    MemberSpec& RefuseColour(bool v) {
+        refuseColour = v;
+        return *this;
+    }
     MemberSpec& ExtraRow(bool v) {
         extraRow = v;
         return *this;
@@ -94,6 +99,7 @@ struct MemberSpec {
     double length = 1000.0;
     int layer = 1;
     bool refuseLength = false;
+    bool refuseColour = false;
     bool extraRow = false;
     bool emptyRow = false;
     bool halfRow = false;

@@ -130,16 +130,28 @@ TEST_F(PropertyPaneTest, AMemberAloneThatRefusesKeepsShowingItsValue) {
     EXPECT_DOUBLE_EQ(Member(a)->length, 1000.0);
 }
 
-// Every member refuses the typed value: the row shows again what they hold, not a mixed value.
-TEST_F(PropertyPaneTest, MembersThatAllRefuseKeepShowingTheirValue) {
+// Several members that refuse the value, all or some of them: the row says they are mixed,
+// the colour row as every other; the members keep what they held.
+TEST_F(PropertyPaneTest, SeveralMembersThatRefuseLeaveTheRowMixed) {
     const std::uint64_t a = AddMember(MemberSpec().Length(1000.0).RefuseLength(true));
     const std::uint64_t b = AddMember(MemberSpec().Length(1000.0).RefuseLength(true));
     Show({a, b});
     Edit(Row(L"长度"), COleVariant(2500.0));
-    EXPECT_DOUBLE_EQ(Row(L"长度")->GetValue().dblVal, 1000.0);
-    EXPECT_FALSE(Row(L"长度")->IsModified());
+    EXPECT_EQ(Shown(L"长度"), kMixedValueText);
     EXPECT_DOUBLE_EQ(Member(a)->length, 1000.0);
     EXPECT_DOUBLE_EQ(Member(b)->length, 1000.0);
+
+    const std::uint64_t c = AddMember({});
+    const std::uint64_t d = AddMember(MemberSpec().RefuseColour(true));
+    Show({c, d});
+    auto* colour = dynamic_cast<CMFCPropertyGridColorProperty*>(Row(L"颜色"));
+    ASSERT_NE(colour, nullptr);
+    colour->SetColor(RGB(0, 0, 255));
+    Edit(colour, colour->GetValue());
+    EXPECT_EQ(Member(c)->GetColor().Rgb(), RGB(0, 0, 255)); // committed all the same
+    EXPECT_NE(Member(d)->GetColor().Rgb(), RGB(0, 0, 255));
+    ASSERT_EQ(colour->GetValue().vt, VT_BSTR);
+    EXPECT_EQ(colour->GetValue().ToText(), kMixedValueText);
 }
 
 TEST_F(PropertyPaneTest, ANormalisedValueIsShownAsTheMemberHoldsIt) {

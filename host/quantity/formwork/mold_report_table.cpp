@@ -11,6 +11,7 @@
 #include "tolvek/sys/datagrid/text_buffer.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
+#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -24,20 +25,32 @@ constexpr std::uint32_t kGhostWhite = 0xFFF8F8FF;
 constexpr int kLeftMiddle = 4;
 constexpr int kCentred = 5;
 
-// A quantity as the report shows it: rounded half away from zero at three decimals, once,
-// from the figure itself, and written with all three ("33.000" beside "22.560": a total cut
-// to "33" hid that it was one).
-std::wstring Quantity3(double value) {
+// A quantity as the report shows it, rounded half away from zero at three decimals once, from
+// the figure itself: 1.7775 is 1.778, and two equal members measured in different orders
+// show alike. A whole figure is written without decimals; otherwise a summary writes all
+// three ("2.750") and the other rows drop the trailing zeros ("2.75").
+enum class Fraction { kAllThree, kTrimmed };
+
+std::wstring Quantity3(double value, Fraction fraction) {
     const double thousandths = sys::RoundHalfAway(value * 1000.0);
     if (!(std::fabs(thousandths) < 1e15)) {
+        if (fraction == Fraction::kAllThree) {
+            wchar_t buffer[sys::kFormatNumberBufferSize];
+            sys::FormatNumber(value, 3, buffer);
+            return buffer;
+        }
         ui::String text;
         text.AppendDouble(value, 3);
         return text;
     }
     const long long whole = std::llabs(static_cast<long long>(thousandths));
-    std::wstring fraction = std::to_wstring(whole % 1000);
-    fraction.insert(0, 3 - fraction.size(), L'0');
-    return (thousandths < 0 ? L"-" : L"") + std::to_wstring(whole / 1000) + L"." + fraction;
+    std::wstring text = (thousandths < 0 ? L"-" : L"") + std::to_wstring(whole / 1000);
+    if (whole % 1000 == 0) return text;
+    std::wstring digits = std::to_wstring(whole % 1000);
+    digits.insert(0, 3 - digits.size(), L'0');
+    if (fraction == Fraction::kTrimmed)
+        while (digits.back() == L'0') digits.pop_back();
+    return text + L"." + digits;
 }
 
 } // namespace
@@ -117,8 +130,8 @@ std::wstring MoldTableForm::MTable::PartitionName(int partition) const {
 }
 
 std::wstring MoldTableForm::MTable::DocumentName() {
-    std::wstring name = title.empty() ? CellText(0, 0) : title;
-    // It becomes a file name: a building named "A/B" must not turn it into a folder path.
+    std::wstring name = CellText(0, 0);
+    // It becomes a file name: a material named "A/B" must not turn it into a folder path.
     for (wchar_t& c : name)
         if (c < 0x20 || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) c = L'_';
     return name;
@@ -135,7 +148,7 @@ std::wstring MoldTableForm::MTable::CellText(int column, int row) {
     switch (r.kind) {
     case kMoldRowSummary:
         if (column == 0) return r.name;
-        if (column == 1) return Quantity3(r.value);
+        if (column == 1) return Quantity3(r.value, Fraction::kAllThree);
         return {};
     case kMoldRowColumnTitle: {
         static const wchar_t* const kFormwork[] = {L"构件", L"计算式", L"工程量m2"};
@@ -144,12 +157,13 @@ std::wstring MoldTableForm::MTable::CellText(int column, int row) {
     }
     case kMoldRowHeading:
         if (column == 0) return r.partition > 0 ? PartitionName(r.partition) : L"补充量";
-        if (column == ValueColumn()) return Quantity3(r.value);
+        if (column == ValueColumn()) return Quantity3(r.value, Fraction::kTrimmed);
         return {};
     default:
         if (column == 0) return r.name;
         if (column == FormulaColumn()) return r.formula ? *r.formula : r.ownFormula;
-        if (column == ValueColumn()) return r.failed || r.value < 0 ? L"错误" : Quantity3(r.value);
+        if (column == ValueColumn())
+            return r.failed || r.value < 0 ? L"错误" : Quantity3(r.value, Fraction::kTrimmed);
         if (mode == kConcrete && column == 1) return r.material;
         return {};
     }

@@ -49,8 +49,8 @@ public:
 
     // The cell text as the grid shows it.
     std::wstring CellText(int column, int row);
-    // What printing and export call the report: its title (building, floor and report), so
-    // that the file proposed names what is shown; the first cell when there is no title.
+    // What printing and export call the report: the text of its first cell, with the
+    // characters a file name cannot hold made "_", as it is proposed for a file.
     std::wstring DocumentName();
     // The formula column (1 formwork, 2 concrete) and the value column (the last one).
     int FormulaColumn() const { return mode == kConcrete ? 2 : 1; }

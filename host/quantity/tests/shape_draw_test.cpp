@@ -368,10 +368,11 @@ TEST(ShapeDrawTest, FreeShapeKeepsShortLegsAndSqueezesLongOnes) {
     EXPECT_FLOAT_EQ((+drawn[0].x + +drawn[1].x) / 2.0f, 150.0f);
 }
 
-// Measures like a painting sink: a value text of textHeight written above the top leg.
+// Measures like a painting sink: a value text of textHeight written above the top leg,
+// reaching textLeft to the left of the shape.
 class TextAboveSink final : public ui::SketchDraw {
 public:
-    explicit TextAboveSink(float textHeight) : textHeight_(textHeight) {}
+    TextAboveSink(float textHeight, float textLeft) : textHeight_(textHeight), textLeft_(textLeft) {}
     void Draw(const ui::SketchVertex* v, int count, std::uint32_t, float, int, int, std::uint8_t) override {
         drawn.assign(v, v + count);
     }
@@ -379,7 +380,7 @@ public:
     int Measure(const ui::SketchVertex* v, int count, float* extent) override {
         float box[4] = {1e30f, -1e30f, 1e30f, -1e30f};
         for (int i = 0; i < count; ++i) {
-            box[0] = std::min(box[0], +v[i].x);
+            box[0] = std::min(box[0], v[i].x - textLeft_);
             box[1] = std::max(box[1], +v[i].x);
             box[2] = std::min(box[2], v[i].y - textHeight_);
             box[3] = std::max(box[3], +v[i].y);
@@ -393,30 +394,36 @@ public:
 
 private:
     float textHeight_;
+    float textLeft_;
 };
 
 TEST(ShapeDrawTest, CentredFreeShapeStartsAtTheMeasuredTop) {
     // The L of 6000 by 300 in a 300 wide cell: fitted into a square of 0.9 x 300 = 270, the
     // long leg becomes 0.9 x 270 = 243 wide and the short one 60 high, top leg at y 0.
-    // Centred: x moves by (300 - 243) / 2 = 28.5. The measured top is the text's top,
+    // Centred by half the width the fitted shape leaves over: x moves by (300 - 243) / 2 =
+    // 28.5, whatever its texts reach beyond it. The measured top is the text's top,
     // -textHeight, and every y moves up by it, i.e. down by textHeight. A cell of height 0
     // only measures and is left where the fit put it.
     struct Case {
         int cellHeight;
-        float textHeight;
+        float textHeight, textLeft;
         float dx, dy;
     };
-    const Case cases[] = {{100, 15.0f, 28.5f, 15.0f}, {100, 32.0f, 28.5f, 32.0f}, {100, 0.0f, 28.5f, 0.0f},
-                          {0, 15.0f, 0.0f, 0.0f}};
+    const Case cases[] = {{100, 15.0f, 0.0f, 28.5f, 15.0f},
+                          {100, 32.0f, 0.0f, 28.5f, 32.0f},
+                          {100, 0.0f, 0.0f, 28.5f, 0.0f},
+                          {100, 15.0f, 20.0f, 28.5f, 15.0f},
+                          {0, 15.0f, 20.0f, 0.0f, 0.0f}};
     std::vector<sys::RebarShapeVertex> bar(3, Item());
     bar[1].x = 6000;
     bar[2].x = 6000;
     bar[2].y = 300;
     for (const Case& c : cases) {
-        TextAboveSink sink(c.textHeight);
+        TextAboveSink sink(c.textHeight, c.textLeft);
         ShapeDraw(&sink, 300, c.cellHeight, false).Polyline(bar.data(), 3, 255, 0);
         ASSERT_EQ(sink.drawn.size(), 3u);
-        const std::string what = "cell " + std::to_string(c.cellHeight) + ", text " + std::to_string(c.textHeight);
+        const std::string what = "cell " + std::to_string(c.cellHeight) + ", text " + std::to_string(c.textHeight) +
+                                 " high, " + std::to_string(c.textLeft) + " to the left";
         EXPECT_FLOAT_EQ(+sink.drawn[0].x, c.dx) << what;
         EXPECT_FLOAT_EQ(+sink.drawn[0].y, c.dy) << what;
         EXPECT_FLOAT_EQ(+sink.drawn[2].x, c.dx + 243.0f) << what;

@@ -4,8 +4,9 @@ wall 200 wide centred on axis 2 from A to B (to the storey's top, 3000), then "�
 KL1 300x600 along A from 1 to 3 over the wall's end, KL2(2) 300x600 along B from 3 to 5 in
 two spans picked 3/B-4/B and 4/B-5/B, and KL3 300x600 from 4/C to the joint of KL2's spans at
 4/B. Then "拾取绘制" again: a notation typed with characters no part of a notation reads,
-"K&L<4= 300x600", is refused: the status bar names them and the prompt asks again; Esc, and no
-beam is drawn from it. "计算模板" over all of them, and the report ("查看报表") exported.
+"K&L<4= 300x600", is taken as it stands, those characters passed over without a word: the
+prompt moves on to the beam's first point; Esc there, with no span drawn, ends the command and
+no beam is drawn from it. "计算模板" over all of them, and the report ("查看报表") exported.
 
 By hand (GB 50854), in m². The wall is infill built under the beam once it is cast: the beam
 keeps what the two share, the wall's end stops at the beam's side and under its soffit:
@@ -33,8 +34,7 @@ BEAMS = [
 ]
 EXPECTED = {"Q1": 18.9, "KL1": 9.24, "KL2": 9.18, "KL3": 4.455}
 TOTAL = 41.775
-REFUSED = "K&L<4= 300x600"
-REFUSAL = "集中标注中有不能识别的字符：& < =，请重新输入"
+UNREAD = "K&L<4= 300x600"
 
 
 def refused_notation(u, window, typed, refusal):
@@ -55,6 +55,26 @@ def refused_notation(u, window, typed, refusal):
     u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
 
 
+def notation_with_unread_characters(u, window, typed):
+    """"拾取绘制" with `typed` at the notation's prompt: taken as it stands, nothing said, the
+    prompt moving on to the beam's first point; Esc there ends the command with no beam."""
+    region = steps.view_region(u, window)
+    u.click_text("拾取绘制", size=11)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.wait_prompt(u, "选择集中标注", away)
+    u.type(typed)
+    u.key("Return")
+    steps.wait_prompt(u, "指定梁跨起点", away)
+    u.shot(keep_as="notation-unread-characters")
+    screen = u.shot()
+    status = (0, screen.height - 40, screen.width, 40)
+    steps.expect(not u.find_text("不能识别", screen=screen, region=status), "the prompt line refuses %r" % typed)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定梁跨起点", size=steps.PROMPT_SIZE)
+    u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
+
+
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
@@ -62,7 +82,7 @@ def run(road):
               whole=True)
     road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("beams-seen", steps.expect_beams, u, window, BEAMS)
-    road.step("notation-refused", refused_notation, u, window, REFUSED, REFUSAL)
+    road.step("notation-unread-characters", notation_with_unread_characters, u, window, UNREAD)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "5/C", margin=40), "beam_joints.xlsx",
                           expect_rows, FLOOR)
     steps.quit_without_saving(road, window)

@@ -1,7 +1,8 @@
 """The column-wall's formwork road: a new project, 1层 made current, an axis grid, the family
 "柱墙" and its "放置柱墙", whose form in the side pane shows "柱墙放置" with the tab 结构柱墙;
-its "绘制" takes two corners at the axis points 1/A and 2/B and a right click, and the
-column-wall Q1 fills the box between them. "计算模板" over it, and the report ("查看报表")
+its "绘制" takes two corners picked at the axis points 1/A and 2/B, the letter K typed at
+"指定下一点" ending the corners as any typed text does, and the column-wall Q1 fills the box
+between them. "计算模板" over it, and the report ("查看报表")
 exported: Q1 is listed with the formwork of its four sides, 3.0*(3.0+3.0+3.0+3.0) = 36 m².
 Before that, "整层三维" from the south-west shows the column-wall's body, its top and two sides
 lit in different shades of its colour, and "关闭三维" the plan again; and the project's settings
@@ -15,9 +16,9 @@ A second column-wall, its 构件类型 set to 柱 in the form, fills 3/A-4/B: th
 under the family "柱" and Q1 under "墙", 36 m² each, 72 m² in all (a column-wall of kind 柱 is
 a column to the user; its family is the first character of its name).
 
-Then "画圆": the centre clicked at 5/B, "1000ab" typed at "指定半径" refused on the prompt line
-("半径 “1000ab” 不是数") and the radius asked again, and the radius 1000 typed gives the round column-wall Q3,
-whose fill shows round its centre; "计算模板" over it and the report again: Q3 is listed with
+Then "画圆": the centre clicked at 5/B and "1000ab" typed at "指定半径", read as the command
+reads a radius, by its leading digits: 1000 gives the round column-wall Q3, whose fill shows
+round its centre; "计算模板" over it and the report again: Q3 is listed with
 the formwork of its round side. Last "转弧" turns Q1's edge on axis 2 into a half circle that
 bulges toward axis 3, and its formwork takes the round face in place of the straight one.
 """
@@ -87,8 +88,9 @@ def check_families(rows):
 
 
 def draw_column_wall(u, window, first, second, kind=None):
-    """The form's "绘制" in its group 结构柱墙: two corners at axis points and a right click.
-    With `kind` its 构件类型 is chosen first."""
+    """The form's "绘制" in its group 结构柱墙: two corners picked at axis points, then K typed at
+    "指定下一点" and Enter, which ends the corners (only picks are corners). With `kind` its
+    构件类型 is chosen first."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -115,7 +117,8 @@ def draw_column_wall(u, window, first, second, kind=None):
     steps.wait_prompt(u, "指定下一点", away)
     steps.click_snapped(u, grid.point(second))
     steps.wait_prompt(u, "指定下一点", away)
-    u.click(*away, button=3)
+    u.type("K")
+    u.key("Return")
     u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
     return grid, before
 
@@ -178,7 +181,7 @@ def circle_box(grid, centre, radius):
 
 def draw_circle(u, window, centre, radius):
     """The form's "画圆" in its group 结构柱墙: the centre clicked at an axis point, the radius
-    typed at "指定半径" and Enter, after the same radius with letters after it is refused."""
+    typed at "指定半径" with letters after it and Enter: the radius is its leading digits."""
     steps.member_family(u, "柱墙")
     steps.ribbon_button(u, "放置柱墙")
     u.wait_text("柱墙放置")
@@ -196,13 +199,8 @@ def draw_circle(u, window, centre, radius):
     before = filled_in_box(u.shot(), circle_box(grid, centre, radius))
     steps.click_snapped(u, grid.point(centre))
     steps.wait_prompt(u, "指定半径", away)
-    # Letters after the radius make no number: refused on the prompt line, the radius asked
-    # again.
+    # Letters after the radius: the command reads its leading digits.
     u.type("%dab" % radius)
-    u.key("Return")
-    steps.wait_status(u, "半径 “%dab” 不是数" % radius, timeout=20)
-    steps.wait_prompt(u, "指定半径", away)
-    u.type(str(radius))
     u.key("Return")
     u.move(*away)
     u.wait_no_text("指定半径", size=steps.PROMPT_SIZE)

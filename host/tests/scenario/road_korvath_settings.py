@@ -1,15 +1,14 @@
 """The number rows of the project's settings pages 屋面板 and 梁 (工程设置, shown in the formwork
-edition too): a text that is no number, or a number outside the row's range, is refused in a
-message box titled with the row that names the text and the range, and the row shows its old
-value again; a number in range is taken.
+edition too), each read as the settings rows read their entries: the number at the front of the
+text, held to the row's limits, without a word; only a number the row cannot keep is refused in
+a message box titled with the row.
 
-A new project. Page 屋面板: 删除长度 (300 in a new project) typed over with "12ab" is refused in the
-box "删除长度" ("删除长度 “12ab” 不是数，请输入 0～1000 之间的数"), the row showing 300 again
-(screenshot "delete-length-12ab"); 1001 is refused as well ("1001 不在 0～1000 之间"); 450 is taken,
+A new project. Page 屋面板: 删除长度 (300 in a new project) typed over with "12ab" shows 12 (no
+box; screenshot "delete-length-12ab"); 1001 shows 1000, the most the row takes; 450 is taken,
 确定 keeps it, and the page opened again shows 450 (screenshot "delete-length-450").
-Page 梁: 直锚附加长度 (0 in a new project) typed over with 300 is refused in the box "直锚附加长度"
-("300 不在 0～250 之间"), where it was once held at 250; the row shows 0 again; the dialog is
-cancelled.
+Page 梁: 直锚附加长度 (0 in a new project) typed over with 300 shows 250, the most it takes, without a
+box; -7, which its byte would keep as another length, is refused in the box "直锚附加长度" ("-7 不在
+0～250 之间") and the row shows 250 again; the dialog is cancelled.
 Each edit is ended by a click on another row's name, as the dialog keeps Enter from its pages.
 """
 
@@ -48,18 +47,12 @@ def delete_length(u):
     dialog, row, other = open_roof_page(u)
     x, y, w, h = dialog
     u.wait_text("300", region=value_box(row))
-    type_over(u, row, other, "12ab")
-    steps.expect_message(u, "删除长度", ["不是数", "0～1000 之间的数"], keep_as="delete-length-12ab")
-    time.sleep(1)
-    u.wait_text("300", region=value_box(row))
-    type_over(u, row, other, "1001")
-    steps.expect_message(u, "删除长度", ["1001 不在", "0～1000 之间"], keep_as="delete-length-1001")
-    time.sleep(1)
-    u.wait_text("300", region=value_box(row))
-    type_over(u, row, other, "450")
-    u.wait_text("450", region=value_box(row))
-    time.sleep(1)
-    steps.expect(not u.windows("删除长度"), "450 was refused")
+    for typed, shown in (("12ab", "12"), ("1001", "1000"), ("450", "450")):
+        type_over(u, row, other, typed)
+        u.wait_text(shown, region=value_box(row))
+        time.sleep(1)
+        u.shot(keep_as="delete-length-" + typed)
+        steps.expect(not u.windows("删除长度"), "%s was refused" % typed)
     u.click_text("确定", region=(x, y + h - 60, w, 60))
     u.wait_window_gone("工程设置")
     dialog, row, other = open_roof_page(u)
@@ -76,12 +69,15 @@ def straight_anchorage_extra(u):
     row = u.wait_text("直锚附加长度", region=dialog)
     other = u.wait_text("计算搭接加箍", region=dialog)
     type_over(u, row, other, "300")
-    steps.expect_message(u, "直锚附加长度", ["300 不在", "0～250 之间"], keep_as="straight-anchorage-300")
+    u.wait_text("250", region=value_box(row))
     time.sleep(1)
-    screen = u.shot(keep_as="straight-anchorage-kept")
-    steps.expect(not u.find_text("300", screen=screen, region=value_box(row)) and
-                 not u.find_text("250", screen=screen, region=value_box(row)),
-                 "直锚附加长度 shows the refused 300 or a 250 it was held at")
+    u.shot(keep_as="straight-anchorage-300")
+    steps.expect(not u.windows("直锚附加长度"), "300 was refused")
+    type_over(u, row, other, "-7")
+    steps.expect_message(u, "直锚附加长度", ["-7 不在", "0～250 之间"], keep_as="straight-anchorage-7")
+    time.sleep(1)
+    u.wait_text("250", region=value_box(row))
+    u.shot(keep_as="straight-anchorage-kept")
     u.click_text("取消", region=(x, y + h - 60, w, 60))
     u.wait_window_gone("工程设置")
 

@@ -1,13 +1,13 @@
 """The supplementary formwork road: a new project, 1层 made current, an axis grid, and a slab
 drawn over 4/B-5/C (so that "计算模板" has a member to measure). The side panel "补充数据"
 (its button on the ribbon's 开始) takes the name BC1+, the height 300 and 底面; its "矩形"
-asks "指定起点[宽0.00][高0.30]", refuses a typed "W300abc" on the prompt line ("宽度 “300abc”
-不是数"), asks the same again and draws a rectangle between the snapped axis points 1/A
-and 3/B: BC1, its name box then showing BC2+. Then the width 200 and 侧面 ticked as well; its
+asks "指定起点[宽0.00][高0.30]"; a typed "3000,3000" is no size (a number, then no "*" or "x")
+and no point either (only picks are): the same prompt comes again with the sizes as they were,
+and the rectangle is drawn between the snapped axis points 1/A and 3/B: BC1, its name box then
+showing BC2+. Then the width 200 and 侧面 ticked as well; its
 "多边形" asks "指定起点[宽0.20][高0.30]" and draws an open strip 4/A-6/A-6/B, ended by a right
 click: BC2 (it leaves the axis 6 free above B: a line covered whole is not found again). BC2
-picked on its leg 6/A-6/B: its row 宽度 refuses "12ab" on the prompt line ("宽度 “12ab” 不是数")
-and shows 0.2 again. "计算模板" over the whole grid and the report ("查看报表") exported: the
+picked on its leg 6/A-6/B: its row 宽度 refuses the negative -0.1 and shows 0.2 again. "计算模板" over the whole grid and the report ("查看报表") exported: the
 supplementary rows beside the slab's. The project saved, the program ended and started again,
 the project opened: the polylines are drawn where they were, and "计算模板" reports the same
 rows.
@@ -116,11 +116,10 @@ def draw_rectangle(u, window):
     away = (region[0] + region[2] // 2, region[1] + 20)
     u.click_text("矩形", region=side)
     steps.wait_first_prompt(u, "指定起点[宽0.00][高0.30]", away, (region[0] + region[2] // 3, region[1] + 40))
-    # A size with letters after its number is refused on the prompt line and the run keeps
-    # its sizes: the same prompt comes again.
-    u.type("W300abc")
+    # Coordinates are neither a size nor a point here: the same prompt comes again, the run's
+    # sizes as they were.
+    u.type("3000,3000")
     u.key("Return")
-    steps.wait_status(u, "宽度 “300abc” 不是数", timeout=20)
     steps.wait_prompt(u, "指定起点[宽0.00][高0.30]", away)
     steps.click_snapped(u, grid.point(RECTANGLE[0]))
     steps.wait_prompt(u, "指定下一点[宽0.00][高0.30]", away)
@@ -153,13 +152,12 @@ def draw_strip(u, window):
 
 def strip_width_row(u, window):
     """BC2 picked on its leg 6/A-6/B, a little right of the axis; its row 宽度 typed over with
-    12ab, which the prompt line refuses, the strip keeping its 0.2 (its formwork below is
+    -0.1, which the row refuses as negative, the strip keeping its 0.2 (its formwork below is
     then the one of 200 mm)."""
     region, grid = view_and_grid(u, window)
     (x6, ya), (_, yb) = grid.point("6/A"), grid.point("6/B")
     u.click(x6 + 3, (ya + yb) // 2)
-    type_in_row(u, window, "宽度", "12ab", "0.2", "strip-width-12ab")
-    steps.wait_status(u, "宽度 “12ab” 不是数")
+    type_in_row(u, window, "宽度", "-0.1", "0.2", "strip-width-negative")
 
 
 def _bright_red(p):

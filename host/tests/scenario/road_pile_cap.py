@@ -7,9 +7,12 @@ drawing's font, shows in the screenshot only). "计算模板" over the cap, and 
 ("查看报表") exported: YX_1 is listed with its four sides, 0.5*(3.0+3.0+3.0+3.0) = 6.0 m².
 After the report, "三桩承台" opens the side panel "承台放置"; its schematic's thickness 500,
 clicked and typed over with abc, is refused in the message box "高度" naming the range
-1～2147483647, and the schematic shows 500 again. The panel's "放置" places the three-pile
-cap SZCT1 of the panel's first values with its bottom edge's middle on 3/A, and Esc ends the
-command; the cap is hatched between 2 and 3. The panel's "历史承台" opens its list of one row,
+1～2147483647 (a word is 0, a cap of no thickness), and the schematic shows 500 again; typed
+over with 500abc, it is read for the number at its front, 500, without a box. The panel's "放置"
+places the three-pile cap SZCT1 of the panel's first values with its bottom edge's middle on
+3/A, and an angle typed at "指定插入点", 45 and Return, ends the command there (the prompt reads
+no angle and no coordinates: any typed text ends the placement), no second cap placed; the cap
+is hatched between 2 and 3. The panel's "历史承台" opens its list of one row,
 SZCT1, above the button; a click on the row places that cap again, on 2/B. The panel is
 closed by its title's cross, the view takes its width back, and "计算模板" over 2/A-4/B gives
 the report's row of SZCT1: its six sides, 0.5 m high, 4.371 m², beside YX_1's 6.0.
@@ -132,8 +135,10 @@ def place_three_pile_cap(u, window, at):
     grid = steps.whole_grid(u, left)
     steps.click_snapped(u, grid.point(at))
     steps.wait_prompt(u, "指定插入点", away)
-    u.key("Escape")
+    # A typed text, an angle too, ends the placement there and then.
     u.move(*away)
+    u.type("45")
+    u.key("Return")
     u.wait_no_text("指定插入点", size=steps.PROMPT_SIZE)
     return grid
 
@@ -141,8 +146,8 @@ def place_three_pile_cap(u, window, at):
 def refuse_height(u, title):
     """The schematic's thickness 500, beside the section at its foot, clicked and typed over
     with abc, the edit ended by a click on the schematic above it: the message box "高度"
-    refuses it, naming the range, and the schematic shows 500 again, the cap then placed
-    0.5 m high."""
+    refuses it, naming the range, and the schematic shows 500 again; then typed over with
+    500abc, which is 500 without a box, the cap then placed 0.5 m high."""
     # Here, not at the top: the values' road takes its steps from the others.
     import road_values
     panel = (title.x - 10, title.y + 20, 1600 - title.x + 10, 1000 - title.y - 20)
@@ -155,8 +160,15 @@ def refuse_height(u, title):
     u.type("abc")
     u.click(height.centre[0], height.centre[1] - 60)
     road_values.expect_refusal(u, "高度", "高度", "1～2147483647 之间")
-    u.wait_text("500", region=(height.x - 20, height.y - 10, height.width + 40, height.height + 20),
-                size=SCHEMATIC_SIZES)
+    shown = (height.x - 20, height.y - 10, height.width + 40, height.height + 20)
+    u.wait_text("500", region=shown, size=SCHEMATIC_SIZES)
+    u.click(*height.centre)
+    time.sleep(0.5)
+    u.type("500abc")
+    u.click(height.centre[0], height.centre[1] - 60)
+    time.sleep(1)
+    steps.expect(not u.windows("高度"), "no box refuses 500abc")
+    u.wait_text("500", region=shown, size=SCHEMATIC_SIZES)
 
 
 def filled_in_box(screen, box):

@@ -17,10 +17,18 @@ Beside it, the panel's tab "梁式" and its "绘制" place a beam-type cap along
 long, the panel's section 600x800. Picked inside, its row 长度 refuses 6000ab on the prompt line
 ("长度 “6000ab” 不是数") and shows 3000 again, and its row 截面 refuses 12000x600 ("截面 12000 不在
 30～9999 之间") and shows 600x800 again; the cap still ends at axis 1.
+
+Last, a long cap: the panel's tab "矩形" and "对角矩形" again with the corners typed 32 000 apart
+each way below the grid (the grid is placed with 1/A at the origin for that), the whole floor shown,
+and "计算模板" with a click inside the long cap: its dialog 模板计算 comes and the run ends, and
+the report holds the long cap, named CT-1 by the form again, with its four sides
+0.3*(32.0+32.0+32.0+32.0) = 38.4 m² and 32.0*32.0*0.3 = 307.2 m³ of concrete, beside the first
+cap's 3.6 m² and 2.7 m³ (the hand working at LONG_CAP_CORNERS).
 """
 
 import time
 
+import road_typed_points
 import steps
 from road_raft_formwork import PROPERTY_PANE, type_in_row
 
@@ -33,11 +41,26 @@ TOTAL = 3.6
 CONCRETE = 2.7
 BEAM_CAP_LENGTH = "3000"
 BEAM_CAP_SECTION = "600x800"
+# The long cap, by corners typed 32 000 apart each way below the grid (1/A at the origin),
+# 300 high from the form's record. By hand (GB 50854: its four sides, no bottom form):
+# 0.3*(32.0+32.0+32.0+32.0) = 38.4 m2; its concrete 32.0*32.0*0.3 = 307.2 m3.
+LONG_CAP_CORNERS = ("0,-40000", "32000,-8000")
+# The caps' fill over the black view in the formwork edition.
+CAP_FILL = (120, 101, 83)
+LONG_CAP_FORMULA = "0.3*(32.0+32.0+32.0+32.0)"
+LONG_CAP_TOTAL = 38.4
+LONG_CAP_CONCRETE = 307.2
 
 
 def run(road):
     u = road.user
-    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
+    road.program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, road.path("projects"), PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    # The grid's point 1/A at the plan's origin, so that the long cap's typed corners lie
+    # below the grid.
+    road.step("axis-grid-at-origin", road_typed_points.axis_grid_at_origin, u, window)
     road.step("property-pane", steps.raise_property_pane, road.user)
     grid = road.step("pile-cap", steps.place_by_corners, u, window, "承台基础", "1/A", "2/B")
     road.step("pile-cap-size-kept", type_cap_size, u, window, grid, "1800x900", CAP_SIZE)
@@ -50,7 +73,75 @@ def run(road):
                           lambda rows: steps.expect_report_row(rows, CAP, FORMULA, TOTAL, "the cap's formwork"),
                           FLOOR)
     road.step("concrete-report", read_concrete, road, window)
+    region = road.step("long-cap", place_long_cap, u, window)
+    road.step("long-cap-formwork", long_cap_formwork, u, window, region)
+    road.step("long-cap-report", read_long_cap, road)
     steps.quit_without_saving(road, window)
+
+
+def place_long_cap(u, window):
+    """The side panel's tab "矩形" and its "对角矩形" with the corners typed, LONG_CAP_CORNERS: a
+    cap 32 000 square below the grid; a right click at the next start ends the tool. Answers
+    the view beside the panel, found before the cap fills most of it."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    # The tabs' row at the panel's top: "对角矩形" below holds the same word.
+    u.click_text("矩形", region=(x + w, y, 420, 60))
+    u.wait_text("对角矩形", region=(x + w, y, 420, 200))
+    u.click_text("对角矩形", region=(x + w, y, 420, 200))
+    away = (x + w // 2, y + 20)
+    steps.wait_status(u, "点取矩形的对角点")
+    for corner, prompt in zip(LONG_CAP_CORNERS, ("指定起点", "指定终点")):
+        steps.wait_prompt(u, prompt, away)
+        road_typed_points.type_answer(u, corner)
+    steps.wait_prompt(u, "指定起点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    return region
+
+
+def long_cap_formwork(u, window, region):
+    """"计算模板" with the whole floor shown: a click at its prompt inside the long cap (the
+    middle of the pixels of the caps' fill, nearly all of them the long cap's) picks it, a right
+    click ends the pick, and the dialog 模板计算 comes; 确定 runs it."""
+    steps.zoom_extents(u, region)
+    time.sleep(1)
+    steps.ribbon_button(u, "计算模板")
+    x, y, w, h = region
+    steps.wait_prompt(u, "选择要计算的构件", (x + 20, y + 20))
+    screen = u.shot()
+    filled = [(px, py) for py in range(y, y + h, 8) for px in range(x, x + w, 8)
+              if all(abs(c - f) < 12 for c, f in zip(screen.pixel(px, py), CAP_FILL))]
+    steps.expect(len(filled) > 100, "the long cap's fill in the view: %d pixels" % len(filled))
+    centre = (sum(p[0] for p in filled) // len(filled), sum(p[1] for p in filled) // len(filled))
+    u.click(*centre)
+    time.sleep(1)
+    u.click(*centre, button=3)
+    u.wait_placed(u.wait_window("模板计算"))
+    u.click_text("确定")
+    u.wait_window_gone("模板计算")
+    steps.wait_formwork_run_ended(u)
+
+
+def read_long_cap(road):
+    """The floor's report and its 砼量 exported: a row of CT-1 (the form's name again) holds the
+    long cap's hand-worked figures beside the first cap's."""
+    u = road.user
+    report = steps.open_report(u)
+    steps.report_floor(u, report, FLOOR)
+    path = road.path("out", "long_cap.xlsx")
+    steps.export_report(u, report, path)
+    rows = [(formula, value) for label, formula, value in steps.read_report_rows(path) if label == CAP]
+    steps.expect((LONG_CAP_FORMULA, LONG_CAP_TOTAL) in rows and (FORMULA, TOTAL) in rows,
+                 "the report's rows of %s: %r, not the long cap's %r beside %r" %
+                 (CAP, rows, (LONG_CAP_FORMULA, LONG_CAP_TOTAL), (FORMULA, TOTAL)))
+    steps.show_concrete_report(u, report, FLOOR)
+    path = road.path("out", "long_cap_concrete.xlsx")
+    steps.export_report(u, report, path)
+    volumes = sorted(value for label, _, value in steps.read_report_rows(path) if label == CAP)
+    steps.expect(len(volumes) == 2 and abs(volumes[0] - CONCRETE) < 1e-6 and abs(volumes[1] - LONG_CAP_CONCRETE) < 1e-6,
+                 "the concrete of the two caps %s: %r, not %r and %r" % (CAP, volumes, CONCRETE, LONG_CAP_CONCRETE))
+    steps.close_report(u, report)
 
 
 def read_concrete(road, window):

@@ -1,14 +1,14 @@
-"""The project settings road: the page 基本 of 工程设置 reads its typed numbers by the rule for typed
-numbers, refusing what is no number in a message box that names the field, the text and the
-range, and keeping the old value; what it takes is kept after 确定 and seen again.
+"""The project settings road: the page 基本 of 工程设置 reads a typed text as each row and cell
+reads it, and never says a word: a text it rejects leaves the old value; what it takes is kept
+after 确定 and seen again.
 
 A new project; 工程设置 (the first button of the floor pane's bar) opened on 基本. The row
-保护层's 基础底面 (40 mm) refuses "abc30" and "3x" in the box "基础底面" ("基础底面 “abc30” 不是数，
-请输入 0～100 之间的数"), once taken by their digits as 30 and 3, and shows 40 again; 30 is taken.
+保护层's 基础底面 (40 mm), an integer from 0 to 100, takes "3x" as 3 and "abc30" as 0 (the whole
+number the text starts with), rejects 101 (0 stays), and takes 30.7 as 30; no message box.
 Then 自定义锚固 shows its table beside the rows: a row of steel D chosen in the entry row's 钢筋
-({D, 不限, 不限, 37, 37}); its factor ≤25 refuses "abc30" and "3x" in the box "≤25" ("2～99 之间"),
-showing 37 again, and takes 40. 确定; the page opened again shows 30 for 基础底面 and the custom
-row's 40 and 37.
+({D, 不限, 不限, 37, 37}); its factor ≤25, a number truncated and taken from 2 to 99, rejects
+"abc30" (0) and 100, showing 37 again, and takes 40.9 as 40; no message box. 确定; the page
+opened again shows 30 for 基础底面 and the custom row's 40 and 37.
 """
 
 import time
@@ -34,21 +34,20 @@ def open_basic_page(u):
 
 def cover_row(u):
     """基础底面's value typed over, and the row 自定义锚固 clicked, which ends the edit (the dialog
-    keeps Enter from its pages): "abc30" and "3x" are refused in the box "基础底面", 40 staying;
-    30 is taken. The dialog stays open on the custom anchorage table."""
+    keeps Enter from its pages): "3x" is 3, "abc30" 0, 101 rejected (0 staying), 30.7 is 30; no
+    message box. The dialog stays open on the custom anchorage table."""
     dialog, row, value = open_basic_page(u)
     u.wait_text("40", region=value)
-    for typed in ("abc30", "3x", "30"):
+    for typed, shown in (("3x", "3"), ("abc30", "0"), ("101", "0"), ("30.7", "30")):
         u.click(value[0] + 20, row.centre[1])
         time.sleep(0.5)
         u.key("ctrl+a")
         u.type(typed)
         u.click_text("自定义锚固", region=dialog)
-        if typed != "30":
-            steps.expect_message(u, "基础底面", ["基础底面 “%s” 不是数" % typed, "0～100 之间"],
-                                 keep_as="cover-" + typed)
-            time.sleep(1)
-        u.wait_text("30" if typed == "30" else "40", region=value)
+        u.wait_text(shown, region=value)
+        time.sleep(1)
+        steps.expect(not u.windows("基础底面"), "a message box came for the cover %r" % typed)
+    u.shot(keep_as="cover-30")
     return dialog
 
 
@@ -79,20 +78,20 @@ def new_custom_row(u, dialog):
 
 def factor_cell(u, dialog):
     """The custom row's ≤25 (its fourth column) typed over, and its 钢筋 clicked, which ends the
-    edit: "abc30" and "3x" are refused in the box "≤25", 37 staying; 40 is taken."""
+    edit: "abc30" (0) and 100 are rejected, 37 staying; 40.9 is taken as 40; no message box."""
     cx, cy = table_origin(u, dialog)
     factor = (cx + 3 * COLUMN_WIDTH, cy)
     cell = (factor[0] - COLUMN_WIDTH // 2, cy - ROW_HEIGHT // 2, COLUMN_WIDTH, ROW_HEIGHT)
-    for typed in ("abc30", "3x", "40"):
+    for typed, shown in (("abc30", "37"), ("100", "37"), ("40.9", "40")):
         u.click(*factor)
         time.sleep(0.5)
         # The first character typed opens the cell's editor over its old text.
         u.type(typed)
         u.click(cx, cy)
-        if typed != "40":
-            steps.expect_message(u, "≤25", ["“%s” 不是数" % typed, "2～99 之间"], keep_as="factor-" + typed)
-            time.sleep(1)
-        u.wait_text("40" if typed == "40" else "37", region=cell, **TABLE_DIGITS)
+        time.sleep(1)
+        steps.expect(not u.windows("≤25"), "a message box came for the factor %r" % typed)
+        u.wait_text(shown, region=cell, **TABLE_DIGITS)
+        u.shot(keep_as="factor-" + typed)
 
 
 def confirm(u, dialog):

@@ -5,9 +5,10 @@ translucent white outline over the box 1/A-3/B. Then "绘制坡度线": its star
 the outline's left side (halfway from 1/A to 1/B), its next point at the middle of the right
 side, and a right click: the ramp gets its slope line, drawn as a blue line across, and its
 one piece shaded in the ramp's cyan, with the elevation 6.000 (the floor's top) at both ends.
-The elevation text at the line's start is typed over in place: "abc" is refused on the prompt
-line ("标高(m) “abc” 不是数"), and 5.5004 is taken rounded, the prompt line saying
-"标高(m) 5.5004 已取 3 位小数为 5.5".
+The elevation text at the line's start is typed over in place, read as the ramp reads it, the
+number at its front in metres, without a word: "abc" is no number, 0, and the text turns to
+0.000 (the datum); "5.5ab" is 5.5 m and the text turns again, to 5.500; the prompt line names
+neither (it once refused both).
 Then a grip edit: a click inside the ramp selects it and shows its grips, a click on the grip
 in the middle of its bottom edge (on 2/A) picks that grip, and a click half a bay below puts it
 down: the bottom edge becomes an arc through that point, and the shaded piece follows it below
@@ -84,21 +85,40 @@ def draw_slope_line(u, window, grid):
 
 
 def type_start_level(u, window, grid):
-    """The elevation text 6.000 at the slope line's start typed over in place: "abc" is refused
-    on the prompt line, which names the level, the text and the range, and the point keeps its
-    level; 5.5004 is taken rounded to the millimetre, the prompt line saying so."""
+    """The elevation text 6.000 at the slope line's start typed over in place: "abc" turns it to
+    0.000 and "5.5ab" to 5.500, each edit ended and the ramp then let go by Escape; the text's
+    pixels change with each, and the prompt line says nothing of either."""
     (x1, ya), (x2, _), (_, yb) = grid.point("1/A"), grid.point("2/A"), grid.point("1/B")
+    x, y, w, h = steps.view_region(u, window)
+    away = (x + w // 2, y + 20)
     # The text stands centred on the line's start, 200 mm high: a click 200 mm to its right
     # falls inside it, clear of the outline's side and of the grip that a selected ramp shows
     # on the line's start.
-    at = (x1 + max(2, (x2 - x1) * 200 // 3000), (ya + yb) // 2)
-    road_values_rows.type_in_place(u, window, at, "abc", "level-abc")
-    steps.wait_status(u, "标高(m) “abc” 不是数")
-    # The edit leaves the ramp selected: Escape clears it, as before the first edit.
-    u.key("Escape")
-    time.sleep(0.5)
-    road_values_rows.type_in_place(u, window, at, "5.5004", "level-5.5004")
-    steps.wait_status(u, "标高(m) 5.5004 已取 3 位小数为 5.5")
+    middle = (ya + yb) // 2
+    at = (x1 + max(2, (x2 - x1) * 200 // 3000), middle)
+    # The text's box: five characters of 200 mm at 0.7 width, some 800 mm across.
+    half = max(12, (x2 - x1) * 450 // 3000)
+    box = (x1 - half, middle - max(8, (x2 - x1) * 160 // 3000), 2 * half, 2 * max(8, (x2 - x1) * 160 // 3000))
+    shown = light_pixels(u.shot(), box)
+    for typed in ("abc", "5.5ab"):
+        road_values_rows.type_in_place(u, window, at, typed, "level-" + typed)
+        # The edit leaves the ramp selected: Escape clears it, as before the first edit.
+        u.key("Escape")
+        u.move(*away)
+        before = shown
+        shown = u.wait_for("the start's level redrawn after %s" % typed,
+                           lambda s: (lambda now: now if len(now ^ before) > 8 else None)(light_pixels(s, box)),
+                           timeout=20)
+        screen = u.shot(keep_as="level-" + typed + "-taken")
+        status = (0, screen.height - 40, screen.width, 40)
+        steps.expect(not u.find_text("标高(m)", screen=screen, region=status),
+                     "the prompt line names no level after %s" % typed)
+
+
+def light_pixels(screen, box):
+    """The white (text) pixels inside the box, as positions."""
+    x0, y0, w, h = box
+    return {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w) if min(screen.pixel(x, y)) > 200}
 
 
 def below_bottom_edge(grid):

@@ -3,9 +3,9 @@
 
 The report comes up half the main window's size, a quarter in from its corner, with the
 floors closed in its tree and no report shown: a double click on 1层 opens it, its "模板量"
-then right under it. Export and print propose the name of the report shown, its title (the building, 1层,
-模板量), not the first family of its summary ("梁"): the file dialog's name field says
-"1层模板量", and so does the printed document's title.
+then right under it. Export and print propose the text of the report's first cell, the family
+heading its summary ("梁"): the file dialog's name field says "梁", and so does the printed
+document's title.
 
 KL1's formwork, in m²: 0.6*(0.3+0.3+6.0+6.0)+0.3*6.0 = 9.36 (two sides 0.6 high and the
 bottom 0.3 wide over the 6.0 m run, the two ends 0.3x0.6).
@@ -30,7 +30,8 @@ import steps
 PROJECT = "新工程"
 FLOOR = "1层"
 BEAMS = [("KL1 300x600", [("1/A", "3/A")])]
-TITLE = FLOOR + "模板量"
+# The report's first cell: its summary's first family, KL1's.
+FIRST_CELL = "梁"
 
 
 def run(road):
@@ -45,7 +46,7 @@ def run(road):
     road.step("report-floors-closed", expect_floor_closed, u, report)
     road.step("report-floor", steps.report_floor, u, report, FLOOR)
     workbook = road.path("out", "report.xlsx")
-    road.step("export-proposes-title", export_with_proposed_name, u, report, workbook)
+    road.step("export-proposes-first-cell", export_with_proposed_name, u, report, workbook)
     rows = steps.read_report_workbook(workbook)
     steps.expect_report_row(rows, "KL1", "0.6*(0.3+0.3+6.0+6.0)+0.3*6.0", 9.36, "KL1's formwork")
     road.step("formula-typed", type_formula, u, report, "KL1", "1+2", "9.36")
@@ -59,7 +60,7 @@ def run(road):
     steps.expect_report_row(steps.read_report_workbook(undone), "KL1", "0.6*(0.3+0.3+6.0+6.0)+0.3*6.0", 9.36,
                             "KL1's formwork after 撤销")
     pdf = road.path("out", "report.pdf")
-    road.step("print-proposes-title", print_with_proposed_name, u, report, pdf)
+    road.step("print-proposes-first-cell", print_with_proposed_name, u, report, pdf)
     road.step("pdf-title", expect_pdf_title, pdf)
     road.step("tree-focused", focus_tree, u, report)
     road.step("report-closed", steps.close_report, u, report)
@@ -183,20 +184,21 @@ def _dialog_shows(u, titles, text):
 
 
 def export_with_proposed_name(u, report, path):
-    """"导出Excel文件": the dialog proposes the report's title as the file's name."""
+    """"导出Excel文件": the dialog proposes the report's first cell as the file's name."""
     steps.report_toolbar_button(u, report, steps.report_picture(u, steps.REPORT_EXPORT), steps.FILE_DIALOG_TITLES)
-    _dialog_shows(u, steps.FILE_DIALOG_TITLES, TITLE)
+    _dialog_shows(u, steps.FILE_DIALOG_TITLES, FIRST_CELL)
     steps.answer_file_dialog(u, path)
     u.wait_for("the workbook " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
 
 
 def print_with_proposed_name(u, report, path):
-    """"打印" on the PDF printer: the document it asks a place for is called after the title."""
+    """"打印" on the PDF printer: the document it asks a place for is called after the first
+    cell."""
     steps.report_toolbar_button(u, report, steps.report_picture(u, steps.REPORT_PRINT), ("打印设置",))
     u.wait_window("打印设置")
     u.click_text("确定")
     u.wait_window_gone("打印设置")
-    _dialog_shows(u, ("打印输出另存为",), TITLE)
+    _dialog_shows(u, ("打印输出另存为",), FIRST_CELL)
     steps.answer_file_dialog(u, path)
     u.wait_for("the printed document " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
 
@@ -204,4 +206,5 @@ def print_with_proposed_name(u, report, path):
 def expect_pdf_title(path):
     out = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=60).stdout
     title = next((line.split(":", 1)[1].strip() for line in out.splitlines() if line.startswith("Title:")), "")
-    steps.expect(title.endswith(TITLE), "the printed document is titled %r, not after the report %r" % (title, TITLE))
+    steps.expect(title.endswith(FIRST_CELL),
+                 "the printed document is titled %r, not after the report's first cell %r" % (title, FIRST_CELL))

@@ -2,10 +2,11 @@
 "绘制屋面". A typed "abc" is no elevation: the prompt line names it ("标高 “abc” 不是标高…", screenshot
 "roof-elevation-abc") and the corner is asked again. The first roof takes the typed elevation 3.6
 for its first corners at 1/A and 2/A,
-then 2/B and 1/B; the second roof starts on the first one's edge at 2/A and 2/B, which give it
-that roof's heights there, and ends at 3/B and 3/A. Both are drawn in plan as orange outlines
-that fill the boxes of their corners and share the edge 2/A-2/B. A roof carries no formwork
-and no bars, so the road stops at the drawing; the screenshot "roofs" shows the two roofs.
+then 2/B and 1/B; the second roof starts on the first one's corner 2/A, which gives it that
+roof's height there, and goes on to 3/A (3.6 typed first), 3/B (4.6 typed first) and 2/B: it
+rises 1.0 m over the 3.0 m from A to B. Both are drawn in plan as orange outlines that fill
+the boxes of their corners and share the edge 2/A-2/B in plan. A roof carries no formwork and
+no bars; the screenshot "roofs" shows the two roofs.
 The ribbon button "屋面板" shows the beam module's tables' picture (bitmap 138, which 腰筋表 and
 箍筋表 show in the full edition), not a picture of its own.
 Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
@@ -24,6 +25,10 @@ of them: 2/A-3/B, under the second roof, gets a bottom slab drawn in its blue (3
 (screenshot "bottom-slabs"); the bay 3/A-4/B, outside that box, gets none. (The beams of this
 edition are its formwork beams, which the bottom-slab panels do not take as their edges: walls,
 columns and column-walls make them here.)
+"计算模板" over the slab and the report ("查看报表") exported: the slab under the slope is
+measured to its own faces, its formwork 10.748 m² and its concrete ("砼量") 0.949 m³ (worked by
+hand at SLAB below), not the 3.9 m³ of a slab measured against a level plane through its
+first corner.
 """
 
 import os
@@ -31,10 +36,32 @@ import subprocess
 import time
 
 import road_column_wall
+import road_pile_cap
 import steps
 
 PROJECT = "新工程"
 FLOOR = "1层"
+FIRST_ROOF = ("1/A", "2/A", "2/B", "1/B")
+# The second roof starts at the first one's corner 2/A, which gives it that roof's 3.6 there;
+# 3.6 typed before 3/A and 4.6 before 3/B fix its plane with 2/A: it rises 1.0 m over the 3.0 m
+# from A to B, and 2/B, its fourth corner, lies on that plane at 4.6. Its first edge runs level
+# along A, as a roof's eaves do.
+SECOND_ROOF = ("2/A", "3/A", "3/B", "2/B")
+SECOND_ROOF_LEVELS = {"3/A": "3.6", "3/B": "4.6"}
+# The bottom slab laid under the second roof, 3000 x 3000 in plan, 板厚 100 square to the
+# slope of 1 in 3. By hand (GB 50854: its concrete its volume, its formwork the faces against
+# the mould, the soffit and the four edges):
+#   thickness measured plumb: 0.1 * sqrt(1 + (1/3)^2) = 0.10541 m, written 0.105;
+#   concrete: 3.0 * 3.0 = 9.0 m2 in plan times 0.10541 = 0.949 m3;
+#   soffit: 3.0 along A by sqrt(3.0^2 + 1.0^2) = 3.162 up the slope, with the level edges on A
+#   and B, 3.0 by 0.105 each: 3.0*(0.105+0.105+3.162) = 10.116 m2; the edges on axes 2 and 3,
+#   3.0 across in plan and 0.10541 high, are parallelograms of 0.316 m2 each: 10.748 m2.
+# The corners are clicked, and a click may land a fraction of a millimetre off the axis point:
+# the figures are looked at to 0.002.
+SLAB = "底筋Ban1"
+SLAB_FORMULA = "3.0*(0.105+0.105+3.162)+0.316+0.316"
+SLAB_FORMWORK = 10.748
+SLAB_CONCRETE = 0.949
 
 
 def run(road):
@@ -72,7 +99,29 @@ def run(road):
     steps.expect(panel > before + 200 and panel > free + 200,
                  "批量布置 with a right click: %d blue pixels in the panel 2/A-3/B beside the column-walls "
                  "(%d before), %d in the bay 3/A-4/B" % (panel, before, free))
+    # The box from below A to above B, begun and ended clear of the column-walls, which a press
+    # there would pick; `grid` names the axes the walls' fill hides from the grid finder.
+    steps.formwork_report(road, window, lambda _: road_pile_cap.up_from_lower_left(grid.box("2/A", "3/B", margin=20)),
+                          "roof_slab.xlsx",
+                          lambda rows: steps.expect_member_formwork(rows, SLAB, SLAB_FORMWORK, 0.002,
+                                                                    "the bottom slab's formwork", SLAB_FORMULA),
+                          FLOOR)
+    road.step("roof-slab-concrete", read_slab_concrete, road)
     steps.quit_without_saving(road, window)
+
+
+def read_slab_concrete(road):
+    """The floor's 砼量 shown and exported: the bottom slab's row reads its volume."""
+    u = road.user
+    report = steps.open_report(u)
+    steps.report_floor(u, report, FLOOR)
+    steps.show_concrete_report(u, report, FLOOR)
+    path = road.path("out", "roof_slab_concrete.xlsx")
+    steps.export_report(u, report, path)
+    got = steps.read_report_workbook(path).get(SLAB, (None, None))
+    steps.expect(got[1] is not None and abs(got[1] - SLAB_CONCRETE) < 0.002,
+                 "the bottom slab's concrete: %r, not %r" % (got, SLAB_CONCRETE))
+    steps.close_report(u, report)
 
 
 def bottom_slabs_in_range(u, window, grid):
@@ -134,8 +183,12 @@ def draw_roofs(u, window):
     u.type("3.6")
     u.key("Return")
     steps.wait_prompt(u, "指定标高位置点", away)
-    for corners in (("1/A", "2/A", "2/B", "1/B"), ("2/A", "2/B", "3/B", "3/A")):
+    for corners in (FIRST_ROOF, SECOND_ROOF):
         for n, corner in enumerate(corners):
+            if corners is SECOND_ROOF and corner in SECOND_ROOF_LEVELS:
+                u.type(SECOND_ROOF_LEVELS[corner])
+                u.key("Return")
+                steps.wait_prompt(u, "指定标高位置点", away)
             steps.click_snapped(u, grid.point(corner))
             steps.wait_prompt(u, "指定下一个位置点" if n >= 2 else "指定标高位置点", away)
         u.click(*away, button=3)

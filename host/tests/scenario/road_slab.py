@@ -1,6 +1,7 @@
 """The slab's formwork road: a new project, 1层 made current, an axis grid, the family "板"
 and its "绘制板", whose panel's "绘制板" draws a slab by clicks on the axis points 1/A and
-2/B and a right click, which numbers it B1# from the panel's 编号 "B1+#". The panel's 编号 then
+2/B, the letter K typed at "指定下一点" ending its corners (only picks are corners: any other
+answer ends them), which numbers it B1# from the panel's 编号 "B1+#". The panel's 编号 then
 takes "L1+#" and "板编号" renumbers the slab picked by a box around it: L1#, the box then
 showing L2+#. "计算模板" over the slab, and the report ("查看报表") exported: the slab L1# is
 listed with its formwork, 3.0*(0.1+0.1+0.1+0.1+3.0) = 10.2 m².
@@ -24,12 +25,29 @@ TOTAL = 10.2
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    grid = road.step("slab", steps.draw_slab, u, window, "1/A", "2/B")
+    grid = road.step("slab", draw_slab_ended_by_text, u, window, "1/A", "2/B")
     road.step("number", number_slab, u, window, grid, PATTERN)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
                           lambda rows: steps.expect_report_row(rows, SLAB, FORMULA, TOTAL, "the slab's formwork"),
                           FLOOR)
     steps.quit_without_saving(road, window)
+
+
+def draw_slab_ended_by_text(u, window, first, second):
+    """The panel's "绘制板": two diagonal corners picked at axis points, then K typed and Enter
+    at "指定下一点", which ends the outline as a right click would; Escape at the next start.
+    Answers the axis grid."""
+    region, grid = steps.open_slab_panel(u, window)
+    x, y, w, h = region
+    away = (x + w // 2, y + 20)
+    u.click_text("绘制板", region=(x + w, y + 60, 420, 120))
+    steps.pick_axis_points(u, grid, (first, second), ("指定起始点", "指定下一点"), away)
+    steps.wait_prompt(u, "指定下一点", away)
+    u.type("K")
+    u.key("Return")
+    steps.wait_prompt(u, "指定起始点", away)
+    u.key("Escape")
+    return grid
 
 
 def number_slab(u, window, grid, pattern):

@@ -9,8 +9,9 @@ side is no formwork, a slab's bottom is; an opening over 0.3 m² is deducted and
 sides are added (up to 0.3 m² neither).
 
 1. "批量布置" over the box 1/A-3/B finds the two bays of beams in it and places a slab in
-   each, B1# (1-2) and B2# (2-3), from the panel's 编号 "B1+#". "点布" at a point inside the
-   bay 3-4 places B3# there. Each bay's slab runs between the beams' faces, 150 inside each
+   each, B1# (1-2) and B2# (2-3), from the panel's 编号 "B1+#". "点布" answered with the typed
+   "3000,3000" makes no slab: the point prompt takes a pick only, and the command ends; "点布"
+   again and a click at a point inside the bay 3-4 places B3# there. Each bay's slab runs between the beams' faces, 150 inside each
    axis: 3.0 - 0.15 - 0.15 = 2.7 square; its four sides lie against the beams, 600 deep
    against the slab's 100, so only the bottom counts:
      B1# = B2# = B3# = 2.7*2.7 = 7.29 m²; the two bays of "批量布置" 14.58 m².
@@ -213,8 +214,18 @@ def place_in_range(u, window, first, second):
 
 
 def place_at_point(u, window, corner, other):
-    """"点布" at the middle of the bay between two axis points, then Escape."""
+    """"点布" answered with "3000,3000" typed: no pick, so the command ends without a slab (the
+    view is taken anew after it, as what the typed text does to the view is the host's). Then
+    "点布" again at the middle of the bay between two axis points, then Escape."""
     region, grid = kept_view(u)
+    away = away_of(region)
+    steps.slab_panel_button(u, window, "点布")
+    steps.wait_prompt(u, "指定板内一点", away)
+    u.type("3000,3000")
+    u.key("Return")
+    u.wait_no_text("指定板内一点", size=steps.PROMPT_SIZE)
+    SEEN.clear()
+    region, grid = whole_view(u, window)
     away = away_of(region)
     steps.slab_panel_button(u, window, "点布")
     steps.wait_prompt(u, "指定板内一点", away)

@@ -22,8 +22,9 @@ A soffit 1712.5 long lies on the half millimetre, which the turn of the stair's 
 1713 or 1712 (1.45 × 0.001 less): the report's 28.756 or 28.758.
 
 Last, the stair picked inside its first flight: its property pane row 梯段1宽(mm) takes 1200
-(the pane shows 1200), then refuses 12ab on the prompt line ("梯段1宽(mm) “12ab” 不是数") and
-shows 1200 again. Its 类型 row takes no typing: its value cell clicked, Ctrl+A and 12ab typed
+(the pane shows 1200), then 1300ab as the whole number at its front, 1300, without a word (it
+once refused it), and refuses only -5 on the prompt line ("梯段1宽(mm) -5 不在 0～2147482097
+之间": a stair turned inside out), showing 1300 again. Its 类型 row takes no typing: its value cell clicked, Ctrl+A and 12ab typed
 show no 12ab in the pane, which still reads 双跑楼梯 after Return.
 """
 
@@ -52,7 +53,8 @@ def run(road):
     road.step("landings-swapped", swap_landings, u, window)
     steps.formwork_report(road, window, box, "stair_formwork_swapped.xlsx", check, FLOOR, suffix="-again")
     road.step("flight-width", type_flight_width, u, window, "1200", "1200", None)
-    road.step("flight-width-kept", type_flight_width, u, window, "12ab", "1200", "梯段1宽(mm) “12ab” 不是数")
+    road.step("flight-width-leading", type_flight_width, u, window, "1300ab", "1300", None)
+    road.step("flight-width-kept", type_flight_width, u, window, "-5", "1300", "梯段1宽(mm) -5 不在 0～2147482097 之间")
     road.step("kind-kept", type_over_kind, u, window)
     steps.quit_without_saving(road, window)
 

@@ -7,9 +7,11 @@ line the drawing starts on) and the command ended with Esc. "计算模板" over 
 report ("查看报表") exported: the footing 条基编号 is listed with its formwork. On the way,
 "整层三维" shows the footing's body in 3D, seen from the south-west, and "关闭三维" the plan again.
 Before it, with the property pane raised, the footing picked on its edge: its row 宽 (600/240/600)
-refuses "600ab" on the prompt line ("宽 W1 “600ab” 不是数", once read as 600) and 70000 ("宽 W1
-70000 不在 0～65535 之间", once held at 65535), showing 600/240/600 again, and takes 600.4/240/600
-as 600/240/600, said ("宽 W1 600.4 已取整为 600", once two widths 600 and 4). Its row 顶标高(m)
+takes the runs of digits of the text, the first three, without a word, the row showing the widths
+given: "600ab" is W1 600, shown 600; "800 240 500 9" shows 800/240/500; "600.4/240/600" is the widths 600, 4
+and 240, shown 600/4/240; 600/240/600 puts the section back. Only 70000, past the 16 bits a
+width is kept in, is refused on the prompt line ("宽 70000 不在 0～65535 之间"), the row showing
+600/240/600 again. Its row 顶标高(m)
 typed over with -0.5 shows -0.500(5.500) (1层's top at 6.0) and, at once, its row 底标高(m) the
 bottom 800 below it, -1.300(4.700), where it kept showing -0.800(5.200) until the footing was
 picked again.
@@ -125,15 +127,44 @@ def footing_edge(u, window):
 
 
 def width_row(u, window):
-    """The footing picked, its row 宽 typed over: texts that are no width or out of range are
-    refused aloud and the widths stay; a fraction is rounded and said."""
+    """The footing picked, its row 宽 typed over: the text's runs of digits, the first three, are
+    the widths, taken without a word; only a width past 16 bits is refused aloud, the widths
+    staying. "600.4/240/600" moves the footing's edges (a stem of 4): 600/240/600 is typed back
+    while the footing is still picked, the edge the picks aim at then where it was."""
     edge = footing_edge(u, window)
-    for typed, shown, said in (("600ab", "600/240/600", "宽 W1 “600ab” 不是数"),
-                               ("70000", "600/240/600", "宽 W1 70000 不在 0～65535 之间"),
-                               ("600.4/240/600", "600/240/600", "宽 W1 600.4 已取整为 600")):
+    for typed, shown, said in (("600ab", "600", None),
+                               ("70000", "600/240/600", "宽 70000 不在 0～65535 之间"),
+                               ("800 240 500 9", "800/240/500", None)):
         u.click(*edge)
         road_raft_formwork.type_in_row(u, window, "宽", typed, shown, "strip-width-" + typed.replace("/", "-"))
-        steps.wait_status(u, said)
+        if said is not None:
+            steps.wait_status(u, said)
+        else:
+            expect_nothing_refused(u, typed)
+    u.click(*edge)
+    pane = road_raft_formwork.PROPERTY_PANE
+    row = road_raft_formwork.still_row(u, "宽")
+    for typed, shown in (("600.4/240/600", "600/4/240"), ("600/240/600", "600/240/600")):
+        u.click(pane[0] + pane[2] * 3 // 4, row.centre[1])
+        time.sleep(0.5)
+        u.key("ctrl+a")
+        u.type(typed)
+        u.key("Return")
+        time.sleep(1)
+        u.wait_text(shown, region=pane)
+        u.shot(keep_as="strip-width-" + typed.replace("/", "-"))
+        expect_nothing_refused(u, typed)
+    x, y, w, h = steps.view_region(u, window)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("宽", region=pane)
+
+
+def expect_nothing_refused(u, typed):
+    """The prompt line does not name the text just typed, as a refusal of it would."""
+    screen = u.shot()
+    status = (0, screen.height - 40, screen.width, 40)
+    steps.expect(not u.find_text(typed, screen=screen, region=status), "the prompt line names %r" % typed)
 
 
 def bottom_follows_top(u, window):

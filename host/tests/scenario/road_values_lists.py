@@ -1,37 +1,37 @@
 """The typed numbers of the lists and pages a formwork user reaches outside the panels: each
-refuses aloud what it cannot take, naming the field, the text and the range, and keeps its
-old value; a rounding is said.
+reads what is typed as its list or page does, and says nothing where it says nothing.
 
 A new project (基础层, 1层, 2层 and 3层, each 3000 high, 基础层 from 0.0). In the floor list,
-3层's 层数 refuses 51 in the message box "层数" ("层数 51 不在 1～50 之间"), its levels still
-9.0～12.0 (three storeys of 3.0 m below it, one of its own); 2.7 storeys are taken as 3,
-which the prompt line says ("层数 2.7 已取整为 3"), and its levels become 9.0～18.0
-(9.0 + 3 × 3.0). Its 层高 refuses 50 in the box "层高" ("101～32767 之间"), the levels kept.
-1层's 标高 (the row above the bottom floor) refuses "x" in the box "标高" ("不是数"), its
-levels still 3.0～6.0.
+3层's 层数 rejects 51 without a word, its levels still 9.0～12.0 (three storeys of 3.0 m below
+it, one of its own); 2.7 storeys are truncated to 2, and its levels become 9.0～15.0
+(9.0 + 2 × 3.0). Its 层高 rejects 50 (50 mm is not above 100), the levels kept. 1层's 标高 (the
+row above the bottom floor) takes "x" as no number, 0: 1层 then starts at 0.0 (0.0～3.0); 3.0m
+typed there puts it back at 3.0～6.0. No message box comes.
 
-The project's settings, page 柱墙 (only its colours in the formwork edition): 透明度 refuses 101
-in the message box "透明度" ("透明度 101 不在 0～100 之间"), the row still showing 10, and takes
-30.5 as 31, said in the box "透明度" ("透明度 30.5 已取整为 31"), each edit ended by a click on
+The project's settings, page 柱墙 (only its colours in the formwork edition): 透明度 takes the
+leading whole number of what is typed, without a message box: 101 (past a percentage, whose
+alpha would go below nothing) leaves the row at 10, 30.5 is 30, each edit ended by a click on
 the row 默认 (the dialog keeps Enter from its pages); the dialog is cancelled.
 
-Last a double-flight stair placed over 1/A-2/B on 1层, picked: its row 顶标高(m) refuses "abc" on
-the prompt line ("顶标高(m) “abc” 不是标高"), showing 随层(6) again, and takes 0.5, showing
-0.5(6.5). Then it is opened in its editor "楼梯编辑": its
-"梯段" refuses "abc" on the editor's status bar ("梯段 “abc” 不是数，请输入 1～1000 之间的数"),
-the editor still showing its one falling (blue) flight of the two; 2.6 is taken as 3 flights
-("梯段 2.6 已取整为 3"): a third flight, TD3, is drawn above them running to the right as TD1 does.
+Last a double-flight stair placed over 1/A-2/B on 1层, picked: its row 顶标高(m), read as the
+stair reads it, the metres at its front, takes 0.5abc as 0.5, showing 0.5(6.5), and "abc", a
+text that begins with no number, as 0, putting it back on its floor, showing 随层(6); the prompt
+line names neither (it once refused both). Then it is opened in its editor "楼梯编辑": its
+"梯段" is the whole number at the front of its text: "abc" and 2.6 (2, the count it has) change
+nothing and the editor's status bar stays empty, still one falling (blue) flight of the two
+shown; 3x is 3 flights, also without a word: a third flight, TD3, is drawn above them running
+to the right as TD1 does.
 
-Last a partition drawn on 1层 by "放置分区"'s "对角线两点绘制矩形分区" from the typed 0,0 to the
-typed 3000,3000; "管理分区" opens "分区管理" showing 分区1. With "后浇带中，宽" chosen, the strip
-width 5000 is refused in the message box "宽" ("宽 5000 不在 0～2000 之间"), the box showing
-800 again and the form staying open; 1500 is taken by "确定", and the form opened again shows
-the strip's centre with 1500 (had it been held at 2000, it would show 2000).
+Last a partition drawn on 1层 by "放置分区"'s "对角线两点绘制矩形分区": "0,0" typed at "指定起点"
+ends it without a partition; picked from 1/A to 2/B it makes one. "管理分区" opens "分区管理"
+showing 分区1. With "后浇带中，宽" chosen, the strip width 5000 is held at the most a width is,
+2000, without a word, and "确定" closes the form: opened again it shows the strip's centre with
+2000; 1500 then typed and "确定" is shown the next time.
 
 Last "打印图纸" over 1/A-3/B opens the print form "打印" (the PDF printer chosen). Its 份数
-typed as "abc" and then as "3x" is refused by "打印" in a message box titled "打印" as the form
-is ("份数 “abc” 不是数", "1～100 之间"; read by its leading digit, 3x would have printed 3
-copies), the form staying open and nothing printed; 2 prints the sheet.
+typed as "abc" (no number, 0) is refused by "打印" in a message box titled "打印" as the form
+is ("份数不能为0"), and 101 the same way ("份数不能大于100"), the form staying open and nothing
+printed; "2x" (its whole number 2) prints the sheet.
 """
 
 import os
@@ -68,22 +68,27 @@ def expect_levels(u, floor, levels):
     u.wait_text(levels, size=steps.GRID_SIZE, threshold=steps.GRID_THRESHOLD, region=(x - 60, y - 14, 140, 28))
 
 
+def expect_no_box(u, title, what):
+    time.sleep(1.5)
+    steps.expect(not u.windows(title), "a message box %r came for %s" % (title, what))
+
+
 def floor_list_numbers(u):
     expect_levels(u, "3层", "9.0～12.0")
     type_in_cell(u, "3层", "层数", "51")
-    steps.expect_message(u, "层数", ["层数 51 不在", "1～50 之间"], keep_as="floor-count-51")
-    time.sleep(1)
+    expect_no_box(u, "层数", "51 storeys")
     expect_levels(u, "3层", "9.0～12.0")
     type_in_cell(u, "3层", "层数", "2.7")
-    steps.wait_status(u, "层数 2.7 已取整为 3")
-    expect_levels(u, "3层", "9.0～18.0")
+    expect_levels(u, "3层", "9.0～15.0")
+    expect_no_box(u, "层数", "2.7 storeys")
     type_in_cell(u, "3层", "层高", "50")
-    steps.expect_message(u, "层高", ["层高 50 不在", "101～32767 之间"], keep_as="floor-height-50")
-    time.sleep(1)
-    expect_levels(u, "3层", "9.0～18.0")
+    expect_no_box(u, "层高", "a height of 50")
+    expect_levels(u, "3层", "9.0～15.0")
     type_in_cell(u, "1层", "标高", "x")
-    steps.expect_message(u, "标高", ["不是数"], keep_as="floor-elevation-x")
-    time.sleep(1)
+    expect_levels(u, "1层", "0.0～3.0")
+    expect_no_box(u, "标高", "the level x")
+    u.shot(keep_as="floor-elevation-x")
+    type_in_cell(u, "1层", "标高", "3.0m")
     expect_levels(u, "1层", "3.0～6.0")
 
 
@@ -95,15 +100,15 @@ def transparency_row(u):
     row = u.wait_text("透明度", region=dialog)
     value = (row.x + row.width + 20, row.y - 4, 100, row.height + 8)
     u.wait_text("10", region=value)
-    for typed, box in (("101", ["透明度 101 不在", "0～100 之间"]), ("30.5", ["透明度 30.5 已取整为 31"])):
+    for typed, shown in (("101", "10"), ("30.5", "30")):
         u.click(value[0] + 20, row.centre[1])
         time.sleep(0.5)
         u.key("ctrl+a")
         u.type(typed)
         u.click_text("默认", region=dialog)
-        steps.expect_message(u, "透明度", box, keep_as="transparency-" + typed)
-        time.sleep(1)
-        u.wait_text("31" if typed == "30.5" else "10", region=value)
+        expect_no_box(u, "透明度", "the transparency " + typed)
+        u.shot(keep_as="transparency-" + typed)
+        u.wait_text(shown, region=value)
     u.click_text("取消", region=(x, y + h - 60, w, 60))
     u.wait_window_gone("工程设置")
 
@@ -124,47 +129,62 @@ def brown_bands(screen, form):
 
 
 def flight_count(u, form):
-    road_stair.choose_flight_count(u, "abc")
-    editor_status(u, form, "梯段 “abc” 不是数")
-    screen = u.shot(keep_as="flight-count-abc")
-    bands, clear = road_stair.flight_bands(screen, form)
-    steps.expect(bands == 1 and clear, "after the refused 梯段 still one blue flight: %d, %s" % (bands, clear))
+    x, y, w, h = form
+    foot = (x, y + h - 40, w, 40)
+    for typed in ("abc", "2.6"):
+        road_stair.choose_flight_count(u, typed)
+        time.sleep(1)
+        screen = u.shot(keep_as="flight-count-" + typed)
+        steps.expect(not u.find_text("梯段", screen=screen, region=foot), "the status bar says nothing of " + typed)
+        bands, clear = road_stair.flight_bands(screen, form)
+        steps.expect(bands == 1 and clear, "after 梯段 %s still one blue flight: %d, %s" % (typed, bands, clear))
     before = brown_bands(screen, form)
-    road_stair.choose_flight_count(u, "2.6")
-    editor_status(u, form, "梯段 2.6 已取整为 3")
+    road_stair.choose_flight_count(u, "3x")
     # TD3, copied from TD2 and placed as TD1 is, runs to the right: one more brown band.
     after = u.wait_for("a third flight on the canvas",
                        lambda s: (lambda n: n if n > before else None)(brown_bands(s, form)), timeout=10)
-    u.shot(keep_as="flight-count-2.6")
+    screen = u.shot(keep_as="flight-count-3x")
+    steps.expect(not u.find_text("梯段", screen=screen, region=foot), "the status bar says nothing of 3x")
     return before, after
 
 
 def stair_top_row(u, window, grid):
     """The stair picked by a click on its first flight; its row 顶标高(m) typed over in the
-    property pane: "abc" is refused on the prompt line, the row showing 随层(6) again, and 0.5
-    is taken, the row then showing 0.5(6.5)."""
+    property pane: 0.5abc is taken as 0.5, the row then showing 0.5(6.5), and "abc" as 0, the row
+    showing 随层(6); the prompt line names neither."""
     (x0, y0), (x1, y1) = grid.point("1/A"), grid.point("2/B")
     on_flight = (x0 + (x1 - x0) // 4, y0 + (y1 - y0) // 4)
-    u.click(*on_flight)
-    type_in_row(u, window, "顶标高(m)", "abc", "随层(6)", "stair-top-abc")
-    steps.wait_status(u, "顶标高(m) “abc” 不是标高")
-    u.click(*on_flight)
-    type_in_row(u, window, "顶标高(m)", "0.5", "0.5(6.5)", "stair-top-0.5")
+    for typed, shown in (("0.5abc", "0.5(6.5)"), ("abc", "随层(6)")):
+        u.click(*on_flight)
+        type_in_row(u, window, "顶标高(m)", typed, shown, "stair-top-" + typed)
+        screen = u.shot()
+        steps.expect(not u.find_text("顶标高(m)", screen=screen, region=(0, screen.height - 40, screen.width, 40)),
+                     "the prompt line names no level after " + typed)
 
 
 def draw_partition(u, window):
-    """"放置分区" opens its list; the rectangle from two typed corners."""
-    steps.ribbon_button(u, "放置分区", tab="工具")
-    u.click_text("对角线两点绘制矩形分区", size=steps.RIBBON_SIZE)
+    """"放置分区" opens its list; "对角线两点绘制矩形分区": "0,0" typed at "指定起点" ends it with no
+    partition; then the rectangle from two picked corners, 1/A and 2/B."""
     x, y, w, h = steps.view_region(u, window)
     away = (x + w // 2, y + 20)
-    steps.wait_first_prompt(u, "指定起点", away, (x + w // 2, y + h // 2))
-    u.type("0,0")
-    u.key("Return")
-    steps.wait_prompt(u, "指定下一点", away)
-    u.type("3000,3000")
-    u.key("Return")
-    u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
+    for typed in (True, False):
+        steps.ribbon_button(u, "放置分区", tab="工具")
+        u.click_text("对角线两点绘制矩形分区", size=steps.RIBBON_SIZE)
+        steps.wait_first_prompt(u, "指定起点", away, (x + w // 2, y + h // 2))
+        if typed:
+            u.type("0,0")
+            u.key("Return")
+            u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+            time.sleep(2)
+            u.move(*away)
+            steps.expect(not u.find_text("指定下一点", size=steps.PROMPT_SIZE),
+                         "a typed text was taken as the partition's first corner")
+            continue
+        grid = steps.whole_grid(u, steps.view_region(u, window))
+        steps.click_snapped(u, grid.point("1/A"))
+        steps.wait_prompt(u, "指定下一点", away)
+        steps.click_snapped(u, grid.point("2/B"))
+        u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
     steps.ribbon_tab(u, "开始")
 
 
@@ -191,10 +211,12 @@ def partition_strip_width(u, window):
     u.click_text("后浇带中，宽", region=dialog)
     time.sleep(0.5)
     type_strip_width(u, dialog, "800", "5000")
-    steps.expect_message(u, "宽", ["宽 5000 不在", "0～2000 之间"], keep_as="strip-width-5000")
-    time.sleep(1)
-    steps.expect(bool(u.windows("分区管理")), "the form 分区管理 stays open after the refused width")
-    type_strip_width(u, dialog, "800", "1500")
+    u.wait_window_gone("分区管理")
+    steps.expect(not u.windows("宽"), "a message box came for the width 5000")
+    dialog = open_partition_form(u)
+    u.wait_text("2000", region=dialog)
+    u.shot(keep_as="strip-width-5000")
+    type_strip_width(u, dialog, "2000", "1500")
     u.wait_window_gone("分区管理")
     dialog = open_partition_form(u)
     u.wait_text("1500", region=dialog)
@@ -263,9 +285,9 @@ def print_copies(road, window):
         u.click_text(road_raft_pit.PDF_PRINTER)
     u.wait_text(road_raft_pit.PDF_PRINTER, region=bar)
     path = road.path("out", "copies.pdf")
-    expect_copies_refused(u, form, bar, "abc", ["份数", "不是数", "1～100 之间"], path)
-    expect_copies_refused(u, form, bar, "3x", ["份数", "不是数", "1～100 之间"], path)
-    copies_box(u, bar, "2")
+    expect_copies_refused(u, form, bar, "abc", ["份数不能为0"], path)
+    expect_copies_refused(u, form, bar, "101", ["份数不能大于100"], path)
+    copies_box(u, bar, "2x")
     press_print(u, form, bar)
     steps.answer_file_dialog(u, path)
     u.wait_for("the printed sheet " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)

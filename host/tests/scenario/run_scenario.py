@@ -128,6 +128,17 @@ def stop(process):
             process.wait()
 
 
+def leave_main_window_maximized(config):
+    """The profile of a user who ended the program with its main window maximized: the roads
+    read the prompts at the foot of the screen, and the window opens as it was left. The
+    rectangle is where it goes when restored."""
+    folder = os.path.join(config, "Quarnel3D")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "profile.ini"), "w", encoding="utf-8") as f:
+        # A backslash in a name stands escaped; ShowCmd 3 is SW_SHOWMAXIMIZED.
+        f.write("[Workspace\\\\WindowPlacement]\nMainWindowRect=s:0,0,1200,750\nShowCmd=d:3\n")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -158,6 +169,7 @@ def main():
         home = os.path.join(work, "home")
         env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+        leave_main_window_maximized(env["XDG_CONFIG_HOME"])
         # The sanitizer build's leak check knows the libraries that keep caches to the end.
         supp = os.path.join(HERE, "..", "..", "..", "tools", "lsan.supp")
         env["LSAN_OPTIONS"] = "suppressions=" + os.path.abspath(supp)

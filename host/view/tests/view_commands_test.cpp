@@ -184,30 +184,37 @@ TEST_F(ViewCommandTest, TypingTwoStartsTwoPointModeAndAnyOtherTextAsksAgain) {
     EXPECT_EQ(drawing->InsertionPoint().y, 200);
 }
 
-TEST_F(ViewCommandTest, TypedPointsPositionTheSheetAsPicksDo) {
+// Only a pick is a point at the positioning's prompts: at "指定原点(两点定位输入2)" a typed text
+// starting with 2 (full-width too, as the typing box folds it) chooses two points and any
+// other, coordinates too, asks again; at "指定图纸上一点" and "指定构件上一点" a typed text ends
+// the command with the sheet where it was. Nothing is said on the prompt line.
+TEST_F(ViewCommandTest, TypedTextsAreNoPointsAtThePositioning) {
     sys::FloorDrawing* drawing = AttachDrawing();
-    // One point: the typed sheet point 1000,2000 becomes the origin.
+    drawing->SetInsertionPoint(100, 200);
+    const std::size_t said = ViewTestFrame::Prompts().size();
     Command(ID_DWG_POINT);
+    for (const wchar_t* again : {L"1000,2000", L"x", L"-2"}) {
+        ASSERT_NE(WaitForPointPrompt(), nullptr) << "asked again";
+        TypeLine(again);
+    }
     ASSERT_NE(WaitForPointPrompt(), nullptr);
-    TypeLine(L"1000,2000");
-    ASSERT_TRUE(WaitForCommandEnd());
-    EXPECT_EQ(drawing->InsertionPoint().x, 1000);
-    EXPECT_EQ(drawing->InsertionPoint().y, 2000);
-
-    // Two points: the sheet's 5000,0 put on the model's 0,0, a word between them asked again:
-    // offset + (a - b) = (1000 + 5000, 2000 + 0).
-    Command(ID_DWG_POINT);
-    ASSERT_NE(WaitForPointPrompt(), nullptr);
-    TypeLine(L"2");
+    TypeLine(L"\uFF12");
     ASSERT_NE(WaitForPointPrompt(), nullptr) << "the point on the sheet";
     TypeLine(L"5000,0");
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(drawing->InsertionPoint().x, 100);
+
+    Command(ID_DWG_POINT);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
+    TypeLine(L"2a");
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "the point on the sheet";
+    ClickAt(5000, 0);
     ASSERT_NE(WaitForPointPrompt(), nullptr) << "the point in the model";
-    TypeLine(L"here");
-    ASSERT_NE(WaitForPointPrompt(), nullptr) << "asked again";
     TypeLine(L"0,0");
     ASSERT_TRUE(WaitForCommandEnd());
-    EXPECT_EQ(drawing->InsertionPoint().x, 6000);
-    EXPECT_EQ(drawing->InsertionPoint().y, 2000);
+    EXPECT_EQ(drawing->InsertionPoint().x, 100);
+    EXPECT_EQ(drawing->InsertionPoint().y, 200);
+    EXPECT_EQ(ViewTestFrame::Prompts().size(), said);
 }
 
 TEST_F(ViewCommandTest, CancellingThePositionLeavesTheSheetAlone) {
@@ -323,18 +330,22 @@ TEST_F(SheetCommandTest, MovingTranslatesThePicksAndCancellingTheEndLeavesThem) 
     EXPECT_EQ(column->StartPoint().y, -600);
 }
 
-TEST_F(SheetCommandTest, MovingTakesTypedPointsAsPicks) {
-    // From the typed 0,0 to -1000,400: the column's start 2000,-1000 goes to 1000,-600.
+// A typed text at "指定起点" or "指定终点" ends the move with the entities where they were.
+TEST_F(SheetCommandTest, ATypedPointEndsTheMove) {
     auto* column = static_cast<sys::CadLine*>(drawing_->Entries()[2].entity.get());
-    Command(ID_DWG_MOVE);
-    ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
-    ASSERT_NE(WaitForPointPrompt(), nullptr);
-    TypeLine(L"0,0");
-    ASSERT_NE(WaitForPointPrompt(), nullptr);
-    TypeLine(L"-1000,400");
-    ASSERT_TRUE(WaitForCommandEnd());
-    EXPECT_EQ(column->StartPoint().x, 1000);
-    EXPECT_EQ(column->StartPoint().y, -600);
+    for (int picks = 0; picks < 2; ++picks) {
+        Command(ID_DWG_MOVE);
+        ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
+        ASSERT_NE(WaitForPointPrompt(), nullptr);
+        if (picks == 1) {
+            ClickAt(0, 0);
+            ASSERT_NE(WaitForPointPrompt(), nullptr);
+        }
+        TypeLine(picks == 0 ? L"0,0" : L"-1000,400");
+        ASSERT_TRUE(WaitForCommandEnd()) << picks;
+        EXPECT_EQ(column->StartPoint().x, 2000) << picks;
+        EXPECT_EQ(column->StartPoint().y, -1000) << picks;
+    }
 }
 
 struct Requests {
@@ -431,22 +442,21 @@ TEST_F(ViewCommandTest, PrintRangeSendsTheBoxOfTheTwoCorners) {
     EXPECT_EQ(g_requests.range.max.y, 1000);
 }
 
-TEST_F(ViewCommandTest, TypedCornersOfThePrintRangeAreTakenAsPicksAndAWordIsAskedAgain) {
+// A typed text at either "选择打印范围" ends the choice: nothing is sent to print.
+TEST_F(ViewCommandTest, ATypedCornerOfThePrintRangeEndsTheChoice) {
     RecordRequests();
-    Command(ID_PRINT_RANGE);
-    ASSERT_NE(WaitForPointPrompt(), nullptr);
-    TypeLine(L"2000,1000");
-    ASSERT_NE(WaitForPointPrompt(), nullptr) << "the second corner";
-    TypeLine(L"corner");
-    ASSERT_NE(WaitForPointPrompt(), nullptr) << "asked again";
+    for (int picks = 0; picks < 2; ++picks) {
+        Command(ID_PRINT_RANGE);
+        ASSERT_NE(WaitForPointPrompt(), nullptr);
+        if (picks == 1) {
+            ClickAt(2000, 1000);
+            ASSERT_NE(WaitForPointPrompt(), nullptr) << "the second corner";
+        }
+        TypeLine(L"-1000,-2000");
+        ASSERT_TRUE(WaitForCommandEnd()) << picks;
+    }
+    Pump();
     EXPECT_EQ(g_requests.prints, 0);
-    TypeLine(L"－１０００，－２０００");
-    ASSERT_TRUE(WaitForCommandEnd());
-    ASSERT_EQ(g_requests.prints, 1);
-    EXPECT_EQ(g_requests.range.min.x, -1000);
-    EXPECT_EQ(g_requests.range.min.y, -2000);
-    EXPECT_EQ(g_requests.range.max.x, 2000);
-    EXPECT_EQ(g_requests.range.max.y, 1000);
 }
 
 TEST_F(ViewCommandTest, ACancelledChoiceRequestsNothingAndKeepsTheMemberList) {

@@ -96,6 +96,7 @@ struct NativeWindow {
     bool overrideRedirect = false; // made so: no window manager frames it
     bool framed = false;           // top-level in a window manager's frame: the X window is its client area
     FrameWidths frame;             // that frame's widths (left, top, right, bottom)
+    bool frameTold = false;        // the window manager has told the widths of its frame
     XRectangle placed{0, 0, 1, 1}; // the geometry X was last given (in the X parent)
     XIC ic = nullptr;              // a top-level window's input context
     std::deque<RECT> configures;   // top-level: geometries asked for whose notices are due

@@ -430,17 +430,29 @@ void X11Driver::HandleFrameExtents(Connection& conn, const XPropertyEvent& event
         NativeWindow& w = it->second;
         RECT frame{};
         if (event.state != PropertyNewValue || !ReadFrameExtents(conn, event.window, &frame)) return;
+        const bool first = !w.frameTold;
+        w.frameTold = true;
         // The window manager tells of the state it has just put the window in.
         RECT& known = w.wmMaximized ? w.frame.maximized : w.frame.restored;
+        if (!w.wmMaximized) frameGuess_.restored = frame; // windows made later start with it
         if (frame.left == known.left && frame.top == known.top && frame.right == known.right &&
             frame.bottom == known.bottom)
             return;
         known = frame;
         hwnd = x->second;
-        // The client area stays where the window manager has it; the window's rectangle,
-        // its frame's outer one, is what changes.
-        const RECT placed{w.placed.x, w.placed.y, w.placed.x + w.placed.width, w.placed.y + w.placed.height};
-        window = FrameAround(placed, frame);
+        if (first && !w.wmMaximized) {
+            // The frame first told differs from the one the window was placed for (a window
+            // manager slow to answer the guess at start-up, on a busy machine): the window
+            // keeps the rectangle the program gave it, its frame's outer one, and its client
+            // area moves inside the frame, or a window put at the screen's corner would have
+            // its caption above the screen.
+            window = w.window;
+        } else {
+            // The client area stays where the window manager has it; the window's rectangle,
+            // its frame's outer one, is what changes.
+            const RECT placed{w.placed.x, w.placed.y, w.placed.x + w.placed.width, w.placed.y + w.placed.height};
+            window = FrameAround(placed, frame);
+        }
     }
     wm::DeliverWindowMoved(hwnd, window, true);
 }

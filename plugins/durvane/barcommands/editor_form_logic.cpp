@@ -19,8 +19,8 @@ std::pair<int, int> EditorFormSize::Opening(int clientWidth, int clientHeight) {
 
 std::int32_t NextCopyOffset(std::int32_t offset, const std::wstring* typed, const double* pickedY, double baseY) {
     if (typed != nullptr) {
-        // A text that is no step is said and leaves the offset, where no copy is made again.
-        const std::optional<std::int32_t> v = TypedBarNumber(kBarLengthField, *typed);
+        // The step is the text's leading whole number (0 for none), added to the offset.
+        const std::optional<std::int32_t> v = TypedBarNumber(*typed);
         if (!v) return offset;
         const long long sum = static_cast<long long>(offset) + *v;
         return static_cast<std::int32_t>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));

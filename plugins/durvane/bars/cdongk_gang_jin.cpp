@@ -220,7 +220,7 @@ bool CDongK_GangJin::ApplyEdit(int code, const wchar_t* text) {
     if (const std::optional<bool> edited = EditSpecOrName(column, text, spec, name)) return *edited;
     if (column == 6) {
         if (placements.empty()) return false;
-        const std::optional<std::int32_t> read = TypedBarNumber(kBarCountField, text);
+        const std::optional<std::int32_t> read = TypedBarNumber(text, kBarCountRange);
         if (!read) return false;
         const long v = *read;
         long long total = 0;

@@ -77,7 +77,7 @@ bool CQiang_LaGou::ApplyEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     if (const std::optional<bool> edited = EditStoredSpecOrName(column, text, tieSpec.bar, name)) return *edited;
     if (column != 1) return false;
-    const std::optional<std::int32_t> v = TypedBarNumber(kBarLengthField, text);
+    const std::optional<std::int32_t> v = TypedBarNumber(text);
     if (!v) return false;
     length = *v;
     return true;

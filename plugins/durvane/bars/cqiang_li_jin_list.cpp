@@ -228,7 +228,7 @@ bool CQiang_LiJin::ApplyEdit(int code, const wchar_t* text) {
     const int sub = code & 0xFF;
     switch (column) {
     case 1: {
-        const std::optional<std::int32_t> read = TypedBarNumber(kVerticalHookField, text);
+        const std::optional<std::int32_t> read = TypedBarNumber(text, kVerticalHookRange);
         if (!read) return false;
         const int v = *read;
         const int magnitude = std::abs(v);

@@ -320,11 +320,11 @@ bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
         if (startLeg != 0 && endLeg != 0) return false;
         const int k = i - o;
         if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
-        // Each side a whole number, or the bar keeps its legs: "6000+abc" once took a leg of 0.
+        // Each side must begin with a number: "6000+abc" would take a leg of 0.
         const std::optional<std::int32_t> a =
-            TypedBarNumber(kBarLengthField, std::wstring_view(text, static_cast<std::size_t>(plus - text)));
+            TypedBarNumber(std::wstring_view(text, static_cast<std::size_t>(plus - text)), kCopingPieceRange);
         if (!a) return false;
-        const std::optional<std::int32_t> b = TypedBarNumber(kBarLengthField, plus + 1);
+        const std::optional<std::int32_t> b = TypedBarNumber(plus + 1, kCopingPieceRange);
         if (!b) return false;
         if (*a == pieces[static_cast<std::size_t>(k)]) {
             (reversed ? startLeg : endLeg) = *b;
@@ -335,7 +335,7 @@ bool CQiang_YDJin::ApplyEdit(int code, const wchar_t* text) {
         }
         return true;
     }
-    const std::optional<std::int32_t> typed = TypedBarNumber(kBarLengthField, text);
+    const std::optional<std::int32_t> typed = TypedBarNumber(text, kCopingPieceRange);
     if (!typed) return false;
     const std::int32_t v = *typed;
     if (i == 0 && startLeg != 0) {

@@ -189,7 +189,7 @@ bool CQiang_YDLGuJin::ApplyEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     const int row = code & 0xFF;
     if (column == 1 && row == 0) {
-        const std::optional<std::int32_t> v = TypedBarNumber(kStirrupSideField, text);
+        const std::optional<std::int32_t> v = TypedBarNumber(text, kStirrupSideRange);
         if (!v) return false;
         height = *v;
         return true;
@@ -198,7 +198,7 @@ bool CQiang_YDLGuJin::ApplyEdit(int code, const wchar_t* text) {
         // Stirrups without a width line have no width to edit; the edit is refused rather than
         // reading points that are not there.
         if (widthLines.size() < 2) return false;
-        const std::optional<std::int32_t> typed = TypedBarNumber(kStirrupSideField, text);
+        const std::optional<std::int32_t> typed = TypedBarNumber(text, kStirrupSideRange);
         if (!typed) return false;
         const double v = *typed;
         const sys::Point3d& a = widthLines[0];

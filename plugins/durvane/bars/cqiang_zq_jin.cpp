@@ -104,7 +104,7 @@ bool CQiang_ZQJin::ApplyEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     const int sub = code & 0xFF;
     if (column == 1) {
-        const std::optional<std::int32_t> read = TypedBarNumber(kStrengtheningHookField, text);
+        const std::optional<std::int32_t> read = TypedBarNumber(text);
         if (!read) return false;
         const int v = *read;
         if (isDowel) {

@@ -1,20 +1,20 @@
 #include "plugins/durvane/bars/wall_bar_numbers.h"
 
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/durvane/common/leading_number.h"
 
 namespace durvane {
 
-const ui::NumberField kBarLengthField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-const ui::NumberField kVerticalHookField{L"弯钩", -65534.0, 65534.0, 0, L"mm"};
-const ui::NumberField kStrengtheningHookField{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
-const ui::NumberField kLapLengthField{L"搭接长度", 0.0, 65535.0, 0, L"mm"};
-const ui::NumberField kStirrupSideField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-const ui::NumberField kBarCountField{L"根数", 1.0, 65535.0, 0, nullptr};
+std::optional<std::int32_t> TypedBarNumber(std::wstring_view text, const BarNumberRange& range) {
+    if (range.numberRequired && !BeginsWithNumber(text)) return std::nullopt;
+    const std::int32_t v = LeadingInt(text);
+    if (v < range.low || v > range.high) return std::nullopt;
+    return v;
+}
 
-std::optional<std::int32_t> TypedBarNumber(const ui::NumberField& field, std::wstring_view text) {
-    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
-    if (!read) return std::nullopt;
-    return static_cast<std::int32_t>(*read);
+std::optional<std::int32_t> TypedBarDecimal(std::wstring_view text, const BarNumberRange& range) {
+    const std::optional<std::int32_t> v = CutToInt32(LeadingDecimal(text));
+    if (!v || *v < range.low || *v > range.high) return std::nullopt;
+    return v;
 }
 
 } // namespace durvane

@@ -9,7 +9,7 @@
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
+#include "plugins/durvane/common/picked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -100,7 +100,7 @@ void CmdQiangZhuanHu() {
     sys::PromptPointResult arc;
     sys::Point2d q;
     double bulge = 0.0;
-    if (sys::AskPoint(*editor, L"指定弧度", &jig, arc, &q)) bulge = SnapArcBulge(a, q, b);
+    if (AskPickedPoint(*editor, L"指定弧度", &jig, arc, &q)) bulge = SnapArcBulge(a, q, b);
     std::vector<WallPathVertex>& path = wall->path;
     const auto at1 = path.begin() + static_cast<long>(segment) + 1;
     if (path[segment + 1].point.Subtract(b).LengthSquared() > kSameVertexSquared)

@@ -19,8 +19,6 @@ std::int32_t Magnitude(std::int32_t v) {
 
 } // namespace
 
-const ui::NumberField kDowelDepthField{L"插筋深度", 0.0, 2147483647.0, 0, L"mm"};
-
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value) {
     if (top && value == 0) value = kClosedTop;
     if (value < 0) {

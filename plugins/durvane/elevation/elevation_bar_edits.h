@@ -1,5 +1,5 @@
 // What the wall elevation does with a text typed on a bar and how it shows a bar's ends: the
-// typed number (read as every wall bar's, TypedBarNumber), the hooks of the vertical bars and
+// typed number (its leading decimal number cut, TypedBarDecimal), the hooks of the vertical bars and
 // dowels (0 on a top hook closes the top, 封; a negative value turns the hook round and keeps
 // its length) and the signed hooks of the strengthening bars.
 #pragma once
@@ -13,10 +13,6 @@
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace durvane {
-
-// A dowel's depth below the storey's bottom, typed on its text (the other texts read the wall
-// bars' fields: lengths, hooks and laps).
-extern const ui::NumberField kDowelDepthField;
 
 // A hook edit on a vertical bar or dowel (text codes 6/16 bottom, 7/17 top).
 void EditVerticalHook(CQiang_LiJin& bar, bool top, std::int32_t value);

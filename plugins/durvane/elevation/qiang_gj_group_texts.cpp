@@ -8,7 +8,6 @@
 
 #include "plugins/durvane/elevation/elevation_bar_edits.h"
 #include "plugins/durvane/rules/length_rounding.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
@@ -294,60 +293,47 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
 
 namespace {
 
-// The field a text typed under a vertical group's code reads into; none for a code that edits
-// nothing.
-const ui::NumberField* VerticalTextField(int code) {
+// The range a text typed under a vertical group's code is kept in; none for a code that edits
+// nothing. Lengths and depths take any number an int holds; the hooks stop short of 65535, which
+// stands for the closed top, and the lap is kept in 16 bits.
+const BarNumberRange* VerticalTextRange(int code) {
     switch (code) {
-    case 1: case 2: case 3: case 4: case 5: return &kBarLengthField;
-    case 6: case 7: case 16: case 17: return &kVerticalHookField;
-    case 8: return &kDowelDepthField;
-    case 9: return &kLapLengthField;
+    case 1: case 2: case 3: case 4: case 5: case 8: return &kAnyBarNumber;
+    case 6: case 7: case 16: case 17: return &kVerticalHookRange;
+    case 9: return &kLapLengthRange;
     default: return nullptr;
     }
 }
 
-const ui::NumberField* StrengtheningTextField(int code) {
-    switch (code) {
-    case 1: case 2: case 3: case 4: case 5: return &kBarLengthField;
-    case 6: case 7: return &kStrengtheningHookField;
-    case 8: return &kDowelDepthField;
-    default: return nullptr;
-    }
+const BarNumberRange* StrengtheningTextRange(int code) {
+    return code >= 1 && code <= 8 ? &kAnyBarNumber : nullptr;
 }
 
-} // namespace
-
-namespace {
-
-// Whether the rule takes the text in the field; a refusal is said on the prompt line, a
-// rounding is left for the edit to say.
-bool Takes(const ui::NumberField* field, const std::wstring& text) {
-    if (field == nullptr) return false;
-    const ui::TypedNumber read = ui::ReadTypedNumber(*field, text);
-    if (!read.taken) sys::ShowHostPrompt(read.message.c_str());
-    return read.taken;
+// Whether the text gives a number the code keeps; nothing is said.
+bool Takes(const BarNumberRange* range, const std::wstring& text) {
+    return range != nullptr && TypedBarDecimal(text, *range).has_value();
 }
 
 } // namespace
 
 bool VerticalGroupTextTakes(int code, const std::wstring& text) {
-    return Takes(VerticalTextField(code), text);
+    return Takes(VerticalTextRange(code), text);
 }
 
 bool StrengtheningGroupTextTakes(int code, const std::wstring& text) {
-    return Takes(StrengtheningTextField(code), text);
+    return Takes(StrengtheningTextRange(code), text);
 }
 
 bool HorizontalGroupTextTakes(int code, const std::wstring& text) {
     if (code == kSpecLabelCode) return sys::GradeDiameter::FromText(text.c_str()).IsValid();
-    return code >= 0 && Takes(&kLapLengthField, text);
+    return code >= 0 && Takes(&kLapLengthRange, text);
 }
 
 void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                            const ElevationSpan& span) {
-    const ui::NumberField* field = VerticalTextField(code);
-    if (field == nullptr) return;
-    const std::optional<std::int32_t> read = TypedBarNumber(*field, text);
+    const BarNumberRange* range = VerticalTextRange(code);
+    if (range == nullptr) return;
+    const std::optional<std::int32_t> read = TypedBarDecimal(text, *range);
     if (!read) return;
     const std::int32_t v = *read;
     auto bars = [&](auto change) {
@@ -408,9 +394,9 @@ void EditVerticalGroupText(std::vector<LiJinGroupItem>& items, int code, const s
 
 void EditStrengtheningGroupText(std::vector<LiJinGroupItem>& items, int code, const std::wstring& text,
                                 const ElevationSpan& span) {
-    const ui::NumberField* field = StrengtheningTextField(code);
-    if (field == nullptr) return;
-    const std::optional<std::int32_t> read = TypedBarNumber(*field, text);
+    const BarNumberRange* range = StrengtheningTextRange(code);
+    if (range == nullptr) return;
+    const std::optional<std::int32_t> read = TypedBarDecimal(text, *range);
     if (!read) return;
     const std::int32_t v = *read;
     auto each = [&](bool dowels, auto change) {
@@ -457,7 +443,7 @@ void EditHorizontalGroupText(std::vector<std::unique_ptr<SpJinGroupItem>>& items
         return;
     }
     if (code < 0) return;
-    const std::optional<std::int32_t> read = TypedBarNumber(kLapLengthField, text);
+    const std::optional<std::int32_t> read = TypedBarDecimal(text, kLapLengthRange);
     if (!read) return;
     const std::int32_t v = *read;
     const auto index = static_cast<std::size_t>(code);

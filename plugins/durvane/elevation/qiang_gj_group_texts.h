@@ -65,7 +65,7 @@ void DrawHorizontalRun(sys::QuickDraw::IRender* r, const CQiang_SPGangJin& bar, 
                        std::size_t item);
 
 // Whether a text typed under the code changes the group's bars: false for a code that edits
-// nothing and for a text refused, whose refusal is said on the prompt line, so that the
+// nothing and for a number past what the code's value holds (nothing said), so that the
 // elevation makes no undo step of it and stays unchanged.
 bool VerticalGroupTextTakes(int code, const std::wstring& text);
 bool StrengtheningGroupTextTakes(int code, const std::wstring& text);

@@ -1,16 +1,11 @@
 #include "plugins/durvane/forms/chong_lian_form.h"
 
-#include "platform/dialogs/message_box.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
 namespace {
-
-// A distance below 0 would pair no bar; the distance is handed on as an int.
-constexpr ui::NumberField kDistanceField{L"连通长度", 0.0, 2147483647.0, 0, L"mm"};
 
 int ShowModally(ChongLianForm& dialog, HWND owner) { return dialog.ShowDialog(owner); }
 
@@ -32,15 +27,16 @@ void ChongLianForm::OnButtonClick(int id) {
     if (id == kConfirm) {
         wchar_t text[kCharacters + 1] = {};
         GetDlgItemTextW(Hwnd(), kDistanceBox, text, kCharacters + 1);
-        const ui::TypedNumber read = ui::ReadTypedNumber(kDistanceField, text);
-        if (!read.taken) {
+        // The text's leading whole number. A distance of 0 (a text without a number too) would
+        // pair no bar with the wall below and lay a dowel under every bar: the dialog keeps
+        // its distance and stays open.
+        const std::int32_t typed = LeadingInt(text);
+        if (typed == 0) {
             SetDlgItemTextW(Hwnd(), kDistanceBox, distanceText.c_str());
-            MessageBoxW(Hwnd(), read.message.c_str(), kDistanceField.name, MB_OK | MB_ICONWARNING);
             return;
         }
-        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-        distance = static_cast<std::int32_t>(read.value);
-        distanceText = ui::FieldNumberText(kDistanceField, read.value);
+        distance = typed;
+        distanceText = text;
         CloseWithResult(1);
         return;
     }

@@ -1,10 +1,9 @@
 // ChongLianForm: the dialog "重连" (template 136) of the rebar editing form's reconnection: the
 // distance within which a bar continues a bar of the floor below. "确定" reads the box's text (at
-// most 256 characters) by the one rule for typed numbers, whole millimetres from 0 to what an int
-// holds: a text it cannot take is refused in a message box naming 连通长度, the text and the
-// range, the box showing the distance again and the dialog staying open; else the distance is
-// kept (a rounding said on the prompt line) and the dialog closes with 1. Any other button
-// closes with 0.
+// most 256 characters) as a base-10 whole number from its front and closes with 1. A distance of
+// 0, which a text without a number gives too, is not taken: it would pair no bar and lay a
+// dowel under every one; the box shows the distance again and the dialog stays open, without a
+// message. Any other button closes with 0.
 #pragma once
 
 #include <cstdint>

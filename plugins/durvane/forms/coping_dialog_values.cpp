@@ -2,16 +2,16 @@
 
 #include <cwchar>
 #include <string>
+#include <limits>
 #include <string_view>
+
+#include "plugins/durvane/common/leading_number.h"
 
 namespace durvane {
 
 namespace {
 
 constexpr std::size_t kBuffer = 256;
-// The coping beam's record keeps its height in 16 bits and its legs in a byte.
-constexpr ui::NumberField kCopingHeightField{L"梁高", 1.0, 32767.0, 0, L"mm"};
-constexpr ui::NumberField kCopingLegsField{L"箍筋肢数", 0.0, 255.0, 0, nullptr};
 
 int Put(wchar_t* buffer, const std::wstring& text) {
     if (buffer == nullptr) return 0;
@@ -53,52 +53,40 @@ int CopingSchematicValue(CopingDialogValues& values, int id, int user, wchar_t* 
     }
 }
 
-ui::TypedNumber SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user) {
-    ui::TypedNumber done;
-    done.taken = true;
-    if (user != 1) return done;
+bool SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user) {
+    if (user != 1) return true;
     if (id == kCopingBarsCheck || id == kCopingBeamCheck) {
         values.kind = text != nullptr ? (id == kCopingBarsCheck ? 0 : 1) : 2;
-        return done;
+        return true;
     }
-    if (text == nullptr) return done;
+    if (text == nullptr) return true;
     switch (id) {
     case kCopingBarsText: values.bars.topBars = sys::RebarCountSpecList::FromText(text); break;
     case kBeamTopText: values.beam.topBars = sys::RebarCountSpecList::FromText(text); break;
     case kBeamBottomText: values.beam.bottomBars = sys::RebarCountSpecList::FromText(text); break;
     case kBeamHeightText: {
-        const ui::TypedNumber read = ui::ReadTypedNumber(kCopingHeightField, text);
-        if (read.taken) values.beam.height = static_cast<std::int32_t>(read.value);
-        return read;
+        // The record keeps the height in 16 bits: a larger one would wrap.
+        const std::int32_t height = LeadingInt(text);
+        if (height < std::numeric_limits<std::int16_t>::min() || height > std::numeric_limits<std::int16_t>::max())
+            return false;
+        values.beam.height = height;
+        return true;
     }
     case kBeamStirrupText: {
         sys::RebarSpacingSpec stirrup;
         const wchar_t* after = stirrup.Parse(text);
         if (after == nullptr) break;
-        // The legs follow the character after the notation, "(4)" of "C10@150(4)", up to its
-        // closing bracket; a notation that ends the text has none.
-        std::int32_t legs = 0;
-        ui::TypedNumber read = done;
-        if (*after != 0) {
-            std::wstring_view typed(after + 1);
-            typed = typed.substr(0, typed.find_first_of(L")）"));
-            read = ui::ReadTypedNumber(kCopingLegsField, typed);
-            if (!read.taken) return read;
-            legs = static_cast<std::int32_t>(read.value);
-        }
+        // The legs follow the character after the notation, "(4)" of "C10@150(4)"; a notation
+        // that ends the text has none. The record keeps them in a byte.
+        const std::int32_t legs = *after != 0 ? LeadingInt(after + 1) : 0;
+        if (legs < 0 || legs > std::numeric_limits<std::uint8_t>::max()) return false;
         values.beam.stirrup = stirrup;
         values.beam.legs = legs;
-        return read;
+        return true;
     }
     default: break;
     }
-    return done;
-}
-
-const wchar_t* CopingSchematicFieldName(int id) {
-    if (id == kBeamHeightText) return kCopingHeightField.name;
-    if (id == kBeamStirrupText) return kCopingLegsField.name;
-    return L"";
+    return true;
 }
 
 } // namespace durvane

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "plugins/durvane/wall/qiang_coping_spec.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -34,12 +33,11 @@ enum CopingSchematicId : int {
 // 256 characters) with their length, the two checks as 1 or 0.
 int CopingSchematicValue(CopingDialogValues& values, int id, int user, wchar_t* buffer);
 // The set-value callback: a check with a text becomes checked (its kind), without one
-// unchecked (none). The beam's height (1 to 32767 mm) and its stirrup's legs (0 to 255; none
-// typed after the notation is 0) are read by the one rule for typed numbers: not taken, the
-// answer names the field, the text and the range and the beam keeps its height, or its
-// stirrup and legs; a rounding is said in its message. Every other edit answers taken.
-ui::TypedNumber SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user);
-// The field's name a refusal of `id` is shown under.
-const wchar_t* CopingSchematicFieldName(int id);
+// unchecked (none). The beam's height is the text's leading whole number; its stirrup's legs
+// the whole number after the character that follows the notation ("(4)" of "C10@150(4)"), 0
+// when the notation ends the text. The record keeps the height in 16 bits and the legs in a
+// byte: a number they cannot hold is refused (false), the beam keeping its height, or its
+// stirrup and legs. Nothing is said; every other edit answers true.
+bool SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* text, int user);
 
 } // namespace durvane

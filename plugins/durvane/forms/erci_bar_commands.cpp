@@ -8,17 +8,14 @@
 #include <regex>
 
 #include "platform/windows.h"
-#include "plugins/durvane/bars/wall_bar_numbers.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/forms/form_erci_qqg.h"
 #include "plugins/durvane/secondarywall/erci_ggq_quick.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -106,31 +103,8 @@ int Sign(std::int32_t v) {
     return v < 0 ? -1 : 1;
 }
 
-// A bar row's or a corner bar's length typed at a point prompt: a row shorter than 100 is
-// dropped, and the row holds whole millimetres in an int32.
-constexpr ui::NumberField kLengthField{L"长度", 100.0, 2147483647.0, 0, L"mm"};
-
-// The length typed, read by the rule for typed numbers; false, the refusal said, for a text
-// that is no length in range.
-bool TypedLength(const std::wstring& text, std::int32_t* length) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(kLengthField, text);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (read.taken) *length = static_cast<std::int32_t>(read.value);
-    return read.taken;
-}
-
-// The texts a row's start prompt reads besides a point: a spacing or a count notation.
-bool IsRowNotation(const std::wstring& text) {
-    return sys::RebarSpacingSpec::FromText(text.c_str()).IsValid() ||
-           sys::RebarCountSpec::FromText(text.c_str()).Spec().IsValid();
-}
-
 bool IsArrow(wchar_t c) {
     return c == kArrowUp || c == kArrowDown || c == kArrowRight || c == kArrowLeft;
-}
-
-bool AnyText(const std::wstring&) {
-    return true;
 }
 
 } // namespace
@@ -146,22 +120,19 @@ ErciCommandPrompts*& InstalledErciPrompts() {
 }
 
 int AskErciPoint(ErciCommandPrompts& ask, sys::QuickDraw& canvas, const wchar_t* prompt,
-                 sys::QuickDraw::DrawJig* jig, sys::Point2d* out, bool (*reads)(const std::wstring&),
-                 std::wstring* text) {
-    const auto once = [&](const wchar_t* p, sys::Point2d* point, std::wstring* typed) {
-        return jig != nullptr ? ask.GetPointWithJig(canvas, p, jig, point, typed) : ask.GetPoint(canvas, p, point, typed);
-    };
-    const auto words = [reads](const std::wstring& typed) { return reads != nullptr && reads(typed); };
-    return sys::AskCanvasPoint(prompt, once, words, out, text);
+                 sys::QuickDraw::DrawJig* jig, sys::Point2d* out, std::wstring* text) {
+    std::wstring typed;
+    const int status = jig != nullptr ? ask.GetPointWithJig(canvas, prompt, jig, out, &typed)
+                                      : ask.GetPoint(canvas, prompt, out, &typed);
+    if (status == 2 && text != nullptr) *text = typed;
+    return status;
 }
 
 bool AskAlignedDimension(ErciCommandPrompts& ask, sys::QuickDraw& canvas, sys::Point2d* first,
                          sys::Point2d* second, sys::Point2d* third) {
     if (AskErciPoint(ask, canvas, L"指定第1点", nullptr, first) != 1) return false;
-    const auto fromFirst = [&](const wchar_t* prompt, sys::Point2d* out, std::wstring* text) {
-        return ask.GetPointWithBase(canvas, prompt, *first, out, text);
-    };
-    if (sys::AskCanvasPoint(L"指定第2点", fromFirst, second) != 1) return false;
+    std::wstring typed;
+    if (ask.GetPointWithBase(canvas, L"指定第2点", *first, second, &typed) != 1) return false;
     sys::QuickAlignedDimensionJig jig(*first, *second);
     return AskErciPoint(ask, canvas, L"指定第3点", &jig, third) == 1;
 }
@@ -306,7 +277,7 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     for (;;) {
         std::wstring typed;
         const std::wstring prompt = L"指定钢筋起点" + jig.PromptSuffix();
-        const int answer = AskErciPoint(ask, *canvas, prompt.c_str(), nullptr, &start, IsRowNotation, &typed);
+        const int answer = AskErciPoint(ask, *canvas, prompt.c_str(), nullptr, &start, &typed);
         if (answer == 0) return;
         if (answer == 1) break;
         v.barRowCount = 0;
@@ -342,9 +313,9 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
             }
             break;
         }
-        std::int32_t n = 0;
-        if (!TypedLength(typed, &n)) continue;
-        end = start.Add(dir.Multiply(n));
+        // Any other text: its leading number, when not 0, is the row's length along the cursor's
+        // side, behind the start when it is negative.
+        if (const std::int32_t n = LeadingInt(typed); n != 0) end = start.Add(dir.Multiply(n));
         break;
     }
     // A typed text that gives no end leaves the end on the start: too short, nothing placed.
@@ -356,7 +327,7 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     if (v.barRowCount == 0) {
         std::wstring typed;
         const int first =
-            AskErciPoint(ask, *canvas, L"指定布置起点", &jig, &layoutStart, AnyText, &typed);
+            AskErciPoint(ask, *canvas, L"指定布置起点", &jig, &layoutStart, &typed);
         if (first == 0) return;
         // A typed text that is no point: the layout starts where the row does.
         if (first == 2) layoutStart = start;
@@ -366,12 +337,11 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
         for (;;) {
             typed.clear();
             const int second =
-                AskErciPoint(ask, *canvas, L"指定布置终点", &jig, &layoutEnd, AnyText, &typed);
+                AskErciPoint(ask, *canvas, L"指定布置终点", &jig, &layoutEnd, &typed);
             if (second == 0) return;
             if (second != 2) break;
-            std::int32_t n = 0;
-            if (!TypedLength(typed, &n)) continue;
-            layoutEnd = layoutStart.Add(jig.cursor.Subtract(layoutStart).Normalized().Multiply(n));
+            if (const std::int32_t n = LeadingInt(typed); n != 0)
+                layoutEnd = layoutStart.Add(jig.cursor.Subtract(layoutStart).Normalized().Multiply(n));
             break;
         }
         if (layoutEnd.Subtract(layoutStart).LengthSquared() < kShortestSquared) return;
@@ -414,7 +384,7 @@ void CmdPlaceCornerBar(sys::QuickDraw* quick) {
         } else if (std::regex_search(typed, m, legs)) {
             jig.legA = HeldNumber(m[1].str());
             jig.legB = HeldNumber(m[2].str());
-        } else if (std::int32_t n = 0; TypedLength(typed, &n)) {
+        } else if (const std::int32_t n = LeadingInt(typed); n != 0) {
             jig.legA = jig.legB = n / 2;
         }
     }
@@ -539,10 +509,10 @@ void CmdExtendBar(sys::QuickDraw* quick) {
         const int answer =
             Prompts().GetShape(*canvas, (L"选择钢筋" + text).c_str(), IsPlacedRowShape, &picked, &at, &text);
         if (answer == 0) return;
-        // A length refused, said on the prompt line, or of 0 keeps the last one and picks nothing.
-        const std::optional<std::int32_t> n = TypedBarNumber(kBarLengthField, text);
-        if (!n || *n == 0) continue;
-        v.extendLength = *n;
+        // The text's leading number; 0 (or none) keeps the last one and picks nothing.
+        const std::int32_t n = LeadingInt(text);
+        if (n == 0) continue;
+        v.extendLength = n;
         ErciXYJ_Shape* row = answer == 1 ? PlacedRow(picked) : nullptr;
         if (row == nullptr) continue;
         const std::int32_t length = v.extendLength;

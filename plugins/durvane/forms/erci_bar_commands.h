@@ -81,13 +81,11 @@ public:
 };
 ErciCommandPrompts*& InstalledErciPrompts();
 
-// A point asked through the prompts as a drawing command asks for one: a pick, or an "x,y"
-// typed in the canvas's coordinates; a typed text that is no point is named on the prompt line
-// and asked again, unless `reads` takes it as one of the prompt's own words (then 2, the text
-// in `text`). GetPointWithJig with a jig, GetPoint without. 1 with the point, else the status.
+// A point asked through the prompts, once: GetPointWithJig with a jig, GetPoint without. The
+// status as it came: 1 with the picked point, 2 with a typed text (coordinates too: a canvas's
+// commands read their typed texts themselves) in `text`, 0 for a cancel.
 int AskErciPoint(ErciCommandPrompts& ask, sys::QuickDraw& canvas, const wchar_t* prompt,
-                 sys::QuickDraw::DrawJig* jig, sys::Point2d* out, bool (*reads)(const std::wstring&) = nullptr,
-                 std::wstring* text = nullptr);
+                 sys::QuickDraw::DrawJig* jig, sys::Point2d* out, std::wstring* text = nullptr);
 
 // The three points of an aligned dimension, the third shown with the dimension's preview; true
 // when all three were given.

@@ -216,7 +216,9 @@ void Form_ErciQQG::OnTieTextChanged(ui::Control*, void* args) {
     if (tieText == nullptr) return;
     const std::wstring text = tieText->Text().substr(0, 29);
     sys::RebarTieSpec spec;
-    if (sys::RebarTieSpec::Parse(text.c_str(), spec) == nullptr || !spec.IsValid()) {
+    // Only a text that does not parse is put back; a tie that parses is kept as typed, a tie
+    // that is not valid laying no ties.
+    if (sys::RebarTieSpec::Parse(text.c_str(), spec) == nullptr) {
         tieText->SetText(changed != nullptr && changed->previous != nullptr ? changed->previous : L"");
         return;
     }

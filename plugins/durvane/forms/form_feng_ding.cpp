@@ -3,7 +3,6 @@
 #include <string>
 
 #include "plugins/durvane/forms/top_closing_values.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
 #include "tolvek/ui/plugin/text_box_text.h"
@@ -80,15 +79,11 @@ void Form_FengDing::OnCheckClick(ui::Control*, void*) {
 }
 
 void Form_FengDing::OnConfirmClick(ui::Control*, void*) {
-    const ui::TypedNumber read =
-        ConfirmTopClosing(values_, kCoverName, WholeText(topCover).c_str(), BoxText(hookLength).c_str());
-    if (!read.taken) {
+    if (!ConfirmTopClosing(values_, WholeText(topCover).c_str(), BoxText(hookLength).c_str())) {
         // The box shows the cover kept; the drop-down stays open over its own box.
         topCover.SetText(std::to_wstring(values_.topCover).c_str());
-        MessageBoxW(Hwnd(), read.message.c_str(), kCoverName, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
     confirm.Fire(this, nullptr);
     Close();
 }

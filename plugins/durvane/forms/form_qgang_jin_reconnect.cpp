@@ -20,19 +20,11 @@ namespace durvane {
 
 namespace {
 
-// The first two corners of the segment's first cell and the last two of its last cell.
-std::vector<sys::PolyVertex> SegmentCellsOutline(const WallSegment& segment) {
-    if (segment.loops.empty() || segment.loops.front().size() < 2 || segment.loops.back().size() < 4) return {};
-    const WallLoopVertices& first = segment.loops.front();
-    const WallLoopVertices& last = segment.loops.back();
-    return {first[0], first[1], last[2], last[3]};
-}
-
 // The position records of the foot bars of the walls below that meet the segment.
 std::vector<BarBelow> BarsBelow(sys::Database& database, const CQiangGouJian& wall, int segment) {
     std::vector<BarBelow> below;
     const std::uint64_t floor = database.PreviousFloorId(wall.BlockId());
-    const std::vector<sys::PolyVertex> outline = SegmentCellsOutline(wall.segments[static_cast<std::size_t>(segment)]);
+    const std::vector<sys::PolyVertex> outline = SegmentCellsOutline(wall, segment);
     if (floor == 0 || outline.empty()) return below;
     std::vector<const CQiangGouJian*> walls;
     std::vector<int> segments;

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/dialogs/message_box.h"
 #include "plugins/durvane/forms/coping_dialog_values.h"
 #include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/shape/manage_shape.h"
 
@@ -54,13 +52,9 @@ int Form_YDJ::GetValue(std::uint16_t id, void* user, wchar_t* buffer) {
 }
 
 void Form_YDJ::SetValue(std::uint16_t id, const wchar_t* text, void* user, ui::ShapeControl::ManageShape* document) {
-    const ui::TypedNumber read = SetCopingSchematicValue(ModuleCopingDialogValues(), id, text, UserOf(user));
+    SetCopingSchematicValue(ModuleCopingDialogValues(), id, text, UserOf(user));
     // One check's click changes what the other shows; a refused number shows what was kept.
     if (document != nullptr) document->Redraw();
-    if (!read.taken)
-        MessageBoxW(::GetActiveWindow(), read.message.c_str(), CopingSchematicFieldName(id), MB_OK | MB_ICONWARNING);
-    else if (!read.message.empty())
-        sys::ShowHostPrompt(read.message.c_str());
 }
 
 } // namespace durvane

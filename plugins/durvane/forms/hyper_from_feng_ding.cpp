@@ -3,13 +3,10 @@
 #include <string>
 
 #include "plugins/durvane/forms/top_closing_values.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
 namespace {
-
-constexpr const wchar_t* kCoverName = L"墙顶保护层";
 
 constexpr const wchar_t* kMarkup =
     L"<body Width=\"300\" Heigth=\"180\" font=\"family:'等线';size:12pt;\">"
@@ -47,15 +44,12 @@ void HyperFrom_FengDing::OnCommand(int id, int) {
         return;
     }
     if (id == kOk) {
-        const ui::TypedNumber read = ConfirmTopClosing(fengDing.Values(), kCoverName, GetElementText(kTopCover).c_str(),
-                                                       GetElementText(kHookLength).c_str());
-        if (!read.taken) {
+        if (!ConfirmTopClosing(fengDing.Values(), GetElementText(kTopCover).c_str(),
+                               GetElementText(kHookLength).c_str())) {
             // The dialog stays open on the cover kept, and the command waits for it.
             SetElementText(kTopCover, std::to_wstring(fengDing.Values().topCover).c_str());
-            MessageBoxW(Hwnd(), read.message.c_str(), kCoverName, MB_OK | MB_ICONWARNING);
             return;
         }
-        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
         CloseWithResult(1);
     }
 }

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/windows.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "tolvek/ui/text/expression_evaluator.h"
-#include "tolvek/ui/text/typed_number.h"
 #include "tolvek/ui/widgets/list_box.h"
 
 namespace durvane {
@@ -20,6 +20,7 @@ constexpr int kReadOnly = 0, kTyped = 1, kChoice = 2, kTypedOrChoice = 3, kButto
 constexpr const wchar_t* kNoReverseThread = L"不使用";
 // Schematic texts are checked in their 8-bit form, at most this many bytes.
 constexpr std::size_t kSchematicBytes = 19;
+constexpr std::int32_t kMostTransparent = 100;
 
 const wchar_t* const kLiJinNames[9] = {L"墙立筋弯钩",   L"墙外侧保护层", L"墙内侧保护层",
                                        L"墙端部保护层", L"高桩长",       L"低桩长",
@@ -33,48 +34,26 @@ const wchar_t* const kOptionNames[6] = {L"上接钢筋排布", L"下插钢筋排
                                         L"标高标注",     L"洞口标注",     L"立筋弯钩"};
 const wchar_t* const kOptionTexts[3] = {L"显示", L"仅选中时显示", L"不显示"};
 
-// What an integer row takes: the int32 range its value holds, whole millimetres or counts.
-ui::NumberField IntegerRowField(const wchar_t* name) {
-    return ui::NumberField{name, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX), 0, L"mm"};
-}
-
-// A percentage: alpha = 1 - value/100 leaves 0 to 100 its meaning.
-ui::NumberField TransparencyField() {
-    return ui::NumberField{kColorNames[3], 0.0, 100.0, 0, nullptr};
-}
-
-// The row's number by the one rule for typed numbers: refused in a message box titled with
-// the row (false, the row keeping its value), a rounding said in one.
-bool TakeRowNumber(const ui::NumberField& field, std::wstring_view typed, std::int32_t* value) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
-    if (!read.taken) {
-        MessageBoxW(::GetActiveWindow(), read.message.c_str(), field.name, MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!read.message.empty()) MessageBoxW(::GetActiveWindow(), read.message.c_str(), field.name, MB_OK);
-    *value = static_cast<std::int32_t>(read.value);
+// An integer row's number: the text's leading whole number, 0 when it has none (so the shown
+// 按工程(25) of a cover row keeps 0, the project's cover). Nothing is said.
+bool TakeRowNumber(std::wstring_view typed, std::int32_t* value) {
+    *value = LeadingInt(typed);
     return true;
 }
 
-// A cover row: the text it shows for the project's cover ("按工程(25)") keeps that cover.
-bool TakeCover(const wchar_t* name, std::wstring_view typed, std::int32_t* cover) {
-    constexpr std::wstring_view kByProject = L"按工程";
-    const std::size_t first = typed.find_first_not_of(L" \t\u3000");
-    if (first != std::wstring_view::npos && typed.substr(first, kByProject.size()) == kByProject) {
-        *cover = 0;
-        return true;
-    }
-    return TakeRowNumber(IntegerRowField(name), typed, cover);
+// 反丝: its choice "弯钩大于1000时" read from its fifth character on; a shorter text whole.
+bool TakeReverseThread(std::wstring_view typed, std::int32_t* hookAbove) {
+    constexpr std::size_t kPrefix = 4;
+    return TakeRowNumber(typed.size() > kPrefix ? typed.substr(kPrefix) : typed, hookAbove);
 }
 
-// 反丝: its choice "弯钩大于1000时" or the hook length alone.
-bool TakeReverseThread(std::wstring_view typed, std::int32_t* hookAbove) {
-    constexpr std::wstring_view kBefore = L"弯钩大于", kAfter = L"时";
-    std::wstring_view number = typed;
-    if (number.substr(0, kBefore.size()) == kBefore && number.size() >= kBefore.size() + kAfter.size() &&
-        number.substr(number.size() - kAfter.size()) == kAfter)
-        number = number.substr(kBefore.size(), number.size() - kBefore.size() - kAfter.size());
-    return TakeRowNumber(IntegerRowField(kLiJinNames[7]), number, hookAbove);
+// 透明度: alpha = 1 - value/100, so a percentage past 0..100 would give a negative alpha or
+// one above opaque; such a value is refused, the row keeping its own.
+bool TakeTransparency(std::wstring_view typed, std::uint32_t* percent) {
+    const std::int32_t value = LeadingInt(typed);
+    if (value < 0 || value > kMostTransparent) return false;
+    *percent = static_cast<std::uint32_t>(value);
+    return true;
 }
 
 bool SameLetters(const wchar_t* a, const wchar_t* b) {
@@ -182,16 +161,14 @@ int ProjectSettingValue::GetValue(wchar_t* buffer) {
 bool ProjectSettingValue::SetValue(const wchar_t* text) {
     if (working == nullptr || text == nullptr) return false;
     QiangSetting& w = *working;
-    // Integer rows go by the one rule for typed numbers: a slip must not leave a cover or a
-    // length the walls' bars are laid by at another value than both the typed one and the old.
     const std::wstring_view typed = text;
     switch (group * 10 + index) {
     case 1:
-        return TakeCover(kLiJinNames[1], typed, &w.OuterCoverSetting);
+        return TakeRowNumber(typed, &w.OuterCoverSetting);
     case 2:
-        return TakeCover(kLiJinNames[2], typed, &w.InnerCoverSetting);
+        return TakeRowNumber(typed, &w.InnerCoverSetting);
     case 3:
-        return TakeRowNumber(IntegerRowField(kLiJinNames[3]), typed, &w.EndCover);
+        return TakeRowNumber(typed, &w.EndCover);
     case 4:
         w.HighStubLength = text;
         return true;
@@ -208,7 +185,7 @@ bool ProjectSettingValue::SetValue(const wchar_t* text) {
         }
         return TakeReverseThread(typed, &w.ReverseThreadHookAbove);
     case 8:
-        return TakeRowNumber(IntegerRowField(kLiJinNames[8]), typed, &w.ReconnectDistance);
+        return TakeRowNumber(typed, &w.ReconnectDistance);
     case 10:
         if (SameLetters(text, L"方式1"))
             w.CornerMode = true;
@@ -218,21 +195,17 @@ bool ProjectSettingValue::SetValue(const wchar_t* text) {
             return false;
         return true;
     case 12:
-        return TakeRowNumber(IntegerRowField(kSpJinNames[2]), typed, &w.PositioningBarCount);
+        return TakeRowNumber(typed, &w.PositioningBarCount);
     case 13:
-        return TakeRowNumber(IntegerRowField(kSpJinNames[3]), typed, &w.ProjectingLength1);
+        return TakeRowNumber(typed, &w.ProjectingLength1);
     case 14:
-        return TakeRowNumber(IntegerRowField(kSpJinNames[4]), typed, &w.ProjectingLength2);
+        return TakeRowNumber(typed, &w.ProjectingLength2);
     case 20:
-        return TakeRowNumber(IntegerRowField(kQiTaNames[0]), typed, &w.NameTextHeight);
+        return TakeRowNumber(typed, &w.NameTextHeight);
     case 21:
-        return TakeRowNumber(IntegerRowField(kQiTaNames[1]), typed, &w.LengthTextHeight);
-    case 33: {
-        std::int32_t percent = 0;
-        if (!TakeRowNumber(TransparencyField(), typed, &percent)) return false;
-        w.Transparency = static_cast<std::uint32_t>(percent);
-        return true;
-    }
+        return TakeRowNumber(typed, &w.LengthTextHeight);
+    case 33:
+        return TakeTransparency(typed, &w.Transparency);
     default:
         return false;
     }
@@ -415,18 +388,19 @@ bool SetProjectSchematicValue(QiangSetting& r, int kind, std::uint16_t id, const
     // A cleared check box hands no text and skips the check; an emptied text item hands an
     // empty text, which is checked like any other.
     const bool cleared = text == nullptr;
-    // The three whole numbers among the formulas go by the one rule for typed numbers.
+    if (!cleared && !Evaluates(text)) return false;
+    // The three whole numbers among the formulas: the leading whole number of a text that
+    // evaluates.
     switch (kind * 10 + id) {
     case 13:
-        return TakeRowNumber(IntegerRowField(L"接头间距"), cleared ? L"" : text, &r.JointSpacing);
+        return TakeRowNumber(cleared ? L"" : text, &r.JointSpacing);
     case 32:
-        return TakeRowNumber(IntegerRowField(L"基础底保护层"), cleared ? L"" : text, &r.FoundationBottomCover);
+        return TakeRowNumber(cleared ? L"" : text, &r.FoundationBottomCover);
     case 37:
-        return TakeRowNumber(IntegerRowField(L"墙顶保护层"), cleared ? L"" : text, &r.TopCover);
+        return TakeRowNumber(cleared ? L"" : text, &r.TopCover);
     default:
         break;
     }
-    if (!cleared && !Evaluates(text)) return false;
     const std::wstring t = cleared ? std::wstring() : std::wstring(text);
     const bool checked = !cleared;
     switch (kind * 10 + id) {

@@ -47,9 +47,8 @@ void AddCoping(sys::QuickDraw* quick, const wchar_t* notation) {
     sys::Point2d at;
     for (;;) {
         std::wstring typed;
-        // A typed text that is no point is the notation.
-        const int answer = AskErciPoint(Prompts(), *canvas, jig.notation.c_str(), &jig, &at,
-                                        +[](const std::wstring&) { return true; }, &typed);
+        // A typed text is the notation.
+        const int answer = AskErciPoint(Prompts(), *canvas, jig.notation.c_str(), &jig, &at, &typed);
         if (answer == 2) {
             if (!typed.empty()) jig.notation = typed;
             continue;

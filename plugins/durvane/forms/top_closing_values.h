@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -20,12 +19,11 @@ struct FengDingValues {
 
 FengDingValues& ModuleFengDingValues();
 
-// The confirmed texts: the cover's read by the rule for typed numbers in whole mm, 0 to
-// 2147483647, under the caption its box shows (coverName); the hook length's as it stands. A
-// cover refused (the returned message names the field, the text and the range) stores neither;
-// a rounding is said in the message of a cover taken. The drop-down hands its hook length's
-// first nine characters and its cover whole; the dialog hands its elements whole.
-ui::TypedNumber ConfirmTopClosing(FengDingValues& values, const wchar_t* coverName, const wchar_t* coverText,
-                                  const wchar_t* hookText);
+// The confirmed texts: the cover's leading decimal number cut to whole mm (40.7 gives 40, a
+// text that is no number 0), the hook length's as it stands; nothing is said. False, and
+// neither stored, only for a cover past what an int holds, which would wrap. The drop-down
+// hands its hook length's first nine characters and its cover whole; the dialog hands its
+// elements whole.
+bool ConfirmTopClosing(FengDingValues& values, const wchar_t* coverText, const wchar_t* hookText);
 
 } // namespace durvane

@@ -12,9 +12,9 @@
 #include "plugins/durvane/bars/run_path_split.h"
 #include "plugins/durvane/barcommands/interpolate_top_offset.h"
 #include "plugins/durvane/barcommands/wall_bar_command_rules.h"
-#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/forms/top_closing_values.h"
@@ -29,19 +29,13 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
 namespace {
 
 CQiangGouJian_CS_Zu* Canvas(sys::QuickDraw* quick) { return dynamic_cast<CQiangGouJian_CS_Zu*>(quick); }
-
-// A horizontal bar's copy typed as its offset from the last copy, whole millimetres; the level
-// is held in an int32.
-constexpr ui::NumberField kCopyOffsetField{L"偏移", -2147483648.0, 2147483647.0, 0, L"mm"};
 
 ErciCommandPrompts& WallEditorCommandsPrompts() {
     static ErciCommandPrompts canvasPrompts;
@@ -496,10 +490,8 @@ void CmdExtendBars(sys::QuickDraw* quick) {
         const int answer = ask.GetShapes(*canvas, prompt.c_str(), IsVerticalOrHorizontalGroup, &picked, &typed, &box);
         if (answer == 0) return;
         if (answer == 2) {
-            if (!typed.empty()) {
-                if (const std::optional<std::int32_t> v = TypedBarNumber(kBarLengthField, typed))
-                    values.extendLength = *v;
-            }
+            // The leading sign and digits of the text, 0 when it has none.
+            if (!typed.empty()) values.extendLength = LeadingInt(typed);
             continue;
         }
         break;
@@ -715,16 +707,8 @@ void CmdCopyHorizontalBars(sys::QuickDraw* quick) {
         sys::Point2d point;
         std::wstring typed;
         // A typed text that is no point is the offset from the last copy.
-        const int answer = AskErciPoint(ask, *canvas, L"指定位置", &jig, &point,
-                                        +[](const std::wstring&) { return true; }, &typed);
+        const int answer = AskErciPoint(ask, *canvas, L"指定位置", &jig, &point, &typed);
         if (answer == 0) break;
-        if (answer == 2) {
-            // Read by the rule for typed numbers; the offset then adds as the number's digits.
-            const ui::TypedNumber read = ui::ReadTypedNumber(kCopyOffsetField, typed);
-            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-            if (!read.taken) continue;
-            typed = std::to_wstring(static_cast<long long>(read.value));
-        }
         const double y = point.y;
         offset = answer == 2 ? NextCopyOffset(offset, &typed, nullptr, base)
                              : NextCopyOffset(offset, nullptr, &y, base);

@@ -449,11 +449,18 @@ void DrawRunSketch(const CQiang_SPGangJin& bar, int hookMode, int barIndex, int 
             break;
         }
         if (joint.kind < 0 && (magnitude == 2 || magnitude == 6 || magnitude == 3)) {
-            // Measured from the band start: a along the band, b across it to its right.
+            // Measured from the band start: a along the band, b across it to its right; a lap's
+            // triangle stands on the side away from its 搭 text, which turns over with the text.
             const double m = joint.lapLength / 2.0;
-            const sys::Point2d right = normal.Multiply(-1.0);
+            sys::Point2d side = normal.Multiply(-1.0);
+            if (magnitude == 3) {
+                double angle = 0.0;
+                sys::Point2d offset;
+                UprightText(u, 1, angle, offset);
+                side = offset;
+            }
             auto corner = [&](double along, double across) {
-                return bandStart.Add(u.Multiply(along)).Add(right.Multiply(across));
+                return bandStart.Add(u.Multiply(along)).Add(side.Multiply(across));
             };
             sys::Point2d triangle[3];
             if (magnitude == 3) {

@@ -296,10 +296,14 @@ void MapJointsToPath(const CQiang_SPGangJin& bar, std::vector<QiangBarJoint>& jo
         segment = std::clamp(segment, 0, m - 2);
         const auto s = static_cast<std::size_t>(segment);
         const std::int32_t length = Rounded(EdgePlanLength(path[s], path[s + 1]));
-        std::int32_t position = length - joint.lapLength - joint.position;
-        if (onHook) position = joint.segment < 0 ? std::max(0, length - joint.lapLength) : 0;
+        // The mirror image exactly, also where the lap reaches past an end of its segment into
+        // the bend (a cut the zone test did not move); only a joint on a hook, which has no
+        // segment of its own, is put on the nearest end of the path.
+        const std::int64_t mirrored = std::int64_t{length} - joint.lapLength - joint.position;
+        std::int32_t position = static_cast<std::int32_t>(std::clamp<std::int64_t>(mirrored, INT32_MIN, INT32_MAX));
+        if (onHook) position = std::clamp(joint.segment < 0 ? std::max(0, length - joint.lapLength) : 0, 0, std::max(0, length));
         joint.segment = segment;
-        joint.position = std::clamp(position, 0, std::max(0, length));
+        joint.position = position;
         mapped.push_back(joint);
     }
     joints = std::move(mapped);

@@ -94,11 +94,11 @@ bool EditLengths(CQiang_SPGangJin& bar, int code, const wchar_t* text) {
         if (l != 0 && m != 0) return false;
         const long long j = n - lead;
         if (j < 0 || j >= count) return false;
-        // Each side a whole number, or the bar keeps its legs: "1500+abc" once took a leg of 0.
+        // Each side its leading whole number: "1500+abc" gives a leg of 0, no leg.
         const std::optional<std::int32_t> p =
-            TypedBarNumber(kBarLengthField, std::wstring_view(text, static_cast<std::size_t>(plus - text)));
+            TypedBarNumber(std::wstring_view(text, static_cast<std::size_t>(plus - text)));
         if (!p) return false;
-        const std::optional<std::int32_t> q = TypedBarNumber(kBarLengthField, plus + 1);
+        const std::optional<std::int32_t> q = TypedBarNumber(plus + 1);
         if (!q) return false;
         if (*p == pieces[static_cast<std::size_t>(j)])
             (reversed ? l : m) = *q;
@@ -106,7 +106,7 @@ bool EditLengths(CQiang_SPGangJin& bar, int code, const wchar_t* text) {
             (reversed ? m : l) = *p;
         else return false;
     } else {
-        const std::optional<std::int32_t> typed = TypedBarNumber(kBarLengthField, text);
+        const std::optional<std::int32_t> typed = TypedBarNumber(text);
         if (!typed) return false;
         const long long v = *typed;
         if (n == 0 && l != 0) {
@@ -133,7 +133,7 @@ bool EditLengths(CQiang_SPGangJin& bar, int code, const wchar_t* text) {
 
 bool EditCount(CQiang_SPGangJin& bar, const wchar_t* text) {
     if (bar.runs.empty()) return false;
-    const std::optional<std::int32_t> typed = TypedBarNumber(kBarCountField, text);
+    const std::optional<std::int32_t> typed = TypedBarNumber(text, kBarCountRange);
     if (!typed) return false;
     const long long v = *typed;
     long long seen = 0;

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
-#include "plugins/durvane/secondarywall/secondary_wall_width.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace durvane {
 
@@ -33,11 +32,14 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (text == nullptr) return false;
     if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
     if (sys::RowIs(name, kWidth)) {
-        // A text that is no width, or a width of nothing or less, leaves the width, said on the
-        // prompt line with the range.
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kSecondaryWallWidthField, value, &typed)) return false;
-        width = static_cast<std::int32_t>(typed);
+        // The leading whole number; 0, or a text without one, leaves the width, and the edit
+        // still counts as applied, the row then showing the width kept rather than the text.
+        // A negative width is refused: the outline would turn inside out and its faces measure
+        // below nothing.
+        const std::int32_t typed = LeadingInt(text);
+        if (typed < 0) return false;
+        if (typed != 0) width = typed;
+        value->AssignString(std::to_wstring(width).c_str());
         return true;
     }
     if (IsLevelRow(name)) {

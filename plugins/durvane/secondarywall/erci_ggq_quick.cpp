@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "platform/windows.h"
-#include "plugins/durvane/bars/wall_bar_numbers.h"
 #include "plugins/durvane/common/floor_info.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 #include "tolvek/ui/text/expression_evaluator.h"
@@ -43,29 +41,16 @@ void Text(sys::QuickDraw::IRender* r, int key, const std::wstring& text, const s
     r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
 }
 
-// A grip moved by a typed distance, either way.
-constexpr ui::NumberField kMove{L"移动距离", -2147483647.0, 2147483647.0, 0, L"mm"};
-
 std::int32_t Clamped(double v) { return static_cast<std::int32_t>(std::clamp<double>(v, INT32_MIN, INT32_MAX)); }
 
-// A typed move: the text's value, evaluated with d the row's whole-millimetre diameter;
-// nothing, said on the prompt line, when it does not evaluate.
-std::optional<std::int32_t> EvaluatedMove(const wchar_t* text, const ErCiXYJ& row) {
+// A typed move: the text's value, evaluated with d the row's whole-millimetre diameter and
+// rounded; 0 (no move) when it does not evaluate.
+std::int32_t EvaluatedMove(const wchar_t* text, const ErCiXYJ& row) {
     sys::ExpressionVariables variables;
     sys::SetExpressionVariable(variables, "d", std::floor(row.spacing.Spec().Diameter()));
     const double value = sys::EvaluateExpression(variables, text, &sys::ExpressionBuiltinFunction);
-    if (value == DBL_MAX || !std::isfinite(value)) {
-        const std::wstring said = std::wstring(kMove.name) + L" “" + text + L"” 不是数或算式（d 为直径），请重新输入";
-        sys::ShowHostPrompt(said.c_str());
-        return std::nullopt;
-    }
+    if (value == DBL_MAX || !std::isfinite(value)) return 0;
     return Clamped(value + 0.5);
-}
-
-// A notation typed over that does not read, said with the field and what it should look like.
-void SayNotation(const std::wstring& typed, const wchar_t* expected) {
-    const std::wstring said = L"配筋 “" + typed + L"” 不是" + expected;
-    sys::ShowHostPrompt(said.c_str());
 }
 
 // Moves v by n against or along the cursor's side.
@@ -293,19 +278,19 @@ void ErciXYJ_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t*
     switch (id) {
     case 1:
         if (text == nullptr) row.alongStart = Clamped(row.alongStart + along);
-        else if (const auto n = TypedBarNumber(kMove, text)) MoveBy(row.alongStart, *n, along);
+        else MoveBy(row.alongStart, LeadingInt(text), along);
         break;
     case 2:
         if (text == nullptr) row.alongEnd = Clamped(row.alongEnd + along);
-        else if (const auto n = EvaluatedMove(text, row)) MoveBy(row.alongEnd, *n, along);
+        else MoveBy(row.alongEnd, EvaluatedMove(text, row), along);
         break;
     case 3:
         if (text == nullptr) row.acrossStart = Clamped(row.acrossStart + across);
-        else if (const auto n = EvaluatedMove(text, row)) MoveBy(row.acrossStart, *n, across);
+        else MoveBy(row.acrossStart, EvaluatedMove(text, row), across);
         break;
     case 4:
         if (text == nullptr) row.acrossEnd = Clamped(row.acrossEnd + across);
-        else if (const auto n = EvaluatedMove(text, row)) MoveBy(row.acrossEnd, *n, across);
+        else MoveBy(row.acrossEnd, EvaluatedMove(text, row), across);
         break;
     case 5: {
         // An empty range or a row of no length keeps its fraction (nothing to divide by).
@@ -340,59 +325,43 @@ void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
         // The notation keeps the row's mode: a count row takes its count and bar, a spaced row
         // its spacing notation (a leading count is dropped).
         if (row.count != 0) {
-            // The count is what stands before the first grade letter, the bar what follows from
-            // it; without a letter the whole text is tried as the bar and the count stays. A
-            // count of 0 would make it a spaced row: it is refused. Either part refused keeps
-            // both.
+            // The count is what stands before the first grade letter (its leading number), the bar
+            // what follows from it, taken when it is one; without a letter the whole text is tried
+            // as the bar and the count stays. A count of 0 would make it a spaced row, and a
+            // negative one no bars: such a text changes nothing.
             const std::size_t letter = text.find_first_of(L"ABCDabcd");
             const std::wstring from = letter == std::wstring::npos ? text : text.substr(letter);
             const sys::GradeDiameter bar = sys::GradeDiameter::FromText(from.c_str());
-            if (!bar.IsValid()) {
-                SayNotation(text, L"根数与钢筋，请输入如 4C12 的注写");
-                return;
-            }
             std::int32_t count = row.count;
-            if (letter != std::wstring::npos && letter > 0) {
-                constexpr ui::NumberField kCount{L"根数", 1.0, 2147483647.0, 0, nullptr};
-                const std::optional<double> n = sys::ReadTypedNumberAloud(kCount, text.substr(0, letter));
-                if (!n) return;
-                count = static_cast<std::int32_t>(*n);
-            }
+            if (letter != std::wstring::npos && letter > 0) count = LeadingInt(text.substr(0, letter));
+            if (count <= 0) return;
             row.count = count;
-            row.spacing.SetSpec(bar.grade, std::floor(bar.Diameter()));
+            if (bar.IsValid()) row.spacing.SetSpec(bar.grade, std::floor(bar.Diameter()));
         } else {
             std::size_t i = 0;
             while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') ++i;
             const std::wstring rest = text.substr(i);
             const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(rest.c_str());
-            if (!spec.IsValid()) {
-                SayNotation(text, L"间距配筋，请输入如 C12@200 的注写");
-                return;
-            }
+            if (!spec.IsValid()) return;
             row.spacing = spec;
         }
     } else if (key == 3) {
         // The length between its marks, a ">" before it and a "<" after it, which set the
-        // anchor modes of the start and of the end; a length refused keeps the modes too.
+        // anchor modes of the start and of the end; the length is the leading number after a
+        // ">", and one of 0 (or none) leaves the row's end.
         std::wstring_view length = text;
         const bool startMarked = !length.empty() && length.front() == L'>';
         if (startMarked) length.remove_prefix(1);
-        const bool endMarked = !length.empty() && length.back() == L'<';
-        if (endMarked) length.remove_suffix(1);
-        constexpr ui::NumberField kLength{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-        const std::optional<double> n = sys::ReadTypedNumberAloud(kLength, length);
-        if (!n) return;
+        const bool endMarked = !text.empty() && text.back() == L'<';
         row.anchorModes = (startMarked ? 0 : 1) | (endMarked ? 0 : 2);
         if (row.anchorModes == 0) row.anchorModes = 3;
-        row.alongEnd = Clamped(static_cast<double>(row.alongStart) + *n);
+        if (const std::int32_t n = LeadingInt(length); n != 0)
+            row.alongEnd = Clamped(static_cast<double>(row.alongStart) + n);
     } else if (key >= 4 && key < 4 + starts + ends) {
-        // A bend's length, its sign turning the bend; 0 leaves it.
-        constexpr ui::NumberField kBend{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
-        const std::optional<double> n = sys::ReadTypedNumberAloud(kBend, text);
-        if (!n) return;
+        // A bend's length, the text's leading number, its sign turning the bend; 0 leaves it.
         ErCiBend& bend = key < 4 + starts ? row.startBends[static_cast<std::size_t>(key - 4)]
                                           : row.endBends[static_cast<std::size_t>(key - 4 - starts)];
-        SetBendLength(bend, static_cast<std::int32_t>(*n));
+        SetBendLength(bend, LeadingInt(text));
     }
 }
 
@@ -434,12 +403,7 @@ void ErciDK_Shape::MoveGrip(void* data, const sys::Point2d& offset, const wchar_
 void ErciDK_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* text) {
     if (id < 1 || id > 4) return;
     const double width = opening.end - opening.start;
-    std::int32_t n = 0;
-    if (text != nullptr) {
-        const std::optional<std::int32_t> typed = TypedBarNumber(kMove, text);
-        if (!typed) return;
-        n = *typed;
-    }
+    const std::int32_t n = text != nullptr ? LeadingInt(text) : 0;
     switch (id) {
     case 1:
     case 3:
@@ -465,16 +429,15 @@ void ErciDK_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned leng
                         [&] { ApplyText(static_cast<int>(std::min<std::uint64_t>(key, INT32_MAX)), typed); });
 }
 
-// An opening is no smaller than 100 mm either way; a size that is no number or below it is
-// refused on the prompt line and the opening keeps its own.
+// An opening is no smaller than 100 mm either way: a size below it (a text without a number
+// too) is ignored without a word.
 void ErciDK_Shape::ApplyText(int key, const std::wstring& text) {
+    constexpr std::int32_t kSmallestOpening = 100;
     if (key != 1 && key != 2) return;
-    constexpr ui::NumberField kWidth{L"宽度", 100.0, 2147483647.0, 0, L"mm"};
-    constexpr ui::NumberField kHeight{L"高度", 100.0, 2147483647.0, 0, L"mm"};
-    const std::optional<double> n = sys::ReadTypedNumberAloud(key == 1 ? kWidth : kHeight, text);
-    if (!n) return;
-    if (key == 1) opening.end = opening.start + *n;
-    else opening.height = static_cast<std::int32_t>(*n);
+    const std::int32_t n = LeadingInt(text);
+    if (n < kSmallestOpening) return;
+    if (key == 1) opening.end = opening.start + n;
+    else opening.height = n;
 }
 
 void ErciGGQ_Quick::RunOnCanvasThread(const std::function<void()>& fn) {

@@ -39,7 +39,7 @@ void CollectRecords(const std::vector<const CQiangGouJian*>& walls, const std::v
                     std::vector<BarMatchRecord>& records) {
     for (std::size_t w = 0; w < walls.size() && w < segments.size(); ++w)
         if (walls[w] != nullptr)
-            CollectWallBarsInOutline(*walls[w], SegmentOutline(*walls[w], segments[w]), records);
+            CollectWallBarsInOutline(*walls[w], SegmentCellsOutline(*walls[w], segments[w]), records);
 }
 
 // The bars of the other floor's walls a wall's bars are matched against, and the plan places
@@ -64,6 +64,13 @@ FloorBarMatch FloorBarMatchOf(const std::vector<const CQiangGouJian*>& walls, co
 
 std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segment) {
     return WallSegmentPolygon(wall, segment, kWallSegmentBand);
+}
+
+std::vector<sys::PolyVertex> SegmentCellsOutline(const CQiangGouJian& wall, int segment) {
+    std::vector<sys::PolyVertex> outline;
+    if (segment >= 0 && static_cast<std::size_t>(segment) < wall.segments.size())
+        wall.segments[static_cast<std::size_t>(segment)].Corners(outline);
+    return outline;
 }
 
 bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,
@@ -111,7 +118,9 @@ void FindWallsMeetingSegment(const std::vector<sys::PolyVertex>& outline, std::u
         for (std::size_t k = 0; k + 1 < wall->path.size(); ++k) {
             const WallPathVertex& v = wall->path[k];
             if ((below ? v.topOffset : v.bottomOffset) != offset) continue;
-            const std::vector<sys::PolyVertex> other = SegmentOutline(*wall, static_cast<int>(k));
+            // The segment's own cells: its key-21 band reaches half a thickness past both ends,
+            // into the walls and segments it meets there.
+            const std::vector<sys::PolyVertex> other = SegmentCellsOutline(*wall, static_cast<int>(k));
             if (!OutlinesOverlap(other, outline)) continue;
             walls.push_back(wall);
             segments.push_back(static_cast<int>(k));

@@ -31,8 +31,9 @@ struct BarMatchRecord {
 
 // The walls of the floor with a segment meeting the given segment outline: with `below`, a
 // segment whose top offset equals `offset` (our bottom offset), else one whose bottom offset
-// does (our top offset); one entry per meeting segment. With bars, those walls become the
-// support (mode 3) of the bar feet in the meeting segments.
+// does (our top offset), and whose cells outline overlaps the given one; one entry per
+// meeting segment. With bars, those walls become the support (mode 3) of the bar feet in the
+// meeting segments. Their bars are then collected in the same cells outlines.
 void FindWallsMeetingSegment(const std::vector<sys::PolyVertex>& outline, std::uint64_t floor, bool below,
                              std::int32_t offset, const std::vector<BarRecordHead*>* bars,
                              std::vector<const CQiangGouJian*>& walls, std::vector<int>& segments);
@@ -53,6 +54,9 @@ bool LinkBarsToWallsAbove(const CQiangGouJian& wall, const std::vector<const CQi
 
 // The plan outline of a wall's segment (its key 21); empty when it answers none.
 std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segment);
+// The quadrilateral of the first two corners of the segment's first cell and the last two of
+// its last cell; empty for a segment without cells.
+std::vector<sys::PolyVertex> SegmentCellsOutline(const CQiangGouJian& wall, int segment);
 // The straight edge p-q touches the outline: an end inside or on it, or a crossing of edges
 // (the outline's bulges are not followed).
 bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "plugins/durvane/common/floor_info.h"
@@ -20,8 +21,6 @@
 #include "tolvek/sys/fill/build_pattern_fill.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/text_string.h"
@@ -238,13 +237,11 @@ bool CGGQiangBase::EditLevelRow(const wchar_t* row, const wchar_t* text, sys::Va
     GetFloorInfo(BlockId(), nullptr, &height, &bottom);
     const std::int32_t base = top ? bottom + height : bottom;
     std::int32_t& offset = top ? topOffset : bottomOffset;
-    // A text that is no level keeps the member's, said on the prompt line, rather than putting
-    // the member back on its floor (随层).
-    const sys::TypedLevel level = sys::ReadTypedLevel(top ? kCggqiangBaseTop : kCggqiangBaseBottom, text, offset, base);
-    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-    if (level.taken) offset = level.offset;
+    // Refused only for a level past what the offset holds, which would wrap.
+    const std::optional<std::int32_t> level = ReadMemberLevelText(text, offset, base);
+    if (level) offset = *level;
     value->AssignString(MemberLevelText(offset, top ? TopLevel() : BottomLevel()).c_str());
-    return level.taken;
+    return level.has_value();
 }
 
 void CGGQiangBase::DrawLockHatch(sys::WorldDraw* draw) {

@@ -30,12 +30,11 @@ bool CGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (EditMemberMaterialRow(name, text, this->name, material, spec)) return true;
     if (IsLevelRow(name)) return EditLevelRow(name, text, value);
     if (sys::RowIs(name, kKind)) {
-        // Only 墙 and 柱 are kinds: any other text keeps the kind, and says so.
-        if (text != nullptr && sys::RowIs(text, L"墙"))
-            memberType = 0;
-        else if (text != nullptr && sys::RowIs(text, L"柱"))
-            memberType = 1;
-        else return false;
+        // Only 墙 and 柱 are kinds: any other text keeps the kind, and the edit still counts as
+        // applied, the row then showing the kind kept rather than the text.
+        if (text != nullptr && sys::RowIs(text, L"墙")) memberType = 0;
+        if (text != nullptr && sys::RowIs(text, L"柱")) memberType = 1;
+        value->AssignString(memberType == 0 ? L"墙" : L"柱");
         return true;
     }
     return false;

@@ -1,10 +1,12 @@
 // The wall in the property pane: its rows and the edits it takes from them.
 #include <algorithm>
+#include <optional>
 #include <cwchar>
 #include <string>
 #include <string_view>
 
 #include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/common/property_button_choices.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/coping_pane_text.h"
@@ -15,10 +17,6 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -44,20 +42,9 @@ std::wstring TieHookText(int hook) {
     return hook >= 0 && hook <= 1 ? kTieHooks[hook] : L"";
 }
 
-// The rows' numbers are kept in 32-bit ints; a wall thinner than 100 has no bars to lay.
-constexpr ui::NumberField kThicknessField{L"墙厚(mm)", 100.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kFoundationField{L"基础厚度(mm)", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kRowCountField{L"排数", 2.0, 9.0, 0, nullptr};
-// 0 gives the cover back to the project.
-constexpr ui::NumberField kInnerCoverField{L"墙内侧保护层", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kOuterCoverField{L"墙外侧保护层", 0.0, 2147483647.0, 0, L"mm"};
-// The grade is kept in a byte; 0 is the floor's.
-constexpr ui::NumberField kConcreteField{L"砼强度", 1.0, 255.0, 0, nullptr};
-
-std::wstring_view Trimmed(std::wstring_view t) {
-    while (!t.empty() && (t.front() == L' ' || t.front() == L'\u3000')) t.remove_prefix(1);
-    return t;
-}
+// A wall thinner than 100 has no bars to lay; its rows of bars number 2 to 9.
+constexpr std::int32_t kThinnestWall = 100;
+constexpr std::int32_t kFewestRows = 2, kMostRows = 9;
 
 // 1..9 for "<prefix>1" .. "<prefix>9", else 0.
 int RowOfLabel(const wchar_t* label, const wchar_t* prefix) {
@@ -147,16 +134,17 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"墙厚(mm)")) {
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kThicknessField, value, &typed)) return false;
-        thickness = static_cast<std::int32_t>(typed);
+        // A wall thinner than 100 is refused; no message of the wall's own.
+        const std::int32_t n = value->ToInt();
+        if (n < kThinnestWall) return false;
+        thickness = n;
         RebuildSegments(true, true);
+        value->AssignString(std::to_wstring(thickness).c_str());
         return true;
     }
     if (sys::RowIs(name, L"基础厚度(mm)")) {
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kFoundationField, value, &typed)) return false;
-        foundationThickness = static_cast<std::int32_t>(typed);
+        foundationThickness = value->ToInt();
+        value->AssignString(std::to_wstring(foundationThickness).c_str());
         return true;
     }
     if (sys::RowIs(name, L"顶标高(m)") || sys::RowIs(name, L"底标高(m)")) {
@@ -165,21 +153,20 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         const bool top = sys::RowIs(name, L"顶标高(m)");
         std::int32_t& offset = top ? topOffset : bottomOffset;
         const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
-        // A text that is no level keeps the wall's, said on the prompt line, rather than putting
-        // the wall back on its floor.
-        const sys::TypedLevel level = sys::ReadTypedLevel(name, t, offset, reference);
-        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-        if (level.taken) {
-            offset = level.offset;
+        // Refused only for a level past what the offset holds, which would wrap.
+        const std::optional<std::int32_t> level = ReadMemberLevelText(t, offset, reference);
+        if (level) {
+            offset = *level;
             for (WallPathVertex& v : path) (top ? v.topOffset : v.bottomOffset) = offset;
         }
         value->AssignString(MemberLevelText(offset, top ? TopElevation() : BottomElevation()).c_str());
-        return level.taken;
+        return level.has_value();
     }
     if (sys::RowIs(name, L"排数")) {
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kRowCountField, value, &typed)) return false;
-        rowCount = static_cast<std::int32_t>(typed);
+        const std::int32_t n = value->ToInt();
+        if (n < kFewestRows || n > kMostRows) return false;
+        rowCount = n;
+        value->AssignString(std::to_wstring(rowCount).c_str());
         return true;
     }
     if (sys::RowIs(name, L"弯钩方式")) {
@@ -216,21 +203,13 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"墙内侧保护层") || sys::RowIs(name, L"墙外侧保护层")) {
+        // The leading whole number; the shown "按工程(25)", or any text that is no number,
+        // gives 0, the project's cover.
         const bool inner = sys::RowIs(name, L"墙内侧保护层");
         std::int32_t& cover = inner ? innerCover : outerCover;
-        const std::wstring_view typed = Trimmed(t);
-        if (typed.empty() || typed.starts_with(L"按工程")) {
-            cover = 0;
-        } else {
-            double read = 0.0;
-            if (!sys::TakeTypedNumber(inner ? kInnerCoverField : kOuterCoverField, value, &read)) {
-                value->AssignString(cover != 0 ? std::to_wstring(cover).c_str()
-                                               : ProjectCover(inner ? InnerCover() : OuterCover()).c_str());
-                return false;
-            }
-            cover = static_cast<std::int32_t>(read);
-        }
-        if (cover == 0) value->AssignString(ProjectCover(inner ? InnerCover() : OuterCover()).c_str());
+        cover = t.starts_with(L"按工程(") ? 0 : LeadingInt(t);
+        value->AssignString(cover == 0 ? ProjectCover(inner ? InnerCover() : OuterCover()).c_str()
+                                       : std::to_wstring(cover).c_str());
         return true;
     }
     if (sys::RowIs(name, L"拉勾弯钩")) {
@@ -246,18 +225,14 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (t.find(L"按楼层") != std::wstring::npos) {
             concreteGrade = 0;
         } else {
-            // The number after its letter C: a grade the byte cannot hold is refused, never
-            // held at its end (C300 is not C255).
-            std::wstring_view grade = Trimmed(t);
-            if (!grade.empty() && (grade.front() == L'C' || grade.front() == L'c' || grade.front() == L'Ｃ'))
-                grade.remove_prefix(1);
-            const ui::TypedNumber read = ui::ReadTypedNumber(kConcreteField, grade);
-            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-            if (!read.taken) {
+            // The whole number read from the second character on ("C30" 30). The grade is kept
+            // in a byte: one it cannot hold is refused rather than wrapped (C300 is not C44).
+            const std::int32_t grade = t.size() > 1 ? LeadingInt(std::wstring_view(t).substr(1)) : 0;
+            if (grade < 0 || grade > 255) {
                 value->AssignString(GradeText().c_str());
                 return false;
             }
-            concreteGrade = static_cast<std::uint8_t>(read.value);
+            concreteGrade = static_cast<std::uint8_t>(grade);
         }
         value->AssignString(GradeText().c_str());
         return true;
@@ -280,13 +255,10 @@ void CQiangGouJian::SetTextField(int key, const wchar_t* text, int) {
     std::int32_t& offset = top ? v.topOffset : v.bottomOffset;
     const std::int32_t reference = top ? FloorBottom() + StoreyHeight() : FloorBottom();
     // A vertex's label is edited through the absolute level it shows in parentheses, or put back
-    // on its floor by "随层": a plain offset changes nothing. The text is read as the wall's level
-    // rows read theirs: one that is no level keeps the vertex's, said on the prompt line.
-    const std::wstring typed = text;
-    const bool editable = typed.find_first_of(L"(（") != std::wstring::npos || typed == L"随层";
-    const sys::TypedLevel level = sys::ReadTypedLevel(top ? L"顶标高(m)" : L"底标高(m)", text, offset, reference);
-    if (!level.message.empty() && (editable || !level.taken)) sys::ShowHostPrompt(level.message.c_str());
-    if (editable && level.taken) offset = level.offset;
+    // on its floor by "随层": a plain offset changes nothing.
+    const std::wstring_view typed = text;
+    if (typed.find(L'(') == std::wstring_view::npos && typed != L"随层") return;
+    if (const std::optional<std::int32_t> level = ReadMemberLevelText(typed, offset, reference)) offset = *level;
 }
 
 } // namespace durvane

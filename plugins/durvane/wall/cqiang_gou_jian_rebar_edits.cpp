@@ -37,7 +37,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -96,23 +96,20 @@ std::int32_t Truncated(double v) {
     return static_cast<std::int32_t>(v);
 }
 
-// The stock lengths typed as "9000+6000", in whole millimetres. A last length of 0 stands for
-// the bar's own stock length; a piece of 0 before it would leave the plan no bar. The top keeps
-// a cut's end, a position along the wall plus a stock length, inside 32 bits. False, the
-// refusal said on the prompt line, when a length is no number or out of range.
+// The stock lengths typed as "9000+6000": each part between the "+" read as a decimal number,
+// cut to whole millimetres, 0 for a part without one. A last length of 0 stands for the bar's
+// own stock length; a length of 0 or below the lap places no joints. The top keeps a cut's end,
+// a position along the wall plus a stock length, inside 32 bits: false, nothing said, when a
+// length lies past it.
 bool ReadStockLengths(std::wstring_view text, std::vector<std::int32_t>* stock) {
-    constexpr ui::NumberField kStockField{L"定尺长度", 1.0, 1.0e9, 0, L"mm"};
-    constexpr ui::NumberField kLastStockField{L"定尺长度", 0.0, 1.0e9, 0, L"mm"};
+    constexpr double kLongestStock = 1.0e9;
     std::size_t from = 0;
     while (from <= text.size()) {
         const std::size_t plus = std::min(text.find(L'+', from), text.size());
-        const std::wstring_view part = text.substr(from, plus - from);
+        const double v = std::trunc(LeadingDecimal(text.substr(from, plus - from)));
         from = plus + 1;
-        if (part.empty()) continue;
-        const std::optional<double> v =
-            sys::ReadTypedNumberAloud(from > text.size() ? kLastStockField : kStockField, part);
-        if (!v) return false;
-        stock->push_back(static_cast<std::int32_t>(*v));
+        if (std::fabs(v) > kLongestStock) return false;
+        stock->push_back(static_cast<std::int32_t>(v));
     }
     return true;
 }
@@ -493,9 +490,7 @@ void CQiangGouJian::ExplodeRebar(sys::Transaction* transaction, const sys::Bound
     const int k = codes[0].Run();
     if (bar == nullptr || static_cast<std::size_t>(k) >= bar->runs.size()) return;
     QiangBarRun& run = bar->runs[static_cast<std::size_t>(k)];
-    std::wstring said;
-    const int kept = ExplodeKeptCount(run.levels.size(), text, &said);
-    if (!said.empty()) sys::ShowHostPrompt(said.c_str());
+    const int kept = ExplodeKeptCount(run.levels.size(), text);
     if (kept <= 0) return;
     std::vector<std::int32_t> left;
     run.levels = ExplodeLevels(run.levels, kept, left);

@@ -24,6 +24,7 @@
 // positions (all 50); below 13 no opening bars; below 19 no colour; below 20 no foundation
 // thickness; below 22 no coping. A colour whose low 24 bits are 0 becomes the settings'
 // computed colour when the wall lists bars, else their default colour.
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -38,6 +39,12 @@
 namespace durvane {
 
 namespace {
+
+// The horizontal bars as their ids: the places of their labels are no part of the wall's value.
+bool SameBarIds(const std::vector<HorizontalBarEntry>& a, const std::vector<HorizontalBarEntry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const HorizontalBarEntry& x, const HorizontalBarEntry& y) { return x.barId == y.barId; });
+}
 
 void WriteIds(sys::WriteStream& s, const std::vector<std::uint64_t>& ids) {
     s.WriteVarInt(static_cast<std::int32_t>(ids.size()));
@@ -109,7 +116,7 @@ bool CQiangGouJian::IsEqual(const sys::HandledObject* other) const {
                thickness == o.thickness && tieSpec.Equals(o.tieSpec) && memberName == o.memberName &&
                tieBars == o.tieBars && verticalBars == o.verticalBars && strengtheningBars == o.strengtheningBars &&
                copingBars == o.copingBars && copingStirrups == o.copingStirrups && openingBars == o.openingBars &&
-               horizontalBars == o.horizontalBars && hookStyle == o.hookStyle && fromSection == o.fromSection &&
+               SameBarIds(horizontalBars, o.horizontalBars) && hookStyle == o.hookStyle && fromSection == o.fromSection &&
                locked == o.locked && number == o.number && dowelMode == o.dowelMode && outerCover == o.outerCover &&
                innerCover == o.innerCover && tieHook == o.tieHook && concreteGrade == o.concreteGrade &&
                topFollowsRoof == o.topFollowsRoof && color_.Value() == o.color_.Value() &&

@@ -4,21 +4,18 @@
 #include <cmath>
 #include <limits>
 
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/durvane/common/leading_number.h"
 
 namespace durvane {
 
 namespace {
 
-// A dimension is a length along the bar, in whole mm as the sketch writes it.
-constexpr ui::NumberField kDimensionField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
-
-// The typed length by the rule for typed numbers, a rounding said on the prompt line; none for
-// a text refused, the refusal said there.
+// The typed length: its leading number cut to the millimetre (0 for none); none past the
+// 32 bits a position is kept in.
 std::optional<std::int64_t> TypedLength(const wchar_t* text) {
-    const std::optional<double> read = sys::ReadTypedNumberAloud(kDimensionField, text);
-    if (!read) return std::nullopt;
-    return static_cast<std::int64_t>(*read);
+    const std::optional<std::int32_t> cut = CutToInt32(LeadingDecimal(text));
+    if (!cut) return std::nullopt;
+    return *cut;
 }
 
 bool FitsPosition(std::int64_t v) {

@@ -26,13 +26,13 @@ struct JointDimensionKey {
 std::optional<JointDimensionKey> JointDimensionKeyOf(std::uint64_t key);
 
 // Applies the typed text to the joints of the run whose path is given. The text is a length
-// in whole mm, 0 to 2147483647, read by the rule for typed numbers (a refusal or a rounding
-// said on the prompt line); led by "=" it moves only the one joint that bounds the dimension, else
+// in mm, its leading number cut to the millimetre (0 when it has none), nothing said; led by
+// "=" it moves only the one joint that bounds the dimension, else
 // it shifts that joint and every later one, so that the single bars after it keep their
 // lengths. The dimension `ordinal` of the piece runs up to its counted joint of that number
 // (joints of the piece with a position; a piece that runs backwards, towards -x or -y, measures
 // from the joint before), or, one past its last joint when that is the bar's last, from it to
-// the piece's end. False, and nothing changed, for a text refused, a piece or
+// the piece's end. False, and nothing changed, for a length past 32 bits, a piece or
 // dimension that does not exist, or a position it would carry out of range.
 bool EditJointDimension(std::vector<QiangBarJoint>& joints, const QiangBarPath& runPath, std::size_t piece,
                         std::size_t ordinal, const wchar_t* text);

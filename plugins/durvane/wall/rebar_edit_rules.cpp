@@ -2,8 +2,9 @@
 #include "plugins/durvane/wall/rebar_edit_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "tolvek/ui/text/typed_number.h"
+#include "plugins/durvane/common/leading_number.h"
 
 namespace durvane {
 
@@ -19,16 +20,13 @@ std::int32_t BreakJointPosition(wchar_t firstChar, double d, std::int32_t g, boo
     return static_cast<std::int32_t>(std::max(p, 0.0));
 }
 
-int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text, std::wstring* said) {
-    if (said) said->clear();
+int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text) {
     const int n = static_cast<int>(std::min<std::size_t>(levelCount, 1u << 30));
     // A single level has nothing to split off, whatever was typed.
     if (n < 2) return 0;
     if (text == nullptr || *text == 0) return static_cast<int>(n * 0.5 + 0.6);
-    const ui::NumberField field{L"数量", 1.0, static_cast<double>(n - 1), 0, nullptr};
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (said) *said = read.message;
-    return read.taken ? static_cast<int>(read.value) : 0;
+    const double typed = std::trunc(LeadingDecimal(text));
+    return typed > 0 && typed < n ? static_cast<int>(typed) : 0;
 }
 
 std::vector<std::int32_t> ExplodeLevels(std::vector<std::int32_t> levels, int kept, std::vector<std::int32_t>& left) {

@@ -15,10 +15,9 @@ namespace durvane {
 std::int32_t BreakJointPosition(wchar_t firstChar, double d, std::int32_t g, bool backwards);
 
 // The number of levels an explode keeps: half the levels rounded up without a text, else the
-// text read by the rule for typed numbers, 1 to one less than the levels; 0 when nothing
-// would be split off. A refused text (its refusal) or a rounded one (the note) goes into
-// *said when given.
-int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text, std::wstring* said = nullptr);
+// text read as a decimal number and cut; 0 (nothing split off) when that leaves no level on
+// either side. Nothing is said.
+int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text);
 
 // Splits the levels ascending: every other level from the lowest while fewer than kept have
 // been taken; the taken ones are returned, the rest left in `left`.

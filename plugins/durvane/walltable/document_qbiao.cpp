@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "plugins/durvane/common/leading_number.h"
 
 namespace durvane {
 
@@ -24,10 +23,9 @@ int Copy(const std::wstring& text, wchar_t* buffer) {
     return static_cast<int>(n);
 }
 
-// The cells' numbers by the one rule for typed numbers: the thickness and the rows as the table
-// keeps them (the elevations by the row's own reader).
-constexpr ui::NumberField kThicknessField{L"墙厚", 100.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kRowCountField{L"排数", 2.0, 9.0, 0, nullptr};
+// A thickness below this is ignored; the rows number 2 to 9.
+constexpr std::int32_t kThinnestWall = 100;
+constexpr std::int32_t kFewestRows = 2, kMostRows = 9;
 
 } // namespace
 
@@ -96,16 +94,15 @@ bool Document_QBiao::SetCellText(int column, int row, const wchar_t* text, int l
         return true;
     }
     case 3: {
-        // A thickness below 100 is refused aloud rather than ignored as if taken.
-        const std::optional<double> n = sys::ReadTypedNumberAloud(kThicknessField, typed);
-        if (!n) return false;
-        r.thickness = static_cast<std::int32_t>(*n);
+        // The leading whole number; a thickness below 100 is ignored, the edit still accepted.
+        const std::int32_t n = LeadingInt(typed);
+        if (n >= kThinnestWall) r.thickness = n;
         return true;
     }
     case 4: {
-        const std::optional<double> n = sys::ReadTypedNumberAloud(kRowCountField, typed);
-        if (!n) return false;
-        r.rowCount = static_cast<std::int32_t>(*n);
+        const std::int32_t n = LeadingInt(typed);
+        if (n < kFewestRows || n > kMostRows) return false;
+        r.rowCount = n;
         return true;
     }
     case 5:

@@ -5,10 +5,10 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/common/readable_grade.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -141,15 +141,11 @@ std::wstring ElevationText(std::int32_t value) {
 }
 
 std::optional<std::int32_t> ReadElevationText(bool top, std::wstring_view text) {
-    // Metres to the millimetre, short of the ends of the int, which stand for 基础 and 顶.
-    static constexpr ui::NumberField kFromField{L"起标高", -2147483.647, 2147483.646, 3, nullptr};
-    static constexpr ui::NumberField kToField{L"止标高", -2147483.647, 2147483.646, 3, nullptr};
-    std::wstring_view t = text;
-    while (!t.empty() && (t.front() == L' ' || t.front() == L'\u3000')) t.remove_prefix(1);
-    if (t.empty() || t.starts_with(top ? L"顶" : L"基础")) return top ? WallTableRow::kTop : WallTableRow::kFoundation;
-    const std::optional<double> metres = sys::ReadTypedNumberAloud(top ? kToField : kFromField, t);
-    if (!metres) return std::nullopt;
-    return static_cast<std::int32_t>(std::llround(*metres * 1000.0));
+    const std::optional<std::int32_t> level = MetresToMillimetres(LeadingDecimal(text));
+    if (!level) return std::nullopt;
+    if (*level == 0 && text.find(L'0') == std::wstring_view::npos)
+        return top ? WallTableRow::kTop : WallTableRow::kFoundation;
+    return level;
 }
 
 } // namespace durvane

@@ -58,10 +58,10 @@ bool ParseRebarLayers(WallTableRow& row, bool horizontal, const std::wstring& te
 
 // 起标高 and 止标高 as shown: "基础", "顶", else metres "%0.3f".
 std::wstring ElevationText(std::int32_t value);
-// 起标高 (top false) or 止标高 (top true) as typed or drawn, by the rule for typed numbers: a
-// blank, or a text led by the end's word (基础, 顶), is that end; else metres to the millimetre
-// between -2147483.647 and 2147483.646. Nothing for a text refused, the refusal (the column, the
-// text, the range) said on the prompt line; a rounding is said there too.
+// 起标高 (top false) or 止标高 (top true) as typed or drawn: the leading decimal number of
+// metres cut to the millimetre ("3.600m" 3600); a 0 read from a text without the digit 0 (基础,
+// 顶, a blank, any word) is that end. Nothing is said; nothing is given for a level past what
+// 32-bit millimetres hold, which would wrap.
 std::optional<std::int32_t> ReadElevationText(bool top, std::wstring_view text);
 
 } // namespace durvane

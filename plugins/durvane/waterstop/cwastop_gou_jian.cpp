@@ -1,6 +1,7 @@
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
 
 #include <new>
+#include <string>
 #include <utility>
 
 #include "plugins/durvane/common/record_reads.h"
@@ -13,7 +14,6 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -149,18 +149,14 @@ bool CWaStop_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, kWidth)) {
-        constexpr ui::NumberField kWidthField{L"钢板宽(mm)", 1.0, 2147483647.0, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kWidthField, value, &typed)) return false;
-        width = static_cast<std::int32_t>(typed);
+        width = value->ToInt();
+        value->AssignString(std::to_wstring(width).c_str());
         ModuleWaterStopDefaults().width = width;
         return true;
     }
     if (sys::RowIs(name, kCentre)) {
-        constexpr ui::NumberField kCentreField{L"钢板中心高度(mm)", -2147483647.0, 2147483647.0, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kCentreField, value, &typed)) return false;
-        centreHeight = static_cast<std::int32_t>(typed);
+        centreHeight = value->ToInt();
+        value->AssignString(std::to_wstring(centreHeight).c_str());
         ModuleWaterStopDefaults().centreHeight = centreHeight;
         return true;
     }

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
 #include "plugins/durvane/waterstop/cwater_stop_jig.h"
 #include "tolvek/sys/db/block_table.h"
@@ -12,7 +13,6 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
@@ -48,9 +48,9 @@ void CmdFZWaterStop() {
             std::swprintf(prompt, 50, L"指定起点:中心高度%d", plate.centreHeight);
         sys::PromptPointResult answer;
         editor->GetPoint(answer, prompt, &jig);
-        // A typed "x,y" is a point; any other typed text the centre height.
+        // Only a pick is a point; any typed text, coordinates too, is the centre height.
         sys::Point2d p;
-        if (sys::PickedOrTypedPoint(answer, &p)) {
+        if (PickedPoint(answer, &p)) {
             jig.AddPoint(p);
             started = true;
         } else if (answer.Status() == kTyped) {

@@ -278,8 +278,8 @@ void SlabBarRun::CategoryText(std::wstring* text) const {
 
 void SlabBarRun::DescribeShape(Perform* visitor, int, int) const { DescribeBarRun(*this, visitor); }
 
-void SlabBarRun::DescribeShapeIn(Perform* visitor, const sys::PartitionObj* partitions) {
-    if (partitions == nullptr || pieces.empty()) {
+void SlabBarRun::DescribeShapeIn(Perform* visitor, int, int, const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0 || pieces.empty()) {
         DescribeBarRun(*this, visitor);
         return;
     }
@@ -292,7 +292,10 @@ void SlabBarRun::DescribeShapeIn(Perform* visitor, const sys::PartitionObj* part
     };
     const sys::Point2d s = sys::Point2d::MidPoint(p1, p3), e = sys::Point2d::MidPoint(p2, p4);
     if (pointIn(s) && pointIn(e)) {
-        if ((e - s).Length() < StockBarLength(spec.Spec())) pieces.clear();
+        // A run is never a constant of its own: it lives in its group or its bar entity, and
+        // the list asks it through the const interface. One wholly in the partition and shorter
+        // than a stock bar forgets its joints, also for the next save of its owner.
+        if ((e - s).Length() < StockBarLength(spec.Spec())) const_cast<SlabBarRun*>(this)->pieces.clear();
         DescribeBarRun(*this, visitor);
         return;
     }

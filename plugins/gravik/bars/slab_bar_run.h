@@ -74,10 +74,11 @@ public:
     // The list's shape slot carries no partition: the whole run.
     void DescribeShape(Perform* visitor, int, int) const override;
     bool ApplyListEdit(int, const wchar_t*) override { return false; }
-    // The shape for the partition the list shows (the whole run without one): a run wholly in
-    // it that is shorter than the stock length loses its joints for good; otherwise only the
-    // pieces in the partition are described, their cut coupler ends marked.
-    void DescribeShapeIn(Perform* visitor, const sys::PartitionObj* partitions);
+    // The shape for the partition the list shows (the whole run without one, or with one that
+    // shows them all): a run wholly in it that is shorter than the stock length loses its
+    // joints for good; otherwise only the pieces in the partition are described, their cut
+    // coupler ends marked.
+    void DescribeShapeIn(Perform* visitor, int, int, const sys::PartitionObj* partitions) const override;
 
     std::int32_t lowerLevel = 0;
     const ZSteel* owner = nullptr;

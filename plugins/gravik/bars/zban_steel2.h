@@ -40,6 +40,9 @@ public:
     void CategoryText(std::wstring*) const override {}
     int Kind() const override { return 0; }
     void DescribeShape(Perform* visitor, int a, int b) const override { run.DescribeShape(visitor, a, b); }
+    void DescribeShapeIn(Perform* visitor, int a, int b, const sys::PartitionObj* partition) const override {
+        run.DescribeShapeIn(visitor, a, b, partition);
+    }
     bool ApplyListEdit(int, const wchar_t*) override { return false; }
     bool IsInPartition(const sys::PartitionObj* partitions) const { return run.IsInPartition(partitions); }
 

@@ -166,7 +166,7 @@ bool ZSteel::IsEqual(const sys::HandledObject* other) const {
                beamBars.count == o.beamBars.count && beamBars.gradeByte == o.beamBars.gradeByte &&
                beamBars.diameterByte == o.beamBars.diameterByte && beamWidth == o.beamWidth &&
                rebarIds == o.rebarIds && supportMarks == o.supportMarks && segments1 == o.segments1 &&
-               segments2 == o.segments2 && topOffset == o.topOffset && lowered == o.lowered;
+               segments2 == o.segments2;
     });
 }
 
@@ -211,8 +211,6 @@ void ZSteel::Write(sys::WriteStream* stream) const {
     s.WriteByte(mask);
     for (int i = 0; i < 4; ++i)
         if (endOffsets[i] != 0) s.WriteInt32(endOffsets[i]);
-    s.WriteInt32(topOffset);
-    s.WriteByte(lowered ? 1 : 0);
     // The counts are single bytes: a group with more runs or sets than that stores none, so
     // that it is counted again at the next calculation rather than short of bars.
     const bool runsFit = runs.size() <= kMaxRecordedRuns;
@@ -238,7 +236,7 @@ void ZSteel::Read(sys::ReadStream* stream) {
 void ZSteel::ReadRecord(sys::ReadStream& s) {
     const std::uint8_t version = s.ReadByte();
     if (version == kDegenerateRecord) return;
-    if (version > kVersion) throw "err";
+    if (version > kVersionWithSlabLevel) throw "err";
     // 11 to 17 are the kinds 1 to 7 with corners given; a byte beyond them names no kind and
     // is kept as it is, so that it is not lowered by 10 at every save.
     const std::uint8_t storedKind = s.ReadByte();
@@ -288,7 +286,7 @@ void ZSteel::ReadRecord(sys::ReadStream& s) {
         for (int i = 0; i < 4; ++i)
             if (mask & (1 << i)) endOffsets[i] = s.ReadInt32();
     }
-    if (version >= 9) {
+    if (version >= kVersionWithSlabLevel) {
         topOffset = s.ReadInt32();
         lowered = s.ReadByte() != 0;
     }

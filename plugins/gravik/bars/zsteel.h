@@ -8,9 +8,10 @@
 // 1 mm): kind, corners (first start as doubles, the others as float offsets), direction,
 // ratios, spec text, start distance, end texts and thicknesses, rebar ids, support marks, both
 // piece lists, number, beam bars and width, layer, split flag, end offsets under a mask, the
-// runs and the stirrup sets. Versions 0 to 7 read as far as they go; a version above 8 other
-// than the degenerate 10 throws "err", and a record that breaks off leaves the group as it
-// was, so that a save never writes an emptied group over a stored one.
+// runs and the stirrup sets. Versions 0 to 7 read as far as they go; version 9 (earlier
+// builds) holds the slab's top offset (i32) and lowered flag (byte) after the end offsets; a
+// version above 9 other than the degenerate 10 throws "err", and a record that breaks off
+// leaves the group as it was, so that a save never writes an emptied group over a stored one.
 #pragma once
 
 #include <cstdint>
@@ -67,9 +68,10 @@ public:
     using MySteel = SlabBarRun;
     using GuJin = SlabStirrupSet;
 
-    // Version 9 carries the slab's top offset and lowered flag that a group takes at
-    // placement; projects saved since hold their groups in it, so it stays.
-    static constexpr std::uint8_t kVersion = 9;
+    static constexpr std::uint8_t kVersion = 8;
+    // Earlier builds wrote the slab's top offset and lowered flag after the end offsets, as
+    // version 9; their projects still read. Nothing is computed from the two values.
+    static constexpr std::uint8_t kVersionWithSlabLevel = 9;
     static constexpr std::uint8_t kDegenerateRecord = 10;
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
@@ -211,8 +213,8 @@ public:
     std::uint8_t startDistance = 0;
     std::wstring leftEnd, rightEnd;
     std::int32_t leftThickness = 0, rightThickness = 0;
-    // The slab's top offset and lowered flag, copied at placement (stored from record version 9;
-    // older records read 0 and false).
+    // The slab's top offset and lowered flag, copied at placement; the record does not keep them
+    // (a version-9 record of earlier builds gives them back).
     std::int32_t topOffset = 0;
     bool lowered = false;
     std::wstring number;

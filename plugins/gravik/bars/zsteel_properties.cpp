@@ -1,12 +1,14 @@
 // The rows a slab rebar group shows in the property pane and the edits it takes back. End
 // texts typed there are checked against the end-text grammar at once: a text the record
 // reader would turn into "0" is refused instead of being stored.
+#include <limits>
+#include <string>
+
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/end_texts.h"
 #include "plugins/gravik/bars/zsteel.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace gravik {
 
@@ -89,11 +91,12 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
             }
         }
     } else if (key == L"起步距") {
-        // Kept in a byte: refused beyond it, not held at its ends.
-        constexpr ui::NumberField kStart{L"起步距", 0.0, 255.0, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kStart, value, &typed)) return false;
+        // The value's whole number, kept in a byte: refused past it, which would wrap (300 would
+        // be 44), without a word.
+        const std::int32_t typed = value->ToInt();
+        if (typed < 0 || typed > std::numeric_limits<std::uint8_t>::max()) return false;
         startDistance = static_cast<std::uint8_t>(typed);
+        value->AssignString(std::to_wstring(typed).c_str());
         barCount = static_cast<std::uint16_t>(BarCountInLength(layoutWidth, spacing, startDistance));
     } else if (key == L"拆分2组") {
         if (text == L"否") {
@@ -107,28 +110,26 @@ bool ZSteel::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (parsed.Parse(text.c_str()) == nullptr) return false;
         spec = parsed;
     } else if (key == L"左端" || key == L"右端") {
+        // An end text outside the grammar would read back as "0" the next time the record is
+        // read: it is refused here rather than lost there.
         if (!text.empty() && text != L"0" && !IsValidEndText(text)) return false;
         (key == L"左端" ? leftEnd : rightEnd) = text;
     } else if (key == L"左标注" && !supportMarks.empty()) {
-        constexpr ui::NumberField kMark{L"左标注", -2147483647.0, 2147483647.0, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kMark, value, &typed)) return false;
-        const std::int32_t v = static_cast<std::int32_t>(typed);
+        const std::int32_t v = value->ToInt();
         const double d = static_cast<double>(v) - supportMarks.front().front;
         barStart = barStart - direction * d;
         firstStart = firstStart - direction * d;
         lastStart = lastStart - direction * d;
         supportMarks.front().front = v;
+        value->AssignString(std::to_wstring(v).c_str());
     } else if (key == L"右标注" && !supportMarks.empty()) {
-        constexpr ui::NumberField kMark{L"右标注", -2147483647.0, 2147483647.0, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kMark, value, &typed)) return false;
-        const std::int32_t v = static_cast<std::int32_t>(typed);
+        const std::int32_t v = value->ToInt();
         const double d = static_cast<double>(v) - supportMarks.back().back;
         barEnd = barEnd + direction * d;
         firstEnd = firstEnd + direction * d;
         lastEnd = lastEnd + direction * d;
         supportMarks.back().back = v;
+        value->AssignString(std::to_wstring(v).c_str());
     } else {
         return true;
     }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <limits>
+#include <string>
 #include <new>
 
 #include "plugins/gravik/chairs/zma_deng_steel.h"
@@ -25,7 +27,6 @@
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -406,20 +407,22 @@ bool ZMaDeng::SetProperty(const wchar_t* name, sys::Variant* value) {
         bar = parsed;
         return true;
     }
-    // Each kept in 16 bits (a larger number wrapped round); a spacing of 0 lays no chairs.
+    // The value's whole number, each kept in 16 bits: a number past them, which would wrap, is
+    // refused without a word, and so are a negative thickness and spacing (a spacing of 0 lays
+    // no chairs).
     const bool spacingRow = row == L"X间距" || row == L"Y间距";
     const bool known = row == L"板厚" || row == L"高度扣减" || spacingRow || row == L"X起步距" || row == L"Y起步距";
     if (!known) return false;
-    const ui::NumberField field{row.c_str(), row == L"板厚" || spacingRow ? 0.0 : -32768.0, 32767.0, 0, L"mm"};
-    double typed = 0.0;
-    if (!sys::TakeTypedNumber(field, value, &typed)) return false;
-    const std::int32_t v = static_cast<std::int32_t>(typed);
+    const std::int32_t v = value->ToInt();
+    const std::int32_t low = row == L"板厚" || spacingRow ? 0 : std::numeric_limits<std::int16_t>::min();
+    if (v < low || v > std::numeric_limits<std::int16_t>::max()) return false;
     if (row == L"板厚") thickness = Short(v);
     else if (row == L"高度扣减") heightDeduction = Short(v);
     else if (row == L"X间距") spacingX = Short(v);
     else if (row == L"Y间距") spacingY = Short(v);
     else if (row == L"X起步距") startX = Short(v);
     else startY = Short(v);
+    value->AssignString(std::to_wstring(v).c_str());
     if (row != L"板厚" && row != L"高度扣减") LayOut();
     return true;
 }

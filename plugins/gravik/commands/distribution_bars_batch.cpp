@@ -90,9 +90,9 @@ void PlaceSlabDistributionBars(sys::BlockTable* floor, sys::Transaction* transac
     for (const PlannedBarGroup& planned : plan) {
         auto group = std::make_unique<ZFBJSteel>(planned.kind, planned.notation.c_str(), planned.p1, planned.p2,
                                                  planned.p3, planned.p4, planned.ratio);
+        // Only the number: the thickness the layout gave stays until the calculation reads the
+        // slab under the group.
         group->number = slab.Number();
-        group->leftThickness = slab.Thickness();
-        group->rightThickness = slab.Thickness();
         if (transaction->AddObject(group.get()) != 0) floor->AppendEntity(group.get());
     }
 }

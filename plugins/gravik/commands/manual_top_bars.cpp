@@ -65,6 +65,9 @@ TopBarBox ReadTopBarBox(const std::wstring& text, std::int32_t unmarkedLength) {
     TopBarBox box;
     sys::RebarAltSpacingSpec spec;
     int left = unmarkedLength, right = unmarkedLength;
+    // As the panel's runner reads the box: lengths it does not give stay unmarked.
+    box.left = left;
+    box.right = right;
     if (ParseSpacingSpecWithLengths(text.c_str(), spec, left, right) == nullptr) return box;
     wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
     if (spec.Format(buffer, true) > 0) box.notation = buffer;
@@ -79,8 +82,8 @@ void PlaceTopBarManual() {
     if (editor == nullptr || database == nullptr) return;
     const SlabProjectSettings& project = ModuleSlabProjectSettings();
     const TopBarEndSettings rules = ProjectTopBarEndSettings();
+    // A box without a bar spec still lays its groups, with no notation, for the user to give.
     const TopBarBox box = ReadTopBarBox(ModuleSlabRebarPageData().SupportTop, rules.unmarkedLength);
-    if (box.notation.empty()) return;
     for (;;) {
         sys::Point2d p, q;
         if (!PickBarRange(p, q)) return;

@@ -25,7 +25,7 @@ TopBarEndSettings ProjectTopBarEndSettings();
 std::int32_t MeasureSupportAcross(const sys::Point2d& from, const sys::Point2d& to, std::vector<PlanSegment>& edges);
 
 // The 盖筋 box: its spec written with grade letters (empty without one) and the first and second
-// numbers after it; the unmarked length for both when nothing follows the spec.
+// numbers after it; the unmarked length for both when nothing follows the spec or there is none.
 struct TopBarBox {
     std::wstring notation;
     std::int32_t left = 0;

@@ -32,12 +32,6 @@ bool IsInteger(const std::wstring& t) {
     return std::regex_match(t, integer);
 }
 
-std::wstring Trimmed(const std::wstring& text) {
-    const std::size_t first = text.find_first_not_of(L" \t\r\n");
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
-}
-
 } // namespace
 
 void ParseTableRow(const std::vector<std::wstring>& texts, std::wstring& label, std::wstring& value) {
@@ -114,7 +108,10 @@ void PickRebarTable() {
         for (const PlacedText& t : row) words.push_back(t.text);
         std::wstring label, value;
         ParseTableRow(words, label, value);
-        if (!label.empty()) table.rows.emplace_back(Trimmed(label), value);
+        if (label.empty()) continue;
+        // Trimmed as the table's lookups trim the labels they are given.
+        Trim(label);
+        table.rows.emplace_back(label, value);
     }
     if (BanForm_DiJin* panel = SlabRebarDialog()) {
         panel->Grid().UpdateScrollBars();

@@ -5,6 +5,7 @@
 #include "plugins/gravik/commands/ban_draw_jig.h"
 #include "plugins/gravik/commands/slab_outline_input.h"
 #include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/common/picked_point.h"
 #include "plugins/gravik/forms/layout_values.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/slab/find_slab_at.h"
@@ -13,7 +14,6 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
@@ -28,11 +28,6 @@ constexpr std::uint64_t kOpeningItem = 0x80000000u;
 const char* const kSlabClass[] = {"Gravik", nullptr};
 
 } // namespace
-
-OpeningSize ParseOpeningSize(const std::wstring& text) {
-    const OpeningSizeEdit edit = EditOpeningSize(text);
-    return OpeningSize{edit.width, edit.height};
-}
 
 void DrawSlabOpenings() {
     sys::Document* document = OpenDocument();
@@ -50,7 +45,7 @@ void DrawSlabOpenings() {
                            rectangle ? kJigRectangle : kJigCircle);
             sys::PromptPointResult at;
             sys::Point2d p;
-            if (!sys::AskPoint(*editor, L"指定板洞基点", &jig, at, &p)) return;
+            if (!AskPickedPoint(*editor, L"指定板洞基点", &jig, at, &p)) return;
             jig.Finish(p, work);
         }
         if (work.empty()) return;

@@ -4,9 +4,9 @@
 
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/common/picked_point.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -28,11 +28,11 @@ bool PickTwoPoints(sys::Point2d& first, sys::Point2d& second, const wchar_t* fir
     ShowOnPromptLine(firstPrompt);
     sys::PromptPointResult a;
     sys::Point3d p;
-    if (!sys::AskPointPlain(*editor, firstPrompt, a, &p)) return false;
+    if (!AskPickedPointPlain(*editor, firstPrompt, a, &p)) return false;
     ShowOnPromptLine(secondPrompt);
     sys::PromptPointResult b;
     sys::Point3d q;
-    if (!sys::AskPointFrom(*editor, secondPrompt, &p, b, &q)) return false;
+    if (!AskPickedPointFrom(*editor, secondPrompt, &p, b, &q)) return false;
     first = sys::Point2d(p.x, p.y);
     second = sys::Point2d(q.x, q.y);
     OrderRangeEnds(first, second);

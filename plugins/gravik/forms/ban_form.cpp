@@ -132,8 +132,6 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
                              static_cast<ui::Control*>(&heightDeduction_)})
         box->SetFont(kFont, kFontPoints);
     thickness_.EditFinished = ui::MakeEventHandler(this, &BanForm::OnValueEdited);
-    openingSize_.EditFinished = ui::MakeEventHandler(this, &BanForm::OnValueEdited);
-    heightDeduction_.EditFinished = ui::MakeEventHandler(this, &BanForm::OnValueEdited);
     elevation_.EditFinished = ui::MakeEventHandler(this, &BanForm::OnValueEdited);
     recognise_.CheckedChanged = ui::MakeEventHandler(this, &BanForm::OnCheckChanged);
     grid_.CheckedChanged = ui::MakeEventHandler(this, &BanForm::OnCheckChanged);
@@ -213,89 +211,48 @@ void BanForm::LoadValues() {
     shownElevation_ = s.elevation;
     elevation_.SetText(Decimal(shownElevation_).c_str());
     number_.SetText(s.numberPattern.c_str());
-    shownOpeningSize_ = s.openingSize;
-    openingSize_.SetEditText(shownOpeningSize_);
+    openingSize_.SetEditText(s.openingSize);
     chairKind_.SetEditText(s.chairKind);
     chairSpec_.SetEditText(s.chairSpec);
     startDistance_.SetEditText(s.startDistance);
-    shownDeduction_ = s.heightDeduction;
-    heightDeduction_.SetEditText(Decimal(shownDeduction_));
+    heightDeduction_.SetEditText(Decimal(s.heightDeduction));
     fullLayout_.SetChecked(s.fullLayout);
     sys::ShowHostPrompt(L"勾选识别板厚拾取板厚标注图层，布置板自动识别板厚(格式:H=130)。");
 }
 
 bool BanForm::ReadLayoutValues() {
-    // The boxes hold what they took when they were left; a box a command is started from
-    // before it was left is read by the same rule, and a refusal starts nothing.
-    const BoxEdit thickness = EditThickness(BoxText(thickness_));
-    const BoxEdit elevation = EditElevation(BoxText(elevation_));
-    const OpeningSizeEdit openingSize = EditOpeningSize(openingSize_.EditText(kTextCapacity));
-    const BoxEdit deduction = EditNumber(kHeightDeductionField, heightDeduction_.EditText(kTextCapacity));
-    for (const BoxEdit* edit : {&thickness, &elevation, &deduction}) {
-        if (edit->taken) continue;
-        MessageBoxW(Hwnd(), edit->message.c_str(),
-                    edit == &thickness   ? kThicknessField.name
-                    : edit == &elevation ? kElevationField.name
-                                         : kHeightDeductionField.name,
-                    MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!openingSize.taken) {
-        MessageBoxW(Hwnd(), openingSize.message.c_str(), kOpeningSizeName, MB_OK | MB_ICONWARNING);
-        return false;
-    }
+    // The boxes as they show, also a text not yet left: each its leading number, cut. A
+    // thickness outside 50..999 starts nothing and says nothing; a number past what an int
+    // holds, which would wrap, starts nothing either.
     SlabLayoutSettings& s = ModuleSlabLayoutSettings();
-    s.thickness = thickness.value;
+    const std::optional<std::int32_t> thickness = BoxNumber(BoxText(thickness_));
+    if (!thickness) return false;
+    s.thickness = *thickness;
+    if (*thickness < kThinnestLaidSlab || *thickness > kThickestLaidSlab) return false;
+    const std::optional<std::int32_t> elevation = BoxNumber(BoxText(elevation_));
+    const std::optional<std::int32_t> deduction = BoxNumber(heightDeduction_.EditText(kTextCapacity));
+    if (!elevation || !deduction) return false;
     s.numberPattern = BoxText(number_);
-    s.elevation = elevation.value;
-    s.openingSize = openingSize.shown;
+    s.elevation = *elevation;
+    s.openingSize = openingSize_.EditText(kTextCapacity);
     s.recogniseThickness = recognise_.IsChecked();
     s.chairKind = chairKind_.EditText(kTextCapacity);
     s.chairSpec = chairSpec_.EditText(kTextCapacity);
     s.startDistance = startDistance_.EditText(kTextCapacity);
-    s.heightDeduction = deduction.value;
+    s.heightDeduction = *deduction;
     s.fullLayout = fullLayout_.IsChecked();
     return true;
 }
 
 void BanForm::OnValueEdited(ui::Control* sender, void*) {
-    if (sender == &openingSize_ || sender == &heightDeduction_) {
-        OnComboEdited(sender);
-        return;
-    }
     const bool thickness = sender == &thickness_;
     if (!thickness && sender != &elevation_) return;
     CentredTextBox& box = thickness ? thickness_ : elevation_;
-    const BoxEdit edit = thickness ? EditThickness(BoxText(box)) : EditElevation(BoxText(box));
+    const std::optional<std::int32_t> corrected =
+        thickness ? CorrectedThickness(BoxText(box)) : CorrectedElevation(BoxText(box));
     std::int32_t& shown = thickness ? shownThickness_ : shownElevation_;
-    if (edit.taken) shown = edit.value;
+    if (corrected) shown = *corrected;
     box.SetText(Decimal(shown).c_str());
-    if (!edit.taken)
-        MessageBoxW(Hwnd(), edit.message.c_str(), thickness ? kThicknessField.name : kElevationField.name,
-                    MB_OK | MB_ICONWARNING);
-    else if (!edit.message.empty())
-        sys::ShowHostPrompt(edit.message.c_str());
-}
-
-void BanForm::OnComboEdited(ui::Control* sender) {
-    std::wstring message;
-    bool taken = false;
-    if (sender == &openingSize_) {
-        const OpeningSizeEdit edit = EditOpeningSize(openingSize_.EditText(kTextCapacity));
-        if ((taken = edit.taken)) shownOpeningSize_ = edit.shown;
-        openingSize_.SetEditText(shownOpeningSize_);
-        message = edit.message;
-    } else {
-        const BoxEdit edit = EditNumber(kHeightDeductionField, heightDeduction_.EditText(kTextCapacity));
-        if ((taken = edit.taken)) shownDeduction_ = edit.value;
-        heightDeduction_.SetEditText(Decimal(shownDeduction_));
-        message = edit.message;
-    }
-    if (!taken)
-        MessageBoxW(Hwnd(), message.c_str(), sender == &openingSize_ ? kOpeningSizeName : kHeightDeductionField.name,
-                    MB_OK | MB_ICONWARNING);
-    else if (!message.empty())
-        sys::ShowHostPrompt(message.c_str());
 }
 
 void BanForm::OnCheckChanged(ui::Control* sender, void*) {

@@ -74,19 +74,13 @@ private:
     ZButtonBan& AddButton(const wchar_t* text, int x, int y, int width, int height, bool shown);
     void OnButton(ui::Control* sender, void*);
     void OnCheckChanged(ui::Control* sender, void*);
-    // 长宽 or 高度扣减 left after an edit: taken and shown as the box holds it, or refused in
-    // a message box, the box showing what it held; a rounding said on the prompt line.
-    void OnComboEdited(ui::Control* sender);
-
     void LoadValues();
 
     bool formwork_;
     HWND loadedFor_ = nullptr;
-    // What the thickness and elevation boxes last showed: a refused edit goes back to it.
+    // What the thickness and elevation boxes last showed: a number past an int goes back to it.
     std::int32_t shownThickness_ = 100;
     std::int32_t shownElevation_ = 0;
-    std::wstring shownOpeningSize_ = L"0";
-    std::int32_t shownDeduction_ = 40;
     bool hasChairs_;
     std::vector<std::unique_ptr<ui::Label>> labels_;
     std::vector<std::unique_ptr<ZButtonBan>> buttons_;

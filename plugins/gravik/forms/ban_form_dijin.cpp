@@ -261,17 +261,21 @@ void BanForm_DiJin::LoadWindow() {
     SetText(L"布置板钢筋");
     SlabRebarPageData& data = ModuleSlabRebarPageData();
     for (NotationBox box : kBoxes) Box(box).SetEditText(Text(data, box));
-    // The table of the floor current when the window is made; a later floor change leaves
-    // the grid on it.
-    if (table_ == nullptr) {
-        std::uint64_t floor = 0;
-        if (sys::Document* document = OpenDocument())
-            if (sys::Database* database = document->GetDatabase()) floor = database->CurrentFloorId();
-        table_ = &ModuleSlabFloorSettings()[floor].BottomBars;
-        grid_.SetDocument(table_);
-        table_->labelFont = grid_.AddFont(kBanFormDijinFont, 10, 0);
-        table_->notationFont = grid_.AddFont(L"DODI", 11, 0);
+    // The table of the floor current when the window is made, looked up again for every
+    // window: the panel outlives projects and floors. A floor change while the window stands
+    // leaves the grid on it.
+    std::uint64_t floor = 0;
+    if (sys::Document* document = OpenDocument())
+        if (sys::Database* database = document->GetDatabase()) floor = database->CurrentFloorId();
+    table_ = &ModuleSlabFloorSettings()[floor].BottomBars;
+    grid_.SetDocument(table_);
+    // The grid keeps its fonts from window to window; each table is told their places.
+    if (labelFont_ < 0) {
+        labelFont_ = grid_.AddFont(kBanFormDijinFont, 10, 0);
+        notationFont_ = grid_.AddFont(L"DODI", 11, 0);
     }
+    table_->labelFont = labelFont_;
+    table_->notationFont = notationFont_;
     sys::ShowHostPrompt(L"应用配筋表时不选底筋图层则按板厚匹配底筋表；多选布置不会布置面筋，多选拉通和单选布置拾取配筋才起作用。");
 }
 

@@ -52,7 +52,8 @@ public:
     ui::CheckBox& ShowLinesCheck() { return showLines_; }
     ui::CheckBox& ApplyLayersCheck() { return applyLayers_; }
     ui::DataGridView& Grid() { return grid_; }
-    // The floor's table the grid shows, or null before the window's load.
+    // The table of the floor that was current when the window was made, or null before the
+    // first window's load.
     LCSet_Ban::DJ_Table* Table() { return table_; }
     // The button of the caption (the pick buttons beside the boxes have none), or null.
     ZButtonBan* Button(const wchar_t* caption);
@@ -90,6 +91,7 @@ private:
 
     HWND loadedFor_ = nullptr;
     LCSet_Ban::DJ_Table* table_ = nullptr;
+    int labelFont_ = -1, notationFont_ = -1;
     std::vector<std::unique_ptr<ui::Label>> labels_;
     std::vector<std::unique_ptr<ZButtonBan>> buttons_;
     std::vector<Command> commands_;

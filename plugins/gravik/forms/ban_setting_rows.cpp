@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "platform/windows.h"
-
+#include "plugins/gravik/common/leading_number.h"
 #include "tolvek/ui/widgets/list_box.h"
 
 namespace gravik {
@@ -18,17 +17,17 @@ constexpr std::size_t kShortText = 20;
 constexpr std::int32_t kNoLow = 1, kNoHigh = 0;
 
 constexpr ProjectRowSpec Integer(const wchar_t* caption, std::int32_t S::*number, std::int32_t low = kNoLow,
-                                 std::int32_t high = kNoHigh) {
-    return {caption, Kind::Integer, nullptr, number, nullptr, nullptr, low, high, false};
+                                 std::int32_t high = kNoHigh, std::int32_t fallback = 0) {
+    return {caption, Kind::Integer, nullptr, number, nullptr, nullptr, low, high, fallback, false};
 }
 constexpr ProjectRowSpec BanSettingRowsText(const wchar_t* caption, std::wstring S::*text, bool repaints = false) {
-    return {caption, Kind::Text, text, nullptr, nullptr, nullptr, kNoLow, kNoHigh, repaints};
+    return {caption, Kind::Text, text, nullptr, nullptr, nullptr, kNoLow, kNoHigh, 0, repaints};
 }
 constexpr ProjectRowSpec Switch(const wchar_t* caption, bool S::*flag) {
-    return {caption, Kind::Switch, nullptr, nullptr, flag, L"是\n否", kNoLow, kNoHigh, false};
+    return {caption, Kind::Switch, nullptr, nullptr, flag, L"是\n否", kNoLow, kNoHigh, 0, false};
 }
 constexpr ProjectRowSpec List(const wchar_t* caption, std::wstring S::*text, const wchar_t* choices) {
-    return {caption, Kind::List, text, nullptr, nullptr, choices, kNoLow, kNoHigh, true};
+    return {caption, Kind::List, text, nullptr, nullptr, choices, kNoLow, kNoHigh, 0, true};
 }
 
 int PutShort(wchar_t* buffer, const wchar_t* text) {
@@ -52,8 +51,8 @@ const ProjectRowSpec kGongChengRows[7] = {
 const ProjectRowSpec kDiJinRows[5] = {
     List(L"锚固", &S::Anchorage, L"Max(w/2,5*d)\nw/2\n5*d"),
     Integer(L"保护层", &S::BottomCover),
-    Integer(L"忽略角长度", &S::IgnoreColumnCorner, 0, 1400),
-    Integer(L"底筋长度取整", &S::BottomBarRounding, 5, 100),
+    Integer(L"忽略角长度", &S::IgnoreColumnCorner, 0, 1400, 500),
+    Integer(L"底筋长度取整", &S::BottomBarRounding, 5, 100, 50),
     BanSettingRowsText(L"加强筋锚固", &S::StrengtheningAnchorage, true),
 };
 
@@ -64,7 +63,7 @@ const ProjectRowSpec kGaiJinRows[7] = {
     List(L"板中弯钩", &S::MidSlabHook, L"70\nH-30"),
     Integer(L"端支座扣减", &S::EndSupportDeduction),
     Integer(L"未标注长度", &S::UnlabelledLength),
-    Integer(L"盖筋长度取整", &S::SupportTopBarRounding, 5, 250),
+    Integer(L"盖筋长度取整", &S::SupportTopBarRounding, 5, 250, 100),
 };
 
 const ProjectRowSpec kFenBuJinRows[2] = {
@@ -77,13 +76,6 @@ const ProjectRowSpec kWenDuJinRows[3] = {
     Integer(L"起布长度", &S::TemperatureBarFrom),
     Integer(L"温度筋长度取整", &S::TemperatureBarRounding),
 };
-
-ui::NumberField IntegerField(const ProjectRowSpec& spec) {
-    // A row without a range of its own takes what its value holds.
-    const bool ranged = spec.low <= spec.high;
-    return ui::NumberField{spec.caption, ranged ? spec.low : static_cast<double>(INT32_MIN),
-                           ranged ? spec.high : static_cast<double>(INT32_MAX), 0, L"mm"};
-}
 
 int ProjectValueRow::GetName(wchar_t* buffer) {
     return PutShort(buffer, spec_->caption);
@@ -109,16 +101,11 @@ bool ProjectValueRow::SetValue(const wchar_t* text) {
     const wchar_t* typed = text != nullptr ? text : L"";
     switch (spec_->kind) {
     case Kind::Integer: {
-        // Refused aloud, the row keeping its value: a slip must not leave a rule the project's
-        // bars are laid by at another value than both the one typed and the one it had.
-        const ui::NumberField field = IntegerField(*spec_);
-        const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
-        if (!read.taken) {
-            MessageBoxW(::GetActiveWindow(), read.message.c_str(), field.name, MB_OK | MB_ICONWARNING);
-            return false;
-        }
-        if (!read.message.empty()) MessageBoxW(::GetActiveWindow(), read.message.c_str(), field.name, MB_OK);
-        s.*(spec_->number) = static_cast<std::int32_t>(read.value);
+        // The leading whole number (0 for a text without digits); outside the row's range its
+        // fallback, without a word.
+        const std::int32_t v = LeadingInt(typed);
+        const bool ranged = spec_->low <= spec_->high;
+        s.*(spec_->number) = ranged && (v < spec_->low || v > spec_->high) ? spec_->fallback : v;
         break;
     }
     case Kind::Switch: s.*(spec_->flag) = std::wcsncmp(typed, L"是", 1) == 0; break;

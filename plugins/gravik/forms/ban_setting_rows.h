@@ -9,7 +9,6 @@
 
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "tolvek/ui/propgrid/property_grid.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace gravik {
 
@@ -25,6 +24,7 @@ struct ProjectRowSpec {
     bool SlabProjectSettings::*flag;
     const wchar_t* choices; // one a line
     std::int32_t low, high; // what a typed number may be; low > high: no range but the value's own
+    std::int32_t fallback;  // what a typed number outside the range stores
     bool repaints;
 };
 
@@ -94,9 +94,6 @@ extern const ProjectRowSpec kDiJinRows[5];
 extern const ProjectRowSpec kGaiJinRows[7];
 extern const ProjectRowSpec kFenBuJinRows[2];
 extern const ProjectRowSpec kWenDuJinRows[3];
-
-// What an integer row takes: its range, whole numbers, "mm" allowed after them.
-ui::NumberField IntegerField(const ProjectRowSpec& spec);
 
 // What the rows ask of their page.
 class BanSettingSketch {

@@ -8,7 +8,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/text/expression_evaluator.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "plugins/gravik/common/leading_number.h"
 
 namespace gravik {
 
@@ -20,7 +20,7 @@ constexpr int kCaptionLimit = 19;
 // A sketch text whose 8-bit form does not fit in 19 bytes is taken as empty.
 constexpr std::size_t kSketchBytes = 19;
 constexpr UINT kSystemCodePage = CP_ACP;
-constexpr ui::NumberField kFloorThicknessField{L"板厚", 50.0, 999.0, 0, L"mm"};
+constexpr std::int32_t kThinnestFloorSlab = 50, kThickestFloorSlab = 999, kFloorSlabFallback = 100;
 
 std::wstring* SketchSlot(SlabProjectSettings& s, std::uint16_t slot) {
     switch (slot) {
@@ -159,15 +159,10 @@ int BanLCSetting::SettingLCForm::BanHou::GetValue(wchar_t* buffer) {
 }
 
 bool BanLCSetting::SettingLCForm::BanHou::SetValue(const wchar_t* text) {
-    // Refused aloud outside its range, the row keeping the floor's thickness: a slip must not
-    // give the floor's slabs another thickness than both the one typed and the one they had.
-    const ui::TypedNumber read = ui::ReadTypedNumber(kFloorThicknessField, text != nullptr ? text : L"");
-    if (!read.taken) {
-        MessageBoxW(::GetActiveWindow(), read.message.c_str(), kFloorThicknessField.name, MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!read.message.empty()) MessageBoxW(::GetActiveWindow(), read.message.c_str(), kFloorThicknessField.name, MB_OK);
-    working.Thickness = static_cast<std::int32_t>(read.value);
+    // The leading whole number; one outside 50..999 (a text without digits too) stores 100,
+    // without a word.
+    const std::int32_t v = LeadingInt(text != nullptr ? text : L"");
+    working.Thickness = v < kThinnestFloorSlab || v > kThickestFloorSlab ? kFloorSlabFallback : v;
     return true;
 }
 

@@ -19,8 +19,6 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -31,7 +29,8 @@ namespace {
 constexpr const wchar_t* kElevationRow = L"顶标高(m)";
 constexpr const wchar_t* kNumberRow = L"编号";
 constexpr const wchar_t* kThicknessRow = L"板厚";
-constexpr ui::NumberField kThicknessField{kThicknessRow, 50.0, 2000.0, 0, L"mm"};
+// A thickness the slab takes, in whole mm.
+constexpr std::int32_t kThinnestSlab = 50, kThickestSlab = 2000;
 constexpr int kSlabFamily = 5;
 constexpr int kQuerySeismicGrade = 7;
 constexpr int kQueryConcreteGrade = 8;
@@ -338,21 +337,16 @@ bool Gravik::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (std::wcscmp(name, kThicknessRow) == 0) {
-        double thickness = 0.0;
-        if (!sys::TakeTypedNumber(kThicknessField, value, &thickness)) return false;
-        thickness_ = static_cast<std::int32_t>(thickness);
+        // The value's whole number; one outside 50..2000 is refused without a word.
+        const std::int32_t thickness = value->ToInt();
+        if (thickness < kThinnestSlab || thickness > kThickestSlab) return false;
+        thickness_ = thickness;
+        value->AssignString(std::to_wstring(thickness_).c_str());
         return true;
     }
     if (std::wcscmp(name, kElevationRow) == 0) {
+        // Any text: its numbers as ParseElevation reads them, nothing said.
         const std::int32_t top = CurrentFloorTopElevation();
-        // A text that is no elevation keeps the slab's, said on the prompt line, rather than
-        // putting the slab back on its floor's top.
-        const std::wstring refusal = SlabElevationTextRefusal(value->GetString());
-        if (!refusal.empty()) {
-            sys::ShowHostPrompt(refusal.c_str());
-            value->AssignString(FormatSlabElevation(topOffset_, top).c_str());
-            return false;
-        }
         ApplySlabElevationText(value->GetString(), topOffset_, top);
         value->AssignString(FormatSlabElevation(topOffset_, top).c_str());
         return true;

@@ -1,10 +1,10 @@
 #include "plugins/gravik/slab/slab_elevation_text.h"
 
 #include <cmath>
+#include <limits>
 
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/geometry/number_text.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace gravik {
 
@@ -19,34 +19,7 @@ std::wstring Metres(std::int32_t millimetres) {
     return buffer;
 }
 
-// A part of the text that ParseElevation reads whole: a number, metres with a point or below
-// 10, else millimetres, whose millimetres an int holds.
-bool IsElevationNumber(std::wstring part) {
-    for (wchar_t& c : part)
-        if (c == L'\u3002') c = L'.';
-    const ui::TypedNumber read = ui::ReadTypedNumber(ui::NumberField{L"", -1e15, 1e15, 9, nullptr}, part);
-    if (!read.taken) return false;
-    const bool metres = part.find(L'.') != std::wstring::npos || std::fabs(read.value) < 10.0;
-    return std::fabs(metres ? read.value * 1000.0 : read.value) <= 2147483647.0;
-}
-
 } // namespace
-
-std::wstring SlabElevationTextRefusal(const wchar_t* text) {
-    std::wstring whole(text != nullptr ? text : L"");
-    if (whole.size() > kTextCapacity) whole.resize(kTextCapacity);
-    const std::size_t open = whole.find_first_of(L"(（");
-    const std::wstring relative = whole.substr(0, open);
-    bool taken = relative.rfind(kWithFloor, 0) == 0 || IsElevationNumber(relative);
-    if (taken && open != std::wstring::npos) {
-        std::wstring absolute = whole.substr(open + 1);
-        if (!absolute.empty() && (absolute.back() == L')' || absolute.back() == L'）')) absolute.pop_back();
-        taken = IsElevationNumber(absolute);
-    }
-    if (taken) return {};
-    return L"顶标高(m) “" + std::wstring(text != nullptr ? text : L"") +
-           L"” 不是标高，请输入 随层、米数（如 -0.05）或毫米数（如 3000），可在括号中写实际顶标高";
-}
 
 std::int32_t CurrentFloorTopElevation() {
     std::int32_t height = 0, base = 0;
@@ -98,6 +71,14 @@ std::wstring FormatSlabElevation(std::int32_t offset, std::int32_t floorTop) {
 
 void ApplySlabElevationText(const wchar_t* text, std::int32_t& offset, std::int32_t floorTop) {
     if (text == nullptr) return;
+    // An offset whose absolute top, the floor's top added, an int cannot hold would wrap
+    // wherever the slab's top is taken: such a text leaves the offset.
+    const auto set = [&](long long value) {
+        constexpr long long kLow = std::numeric_limits<std::int32_t>::min();
+        constexpr long long kHigh = std::numeric_limits<std::int32_t>::max();
+        if (value < kLow || value > kHigh || value + floorTop < kLow || value + floorTop > kHigh) return;
+        offset = static_cast<std::int32_t>(value);
+    };
     std::wstring whole(text);
     if (whole.size() > kTextCapacity) whole.resize(kTextCapacity);
     const std::size_t open = whole.find_first_of(L"(（");
@@ -107,13 +88,13 @@ void ApplySlabElevationText(const wchar_t* text, std::int32_t& offset, std::int3
     std::int32_t r = 0;
     ParseElevation(relative.c_str(), r);
     if (r != offset) {
-        offset = r;
+        set(r);
         return;
     }
     if (!hasAbsolute) return;
     std::int32_t absolute = 0;
     ParseElevation(whole.c_str() + open + 1, absolute);
-    offset = absolute - floorTop;
+    set(static_cast<long long>(absolute) - floorTop);
 }
 
 } // namespace gravik

@@ -17,14 +17,10 @@ void ParseElevation(const wchar_t* text, std::int32_t& value);
 // "-0.050(3.550)" for offset -50 under a floor top of 3600; "随层(3.600)" for 0.
 std::wstring FormatSlabElevation(std::int32_t offset, std::int32_t floorTop);
 
-// Empty when the edited text can be taken: before "(" "随层" or a number, in the parentheses
-// (when there are) a number, each metres with a point or below 10, else millimetres, as far
-// as an int of millimetres holds; else the refusal, naming the row and the text.
-std::wstring SlabElevationTextRefusal(const wchar_t* text);
-
 // The edited text into the offset: the part before "(" wins when it differs from the
 // offset, otherwise the absolute part in parentheses sets it. Only the first 31 characters
-// of a longer text are read.
+// of a longer text are read. An absolute part whose offset from the floor top an int cannot
+// hold leaves the offset.
 void ApplySlabElevationText(const wchar_t* text, std::int32_t& offset, std::int32_t floorTop);
 
 } // namespace gravik

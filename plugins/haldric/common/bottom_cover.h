@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "tolvek/ui/text/typed_number.h"
-
 namespace haldric {
 
 std::wstring BottomCoverText(std::uint32_t cover);
-// The cover a typed text sets, by the one rule for typed numbers: 0, a blank text or the row's
-// "按设置[..]" give the project's (0); else a number of 10 to 250, a number outside them or no
-// number refused with a text that names the row, what was typed and the range.
-ui::TypedNumber ReadBottomCover(const std::wstring& text);
+// The cover a typed text sets: the number at its front, cut to whole millimetres, when it lies
+// from 10 to 250; any other text (0, below, above, none, the row's own "按设置[..]") gives 0,
+// the project's cover, without a word.
+std::uint32_t TypedBottomCover(const std::wstring& text);
 
 } // namespace haldric

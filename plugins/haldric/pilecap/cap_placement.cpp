@@ -26,4 +26,9 @@ sys::Point2d CapFrameToPlan(const sys::Point2d& position, double angle, const sy
     return sys::Point2d{p.x * c - p.y * s, p.x * s + p.y * c} + position;
 }
 
+sys::Matrix44 CapFramePlacement(const sys::Point2d& position, double angle) {
+    return sys::Matrix44::Multiply(sys::Matrix44::Rotation(0, 0, 1, angle),
+                                   sys::Matrix44::Translation(position.x, position.y, 0));
+}
+
 } // namespace haldric

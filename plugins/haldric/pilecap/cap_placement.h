@@ -16,5 +16,7 @@ void TransformFirstEdgePlacement(const sys::Matrix44& m, double half, sys::Point
 // The point p of a cap's own frame in the plan: turned by angle about the frame's origin, then
 // moved to position.
 sys::Point2d CapFrameToPlan(const sys::Point2d& position, double angle, const sys::Point2d& p);
+// The same as a matrix: the turn about z, then the move.
+sys::Matrix44 CapFramePlacement(const sys::Point2d& position, double angle);
 
 } // namespace haldric

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plugins/haldric/common/floor_levels.h"
+#include "plugins/haldric/common/transformed_points_box.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -11,12 +12,15 @@ namespace haldric {
 
 namespace {
 
-// The plan box, its coordinates passed through 4-byte floats as the other modules expect.
+// The plan box of the placed outline, its coordinates passed through 4-byte floats as the
+// other modules expect. A cap without an outline has no box: the extremes an empty outline
+// leaves lie beyond what a float holds, and a box of them would be turned inside out.
 bool PlanBox(const CapShape& shape, sys::Bound2d& box) {
-    if (shape.outline.empty()) return false;
-    const sys::Bound2d exact(shape.outline.data(), static_cast<int>(shape.outline.size()));
-    box = sys::Bound2d(sys::Point2d(static_cast<float>(exact.min.x), static_cast<float>(exact.min.y)),
-                       sys::Point2d(static_cast<float>(exact.max.x), static_cast<float>(exact.max.y)));
+    if (shape.frameOutline.empty()) return false;
+    double placed[4];
+    TransformedPointsBox(shape.frameOutline, placed, shape.placement);
+    box = sys::Bound2d(sys::Point2d(static_cast<float>(placed[2]), static_cast<float>(placed[3])),
+                       sys::Point2d(static_cast<float>(placed[0]), static_cast<float>(placed[1])));
     return true;
 }
 

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace haldric {
 
 struct CapShape {
     std::vector<sys::Point2d> outline; // in the plan
+    // The outline in the cap's own frame and the placement into the plan, for the boxes.
+    std::vector<sys::Point2d> frameOutline;
+    sys::Matrix44 placement;
     int top = 0;                        // absolute, mm
     int floorTop = 0;                   // S + topOffset: the top above the floor's bottom
     int height = 0;

@@ -2,21 +2,23 @@
 // rebar list: legs, grade and diameter, and name.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 #include <cwctype>
 #include <optional>
 #include <string>
 
+#include "plugins/haldric/common/leading_number.h"
 #include "plugins/haldric/common/length_rounding.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/ui/text/typed_number.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
 
 namespace haldric {
@@ -93,9 +95,14 @@ bool CCT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
     const int item = code & 0xFF;
     if (column == kColumnLegs) {
         if (std::abs(startLeg) <= kLegThreshold || (item != 0 && item != 2)) return true;
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kLegField, text);
-        if (!typed) return false;
-        const auto value = static_cast<std::int32_t>(*typed);
+        // The decimal digits at the text's front, no sign (none gives 0); the leg's side stays
+        // the set's. Only a length past the int32 the leg is kept in is refused aloud.
+        const std::int64_t typed = LeadingDigits(text);
+        if (typed > kLegField.high) {
+            sys::ShowHostPrompt(RefusalText(kLegField, text, static_cast<double>(typed)).c_str());
+            return false;
+        }
+        const auto value = static_cast<std::int32_t>(typed);
         const std::int32_t leg = static_cast<std::int32_t>(startLeg > 0 ? value : -value);
         (item == 0 ? startLeg : endLeg) = leg;
     } else if (column == kColumnGrade) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "plugins/haldric/pilecap/cap_placement.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -25,6 +26,16 @@ std::vector<sys::Point2d> CCTLBX_GouJian::PlanOutline() const {
     params.Outline(v);
     for (const sys::Point2d& p : v) outline.push_back(position + p.Rotated(angle));
     return outline;
+}
+
+std::vector<sys::Point2d> CCTLBX_GouJian::FrameOutline() const {
+    sys::Point2d v[6];
+    params.Outline(v);
+    return {v, v + 6};
+}
+
+sys::Matrix44 CCTLBX_GouJian::FramePlacement() const {
+    return CapFramePlacement(position, angle);
 }
 
 int CCTLBX_GouJian::CapHeight() const {

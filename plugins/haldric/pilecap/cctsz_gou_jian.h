@@ -51,6 +51,8 @@ public:
                       sys::PartitionObj* partitions, int startTick) override;
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const override;
     std::vector<sys::Point2d> PlanOutline() const override;
+    std::vector<sys::Point2d> FrameOutline() const override;
+    sys::Matrix44 FramePlacement() const override;
     int CapHeight() const override;
     // Forgets the sets, handing their handles out when asked (copies).
     void ClearRebar(std::vector<std::uint64_t>* handles) override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/haldric/pilecap/cap_placement.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -39,6 +40,16 @@ std::vector<sys::Point2d> CCTSZ_GouJian::PlanOutline() const {
     sys::Point2d v[6], q[3];
     if (!WorldOutline(v, q)) return {};
     return {v, v + 6};
+}
+
+std::vector<sys::Point2d> CCTSZ_GouJian::FrameOutline() const {
+    sys::Point2d v[6], q[3];
+    if (params == nullptr || !params->Outline(v, q)) return {};
+    return {v, v + 6};
+}
+
+sys::Matrix44 CCTSZ_GouJian::FramePlacement() const {
+    return CapFramePlacement(position, angle);
 }
 
 int CCTSZ_GouJian::CapHeight() const {

@@ -50,6 +50,8 @@ public:
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     std::vector<sys::Point2d> PlanOutline() const override;
+    std::vector<sys::Point2d> FrameOutline() const override;
+    sys::Matrix44 FramePlacement() const override;
     int CapHeight() const override;
 
     CT_YX_Data data;

@@ -25,6 +25,10 @@ std::wstring TopSpecText(const sys::RebarSpacingSpec& spec) {
 
 std::vector<sys::Point2d> CCTYX_GouJian::PlanOutline() const { return data.outline; }
 
+std::vector<sys::Point2d> CCTYX_GouJian::FrameOutline() const { return data.outline; }
+
+sys::Matrix44 CCTYX_GouJian::FramePlacement() const { return sys::Matrix44(); }
+
 int CCTYX_GouJian::CapHeight() const {
     return data.height;
 }

@@ -1,12 +1,15 @@
 #include "plugins/haldric/pilecap/pile_cap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 #include <limits>
 
 #include "plugins/haldric/common/bottom_cover.h"
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/common/leading_number.h"
 #include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/pilecap/cap_queries.h"
@@ -15,7 +18,6 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -102,6 +104,8 @@ void PileCap::ReadLayerColor(sys::ReadStream& s, std::uint8_t v, const StreamVer
 bool PileCap::GetProperty(int key, void* out) const {
     CapShape shape;
     shape.outline = PlanOutline();
+    shape.frameOutline = FrameOutline();
+    shape.placement = FramePlacement();
     const int height = CapHeight();
     shape.top = TopElevation();
     shape.floorTop = FloorTop();
@@ -148,19 +152,25 @@ std::optional<bool> PileCap::EditCapRow(const std::wstring& n, sys::Variant* val
         AnswerText(value, CapElevationText(topOffset - shift, TopElevation() - shift));
         if (!taken) return false;
     } else if (n == L"高度") {
-        // A cap is at least a millimetre thick, and its height is kept in an int.
-        constexpr ui::NumberField kHeight{L"高度", 1.0, 2147483647.0, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kHeight, value, &typed)) return false;
+        // The number at the text's front, cut. A height of 0 or below would stand the cap on its
+        // head (its concrete and formwork counted 0 or below), and the bottom's offset and level
+        // a height below the top's are ints too: those are refused on the prompt line.
+        const double typed = std::trunc(LeadingDecimal(text));
+        const std::int64_t most =
+            std::min<std::int64_t>(std::int64_t{topOffset} - INT32_MIN, std::int64_t{TopElevation()} - INT32_MIN);
+        const ui::NumberField field{L"高度", 1.0, static_cast<double>(std::min<std::int64_t>(most, INT32_MAX)), 0, L"mm"};
+        if (!(typed >= field.low && typed <= field.high)) {
+            sys::ShowHostPrompt(RefusalText(field, text, typed).c_str());
+            AnswerText(value, std::to_wstring(height));
+            return false;
+        }
         height = static_cast<int>(typed);
+        AnswerText(value, std::to_wstring(height));
     } else if (n == L"筏板底筋" || n == L"筏板面筋") {
         const int cut = RaftCutFromText(text);
         if (cut >= 0) (n == L"筏板底筋" ? raftBottomCut : raftTopCut) = static_cast<std::uint8_t>(cut);
     } else if (n == L"底保护层") {
-        const ui::TypedNumber read = ReadBottomCover(text);
-        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-        if (!read.taken) return false;
-        bottomCover = static_cast<std::uint32_t>(read.value);
+        bottomCover = TypedBottomCover(text);
         AnswerText(value, BottomCoverText(bottomCover));
     } else {
         return std::nullopt;

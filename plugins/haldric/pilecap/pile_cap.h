@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -46,6 +47,10 @@ public:
     virtual int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const = 0;
     // The outline in the plan; empty without one.
     virtual std::vector<sys::Point2d> PlanOutline() const = 0;
+    // The outline in the cap's own frame and the placement that takes it into the plan (a cap
+    // drawn in the plan: its plan outline and no move); empty without one.
+    virtual std::vector<sys::Point2d> FrameOutline() const = 0;
+    virtual sys::Matrix44 FramePlacement() const = 0;
     // The record's height (mm); 0 without a record.
     virtual int CapHeight() const = 0;
 

@@ -82,19 +82,23 @@ BarSets ThreePileDistributionSets(const CCTSZ_GouJian& cap, int cover, int eleva
     const int s = record->distributionBars.Spacing();
     const ThreePileBottomMesh mesh = LayThreePileBottomMesh(*record, cover);
     if (!mesh.laid) return sets;
-    sys::Segment2d first[3], last[3];
-    for (int j = 0; j < 3; ++j) {
-        const ThreePileStrip& strip = mesh.strips[j];
-        if (strip.references.empty()) return sets;
-        first[j] = ConstructionLine(strip.references.front(), strip.direction);
-        last[j] = ConstructionLine(strip.references.back(), strip.direction);
-    }
-    sys::Point2d f[6];
-    const bool region = Cross(last[2], first[0], f[0]) && Cross(last[1], first[0], f[1]) &&
-                        Cross(last[0], first[1], f[2]) && Cross(last[2], first[1], f[3]) &&
-                        Cross(last[1], first[2], f[4]) && Cross(last[0], first[2], f[5]);
-    if (!region) return sets;
     const int layout = record->distributionLayout;
+    // 分布筋满布 covers the inset outline and needs no strip; the other layouts lie between the
+    // outer bars of the three strips, and a strip without bars leaves them no region.
+    sys::Segment2d first[3], last[3];
+    sys::Point2d f[6];
+    if (layout != 3) {
+        for (int j = 0; j < 3; ++j) {
+            const ThreePileStrip& strip = mesh.strips[j];
+            if (strip.references.empty()) return sets;
+            first[j] = ConstructionLine(strip.references.front(), strip.direction);
+            last[j] = ConstructionLine(strip.references.back(), strip.direction);
+        }
+        const bool region = Cross(last[2], first[0], f[0]) && Cross(last[1], first[0], f[1]) &&
+                            Cross(last[0], first[1], f[2]) && Cross(last[2], first[1], f[3]) &&
+                            Cross(last[1], first[2], f[4]) && Cross(last[0], first[2], f[5]);
+        if (!region) return sets;
+    }
     const sys::Point2d* r = layout == 3 ? mesh.inset : f;
     std::vector<Position> positions;
     for (int a = 0; a < 3; ++a) Positions(positions, r, a, layout, s, record->distributionBarCount);

@@ -13,7 +13,6 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
@@ -103,20 +102,13 @@ void PlaceHexagonalCapByTwoPoints() {
     CCT_Jig jig;
     jig.hexCap = &cap;
     jig.counter = CCT_Jig::kCornerCounter;
-    // Any answer but a cancel gives the point under the cursor, or the point typed as "x,y";
-    // another typed text is named and the corner asked again.
+    // Any answer but a cancel, a key or a typed text too, gives the point under the cursor.
     auto corner = [&](const wchar_t* prompt, sys::Point2d* at) {
-        for (;;) {
-            sys::PromptPointResult answer;
-            target.editor->GetPoint(answer, prompt, &jig);
-            if (answer.Status() == 0) return false;
-            if (sys::PickedOrTypedPoint(answer, at)) return true;
-            if (answer.Status() != 2) {
-                *at = sys::PlanPointOf(answer);
-                return true;
-            }
-            sys::RefuseTypedPoint(prompt, answer.TypedText());
-        }
+        sys::PromptPointResult answer;
+        target.editor->GetPoint(answer, prompt, &jig);
+        if (answer.Status() == 0) return false;
+        *at = sys::PlanPointOf(answer);
+        return true;
     };
     while (true) {
         jig.state = 0;

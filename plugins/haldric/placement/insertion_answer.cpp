@@ -5,36 +5,27 @@
 #include "plugins/haldric/placement/cct_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
 
 namespace {
 
-constexpr int kTyped = 2;
+constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
 constexpr int kF1 = 112;
 
-// The point an answer of the F1 prompts gives: one typed as "x,y", else the point under the
-// cursor, whatever ended the prompt.
-sys::Point2d TypedOrCursorPoint(const sys::PromptPointResult& answer) {
-    sys::Point2d at = sys::PlanPointOf(answer);
-    sys::PickedOrTypedPoint(answer, &at);
-    return at;
-}
-
 // F1: the cap turned from a start point towards an end point. Both prompts take any answer
-// but a cancel as the point under the cursor, or as the point typed.
+// but a cancel, a key or a typed text too, as the point under the cursor.
 int TwoPointDirection(sys::PromptPointResult& answer, CCT_Jig& jig, sys::Editor& editor) {
     editor.GetPoint(answer, L"指定插入起点", &jig);
     if (answer.Status() == 0) return kEndPlacement;
-    jig.start = TypedOrCursorPoint(answer);
+    jig.start = sys::PlanPointOf(answer);
     jig.state = 1;
     editor.GetPoint(answer, L"指定插入终点", &jig);
     if (answer.Status() == 0) return kEndPlacement;
-    const sys::Point2d end = TypedOrCursorPoint(answer);
+    const sys::Point2d end = sys::PlanPointOf(answer);
     // The position, and a hexagon's size by its corners, are those the jig gave the cap
     // while it previewed in state 1; the end point fixes them.
     if (jig.threePileCap != nullptr) {
@@ -52,17 +43,15 @@ int TwoPointDirection(sys::PromptPointResult& answer, CCT_Jig& jig, sys::Editor&
 } // namespace
 
 int InterpretInsertionAnswer(sys::PromptPointResult& answer, CCT_Jig& jig, sys::Editor& editor) {
-    sys::Point3d p;
-    if (sys::PickedOrTypedPoint(answer, &p)) {
+    if (answer.Status() == kPicked) {
+        sys::Point3d p;
+        answer.GetPoint(p);
         const sys::Point3d placed = jig.ApplyBasePoint(p);
         if (jig.threePileCap != nullptr) jig.threePileCap->position = {placed.x, placed.y};
         if (jig.hexCap != nullptr) jig.hexCap->position = {placed.x, placed.y};
         return kPlaceCap;
     }
-    if (answer.Status() == kTyped) {
-        sys::RefuseTypedPoint(L"指定插入点", answer.TypedText());
-        return kAskAgain;
-    }
+    // A typed text, whatever it says, ends the placement as a cancel does.
     if (answer.Status() != kKey) return kEndPlacement;
     switch (answer.Key()) {
     case kSpace:

@@ -1,6 +1,7 @@
-// What a placement command does with the answer at "指定插入点": place the cap, ask again
-// (the space bar moved the base point, or a key that means nothing here), or end; F1 asks
-// for two points of its own that give the cap's direction.
+// What a placement command does with the answer at "指定插入点": place the cap at a pick, ask
+// again (the space bar moved the base point, or a key that means nothing here), or end (a
+// cancel, Esc or any typed text); F1 asks for two points of its own that give the cap's
+// direction.
 #pragma once
 
 namespace sys {

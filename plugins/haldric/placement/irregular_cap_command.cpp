@@ -16,10 +16,10 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
@@ -46,13 +46,9 @@ std::vector<sys::Point2d> ClickedOutline(sys::Editor& editor, CT_YX_Data& record
     while (true) {
         sys::PromptPointResult answer;
         editor.GetPoint(answer, L"拾取承台边点", &jig);
+        // Any answer but a pick (Enter, a typed text, a key, a cancel) closes the outline.
         sys::Point2d p;
-        const int verdict = ClassifyPickResult(answer, p);
-        if (verdict == 0 && answer.Status() == 2) {
-            sys::RefuseTypedPoint(L"拾取承台边点", answer.TypedText());
-            continue;
-        }
-        if (verdict != 2) break;
+        if (ClassifyPickResult(answer, p) != 2) break;
         record.outline.push_back(p);
     }
     if (record.outline.size() < 3) return {};
@@ -68,7 +64,10 @@ bool IsPolylineCadEntity(sys::CadEntity* entity) {
 }
 
 int ClassifyPickResult(const sys::PromptPointResult& answer, sys::Point2d& out) {
-    if (sys::PickedOrTypedPoint(answer, &out)) return 2;
+    if (answer.Status() == 1) {
+        out = sys::PlanPointOf(answer);
+        return 2;
+    }
     return answer.Status() == 0 ? 1 : 0;
 }
 

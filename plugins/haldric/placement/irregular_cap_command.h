@@ -20,8 +20,8 @@ void OnYiXingChengTai();
 void PlaceIrregularCap();
 // The pick filter: CAD polylines only.
 bool IsPolylineCadEntity(sys::CadEntity* entity);
-// 2 for a point picked or typed as "x,y" (its plan point in out), 1 for a cancel, 0 for any
-// other answer.
+// 2 for a picked point (its plan point in out), 1 for a cancel, 0 for any other answer, a
+// typed text among them.
 int ClassifyPickResult(const sys::PromptPointResult& answer, sys::Point2d& out);
 // A picked polyline's points as the cap's outline: counter-clockwise, a repeated end vertex
 // dropped, starting with the edge nearest to the pick point.

@@ -1,7 +1,11 @@
 #include "plugins/haldric/placement/schematic_values.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+
+#include "plugins/haldric/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace haldric {
 
@@ -19,10 +23,13 @@ int Put(wchar_t* buffer, const std::wstring& text) {
 
 int PutInt(wchar_t* buffer, std::int32_t value) { return Put(buffer, std::to_wstring(value)); }
 
-// The sizes typed on the schematics, in whole millimetres up to what the record's 32-bit fields
-// hold. A thickness, the row-to-apex distance and the hexagon's edges span the outline and so
-// start at 1; the other distances may be 0 (a pile spacing of 0 makes the triangle
-// equilateral, a side edge distance of 0 takes the row's).
+// The sizes typed on the schematics are the whole number at the front of the text (blanks and a
+// sign allowed), 0 for none, taken without a word. Refused are only the sizes the placed cap
+// could not be built of: past what the record's 32-bit fields hold (they would wrap), a
+// thickness of 0 or below (the cap on its head, its concrete and formwork counted 0 or below),
+// a distance below 0 (the outline folded over itself), and a row-to-apex distance or a
+// hexagon's edge of 0 (the outline collapsed to a line). A pile spacing of 0 makes the triangle
+// equilateral, a side edge distance of 0 takes the row's.
 constexpr double kMost = 2147483647.0;
 constexpr ui::NumberField kHeightField{L"高度", 1.0, kMost, 0, L"mm"};
 constexpr ui::NumberField kPileSpacingField{L"桩距", 0.0, kMost, 0, L"mm"};
@@ -63,8 +70,15 @@ const SizeAt<Record>* FindSize(const SizeAt<Record> (&sizes)[N], std::uint16_t i
 }
 
 ui::TypedNumber SetSize(const ui::NumberField& field, const wchar_t* text, std::int32_t* size) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (read.taken) *size = static_cast<std::int32_t>(read.value);
+    ui::TypedNumber read;
+    const std::int64_t typed = sys::ReadTypedLeadingInteger(text);
+    read.taken = typed >= field.low && typed <= field.high;
+    if (read.taken) {
+        read.value = static_cast<double>(typed);
+        *size = static_cast<std::int32_t>(typed);
+    } else {
+        read.message = RefusalText(field, text, static_cast<double>(typed));
+    }
     return read;
 }
 

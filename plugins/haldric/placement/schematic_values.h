@@ -20,10 +20,10 @@ inline constexpr std::size_t kSchematicValueRoom = 20;
 // Writes the value's text into buffer (kSchematicValueRoom characters) and answers its length;
 // for the check box answers its state and writes nothing; 0 for an ID without a value.
 int GetSchematicValue(const PlacementValues& values, std::uint16_t id, int pageCode, wchar_t* buffer);
-// Applies a committed text (null: the check box was ticked and is now cleared). The sizes are
-// read by the one rule for typed numbers, in whole millimetres: a text that is no number or a
-// size out of range is not taken, the answer naming the size, the text and the range, and the
-// record keeps its size; a rounding is said in the message. Every other edit answers taken.
+// Applies a committed text (null: the check box was ticked and is now cleared). A size is the
+// whole number at the front of the text, 0 for none, taken without a word; only a size the cap
+// cannot be built of (see the sizes' fields) is not taken, the answer naming the size, the text
+// and the range, and the record keeps its size. Every other edit answers taken.
 ui::TypedNumber SetSchematicValue(PlacementValues& values, std::uint16_t id, const wchar_t* text, int pageCode);
 // The name a refusal of the size at `id` is shown under; empty for an ID that is no size.
 const wchar_t* SchematicSizeName(std::uint16_t id, int pageCode);

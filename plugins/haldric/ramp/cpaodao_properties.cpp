@@ -1,19 +1,21 @@
 // The ramp slab in the property pane, and the edits of its rows and of its elevation texts.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/common/leading_number.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace haldric {
 
@@ -39,14 +41,6 @@ sys::RebarSpacingSpec OverrideAfter(const std::wstring& text, const wchar_t* mar
 constexpr const wchar_t* kTrackLevelRow = L"标高(m)";
 constexpr long long kLeastOffset = std::numeric_limits<std::int32_t>::min();
 constexpr long long kMostOffset = std::numeric_limits<std::int32_t>::max();
-
-// The level of an elevation text ends where its overrides begin, as the drawing writes them
-// ("3.250,B:C10@150,T:C12@150"), at a comma or at a "B:" or "T:" typed without one.
-std::size_t LevelLength(const std::wstring& text) {
-    std::size_t end = text.find_first_of(L",，");
-    for (const wchar_t* marker : {L"B:", L"T:"}) end = std::min(end, text.find(marker));
-    return end == std::wstring::npos ? text.size() : end;
-}
 
 } // namespace
 
@@ -76,12 +70,18 @@ bool CPaoDao_GouJian::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     } else if (n == L"名称") {
         name = text;
     } else if (n == L"板厚") {
-        // By the one rule for typed numbers, as a slab's: a text that is no number gave a ramp
-        // of no thickness.
-        constexpr ui::NumberField kThickness{L"板厚", 50.0, 2000.0, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kThickness, value, &typed)) return false;
+        // The number at the text's front, cut. A thickness of 0 or below (a word reads 0) would
+        // make a ramp of no concrete, or one whose soffit stands above its top, and one past the
+        // int32 it is kept in would wrap: those are refused on the prompt line.
+        constexpr ui::NumberField kThickness{L"板厚", 1.0, 2147483647.0, 0, L"mm"};
+        const double typed = std::trunc(LeadingDecimal(text));
+        if (!(typed >= kThickness.low && typed <= kThickness.high)) {
+            sys::ShowHostPrompt(RefusalText(kThickness, text, typed).c_str());
+            AnswerText(value, std::to_wstring(thickness));
+            return false;
+        }
         thickness = static_cast<std::int32_t>(typed);
+        AnswerText(value, std::to_wstring(thickness));
     } else if (n == L"主筋1" || n == L"分布筋1" || n == L"主筋2" || n == L"分布筋2") {
         sys::RebarSpacingSpec typed;
         if (typed.Parse(text.c_str()) == nullptr) return false;
@@ -103,19 +103,21 @@ bool CPaoDao_GouJian::SetProperty(const wchar_t* rowName, sys::Variant* value) {
 void CPaoDao_GouJian::SetTextField(int field, const wchar_t* text, int) {
     if (field < 1 || text == nullptr || field > static_cast<int>(trackPoints.size())) return;
     const std::wstring typed = text;
-    // The level is in metres above the datum, the point keeping millimetres above its floor's
-    // top in an int: the range is what that holds, read by the one rule for typed numbers. A
-    // refused level keeps the point's level and its bars.
+    // The level is the number at the text's front in metres above the datum ("3.250,B:C10@150"
+    // is 3.25; none reads 0), times 1000 and cut; the point keeps it in millimetres above its
+    // floor's top in an int32. A level past that is refused on the prompt line, the point
+    // keeping its level and its bars (it would wrap).
     const long long floorTop =
         static_cast<long long>(FloorBottomElevation(BlockId())) + FloorStoreyHeight(BlockId());
-    const ui::NumberField level{kTrackLevelRow, static_cast<double>(kLeastOffset + floorTop) / 1000.0,
-                                static_cast<double>(kMostOffset + floorTop) / 1000.0, 3, nullptr};
-    const ui::TypedNumber read = ui::ReadTypedNumber(level, std::wstring_view(typed).substr(0, LevelLength(typed)));
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return;
+    const double level = std::trunc(LeadingDecimal(typed) * 1000.0) - static_cast<double>(floorTop);
+    if (!(level >= kLeastOffset && level <= kMostOffset)) {
+        const ui::NumberField field{kTrackLevelRow, static_cast<double>(kLeastOffset + floorTop) / 1000.0,
+                                    static_cast<double>(kMostOffset + floorTop) / 1000.0, 3, nullptr};
+        sys::ShowHostPrompt(RefusalText(field, typed, (level + static_cast<double>(floorTop)) / 1000.0).c_str());
+        return;
+    }
     RampTrackPoint& point = trackPoints[static_cast<std::size_t>(field - 1)];
-    point.elevation = static_cast<std::int32_t>(
-        std::clamp(std::llround(read.value * 1000.0) - floorTop, kLeastOffset, kMostOffset));
+    point.elevation = static_cast<std::int32_t>(level);
     if (field == static_cast<int>(trackPoints.size())) return;
     point.ClearBars();
     point.bottomBar = OverrideAfter(typed, L"B:");

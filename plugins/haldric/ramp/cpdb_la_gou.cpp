@@ -1,15 +1,19 @@
 #include "plugins/haldric/ramp/cpdb_la_gou.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <optional>
 
+#include "plugins/haldric/common/leading_number.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace haldric {
 
@@ -21,10 +25,20 @@ constexpr int kCpdbLaGouColumnGrade = 4;
 constexpr int kColumnGrid = 5;
 constexpr int kColumnCount = 6;
 
-// A tie's length or a chair's height is a length of bar, drawn unsigned; the list shows the
-// count in 16 bits, so a larger one would read back as another.
-constexpr ui::NumberField kLengthField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+// A cell's text is read for the whole number at its front, 0 for none. A tie's length or a
+// chair's height is a length of bar listed unsigned, so one below 0 would be listed as some
+// four thousand kilometres; the list shows the count in 16 bits and the record keeps it
+// unsigned, so a count past them or below 0 would read back as another (or not at all).
+constexpr ui::NumberField kLengthField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
 constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
+
+// The cell's number when it lies in the field; else nothing, the refusal said on the prompt line.
+std::optional<std::int32_t> CellNumber(const ui::NumberField& field, const wchar_t* text) {
+    const std::int64_t typed = sys::ReadTypedLeadingInteger(text);
+    if (typed >= field.low && typed <= field.high) return static_cast<std::int32_t>(typed);
+    sys::ShowHostPrompt(RefusalText(field, text, static_cast<double>(typed)).c_str());
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -100,9 +114,9 @@ bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
     const int column = (code >> 8) & 0xFF;
     switch (column) {
     case kColumnLength: {
-        const std::optional<double> length = sys::ReadTypedNumberAloud(kLengthField, text);
+        const std::optional<std::int32_t> length = CellNumber(kLengthField, text);
         if (!length) return false;
-        tieLength = static_cast<std::int32_t>(*length);
+        tieLength = *length;
         return true;
     }
     case kCpdbLaGouColumnGrade: {
@@ -113,9 +127,11 @@ bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
     }
     case kColumnGrid: sizeText = sys::TrimBlanks(text); return true;
     case kColumnCount: {
-        const std::optional<double> count = sys::ReadTypedNumberAloud(kCountField, text);
+        // 0, or no number, changes nothing.
+        if (sys::ReadTypedLeadingInteger(text) == 0) return false;
+        const std::optional<std::int32_t> count = CellNumber(kCountField, text);
         if (!count) return false;
-        tieCount = static_cast<std::int32_t>(*count);
+        tieCount = *count;
         return true;
     }
     default: return (code & 0xFF00) != 0;

@@ -12,15 +12,15 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace haldric {
 
 namespace {
 
-constexpr int kTyped = 2;
+constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
 
@@ -42,15 +42,20 @@ Session Open() {
 } // namespace
 
 bool CloseArc(sys::Editor& editor, CPDB_Jig& jig) {
+    // Only picks give the arc's points: any other answer, a typed text too, leaves the arc at
+    // its first prompt and ends the input at its second.
     sys::PromptPointResult onArc;
-    if (!sys::AskPoint(editor, L"指定弧上一点", &jig, onArc, &jig.arcPoint)) return true;
+    editor.GetPoint(onArc, L"指定弧上一点", &jig);
+    if (onArc.Status() != kPicked) return true;
+    jig.arcPoint = sys::PlanPointOf(onArc);
     jig.arcMode = 0;
     sys::PromptPointResult end;
-    sys::Point2d p;
-    if (!sys::AskPoint(editor, L"指定弧线终点", &jig, end, &p)) {
+    editor.GetPoint(end, L"指定弧线终点", &jig);
+    if (end.Status() != kPicked) {
         jig.arcMode = -1;
         return false;
     }
+    const sys::Point2d p = sys::PlanPointOf(end);
     jig.points.emplace_back(p, 0.0f);
     jig.arcMode = -1;
     sys::PolyVertex& earlier = jig.points[jig.points.size() - 2];
@@ -62,17 +67,13 @@ bool CloseArc(sys::Editor& editor, CPDB_Jig& jig) {
 
 namespace {
 
-// One answer to the prompt for the next point of a ramp's outline or centre line: a point
-// picked or typed as "x,y" joins the jig's points (another typed text is named after the
-// prompt that it answered), a space after the first point closes an arc through three
-// points; false when the prompt ends there (cancelled, or the arc's end not given).
-bool TakeRampPoint(const sys::PromptPointResult& answer, const wchar_t* prompt, sys::Editor& editor,
-                   CPDB_Jig& jig) {
-    sys::Point2d at;
-    if (sys::PickedOrTypedPoint(answer, &at)) {
-        jig.points.emplace_back(at, 0.0f);
-    } else if (answer.Status() == kTyped) {
-        sys::RefuseTypedPoint(prompt, answer.TypedText());
+// One answer to the prompt for the next point of a ramp's outline or centre line: a picked
+// point joins the jig's points, a space after the first point closes an arc through three
+// points, and anything else (another key, a typed text) is let go without a word; false when
+// the prompt ends there (cancelled, or the arc's end not given).
+bool TakeRampPoint(const sys::PromptPointResult& answer, sys::Editor& editor, CPDB_Jig& jig) {
+    if (answer.Status() == kPicked) {
+        jig.points.emplace_back(sys::PlanPointOf(answer), 0.0f);
     } else if (answer.Status() == kKey && answer.Key() == kSpace && !jig.points.empty()) {
         return CloseArc(editor, jig);
     } else if (answer.Status() == 0) {
@@ -111,9 +112,8 @@ void OnFangZhiPDB() {
     CPDB_Jig jig;
     while (true) {
         sys::PromptPointResult answer;
-        const wchar_t* const prompt = jig.points.empty() ? L"指定坡道轮廓点" : L"指定坡道轮廓点或[空格]三点定弧";
-        s.editor->GetPoint(answer, prompt, &jig);
-        if (!TakeRampPoint(answer, prompt, *s.editor, jig)) break;
+        s.editor->GetPoint(answer, jig.points.empty() ? L"指定坡道轮廓点" : L"指定坡道轮廓点或[空格]三点定弧", &jig);
+        if (!TakeRampPoint(answer, *s.editor, jig)) break;
     }
     if (jig.points.size() < 3) return;
     if (!IsCounterClockwise(jig.points)) ReversePolyVertices(jig.points);
@@ -132,16 +132,15 @@ void OnFangZhiGJWPDB() {
     const Session s = Open();
     if (s.database == nullptr || s.editor == nullptr) return;
     s.editor->SetStandardView(0);
+    // The start is a pick: any other answer, a typed text too, ends the command.
     sys::PromptPointResult answer;
-    sys::Point2d start;
-    if (!sys::AskPointPlain(*s.editor, L"指定坡道中心线起点", answer, &start)) return;
+    s.editor->GetPointPlain(answer, L"指定坡道中心线起点");
+    if (answer.Status() != kPicked) return;
     CGuiJi_Jig jig;
-    const wchar_t* prompt = L"指定坡道中心线起点";
     while (true) {
-        if (!TakeRampPoint(answer, prompt, *s.editor, jig)) break;
+        if (!TakeRampPoint(answer, *s.editor, jig)) break;
         answer = sys::PromptPointResult();
-        prompt = L"指定坡道中心线下一点或[空格]三点定弧";
-        s.editor->GetPoint(answer, prompt, &jig);
+        s.editor->GetPoint(answer, L"指定坡道中心线下一点或[空格]三点定弧", &jig);
     }
     if (jig.points.size() < 2 || jig.foundRamp == nullptr) return;
     const std::uint64_t id = jig.foundRamp->Handle();

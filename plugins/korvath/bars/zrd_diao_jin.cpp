@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
-#include <optional>
 
+#include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/common/range_refusal.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -160,10 +160,9 @@ void ZrdDiaoJin::DescribeShape(Perform* visitor, int, int) const
 
 namespace {
 
-// A length typed into the rebar list: from the shortest bar to what the 16-bit field carries.
+// A length typed into the rebar list is kept in 16 bits: a longer one would be stored wrapped as
+// another length.
 constexpr ui::NumberField kListLengthField{L"长度", ZrdDiaoJin::kMinLength, 65535.0, 0, L"mm"};
-// The bend angle the rules draw hanger bars at.
-constexpr ui::NumberField kListAngleField{L"角度", ZrdDiaoJin::kMinAngle, ZrdDiaoJin::kMaxAngle, 0, nullptr};
 
 } // namespace
 
@@ -172,14 +171,15 @@ bool ZrdDiaoJin::ApplyListEdit(int code, const wchar_t* text)
     if (text == nullptr) return false;
     const int column = code & ~0xFF;
     const int sub = code & 0xFF;
+    // The number is the text's leading decimal, cut to a whole number.
+    const int number = LeadingWholeNumber(text);
     if (column == 0x400) {
         RebarSpec parsed;
         if (!RebarSpec::Parse(text, &parsed)) return false;
         spec = parsed;
     } else if (column == 0x100 && (sub == 1 || sub == 2 || sub == 4)) {
-        const std::optional<double> read = sys::ReadTypedNumberAloud(kListLengthField, text);
-        if (!read) return false;
-        const auto value = static_cast<std::uint16_t>(*read);
+        if (!FitsFieldAloud(kListLengthField, std::max(number, kMinLength))) return false;
+        const auto value = static_cast<std::uint16_t>(std::max(number, kMinLength));
         if (sub == 1) {
             slopeLength = value;
         } else if (sub == 2) {
@@ -191,9 +191,7 @@ bool ZrdDiaoJin::ApplyListEdit(int code, const wchar_t* text)
             straightLength = value;
         }
     } else if (column == 0x300) {
-        const std::optional<double> read = sys::ReadTypedNumberAloud(kListAngleField, text);
-        if (!read) return false;
-        angle = static_cast<std::uint8_t>(*read);
+        angle = static_cast<std::uint8_t>(std::clamp(number, kMinAngle, kMaxAngle));
     }
     if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);
     return true;

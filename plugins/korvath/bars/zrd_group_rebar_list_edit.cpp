@@ -8,14 +8,15 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
+#include <algorithm>
+#include <climits>
 #include <span>
 
 #include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/leading_number.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace korvath {
 
@@ -27,8 +28,13 @@ constexpr int kSpecColumn = 4;
 constexpr int kShortestLength = 50;
 // A turn of 360 keeps a segment's turn as it is.
 constexpr int kKeepTurn = 360;
-// A length typed into the list: no bar is shorter than the shortest or longer than an int holds.
-constexpr ui::NumberField kLengthField{L"长度", kShortestLength, 2147483647.0, 0, L"mm"};
+// A length typed into the list: the leading number either way round, cut to whole millimetres;
+// 0 (no number too) is no length, and no bar is shorter than the shortest.
+int TypedListLength(const wchar_t* text) {
+    const long long magnitude = std::llabs(static_cast<long long>(LeadingWholeNumber(text)));
+    const long long length = magnitude > INT_MAX ? INT_MAX : magnitude;
+    return length == 0 ? 0 : static_cast<int>(std::max<long long>(length, kShortestLength));
+}
 
 int RoundedSegmentLength(std::span<const sys::Point3d> points, int segment) {
     if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= points.size()) return 0;
@@ -299,9 +305,8 @@ bool ZrdGroupRebar::ApplyListEdit(int code, const wchar_t* text) {
             set.spec = spec;
     } else {
         if (text == nullptr) return false;
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kLengthField, text);
-        if (!typed) return false;
-        const int length = static_cast<int>(*typed);
+        const int length = TypedListLength(text);
+        if (length == 0) return false;
         if (!EditableBars(*this)) return false;
         if (!ApplyLength(*this, column, item, secondItem, length)) return false;
     }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
-#include <optional>
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/leading_number.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -16,7 +16,6 @@
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -282,13 +281,10 @@ bool ZrdGroupRing::ApplyListEdit(int code, const wchar_t* text)
     if (column != 1 || (sub != 0 && sub != 1)) return false;
     StirrupSet& first = sets_.front();
     if (sub == 0 && first.IsTapered()) return false;
-    // A stirrup from 50 mm to what the 32-bit field holds; a width no more than twice the
-    // first set's.
-    const double most = sub == 1 ? std::max(50.0, 2.0 * first.width) : 4294967295.0;
-    const ui::NumberField field{sub == 1 ? L"宽度" : L"高度", 50.0, most, 0, L"mm"};
-    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
-    if (!read) return false;
-    const auto value = static_cast<std::uint32_t>(*read);
+    // The leading number either way round, cut to whole millimetres and raised to 50; a width
+    // more than twice the first set's is no width for these stirrups, refused without a word.
+    const long long magnitude = std::llabs(static_cast<long long>(LeadingWholeNumber(text)));
+    const auto value = static_cast<std::uint32_t>(std::max(magnitude, 50LL));
     if (sub == 1 && std::uint64_t{value} > 2 * std::uint64_t{first.width}) return false;
     for (StirrupSet& set : sets_) (sub == 0 ? set.height : set.width) = value;
     if (sys::Editor* editor = sys::OpenEditor()) editor->DropCachedDrawing(this);

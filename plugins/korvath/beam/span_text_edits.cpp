@@ -1,38 +1,27 @@
 // Texts typed in place into a span: its in-situ notes, and the additional stirrup count,
 // crossing-beam width and hanger bars of its marks.
-#include <optional>
+#include <cstdlib>
 #include <string_view>
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_item_keys.h"
 #include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/common/leading_number.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/specs/notation_text.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
 namespace {
 
 constexpr std::size_t kMaxTypedText = 255;
-// The additional stirrups at a mark: what the rules lay beside a crossing beam.
-constexpr ui::NumberField kExtraStirrupsField{L"附加箍筋", 1.0, 10.0, 0, nullptr};
-// The width of the crossing beam, after its "W".
-constexpr ui::NumberField kCrossingWidthField{L"次梁宽", 1.0, 2000.0, 0, nullptr};
+// What the rules lay beside a crossing beam: 1 to 10 additional stirrups.
+constexpr int kMostExtraStirrups = 10;
+// The widest crossing beam a mark keeps.
+constexpr int kWidestCrossing = 2000;
 // The flag of a mark buffer that asks the rules for a complete mark.
 constexpr std::uint8_t kAutomaticRequest = 127;
-
-// The number typed into a mark by the one rule for typed numbers, its refusal or rounding on
-// the prompt line; none when it is refused and the mark keeps what it had.
-std::optional<int> TypedMarkNumber(const ui::NumberField& field, std::wstring_view typed)
-{
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return static_cast<int>(read.value);
-}
 
 // The hanger bars' bend angle the rules give a section: 45 up to a height of 800, else 60.
 std::uint8_t DefaultBendAngle(const notation::BeamSection& section)
@@ -105,10 +94,8 @@ void BeamSpanModel::SetItemText(int key, ZrdFoucs* beam, const std::wstring& tex
     RebarSpecN bars;
     if (!RebarSpecN::ParseCountPrefix(typed, &bars) || !bars.IsSet()) bars.Clear();
 
-    const bool cleared = typed.empty() || typed == L"0";
     if ((key & span_keys::kHangerBarBit) != 0) {
-        // Only an empty field takes the hanger bars away; a text that holds no bars is refused.
-        if (!bars.IsSet() && !cleared) return;
+        // A text that holds no bars takes the hanger bars away, as an empty one does.
         mark.hangerBar = bars;
         if (!bars.IsSet()) {
             mark.hangerFlag = 0;
@@ -123,21 +110,22 @@ void BeamSpanModel::SetItemText(int key, ZrdFoucs* beam, const std::wstring& tex
         mark.text = ModuleBeamSettings().hangerBars.bars.substr(0, SpanMark::kMaxText);
         return;
     }
-    if (cleared) {
+    if (typed.empty() || typed == L"0") {
         if (mark.hangerBar.IsSet())
             mark.extraStirrups = 0;
         else
             marks.erase(marks.begin() + static_cast<std::ptrdiff_t>(m));
         return;
     }
-    // Refused outside their ranges, never limited to them: 12 stirrups are not 10.
     if (typed[0] == L'w' || typed[0] == L'W') {
-        if (const std::optional<int> width = TypedMarkNumber(kCrossingWidthField, std::wstring_view(typed).substr(1)))
-            mark.width = static_cast<std::uint16_t>(*width);
+        // The width either way round; a width of 0 (or no number) is no width.
+        const long long width = std::llabs(LeadingWholeNumber(std::wstring_view(typed).substr(1)));
+        if (width != 0) mark.width = static_cast<std::uint16_t>(width > kWidestCrossing ? kWidestCrossing : width);
         return;
     }
-    if (const std::optional<int> count = TypedMarkNumber(kExtraStirrupsField, typed))
-        mark.extraStirrups = static_cast<std::uint8_t>(*count);
+    const int count = LeadingWholeNumber(typed);
+    mark.extraStirrups =
+        static_cast<std::uint8_t>(count < 0 ? 1 : count > kMostExtraStirrups ? kMostExtraStirrups : count);
 }
 
 void BeamSpanModel::SetInSituText(int key, const std::wstring& text, ZrdFoucs* beam)

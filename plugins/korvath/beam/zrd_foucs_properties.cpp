@@ -1,8 +1,6 @@
 // The beam's rows in the property pane and the edits the pane sends back.
-#include <climits>
 #include <cstdio>
 #include <cwchar>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,19 +11,17 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "plugins/korvath/foundation/elevation_rows.h"
+#include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/common/range_refusal.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/notation/typed_top_elevation.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/specs/side_bar_spec.h"
 #include "plugins/korvath/specs/stirrup_spec.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace korvath {
 
@@ -39,7 +35,8 @@ constexpr int kMaxCover = 250;
 // The bar texts are edited in the 30-character fields of the older pane.
 constexpr std::size_t kBarTextCapacity = 29;
 constexpr std::size_t kSpanCountCapacity = 19;
-// The stored record keeps the layer and the concrete grade in a byte each.
+// The record keeps the layer and the grade in a byte each: a number beyond it would be stored
+// as another layer or grade, so it is refused on the prompt line and the beam keeps its own.
 constexpr ui::NumberField kLayerField{L"图层", 0.0, 255.0, 0, nullptr};
 constexpr ui::NumberField kGradeField{L"砼强度", 0.0, 255.0, 0, nullptr};
 
@@ -59,18 +56,11 @@ std::wstring Printf(const wchar_t* format, int value)
 
 bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }
 
-// The text after a row's own prefix ("图层3", "C35"); a text without it is the number alone.
-std::wstring_view AfterPrefix(std::wstring_view text, std::wstring_view prefix)
+// The number that follows the first `skipped` characters ("图层3" after two, "C35" after one),
+// read as its leading integer: a text without one gives 0.
+int NumberAfter(std::wstring_view text, std::size_t skipped)
 {
-    return text.substr(0, prefix.size()) == prefix ? text.substr(prefix.size()) : text;
-}
-
-// A cover text that gives the cover back to the rules: blank, 0 or the default the row shows.
-bool IsDefaultCoverText(std::wstring_view text)
-{
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\u3000')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == L' ' || text.back() == L'\u3000')) text.remove_suffix(1);
-    return text.empty() || text == L"0" || text.starts_with(L"默认");
+    return LeadingInt(text.size() > skipped ? text.substr(skipped) : std::wstring_view());
 }
 
 } // namespace
@@ -149,25 +139,18 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
     std::wstring shown;
 
     if (Is(name, L"图层")) {
-        const std::optional<double> layer = sys::ReadTypedNumberAloud(kLayerField, AfterPrefix(text, L"图层"));
-        if (!layer) return false;
-        SetLayer(static_cast<int>(*layer));
+        const int layer = NumberAfter(text, 2);
+        if (!FitsFieldAloud(kLayerField, layer)) return false;
+        SetLayer(layer);
         shown = Printf(L"图层%d", Layer());
     } else if (Is(name, L"上") || Is(name, L"下") || Is(name, L"两侧")) {
         const int which = Is(name, L"上") ? 1 : Is(name, L"下") ? 2 : 3;
         std::uint8_t& cover = which == 1 ? coverTop : which == 2 ? coverBottom : coverSides;
-        if (IsDefaultCoverText(text)) {
-            cover = 0;
-        } else {
-            // Refused outside its range, never limited to it: a cover of 5 is not one of 10.
-            const ui::NumberField field{name, kMinCover, kMaxCover, 0, L"mm"};
-            double typed = 0.0;
-            if (!sys::TakeTypedNumber(field, value, &typed)) {
-                value->AssignString(CoverText(which).c_str());
-                return false;
-            }
-            cover = static_cast<std::uint8_t>(typed);
-        }
+        // 0 (also a text without a number, such as the default the row shows) gives the cover
+        // back to the rules; any other number is held to 10～250.
+        const int typed = LeadingInt(text);
+        cover = static_cast<std::uint8_t>(typed == 0 ? 0 : typed < kMinCover ? kMinCover
+                                                          : typed > kMaxCover ? kMaxCover : typed);
         shown = CoverText(which);
     } else if (Is(name, L"加腋筋")) {
         notation.ParseHaunchText(text, false);
@@ -188,22 +171,15 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         notation.SetName(newName.c_str());
         shown = notation.Name();
     } else if (Is(name, L"顶标高(m)")) {
-        // A text that is no level keeps the beam's, said on the prompt line, rather than putting
-        // the beam back on its floor's top or taking its leading number.
-        const sys::TypedLevel level =
-            sys::ReadTypedLevel(L"顶标高(m)", std::wstring(text), TopElevationOffset(), FloorTopElevation(0),
-                                sys::LevelNumbers::MetresOrMillimetres);
-        std::wstring refusal =
-            level.taken ? TopOffsetRefusal(L"顶标高(m)", std::wstring(text), level.offset, 0.0, 0.0)
-                        : level.message;
-        if (!refusal.empty()) {
-            sys::ShowHostPrompt(refusal.c_str());
+        // A text without a number leaves the top unset (随层); a top whose level leaves what an
+        // int holds is refused aloud, the beam keeping its own.
+        int offset = TopElevationOffset();
+        if (!notation::ReadTypedTopElevation(L"顶标高(m)", text, FloorTopElevation(0), &offset)) {
             FormatTopElevationText(TopElevationOffset(), &shown);
             value->AssignString(shown.c_str());
             return false;
         }
-        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-        notation.TopElevation = level.offset;
+        notation.TopElevation = offset;
         ResetSpanCaches();
         FormatTopElevationText(TopElevationOffset(), &shown);
     } else if (Is(name, L"截面")) {
@@ -246,10 +222,9 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
         if (!text.empty() && text[0] == L'默') {
             concreteGrade = 0;
         } else {
-            const std::wstring_view digits = AfterPrefix(AfterPrefix(text, L"C"), L"c");
-            const std::optional<double> grade = sys::ReadTypedNumberAloud(kGradeField, digits);
-            if (!grade) return false;
-            concreteGrade = static_cast<std::uint8_t>(*grade);
+            const int grade = NumberAfter(text, 1);
+            if (!FitsFieldAloud(kGradeField, grade)) return false;
+            concreteGrade = static_cast<std::uint8_t>(grade);
         }
         shown = ConcreteGradeText();
     } else {

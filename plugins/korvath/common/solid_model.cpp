@@ -21,7 +21,7 @@ constexpr std::uint64_t kMarkFlag = 0x80;
 constexpr std::uint64_t kSideFlag = 0x1;
 constexpr std::uint64_t kBottomFlag = 0x2;
 
-// A top or bottom face whose first two points lie within this height of each other is level.
+// A top or bottom face whose points all lie within this height of its first point is level.
 constexpr double kLevelTolerance = 1.0;
 // A resolved side face with a larger vertical normal component is sloped.
 constexpr double kSlopedNormalZ = 0.0001;
@@ -32,6 +32,15 @@ constexpr double kUprightNormalZ = 0.00001;
 // magnitude (in mm) a point is not a plan position of any member.
 constexpr double kPlanScale = 1000.0;
 constexpr double kPlanLimit = 1.0e12;
+
+// A sloped face may well begin along a level edge (a roof slab's top from its eaves): its
+// first two points alone would take it for level, and the collector would measure the body
+// under it against the wrong plane.
+bool IsLevel(const std::vector<sys::Point3d>& polygon) {
+    const double z = polygon[0].z;
+    return std::all_of(polygon.begin(), polygon.end(),
+                       [z](const sys::Point3d& p) { return std::fabs(p.z - z) <= kLevelTolerance; });
+}
 
 sys::Point3d PolygonNormal(const std::vector<sys::Point3d>& polygon) {
     const sys::Point3d& p0 = polygon[0];
@@ -117,7 +126,7 @@ bool SolidModel::AddFace(std::vector<sys::Point3d> polygon, int faceKind) {
     // breaking the drawing pass that builds the body.
     if (polygon.size() < 2) return false;
     Face face;
-    const bool level = std::fabs(polygon[0].z - polygon[1].z) <= kLevelTolerance;
+    const bool level = (faceKind == kTop || faceKind == kBottom) && IsLevel(polygon);
     if (faceKind == kTop && level)
         face.normal = sys::Point3d(0, 0, 1);
     else if (faceKind == kBottom && level)

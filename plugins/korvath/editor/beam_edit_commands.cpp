@@ -44,9 +44,6 @@ using IShape = sys::QuickDraw::IShape;
 
 QuickRebarRowShape* AsRow(IShape* shape) { return dynamic_cast<QuickRebarRowShape*>(shape); }
 
-// A prompt whose own words take every typed text that is no point.
-bool AnyText(const std::wstring&) { return true; }
-
 // A row whose first bar is shorter than 100 can take no cut and no joint: picking one ends
 // the break and joint-deletion commands, so the user sees that the pick was refused.
 bool FirstBarTooShort(const QuickRebarRowShape& row) {
@@ -724,18 +721,14 @@ void BeamEditExplode(sys::QuickDraw* canvas) {
         for (;;) {
             sys::Point2d place;
             std::wstring typed;
-            // A typed text that is no point is the count of bars to move.
-            const int answer =
-                sys::AskPointWithJig(*edit, ExplodePlacePrompt(reverse, count).c_str(), &jig, &place, AnyText, &typed);
-            if (answer == 0) return;
+            // Any typed text is the count of bars to move, a pair of coordinates too.
+            const int answer = edit->GetPointWithJig(ExplodePlacePrompt(reverse, count).c_str(), &jig, &place, &typed);
             if (answer == 2) {
-                // A text that is no count is said and the place asked again.
-                if (const std::optional<int> typedCount = ExplodeCountFromText(typed)) {
-                    count = *typedCount;
-                    if (count < 0) return;
-                }
+                count = ExplodeCountFromText(typed);
+                if (count < 0) return;
                 continue;
             }
+            if (answer != 1) return;
             BeamEditExplodeRow(*edit, *row, static_cast<int>(place.y), count, -1, reverse);
             break;
         }
@@ -797,14 +790,15 @@ void BeamEditBreak(sys::QuickDraw* canvas) {
     for (;;) {
         sys::Point2d at;
         std::wstring text;
-        // A typed text that is no point keeps or drops the middle ("1", "2") or is the extension.
-        const int answer = sys::AskPoint(*edit, BreakPrompt(keep, extension).c_str(), &at, AnyText, &text);
-        if (answer == 0) return;
+        // A typed text keeps or drops the middle ("1", "2") or is the extension, a pair of
+        // coordinates too.
+        const int answer = edit->GetPoint(BreakPrompt(keep, extension).c_str(), &at, &text);
         if (answer == 2) {
             if (text.size() == 1) keep = text == L"1";
             else extension = text;
             continue;
         }
+        if (answer != 1) return;
         IShape* shape = edit->ShapeAt(at, &IsRowOrPlanViewShape);
         auto* view = dynamic_cast<QuickPlanViewShape*>(shape);
         QuickRebarRowShape* row = view != nullptr ? view->OwnerRow() : AsRow(shape);

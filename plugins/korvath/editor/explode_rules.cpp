@@ -1,6 +1,6 @@
 #include "plugins/korvath/editor/explode_rules.h"
 
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/korvath/common/leading_number.h"
 
 namespace korvath {
 
@@ -30,11 +30,6 @@ std::wstring ExplodePlacePrompt(bool reverseJoints, int count) {
     return p;
 }
 
-std::optional<int> ExplodeCountFromText(const std::wstring& text) {
-    constexpr ui::NumberField kCount{L"根数", -1000000.0, 1000000.0, 0, nullptr};
-    const std::optional<double> read = sys::ReadTypedNumberAloud(kCount, text);
-    if (!read) return std::nullopt;
-    return static_cast<int>(*read);
-}
+int ExplodeCountFromText(const std::wstring& text) { return LeadingWholeNumber(text); }
 
 } // namespace korvath

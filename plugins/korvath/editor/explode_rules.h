@@ -2,7 +2,6 @@
 // from a plan view goes, and the command's prompts.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@ inline constexpr int kExplodedPlanViewDrop = 400;
 std::wstring ExplodePickPrompt(bool reverseJoints);
 std::wstring ExplodePlacePrompt(bool reverseJoints, int count);
 
-// The count typed at the place prompt (0 平分, a negative count ends the command), by the rule
-// for typed numbers; nothing for a text that is no count, the refusal said on the prompt line.
-std::optional<int> ExplodeCountFromText(const std::wstring& text);
+// The count typed at the place prompt: the whole part of the number at its start, 0 (平分) for a
+// text that does not start with one; a negative count ends the command.
+int ExplodeCountFromText(const std::wstring& text);
 
 } // namespace korvath

@@ -1,13 +1,14 @@
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
 
+#include <cmath>
 #include <numbers>
-#include <optional>
 #include <string_view>
 
+#include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/common/range_refusal.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/ruler_dimension.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 
@@ -61,12 +62,13 @@ void QuickBiaoChiShape::BiaoChiJig::Draw(sys::QuickDraw::IRender* renderer, cons
 
 void QuickBiaoChiShape::SetText(std::uint64_t, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {
     if (text == nullptr) return;
-    // A typed 0 takes the ruler away; a text that is no length is refused rather than read
-    // as that 0.
+    // The length is the leading number cut to whole millimetres; 0 (and a text without a number)
+    // takes the ruler away. A length past what an int holds cannot be measured: refused aloud.
     constexpr ui::NumberField kRulerField{L"标尺长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(kRulerField, std::wstring_view(text, length));
-    if (!typed) return;
-    const double value = *typed;
+    const std::wstring_view typed(text, length);
+    const double read = LeadingDouble(typed);
+    if (read == read && !FitsFieldAloud(kRulerField, std::trunc(read))) return;
+    const int value = LeadingWholeNumber(typed);
     bool changed = false;
     EditorState().WithShapes([&] {
         sys::Point2d s = start;

@@ -8,6 +8,8 @@
 #include <cwctype>
 #include <optional>
 
+#include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/common/range_refusal.h"
 #include "plugins/korvath/editor/beam_edit_canvas.h"
 #include "plugins/korvath/editor/beam_edit_form.h"
 #include "plugins/korvath/editor/editor_state.h"
@@ -22,7 +24,6 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/readable_direction.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -33,6 +34,26 @@ namespace {
 // A piece's or a segment's length typed on its label; its sign gives the end it is laid off
 // from.
 constexpr ui::NumberField kPieceLengthField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
+
+// The length a label's text gives: its leading decimal cut to whole millimetres, 0 for a text
+// without one. A length past what an int holds could not be laid: none, the refusal said.
+std::optional<long long> TypedLabelLength(std::wstring_view text) {
+    const double read = LeadingDouble(text);
+    if (read != read) return 0;
+    const double whole = std::trunc(read);
+    if (!FitsFieldAloud(kPieceLengthField, whole)) return std::nullopt;
+    return static_cast<long long>(whole);
+}
+
+// The "+", "-" and digits of a piece's text, at most 254 of them: "4,500" is 4500.
+std::wstring SignsAndDigits(const std::wstring& text) {
+    std::wstring kept;
+    for (wchar_t c : text) {
+        if (kept.size() == 254) break;
+        if (c == L'+' || c == L'-' || (c >= L'0' && c <= L'9')) kept.push_back(c);
+    }
+    return kept;
+}
 
 // The stock length a joint drag keeps to when the rules name none.
 constexpr int kLongestStockBar = 12000;
@@ -599,10 +620,11 @@ bool QuickRebarRowShape::ApplyBentSegmentText(int item, int point, const std::ws
         barRecord.lines.front().drawn.size() < 3)
         return false;
     const int segment = point - 1 - barRecord.startShape.SegmentCount();
-    const std::optional<double> value = sys::ReadTypedNumberAloud(kPieceLengthField, text);
+    const std::optional<long long> value = TypedLabelLength(text);
     if (!value) return true;
-    // A negative length is laid off at the segment's start.
-    barRecord.SetSegmentLength(segment, static_cast<int>(std::fabs(*value)), *value < 0);
+    // A text that begins with "-" lays the length off at the segment's start.
+    const bool fromStart = !text.empty() && text[0] == L'-';
+    barRecord.SetSegmentLength(segment, static_cast<int>(std::llabs(*value)), fromStart);
     return true;
 }
 
@@ -620,19 +642,22 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
             SwapEndPieces();
             return;
         }
-        // A leading "+" asks for a piece added at the bar's far end, a "-" for one at its start.
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kPieceLengthField, text);
-        if (!typed) return;
-        const std::size_t lead = text.find_first_not_of(L" \t\u3000");
-        const bool plus = lead != std::wstring::npos && (text[lead] == L'+' || text[lead] == L'\uFF0B');
-        long value = static_cast<long>(*typed);
+        const bool plus = !text.empty() && text[0] == L'+';
         if (item == kPieceLabel) {
-            int mode = plus ? 2 : 0;
+            // A leading "+" asks for the change at both ends, a "-" for it at the start.
+            const std::wstring kept = SignsAndDigits(text);
+            const std::optional<long long> typed = TypedLabelLength(kept);
+            if (!typed) return;
+            long long value = *typed;
+            int mode = !kept.empty() && kept[0] == L'+' ? 2 : 0;
             if (value < 0) mode = 1, value = -value;
             // A piece typed 0 gives up the joint that ends it.
             barRecord.SetStretchLength(index, static_cast<int>(value), mode, true);
             return;
         }
+        const std::optional<long long> typed = TypedLabelLength(text);
+        if (!typed) return;
+        long long value = *typed;
         if (index < 0 || static_cast<std::size_t>(index) >= pieces.size()) return;
         const std::size_t piece = static_cast<std::size_t>(index);
         const bool manyPoints = pieces[piece].size() > 2;

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/common/range_refusal.h"
 
 namespace korvath {
 
@@ -25,27 +26,24 @@ RowLabelId DecodeRowLabelId(unsigned id) {
 }
 
 std::optional<HookSegmentText> ParseHookSegmentText(const std::wstring& text) {
-    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\u3000'; };
     std::wstring_view rest(text);
-    while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
     HookSegmentText r;
     const bool hasAngle = !rest.empty() && (rest.front() == L'J' || rest.front() == L'j');
     if (hasAngle) {
+        // The angle: a sign and digits right after the letter, then the blanks before the length.
         rest.remove_prefix(1);
-        while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
         std::size_t end = 0;
-        while (end < rest.size() && !blank(rest[end])) ++end;
-        const std::optional<double> angle = sys::ReadTypedNumberAloud(kHookTurnField, rest.substr(0, end));
-        if (!angle) return std::nullopt;
-        r.angle = *angle;
+        if (end < rest.size() && (rest[end] == L'-' || rest[end] == L'+')) ++end;
+        while (end < rest.size() && rest[end] >= L'0' && rest[end] <= L'9') ++end;
+        const int angle = LeadingInt(rest.substr(0, end));
+        if (!FitsFieldAloud(kHookTurnField, angle)) return std::nullopt;
+        r.angle = angle;
         rest.remove_prefix(end);
-        while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
-        // "J90" alone turns the segment and keeps its length.
-        if (rest.empty()) return r;
+        while (!rest.empty() && rest.front() == L' ') rest.remove_prefix(1);
     }
-    const std::optional<double> length = sys::ReadTypedNumberAloud(kHookLengthField, rest);
-    if (!length) return std::nullopt;
-    r.length = *length;
+    const int length = LeadingWholeNumber(rest);
+    if (!FitsFieldAloud(kHookLengthField, length)) return std::nullopt;
+    r.length = length;
     if (!hasAngle && r.length == 0.0) return std::nullopt;
     return r;
 }

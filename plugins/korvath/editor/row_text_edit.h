@@ -23,13 +23,13 @@ struct RowLabelId {
 };
 RowLabelId DecodeRowLabelId(unsigned id);
 
-// A hook segment typed as an optional "J" angle then a length; without the prefix the angle
-// is -180, which keeps the segment's angle, and a length of 0 keeps the segment's length.
-// Each number is read by the rule for typed numbers in the ranges a segment word keeps (a
-// turn of at most 255 degrees either way, a length of at most 4194303 mm either way, both
-// whole): a text that is no number or one outside is refused on the prompt line, naming
-// 角度 or 长度, the text and the range, and a fraction is rounded and said. None for a
-// refusal, or when there is neither an angle prefix nor a non-zero length.
+// A hook segment typed as an optional "J" with an angle (a sign and digits) and blanks, then
+// a length, its leading number cut to whole millimetres; without the prefix the angle is -180,
+// which keeps the segment's angle, and a length of 0 keeps the segment's length. A turn or a
+// length past what a segment word keeps (at most 255 degrees either way, 4194303 mm either
+// way) would spill into the word's other fields: refused on the prompt line, naming 角度 or
+// 长度 and the range. None for a refusal, or when there is neither an angle prefix nor a
+// non-zero length (nothing said).
 struct HookSegmentText {
     double angle = -180.0;
     double length = 0.0;

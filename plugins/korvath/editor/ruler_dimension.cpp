@@ -19,8 +19,8 @@ RulerDimension ChooseRulerDimension(const sys::Point2d& s, const sys::Point2d& t
     return RulerDimension::Aligned;
 }
 
-RulerTextEdit ApplyRulerLength(sys::Point2d& s, sys::Point2d& t, const sys::Point2d& p, double typed) {
-    const int v = static_cast<int>(typed);
+RulerTextEdit ApplyRulerLength(sys::Point2d& s, sys::Point2d& t, const sys::Point2d& p, int typed) {
+    const int v = typed;
     if (v == 0) {
         return RulerTextEdit::Remove;
     }

@@ -17,7 +17,7 @@ enum class RulerTextEdit { Remove, Unchanged, Moved };
 
 // A typed length v: 0 removes the ruler; within 1 of the measured value nothing changes;
 // a negative v moves the start, a positive one the end, so that the ruler measures |v|.
-RulerTextEdit ApplyRulerLength(sys::Point2d& s, sys::Point2d& t, const sys::Point2d& p, double typed);
+RulerTextEdit ApplyRulerLength(sys::Point2d& s, sys::Point2d& t, const sys::Point2d& p, int typed);
 
 // The angle (radians) of a text from p towards q, turned to read left to right; out, when
 // given, receives the side the text stands on.

@@ -1,12 +1,10 @@
 #include "plugins/korvath/foundation/bottom_cover_row.h"
 
-#include <string_view>
+#include <cmath>
 
 #include "plugins/korvath/foundation/member_texts.h"
+#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_bottom_cover.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -21,16 +19,19 @@ void AddBottomCoverRow(sys::EntityPropertyList* list, const wchar_t* category, s
                     L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
 }
 
-ui::TypedNumber ReadBottomCover(const std::wstring& text) { return sys::ReadTypedBottomCover(text); }
+std::uint8_t TypedBottomCover(const std::wstring& text) {
+    const double cover = std::trunc(sys::ParseDouble(text.c_str()));
+    if (!(cover >= kMemberCoverMin)) return 0;
+    if (cover > kMemberCoverMax) return kMemberCoverMax;
+    return static_cast<std::uint8_t>(cover);
+}
 
 std::optional<bool> ApplyBottomCoverRow(const wchar_t* name, const std::wstring& text, std::uint8_t* cover,
                                         std::wstring* shown) {
     if (!sys::RowIs(name, kBottomCoverRow)) return std::nullopt;
-    const ui::TypedNumber read = ReadBottomCover(text);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (read.taken) *cover = static_cast<std::uint8_t>(read.value);
+    *cover = TypedBottomCover(text);
     *shown = FormatValueOrDefault(*cover);
-    return read.taken;
+    return true;
 }
 
 } // namespace korvath

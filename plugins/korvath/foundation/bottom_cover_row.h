@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "tolvek/ui/text/typed_number.h"
-
 namespace sys {
 class EntityPropertyList;
 } // namespace sys
@@ -20,13 +18,13 @@ inline constexpr int kMemberCoverMax = 250;
 
 void AddBottomCoverRow(sys::EntityPropertyList* list, const wchar_t* category, std::uint8_t cover);
 
-// The cover a typed text sets, by the one rule for typed numbers: 0, a blank text or the row's
-// "按设置[..]" give the project's (0); else a number of 10 to 250, a number outside them or no
-// number refused with a text that names the row, what was typed and the range.
-ui::TypedNumber ReadBottomCover(const std::wstring& text);
+// The cover a typed text sets: the whole part of the number at its front; below 10 (a word, 0,
+// the row's own "按设置[..]" among them) it is 0, the project's, and above 250 it is 250.
+// Nothing is refused and nothing said.
+std::uint8_t TypedBottomCover(const std::wstring& text);
 
-// Empty when the row is not the cover row. Else whether the text was taken: the cover set, or
-// kept and the refusal said on the prompt line; the row's text as the cover now shows.
+// Empty when the row is not the cover row. Else true, the cover set and the row's text as it now
+// shows.
 std::optional<bool> ApplyBottomCoverRow(const wchar_t* name, const std::wstring& text, std::uint8_t* cover,
                                         std::wstring* shown);
 

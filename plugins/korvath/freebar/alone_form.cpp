@@ -103,8 +103,6 @@ void AloneForm::OnLoad() {
     boxes_[kSpec].SetText(free.spec.c_str());
     boxes_[kCover].SetText(free.cover.c_str());
     boxes_[kStart].SetText(free.startDistance.c_str());
-    keptDistance_[0] = free.cover;
-    keptDistance_[1] = free.startDistance;
     for (Row row : {kLeftHook, kRightHook}) {
         HookControl& picker = Picker(row);
         picker.ClearPresets();
@@ -175,19 +173,8 @@ void AloneForm::FillMember(ZrdAlone& bar) {
 
 void AloneForm::OnBoxEdited(ui::Control* sender, void*) {
     if (sender == &boxes_[kSpec]) boxes_[kSpec].SetText(EditedSpecText(BoxText(boxes_[kSpec])).c_str());
-    for (Row row : {kCover, kStart}) {
-        if (sender != &boxes_[row]) continue;
-        const ui::NumberField& field = row == kCover ? kCoverBoxField : kStartBoxField;
-        std::wstring& kept = keptDistance_[row == kCover ? 0 : 1];
-        const ui::TypedNumber read = EditedDistance(field, BoxText(boxes_[row]), &kept);
-        // A refused number leaves the box on the number it had.
-        boxes_[row].SetText(kept.c_str());
-        if (!read.taken)
-            MessageBoxW(Hwnd(), read.message.c_str(), field.name, MB_OK | MB_ICONWARNING);
-        else if (!read.message.empty())
-            sys::ShowHostPrompt(read.message.c_str());
-        if (!read.taken) return;
-    }
+    for (Row row : {kCover, kStart})
+        if (sender == &boxes_[row]) boxes_[row].SetText(EditedDistance(BoxText(boxes_[row])).c_str());
     // A running draw picks up the new values.
     if (sys::Document* document = sys::OpenDocument()) document->RunCommand(nullptr);
 }

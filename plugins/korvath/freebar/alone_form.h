@@ -75,8 +75,6 @@ private:
     HookControl hooks_[2];
     HookControl& Picker(Row row) { return hooks_[row == kLeftHook ? 0 : 1]; }
     EndShape editedShape_;
-    // The cover's and the start distance's last numbers taken, shown again for a refused one.
-    std::wstring keptDistance_[2];
     EditAloneHookForm editor_;
 };
 

@@ -1,17 +1,20 @@
 #include "plugins/korvath/freebar/alone_form_values.h"
 
+#include <algorithm>
+
+#include "plugins/korvath/notation/notation_numbers.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 
 namespace korvath {
 
 namespace {
 
-// A box's number for the member, -1 (the member keeps its own) for one the rule refuses: a
-// settings file can hold any text.
-int DistanceOrKeep(const ui::NumberField& field, std::wstring_view text)
+// A box's number: the integer at the front of its text, 0 for none.
+int BoxInteger(std::wstring_view text)
 {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    return read.taken ? static_cast<int>(read.value) : -1;
+    int value = 0;
+    notation::ParseIntPrefix(text, &value);
+    return value;
 }
 
 } // namespace
@@ -23,11 +26,9 @@ std::wstring EditedSpecText(std::wstring_view typed)
     return scratch.FormatSpec(false);
 }
 
-ui::TypedNumber EditedDistance(const ui::NumberField& field, std::wstring_view typed, std::wstring* shown)
+std::wstring EditedDistance(std::wstring_view typed)
 {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
-    if (read.taken && shown != nullptr) *shown = ui::FieldNumberText(field, read.value);
-    return read;
+    return notation::IntToText(std::clamp(BoxInteger(typed), 0, static_cast<int>(ZrdAlone::kMaxCover)));
 }
 
 EndShapeEdit EditedEndShape(int preset, std::wstring_view typed, std::wstring* shown)
@@ -49,7 +50,7 @@ void FillFreeBar(ZrdAlone& bar, AloneFormValues& values)
     bar.SetEndShape(EndShape::FromText(values.rightHook));
     bar.SetSpec(values.spec, true);
     bar.SetName(notation::ExpandAutoNumber(values.name));
-    bar.SetCoverAndStart(DistanceOrKeep(kCoverBoxField, values.cover), DistanceOrKeep(kStartBoxField, values.startDistance));
+    bar.SetCoverAndStart(BoxInteger(values.cover), BoxInteger(values.startDistance));
 }
 
 } // namespace korvath

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "plugins/korvath/freebar/zrd_alone.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -24,14 +23,10 @@ struct AloneFormValues {
 // The spec box after editing: the spec in letters in either form ("c8@200" shows
 // "C8@200"); a text that reads in neither form shows an empty member's spec.
 std::wstring EditedSpecText(std::wstring_view typed);
-// The cover and start-distance boxes, read by the rule for typed numbers in whole
-// millimetres from 0 to what the member keeps (500).
-inline constexpr ui::NumberField kCoverBoxField{L"保护层", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
-inline constexpr ui::NumberField kStartBoxField{L"起步距", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
-// A number typed into one of them: taken, *shown is what the box then shows ("35mm" shows
-// 35); refused (no number, or outside 0..500), the answer names the box, the text and the
-// range and *shown is left for the box's old number. A rounding is taken and said.
-ui::TypedNumber EditedDistance(const ui::NumberField& field, std::wstring_view typed, std::wstring* shown);
+// The cover and start-distance boxes after editing: the integer at the front of the text (0
+// for none) held to 0..500, written back ("35mm" shows 35, 700 shows 500, a 0 shows as the
+// empty text the program writes for it).
+std::wstring EditedDistance(std::wstring_view typed);
 
 enum class EndShapeEdit { kNone, kTaken, kRefused };
 // A text typed into an end-shape picker on a preset: preset 0 (none) shows "无"; presets 1
@@ -40,8 +35,8 @@ enum class EndShapeEdit { kNone, kTaken, kRefused };
 EndShapeEdit EditedEndShape(int preset, std::wstring_view typed, std::wstring* shown);
 
 // Fills the member from the panel: both end shapes, the spec (either form), the name from
-// the number pattern (which moves on), cover and start distance (each kept as the member's
-// when its text is refused).
+// the number pattern (which moves on), cover and start distance (each box's leading integer,
+// a negative one keeping the member's own, above 500 taken as 500).
 void FillFreeBar(ZrdAlone& bar, AloneFormValues& values);
 
 } // namespace korvath

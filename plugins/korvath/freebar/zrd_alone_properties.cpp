@@ -1,7 +1,8 @@
 // ZrdAlone's rows in the property pane and its in-view text edits.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cwchar>
-#include <optional>
 #include <string>
 
 #include "plugins/korvath/common/elevation_text.h"
@@ -9,6 +10,7 @@
 #include "plugins/korvath/freebar/edit_alone_hook_form.h"
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/notation/typed_top_elevation.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -16,10 +18,6 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace korvath {
 
@@ -36,22 +34,22 @@ void AddRow(sys::EntityPropertyList* list, const wchar_t* name, const std::wstri
 
 bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }
 
-// The rows' numbers by the rule for typed numbers, in whole millimetres: the drawn length
-// from the shortest bar the member draws, the cover and the start distance within what the
-// member keeps.
-constexpr ui::NumberField kLengthField{L"长度(mm)", ZrdAlone::kMinLength, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kCoverField{L"保护层(mm)", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
-constexpr ui::NumberField kStartField{L"起步距(mm)", 0.0, ZrdAlone::kMaxCover, 0, L"mm"};
+// A number of the rows and of the in-view length text: the integer at the front of the text,
+// 0 for none.
+int TypedInteger(const std::wstring& text)
+{
+    int value = 0;
+    notation::ParseIntPrefix(text, &value);
+    return value;
+}
 
 } // namespace
 
 void ZrdAlone::SetTextField(int field, const wchar_t* text, int)
 {
     if (text == nullptr) return;
-    if (field == 1) {
-        const std::optional<double> length = sys::ReadTypedNumberAloud(kLengthField, text);
-        if (length) SetLength(*length);
-    }
+    // The length is raised to the shortest bar the member draws.
+    if (field == 1) SetLength(TypedInteger(text));
     if (field == 2) SetSpec(text, false);
 }
 
@@ -95,25 +93,23 @@ bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)
         this->name = typed;
         shown = this->name;
     } else if (Is(name, L"长度(mm)")) {
-        double length = 0.0;
-        if (!sys::TakeTypedNumber(kLengthField, value, &length)) return false;
-        SetLength(length);
+        SetLength(TypedInteger(typed));
         shown = notation::IntToText(static_cast<std::int64_t>(Length()));
     } else if (Is(name, L"保护层(mm)") || Is(name, L"起步距(mm)")) {
+        // A negative number keeps the field, one above 500 is 500.
         const bool isCover = Is(name, L"保护层(mm)");
-        double typedValue = 0.0;
-        if (!sys::TakeTypedNumber(isCover ? kCoverField : kStartField, value, &typedValue)) return false;
-        const int taken = static_cast<int>(typedValue);
+        const int taken = TypedInteger(typed);
         SetCoverAndStart(isCover ? taken : -1, isCover ? -1 : taken);
         shown = notation::IntToText(isCover ? cover : startDistance);
     } else if (Is(name, L"顶标高(m)")) {
-        // The row's hint offers 3000 or 3.0 for 3 m: a whole number of 10 or more is millimetres.
-        const sys::TypedLevel level = sys::ReadTypedLevel(L"顶标高(m)", typed, static_cast<std::int32_t>(base.z),
-                                                          FloorTopElevation(0), sys::LevelNumbers::MetresOrMillimetres);
-        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-        if (level.taken) SetTopOffset(level.offset);
+        // A text without a number gives no level: the bar keeps its own. A top whose level leaves
+        // what an int holds is refused aloud.
+        const int current = static_cast<int>(std::clamp(base.z, -2147483647.0, 2147483647.0));
+        int offset = current;
+        const bool taken = notation::ReadTypedTopElevation(L"顶标高(m)", typed, FloorTopElevation(0), &offset);
+        if (taken && offset != INT_MAX) SetTopOffset(offset);
         value->AssignString(TopElevationText(static_cast<int>(base.z)).c_str());
-        return level.taken;
+        return taken;
     } else if (Is(name, L"规格")) {
         const bool taken = SetSpec(typed, false);
         value->AssignString(FormatSpec(false).c_str());

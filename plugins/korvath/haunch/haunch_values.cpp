@@ -5,6 +5,9 @@
 #include <cwchar>
 #include <string_view>
 
+#include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/common/range_refusal.h"
+
 namespace korvath {
 
 namespace {
@@ -13,17 +16,15 @@ constexpr std::size_t kAnchorageCapacity = 19;
 
 } // namespace
 
-ui::TypedNumber ReadHaunchHeight(const std::wstring& text) {
-    constexpr ui::NumberField kHeight{L"高度(mm)", 100.0, 20000.0, 0, L"mm"};
-    return ui::ReadTypedNumber(kHeight, text);
+std::uint16_t TypedHaunchHeight(const std::wstring& text) {
+    return static_cast<std::uint16_t>(std::clamp(LeadingWholeNumber(text), 100, 20000));
 }
 
-bool SetTypedGrade(const std::wstring& text, std::uint8_t* state, std::wstring* said) {
-    constexpr ui::NumberField kGrade{L"砼强度", 1.0, 63.0, 0, nullptr};
-    const ui::TypedNumber read = ui::ReadTypedNumber(kGrade, text.empty() ? std::wstring_view() : std::wstring_view(text).substr(1));
-    if (said != nullptr) *said = read.message;
-    if (!read.taken) return false;
-    *state = static_cast<std::uint8_t>((*state & 0x01) | (static_cast<int>(read.value) << 1));
+bool SetTypedGrade(const std::wstring& text, std::uint8_t* state) {
+    constexpr ui::NumberField kGrade{L"砼强度", 0.0, 63.0, 0, nullptr};
+    const int grade = LeadingInt(text.empty() ? std::wstring_view() : std::wstring_view(text).substr(1));
+    if (!FitsFieldAloud(kGrade, grade)) return false;
+    *state = static_cast<std::uint8_t>((*state & 0x01) | (grade << 1));
     return true;
 }
 

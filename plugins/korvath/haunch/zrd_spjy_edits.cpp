@@ -10,7 +10,6 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace korvath {
 
@@ -57,10 +56,7 @@ bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
         barFlags = static_cast<std::uint8_t>(hook ? (barFlags | kHookBit) : (barFlags & ~kHookBit));
         shown = FormatAnchorage();
     } else if (sys::RowIs(name, L"高度(mm)")) {
-        const ui::TypedNumber read = ReadHaunchHeight(text);
-        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-        if (!read.taken) return false;
-        height = static_cast<std::uint16_t>(read.value);
+        height = TypedHaunchHeight(text);
         shown = std::to_wstring(height);
         DropCaches();
     } else if (sys::RowIs(name, L"顶标高(m)")) {
@@ -82,12 +78,9 @@ bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
             FindSupports(nullptr);
             ResetSupportCache();
         } else {
-            // A grade outside 1..63 does not fit the state bits: refused aloud, never stored as
+            // A grade past 63 does not fit the state bits: refused aloud, never stored as
             // another grade.
-            std::wstring said;
-            const bool taken = SetTypedGrade(text, &state, &said);
-            if (!said.empty()) sys::ShowHostPrompt(said.c_str());
-            if (!taken) return false;
+            if (!SetTypedGrade(text, &state)) return false;
         }
         shown = FormatConcreteGrade();
     } else if (sys::RowIs(name, L"配筋")) {

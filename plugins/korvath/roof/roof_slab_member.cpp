@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/foundation/member_bar_ids.h"
+#include "plugins/korvath/roof/roof_typed_number.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
@@ -19,7 +20,6 @@
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -193,15 +193,9 @@ void RoofSlabMember::EditNumber(const std::wstring& typed, sys::Variant* value) 
     value->AssignString(barSettings.number.c_str());
 }
 
-bool RoofSlabMember::EditThickness(sys::Variant* value) {
-    // The settings' setter puts 50 for a thinner slab and 500 for a thicker one: a thickness
-    // outside the row's range is refused aloud instead, as every typed number is.
-    constexpr ui::NumberField kThickness{L"板厚", 50.0, 800.0, 0, L"mm"};
-    double typed = 0.0;
-    if (!sys::TakeTypedNumber(kThickness, value, &typed)) return false;
-    barSettings.SetThickness(static_cast<int>(typed));
+void RoofSlabMember::EditThickness(sys::Variant* value) {
+    barSettings.SetThickness(TypedWholeNumber(*value));
     value->AssignString(std::to_wstring(barSettings.thickness).c_str());
-    return true;
 }
 
 bool RoofSlabMember::EditBars(const std::wstring& typed, AltBarSpec* spec, sys::Variant* value) {
@@ -212,14 +206,11 @@ bool RoofSlabMember::EditBars(const std::wstring& typed, AltBarSpec* spec, sys::
     return read;
 }
 
-bool RoofSlabMember::TakeAngle(sys::Variant* value, int* angle) {
-    // A direction repeats every half turn, as the row's range says; an angle outside it is
-    // refused aloud rather than limited or turned into it.
-    constexpr ui::NumberField kAngle{L"布筋角度", 0.0, 180.0, 0, nullptr};
-    double typed = 0.0;
-    if (!sys::TakeTypedNumber(kAngle, value, &typed)) return false;
-    *angle = static_cast<int>(typed);
-    return true;
+int RoofSlabMember::TakeAngle(sys::Variant* value) {
+    // A direction repeats every half turn, as the row's range says.
+    const int angle = std::clamp(TypedWholeNumber(*value), 0, 180);
+    value->AssignString(std::to_wstring(angle).c_str());
+    return angle;
 }
 
 } // namespace korvath

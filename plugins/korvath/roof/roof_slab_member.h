@@ -70,13 +70,14 @@ protected:
 
     // The edits of those rows; each puts the kept value back into `value`.
     void EditNumber(const std::wstring& typed, sys::Variant* value);
-    // False when the text is refused (said on the prompt line, the thickness kept).
-    bool EditThickness(sys::Variant* value);
+    // The number at the text's front, its fraction dropped, through the settings' thickness
+    // setter (below 50 it keeps 50, above 800 500); never refused.
+    void EditThickness(sys::Variant* value);
     // A text that does not parse empties the bars; true when it parsed.
     static bool EditBars(const std::wstring& typed, AltBarSpec* spec, sys::Variant* value);
-    // Whole degrees 0 to 180 of a typed number into `angle`; false when the text is refused
-    // (said on the prompt line, `angle` untouched).
-    static bool TakeAngle(sys::Variant* value, int* angle);
+    // The number at the text's front, its fraction dropped, held to 0..180 (a word is 0);
+    // the row then shows it.
+    static int TakeAngle(sys::Variant* value);
 };
 
 // The plan direction (unit) of the edge a roof face's X bars run along: its longest edge at

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cwchar>
 #include <new>
-#include <optional>
 #include <string>
 
 #include "plugins/korvath/common/display_toggles.h"
@@ -13,6 +12,7 @@
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_lock_row.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/roof/roof_typed_number.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/draw_kinds.h"
@@ -30,8 +30,6 @@
 #include "tolvek/sys/plugin/pen_draw_flags.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -50,20 +48,6 @@ constexpr std::size_t kNumberCapacity = 254;
 
 std::uint16_t Hook(int value) {
     return static_cast<std::uint16_t>(std::clamp(value, 0, ZrdCover::kMaxHook));
-}
-
-// The lengths as their 16-bit record holds them, the hooks as far as the drawing bends them;
-// index 0 the left side, 1 the right.
-constexpr ui::NumberField kLengthFields[2] = {{L"左长度", 0.0, 65535.0, 0, L"mm"}, {L"右长度", 0.0, 65535.0, 0, L"mm"}};
-constexpr ui::NumberField kHookFields[2] = {{L"左弯钩", 0.0, ZrdCover::kMaxHook, 0, L"mm"},
-                                            {L"右弯钩", 0.0, ZrdCover::kMaxHook, 0, L"mm"}};
-
-// A number typed over a drawn text; its refusal or rounding is said on the prompt line.
-std::optional<int> TypedOverText(const ui::NumberField& field, const wchar_t* text) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text != nullptr ? text : L"");
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return static_cast<int>(read.value);
 }
 
 } // namespace
@@ -234,8 +218,8 @@ std::vector<sys::Point2d> ZrdCover::DimensionPoints() const {
 }
 
 void ZrdCover::SetHookText(int side, const wchar_t* text) {
-    if (const std::optional<int> hook = TypedOverText(kHookFields[side == 1 ? 0 : 1], text))
-        (side == 1 ? leftHook : rightHook) = Hook(*hook);
+    // The number's whole part held to 0..1000, as far as the drawing bends a hook.
+    (side == 1 ? leftHook : rightHook) = Hook(TypedWholeNumber(text != nullptr ? text : L""));
 }
 
 void ZrdCover::SetTextField(int field, const wchar_t* text, int /*option*/) {
@@ -243,8 +227,9 @@ void ZrdCover::SetTextField(int field, const wchar_t* text, int /*option*/) {
     switch (field) {
     case 1:
     case 2:
-        if (const std::optional<int> length = TypedOverText(kLengthFields[field - 1], text))
-            barSettings.SetLength(*length, field);
+        // The number's whole part through the length setter, which holds it to what the
+        // 16-bit record keeps.
+        barSettings.SetLength(TypedWholeNumber(text), field);
         break;
     case 3: {
         RebarSpecN parsed;
@@ -331,15 +316,13 @@ bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     } else if (sys::RowIs(name, L"左长度") || sys::RowIs(name, L"右长度")) {
         const int side = sys::RowIs(name, L"左长度") ? 1 : 2;
-        double length = 0;
-        if (!sys::TakeTypedNumber(kLengthFields[side - 1], value, &length)) return false;
-        barSettings.SetLength(static_cast<int>(length), side);
+        barSettings.SetLength(TypedWholeNumber(typed), side);
+        value->AssignString(std::to_wstring(side == 1 ? barSettings.leftLength : barSettings.rightLength).c_str());
         return true;
     } else if (sys::RowIs(name, L"左弯钩") || sys::RowIs(name, L"右弯钩")) {
         const bool left = sys::RowIs(name, L"左弯钩");
-        double hook = 0;
-        if (!sys::TakeTypedNumber(kHookFields[left ? 0 : 1], value, &hook)) return false;
-        (left ? leftHook : rightHook) = Hook(static_cast<int>(hook));
+        SetHookText(left ? 1 : 2, typed.c_str());
+        value->AssignString(std::to_wstring(left ? leftHook : rightHook).c_str());
         return true;
     } else {
         return false;

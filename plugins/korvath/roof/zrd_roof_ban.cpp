@@ -187,9 +187,7 @@ bool ZrdRoofBan::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (TakeRoofLockRow(name, typed, &locked)) return true;
     if (locked != 0) return false;
     if (sys::RowIs(name, L"布筋角度")) {
-        int angle = 0;
-        if (!TakeAngle(value, &angle)) return false;
-        barAngle = static_cast<std::uint8_t>(angle);
+        barAngle = static_cast<std::uint8_t>(TakeAngle(value));
         return true;
     }
     if (sys::RowIs(name, L"编号")) {

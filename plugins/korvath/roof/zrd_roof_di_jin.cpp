@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
@@ -14,6 +16,7 @@
 #include "plugins/korvath/roof/lay_roof_bottom_bars.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/roof_slab_context.h"
+#include "plugins/korvath/roof/roof_typed_number.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -25,7 +28,7 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -36,6 +39,8 @@ namespace korvath {
 namespace {
 
 constexpr int kGradeFamily = 1;
+// The largest direction the member's byte keeps.
+constexpr int kMostByteAngle = 255;
 constexpr std::uint32_t kZrdRoofDiJinMaxPoints = 1u << 16;
 constexpr std::uint32_t kMaxFaces = 1u << 16;
 constexpr double kZrdRoofDiJinDegrees = 57.29578;
@@ -243,12 +248,18 @@ bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"X向角度")) {
-        // The row's range, 0 to 180 (one byte holds it, and a direction repeats every half
-        // turn): an angle outside it is refused aloud, not turned into it.
-        constexpr ui::NumberField kAngle{L"X向角度", 0.0, 180.0, 0, nullptr};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kAngle, value, &typed)) return false;
-        barAngle = static_cast<std::uint8_t>(typed);
+        // The number's whole part brought into 0..360 by whole turns. The member keeps it in a
+        // byte: a direction past 255 would be kept as another, and is refused on the prompt line.
+        const int wrapped = ((TypedWholeNumber(*value) % 360) + 360) % 360;
+        const int angle = wrapped == 0 && TypedWholeNumber(*value) > 0 ? 360 : wrapped;
+        if (angle > kMostByteAngle) {
+            constexpr ui::NumberField kAngle{L"X向角度", 0.0, kMostByteAngle, 0, nullptr};
+            sys::ShowHostPrompt(RefusalText(kAngle, angle).c_str());
+            value->AssignString(std::to_wstring(barAngle).c_str());
+            return false;
+        }
+        barAngle = static_cast<std::uint8_t>(angle);
+        value->AssignString(std::to_wstring(barAngle).c_str());
         SetSolidDirty(true);
         return true;
     }
@@ -257,22 +268,25 @@ bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"板厚")) {
-        if (!EditThickness(value)) return false;
+        EditThickness(value);
         SetSolidDirty(true);
         return true;
     }
     if (sys::RowIs(name, L"砼强度")) {
-        int grade = 0;
+        // The whole number after the first character ("C30" is 30, none is 0, the floor's
+        // grade). Seven bits hold the grade: one past them, or below 0, would be kept as
+        // another and is refused on the prompt line.
+        std::int64_t grade = 0;
         if (!typed.empty() && typed[0] != L'默') {
-            // Seven bits hold the grade: one that does not fit is refused aloud rather than
-            // stored as C127.
             constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
-            const ui::TypedNumber read = ui::ReadTypedNumber(kGrade, std::wstring_view(typed).substr(1));
-            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-            if (!read.taken) return false;
-            grade = static_cast<int>(read.value);
+            grade = sys::ReadTypedLeadingInteger(std::wstring_view(typed).substr(1));
+            if (grade < kGrade.low || grade > kGrade.high) {
+                sys::ShowHostPrompt(RefusalText(kGrade, static_cast<double>(grade)).c_str());
+                value->AssignString(FormatConcreteGrade().c_str());
+                return false;
+            }
         }
-        gradeAndLock = static_cast<std::uint8_t>((gradeAndLock & 1) | (grade << 1));
+        gradeAndLock = static_cast<std::uint8_t>((gradeAndLock & 1) | (static_cast<int>(grade) << 1));
         value->AssignString(FormatConcreteGrade().c_str());
         return true;
     }

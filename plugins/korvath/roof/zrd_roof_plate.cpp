@@ -216,9 +216,7 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"布筋角度")) {
-        int angle = 0;
-        if (!TakeAngle(value, &angle)) return false;
-        barAngle = static_cast<std::int16_t>(angle);
+        barAngle = static_cast<std::int16_t>(TakeAngle(value));
         RebuildBands(3, kPlaceBands);
         return true;
     }
@@ -231,7 +229,8 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (sys::RowIs(name, L"板厚")) {
-        return EditThickness(value);
+        EditThickness(value);
+        return true;
     }
     return false;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cwchar>
-#include <optional>
 #include <vector>
 
+#include "plugins/korvath/common/leading_number.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/settings/settings_row_number.h"
@@ -32,18 +32,33 @@ std::wstring Number(long long v)
     return std::to_wstring(v);
 }
 
-// A millimetre value of a picture, read by the rule for typed numbers within low..high.
-std::optional<long long> TakeLength(const wchar_t* name, long long low, long long high, const std::wstring& text)
+// A number of a picture is the number at the start of its entry, 0 for none. One the field
+// keeps in 16 bits (`most`): a negative entry is ignored, and one past the field would be stored
+// wrapped as another length, so it is refused in the box.
+template <typename Field>
+void TakeStored(Field* field, const wchar_t* name, long long most, const std::wstring& text)
 {
-    return TakeSettingsNumber(
-        ui::NumberField{name, static_cast<double>(low), static_cast<double>(high), 0, L"mm"}, text);
+    const long long n = LeadingInt(text);
+    if (n < 0 || !SettingsNumberFits(ui::NumberField{name, 0, static_cast<double>(most), 0, L"mm"}, n))
+        return;
+    *field = static_cast<Field>(n);
 }
 
+// A number stored only when it lies in low..high; any other entry is ignored.
 template <typename Field>
-void TakeInto(Field* field, const wchar_t* name, long long low, long long high, const std::wstring& text)
+void TakeWithin(Field* field, long long low, long long high, const std::wstring& text)
 {
-    if (const std::optional<long long> n = TakeLength(name, low, high, text))
-        *field = static_cast<Field>(*n);
+    const long long n = LeadingInt(text);
+    if (n >= low && n <= high)
+        *field = static_cast<Field>(n);
+}
+
+// The web height and the slab thickness: a decimal cut to a whole number, a negative one 0, one
+// past 16 bits the given value.
+std::uint16_t SideBarRuleNumber(const std::wstring& text, std::uint16_t past)
+{
+    const int n = LeadingWholeNumber(text);
+    return n < 0 ? 0 : n > 0xFFFF ? past : static_cast<std::uint16_t>(n);
 }
 
 // The plain text values of the pictures: picture, ID, the field and the field's capacity.
@@ -136,39 +151,25 @@ BeamPictureValues::BeamPictureValues(BeamSettings* settings, FloorBeamSettings* 
 {
 }
 
-void BeamPictureValues::FormatCoverValues(const wchar_t* name, const std::wstring& text, std::wstring* field)
+void BeamPictureValues::FormatCoverValues(const std::wstring& text, std::wstring* field)
 {
-    // The covers are separated by blanks, commas or semicolons; each one is read whole by the
-    // rule, so that 25x is no cover.
-    const auto separator = [](wchar_t c) {
-        return c == L' ' || c == L'\t' || c == L'\u3000' || c == L',' || c == L'，' || c == L';' || c == L'；' ||
-               c == L'、';
-    };
+    // Up to three runs of digits from the first 255 characters, each at most 200; a run worth 0
+    // is no cover. No cover read leaves the field as it was.
     std::vector<long long> numbers;
-    std::wstring firstCover;
     const size_t end = std::min<size_t>(text.size(), 255);
     for (size_t i = 0; i < end && numbers.size() < 3;) {
-        if (separator(text[i])) {
+        if (text[i] < L'0' || text[i] > L'9') {
             ++i;
             continue;
         }
-        const size_t first = i;
-        while (i < end && !separator(text[i]))
-            ++i;
-        const std::wstring cover = text.substr(first, i - first);
-        if (firstCover.empty())
-            firstCover = cover;
-        const std::optional<long long> v = TakeLength(name, 0, 200, cover);
-        if (!v)
-            return;
-        if (*v != 0)
-            numbers.push_back(*v);
+        long long v = 0;
+        for (; i < end && text[i] >= L'0' && text[i] <= L'9'; ++i)
+            v = std::min<long long>(v * 10 + (text[i] - L'0'), 200);
+        if (v != 0)
+            numbers.push_back(v);
     }
-    if (numbers.empty()) {
-        // No cover but zeros, or none at all: the rule names what a cover may be.
-        TakeLength(name, 1, 200, firstCover);
+    if (numbers.empty())
         return;
-    }
     if (numbers.size() == 3 && !(numbers[0] == numbers[1] && numbers[1] == numbers[2]))
         *field = Number(numbers[0]) + L' ' + Number(numbers[1]) + L' ' + Number(numbers[2]);
     else
@@ -284,13 +285,13 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
     switch (picture) {
     case 106:
         if (id == 3)
-            TakeInto(&s.rowIndent, L"各排缩进", 0, 50, text);
+            TakeWithin(&s.rowIndent, 0, 50, text);
         else if (id == 5)
             s.lEnd = s.lEnd != 0 ? 0 : 1;
         break;
     case 109:
         if (id == 3)
-            TakeInto(&s.cantileverCover, L"悬挑梁保护层", 0, 50, text);
+            TakeWithin(&s.cantileverCover, 0, 50, text);
         else if (id == 4)
             s.label = static_cast<std::uint8_t>(on ? s.label | kSecondRowLaidDown : s.label & ~kSecondRowLaidDown);
         break;
@@ -308,24 +309,23 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
         break;
     case 224:
         if (auto field = PadNumberOf(id)) {
-            // The spacings show 0 as "不计算", which is taken back as 0.
-            if ((id == 2 || id == 4) && text == L"不计算")
-                s.*field = 0;
-            else
-                TakeInto(&(s.*field), PadNameOf(id), 0, 0xFFFF, text);
+            // A negative number is 0; the spacings' "不计算" reads as that 0 too.
+            const long long n = std::max<long long>(LeadingInt(text), 0);
+            if (SettingsNumberFits(ui::NumberField{PadNameOf(id), 0, 0xFFFF, 0, L"mm"}, n))
+                s.*field = static_cast<std::uint16_t>(n);
         } else if (id == 7 || id == 8)
             s.SetPadRoundUp(!s.PadRoundUp());
         break;
     case 103:
         switch (id) {
-        case 1: TakeInto(&s.beamEndCover, L"梁端部保护层", 0, 0xFFFF, text); break;
-        case 4: TakeInto(&s.stirrupCoverSides, L"箍筋左右保护层", 0, 0xFFFF, text); break;
-        case 5: TakeInto(&s.stirrupCoverTopBottom, L"箍筋上下保护层", 0, 0xFFFF, text); break;
-        case 8: TakeInto(&s.pileCapEndCover, L"梁式承台端部保护层", 0, 0xFFFF, text); break;
-        case 9: TakeInto(&s.pileCapSideCover, L"梁式承台侧边保护层", 0, 0xFFFF, text); break;
-        case 6: TakeInto(&s.llStirrupCover, L"LL箍筋保护层", 0, 150, text); break;
-        case 2: FormatCoverValues(L"保护层小值", text, &s.coverSmall); break;
-        case 3: FormatCoverValues(L"保护层大值", text, &s.coverLarge); break;
+        case 1: TakeStored(&s.beamEndCover, L"梁端部保护层", 0xFFFF, text); break;
+        case 4: TakeStored(&s.stirrupCoverSides, L"箍筋左右保护层", 0xFFFF, text); break;
+        case 5: TakeStored(&s.stirrupCoverTopBottom, L"箍筋上下保护层", 0xFFFF, text); break;
+        case 8: TakeStored(&s.pileCapEndCover, L"梁式承台端部保护层", 0xFFFF, text); break;
+        case 9: TakeStored(&s.pileCapSideCover, L"梁式承台侧边保护层", 0xFFFF, text); break;
+        case 6: TakeWithin(&s.llStirrupCover, 0, 150, text); break;
+        case 2: FormatCoverValues(text, &s.coverSmall); break;
+        case 3: FormatCoverValues(text, &s.coverLarge); break;
         case 10: case 11: s.SetLegStirrupOption(!s.LegStirrupOption()); break;
         case 12: case 13: s.SetTieOption1(!s.TieOption1()); break;
         default: break;
@@ -343,27 +343,34 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
             break;
         // The record's covers are signed 16-bit fields.
         switch (id) {
-        case 1: TakeInto(&f.beamEndCover, L"梁端部保护层", 0, SHRT_MAX, text); break;
-        case 4: TakeInto(&f.stirrupCoverSides, L"箍筋左右保护层", 0, SHRT_MAX, text); break;
-        case 5: TakeInto(&f.stirrupCoverTopBottom, L"箍筋上下保护层", 0, SHRT_MAX, text); break;
-        case 6: TakeInto(&f.llStirrupCover, L"LL箍筋保护层", 0, 150, text); break;
-        case 2: FormatCoverValues(L"保护层小值", text, &f.coverSmall); break;
-        case 3: FormatCoverValues(L"保护层大值", text, &f.coverLarge); break;
+        case 1: TakeStored(&f.beamEndCover, L"梁端部保护层", SHRT_MAX, text); break;
+        case 4: TakeStored(&f.stirrupCoverSides, L"箍筋左右保护层", SHRT_MAX, text); break;
+        case 5: TakeStored(&f.stirrupCoverTopBottom, L"箍筋上下保护层", SHRT_MAX, text); break;
+        case 6: TakeWithin(&f.llStirrupCover, 0, 150, text); break;
+        case 2: FormatCoverValues(text, &f.coverSmall); break;
+        case 3: FormatCoverValues(text, &f.coverLarge); break;
         default: break;
         }
         break;
     }
     case 206:
         switch (id) {
-        case 1: TakeInto(&s.webHeight, L"腹板高", 0, 0xFFFF, text); break;
-        case 4: TakeInto(&s.slabThickness, L"板厚", 0, 0xFFFF, text); break;
-        // S1 is never below S2, and S2 never above an S1 that is set: the range says which.
-        // Both show 0 as "S", which is taken back as 0.
-        case 2: TakeInto(&s.sideBarS1, L"腰筋S1", s.sideBarS2, 250, text == L"S" ? L"0" : text); break;
-        case 8:
-            TakeInto(&s.sideBarS2, L"腰筋S2", 0, s.sideBarS1 == 0 ? 200 : std::min<int>(s.sideBarS1, 200),
-                     text == L"S" ? L"0" : text);
+        case 1: s.webHeight = SideBarRuleNumber(text, 450); break;
+        case 4: s.slabThickness = SideBarRuleNumber(text, 200); break;
+        // S1 is never below S2, and S2 never above an S1 that is set: an entry that would be is
+        // ignored. Both show 0 as "S", which reads as that 0.
+        case 2: {
+            const int s1 = std::clamp(LeadingWholeNumber(text), 0, 250);
+            if (s1 >= s.sideBarS2)
+                s.sideBarS1 = static_cast<std::uint8_t>(s1);
             break;
+        }
+        case 8: {
+            const int s2 = std::clamp(LeadingWholeNumber(text), 0, 200);
+            if (s.sideBarS1 == 0 || s.sideBarS1 >= s2)
+                s.sideBarS2 = static_cast<std::uint8_t>(s2);
+            break;
+        }
         case 3: {
             RebarSpecN spec;
             if (!RebarSpecN::ParseSpacing(text, &spec))
@@ -382,7 +389,7 @@ void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
         if (id >= 1 && id <= 4)
             s.SetSteelColumnType(id - 1);
         else if (id == 5)
-            TakeInto(&s.steelColumnDistance, L"距离", 0, 200, text);
+            s.steelColumnDistance = static_cast<decltype(s.steelColumnDistance)>(std::clamp(LeadingInt(text), 0, 200));
         else if (id == 6)
             cutText(&s.steelColumnHook, BeamSettings::kLongCapacity);
         else if (id >= 7 && id <= 9)

@@ -28,12 +28,10 @@ public:
     // picture 220 hides the hook length unless the bars are hooked).
     bool ShapeShown(int picture, int id) const;
 
-    // Up to three cover values from `text`, separated by blanks, commas or semicolons, each read
-    // by the rule for typed numbers within 0 to 200 mm, zeros skipped: three that are not all
-    // equal are kept separated by single blanks, otherwise the first one alone. A cover that is
-    // no number or out of range, or a text of no cover but zeros, is refused in a box named
-    // `name`, and the field is left as it was.
-    static void FormatCoverValues(const wchar_t* name, const std::wstring& text, std::wstring* field);
+    // Up to three cover values from the first 255 characters of `text`: each run of digits,
+    // capped at 200, a run worth 0 skipped. Three that are not all equal are kept separated by
+    // single blanks, otherwise the first one alone; a text of no cover leaves the field as it was.
+    static void FormatCoverValues(const std::wstring& text, std::wstring* field);
 
 private:
     BeamSettings* settings_;

@@ -1,8 +1,9 @@
 #include "plugins/korvath/settings/common_uint16_node.h"
 
-#include <optional>
+#include <algorithm>
 #include <string>
 
+#include "plugins/korvath/common/leading_number.h"
 #include "plugins/korvath/settings/settings_row_number.h"
 
 namespace korvath {
@@ -39,31 +40,29 @@ int CommonUINT16Node::FormatValue(wchar_t* buffer)
     return PutText(buffer, std::to_wstring(value_).c_str());
 }
 
-// The range an entry of the row may hold; a number outside it is refused, never held at an end.
-ui::NumberField CommonUINT16Node::Field() const
+bool CommonUINT16Node::ParseValue(const wchar_t* text)
 {
-    const wchar_t* name = LabelOf(id_);
+    // The entry's leading whole number, 0 for none; a negative one stores 0. Every entry is taken.
+    const long long n = std::max<long long>(LeadingInt(text != nullptr ? text : L""), 0);
     switch (id_) {
     case 45:
     case 46:
-        return ui::NumberField{name, 0, 1000, 0, L"mm"};
+        value_ = static_cast<std::uint16_t>(std::min<long long>(n, 1000));
+        return true;
     case 76:
     case 89:
-        return ui::NumberField{name, 10, 500, 0, L"mm"};
+        value_ = static_cast<std::uint16_t>(std::clamp<long long>(n, 10, 500));
+        return true;
     case 730001: case 730002: case 730003: case 730004:
-        return ui::NumberField{name, 50, 500, 0, nullptr};
+        value_ = static_cast<std::uint16_t>(std::clamp<long long>(n, 50, 500));
+        return true;
     default:
-        return ui::NumberField{name, 0, 0xFFFF, 0, L"mm"};
+        // Kept as typed: a length past the 16 bits would be stored wrapped as another length.
+        if (!SettingsNumberFits(ui::NumberField{LabelOf(id_), 0, 0xFFFF, 0, L"mm"}, n))
+            return false;
+        value_ = static_cast<std::uint16_t>(n);
+        return true;
     }
-}
-
-bool CommonUINT16Node::ParseValue(const wchar_t* text)
-{
-    const std::optional<long long> n = TakeSettingsNumber(Field(), text != nullptr ? text : L"");
-    if (!n)
-        return false;
-    value_ = static_cast<std::uint16_t>(*n);
-    return true;
 }
 
 } // namespace korvath

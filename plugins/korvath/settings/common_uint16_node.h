@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "plugins/korvath/settings/common_node.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -20,8 +19,6 @@ public:
     bool ParseValue(const wchar_t* text) override;
 
 private:
-    ui::NumberField Field() const;
-
     std::uint16_t value_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "plugins/korvath/common/leading_number.h"
 #include "plugins/korvath/settings/settings_row_number.h"
 
 namespace korvath {
@@ -17,21 +18,17 @@ bool Is(const wchar_t* a, const wchar_t* b)
     return std::wcscmp(a, b) == 0;
 }
 
-std::wstring_view Trimmed(std::wstring_view text)
+// The entry's leading whole number, 0 for none, before any limit.
+long long WholeNumber(const wchar_t* entry)
 {
-    const std::size_t first = text.find_first_not_of(L" \t\u3000");
-    if (first == std::wstring_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L" \t\u3000") - first + 1);
+    return LeadingInt(entry);
 }
 
-// Rows 12 and 90 hold 0 for none (不加箍, no straightening) or a number from `low` up: their
-// word for none, or a typed 0, is taken as it is; any other number is read against the range.
-std::optional<long long> TakeNoneOrNumber(const ui::NumberField& field, const wchar_t* none, std::wstring_view entry)
+// The number after an entry's first two characters ("类型3", "造型2"), 0 for none.
+long long NumberAfterTwo(const wchar_t* entry)
 {
-    if (Trimmed(entry) == none || ui::ReadTypedNumber(ui::NumberField{field.name, 0, 0, 0, field.unit}, entry).taken)
-        return 0;
-    return TakeSettingsNumber(field, entry);
+    const std::wstring_view text(entry);
+    return LeadingInt(text.size() > 2 ? text.substr(2) : std::wstring_view());
 }
 
 } // namespace
@@ -76,8 +73,7 @@ CommonUINT8Node::CommonUINT8Node(std::uint8_t value, int id) : CommonNode(id), v
         break;
     case 90:
         flags_ = click | 3;
-        // No 5: an angle below 10 is refused, so the list offers none.
-        choices_ = {L"0", L"10", L"15", L"20", L"25", L"30"};
+        choices_ = {L"0", L"5", L"10", L"15", L"20", L"25", L"30"};
         break;
     case 66001: case 66002: case 66003:
         choices_ = {L"自动", L"连通", L"断开"};
@@ -200,12 +196,13 @@ bool CommonUINT8Node::TakeChoice(const wchar_t* entry)
     return true;
 }
 
-bool CommonUINT8Node::TakeNumber(const ui::NumberField& field, const wchar_t* entry)
+bool CommonUINT8Node::TakeCode(long long code, int last)
 {
-    const std::optional<long long> n = TakeSettingsNumber(field, entry);
-    if (!n)
+    // A number past the row's codes names no picture or style (and past the style's four bits
+    // would spill into the option byte's others): refused, the row keeping its value.
+    if (code < 0 || code > last)
         return false;
-    value_ = static_cast<std::uint8_t>(*n);
+    value_ = static_cast<std::uint8_t>(code);
     return true;
 }
 
@@ -216,21 +213,29 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
     switch (id_) {
     case 12:
     case 90: {
-        const std::optional<long long> n =
-            id_ == 12 ? TakeNoneOrNumber(ui::NumberField{name, 10, 250, 0, L"mm"}, L"不加箍", entry)
-                      : TakeNoneOrNumber(ui::NumberField{name, 10, 30, 0, nullptr}, L"0", entry);
-        if (!n)
-            return false;
-        value_ = static_cast<std::uint8_t>(*n);
+        const long long n = WholeNumber(entry);
+        const long long most = id_ == 12 ? 250 : 30;
+        value_ = static_cast<std::uint8_t>(n < 10 ? 0 : std::min(n, most));
         break;
     }
     case 13:
         return TakeChoice(entry);
-    case 14:
-        return TakeNumber(ui::NumberField{name, 0, 50, 0, L"mm"}, entry);
+    case 14: {
+        const long long n = WholeNumber(entry);
+        if (n < 0 || n > 50)
+            return false;
+        value_ = static_cast<std::uint8_t>(n);
+        return true;
+    }
     case 81:
-    case 84001:
-        return TakeNumber(ui::NumberField{name, 0, 250, 0, L"mm"}, entry);
+    case 84001: {
+        // A negative cover would be stored wrapped as a large one: refused, said in the box.
+        const long long n = WholeNumber(entry);
+        if (!SettingsNumberFits(ui::NumberField{name, 0, 250, 0, L"mm"}, std::min<long long>(n, 250)))
+            return false;
+        value_ = static_cast<std::uint8_t>(std::min<long long>(n, 250));
+        return true;
+    }
     case 17:
     case 17000:
         value_ = Is(entry, L"不设吊筋吊箍") ? 0 : Is(entry, L"均设吊筋") ? 1 : Is(entry, L"均设吊箍") ? 2 : 8;
@@ -239,9 +244,14 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
         value_ = Is(entry, L"不启用") ? 0 : 1;
         return true;
     case 30:
-        return TakeChoice(entry);
-    case 60: case 67003: case 68003: case 69003: case 88003:
-        return TakeNumber(ui::NumberField{name, 5, 100, 0, nullptr}, entry);
+        return TakeCode(NumberAfterTwo(entry) - 1, 4);
+    case 60: case 67003: case 68003: case 69003: case 88003: {
+        const long long n = WholeNumber(entry);
+        if (n < 0)
+            return false;
+        value_ = static_cast<std::uint8_t>(std::clamp<long long>(n, 5, 100));
+        return true;
+    }
     case 83: case 82001:
         value_ = Is(entry, L"不启用") ? 0 : Is(entry, L"全部") ? 1 : 2;
         return true;
@@ -254,13 +264,9 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
             value_ = 0;
         return true;
     case 67002: case 69002: case 88002:
-        return TakeChoice(entry);
+        return TakeCode(Is(entry, L"纯色填充") ? 0 : NumberAfterTwo(entry), 6);
     case 68002:
-        if (Is(entry, L"纯色填充")) {
-            value_ = 0;
-            return true;
-        }
-        return TakeChoice(entry);
+        return TakeCode(Is(entry, L"绘制钢筋") || Is(entry, L"纯色填充") ? 0 : NumberAfterTwo(entry), 6);
     case 70001: case 70002:
         value_ = Is(entry, L"不分区") ? 0 : 1;
         return true;
@@ -274,10 +280,16 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
         value_ = Is(entry, L"伸到对面") ? 1 : 0;
         return true;
     case 740002:
-        return TakeNumber(ui::NumberField{name, 120, 165, 0, nullptr}, entry);
-    default:
+        value_ = static_cast<std::uint8_t>(std::clamp<long long>(WholeNumber(entry), 120, 165));
+        return true;
+    default: {
         // 255 is the byte's mark for no value.
-        return TakeNumber(ui::NumberField{name, 0, 254, 0, nullptr}, entry);
+        const std::optional<long long> n = TakeSettingsNumber(ui::NumberField{name, 0, 254, 0, nullptr}, entry);
+        if (!n)
+            return false;
+        value_ = static_cast<std::uint8_t>(*n);
+        return true;
+    }
     }
     // Rows 12 and 90 keep a custom value offered in their list.
     if (value_ != 0) {

@@ -22,7 +22,7 @@ public:
 
 private:
     bool TakeChoice(const wchar_t* entry);
-    bool TakeNumber(const ui::NumberField& field, const wchar_t* entry);
+    bool TakeCode(long long code, int last);
 
     std::uint8_t value_ = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <optional>
 #include <utility>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/leading_number.h"
 #include "plugins/korvath/settings/common_text_node.h"
 #include "plugins/korvath/settings/common_uint16_node.h"
 #include "plugins/korvath/settings/common_uint32_node.h"
@@ -13,12 +13,10 @@
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "plugins/korvath/settings/node_array.h"
-#include "plugins/korvath/settings/settings_row_number.h"
 #include "plugins/korvath/settings/settings_row_store.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -214,18 +212,12 @@ void FoundationPageForm::SetStartDistanceText(int id, const std::wstring& entry)
     sys::Variant* v = StartDistance(id);
     if (!v)
         return;
-    // A text of a letter or an operator is a formula of the spacing ("S/2"), kept as typed; any
-    // other text is a number, which the rule for typed numbers reads within 10 to 300 mm.
-    const std::wstring folded = ui::HalfWidthText(entry);
-    const bool formula = std::any_of(folded.begin(), folded.end(), [](wchar_t c) {
-        return !(std::iswdigit(c) || std::iswspace(c) || c == L'.' || c == L'+' || c == L'-' || c == L'\u3000');
-    });
+    // An entry of digits alone (or none) is a distance in millimetres, held to 10～300; any other
+    // entry is a formula of the spacing ("S/2"), kept as typed without its outer blanks.
+    const bool digits = std::all_of(entry.begin(), entry.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
     std::wstring stored;
-    if (!formula) {
-        const std::optional<long long> n = TakeSettingsNumber(ui::NumberField{StartDistanceName(id), 10, 300, 0, nullptr}, entry);
-        if (!n)
-            return;
-        stored = std::to_wstring(*n);
+    if (digits) {
+        stored = std::to_wstring(std::clamp(LeadingInt(entry), 10, 300));
     } else {
         size_t first = 0;
         size_t last = entry.size();

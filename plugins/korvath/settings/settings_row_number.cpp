@@ -1,6 +1,7 @@
 #include "plugins/korvath/settings/settings_row_number.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/windows.h"
 
@@ -16,6 +17,13 @@ std::optional<long long> TakeSettingsNumber(const ui::NumberField& field, std::w
     if (!read.message.empty())
         MessageBoxW(::GetActiveWindow(), read.message.c_str(), field.name, MB_OK);
     return std::llround(read.value);
+}
+
+bool SettingsNumberFits(const ui::NumberField& field, long long number)
+{
+    if (number >= field.low && number <= field.high)
+        return true;
+    return TakeSettingsNumber(field, std::to_wstring(number)).has_value();
 }
 
 } // namespace korvath

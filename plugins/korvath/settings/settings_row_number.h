@@ -14,4 +14,8 @@ namespace korvath {
 // refuses, the refusal (the field, the text, the range) said, so that the caller keeps its value.
 std::optional<long long> TakeSettingsNumber(const ui::NumberField& field, std::wstring_view typed);
 
+// True when `number` lies in the field's range; else false, the refusal (the field, the number,
+// the range) said in the box, for a number the setting cannot hold.
+bool SettingsNumberFits(const ui::NumberField& field, long long number);
+
 } // namespace korvath

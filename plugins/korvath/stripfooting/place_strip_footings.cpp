@@ -4,7 +4,6 @@
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
@@ -42,22 +41,29 @@ int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Tra
     footing.params.Assign(record);
     ZrdShapeBasic::ZrdShapeBasicJig jig(&footing);
     int placed = 0;
+    // Only a picked point goes on; any other answer, a typed text too, ends the drawing.
+    const auto picked = [](const sys::PromptPointResult& answer, sys::Point2d* point) {
+        if (answer.Status() != 1) return false;
+        sys::Point3d p;
+        answer.GetPoint(p);
+        *point = sys::Point2d(p.x, p.y);
+        return true;
+    };
     for (;;) {
         sys::PromptPointResult start;
         sys::Point2d at;
-        if (!sys::AskPointPlain(editor, L"指定起点", start, &at)) break;
+        editor.GetPointPlain(start, L"指定起点");
+        if (!picked(start, &at)) break;
         jig.pointCount = 0;
         jig.AddPoint(at);
         sys::PromptPointResult end;
         for (;;) {
-            if (sys::AskPoint(editor, L"指定终点", &jig, end, &at)) break;
-            if (end.Status() == kKey && end.Key() == kSpace) {
-                jig.NextAnchor();
-                continue;
-            }
-            break;
+            end = sys::PromptPointResult();
+            editor.GetPoint(end, L"指定终点", &jig);
+            if (end.Status() != kKey || end.Key() != kSpace) break;
+            jig.NextAnchor();
         }
-        if (!sys::PickedOrTypedPoint(end, &at)) break;
+        if (!picked(end, &at)) break;
         jig.AddPoint(at);
         if (!jig.Finish()) break;
         source.AdvanceName(&record);

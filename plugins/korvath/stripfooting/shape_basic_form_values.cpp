@@ -6,18 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "plugins/korvath/common/leading_number.h"
+#include "plugins/korvath/notation/notation_numbers.h"
 
 namespace korvath {
 
 namespace {
 
-// The section's numbers are held in 16 bits, in whole millimetres; each has its least.
+// The section's numbers are held in 16 bits, in whole millimetres; each has its least, to which
+// a smaller one is raised. One past the 16 bits would be stored wrapped as another size: refused.
 constexpr double kMost = 0xFFFF;
-constexpr ui::NumberField kStemField{L"W2", 50, kMost, 0, L"mm"};
-constexpr ui::NumberField kLeftWingField{L"W1", 100, kMost, 0, L"mm"};
-constexpr ui::NumberField kRightWingField{L"W3", 100, kMost, 0, L"mm"};
-constexpr ui::NumberField kBaseHeightField{L"H1", 100, kMost, 0, L"mm"};
-constexpr ui::NumberField kSlopeHeightField{L"H2", 0, kMost, 0, L"mm"};
+constexpr const wchar_t* kTotalName = L"W1+W2+W3";
 // A total must leave at least this much for the two wings together.
 constexpr int kMinWings = 200;
 
@@ -35,37 +34,46 @@ void SetBars(const wchar_t* text, RebarSpecN* bars) {
     *bars = parsed;
 }
 
-ui::TypedNumber SetNumber(const ui::NumberField& field, const wchar_t* text, std::uint16_t* value) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (read.taken) *value = static_cast<std::uint16_t>(read.value);
+// A number the field keeps: taken, or refused with the range named when past the 16 bits.
+ui::TypedNumber Keep(const wchar_t* name, long long number, std::uint16_t* value) {
+    ui::TypedNumber read;
+    if (number > kMost) {
+        const ui::NumberField field{name, 0, kMost, 0, L"mm"};
+        read.message = ui::ReadTypedNumber(field, std::to_wstring(number)).message;
+        return read;
+    }
+    read.taken = true;
+    read.value = static_cast<double>(number);
+    *value = static_cast<std::uint16_t>(number);
     return read;
 }
 
-// A wing; "=" in front sets the other wing too.
-ui::TypedNumber SetWing(const ui::NumberField& field, const wchar_t* text, std::uint16_t* wing,
-                        std::uint16_t* other) {
-    std::wstring_view typed(text);
-    const bool both = !typed.empty() && typed.front() == L'=';
-    if (both) typed.remove_prefix(1);
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
-    if (!read.taken) return read;
-    *wing = static_cast<std::uint16_t>(read.value);
-    if (both) *other = *wing;
+// The integer at the front of the text (_wtoi), raised to `least`.
+ui::TypedNumber SetNumber(const wchar_t* name, int least, const wchar_t* text, std::uint16_t* value) {
+    return Keep(name, std::max(LeadingInt(text), least), value);
+}
+
+// A wing: the first signed integer anywhere in the text, raised to 100; "=" in front sets the
+// other wing too.
+ui::TypedNumber SetWing(const wchar_t* name, const wchar_t* text, std::uint16_t* wing, std::uint16_t* other) {
+    int number = 0;
+    notation::ParseSignedInt(text, &number);
+    const ui::TypedNumber read = Keep(name, std::max(number, 100), wing);
+    if (read.taken && text[0] == L'=') *other = *wing;
     return read;
 }
 
-// The total splits evenly between the wings, beside the stem: a total that leaves the wings
-// less than 200 together, or more than each holds, is refused; an odd remainder is dropped
-// with the half millimetre, and the total shown is then the one the wings make.
-constexpr const wchar_t* kTotalName = L"W1+W2+W3";
-
+// The total splits evenly between the wings beside the stem, the half millimetre of an odd
+// remainder dropped; a total that leaves the wings less than 200 together changes nothing.
 ui::TypedNumber SetTotal(const wchar_t* text, StripFootingParams* record) {
-    const ui::NumberField field{kTotalName, static_cast<double>(record->W2 + kMinWings),
-                                static_cast<double>(record->W2) + 2 * kMost, 0, L"mm"};
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (!read.taken) return read;
-    const int wing = (static_cast<int>(read.value) - record->W2) / 2;
-    record->W1 = record->W3 = static_cast<std::uint16_t>(wing);
+    int total = 0;
+    notation::ParseIntPrefix(text, &total);
+    ui::TypedNumber read;
+    read.taken = true;
+    if (total < record->W2 + kMinWings) return read;
+    std::uint16_t wing = 0;
+    read = Keep(kTotalName, (static_cast<long long>(total) - record->W2) / 2, &wing);
+    if (read.taken) record->W1 = record->W3 = wing;
     return read;
 }
 
@@ -95,11 +103,11 @@ ui::TypedNumber ShapeBasicFormValues::SetValueText(int id, const wchar_t* text, 
     switch (id) {
     case kTransverse: SetBars(text, &record->transverseBars); return taken;
     case kLongitudinal: SetBars(text, &record->longitudinalBars); return taken;
-    case kStem: return SetNumber(kStemField, text, &record->W2);
-    case kLeftWing: return SetWing(kLeftWingField, text, &record->W1, &record->W3);
-    case kBaseHeight: return SetNumber(kBaseHeightField, text, &record->H1);
-    case kSlopeHeight: return SetNumber(kSlopeHeightField, text, &record->H2);
-    case kRightWing: return SetWing(kRightWingField, text, &record->W3, &record->W1);
+    case kStem: return SetNumber(L"W2", 50, text, &record->W2);
+    case kLeftWing: return SetWing(L"W1", text, &record->W1, &record->W3);
+    case kBaseHeight: return SetNumber(L"H1", 100, text, &record->H1);
+    case kSlopeHeight: return SetNumber(L"H2", 0, text, &record->H2);
+    case kRightWing: return SetWing(L"W3", text, &record->W3, &record->W1);
     case kTotal: return SetTotal(text, record);
     case kName: record->name = text; return taken;
     default: return taken;
@@ -108,11 +116,11 @@ ui::TypedNumber ShapeBasicFormValues::SetValueText(int id, const wchar_t* text, 
 
 const wchar_t* ShapeBasicFormValues::NameOf(int id) {
     switch (id) {
-    case kStem: return kStemField.name;
-    case kLeftWing: return kLeftWingField.name;
-    case kBaseHeight: return kBaseHeightField.name;
-    case kSlopeHeight: return kSlopeHeightField.name;
-    case kRightWing: return kRightWingField.name;
+    case kStem: return L"W2";
+    case kLeftWing: return L"W1";
+    case kBaseHeight: return L"H1";
+    case kSlopeHeight: return L"H2";
+    case kRightWing: return L"W3";
     case kTotal: return kTotalName;
     default: return L"";
     }

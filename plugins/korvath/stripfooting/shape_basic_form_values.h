@@ -30,11 +30,12 @@ public:
     // The text for the ID into out (room for `capacity` characters, terminated); its length,
     // 0 for a null record or another ID.
     static int GetValueText(int id, const StripFootingParams* record, wchar_t* out, std::size_t capacity);
-    // Applies a typed text. A number that is no number or outside its range (W2 from 50, W1,
-    // W3 and H1 from 100, H2 from 0, each up to 65535; a total leaving the wings at least 200
-    // together) is refused, the record unchanged, and `message` names the value, the text and
-    // the range; a rounding, or a total the wings cannot split evenly, is taken and said. A
-    // bar text that is no spec with spacing empties that spec.
+    // Applies a typed text, without a word: W2, H1 and H2 the integer at the front of the text,
+    // W1 and W3 the first signed integer in it ("=" in front sets both wings), each raised to its
+    // least (W2 50, W1, W3 and H1 100, H2 0); a total splits between the wings when it leaves
+    // them 200 together and changes nothing otherwise. A number past the 16 bits a size is kept
+    // in is refused (not taken, the record unchanged, `message` naming the value and the
+    // range). A bar text that is no spec with spacing empties that spec.
     static ui::TypedNumber SetValueText(int id, const wchar_t* text, StripFootingParams* record);
     // The name a refusal gives the number of the ID ("W2", "W1+W2+W3"); empty for no number.
     static const wchar_t* NameOf(int id);

@@ -2,7 +2,6 @@
 #include <climits>
 #include <cmath>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +13,7 @@
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/notation/typed_top_elevation.h"
 #include "plugins/korvath/stripfooting/strip_section_row.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -26,7 +26,6 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
 
 namespace korvath {
 
@@ -38,11 +37,6 @@ constexpr int kGripAddChange = 3;
 // A dragged end stops this far short of the other end.
 constexpr double kEndGap = 10.0;
 
-// Whole millimetres in 16 bits. A wing of 0 is a footing flush with its wall on that side and no
-// upper tier is a height of 0, but the stem and the lower tier make the footing.
-constexpr ui::NumberField kWidthFields[] = {
-    {L"W1", 0, 0xFFFF, 0, L"mm"}, {L"W2", 1, 0xFFFF, 0, L"mm"}, {L"W3", 0, 0xFFFF, 0, L"mm"}};
-constexpr ui::NumberField kHeightFields[] = {{L"H1", 1, 0xFFFF, 0, L"mm"}, {L"H2", 0, 0xFFFF, 0, L"mm"}};
 
 } // namespace
 
@@ -98,11 +92,7 @@ bool ZrdShapeBasic::SetProperty(const wchar_t* name, sys::Variant* value) {
         shown = showLevels ? L"是" : L"否";
     } else if (sys::RowIs(name, L"宽") || sys::RowIs(name, L"高")) {
         const bool widths = sys::RowIs(name, L"宽");
-        const StripSectionRow read =
-            ReadStripSectionRow(widths ? L"宽" : L"高", text,
-                                widths ? std::span<const ui::NumberField>(kWidthFields)
-                                       : std::span<const ui::NumberField>(kHeightFields));
-        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
+        const StripSectionRow read = ReadStripSectionRow(widths ? L"宽" : L"高", text, widths ? 3 : 2);
         if (!read.taken) return false;
         if (!widths) {
             // The bottom, the top less the height, and its level above the floor's stay within an
@@ -155,26 +145,24 @@ void ZrdShapeBasic::SetTextField(int field, const wchar_t* text, int /*length*/)
     }
     if (field == 1 || field == 2) {
         // The start's text is the footing's top, the end's the end's level; both count from the
-        // floor's top. The end's level read from a file may be no offset an int holds.
-        const double endLevel = std::isfinite(end.z) ? std::clamp(std::trunc(end.z), -2147483648.0, 2147483647.0) : 0.0;
-        const std::int32_t current = field == 1 ? params.topOffset : static_cast<std::int32_t>(endLevel);
-        const sys::TypedLevel level = sys::ReadTypedLevel(field == 1 ? L"顶标高(m)" : L"终点标高(m)", std::wstring(typed),
-                                                          current, FloorTopElevation(0),
-                                                          sys::LevelNumbers::MetresOrMillimetres);
-        if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-        if (!level.taken) return;
-        if (field == 1) {
-            const std::wstring refusal =
-                TopOffsetRefusal(L"顶标高(m)", std::wstring(typed), level.offset, 0.0, params.H1 + params.H2);
-            if (!refusal.empty()) {
-                sys::ShowHostPrompt(refusal.c_str());
-                return;
+        // floor's top and are read from 0, an empty text giving 0. A text without a number gives
+        // no level and changes nothing; a top whose level, or whose bottom's, leaves what an int
+        // holds is refused aloud.
+        int v = 0;
+        if (!typed.empty()) {
+            if (field == 1) {
+                if (!notation::ReadTypedTopElevation(L"顶标高(m)", typed, FloorTopElevation(0), &v,
+                                                     params.H1 + params.H2))
+                    return;
+            } else {
+                notation::ParseTopElevationText(typed, &v, FloorTopElevation(0));
             }
+            if (v == INT_MAX) return;
         }
         if (field == 1)
-            params.topOffset = level.offset;
+            params.topOffset = v;
         else
-            end.z = level.offset;
+            end.z = v;
         dirty = true;
         return;
     }

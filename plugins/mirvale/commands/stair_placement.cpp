@@ -9,8 +9,8 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -19,6 +19,7 @@ namespace mirvale {
 
 namespace {
 
+constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
 constexpr int kTab = 9;
@@ -39,19 +40,22 @@ std::uint64_t PlaceStairByCorners(CMirvale& stair) {
     if (database == nullptr || editor == nullptr) return 0;
     editor->SetStandardView(0);
 
+    // Only picks are corners: a text typed at either prompt, like a cancel, ends the command
+    // with nothing added.
     CLT_Jig jig(&stair);
     sys::PromptPointResult first;
-    if (!sys::AskPoint(*editor, L"指定楼梯第一个角点", &jig, first, &jig.firstCorner)) return 0;
+    editor->GetPoint(first, L"指定楼梯第一个角点", &jig);
+    if (first.Status() != kPicked) return 0;
+    jig.firstCorner = sys::PlanPointOf(first);
     jig.cornerSet = 1;
 
     sys::Point2d second;
     for (;;) {
         sys::PromptPointResult r;
         editor->GetPoint(r, L"指定楼梯第二个角点", &jig);
-        if (sys::PickedOrTypedPoint(r, &second)) break;
-        if (r.Status() == 2) {
-            sys::RefuseTypedPoint(L"指定楼梯第二个角点", r.TypedText());
-            continue;
+        if (r.Status() == kPicked) {
+            second = sys::PlanPointOf(r);
+            break;
         }
         if (r.Status() != kKey) return 0;
         if (r.Key() == kSpace)

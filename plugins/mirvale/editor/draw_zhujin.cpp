@@ -12,7 +12,6 @@
 #include "plugins/mirvale/editor/figure_band.h"
 #include "plugins/mirvale/editor/lt_dm_bianji.h"
 #include "plugins/mirvale/staircalc/section_sketch.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace mirvale {
@@ -53,8 +52,6 @@ int Ask(const FigurePrompt& prompt, const wchar_t* text, Draw_ZhuJin* jig, sys::
         return -1;
     }
 }
-
-bool AnyText(const std::wstring&) { return true; }
 
 } // namespace
 
@@ -99,26 +96,23 @@ void DrawFigures(sys::QuickDraw& canvas, const FigurePrompt& prompt) {
         Draw_ZhuJin jig;
         jig.mode = 4;
         sys::Point2d p;
-        // A typed "x,y" in the section's coordinates is the pick; the prompt before it is
-        // asked with the figure's preview.
-        const auto ask = [&](const wchar_t* text, sys::Point2d* point, std::wstring* typed) {
-            return Ask(prompt, text, &jig, point, typed);
-        };
-        const int first = sys::AskCanvasPoint(L"指定起点", ask, &p);
+        // Only a pick starts a figure: a typed text, like a right click, ends the command.
+        std::wstring started;
+        const int first = Ask(prompt, L"指定起点", &jig, &p, &started);
         if (first < 0) continue;
         if (first != 1) return;
         jig.points.push_back(p);
         bool broken = false;
         for (;;) {
             std::wstring text;
-            // A typed text that is no point is a length.
-            const int answer = sys::AskCanvasPoint(L"指定下一点", ask, AnyText, &p, &text);
+            // A typed text is a length, whatever it holds.
+            const int answer = Ask(prompt, L"指定下一点", &jig, &p, &text);
             const sys::Point2d last = jig.points.back();
             if (answer == 1) {
                 jig.points.push_back(ShiftHeld() ? Orthogonal(last, p) : p);
             } else if (answer == 2) {
-                // A text that is no length is said and the next point asked again, the figure
-                // kept as it is.
+                // Only a length the section's coordinates cannot hold is said, and the next
+                // point asked again, the figure kept as it is.
                 const std::optional<double> b = TypedFigureLength(text, true);
                 if (!b) continue;
                 const sys::Point2d d = jig.lastCursor - last;

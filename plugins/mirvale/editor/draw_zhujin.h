@@ -37,9 +37,9 @@ using FigurePrompt = std::function<int(const wchar_t* prompt, Draw_ZhuJin* jig, 
                                        std::wstring* text)>;
 
 // The command: "指定起点", then "指定下一点" (a point, or a typed length along the cursor's
-// main direction, TypedFigureLength: a text that is no length is said and asked again) until
-// another answer; figure after figure until the first prompt is not
-// answered with a point. A prompt that throws ends nothing at "指定起点" (the next figure is
+// main direction, TypedFigureLength: only a length past the section's coordinates is said and
+// asked again) until another answer; figure after figure until the first prompt is not
+// answered with a pick (a typed text ends it too). A prompt that throws ends nothing at "指定起点" (the next figure is
 // asked for); later it ends the command, the figure drawn so far added. What is not a
 // standard exception is written to the standard output as "Button_DrawGangJin_BUG".
 void DrawFigures(sys::QuickDraw& canvas, const FigurePrompt& prompt);

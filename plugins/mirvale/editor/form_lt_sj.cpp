@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/commctrl_status_bar.h"
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -19,6 +22,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_document.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
 #include "tolvek/ui/text/typed_number.h"
@@ -37,7 +41,11 @@ std::int32_t formWidth = -1;
 std::int32_t formHeight = -1;
 // "梯段": flights of a double-flight stair, pairs of a scissor stair. A thousand is far more
 // than a stair has and keeps a slip from copying flights without end.
+// Every flight added is a copy laid out on the canvas: a count typed by the thousand or the
+// million would fill the memory and hold the form for as long.
 constexpr ui::NumberField kFlightCountField{L"梯段", 1, 1000, 0, nullptr};
+// The box's text as the count reads it.
+constexpr std::size_t kFlightCountText = 20;
 
 int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
     return MessageBoxW(owner, text, caption, type);
@@ -217,12 +225,18 @@ void Form_LT_SJ::SetFlightCount(const wchar_t* text) {
     if (kind != 1 && kind != 2) return;
     const int dir = ViewDirection(*stair);
     canvas.currentFlight = 0;
-    // Read on every change of the box's text: a refusal or a rounding goes on the status bar,
-    // where a message box would take the typing away from the box.
-    const ui::TypedNumber read = ui::ReadTypedNumber(kFlightCountField, text);
-    SetStatusText(read.message);
-    if (!read.taken) return;
-    const long n = static_cast<long>(read.value);
+    // Read on every change of the box's text: the whole number at its front, nothing done for
+    // 0, below or none. Only a count past the field's is said, on the status bar, where a
+    // message box would take the typing away from the box.
+    const std::wstring_view typed = std::wstring_view(text).substr(0, kFlightCountText);
+    const std::int64_t read = sys::ReadTypedLeadingInteger(typed);
+    SetStatusText(L"");
+    if (read <= 0) return;
+    if (read > static_cast<std::int64_t>(kFlightCountField.high)) {
+        SetStatusText(RefusalText(kFlightCountField, typed, static_cast<double>(read)));
+        return;
+    }
+    const long n = static_cast<long>(read);
     const double perShape = kind == 2 ? 0.5 : 1.0;
     double c = static_cast<double>(canvas.Flights().size()) * perShape;
     if (static_cast<long>(c) == n) return;

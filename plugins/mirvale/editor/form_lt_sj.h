@@ -61,8 +61,8 @@ public:
     // without an undo record; false when the stair cannot be read.
     bool LoadFromStair();
     // The count typed or chosen in "梯段": flights copied from the last or removed from the
-    // end, in one undo record. A text that is no whole number from 1 to 1000 changes nothing;
-    // its refusal, or the rounding of a fraction, is said on the status bar.
+    // end, in one undo record. The count is the whole number at the text's front: 0, below or
+    // none changes nothing, and one past 1000 is refused on the status bar.
     void SetFlightCount(const wchar_t* text);
     // The status bar's text, kept for a bar made later.
     void SetStatusText(const std::wstring& text);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/editor/figure_band.h"
@@ -32,6 +34,9 @@ constexpr int kLabelAndImage = 1;
 // The band of a figure: wrap radius and width, world units (mm).
 constexpr double kBandWrap = 6.0;
 constexpr double kBandWidth = 6.0;
+// The largest length a typed text may move a vertex by: the section keeps its vertices in
+// single precision, where a larger one is infinite.
+constexpr double kMostFigureLength = std::numeric_limits<float>::max();
 
 double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
@@ -97,11 +102,15 @@ void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& d, const wchar_t* text,
 }
 
 std::optional<double> TypedFigureLength(const std::wstring& typed, bool say) {
-    constexpr ui::NumberField kLength{L"长度", -2147483648.0, 2147483647.0, 0, L"mm"};
-    const ui::TypedNumber read = ui::ReadTypedNumber(kLength, typed);
-    if (say && !read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return read.value;
+    // A length past what single precision holds would put the vertex at infinity, which the
+    // section's record then keeps.
+    const double b = LeadingDecimal(typed);
+    if (std::fabs(b) <= kMostFigureLength) return b;
+    if (say) {
+        constexpr ui::NumberField kLength{L"长度", -kMostFigureLength, kMostFigureLength, 0, L"mm"};
+        sys::ShowHostPrompt(RefusalText(kLength, typed, b).c_str());
+    }
+    return std::nullopt;
 }
 
 std::intptr_t GuJin_TuY::HitPart(sys::QuickDraw& on, const sys::Point2d& at) {

@@ -62,9 +62,9 @@ public:
     std::int32_t hookKind = 0;
 };
 
-// A length typed at a figure's grip or at "指定下一点", whole millimetres within an int, read by
-// the one rule for typed numbers: none when refused. With `say`, the refusal (naming 长度, the
-// text and the range) or the rounding is said on the prompt line.
+// A length typed at a figure's grip or at "指定下一点": the decimal number at the text's front,
+// 0 for none. None only for a length past what the section's single precision holds; with
+// `say`, that refusal (naming 长度, the text and the range) is said on the prompt line.
 std::optional<double> TypedFigureLength(const std::wstring& typed, bool say);
 
 // The hook code of a "箍筋弯钩" item (0 135° -> 3, 1 180° -> 4, 2 90° -> 2, 3 none -> 0) and

@@ -1,21 +1,23 @@
 #include "plugins/mirvale/stair/bar_list_edit.h"
 
-#include <optional>
+#include <string>
 
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/mirvale/common/leading_number.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace mirvale {
 
-const ui::NumberField kListLengthField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-const ui::NumberField kListLegField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-const ui::NumberField kListCountField{L"根数", 1.0, 65535.0, 0, nullptr};
-
-bool ParseListInt(const ui::NumberField& field, const wchar_t* text, int* value) {
+bool ListNumberWithin(const wchar_t* name, const wchar_t* text, std::int64_t low, std::int64_t high, int* value) {
     if (text == nullptr) return false;
-    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
-    if (!read) return false;
-    *value = static_cast<int>(*read);
-    return true;
+    const std::int64_t read = sys::ReadTypedLeadingInteger(text);
+    if (read >= low && read <= high) {
+        *value = static_cast<int>(read);
+        return true;
+    }
+    const ui::NumberField field{name, static_cast<double>(low), static_cast<double>(high), 0, nullptr};
+    sys::ShowHostPrompt(RefusalText(field, text, static_cast<double>(read)).c_str());
+    return false;
 }
 
 std::size_t ListEditItem(int code) {

@@ -3,21 +3,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "tolvek/sys/geometry/point3d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
 
-// The numbers typed into a stair bar's cells: a segment's length (none below 1), a leg's (its
-// sign gives its side) and a count, which the bar holds in 16 bits.
-extern const ui::NumberField kListLengthField;
-extern const ui::NumberField kListLegField;
-extern const ui::NumberField kListCountField;
-
-// The text as the field's whole number, by the one rule for typed numbers; false for a text
-// refused, the refusal (or a rounding) said on the prompt line.
-bool ParseListInt(const ui::NumberField& field, const wchar_t* text, int* value);
+// A cell's number is the whole number at the front of its text, 0 for none. True with it when
+// it lies from low to high; else false, the refusal (the column's name, the text, the range)
+// said on the prompt line, so that the bar keeps what it had.
+bool ListNumberWithin(const wchar_t* name, const wchar_t* text, std::int64_t low, std::int64_t high, int* value);
 // The code's low byte, plus its third byte less one when that byte is set.
 std::size_t ListEditItem(int code);
 // The point at distance length from `from` in the direction of `toward`; `toward` itself when

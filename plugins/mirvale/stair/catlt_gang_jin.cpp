@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 
+#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/stair/bar_list_edit.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/stair_bar_owner.h"
@@ -14,6 +16,7 @@
 #include "tolvek/sys/plugin/rebar_spacing_spec_stream.h"
 #include "tolvek/sys/plugin/staged_read.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -224,8 +227,9 @@ bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     switch ((code >> 8) & 0xFF) {
     case 1: {
+        // A length of 0 or below would fold the bar back over its neighbouring segment.
         int value = 0;
-        if (!ParseListInt(kListLengthField, text, &value)) return false;
+        if (!ListNumberWithin(L"长度", text, 1, INT32_MAX, &value)) return false;
         const std::size_t i = ListEditItem(code);
         const std::size_t n = points.size();
         if (n < 2 || i >= n - 1) return false;
@@ -246,8 +250,11 @@ bool CATLT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         name = sys::TrimBlanks(text);
         return true;
     case 6: {
+        // 0, or no number, leaves the count; the bar keeps its count in 16 bits, so a count
+        // past them, or below 0, would be stored as another.
+        if (sys::ReadTypedLeadingInteger(text) == 0) return false;
         int value = 0;
-        if (!ParseListInt(kListCountField, text, &value)) return false;
+        if (!ListNumberWithin(L"根数", text, 1, UINT16_MAX, &value)) return false;
         count = static_cast<std::uint16_t>(value);
         return true;
     }

@@ -1,10 +1,13 @@
 // A stair's rows in the property pane: its kind, name, two elevations and widths.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/mirvale/common/beam_search.h"
+#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/stair/cmirvale.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/elevation_text.h"
@@ -12,8 +15,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace mirvale {
 
@@ -80,14 +82,21 @@ bool CMirvale_SP::SetProperty(const wchar_t* rowName, sys::Variant* value) {
         value->AssignString(KindText(*this));
         return true;
     }
-    // Whole millimetres, none below 0; the stair's width is the sum of the three in an int32,
-    // so each may take only what the other two leave of it.
+    // The text's leading whole number, 0 for none. A width below 0 turns the stair inside out
+    // (its flights drawn and measured with negative widths), and the stair's width is the sum
+    // of the three in an int32, so each may take only what the other two leave of it: those
+    // are refused on the prompt line, the row showing the width kept.
+    const wchar_t* text = value->GetString();
+    const std::wstring typed = text != nullptr ? text : L"";
     const std::int64_t others = std::int64_t{width1} + gap + width2 - *width;
     const std::int64_t high = std::clamp<std::int64_t>(INT32_MAX - others, 0, INT32_MAX);
-    const ui::NumberField field{rowName, 0.0, static_cast<double>(high), 0, L"mm"};
-    double typed = 0.0;
-    const bool taken = sys::TakeTypedNumber(field, value, &typed);
-    if (taken) *width = static_cast<std::int32_t>(typed);
+    const std::int64_t read = sys::ReadTypedLeadingInteger(typed);
+    const bool taken = read >= 0 && read <= high;
+    if (taken)
+        *width = static_cast<std::int32_t>(read);
+    else
+        sys::ShowHostPrompt(
+            RefusalText({rowName, 0.0, static_cast<double>(high), 0, L"mm"}, typed, static_cast<double>(read)).c_str());
     value->AssignString(std::to_wstring(*width).c_str());
     if (!taken) return false;
     // The lock's hatch covers the old outline.
@@ -111,15 +120,22 @@ bool CMirvale::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     // The actual elevation typed in parentheses is taken from the stair's own floor.
     int storey = 0, floorBottom = 0;
     GetFloorInfo(BlockId(), nullptr, &storey, &floorBottom);
-    // By the one rule for typed levels: a text that is no level keeps the stair's, said on the
-    // prompt line, rather than putting it back on its floor.
     std::int32_t& offset = top ? topOffset : bottomOffset;
-    const sys::TypedLevel level = sys::ReadTypedLevel(top ? kTop : kBottom, text, offset,
-                                                      top ? floorBottom + storey : floorBottom);
-    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-    if (level.taken) offset = level.offset;
+    const std::int64_t base = top ? std::int64_t{floorBottom} + storey : floorBottom;
+    const std::optional<std::int64_t> typed = TypedElevationOffset(text, offset, base);
+    // An offset, or the elevation it gives on its floor, that an int32 does not hold would
+    // wrap: refused on the prompt line, the stair keeping its level.
+    const bool taken = typed && *typed >= INT32_MIN && *typed <= INT32_MAX && *typed + base >= INT32_MIN &&
+                       *typed + base <= INT32_MAX;
+    if (taken) {
+        offset = static_cast<std::int32_t>(*typed);
+    } else {
+        const ui::NumberField field{top ? kTop : kBottom, (INT32_MIN - std::min<std::int64_t>(base, 0)) / 1000.0,
+                                    (INT32_MAX - std::max<std::int64_t>(base, 0)) / 1000.0, 3, nullptr};
+        sys::ShowHostPrompt(RefusalText(field, text, typed ? *typed / 1000.0 : NAN).c_str());
+    }
     value->AssignString(ElevationText(offset, top ? AbsoluteTop() : AbsoluteBottom()).c_str());
-    if (!level.taken) return false;
+    if (!taken) return false;
     DistributeFloorHeight();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "plugins/mirvale/stair/ctiliang_zj.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -183,7 +184,7 @@ bool CTiLiang_ZJ::ApplyListEdit(int code, const wchar_t* text) {
     case 1: {
         int value = 0;
         if ((startLeg == 0 && text[0] == L's') || (endLeg == 0 && text[0] == L'e')) {
-            if (!ParseListInt(kListLegField, text + 1, &value)) return false;
+            if (!ListNumberWithin(L"长度", text + 1, INT32_MIN, INT32_MAX, &value)) return false;
             (text[0] == L's' ? startLeg : endLeg) = value;
             return true;
         }
@@ -191,7 +192,7 @@ bool CTiLiang_ZJ::ApplyListEdit(int code, const wchar_t* text) {
         const std::size_t s = startLeg != 0 ? 1 : 0;
         const bool atStartLeg = i == 0 && startLeg != 0;
         const bool atEndLeg = !atStartLeg && i == s + 1 && endLeg != 0;
-        if (!ParseListInt(atStartLeg || atEndLeg ? kListLegField : kListLengthField, text, &value)) return false;
+        if (!ListNumberWithin(L"长度", text, INT32_MIN, INT32_MAX, &value)) return false;
         if (atStartLeg) {
             startLeg = value;
         } else if (atEndLeg) {

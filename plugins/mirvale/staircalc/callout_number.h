@@ -1,4 +1,6 @@
-// The numbers of an edited callout or dimension, read by the one rule for typed numbers.
+// The numbers of an edited callout or dimension, as the stair editor reads them back: a run of
+// digits (or the number at a text's front) is its whole number; only one that the field
+// keeping it cannot hold is refused.
 #pragma once
 
 #include <cstdint>
@@ -6,22 +8,26 @@
 #include <string>
 #include <string_view>
 
+#include "plugins/mirvale/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
 
-// The number by the one rule for typed numbers, its field's decimals within an int32; empty when
-// it is refused. `said` (when given) gets the refusal, naming the field, the text and the range,
-// or the rounding note; it is cleared for a number taken as typed.
-inline std::optional<std::int32_t> TypedCalloutNumber(const ui::NumberField& field, std::wstring_view text,
-                                                      std::wstring* said) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (said != nullptr) *said = read.message;
-    if (!read.taken) return std::nullopt;
-    return static_cast<std::int32_t>(read.value);
+// The whole number at the text's front (0 for none) when it lies in the field's range; else
+// nothing, and `said` (when given) gets the refusal, naming the field, the text and the range.
+// `said` is cleared for a number taken.
+inline std::optional<std::int32_t> CalloutNumber(const ui::NumberField& field, std::wstring_view text,
+                                                 std::wstring* said) {
+    if (said != nullptr) said->clear();
+    const std::int64_t read = sys::ReadTypedLeadingInteger(text);
+    if (read >= field.low && read <= field.high) return static_cast<std::int32_t>(read);
+    if (said != nullptr) *said = RefusalText(field, text, static_cast<double>(read));
+    return std::nullopt;
 }
 
-// The thickness after "H=" of a flight's or a landing slab's callout.
-inline constexpr ui::NumberField kCalloutThicknessField{L"H", 1.0, 2147483647.0, 0, L"mm"};
+// The thickness after "H=" of a flight's or a landing slab's callout, kept in an int32 (0 is
+// the slab that is neither drawn nor reinforced).
+inline constexpr ui::NumberField kCalloutThicknessField{L"H", 0.0, 2147483647.0, 0, L"mm"};
 
 } // namespace mirvale

@@ -47,13 +47,13 @@ bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
 
 // The flight's first text, "<name> <two characters><thickness>", perhaps with a second line
 // of three characters, a blank and the distribution bars: the name and thickness taken, the
-// bars' text answered; none without that line or for a text of neither form. The thickness is
-// read by the one rule for typed numbers: a refusal, said in `said`, takes nothing of the text.
+// bars' text answered; none without that line or for a text of neither form, or for a
+// thickness past its int32 (refused in `said`).
 std::optional<std::wstring> EditNameThickness(MirvaleData_AT& f, const std::wstring& text, std::wstring* said) {
     std::wsmatch m;
-    const bool oneLine = Match(text, LR"((.*)[ \t]..(\S+))", m);
-    if (!oneLine && !Match(text, LR"((.*)[ \t]..(\S+)\n...\s(.*))", m)) return std::nullopt;
-    const std::optional<std::int32_t> thickness = TypedCalloutNumber(kCalloutThicknessField, m.str(2), said);
+    const bool oneLine = Match(text, LR"((.*)\s..(\d+))", m);
+    if (!oneLine && !Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) return std::nullopt;
+    const std::optional<std::int32_t> thickness = CalloutNumber(kCalloutThicknessField, m.str(2), said);
     if (!thickness) return std::nullopt;
     f.name = m[1];
     f.thickness = *thickness;
@@ -66,12 +66,23 @@ constexpr const wchar_t* kRunName = L"梯段长度";
 constexpr const wchar_t* kDepthName = L"平台宽度";
 constexpr const wchar_t* kFlatName = L"平段长度";
 constexpr const wchar_t* kEtNames[3] = {L"下段长度", L"中间平台长度", L"上段长度"};
+constexpr const wchar_t* kStepsName = L"踏步数";
+constexpr const wchar_t* kHeightName = L"梯段高度";
+constexpr const wchar_t* kRiserName = L"踏步高";
 
-// A length typed over a dimension, in whole millimetres from low to high, read by the one
-// rule for typed numbers: a refusal or a rounding is said in `said`.
-std::optional<std::int32_t> TypedLength(const wchar_t* name, double low, double high, const std::wstring& text,
-                                        std::wstring* said) {
-    return TypedCalloutNumber(ui::NumberField{name, low, high, 0, nullptr}, text, said);
+// A length typed over a dimension: the single-precision number at the text's front, 0 for
+// none. The flight keeps its lengths in whole millimetres of an int32: a length past it is
+// refused in `said`.
+std::optional<float> TypedLength(const wchar_t* name, const std::wstring& text, std::wstring* said) {
+    const float v = std::wcstof(text.c_str(), nullptr);
+    if (std::isfinite(v) && std::trunc(v) >= kLeast && std::trunc(v) <= kMost) return v;
+    if (said != nullptr) *said = RefusalText(ui::NumberField{name, kLeast, kMost, 0, nullptr}, text, v);
+    return std::nullopt;
+}
+
+// A whole number of the text: its leading digits (none gives 0), within an int32.
+std::optional<std::int32_t> TypedWhole(const wchar_t* name, const std::wstring& text, std::wstring* said) {
+    return CalloutNumber(ui::NumberField{name, kLeast, kMost, 0, nullptr}, text, said);
 }
 
 // A length typed for the run is held in whole millimetres within an int.
@@ -109,76 +120,83 @@ float* FlatLength(MirvaleData_AT& f, int subKey, double** wide) {
     return nullptr;
 }
 
-// A number of the riser dimension as it stands between its "+", "x" and "=": the notation stays a
-// text, each number in it is read by the one rule for typed numbers (a blank around a sign
-// leaves the text of no form, as before).
-constexpr const wchar_t* kRiserPart = LR"(([^x+=\s]+))";
-constexpr const wchar_t* kStepsName = L"踏步数";
-constexpr const wchar_t* kHeightName = L"梯段高度";
-constexpr const wchar_t* kRiserName = L"踏步高";
-
-// Reads the captured numbers in turn: the first refusal is said and ends the reading; else the
-// last rounding, if any, is said.
+// Reads the digit groups of a riser dimension in turn: the first refusal is said and ends the
+// reading. Each is a whole number within an int32; a step count must leave the flight a step
+// (the riser and tread sizes are divided by it) and be one short of the int's end, since the
+// dimension shows it one higher.
 class RiserNumbers {
 public:
     RiserNumbers(const std::wsmatch& m, std::wstring* said) : m_(m), said_(said) {}
-    std::optional<std::int32_t> Read(int group, const wchar_t* name, double low, double high = kMost) {
-        if (refused_) return std::nullopt;
-        std::wstring message;
-        const std::optional<std::int32_t> v = TypedLength(name, low, high, m_.str(group), &message);
-        if (!v) {
-            refused_ = true;
-            if (said_ != nullptr) *said_ = message;
-        } else if (!message.empty() && said_ != nullptr) {
-            *said_ = message;
-        }
-        return v;
+    std::optional<std::int32_t> Read(int group, const wchar_t* name) { return Within(Number(group, name), name, kLeast, kMost); }
+    // The step count `group` gives with `shift` added; a refusal names the number typed.
+    std::optional<std::int32_t> Steps(int group, int shift) {
+        const std::optional<std::int32_t> n = Within(Number(group, kStepsName), kStepsName, 1.0 - shift, kMost - 1 - shift);
+        if (!n) return std::nullopt;
+        return *n + shift;
     }
 
 private:
+    std::optional<std::int32_t> Number(int group, const wchar_t* name) {
+        if (refused_) return std::nullopt;
+        const std::optional<std::int32_t> v = TypedWhole(name, m_.str(group), said_);
+        refused_ = !v;
+        return v;
+    }
+    std::optional<std::int32_t> Within(std::optional<std::int64_t> v, const wchar_t* name, double low, double high) {
+        if (!v) return std::nullopt;
+        if (*v >= low && *v <= high) return static_cast<std::int32_t>(*v);
+        refused_ = true;
+        if (said_ != nullptr)
+            *said_ = RefusalText(ui::NumberField{name, low, high, 0, nullptr}, std::to_wstring(*v), static_cast<double>(*v));
+        return std::nullopt;
+    }
+
     const std::wsmatch& m_;
     std::wstring* said_;
     bool refused_ = false;
 };
 
-// The step counts each form takes keep the flight at least one step, and the counts shown
-// after it (stepCount + 1, stepCount - 1) within an int.
+// The four texts the drawing writes, tried in order; the step-height group is not read.
 bool EditHeight(MirvaleData_AT& f, const std::wstring& text, std::wstring* said) {
     const int h0 = f.TotalHeight();
     const int first0 = f.firstRiser, last0 = f.lastRiser;
     auto* et = dynamic_cast<MirvaleData_ET*>(&f);
-    const std::wstring n = kRiserPart;
     std::wsmatch m;
-    if (Match(text, (n + L"x" + n + L"=" + n).c_str(), m)) {
+    if (Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) {
         RiserNumbers read(m, said);
-        const auto steps = read.Read(2, kStepsName, 2), height = read.Read(3, kHeightName, 1);
+        const auto steps = read.Steps(2, -1);
+        const auto height = read.Read(3, kHeightName);
         if (!steps || !height) return false;
         f.firstRiser = f.lastRiser = 0;
-        f.stepCount = *steps - 1;
+        f.stepCount = *steps;
         if (et != nullptr) f.height = *height;
         else f.SetTotalHeight(*height);
-    } else if (Match(text, (n + L"\\+" + n + L"x" + n + L"\\+" + n + L"=" + n).c_str(), m)) {
+    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
         RiserNumbers read(m, said);
-        const auto first = read.Read(1, kRiserName, 1), steps = read.Read(3, kStepsName, 1, kMost - 1);
-        const auto last = read.Read(4, kRiserName, 1), height = read.Read(5, kHeightName, 1);
+        const auto first = read.Read(1, kRiserName);
+        const auto steps = read.Steps(3, 1);
+        const auto last = read.Read(4, kRiserName);
+        const auto height = read.Read(5, kHeightName);
         if (!first || !steps || !last || !height) return false;
         f.firstRiser = *first;
-        f.stepCount = *steps + 1;
+        f.stepCount = *steps;
         f.lastRiser = *last;
         f.SetTotalHeight(*height);
-    } else if (Match(text, (n + L"\\+" + n + L"x" + n + L"=" + n).c_str(), m)) {
+    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)=(\d+))", m)) {
         RiserNumbers read(m, said);
-        const auto first = read.Read(1, kRiserName, 1), steps = read.Read(3, kStepsName, 1);
-        const auto height = read.Read(4, kHeightName, 1);
+        const auto first = read.Read(1, kRiserName);
+        const auto steps = read.Steps(3, 0);
+        const auto height = read.Read(4, kHeightName);
         if (!first || !steps || !height) return false;
         f.firstRiser = *first;
         f.lastRiser = 0;
         f.stepCount = *steps;
         f.SetTotalHeight(*height);
-    } else if (Match(text, (n + L"x" + n + L"\\+" + n + L"=" + n).c_str(), m)) {
+    } else if (Match(text, LR"((\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
         RiserNumbers read(m, said);
-        const auto steps = read.Read(2, kStepsName, 1), last = read.Read(3, kRiserName, 1);
-        const auto height = read.Read(4, kHeightName, 1);
+        const auto steps = read.Steps(2, 0);
+        const auto last = read.Read(3, kRiserName);
+        const auto height = read.Read(4, kHeightName);
         if (!steps || !last || !height) return false;
         f.firstRiser = 0;
         f.stepCount = *steps;
@@ -261,7 +279,7 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         }
     };
 
-    if (key & 0x1000000) {
+    if (key & kFlightTextClass) {
         std::wsmatch m;
         switch (sub) {
         case 1:
@@ -272,23 +290,24 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         case 4: SpacingSpec(text, f.topBarHigh); return false;
         case 5: return EditHeight(f, text, said);
         case 6: {
-            // A run between flights keeps the stair's length: its landing has to take the change.
-            const bool kept = n != 1 && !family;
-            const auto v = TypedLength(kRunName, kept ? 100.0 * f.stepCount : kLeast, kept ? L - 200.0 + D : kMost,
-                                       text, said);
+            const std::optional<float> v = TypedLength(kRunName, text, said);
             if (!v) return false;
-            if (kept) shiftDepths(double(L) - *v);
-            f.SetTotalLength(*v);
+            // A run between flights keeps the stair's length: its landing has to take the
+            // change, and a run outside these limits is rejected without a word.
+            if (n != 1 && !family) {
+                if (*v < 100.0f * f.stepCount || *v > L - 200 + D) return false;
+                shiftDepths(double(L) - *v);
+            }
+            f.SetTotalLength(Truncated(*v));
             return true;
         }
         case 8: {
-            const auto typed = TypedLength(kDepthName, kLeast, kMost, text, said);
-            if (!typed) return false;
-            const float v = static_cast<float>(*typed);
+            const std::optional<float> v = TypedLength(kDepthName, text, said);
+            if (!v) return false;
             const int old = D;
-            a.platform.width = *typed;
+            a.platform.width = Truncated(*v);
             if (!family) {
-                const float change = static_cast<float>(old) - v;
+                const float change = static_cast<float>(old) - *v;
                 int sign = 1;
                 for (std::size_t j = n >= 2 ? n - 1 : 0; j-- > 0; sign = -sign) {
                     if (flights[j] == nullptr) continue;
@@ -300,14 +319,14 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
         }
         case 20: {
             auto* et = dynamic_cast<MirvaleData_ET*>(&f);
-            const std::wstring n = kRiserPart;
-            if (et == nullptr || !Match(text, (n + L"x" + n + L"=" + n).c_str(), m)) return false;
+            if (et == nullptr || !Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) return false;
             RiserNumbers read(m, said);
-            const auto steps = read.Read(2, kStepsName, 2), height = read.Read(3, kHeightName, 1);
+            const auto steps = read.Steps(2, -1);
+            const auto height = read.Read(3, kHeightName);
             if (!steps || !height) return false;
             const int h0 = et->TotalHeight(), first0 = et->firstRiser, last0 = et->lastRiser;
             et->firstRiser = et->lastRiser = 0;
-            et->upperStepCount = *steps - 1;
+            et->upperStepCount = *steps;
             et->upperHeight = *height;
             return et->TotalHeight() != h0 || first0 != 0 || last0 != 0;
         }
@@ -317,13 +336,13 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
             auto* et = dynamic_cast<MirvaleData_ET*>(&f);
             if (et == nullptr) return false;
             double* field = sub == 21 ? &et->length : sub == 22 ? &et->middleLandingLength : &et->upperLength;
-            // The stair's new length L + (v - field), truncated, at most L - 200 + D.
-            const bool kept = n != 1;
-            const auto v = TypedLength(kEtNames[sub - 21], kept ? 100.0 * f.stepCount : kLeast,
-                                       kept ? std::ceil(*field) - 200.0 + D : kMost, text, said);
+            const std::optional<float> v = TypedLength(kEtNames[sub - 21], text, said);
             if (!v) return false;
             const int total = Truncated(L + (*v - *field));
-            if (kept) shiftDepths(static_cast<double>(L - total));
+            if (n != 1) {
+                if (*v < 100.0f * f.stepCount || total > L - 200 + D) return false;
+                shiftDepths(static_cast<double>(L - total));
+            }
             *field = *v;
             return true;
         }
@@ -333,9 +352,10 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
             double* wide = nullptr;
             float* narrow = FlatLength(f, sub, &wide);
             if (narrow == nullptr && wide == nullptr) return false;
-            // Shorter than the whole run: the stepped part takes the rest.
-            const auto v = TypedLength(kFlatName, 0.0, L - 1.0, text, said);
-            if (!v) return false;
+            // Shorter than the whole run, the stepped part taking the rest; a longer one is
+            // rejected without a word.
+            const std::optional<std::int32_t> v = TypedWhole(kFlatName, text, said);
+            if (!v || *v >= L) return false;
             if (narrow != nullptr) *narrow = static_cast<float>(*v);
             else *wide = *v;
             f.SetTotalLength(L);
@@ -382,15 +402,19 @@ bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std:
             spec.Parse(bars->c_str());
             f.distributionBar = spec;
         }
+        if (said != nullptr && !said->empty()) return false;
     } else if (flightText && sub == 6) {
         // Half the change goes into the flight's own landing, which both flights of the pair share.
-        const bool kept = f.TypeCode() <= 20;
-        const int D = a.platform.width;
-        const auto v = TypedLength(kRunName, kept ? 100.0 * f.stepCount : kLeast, kept ? L - 200.0 + 2.0 * D : kMost,
-                                   text, said);
+        const std::optional<float> v = TypedLength(kRunName, text, said);
         if (!v) return false;
-        f.SetTotalLength(*v);
-        if (kept) a.platform.width = Truncated(static_cast<float>(D) + static_cast<float>(L - *v) * 0.5f);
+        if (f.TypeCode() <= 20) {
+            const int D = a.platform.width;
+            if (*v < 100.0f * f.stepCount || *v > L - 200 + 2 * D) return false;
+            f.SetTotalLength(Truncated(*v));
+            a.platform.width = Truncated(static_cast<float>(D) + static_cast<float>(L - *v) * 0.5f);
+        } else {
+            f.SetTotalLength(Truncated(*v));
+        }
         layout = true;
     } else if (flightText && sub == 8) {
         return false; // the scissor drawing offers no landing depth
@@ -398,13 +422,14 @@ bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std:
         double* wide = nullptr;
         float* narrow = FlatLength(f, sub, &wide);
         if (narrow == nullptr) return false;
-        const auto v = TypedLength(kFlatName, 0.0, kMost, text, said);
+        const std::optional<std::int32_t> v = TypedWhole(kFlatName, text, said);
         if (!v) return false;
         *narrow = static_cast<float>(*v);
         f.SetTotalLength(L);
         layout = true;
     } else {
         layout = EditFlightText(flights, index, key, text, said);
+        if (said != nullptr && !said->empty()) return false;
     }
     const std::size_t partner = (index + 1) % flights.size();
     if (partner != index && flights[partner] != nullptr) {

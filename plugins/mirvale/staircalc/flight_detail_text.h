@@ -26,11 +26,12 @@ inline constexpr std::uint32_t kFlightTextClass = 0x1000000;
 // What an edited text changes in the flights of a double-flight stair being edited (their
 // assemblies in order, `index` the edited one): the flight's fields, its platform depth and,
 // for a run or depth that keeps the stair's length, the other flights' depths. A text that
-// does not read, or a length outside its limits, changes nothing. Answers whether the
-// flights must be laid out again. A length (the run, the landing's depth, a flat part, ET's
-// parts), and the numbers in a callout ("H=120", a beam's "200x400") or in the riser dimension,
-// are read by the one rule for typed numbers: `said` gets the refusal, naming the number, the
-// text and the range, or the rounding.
+// does not read, or a length outside its limits, changes nothing, without a word. Answers
+// whether the flights must be laid out again. A length is the number at the text's front in
+// single precision and a number of a callout or of the riser dimension its digits, each 0 for
+// none; only a number past what its field keeps (an int32, a beam's 16 bits) or a step count
+// that leaves a flight no step is refused with a word: `said` gets it, naming the number, the
+// text and the range.
 bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text,
                     std::wstring* said = nullptr);
 // The same for a scissor stair, whose flights come in pairs that carry the same data: a run

@@ -37,9 +37,11 @@ struct PingTaiBanData {
     void DrawCallout(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& anchor, int textHeight,
                      int alignment) const;
     // Takes the name, the thickness and the notation back from an edited callout ("TB2 H=120"
-    // and the notation's lines); a text without a thickness resets the name to "TB". The
-    // thickness is read by the one rule for typed numbers: refused, nothing changes, false is
-    // answered and `said` (when given) gets the refusal; a rounding is said there too.
+    // and the notation's lines, from the first place in the text where a blank, two characters
+    // and digits follow a name; the notation is what follows the digits, less one character);
+    // a text without it resets the name to "TB" and clears the notation. A thickness past the
+    // int32 it is kept in is refused: nothing changes, false is answered and `said` (when
+    // given) gets the refusal.
     bool ParseCallout(const wchar_t* text, std::wstring* said = nullptr);
 
     // The tag under which the slab's callout is edited in place.

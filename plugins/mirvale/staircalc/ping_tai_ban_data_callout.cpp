@@ -56,22 +56,22 @@ void PingTaiBanData::DrawCallout(sys::QuickDraw::IRender* render, int colour, co
 bool PingTaiBanData::ParseCallout(const wchar_t* text, std::wstring* said) {
     if (said != nullptr) said->clear();
     const std::wstring input = text != nullptr ? text : L"";
-    // The name, a blank, two characters ("H=") and the thickness make the first line; the lines
-    // after it are the notation.
-    const std::size_t feed = input.find(L'\n');
-    const std::wstring first = input.substr(0, feed);
-    static const std::wregex pattern(LR"((.*)[ \t]..(\S+))", std::regex::ECMAScript);
+    // The first place where a blank, two characters ("H=") and digits follow a name: the
+    // digits are the thickness, what comes after them the notation.
+    static const std::wregex pattern(LR"((.*)\s..(\d+))", std::regex::ECMAScript);
     std::wsmatch match;
-    if (!std::regex_match(first, match, pattern)) {
+    if (!std::regex_search(input, match, pattern)) {
         name = L"TB";
         notation.clear();
         return true;
     }
-    const std::optional<std::int32_t> thickness = TypedCalloutNumber(kCalloutThicknessField, match.str(2), said);
+    const std::optional<std::int32_t> thickness = CalloutNumber(kCalloutThicknessField, match.str(2), said);
     if (!thickness) return false;
     name = match[1].str();
     slabThickness = *thickness;
-    std::wstring rest = feed == std::wstring::npos ? std::wstring() : input.substr(feed + 1);
+    std::wstring rest = input.substr(static_cast<std::size_t>(match.position(2) + match.length(2)));
+    // Less the line feed, or whatever else, that ended the digits.
+    if (!rest.empty()) rest.erase(0, 1);
     while (!rest.empty() && rest.back() == L'\n') rest.pop_back();
     notation = rest;
     return true;

@@ -50,9 +50,10 @@ struct TiLiangData {
     void DrawCallout(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& anchor,
                      const sys::Point2d& label, int textHeight, int alignment) const;
     // Takes the name, the size and the notation back from an edited callout ("TL2 250x450" and
-    // the notation's lines); a text without a size resets the beam to "TL" of width 0. Each
-    // number is read by the one rule for typed numbers, 1 to 65535: refused, nothing changes,
-    // false is answered and `said` (when given) gets the refusal; a rounding is said there too.
+    // the notation's lines, from the first place in the text that has a size); a text without
+    // a size resets the beam to "TL" of width 0, and a width of 0 typed is the absent beam. A
+    // size past the 16 bits it is kept in is refused: nothing changes, false is answered and
+    // `said` (when given) gets the refusal.
     bool ParseCallout(const wchar_t* text, std::wstring* said = nullptr);
 
     void Write(sys::WriteStream* stream) const;

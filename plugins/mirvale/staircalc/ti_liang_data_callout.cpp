@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kCalloutCapacity = 100; // with its terminating zero
 constexpr double kWidthFactor = 0.75;
-constexpr ui::NumberField kSizeField{L"截面", 1.0, 65535.0, 0, L"mm"};
+// The beam keeps its width and height in 16 bits: a larger size would be kept as another.
+constexpr ui::NumberField kSizeField{L"截面", 0.0, 65535.0, 0, L"mm"};
 
 } // namespace
 
@@ -59,29 +60,26 @@ void TiLiangData::DrawCallout(sys::QuickDraw::IRender* render, int colour, const
 bool TiLiangData::ParseCallout(const wchar_t* text, std::wstring* said) {
     if (said != nullptr) said->clear();
     const std::wstring input = text != nullptr ? text : L"";
-    // The name, a blank and the size make the first line; the notation follows it.
-    const std::size_t feed = input.find(L'\n');
-    const std::wstring first = input.substr(0, feed);
-    static const std::wregex pattern(LR"((.*)[ \t](\S+)x(\S+))", std::regex::ECMAScript);
+    // The first place where a name, a blank and the size "<digits>x<digits>" follow each other;
+    // a width of 0 is the absent beam.
+    static const std::wregex pattern(LR"((.*)\s(\d+)x(\d+))", std::regex::ECMAScript);
     std::wsmatch match;
-    if (!std::regex_search(first, match, pattern)) {
+    if (!std::regex_search(input, match, pattern)) {
         name = L"TL";
         width = 0;
         notation.clear();
         return true;
     }
-    // Both numbers by the one rule for typed numbers, in the 16 bits the beam keeps them in; a
-    // width of 0 is the absent beam, which a text without a size gives.
-    const std::optional<std::int32_t> w = TypedCalloutNumber(kSizeField, match.str(2), said);
+    const std::optional<std::int32_t> w = CalloutNumber(kSizeField, match.str(2), said);
     if (!w) return false;
-    const std::wstring widthSaid = said != nullptr ? *said : std::wstring();
-    const std::optional<std::int32_t> h = TypedCalloutNumber(kSizeField, match.str(3), said);
+    const std::optional<std::int32_t> h = CalloutNumber(kSizeField, match.str(3), said);
     if (!h) return false;
-    if (said != nullptr && said->empty()) *said = widthSaid;
     name = match[1].str();
     width = static_cast<std::uint16_t>(*w);
     beamHeight = static_cast<std::uint16_t>(*h);
-    notation = feed == std::wstring::npos ? std::wstring() : input.substr(feed + 1);
+    const std::wstring rest = input.substr(static_cast<std::size_t>(match.position(3) + match.length(3)));
+    const std::size_t feed = rest.find(L'\n');
+    notation = feed == std::wstring::npos ? rest : rest.substr(feed + 1);
     StairBeamBars dropped;
     ParseStairBeamNotation(notation, dropped);
     return true;

@@ -46,23 +46,38 @@ void MeasurementTable::WriteTree(sys::XmlNode& root) const {
     }
 }
 
+namespace {
+
+// A child of the root as the import reads it: an entry, its children its bars.
+MeasurementEntry ReadEntry(const sys::XmlNode& pillar) {
+    MeasurementEntry entry;
+    entry.number = pillar.GetAttribute(L"Number", L"");
+    entry.memberName = pillar.GetAttribute(L"Name", L"");
+    for (int j = 0; j < pillar.ChildCount(); ++j) {
+        const sys::XmlNode* rebar = pillar.Child(j);
+        MeasurementBar bar;
+        bar.spec = sys::GradeDiameter::FromText(rebar->GetAttribute(L"Diam", L""));
+        bar.value = MeasurementTable::LeadingInteger(rebar->GetAttribute(L"Measure", L""));
+        entry.bars.push_back(bar);
+    }
+    return entry;
+}
+
+} // namespace
+
 MeasurementTable MeasurementTable::ReadTree(const sys::XmlNode& root) {
     MeasurementTable table;
     table.floorName = root.GetAttribute(L"Name", L"");
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const sys::XmlNode* pillar = root.Child(i);
-        MeasurementEntry entry;
-        entry.number = pillar->GetAttribute(L"Number", L"");
-        entry.memberName = pillar->GetAttribute(L"Name", L"");
-        for (int j = 0; j < pillar->ChildCount(); ++j) {
-            const sys::XmlNode* rebar = pillar->Child(j);
-            MeasurementBar bar;
-            bar.spec = sys::GradeDiameter::FromText(rebar->GetAttribute(L"Diam", L""));
-            bar.value = LeadingInteger(rebar->GetAttribute(L"Measure", L""));
-            entry.bars.push_back(bar);
-        }
-        table.entries.push_back(std::move(entry));
-    }
+    for (int i = 0; i < root.ChildCount(); ++i)
+        table.entries.push_back(ReadEntry(*root.Child(i)));
+    return table;
+}
+
+MeasurementTable MeasurementTable::ReadText(const wchar_t* text) {
+    MeasurementTable table;
+    sys::XmlNode root;
+    root.ParseJson(text, [&table](const sys::XmlNode& pillar) { table.entries.push_back(ReadEntry(pillar)); });
+    table.floorName = root.GetAttribute(L"Name", L"");
     return table;
 }
 
@@ -90,14 +105,18 @@ bool MeasurementTable::Save(const wchar_t* path) const {
 }
 
 MeasurementTable::LoadResult MeasurementTable::Load(const wchar_t* path, const wchar_t** reason) {
+    // Each entry is read as soon as it is parsed, as ReadText reads them.
     sys::XmlNode root;
+    MeasurementTable read;
+    const auto readEntry = [&read](const sys::XmlNode& pillar) { read.entries.push_back(ReadEntry(pillar)); };
     try {
-        if (!sys::XmlNode::LoadJsonFile(path, &root)) return LoadResult::kNoFile;
+        if (!sys::XmlNode::LoadJsonFile(path, &root, readEntry)) return LoadResult::kNoFile;
     } catch (const char*) {
         if (reason != nullptr) *reason = SyntaxErrorReason(path);
         return LoadResult::kSyntaxError;
     }
-    *this = ReadTree(root);
+    read.floorName = root.GetAttribute(L"Name", L"");
+    *this = std::move(read);
     return LoadResult::kRead;
 }
 

@@ -47,6 +47,10 @@ public:
     // an entry a bar, whatever their names; a missing text reads as empty and a missing
     // measured value as 0.
     static MeasurementTable ReadTree(const sys::XmlNode& root);
+    // The same reading of the table's text (XmlNode::ParseJson's form), each entry taken as
+    // soon as it is parsed, so that a long table is never held as a tree; malformed text
+    // throws as ParseJson does.
+    static MeasurementTable ReadText(const wchar_t* text);
 
     // False when the file was not written whole.
     bool Save(const wchar_t* path) const;

@@ -31,8 +31,9 @@ struct BeamFormSection {
     // "300x600" with an optional "/500" at text; the characters read, 0 when no size is
     // there (both numbers need two digits). The top offset is left alone.
     int ParseSize(const wchar_t* text);
-    // "+0.5", "-.05", "-1": metres, rounded to the millimetre; the characters read, 0 when
-    // text starts with neither sign. A result of 0 leaves the offset unset.
+    // "+0.5", "-.05", "-1": metres with up to three decimals of millimetres (a fourth is not
+    // read); the characters read, 0 when text starts with neither sign. A result of 0 leaves
+    // the offset unset; past 32 bits the offset stops at that end, clear of the two markers.
     int ParseTopOffset(const wchar_t* text);
     // The size and top offset found anywhere in a section text (the property "截面").
     void ParseText(const wchar_t* text);
@@ -42,40 +43,14 @@ struct BeamFormSection {
     std::wstring SizeText() const;
 };
 
-// The text of the property "截面" before it is read: empty when the text, normalised, is a
-// size ("300x600", "300x600/500") with or without a top offset after it ("+0.5", "(-0.050)"),
-// or a top offset alone, each number of the size from 10 (two digits) to 65535 (what the
-// section holds); else the refusal, naming the field, the text and the range.
-std::wstring SectionTextRefusal(const wchar_t* text);
+// The refusal of a typed text whose size, where the reading finds it, has a side past the 16 bits
+// the section holds: read, it would be stored cut to another size. It names the field, the side
+// and the range; empty when every side fits or no size is read.
+std::wstring OversizedSideRefusal(const wchar_t* text);
 
-// A span's section text typed in place, before it is read: empty when it can be taken (blank,
-// which puts the span back on the member's section, or holding a size whose every side is 10
-// to 65535, what the section holds); else the refusal, naming the field, the text and the range.
-std::wstring SpanSectionTextRefusal(const wchar_t* text);
-
-// The numbers of a typed text where its reading finds them, checked by the one rule for typed
-// numbers: each side of its size 10 to 65535 (what the section holds), its top offset in metres
-// within what the offset holds clear of its two markers. Not taken: the message is the refusal,
-// naming the field, the number and the range; taken: a rounding note, or empty.
-struct NotationNumbers {
-    bool taken = false;
-    std::wstring message;
-};
-// A member notation (the size, the name, then the top offset, as ParseNotation reads them).
-NotationNumbers CheckNotationNumbers(const wchar_t* text);
-// A span's section text typed in place: SpanSectionTextRefusal, then the top offset after the size.
-NotationNumbers CheckSpanSectionText(const wchar_t* text);
-
-// A span's top text typed in place, read. Blank: the top unset (the member's). Else the first
-// signed number in it ("(+0.500)", "h-1.25"), or the text as a number when it holds no sign,
-// in metres to the millimetre within what the offset holds clear of its two markers. Not taken:
-// the message is the refusal; taken: a rounding note, or empty.
-struct SpanTopText {
-    bool taken = false;
-    std::int32_t offset = kTopUnset;
-    std::wstring message;
-};
-SpanTopText ReadSpanTopText(const wchar_t* text);
+// The first top offset that can be read at any position of a span's top text into section; false
+// if none (the span's top is then unset).
+bool TakeSpanTopOffset(const std::wstring& text, BeamFormSection* section);
 
 // A notation text copied (at most 255 characters) and normalised for parsing.
 std::wstring NormalisedCopy(const wchar_t* text);

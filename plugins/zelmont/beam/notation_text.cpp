@@ -1,33 +1,11 @@
 #include "plugins/zelmont/beam/notation_text.h"
 
-#include <vector>
-
 namespace zelmont {
 
 namespace {
 
 bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
-}
-
-bool IsReadCharacter(wchar_t c) {
-    if ((c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || IsDigit(c)) return true;
-    switch (c) {
-    case L'-':
-    case L'—':
-    case L'_':
-    case L'/':
-    case L'+':
-    case L'.':
-    case L'(':
-    case L')':
-    case L' ':
-    case L'\r':
-    case L'\n':
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -79,18 +57,6 @@ int NormaliseNotationText(wchar_t* text) {
     return out;
 }
 
-std::wstring UnreadNotationCharacters(const std::wstring& text) {
-    std::vector<wchar_t> buffer(text.begin(), text.end());
-    buffer.push_back(L'\0');
-    const int length = NormaliseNotationText(buffer.data());
-    std::wstring unread;
-    for (int i = 0; i < length; ++i) {
-        const wchar_t c = buffer[static_cast<std::size_t>(i)];
-        if (!IsReadCharacter(c) && unread.find(c) == std::wstring::npos) unread.push_back(c);
-    }
-    return unread;
-}
-
 int ReadUnsignedInteger(const wchar_t* text, std::uint32_t* value) {
     if (text == nullptr || !IsDigit(text[0])) return 0;
     int n = 0;
@@ -101,15 +67,6 @@ int ReadUnsignedInteger(const wchar_t* text, std::uint32_t* value) {
     }
     *value = v;
     return n;
-}
-
-std::wstring UnreadNotationMessage(const std::wstring& unread) {
-    std::wstring listed;
-    for (const wchar_t c : unread) {
-        if (!listed.empty()) listed += L' ';
-        listed += c;
-    }
-    return L"!集中标注中有不能识别的字符：" + listed + L"，请重新输入";
 }
 
 } // namespace zelmont

@@ -17,14 +17,4 @@ int NormaliseNotationText(wchar_t* text);
 // bits; the caller presets it) and returns how many were read; 0 leaves *value unchanged.
 int ReadUnsignedInteger(const wchar_t* text, std::uint32_t* value);
 
-// The characters of a notation text that no part of the notation reads, each once and in the
-// order they first come; empty when every character can be read. The text is looked at as
-// NormaliseNotationText leaves it: a name (ASCII letters, digits, '-', '—', '_'), a size
-// ("300x600/500"), a top offset ("(-0.050)"), a span count in brackets, blanks and line breaks.
-std::wstring UnreadNotationCharacters(const std::wstring& text);
-
-// What the prompt line says of a notation refused for those characters, each named once
-// with a blank between them.
-std::wstring UnreadNotationMessage(const std::wstring& unread);
-
 } // namespace zelmont

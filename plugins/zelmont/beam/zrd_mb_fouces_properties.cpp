@@ -7,15 +7,12 @@
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/beam/notation_text.h"
 #include "plugins/zelmont/common/host_access.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace zelmont {
@@ -94,21 +91,85 @@ std::wstring ZrdMBFouces::FormatTopElevation(std::int32_t offset) const {
     return s + L"(" + MetresText(top) + L")";
 }
 
-bool ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset, std::wstring* message) const {
-    const std::wstring typed = text != nullptr ? text : L"";
-    const std::int32_t base = static_cast<std::int32_t>(
-        std::clamp<long long>(static_cast<long long>(FloorBase()) + FloorHeight(), INT32_MIN, INT32_MAX));
-    sys::TypedLevel level =
-        sys::ReadTypedLevel(kTopElevationRow, typed, *offset, base, sys::LevelNumbers::MetresOrMillimetres);
-    if (level.taken && (level.offset < kLowestOffset || level.offset > kHighestOffset)) {
-        // The two ends of 32 bits mark a top that follows the floor and a span's own tops.
-        const ui::NumberField field{kTopElevationRow, kLowestOffset / 1000.0, kHighestOffset / 1000.0, 3, nullptr};
-        level.taken = false;
-        level.message = ui::ReadTypedNumber(field, ui::FieldNumberText(field, level.offset / 1000.0)).message;
+namespace {
+
+// Far past any offset: a number read further would only be refused the same.
+constexpr long long kReadCap = 1000000000000LL;
+
+// A number by the metre rule: blanks and "+" skipped, an optional "-", digits, one "." or "。" and
+// at most three decimals; with a point, or a whole number below 10, metres (millimetres with the
+// decimals), else the digits are millimetres ("3米", "3000" and "3.0" all give 3000). False when
+// no digit is read.
+bool ReadMetres(std::wstring_view text, long long* millimetres) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || text[i] == L'+')) ++i;
+    const bool negative = i < text.size() && text[i] == L'-';
+    if (negative) ++i;
+    long long whole = 0;
+    long long fraction = 0;
+    int decimals = 0;
+    bool point = false;
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'0' && c <= L'9') {
+            digit = true;
+            if (!point)
+                whole = std::min(whole * 10 + (c - L'0'), kReadCap);
+            else if (decimals < 3)
+                fraction = fraction * 10 + (c - L'0'), ++decimals;
+        } else if ((c == L'.' || c == L'\u3002') && !point) {
+            point = true;
+        } else {
+            break;
+        }
     }
-    if (message != nullptr) *message = level.message;
-    if (!level.taken) return false;
-    *offset = level.offset;
+    if (!digit) return false;
+    for (; decimals < 3; ++decimals) fraction *= 10;
+    const long long value = point || whole < 10 ? whole * 1000 + fraction : whole;
+    *millimetres = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
+bool ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset, std::wstring* message) const {
+    std::wstring typed = text != nullptr ? text : L"";
+    if (typed.empty()) typed = L"0";
+    std::wstring_view first = typed;
+    std::wstring_view second;
+    bool bracket = false;
+    if (typed.starts_with(L"随层")) {
+        // The level follows the word, in its bracket.
+        first = std::wstring_view(typed).substr(0, 2);
+        second = std::wstring_view(typed).substr(2);
+        if (!second.empty() && (second.front() == L'(' || second.front() == L'（')) second.remove_prefix(1);
+        bracket = true;
+    } else if (const std::size_t open = typed.find_first_of(L"(（"); open != std::wstring::npos) {
+        first = std::wstring_view(typed).substr(0, open);
+        second = std::wstring_view(typed).substr(open + 1);
+        bracket = true;
+    }
+    long long firstValue = 0;
+    const bool readFirst = ReadMetres(first, &firstValue);
+    long long value = *offset;
+    if (!bracket && !readFirst) {
+        value = kTopUnset;
+    } else if (firstValue != *offset) {
+        value = firstValue;
+    } else if (long long level = 0; ReadMetres(second, &level)) {
+        value = level - (static_cast<long long>(FloorBase()) + FloorHeight());
+    }
+    if (value != kTopUnset && (value < kLowestOffset || value > kHighestOffset)) {
+        // The two ends of 32 bits mark a top that follows the floor and a span's own tops: a top
+        // past them would be taken for one.
+        const ui::NumberField field{kTopElevationRow, kLowestOffset / 1000.0, kHighestOffset / 1000.0, 3, nullptr};
+        if (message != nullptr)
+            *message = ui::ReadTypedNumber(field, ui::FieldNumberText(field, value / 1000.0)).message;
+        return false;
+    }
+    if (message != nullptr) message->clear();
+    *offset = static_cast<std::int32_t>(value);
     return true;
 }
 
@@ -139,8 +200,7 @@ bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) 
     } else if (n == L"名称") {
         name = text;
     } else if (n == L"顶标高(m)") {
-        // A text that is no elevation, or one beyond what the offset holds, keeps the beam's,
-        // said on the prompt line; a level typed finer than the millimetre is said rounded.
+        // Only a top past what the offset holds keeps the beam's, said on the prompt line.
         std::int32_t offset = TopOffset();
         std::wstring message;
         const bool taken = ParseTopElevation(text.c_str(), &offset, &message);
@@ -151,18 +211,16 @@ bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) 
         value->AssignString(FormatTopElevation(TopOffset()).c_str());
         Rebuild(true);
     } else if (n == L"截面") {
-        // A text that is no section keeps the beam's, said on the prompt line: the beam
-        // must not be rebuilt on a size cut to 16 bits or left as it was without a word.
-        // Blanks between the numbers are read past, as they are not in a notation.
-        std::wstring compact = text;
-        std::erase_if(compact, [](wchar_t c) { return c == L' ' || c == L'\u3000'; });
-        const std::wstring refusal = SectionTextRefusal(text.c_str());
+        // A side past 16 bits would rebuild the beam on a size cut to another: refused aloud, the
+        // beam keeping its own. Any other text is read for its size and top, what it does not
+        // hold left as it was.
+        const std::wstring refusal = OversizedSideRefusal(text.c_str());
         if (!refusal.empty()) {
             sys::ShowHostPrompt(refusal.c_str());
             value->AssignString(section.SizeText().c_str());
             return false;
         }
-        section.ParseText(compact.c_str());
+        section.ParseText(text.c_str());
         Rebuild(true);
         value->AssignString(section.SizeText().c_str());
     } else if (n == L"砼强度") {
@@ -193,17 +251,12 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
         return;
     }
     if (field == kTextNotation) {
-        // Read without the characters it cannot take, the notation would name another beam
-        // than the one typed: the old one stays and the prompt line says which they are.
-        if (const std::wstring unread = UnreadNotationCharacters(text); !unread.empty()) {
-            if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(UnreadNotationMessage(unread).c_str());
+        // A side past 16 bits keeps the old notation, said; the beam is not rebuilt on a size cut
+        // to another. The notation is read as it is, characters it does not take passed over.
+        if (const std::wstring refusal = OversizedSideRefusal(text); !refusal.empty()) {
+            sys::ShowHostPrompt(refusal.c_str());
             return;
         }
-        // A side the section cannot hold or a top beyond the offset keeps the old notation, said;
-        // a top finer than the millimetre is said rounded.
-        const NotationNumbers numbers = CheckNotationNumbers(text);
-        if (!numbers.message.empty()) sys::ShowHostPrompt(numbers.message.c_str());
-        if (!numbers.taken) return;
         const BeamFormSection before = section;
         ParseNotation(text);
         if (!section.SameValues(before)) Rebuild(true);
@@ -215,20 +268,19 @@ void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
     const int i = field & 0xFFF;
     if (i >= SpanCount()) return;
     BeamFormSpan& span = spans[static_cast<std::size_t>(i)];
-    // A text the span cannot take keeps its section or top, said on the prompt line, rather
-    // than putting the span back on the member's or keeping a size cut to 16 bits.
+    std::wstring t = NormalisedCopy(text);
     if (topText) {
-        const SpanTopText top = ReadSpanTopText(text);
-        if (!top.message.empty()) sys::ShowHostPrompt(top.message.c_str());
-        if (!top.taken) return;
-        span.section.topOffset = top.offset;
+        // The first top found, unset when none is.
+        BeamFormSection top;
+        TakeSpanTopOffset(t, &top);
+        span.section.topOffset = top.topOffset;
         Rebuild(true);
         return;
     }
-    const NotationNumbers numbers = CheckSpanSectionText(text);
-    if (!numbers.message.empty()) sys::ShowHostPrompt(numbers.message.c_str());
-    if (!numbers.taken) return;
-    std::wstring t = NormalisedCopy(text);
+    if (const std::wstring refusal = OversizedSideRefusal(text); !refusal.empty()) {
+        sys::ShowHostPrompt(refusal.c_str());
+        return;
+    }
     BeamFormSection read;
     if (!TakeSize(t, &read)) read = BeamFormSection();
     if (read.width == section.width && read.height == section.height && read.endHeight == section.endHeight) {

@@ -7,9 +7,22 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/sys/entity/entity.h"
 
 namespace zelmont {
+
+bool PickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::PromptPointResult& answer,
+                 sys::Point2d* point) {
+    answer = sys::PromptPointResult();
+    editor.GetPoint(answer, prompt, jig);
+    if (answer.Status() != 1) return false;
+    sys::Point3d picked;
+    answer.GetPoint(picked);
+    *point = sys::Point2d(picked.x, picked.y);
+    return true;
+}
 
 void ShowPromptText(const wchar_t* text) {
     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);

@@ -6,6 +6,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/beam_form_section.h"
 #include "plugins/zelmont/beam/neighbour_plan_index.h"
 #include "plugins/zelmont/beam/notation_text.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
@@ -23,7 +24,6 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -57,19 +57,12 @@ bool AnnotationText(sys::Editor& editor, std::wstring* text) {
     const std::wstring prompt = last.empty() ? std::wstring(L"选择集中标注") : L"选择集中标注[" + last + L"]";
     sys::PromptCadEntitysResult r;
     editor.GetCadEntities(r, prompt.c_str(), TextsOnly);
-    // A typed text with characters the notation cannot read is refused whole: read without
-    // them it would give another name than the one typed. Drawing texts are taken as they
-    // are, their bar lines included.
-    // Its numbers are typed too: a side the section cannot hold or a top beyond the offset is
-    // refused, named with its range, and a top finer than the millimetre is said rounded.
+    // A typed text is the notation as typed; only a size with a side past the 16 bits the section
+    // holds is refused, said, and asked again: read, it would be cut to another size.
     while (r.Status() == 2) {
-        const std::wstring unread = UnreadNotationCharacters(r.TypedText());
-        const NotationNumbers numbers = CheckNotationNumbers(r.TypedText().c_str());
-        if (unread.empty() && numbers.taken) {
-            if (!numbers.message.empty()) ShowPromptText(numbers.message.c_str());
-            break;
-        }
-        ShowPromptText(unread.empty() ? numbers.message.c_str() : UnreadNotationMessage(unread).c_str());
+        const std::wstring refusal = OversizedSideRefusal(r.TypedText().c_str());
+        if (refusal.empty()) break;
+        ShowPromptText(refusal.c_str());
         r = sys::PromptCadEntitysResult();
         editor.GetCadEntities(r, prompt.c_str(), TextsOnly);
     }
@@ -145,13 +138,13 @@ void OnMBBDrawPT() {
         while (true) {
             sys::PromptPointResult start;
             sys::Point2d p;
-            if (!sys::AskPoint(*editor, L"指定梁跨起点", &jig, start, &p)) {
+            if (!PickedPoint(*editor, L"指定梁跨起点", &jig, start, &p)) {
                 endCommand = jig.spans.empty();
                 break;
             }
             jig.AddPoint(p);
             sys::PromptPointResult end;
-            if (!sys::AskPoint(*editor, L"指定梁跨终点", &jig, end, &p)) {
+            if (!PickedPoint(*editor, L"指定梁跨终点", &jig, end, &p)) {
                 jig.rubber = false;
                 jig.spans.pop_back();
                 endCommand = jig.spans.empty();

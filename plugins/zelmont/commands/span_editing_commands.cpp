@@ -10,7 +10,6 @@
 #include "plugins/zelmont/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -90,12 +89,12 @@ void OnMBBCONN() {
     while (database != nullptr && editor != nullptr) {
         sys::PromptPointResult first;
         sys::Point2d p;
-        if (!sys::AskPoint(*editor, L"请选择第一跨", &jig, first, &p)) break;
+        if (!PickedPoint(*editor, L"请选择第一跨", &jig, first, &p)) break;
         if (!jig.PickSpan(p)) continue;
         bool picked = false;
         while (true) {
             sys::PromptPointResult second;
-            if (!sys::AskPoint(*editor, L"请选择第二跨", &jig, second, &p)) break;
+            if (!PickedPoint(*editor, L"请选择第二跨", &jig, second, &p)) break;
             if (jig.PickSpan(p)) {
                 picked = true;
                 break;
@@ -123,14 +122,14 @@ void OnMBBBRK() {
         BreakBeamJig jig(pick.EntityId(), *beam);
         sys::PromptPointResult start;
         sys::Point2d p;
-        if (!sys::AskPoint(*editor, L"选择指定打断起点", &jig, start, &p)) break;
+        if (!PickedPoint(*editor, L"选择指定打断起点", &jig, start, &p)) break;
         if (jig.TakePoint(p, *database) == 2) continue;
         bool ended = false;
         while (true) {
             const std::wstring prompt =
                 std::wstring(L"选择指定打断终点") + (jig.mode == 1 ? L"[打断梁]" : L"[打断跨]");
             sys::PromptPointResult end;
-            if (!sys::AskPoint(*editor, prompt.c_str(), &jig, end, &p)) {
+            if (!PickedPoint(*editor, prompt.c_str(), &jig, end, &p)) {
                 if (end.Status() == 3 && end.Key() == kKeySpace) {
                     jig.ToggleMode();
                     continue;

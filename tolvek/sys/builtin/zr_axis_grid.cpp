@@ -5,17 +5,15 @@
 #include <cmath>
 #include <cwchar>
 #include <new>
-#include <optional>
 #include <string>
 
 #include "tolvek/sys/builtin/axis_label.h"
 #include "tolvek/sys/builtin/float_narrow.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/arc2d.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 
@@ -30,9 +28,9 @@ constexpr int kLabelAlignment = 5; // middle centre
 constexpr float kLabelWidthFactor = 0.7f;
 // Typed dimensions below this are taken as slips and ignored.
 constexpr double kMinimumSpacing = 100.0;
-// A spacing typed over a dimension: whole millimetres, from the least the grid keeps apart
-// to as far as a typed point reaches; "mm" may follow.
-constexpr ui::NumberField kSpacingField{L"轴距", kMinimumSpacing, 1e9, 0, L"mm"};
+// A typed dimension is cut to an int: one beyond the int's range would wrap to another
+// spacing, and is ignored as well.
+constexpr double kMostSpacing = 2147483647.0;
 constexpr int kFlagBulge = 4; // record flag: a bulge follows
 
 } // namespace
@@ -258,9 +256,8 @@ void ZrAxisGrid::SetTextField(int field, const wchar_t* text, int) {
     const std::size_t index = key & 0xFFFF;
     if (key & kDimensionKey) {
         if (index >= Dimensions().size()) return;
-        const std::optional<double> typed = ReadTypedNumberAloud(kSpacingField, text);
-        if (!typed) return;
-        const double wanted = *typed;
+        const double wanted = std::trunc(ReadTypedDecimal(text));
+        if (wanted < kMinimumSpacing || wanted > kMostSpacing) return;
         const Segment2d segment = dimensions_[index];
         const double old = std::trunc(segment.Length());
         if (wanted == old) return;

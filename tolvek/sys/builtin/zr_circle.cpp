@@ -11,9 +11,9 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
+#include "tolvek/sys/stream/record_block_writer.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -33,6 +33,10 @@ HandledObject* ZrCircle::Create() {
     // Without "()": every field has its initializer, and a value-initialisation would first
     // zero the whole object, which was most of the time a model read spent here.
     return new (std::nothrow) ZrCircle;
+}
+
+bool ZrCircle::TakesRadius(double radius) {
+    return radius > 1.0 && FitsFloat(radius);
 }
 
 const ClassDescriptor* ZrCircle::GetClassDesc() const {
@@ -55,11 +59,14 @@ bool ZrCircle::IsEqual(const HandledObject* other) const {
     return circle->center_.IsEqual(center_) && circle->radius_ == radius_;
 }
 
+// In one block through the raw writer, as Read takes it.
 void ZrCircle::Write(WriteStream* stream) const {
-    stream->WriteByte(0);
-    stream->WriteUInt32(ColorLayerWord());
-    stream->WritePoint2d(center_);
-    stream->WriteFloat(NarrowToFloat(radius_));
+    RecordBlockWriter<25> record;
+    record.Put(std::uint8_t{0});
+    record.Put(ColorLayerWord());
+    record.PutPoint2d(center_);
+    record.Put(NarrowToFloat(radius_));
+    record.WriteTo(stream);
 }
 
 void ZrCircle::Read(ReadStream* stream) {
@@ -103,8 +110,8 @@ void ZrCircle::GetProperties(EntityPropertyList* list) {
 bool ZrCircle::SetProperty(const wchar_t* name, Variant* value) {
     if (Entity::SetProperty(name, value)) return true;
     if (!name || !value || std::wcscmp(name, kRadiusName) != 0) return false;
-    double v = 0.0;
-    if (!TakeTypedNumber(kRadiusField, value, &v) || v == radius_) return false;
+    const double v = value->ToDouble();
+    if (!TakesRadius(v) || v == radius_) return false;
     radius_ = v;
     return true;
 }

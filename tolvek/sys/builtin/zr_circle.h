@@ -3,7 +3,6 @@
 
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 
@@ -19,9 +18,10 @@ class ZrCircle : public Entity {
 public:
     // Name "ZrCircle", parent Entity.
     static const ClassDescriptor ClassDesc;
-    // A radius typed at "Circle" or into the row 半径: above 1 mm (a smaller circle is lost in
-    // the plan), to the micrometre, and far within what the record's float holds.
-    static constexpr ui::NumberField kRadiusField{L"半径", 1.001, 1e9, 3, nullptr};
+    // A radius typed at "Circle" or into the row 半径 is taken above 1 (a smaller circle is lost
+    // in the plan) and as far as the record's float holds it: a larger one would be saved as
+    // another circle than the one drawn.
+    static bool TakesRadius(double radius);
 
     ZrCircle() = default;
     ZrCircle(const Point2d& center, double radius) : center_(center), radius_(radius) {}
@@ -42,7 +42,8 @@ public:
     void MoveGrip(Grip* grip, const GripDragData& drag, bool snapped, bool commit) override;
     // The entity rows, then "半径" under "圆".
     void GetProperties(EntityPropertyList* list) override;
-    // "半径": applied when above 1 and different from the radius.
+    // "半径": the value as a double, applied when the radius takes it and it differs from the
+    // radius.
     bool SetProperty(const wchar_t* name, Variant* value) override;
     // The centre moves; the radius stays.
     void TransformBy(const Matrix44& matrix) override;

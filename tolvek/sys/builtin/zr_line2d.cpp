@@ -9,6 +9,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
+#include "tolvek/sys/stream/record_block_writer.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -53,11 +54,14 @@ bool ZrLine2d::IsEqual(const HandledObject* other) const {
     return line->start_.IsEqual(start_) && line->end_.IsEqual(end_);
 }
 
+// In one block through the raw writer, as Read takes it.
 void ZrLine2d::Write(WriteStream* stream) const {
-    stream->WriteByte(0);
-    stream->WriteUInt32(ColorLayerWord());
-    stream->WritePoint2d(start_);
-    stream->WritePoint2d(end_);
+    RecordBlockWriter<37> record;
+    record.Put(std::uint8_t{0});
+    record.Put(ColorLayerWord());
+    record.PutPoint2d(start_);
+    record.PutPoint2d(end_);
+    record.WriteTo(stream);
 }
 
 // Everything is read before anything is stored, so a cut record leaves the line as it was.

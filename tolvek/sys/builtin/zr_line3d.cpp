@@ -8,6 +8,7 @@
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
+#include "tolvek/sys/stream/record_block_writer.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -42,9 +43,12 @@ bool ZrLine3d::IsEqual(const HandledObject* other) const {
     return line->start_.IsEqual(start_) && line->end_.IsEqual(end_);
 }
 
+// In one block through the raw writer, as Read takes it.
 void ZrLine3d::Write(WriteStream* stream) const {
-    stream->WritePoint3d(start_);
-    stream->WritePoint3d(end_);
+    RecordBlockWriter<48> record;
+    record.PutPoint3d(start_);
+    record.PutPoint3d(end_);
+    record.WriteTo(stream);
 }
 
 void ZrLine3d::Read(ReadStream* stream) {

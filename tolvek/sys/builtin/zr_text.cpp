@@ -15,6 +15,7 @@
 #include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
+#include "tolvek/sys/stream/record_block_writer.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace sys {
@@ -114,14 +115,20 @@ bool ZrText::IsEqual(const HandledObject* other) const {
 
 void ZrText::Write(WriteStream* stream) const {
     const std::size_t length = text_.size() < kMaxLength ? text_.size() : kMaxLength;
-    stream->WriteByte(0);
-    stream->WriteUInt32(ColorLayerWord());
+    // The numbers before and after the text in a block each through the raw writer, as Read
+    // takes them.
+    RecordBlockWriter<5> head;
+    head.Put(std::uint8_t{0});
+    head.Put(ColorLayerWord());
+    head.WriteTo(stream);
     stream->WriteWStringN(text_.c_str(), static_cast<int>(length));
-    stream->WritePoint2d(position_);
-    stream->WriteFloat(angle_);
-    stream->WriteFloat(height_);
-    stream->WriteFloat(widthFactor_);
-    stream->WriteByte(alignment_);
+    RecordBlockWriter<29> tail;
+    tail.PutPoint2d(position_);
+    tail.Put(angle_);
+    tail.Put(height_);
+    tail.Put(widthFactor_);
+    tail.Put(alignment_);
+    tail.WriteTo(stream);
 }
 
 // Everything is read before anything is stored, so a cut record leaves the text as it was.
@@ -137,7 +144,6 @@ void ZrText::Read(ReadStream* stream) {
     const auto height = tail.At<float, 20>();
     const auto widthFactor = tail.At<float, 24>();
     const auto alignment = tail.At<std::uint8_t, 28>();
-    if (text.size() > kMaxLength) text.resize(kMaxLength);
     SetColorLayerWord(colorLayer);
     text_ = std::move(text);
     position_ = position;
@@ -262,7 +268,6 @@ void ZrText::TransformBy(const Matrix44& matrix) {
 
 void ZrText::SetText(const wchar_t* text, int count) {
     text_ = DecodeTextEscapes(text, count);
-    if (text_.size() > kMaxLength) text_.resize(kMaxLength);
 }
 
 } // namespace sys

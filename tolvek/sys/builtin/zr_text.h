@@ -22,8 +22,8 @@ namespace sys {
 // | t + 24  | 4        | width factor: float                                        |
 // | t + 28  | 1        | alignment: bits 0-1 horizontal, bits 2-3 vertical          |
 //
-// The format keeps at most kMaxLength characters, so texts are cut to that length where
-// they come in (SetText, Read) rather than silently on save.
+// The record keeps at most kMaxLength characters of the text: the text itself holds any
+// length, and only its first kMaxLength characters are written.
 class ZrText : public Entity {
 public:
     static constexpr std::size_t kMaxLength = 255;
@@ -61,7 +61,7 @@ public:
     // width factor stay.
     void TransformBy(const Matrix44& matrix) override;
 
-    // Stores the text with its escapes decoded (DecodeTextEscapes), cut to kMaxLength.
+    // Stores the text with its escapes decoded (DecodeTextEscapes).
     void SetText(const wchar_t* text, int count);
 
     const std::wstring& Text() const { return text_; }

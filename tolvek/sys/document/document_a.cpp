@@ -22,7 +22,10 @@ UINT g_entityFormat = 0;
 
 DocumentA::DocumentA(HWND view) : DocumentA(view, nullptr) {}
 
-DocumentA::DocumentA(HWND view, std::unique_ptr<GLContext> context) : view_(view), uiThreadId_(GetCurrentThreadId()) {
+DocumentA::DocumentA(HWND view, std::unique_ptr<GLContext> context) : DocumentA(view, std::move(context), false) {}
+
+DocumentA::DocumentA(HWND view, std::unique_ptr<GLContext> context, bool framesHeld)
+    : view_(view), framesHeld_(framesHeld), uiThreadId_(GetCurrentThreadId()) {
     InitializeCriticalSection(&labelLock_);
     MakeGLContext(std::move(context));
     database_ = std::make_unique<InDatabase>(this);
@@ -66,6 +69,9 @@ DocumentA::~DocumentA() {
 bool DocumentA::LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly) {
     const InDatabase* before = database_.get();
     const bool loaded = model_.LoadModel(path, progress, settingsOnly);
+    // The settings read may change what members draw, and a new database may reuse the
+    // handles of the one before.
+    drawBoxes_.Forget();
     // The model is read into a database of its own, which makes its first floor current
     // while nobody listens; the document is told once it holds it.
     if (database_ && database_.get() != before) {

@@ -20,6 +20,9 @@
 //                           the floor passes; the cached 3D models, the neighbour floor and
 //                           the class filter; the labels beside the cursor
 //   frame_layout.cpp        the figures of a frame worked out from the view alone
+//   floor_draw_boxes.cpp, screen_draw_measure.cpp
+//                           the boxes of what the entries draw, kept for the frames that
+//                           draw only what meets the view
 //   document_floor_operations.cpp  the floor change, class and rebar-view switches of
 //                           entries, the drawing's layer filter, printing a floor
 //   document_display_modes.cpp  display modes, the view stack, standard views, zooms
@@ -65,6 +68,7 @@
 #include "tolvek/sys/document/pick_job.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/document/prompt/prompt_filter.h"
+#include "tolvek/sys/document/render/floor_draw_boxes.h"
 #include "tolvek/sys/document/snap_state.h"
 #include "tolvek/sys/document/view_messages.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -108,6 +112,10 @@ public:
     // With the GL context another document of the view let go (TakeGLContext); one made for
     // another window, or none, is replaced by a new one.
     DocumentA(HWND view, std::unique_ptr<GLContext> context);
+    // The same with its frames held from the start (HoldFrames): a host that fills the
+    // document before it is first seen (an open reads the model into it) has it drawn once,
+    // when it lets the frames go, and not the empty floor first.
+    DocumentA(HWND view, std::unique_ptr<GLContext> context, bool framesHeld);
     ~DocumentA();
     DocumentA(const DocumentA&) = delete;
     DocumentA& operator=(const DocumentA&) = delete;
@@ -311,7 +319,17 @@ public:
     // document_floor_render.cpp: the floor; document_model_render.cpp: the cached models,
     // the neighbour floor and the class filter; document_labels.cpp: the labels) ----
     void DrawFloor();
+    // The floor's entries in list order; in plan, and turned out of it, only those whose
+    // drawing meets the view (floor_draw_boxes.h).
     void DrawFloorEntities();
+    // The host's stamp of the display settings that members read while they draw (the
+    // component categories' switches): a frame that finds another one measures every
+    // member's plan drawing again.
+    using DrawSettingsStamp = std::uint64_t (*)();
+    static void SetDrawSettingsStamp(DrawSettingsStamp stamp);
+    // How many drawings of entries were measured for a frame that draws only what meets the
+    // view (for the tests of when one is).
+    std::uint64_t DrawMeasures() const { return drawBoxes_.Measures(); }
     // Every visible entity of the current floor into another sink (measuring).
     void DrawFloorInto(WorldDraw* sink);
     // The entities DrawFloorInto draws into a sink of the render mode, in its order.
@@ -326,6 +344,8 @@ public:
     // The drawing of CompileModel kind 0 as pieces of a few members each, every piece with
     // the matrix work around it, for ModelListChunks. Valid until the database changes.
     std::vector<std::function<void(WorldDraw*)>> Floor3DPieces();
+    // The same of kinds 1 (the current building) and 2 (every building, allBuildings).
+    std::vector<std::function<void(WorldDraw*)>> BuildingPieces(bool allBuildings);
     // 0 none, 1 the floor below, 2 the floor above drawn grey under the current one.
     void SetNeighbourFloor(int overlay);
     int NeighbourFloor() const { return renderState_; }
@@ -556,6 +576,10 @@ private:
     void CreateTypingBox();
     // The current floor; null without a database or current floor.
     InBlockTable* CurrentFloor() const;
+    // The frame draws only the floor's entries that meet the view (in plan or turned out of
+    // it, no in-place editor open).
+    bool FrameCulls() const;
+    FloorDrawBoxes::Stamp DrawStamp(int renderMode) const;
     // The GL context of the view window and its release (document_render.cpp).
     void MakeGLContext(std::unique_ptr<GLContext> kept = nullptr);
     void FreeGLContext();
@@ -662,6 +686,8 @@ private:
 
     ViewTransform frameView_;                 // the camera of the frame being drawn (the context borrows it)
     Bound2d frameBox_;                        // the visible box of a plan frame (the context borrows it)
+    FloorDrawBoxes drawBoxes_;                // the plan boxes of the entries' drawings
+    std::vector<std::uint32_t> drawnEntries_; // the entries a plan frame draws
 
     // Borrows the fields above, so it is declared after all of them.
     ModelFile model_{ModelDocumentFields{

@@ -18,10 +18,11 @@ namespace sys {
 
 namespace {
 
-// Held now: the high bit of the key's state (the low bit, "pressed since the last call",
-// says nothing about now).
+// Held with the input being handled: the thread's key state as of the message taken. A
+// user's Ctrl+V comes as Ctrl down, V down, V up, Ctrl up; on a busy machine the view takes
+// the V when the Ctrl is up again, and the key as it stands then would lose the paste.
 bool KeyHeld(int key) {
-    return GetAsyncKeyState(key) < 0;
+    return GetKeyState(key) < 0;
 }
 
 bool IsOrbitTool(ToolBase* tool) {

@@ -123,6 +123,8 @@ int DocumentA::OnViewMessage(WPARAM wParam, LPARAM lParam) {
         HideDrawingLayer(reinterpret_cast<const wchar_t*>(lParam));
         return 1;
     case kViewDropCachedDrawing:
+        // What it draws changed: its plan box too, hidden or not.
+        drawBoxes_.Remeasure(static_cast<std::uint64_t>(lParam));
         DropCachedDrawing(static_cast<std::uint64_t>(lParam));
         return 1;
     case kViewCommandEnded:

@@ -32,17 +32,15 @@
 #include <new>
 #include <utility>
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
-#include "tolvek/sys/formwork/typed_mold_size.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
+#include "tolvek/sys/stream/record_block_writer.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -67,17 +65,16 @@ int ClampSize(int mm) {
     return mm > ZrMoldPolyline::kMaxSize ? ZrMoldPolyline::kMaxSize : mm;
 }
 
-// A size typed in the property pane, in metres or (from 100 on) millimetres, up to what the
-// record keeps; false for any other text, the refusal said on the prompt line, as is a
-// rounding.
-bool PaneSizeToMillimetres(const wchar_t* name, const Variant& value, int& millimetres) {
-    const wchar_t* text = value.GetString();
-    const std::wstring typed =
-        text != nullptr ? std::wstring(text)
-                        : ui::FieldNumberText(ui::NumberField{name, 0.0, 0.0, 9}, value.ToDouble());
-    const ui::TypedNumber read = ReadMoldSize(name, typed, 0, ZrMoldPolyline::kMaxSize, &millimetres);
-    if (Application* app = AppInstance(); app && !read.message.empty()) app->ShowPrompt(read.message.c_str());
-    return read.taken;
+// A size typed in the property pane: the value as a number, a negative one refused; from 100
+// on it is millimetres, else metres. The record keeps a size in 16 bits, so one beyond that is
+// refused as well rather than saved as another size.
+bool PaneSizeToMetres(const Variant& value, double& metres) {
+    double v = value.ToDouble();
+    if (!(v >= 0.0)) return false;
+    if (v >= 100.0) v /= 1000.0;
+    if (!(v * 1000.0 + 0.5 < ZrMoldPolyline::kMaxSize + 1.0)) return false;
+    metres = v;
+    return true;
 }
 
 void AddTextRow(EntityPropertyList* list, const wchar_t* name, const wchar_t* text) {
@@ -89,8 +86,11 @@ void AddTextRow(EntityPropertyList* list, const wchar_t* name, const wchar_t* te
 // byte and the label point's two doubles.
 constexpr std::size_t kMoldVertexBytes = 20;
 constexpr std::size_t kMoldTailBytes = 17;
-// Vertices read in one block; more than an outline usually has.
+// Vertices read or written in one block; more than an outline usually has.
 constexpr std::size_t kMoldVertexBlock = 64;
+// Version, colour word, layer, height and width; the vertex count.
+constexpr std::size_t kMoldHeadBytes = 13;
+constexpr std::size_t kMoldCountBytes = 2;
 
 void AddMetresRow(EntityPropertyList* list, const wchar_t* name, int mm) {
     wchar_t text[kFormatThousandthsBufferSize];
@@ -123,28 +123,41 @@ const ClassDescriptor* ZrMoldPolyline::GetClassDesc() const {
 // ---- Record -------------------------------------------------------------------------------
 
 void ZrMoldPolyline::Write(WriteStream* stream) const {
-    stream->WriteByte(0);
-    stream->WriteUInt32(color_.Value());
-    stream->WriteUInt32(static_cast<std::uint32_t>(Layer()));
-    stream->WriteUInt16(static_cast<std::uint16_t>(ClampSize(height_)));
-    stream->WriteUInt16(static_cast<std::uint16_t>(ClampSize(width_)));
+    // The fixed head, and the vertex count, the vertices and after the last of them the tail,
+    // go through the raw writer a block at a time, as Read takes them: one call for the usual
+    // outline, where a call for every value was most of this record's write.
+    RecordBlockWriter<kMoldHeadBytes> head;
+    head.Put(std::uint8_t{0});
+    head.Put(color_.Value());
+    head.Put(static_cast<std::uint32_t>(Layer()));
+    head.Put(static_cast<std::uint16_t>(ClampSize(height_)));
+    head.Put(static_cast<std::uint16_t>(ClampSize(width_)));
+    head.WriteTo(stream);
     for (const std::wstring* text : {&name_, &spare_, &formula_, &material_})
         stream->WriteWStringN(text->data(), static_cast<int>(text->size()));
     const std::size_t count = vertices_.size() < kMaxVertices ? vertices_.size() : kMaxVertices;
-    stream->WriteUInt16(static_cast<std::uint16_t>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        stream->WriteDouble(vertices_[i].point.x);
-        stream->WriteDouble(vertices_[i].point.y);
-        stream->WriteFloat(vertices_[i].bulge);
+    RecordBlockWriter<kMoldCountBytes + kMoldVertexBlock * kMoldVertexBytes + kMoldTailBytes> block;
+    block.Put(static_cast<std::uint16_t>(count));
+    for (std::size_t done = 0;;) {
+        const std::size_t inBlock = std::min(count - done, kMoldVertexBlock);
+        for (std::size_t i = done; i < done + inBlock; ++i) {
+            block.PutPoint2d(vertices_[i].point);
+            block.Put(vertices_[i].bulge);
+        }
+        done += inBlock;
+        if (done == count) {
+            block.Put(static_cast<std::uint8_t>(closed_ ? 1 : 0));
+            block.PutPoint2d(labelPoint_);
+        }
+        block.WriteTo(stream);
+        if (done == count) break;
     }
-    stream->WriteByte(closed_ ? 1 : 0);
-    stream->WritePoint2d(labelPoint_);
 }
 
 void ZrMoldPolyline::Read(ReadStream* stream) {
     // Everything is read before anything is kept, so a record that ends early leaves the
     // entity as it was.
-    const RecordBlock<13> head(stream); // version, colour word, layer, height, width
+    const RecordBlock<kMoldHeadBytes> head(stream); // version, colour word, layer, height, width
     const auto color = head.At<std::uint32_t, 1>();
     const auto layer = head.At<std::uint32_t, 5>();
     const auto height = head.At<std::uint16_t, 9>();
@@ -397,14 +410,12 @@ bool ZrMoldPolyline::SetProperty(const wchar_t* name, Variant* value) {
         return true;
     }
     if (std::wcscmp(name, kWidthRow) == 0 || std::wcscmp(name, kHeightRow) == 0) {
-        int millimetres = 0;
-        if (!PaneSizeToMillimetres(std::wcscmp(name, kWidthRow) == 0 ? kWidthRow : kHeightRow, *value,
-                                   millimetres))
-            return false;
+        double metres = 0.0;
+        if (!PaneSizeToMetres(*value, metres)) return false;
         if (name[0] == kWidthRow[0])
-            SetWidth(millimetres / 1000.0);
+            SetWidth(metres);
         else
-            SetHeight(millimetres / 1000.0);
+            SetHeight(metres);
         return true;
     }
     if (std::wcscmp(name, kMaterialRow) == 0) {

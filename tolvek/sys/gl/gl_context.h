@@ -181,6 +181,10 @@ public:
     };
     Carried CarriedState() const;
     void SetCarriedState(const Carried& state);
+    // Outside lists, in a frame: the state as lists compiled one after another leave it for the
+    // next, OpenGL's current colour and normal included, for a list called after others were
+    // passed over.
+    void ResumeLists(const Carried& state);
     // How often the normal was set, by SetNormal or by the drawing of a body: a change
     // tells that drawing left a normal of its own.
     std::uint64_t NormalsSet() const { return normalsSet_; }
@@ -191,6 +195,7 @@ public:
     bool cacheTubes = true;
     // The texts' strokes kept between frames (for the tests: how many texts were stroked).
     const TextStrokeCache& TextStrokes() const { return textStrokes_; }
+    TextStrokeCache& TextStrokes() { return textStrokes_; }
     // A hash of what compiled drawing depends on besides the calls themselves and the
     // carried state: the view, the viewport, the background, the view's fields, the matrix
     // depth. Drawing compiled under one key draws the same under the same key.

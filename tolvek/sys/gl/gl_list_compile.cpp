@@ -100,6 +100,16 @@ void GLContext::SetCarriedState(const Carried& state) {
     std::copy(state.glColor, state.glColor + 4, glColor_);
 }
 
+void GLContext::ResumeLists(const Carried& state) {
+    DrawHeld();
+    SetCarriedState(state);
+    glColor4fv(state.glColor);
+    // As the lists hold it: turned by the view, as SetNormal turns what it is given.
+    const Point3d n = View().matrix.TransformVector3d(state.normal);
+    glNormal3d(n.x, n.y, n.z);
+    glColorKnown_ = false;
+}
+
 std::uint64_t GLContext::CompileKey() const {
     DrawStreamHash key(1, renderMode);
     const ViewTransform& view = View();

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include "tolvek/sys/draw/draw_stream_hash.h"
+#include "tolvek/sys/gl/view_volume.h"
 
 namespace sys {
 
@@ -51,7 +52,7 @@ GLContext::Carried KeptEnd(const GLContext::Carried& then, const GLContext::Carr
 
 } // namespace
 
-int ModelListChunks::Compile(GLContext& gl, const std::vector<Piece>& pieces) {
+int ModelListChunks::Compile(GLContext& gl, const std::vector<Piece>& pieces, const PieceBox& boxOf) {
     const std::uint64_t contextKey = gl.CompileKey();
     // The lists of this context that may be taken again, by key.
     std::unordered_multimap<std::uint64_t, std::size_t> reusable;
@@ -67,10 +68,13 @@ int ModelListChunks::Compile(GLContext& gl, const std::vector<Piece>& pieces) {
         unsigned reads = 0, sets = 0;
         chunk.key = PieceKey(gl, contextKey, carried, piece, &reads, &sets);
         chunk.end = carried;
+        chunk.reads = reads;
         if (auto it = reusable.find(chunk.key); it != reusable.end()) {
             Chunk& old = chunks_[it->second];
             chunk.list = old.list;
             chunk.touched = old.touched;
+            chunk.box = old.box;
+            chunk.anywhere = old.anywhere;
             chunk.end = KeptEnd(old.end, carried, old.touched);
             old.list = 0;
             reusable.erase(it);
@@ -84,6 +88,7 @@ int ModelListChunks::Compile(GLContext& gl, const std::vector<Piece>& pieces) {
             chunk.end = gl.CarriedState();
             chunk.touched = reads | sets | (gl.NormalsSet() != normals ? Carry::kNormal : 0u);
             ++compiled_;
+            chunk.anywhere = !boxOf || !boxOf(piece, chunk.box);
         }
         carried = chunk.end;
         next.push_back(chunk);
@@ -103,6 +108,24 @@ int ModelListChunks::Compile(GLContext& gl, const std::vector<Piece>& pieces) {
     }
     gl.EndList();
     return whole;
+}
+
+void ModelListChunks::Draw(GLContext& gl, const ViewVolume& view) const {
+    const GLContext::Carried before = gl.CarriedState();
+    bool passedOver = false;
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        const Chunk& chunk = chunks_[i];
+        if (chunk.list == 0) continue;
+        if (!chunk.anywhere && !view.Meets(chunk.box)) {
+            passedOver = true;
+            continue;
+        }
+        if (passedOver && chunk.reads != 0) gl.ResumeLists(chunks_[i - 1].end);
+        passedOver = false;
+        gl.CallList(chunk.list);
+    }
+    // Calling the lists leaves the context's own pen, normal and key as they were.
+    gl.SetCarriedState(before);
 }
 
 void ModelListChunks::Drop(GLContext* gl) {

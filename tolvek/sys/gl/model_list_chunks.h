@@ -13,24 +13,39 @@
 //
 // The lists belong to the context that compiled them: another context compiles its own
 // and leaves the others' alone.
+//
+// Each piece compiled may be given the box of what it draws (PieceBox): a frame then calls the
+// lists of the pieces that meet its view alone (Draw), so that a model far larger than the
+// view costs what the view shows. A list called after some passed over receives OpenGL's
+// colour and normal as the ones passed over would have left them, when it reads them.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/gl/gl_context.h"
 
 namespace sys {
 
+class ViewVolume;
+
 class ModelListChunks {
 public:
     using Piece = std::function<void(WorldDraw*)>;
+    // The box of what the piece draws; false when it may meet any view (the box is then not
+    // read).
+    using PieceBox = std::function<bool(const Piece&, Bound3d& box)>;
 
     // Compiles what has to be, with `gl` current, and answers a new list that calls the
     // pieces in order (0 when OpenGL gives no list name); the caller owns that list.
-    // Lists of pieces no longer drawn are deleted.
-    int Compile(GLContext& gl, const std::vector<Piece>& pieces);
+    // Lists of pieces no longer drawn are deleted. Each piece compiled anew is measured by
+    // `boxOf` when it is given; one kept keeps its box.
+    int Compile(GLContext& gl, const std::vector<Piece>& pieces, const PieceBox& boxOf = nullptr);
+    // In a frame: calls the lists of the pieces that meet the view, in order, as the list
+    // Compile answered calls them all.
+    void Draw(GLContext& gl, const ViewVolume& view) const;
     // Deletes the pieces' lists (the context made current first) and forgets them.
     void Drop(GLContext* gl);
     // A context going away: the lists it made are deleted when it is current, and
@@ -46,8 +61,12 @@ private:
         int list = 0;
         std::uint64_t key = 0;
         GLContext::Carried end;
-        // The parts of the carried state that the piece used or left (DrawStreamHash::Carry).
+        // The parts of the carried state that the piece used or left (DrawStreamHash::Carry),
+        // and those it used.
         unsigned touched = 0;
+        unsigned reads = 0;
+        Bound3d box;
+        bool anywhere = true;
     };
     std::vector<Chunk> chunks_;
     int compiled_ = 0;

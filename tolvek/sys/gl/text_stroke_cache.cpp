@@ -99,6 +99,7 @@ void TextStrokeCache::Stroke(TextType& style, const wchar_t* text, float height,
     else
         style.DrawText(&recorder, text, height, alignment, widthFactor, codes);
     recorder.Finish();
+    out.stroked = out.Points();
     const float* p = out.points.data();
     out.low[0] = out.low[1] = out.high[0] = out.high[1] = 0.0f;
     if (!out.points.empty()) {
@@ -146,9 +147,19 @@ const TextStrokeCache::Strokes& TextStrokeCache::Get(TextType& style, const wcha
         found->lastFrame = frame_;
         return *found;
     }
-    Stroke(style, text, height, alignment, widthFactor, linePitch, codes, scratch_);
-    if (keptPoints_ + scratch_.Points() > kMaxPoints) return scratch_;
-    keptPoints_ += scratch_.Points();
+    if (keeps_ == Keeps::kBoxes && source_ != nullptr && source_ != this) {
+        const Strokes& stroked = source_->Get(style, text, height, alignment, widthFactor, linePitch, codes);
+        scratch_.points.clear();
+        scratch_.starts.clear();
+        scratch_.stroked = stroked.stroked;
+        std::copy(stroked.low, stroked.low + 2, scratch_.low);
+        std::copy(stroked.high, stroked.high + 2, scratch_.high);
+    } else {
+        Stroke(style, text, height, alignment, widthFactor, linePitch, codes, scratch_);
+    }
+    const std::size_t keeping = keeps_ == Keeps::kStrokes ? scratch_.Points() : 0;
+    if (keptPoints_ + keeping > kMaxPoints) return scratch_;
+    keptPoints_ += keeping;
     entries_.push_back(Entry{Key{probe.style, std::wstring(probe.text), probe.hash}, Strokes()});
     if (2 * (entries_.size() + 1) > slots_.size()) {
         Index();
@@ -159,8 +170,11 @@ const TextStrokeCache::Strokes& TextStrokeCache::Get(TextType& style, const wcha
         slots_[at] = {probe.hash, static_cast<std::uint32_t>(entries_.size())};
     }
     Strokes& kept = entries_.back().strokes;
-    kept.points.assign(scratch_.points.begin(), scratch_.points.end());
-    kept.starts.assign(scratch_.starts.begin(), scratch_.starts.end());
+    if (keeps_ == Keeps::kStrokes) {
+        kept.points.assign(scratch_.points.begin(), scratch_.points.end());
+        kept.starts.assign(scratch_.starts.begin(), scratch_.starts.end());
+    }
+    kept.stroked = scratch_.stroked;
     std::copy(scratch_.low, scratch_.low + 2, kept.low);
     std::copy(scratch_.high, scratch_.high + 2, kept.high);
     kept.lastFrame = frame_;

@@ -17,21 +17,33 @@ namespace sys {
 // the width factor, the line pitch of a text of several lines, whether %%nnn codes are
 // expanded, and the style's two fonts. Strokes not asked for in kIdleFrames frames are
 // dropped; past kMaxPoints points in all, a text is stroked for the one call and not kept.
+// A cache may keep the texts' boxes alone (Keeps::kBoxes), for a pass that measures what is
+// drawn and draws nothing: a floor's strokes are some hundred times its boxes.
 class TextStrokeCache {
 public:
     static constexpr std::uint64_t kIdleFrames = 32;
     static constexpr std::size_t kMaxPoints = 16u << 20;
+    enum class Keeps { kStrokes, kBoxes };
+
+    explicit TextStrokeCache(Keeps keeps = Keeps::kStrokes) : keeps_(keeps) {}
+
+    // A cache of boxes that strokes a text it does not hold through `source` (one that keeps
+    // the strokes, the screen's), so that a text first measured and then drawn is stroked
+    // once; null, as it starts: it strokes them itself.
+    void StrokeThrough(TextStrokeCache* source) { source_ = source; }
 
     // The line strips of one text: point k is (points[2k], points[2k + 1]); strip i runs from
     // point starts[i] to the point before starts[i + 1] (the last one to the end), and holds
     // two points at least. Drawn as separate segments, a strip of n points is n - 1 segments
     // of two ends each (SegmentVertices in all). low and high: the box of the points (x, y),
-    // empty as (0, 0), (0, 0) when there are none.
+    // empty as (0, 0), (0, 0) when there are none; stroked: how many points there were, also
+    // where the cache keeps the boxes alone (and points and starts stay empty).
     struct Strokes {
         std::vector<float> points;
         std::vector<std::uint32_t> starts;
         float low[2] = {0.0f, 0.0f};
         float high[2] = {0.0f, 0.0f};
+        std::size_t stroked = 0;
         std::uint64_t lastFrame = 0;
         std::size_t Points() const { return points.size() / 2; }
         std::size_t StripEnd(std::size_t i) const { return i + 1 < starts.size() ? starts[i + 1] : Points(); }
@@ -103,6 +115,8 @@ private:
     std::size_t keptPoints_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t stroked_ = 0;
+    Keeps keeps_;
+    TextStrokeCache* source_ = nullptr;
 };
 
 } // namespace sys

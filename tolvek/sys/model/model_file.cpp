@@ -216,7 +216,11 @@ bool ModelFile::BuildImage(FileStream& out, FileDeparture* departure) const {
 
 int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary,
                              FileDeparture* departure) const {
-    if (departure && departure->Started() ? !departure->Finish(image) : !image.SaveFile(temporary.c_str())) return 2;
+    // The new file lies in the model's folder, where the rename that puts it in place (or the
+    // commit marker's) is written through and puts this rename on the disk with it.
+    constexpr bool kSyncFolder = false;
+    if (departure && departure->Started() ? !departure->Finish(image, kSyncFolder) : !image.SaveFile(temporary.c_str()))
+        return 2;
     if (image.MatchesFile(temporary.c_str())) return 0;
     DeleteFileW(temporary.c_str());
     return 1;

@@ -94,6 +94,7 @@
 #include "tolvek/sys/model/model_image.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <limits>
@@ -103,6 +104,7 @@
 
 #include "tolvek/sys/classes/class_table.h"
 #include "tolvek/sys/db/handle.h"
+#include "tolvek/sys/db/handle_pages.h"
 #include "tolvek/sys/db/handle_set.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -134,9 +136,10 @@ constexpr std::uint8_t kFirstMarker[kMarkerLength] = {0x51, 0x33, 0x44, 0x2D, 0x
 constexpr std::uint32_t kBlockCapacity = 2560;
 constexpr int kBendCount = DesignSettings::kBendAdjustmentCount;
 constexpr std::size_t kMaxFloors = InFloors::kMaxFloors;
-// How many entries ahead a walk over a floor's entity list asks for the objects it will look
-// at (sys::InDatabase::Prefetch).
-constexpr std::size_t kLookAhead = 8;
+// How many entries ahead a walk over a floor's entity list, or over the records, asks for the
+// objects it will look at (sys::InDatabase::Prefetch); a floor list's walk asks for the slot of
+// the handle twice as far ahead, so that the object's address is in when it is asked for.
+constexpr std::size_t kLookAhead = 16;
 
 // Smallest sizes of repeated items, for checking counts against the bytes that remain.
 constexpr std::uint32_t kStockRowBytes = 4;
@@ -449,16 +452,24 @@ public:
     void Offer(std::uint64_t handle, HandledObject* object) {
         if (!object || object->IsErased() || listed_.Contains(handle)) return;
         const ClassDescriptor* descriptor = object->GetClassDesc();
-        // Objects come in runs of one class: whether it is a bar class is asked once a run.
-        if (descriptor != lastClass_ || !descriptor) {
-            lastClass_ = descriptor;
-            lastIsBar_ = IsBar(object);
-        }
-        if (lastIsBar_ && !database_.GetObject(static_cast<const ZrRebar*>(object)->OwnerId())) return;
+        SeenClass* seen = descriptor ? &seen_[SeenSlot(descriptor)] : nullptr;
+        if (seen && seen->descriptor != descriptor) *seen = SeenClass{descriptor, IsBar(object)};
+        const bool isBar = seen ? seen->isBar : IsBar(object);
+        if (isBar && !database_.GetObject(static_cast<const ZrRebar*>(object)->OwnerId())) return;
         std::uint16_t index = 0;
         bool kept = false;
         try {
-            index = classes_.IndexOf(descriptor, table_);
+            // The class table numbers a class when its first object is listed, so the index is
+            // asked for here, after the bar's test, and kept for the class's next objects.
+            if (seen && seen->indexed) {
+                index = seen->index;
+            } else {
+                index = classes_.IndexOf(descriptor, table_);
+                if (seen) {
+                    seen->index = index;
+                    seen->indexed = true;
+                }
+            }
             // A class of no module is never stored, but for an object kept from a read, which
             // goes back under the class text it was read with.
             if (index == 0 && IsUnreadObject(object)) {
@@ -492,8 +503,22 @@ private:
     ListedObjects& objects_;
     HandleSet& listed_;
     const ModelMessages& messages_;
-    const ClassDescriptor* lastClass_ = nullptr;
-    bool lastIsBar_ = false;
+
+    // What the lister asks of a class (whether it is a bar class, its index in the table),
+    // asked once for each class met: a floor lists its lines, texts and moulds interleaved,
+    // so a class's objects seldom come in runs. A class that finds its slot taken by another
+    // is asked again.
+    struct SeenClass {
+        const ClassDescriptor* descriptor = nullptr;
+        bool isBar = false;
+        bool indexed = false;
+        std::uint16_t index = 0;
+    };
+    static constexpr std::size_t kSeenClasses = 16;
+    static std::size_t SeenSlot(const ClassDescriptor* descriptor) {
+        return reinterpret_cast<std::uintptr_t>(descriptor) / alignof(ClassDescriptor) % kSeenClasses;
+    }
+    std::array<SeenClass, kSeenClasses> seen_{};
 };
 
 // WriteBuildingFloors, offering each entity it writes to lister (when there is one), then
@@ -519,24 +544,28 @@ void WriteFloorList(InFloors& building, FileStream& stream, ObjectLister* lister
         elevation +=
             static_cast<std::int64_t>(floor->Height()) * std::max<std::uint16_t>(floor->RepeatCount(), 1);
         // The handles go out as they are met and their count is filled in after them, so
-        // that each entity is looked at once.
-        const std::uint32_t countAt = stream.Tell();
-        stream.WriteInt32(0);
+        // that each entity is looked at once. They go through the memory stream's inline
+        // codecs, not through the file stream's slots, which are called out of line.
+        MemoryStream& handles = stream;
+        const std::uint32_t countAt = handles.Tell();
+        handles.WriteInt32(0);
         std::uint32_t count = 0;
         const std::vector<EntityTable>& entries = floor->Entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + 2 * kLookAhead < entries.size()) database->PrefetchSlot(entries[i + 2 * kLookAhead].handle);
             if (i + kLookAhead < entries.size()) database->Prefetch(entries[i + kLookAhead].handle);
             const std::uint64_t handle = entries[i].handle;
-            HandledObject* object = database->GetObject(handle);
-            if (!object) continue;
-            stream.WriteInt64(static_cast<std::int64_t>(handle));
+            // What the database's GetObject answers, without the call through its table.
+            HandledObject* object = database->Lookup(handle);
+            if (!object || object->IsErased()) continue;
+            handles.WriteInt64(static_cast<std::int64_t>(handle));
             ++count;
             if (lister) lister->Offer(handle, object);
         }
-        const std::uint32_t end = stream.Tell();
-        stream.Seek(countAt);
-        stream.WriteInt32(LengthWord(count));
-        stream.Seek(end);
+        const std::uint32_t end = handles.Tell();
+        handles.Seek(countAt);
+        handles.WriteInt32(LengthWord(count));
+        handles.Seek(end);
     }
     if (lister) {
         for (std::size_t f = written; f < floors.size(); ++f)
@@ -574,10 +603,13 @@ void WriteBuildingsBlock(FileStream& out, InDatabase& database, ObjectLister& li
 bool WriteObjectRecord(FileStream& out, const ListedObject& listed, const ModelMessages& messages) {
     HandledObject& object = *listed.object;
     const std::uint32_t lengthAt = out.Tell();
+    // The record's head with the memory stream's inline codecs, not through the file stream's
+    // slots, which are called out of line.
+    MemoryStream& head = out;
     try {
-        out.WriteInt32(0);
-        out.WriteInt64(static_cast<std::int64_t>(object.Handle()));
-        out.WriteUInt16(listed.index);
+        head.WriteInt32(0);
+        head.WriteInt64(static_cast<std::int64_t>(object.Handle()));
+        head.WriteInt16(listed.index);
         if (listed.kept) {
             const std::vector<std::uint8_t>& bytes = static_cast<const ZrUnreadObject&>(object).Record();
             if (!bytes.empty()) out.Write(bytes.data(), static_cast<int>(bytes.size()));
@@ -591,10 +623,10 @@ bool WriteObjectRecord(FileStream& out, const ListedObject& listed, const ModelM
         messages.Show(ObjectWriteErrorText(name), kSaveCaption, ModelMessageKind::kNotice);
         return false;
     }
-    const std::uint32_t end = out.Tell();
-    out.Seek(lengthAt);
-    out.WriteInt32(LengthWord(end - lengthAt - 4));
-    out.Seek(end);
+    const std::uint32_t end = head.Tell();
+    head.Seek(lengthAt);
+    head.WriteInt32(LengthWord(end - lengthAt - 4));
+    head.Seek(end);
     return true;
 }
 
@@ -660,7 +692,13 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     out.WriteInt32(LengthWord(static_cast<std::uint32_t>(objects.size())));
     std::int32_t written = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i + kLookAhead < objects.size()) __builtin_prefetch(objects[i + kLookAhead].object);
+        // The objects lie scattered in memory: each one's first lines are asked for well ahead
+        // of its record, as many as the database's Prefetch asks for.
+        if (i + kLookAhead < objects.size()) {
+            const auto at = reinterpret_cast<std::uintptr_t>(objects[i + kLookAhead].object);
+            for (std::uintptr_t line = 0; line < HandlePages::kPrefetchLines; ++line)
+                __builtin_prefetch(reinterpret_cast<const void*>(at + line * HandlePages::kCacheLine));
+        }
         if (WriteObjectRecord(out, objects[i], messages)) ++written;
         // Everything before the next record stays as it is, but for the count.
         if (departure) departure->Offer(out, out.Tell());

@@ -12,8 +12,4 @@ std::optional<double> ReadTypedNumberAloud(const ui::NumberField& field, std::ws
     return read.value;
 }
 
-void SayTypedRefusal(const wchar_t* text) {
-    if (Application* app = AppInstance(); app && text != nullptr) app->ShowPrompt(text);
-}
-
 } // namespace sys

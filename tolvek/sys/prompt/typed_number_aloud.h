@@ -15,8 +15,4 @@ namespace sys {
 // what it held.
 std::optional<double> ReadTypedNumberAloud(const ui::NumberField& field, std::wstring_view typed);
 
-// A refusal that the field's range cannot word (a number inside it that is no value, such as a
-// distance of 0), said where the rule says its own.
-void SayTypedRefusal(const wchar_t* text);
-
 } // namespace sys

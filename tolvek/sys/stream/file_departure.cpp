@@ -13,8 +13,9 @@ namespace sys {
 namespace {
 
 // Chunks in flight at most: the builder waits for the writer beyond them, so that a disk
-// slower than the build holds no more than this much memory.
-constexpr int kMostChunks = 4;
+// slower than the build holds no more than this much memory. Enough for the build to go on
+// while the writer flushes what it wrote.
+constexpr int kMostChunks = 8;
 
 } // namespace
 
@@ -61,7 +62,8 @@ void FileDeparture::HandOn(const MemoryStream& image, std::uint32_t end) {
             }
         }
         if (!chunk.bytes) {
-            chunk.bytes = std::make_unique<std::uint8_t[]>(kChunk);
+            // Not zeroed: the image's bytes are copied over it at once.
+            chunk.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kChunk);
             ++chunksMade_;
         }
         std::memcpy(chunk.bytes.get(), image.Data() + handed_, kChunk);
@@ -77,6 +79,7 @@ void FileDeparture::HandOn(const MemoryStream& image, std::uint32_t end) {
 
 void FileDeparture::WriteChunks() {
     std::unique_lock<std::mutex> held(lock_);
+    std::uint32_t unflushed = 0;
     for (;;) {
         changed_.wait(held, [this] { return stopping_ || !queued_.empty(); });
         if (queued_.empty()) return; // stopping, and all written
@@ -84,15 +87,25 @@ void FileDeparture::WriteChunks() {
         queued_.pop_front();
         const bool writing = !failed_;
         held.unlock();
-        const bool written = !writing || WriteAll(file_, chunk.bytes.get(), chunk.size);
-        const DWORD error = written ? ERROR_SUCCESS : GetLastError();
+        bool written = !writing || WriteAll(file_, chunk.bytes.get(), chunk.size);
+        DWORD error = written ? ERROR_SUCCESS : GetLastError();
+        unflushed += chunk.size;
         held.lock();
+        free_.push_back(std::move(chunk));
+        changed_.notify_all();
+        // A flush that fails is a write that failed: the save is not made.
+        if (written && writing && unflushed >= kFlushedEvery && queued_.empty() && !stopping_) {
+            held.unlock();
+            written = FlushFileBuffers(file_) != FALSE;
+            error = written ? ERROR_SUCCESS : GetLastError();
+            unflushed = 0;
+            held.lock();
+        }
         if (!written) {
             failed_ = true;
             writeError_ = error;
+            changed_.notify_all();
         }
-        free_.push_back(std::move(chunk));
-        changed_.notify_all();
     }
 }
 
@@ -105,7 +118,7 @@ void FileDeparture::Stop() {
     if (writer_.joinable()) writer_.join();
 }
 
-bool FileDeparture::Finish(const MemoryStream& image) {
+bool FileDeparture::Finish(const MemoryStream& image, bool syncFolder) {
     if (!file_) return false;
     Stop();
     HANDLE file = file_;
@@ -133,7 +146,7 @@ bool FileDeparture::Finish(const MemoryStream& image) {
         handed_ = 0;
     }
     written = WriteAll(file, image.Data() + handed_, image.Size() - handed_);
-    return PutSaveInPlace(file, written, target_);
+    return PutSaveInPlace(file, written, target_, syncFolder);
 }
 
 } // namespace sys

@@ -19,11 +19,18 @@ namespace sys {
 class MemoryStream;
 
 // The file is written as MemoryStream::SaveFile writes it: to "<path>.~save" beside the
-// target, every write checked, then flushed, closed and renamed over path written through.
+// target, every write checked, then flushed, closed and renamed over path written through
+// (or, for a caller whose next rename in the folder is written through, not). A long file is
+// also flushed as it goes out (kFlushedEvery).
 // The bytes offered are copied out in chunks, so the stream may grow (and move) as it likes.
 class FileDeparture {
 public:
     static constexpr std::uint32_t kChunk = 1024 * 1024;
+    // The most bytes the writer leaves unflushed when it has nothing to write: flushed as the
+    // file goes out, on the writer's thread, the file is mostly on the disk when the image is
+    // built, and the last flush, which the save waits for, has little left to write. A flush
+    // that fails there fails the file as a write does.
+    static constexpr std::uint32_t kFlushedEvery = 8 * kChunk;
 
     FileDeparture() = default;
     // Stops the thread and removes the new file unless Finish put it in place.
@@ -47,8 +54,9 @@ public:
     }
     // Writes what was not handed on of image (which holds every byte offered, as offered,
     // but for those Changed), then flushes, closes and renames as SaveFile does: its answer,
-    // with the last error of the step that failed.
-    bool Finish(const MemoryStream& image);
+    // with the last error of the step that failed. Without syncFolder the rename is not
+    // written through: the caller's next rename in the folder, written through, syncs it.
+    bool Finish(const MemoryStream& image, bool syncFolder = true);
 
 private:
     struct Chunk {

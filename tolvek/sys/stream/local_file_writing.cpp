@@ -50,12 +50,12 @@ bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint32_t size) {
     return true;
 }
 
-bool PutSaveInPlace(HANDLE file, bool written, const std::wstring& target) {
+bool PutSaveInPlace(HANDLE file, bool written, const std::wstring& target, bool syncFolder) {
     const std::wstring temporary = target + kSaveSuffix;
     bool ok = written && FlushFileBuffers(file) != FALSE;
     ok = CloseHandle(file) != FALSE && ok;
-    if (ok &&
-        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (syncFolder ? MOVEFILE_WRITE_THROUGH : 0);
+    if (ok && !MoveFileExW(temporary.c_str(), target.c_str(), flags)) {
         if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kFileBusyText, L"保存文件");
         ok = false;
     }

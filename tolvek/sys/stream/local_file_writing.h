@@ -19,8 +19,10 @@ HANDLE CreateSaveFile(const std::wstring& target);
 // Writes size bytes, continuing short writes; false when a write fails or writes nothing.
 bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint32_t size);
 // Flushes and closes the new file written so far (written: every write succeeded), and only
-// when all went well renames it over target, written through; otherwise, or when the rename
-// fails, the new file is removed. The handle is closed either way.
-bool PutSaveInPlace(HANDLE file, bool written, const std::wstring& target);
+// when all went well renames it over target, written through unless the caller syncs the
+// folder itself (syncFolder false: a rename in the folder that follows it and is written
+// through puts this one on the disk with it); otherwise, or when the rename fails, the new
+// file is removed. The handle is closed either way.
+bool PutSaveInPlace(HANDLE file, bool written, const std::wstring& target, bool syncFolder = true);
 
 } // namespace sys

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cwchar>
 #include <exception>
 
 #include "platform/kernel/codepage.h"
@@ -56,6 +57,37 @@ void AppendIndent(std::vector<char>& out, int level) {
 } // namespace
 
 XmlNode::XmlNode() = default;
+
+namespace {
+
+// Whether an attribute's name matches name as lstrcmpiW matches them: unit for unit after
+// folding case, up to the end of both. A stored name came through XmlParseName, so it holds no
+// NUL and its size is its length; names of other lengths never match, and are passed over
+// without reading the stored name's units, which lie in memory of their own. Units that differ
+// only in ASCII case are folded here; any other difference is judged by lstrcmpiW.
+constexpr std::size_t kFirstAttributes = 2;
+
+wchar_t AsciiLower(wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+}
+
+bool SameNameIgnoringCase(const std::wstring& stored, const wchar_t* name, std::size_t length) {
+    if (stored.size() != length) return false;
+    const wchar_t* const units = stored.data();
+    for (std::size_t i = 0; i < length; ++i) {
+        const wchar_t a = units[i];
+        const wchar_t b = name[i];
+        if (a == b) continue;
+        if (a < 0x80 && b < 0x80) {
+            if (AsciiLower(a) != AsciiLower(b)) return false;
+            continue;
+        }
+        return lstrcmpiW(units, name) == 0;
+    }
+    return true;
+}
+
+} // namespace
 
 XmlNode::XmlNode(const wchar_t* name) {
     SetName(name);
@@ -96,7 +128,11 @@ void XmlNode::SetAttribute(const wchar_t* name, const wchar_t* value) {
             return;
         }
     }
-    if (hasValue) attributes_.emplace_back(std::move(key), value);
+    if (!hasValue) return;
+    // Room for a second attribute with the first: most elements have a few, and growing from
+    // one to two would move the first into memory of its own.
+    if (attributes_.empty()) attributes_.reserve(kFirstAttributes);
+    attributes_.emplace_back(std::move(key), value);
 }
 
 void XmlNode::SetAttributeDouble(const wchar_t* name, double value, int digits) {
@@ -113,8 +149,9 @@ void XmlNode::SetAttributeDouble(const wchar_t* name, double value, int digits) 
 
 int XmlNode::GetAttributeText(const wchar_t* name, wchar_t* buffer, int capacity) const {
     if (name == nullptr) return 0;
+    const std::size_t length = std::wcslen(name);
     for (const auto& [key, value] : attributes_) {
-        if (lstrcmpiW(key.c_str(), name) != 0) continue;
+        if (!SameNameIgnoringCase(key, name, length)) continue;
         if (buffer != nullptr && capacity > 0) {
             const std::size_t n = std::min(value.size(), static_cast<std::size_t>(capacity) - 1);
             value.copy(buffer, n);
@@ -127,8 +164,9 @@ int XmlNode::GetAttributeText(const wchar_t* name, wchar_t* buffer, int capacity
 
 const wchar_t* XmlNode::GetAttribute(const wchar_t* name, const wchar_t* defaultText) const {
     if (name == nullptr) return defaultText;
+    const std::size_t length = std::wcslen(name);
     for (const auto& [key, value] : attributes_) {
-        if (lstrcmpiW(key.c_str(), name) == 0) return value.c_str();
+        if (SameNameIgnoringCase(key, name, length)) return value.c_str();
     }
     return defaultText;
 }

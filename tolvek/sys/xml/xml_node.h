@@ -2,6 +2,7 @@
 // 8-bit text in code page 936 (the format is described in xml_node.cpp).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,18 +93,28 @@ public:
     // blanks that follow. Malformed text throws kXmlError (an unterminated quoted text
     // kJsonUnterminated), the node keeping what was read before the fault.
     const wchar_t* ParseJson(const wchar_t* text);
+    // The same, but each child of the node goes to eachChild as soon as it is read whole, in
+    // their order, and is not kept: a reader of a long list of elements takes each while it
+    // is still in the cache, and the list is never held whole.
+    using ChildReader = std::function<void(const XmlNode& child)>;
+    const wchar_t* ParseJson(const wchar_t* text, const ChildReader& eachChild);
     // Writes the tree's JSON form in code page 936; false when the file was not written whole.
     bool SaveJsonFile(const wchar_t* path) const;
     // Empties the node (its name is kept) and reads the file's object into it. False for a
     // null node and a missing or empty file; malformed text throws as ParseJson does.
     static bool LoadJsonFile(const wchar_t* path, XmlNode* node);
+    // The same, each child of the root given to eachChild as the second ParseJson gives it.
+    static bool LoadJsonFile(const wchar_t* path, XmlNode* node, const ChildReader& eachChild);
 
     // Same names and texts, the same attributes in the same order and equal children.
     bool Equals(const XmlNode* other) const;
 
 private:
     static const wchar_t* ParseElement(XmlNode* node, const wchar_t* start, int depth);
-    static const wchar_t* ParseJsonObject(XmlNode* node, const wchar_t* start, int depth);
+    static bool LoadJson(const wchar_t* path, XmlNode* node, const ChildReader* eachChild);
+    // With eachChild, node's own children are given to it instead of being kept.
+    static const wchar_t* ParseJsonObject(XmlNode* node, const wchar_t* start, int depth,
+                                          const ChildReader* eachChild = nullptr);
 
     std::wstring name_;
     std::wstring text_;

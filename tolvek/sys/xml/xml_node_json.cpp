@@ -112,7 +112,13 @@ const wchar_t* XmlNode::ParseJson(const wchar_t* text) {
     return ParseJsonObject(this, text, 1);
 }
 
-const wchar_t* XmlNode::ParseJsonObject(XmlNode* node, const wchar_t* start, int depth) {
+const wchar_t* XmlNode::ParseJson(const wchar_t* text, const ChildReader& eachChild) {
+    if (text == nullptr) return nullptr;
+    return ParseJsonObject(this, text, 1, &eachChild);
+}
+
+const wchar_t* XmlNode::ParseJsonObject(XmlNode* node, const wchar_t* start, int depth,
+                                         const ChildReader* eachChild) {
     if (depth > kMaxDepth) SyntaxError();
     const wchar_t* p = XmlSkipBlanks(start);
     if (*p != L'{') SyntaxError();
@@ -134,24 +140,35 @@ const wchar_t* XmlNode::ParseJsonObject(XmlNode* node, const wchar_t* start, int
                     p = ParseJsonObject(child.get(), p, depth + 1);
                     if (!child->attributes_.empty() || !child->children_.empty()) {
                         node->text_.clear();
-                        node->children_.push_back(std::move(child));
+                        if (eachChild != nullptr)
+                            (*eachChild)(*child);
+                        else
+                            node->children_.push_back(std::move(child));
                     }
                     p = SkipSeparator(p);
                 } while (*p != L']');
             } else if (*p == L'"' || IsJsonDigit(*p)) {
                 const bool quoted = *p == L'"';
                 // The element is made on its first non-empty item, so an array of empty texts
-                // leaves nothing behind.
+                // leaves nothing behind. Given away, it is held here until its last item.
                 XmlNode* items = nullptr;
+                std::unique_ptr<XmlNode> held;
                 while (*p != L']') {
                     if (quoted ? *p != L'"' : !IsJsonDigit(*p)) SyntaxError();
                     p = quoted ? ReadJsonQuoted(p, value) : ReadJsonNumber(p, value);
                     if (!value.empty()) {
-                        if (items == nullptr) items = node->AddChild(key.c_str());
+                        if (items == nullptr && eachChild != nullptr) {
+                            node->text_.clear();
+                            held = std::make_unique<XmlNode>(key.c_str());
+                            items = held.get();
+                        } else if (items == nullptr) {
+                            items = node->AddChild(key.c_str());
+                        }
                         items->AddChildWithText(L"Item", value.c_str());
                     }
                     p = SkipSeparator(p);
                 }
+                if (held) (*eachChild)(*held);
             } else {
                 SyntaxError();
             }
@@ -184,6 +201,14 @@ bool XmlNode::SaveJsonFile(const wchar_t* path) const {
 }
 
 bool XmlNode::LoadJsonFile(const wchar_t* path, XmlNode* node) {
+    return LoadJson(path, node, nullptr);
+}
+
+bool XmlNode::LoadJsonFile(const wchar_t* path, XmlNode* node, const ChildReader& eachChild) {
+    return LoadJson(path, node, &eachChild);
+}
+
+bool XmlNode::LoadJson(const wchar_t* path, XmlNode* node, const ChildReader* eachChild) {
     if (node == nullptr) return false;
     const std::wstring name = node->name_;
     node->Clear();
@@ -204,7 +229,7 @@ bool XmlNode::LoadJsonFile(const wchar_t* path, XmlNode* node) {
             }
         }
     } // the loaded bytes are released here
-    if (!text.empty()) ParseJsonObject(node, text.c_str(), 1);
+    if (!text.empty()) ParseJsonObject(node, text.c_str(), 1, eachChild);
     return true;
 }
 

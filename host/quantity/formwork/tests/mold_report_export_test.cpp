@@ -177,27 +177,29 @@ TEST_F(MoldReportExportTest, TheExportCompletesTheNameAndSaysWhenItFails) {
     EXPECT_EQ(answers.messages[0].rfind(L"保存文件失败!", 0), 0u);
 }
 
-// The file proposed is named after the report shown (building, floor and 模板量), whatever
-// family heads its summary; characters a file name cannot hold become "_".
-TEST_F(MoldReportExportTest, TheExportProposesTheNameOfTheReportShown) {
+// The file proposed is named after the report's first cell: in the formwork report the
+// family heading its summary, in the concrete report the first material; characters a file
+// name cannot hold become "_".
+TEST_F(MoldReportExportTest, TheExportProposesTheReportsFirstCell) {
     FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
-    data.SetAreaFormula(AddMember(Spec().Label(L"Q1").Display(L"墙")), 0, L"2");
+    const std::uint64_t wall = AddMember(Spec().Label(L"Q1").Display(L"墙").Material(L"C35/P8"));
+    data.SetAreaFormula(wall, 0, L"2");
+    data.SetVolumeFormula(wall, 0, L"0.5");
     MoldTableForm form;
     form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
-    MoldTableForm::MTable& table = form.Table();
-    ASSERT_EQ(table.CellText(0, 0), L"墙");
-    ASSERT_NE(table.title.find(L"模板量"), std::wstring::npos);
+    ASSERT_EQ(form.Table().CellText(0, 0), L"墙");
 
     ExportAnswers answers;
     PlatformSetCommonDialogHook(&AnswerSave, &answers);
     answers.path = project_.wstring() + L"/proposed.xlsx";
     form.ExportExcel();
-    EXPECT_EQ(answers.proposed, table.title);
+    EXPECT_EQ(answers.proposed, L"墙");
 
-    table.title = L"1#楼/2:层模板量";
+    form.ShowFloor(data, MoldTableForm::MTable::kConcrete);
+    ASSERT_EQ(form.Table().CellText(0, 0), L"C35/P8");
     form.ExportExcel();
     PlatformSetCommonDialogHook(nullptr, nullptr);
-    EXPECT_EQ(answers.proposed, L"1#楼_2_层模板量");
+    EXPECT_EQ(answers.proposed, L"C35_P8");
 }
 
 } // namespace

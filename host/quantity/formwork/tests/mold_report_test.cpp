@@ -82,12 +82,12 @@ TEST_F(MoldReportTest, FloorFormworkReportGroupsByPartitionInNaturalOrder) {
     };
     EXPECT_EQ(Names(table), expected);
     EXPECT_EQ(table.title, std::wstring(Database().CurrentBuilding().Name()) + Floor().Name() + L"模板量");
-    EXPECT_EQ(Row(table, 0), (std::vector<std::wstring>{L"柱", L"5.000", L""}));
-    EXPECT_EQ(Row(table, 1), (std::vector<std::wstring>{L"梁", L"9.000", L""}));
-    EXPECT_EQ(Row(table, 2), (std::vector<std::wstring>{L"总计", L"14.000", L""}));
+    EXPECT_EQ(Row(table, 0), (std::vector<std::wstring>{L"柱", L"5", L""}));
+    EXPECT_EQ(Row(table, 1), (std::vector<std::wstring>{L"梁", L"9", L""}));
+    EXPECT_EQ(Row(table, 2), (std::vector<std::wstring>{L"总计", L"14", L""}));
     EXPECT_EQ(Row(table, 3), (std::vector<std::wstring>{L"构件", L"计算式", L"工程量m2"}));
     EXPECT_EQ(Row(table, 8), (std::vector<std::wstring>{L"B1", L"1+*", L"错误"}));
-    EXPECT_EQ(table.CellText(2, 5), L"7.000") << "the subtotal of partition 2 leaves the failed row out";
+    EXPECT_EQ(table.CellText(2, 5), L"7") << "the subtotal of partition 2 leaves the failed row out";
     EXPECT_EQ(table.GetCellTextColor(2, 5), 0xFFFF00FFu);
     EXPECT_EQ(table.GetCellBackColor(2, 8), 0xFFFF0000u);
     EXPECT_EQ(table.GetCellBackColor(2, 6), 0u);
@@ -109,38 +109,45 @@ TEST_F(MoldReportTest, ConcreteReportSumsByMaterial) {
     const int c35 = RowNamed(table, L"C35");
     ASSERT_GE(c30, 0) << "no material property and grade 30 give C30";
     ASSERT_GE(c35, 0);
-    EXPECT_EQ(table.CellText(1, c30), L"2.750") << "summaries show three decimals";
-    EXPECT_EQ(table.CellText(1, c35), L"1.000") << "all three, also for a whole number";
+    EXPECT_EQ(table.CellText(1, c30), L"2.750") << "a summary with a fraction shows all three decimals";
+    EXPECT_EQ(table.CellText(1, c35), L"1") << "a whole one none";
     EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"3.750");
     const int kl2 = RowNamed(table, L"KL2");
-    EXPECT_EQ(Row(table, kl2), (std::vector<std::wstring>{L"KL2", L"C35", L"1", L"1.000"}));
+    EXPECT_EQ(Row(table, kl2), (std::vector<std::wstring>{L"KL2", L"C35", L"1", L"1"}));
     EXPECT_EQ(table.title.substr(table.title.size() - 2), L"砼量");
 }
 
-// Each figure is rounded half away from zero once, at the three decimals shown, from the
-// figure itself: 1.7775 is 1.778, and the 3.8435 of a beam's formula is 3.844 although its
-// sum comes out a hair below the half in binary (as it did for the L of an L corner,
+// Each figure is rounded half away from zero once, at three decimals, from the figure
+// itself: 1.7775 is 1.778, and the 3.8435 of a beam's formula is 3.844 although its sum comes
+// out a hair below the half in binary (as it did for the L of an L corner,
 // 0.5 × (0.125 + 0.25 + 2.85 + 3.0) + 0.731); the beams' total 1.7775 + 0.6935 + 3.8435
-// = 6.3145 is 6.315, and 33 is 33.000.
+// = 6.3145 is 6.315. A whole figure is written without decimals (33); otherwise a summary
+// writes all three (the wall's 2.5 as 2.500) and a member's row drops the trailing zeros
+// (2.5). The total 6.3145 + 33 + 2.5 = 41.8145 is 41.815.
 TEST_F(MoldReportTest, FiguresAreRoundedHalfAwayFromZeroOnceAtThreeDecimals) {
     data_ = &GetFloorMoldData(Database().CurrentFloorId());
     const std::uint64_t face = AddMember(Spec().Label(L"KL1"));
     const std::uint64_t half = AddMember(Spec().Label(L"KL2"));
     const std::uint64_t corner = AddMember(Spec().Label(L"L1"));
     const std::uint64_t whole = AddMember(Spec().Display(L"柱").Label(L"KZ1"));
+    const std::uint64_t wall = AddMember(Spec().Display(L"墙").Label(L"Q1"));
     data_->SetAreaFormula(face, 0, L"1.7775");
     data_->SetAreaFormula(half, 0, L"0.6935");
     data_->SetAreaFormula(corner, 0, L"0.5*(0.125+0.25+2.85+3.0)+0.731");
     data_->SetAreaFormula(whole, 0, L"33");
+    data_->SetAreaFormula(wall, 0, L"2.5");
     MoldTableForm form;
     form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
     MoldTableForm::MTable& table = form.Table();
     EXPECT_EQ(table.CellText(2, RowNamed(table, L"KL1")), L"1.778");
     EXPECT_EQ(table.CellText(2, RowNamed(table, L"KL2")), L"0.694");
     EXPECT_EQ(table.CellText(2, RowNamed(table, L"L1")), L"3.844");
+    EXPECT_EQ(table.CellText(2, RowNamed(table, L"KZ1")), L"33");
+    EXPECT_EQ(table.CellText(2, RowNamed(table, L"Q1")), L"2.5");
     EXPECT_EQ(table.CellText(1, RowNamed(table, L"梁")), L"6.315");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"柱")), L"33.000");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"39.315");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"柱")), L"33");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"墙")), L"2.500");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"41.815");
 }
 
 TEST_F(MoldReportTest, EditingAFormulaUpdatesSubtotalAndSummariesAndUndoGoesBackStepByStep) {
@@ -149,25 +156,25 @@ TEST_F(MoldReportTest, EditingAFormulaUpdatesSubtotalAndSummariesAndUndoGoesBack
     MoldTableForm form;
     form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
     MoldTableForm::MTable& table = form.Table();
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"补充量")), L"2.000");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"16.000");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"补充量")), L"2");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"16");
     const int kl2 = RowNamed(table, L"KL2");
 
     table.SetCellText(1, kl2, L"3+3");
     EXPECT_EQ(data_->Find(kl2_)->front().areaFormula, L"3+3") << "the floor's stored formula changes";
     EXPECT_TRUE(data_->modified);
-    EXPECT_EQ(table.CellText(2, kl2), L"6.000");
-    EXPECT_EQ(table.CellText(2, RowNamed(table, L"分区2")), L"10.000");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"梁")), L"12.000");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"补充量")), L"2.000");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"19.000");
+    EXPECT_EQ(table.CellText(2, kl2), L"6");
+    EXPECT_EQ(table.CellText(2, RowNamed(table, L"分区2")), L"10");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"梁")), L"12");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"补充量")), L"2");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"19");
 
     table.SetCellText(1, kl2, L"oops(");
-    EXPECT_EQ(table.CellText(2, kl2), L"0.000") << "an edit that fails counts 0";
+    EXPECT_EQ(table.CellText(2, kl2), L"0") << "an edit that fails counts 0";
     EXPECT_EQ(table.GetCellBackColor(2, kl2), 0xFFFF0000u);
     const int kz1 = RowNamed(table, L"KZ1");
     table.SetCellText(1, kz1, L"6");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"柱")), L"6.000");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"柱")), L"6");
 
     // A supplementary row is not changed.
     const int supplement = RowNamed(table, L"后浇带");
@@ -182,9 +189,9 @@ TEST_F(MoldReportTest, EditingAFormulaUpdatesSubtotalAndSummariesAndUndoGoesBack
     EXPECT_EQ(data_->Find(kl2_)->front().areaFormula, L"3+3");
     table.Undo();
     EXPECT_EQ(data_->Find(kl2_)->front().areaFormula, L"3");
-    EXPECT_EQ(table.CellText(2, kl2), L"3.000");
-    EXPECT_EQ(table.CellText(2, RowNamed(table, L"分区2")), L"7.000");
-    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"16.000");
+    EXPECT_EQ(table.CellText(2, kl2), L"3");
+    EXPECT_EQ(table.CellText(2, RowNamed(table, L"分区2")), L"7");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"16");
     EXPECT_TRUE(data_->modified) << "undo keeps the floor marked";
     table.Undo(); // nothing left: nothing happens
     EXPECT_NE(plate, 0u);
@@ -220,7 +227,7 @@ TEST_F(MoldReportTest, BuildingTotalsCountAFloorAsOftenAsItsStoreys) {
     // The totals cannot be edited.
     form.Table().SetCellText(1, 0, L"100");
     EXPECT_TRUE(form.Table().undo.empty());
-    EXPECT_EQ(form.Table().CellText(1, 0), L"2.000");
+    EXPECT_EQ(form.Table().CellText(1, 0), L"2");
 }
 
 // The modal form: its tree lists the floors with both reports and "总计"; a click shows the
@@ -290,8 +297,8 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     EXPECT_EQ(undoAfterReclick, 1u);
     // Families in the order first met, members by ascending id.
     // The edited floor counts its three storeys: 柱 5 + 梁 (2 + 4 + 8) = 19, three times.
-    EXPECT_EQ(floorTotal, L"19.000");
-    EXPECT_EQ(buildingTotal, L"57.000");
+    EXPECT_EQ(floorTotal, L"19");
+    EXPECT_EQ(buildingTotal, L"57");
     const bool beamFirst = std::min(kl10_, kl2_) < kz1_;
     EXPECT_EQ(totalNames, (std::vector<std::wstring>{beamFirst ? L"梁" : L"柱", beamFirst ? L"柱" : L"梁", L"总计"}));
 }
@@ -464,8 +471,8 @@ TEST_F(MoldReportFormTest, EnterEndsAFormulaEditWithoutClosingTheReport) {
     EXPECT_TRUE(stillOpen) << "Enter closed the report";
     EXPECT_FALSE(editingAfter) << "Enter left the editor open";
     EXPECT_EQ(formula, L"8");
-    EXPECT_EQ(beams, L"14.000");
-    EXPECT_EQ(total, L"19.000");
+    EXPECT_EQ(beams, L"14");
+    EXPECT_EQ(total, L"19");
 }
 
 } // namespace

@@ -20,6 +20,10 @@ namespace {
 
 constexpr char kChildVariable[] = "QUARNEL_X11_WM_FRAME_CHILD";
 constexpr int kWindowManagerStartSeconds = 30;
+// A window manager answers a map or a move with its own requests, which a loaded machine (the
+// test run's other suites and roads beside this one) can hold up for seconds: the waits on it
+// are bounded more widely than the layer's own.
+constexpr DWORD kWindowManagerWait = 30000;
 
 bool Same(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -180,7 +184,7 @@ struct WindowManagerFrames : X11Test {
     }
     // Pumps until the window and the server agree and the window rectangle is `want`.
     ::testing::AssertionResult SettlesAt(HWND hwnd, const RECT& want) {
-        if (PumpUntil([&] { return Agrees(hwnd) && Same(WindowRect(hwnd), want); })) return ::testing::AssertionSuccess();
+        if (PumpUntil([&] { return Agrees(hwnd) && Same(WindowRect(hwnd), want); }, kWindowManagerWait)) return ::testing::AssertionSuccess();
         RECT x{};
         XGeometry(display, hwnd, &x);
         return ::testing::AssertionFailure()
@@ -219,7 +223,7 @@ TEST(WindowManagerFramesOnOwnServer, FramedWindows) {
 // the screen, out of reach.
 TEST_F(WindowManagerFrames, DISABLED_AWindowAtTheCornerHasItsCaptionAndCloseBoxOnTheScreen) {
     HWND w = Make(L"X11TestRec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 420, 300, nullptr, L"角落");
-    ASSERT_TRUE(Settle({w}));
+    ASSERT_TRUE(Settle({w}, kWindowManagerWait));
     ASSERT_TRUE(SettlesAt(w, RECT{0, 0, 420, 300})) << "the frame lies where the window was put";
     const RECT client = ClientOnScreen(w);
     EXPECT_GT(client.top, 0) << "the caption lies above the client area, on the screen";
@@ -229,18 +233,18 @@ TEST_F(WindowManagerFrames, DISABLED_AWindowAtTheCornerHasItsCaptionAndCloseBoxO
     Log().Clear();
     const RECT frame = FrameOnScreen(w);
     Click(POINT{frame.right - 10, frame.top + Extents(w).top / 2});
-    EXPECT_TRUE(PumpUntil([&] { return Log().Has(w, WM_CLOSE); })) << "the close box asks the window to close";
+    EXPECT_TRUE(PumpUntil([&] { return Log().Has(w, WM_CLOSE); }, kWindowManagerWait)) << "the close box asks the window to close";
 }
 
 TEST_F(WindowManagerFrames, DISABLED_AWindowMovedKeepsItsFrameRoundTheRectangleAsked) {
     HWND w = Make(L"X11TestRec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 40, 300, 200);
-    ASSERT_TRUE(Settle({w}));
+    ASSERT_TRUE(Settle({w}, kWindowManagerWait));
     ASSERT_TRUE(SettlesAt(w, RECT{60, 40, 360, 240}));
     SetWindowPos(w, nullptr, 0, 0, 500, 320, SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_TRUE(SettlesAt(w, RECT{0, 0, 500, 320}));
     // A dialog of the window, at the corner too.
     HWND dialog = Make(L"X11TestRec", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 0, 240, 160, w);
-    ASSERT_TRUE(Settle({dialog}));
+    ASSERT_TRUE(Settle({dialog}, kWindowManagerWait));
     EXPECT_TRUE(SettlesAt(dialog, RECT{0, 0, 240, 160}));
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
 }
@@ -248,7 +252,7 @@ TEST_F(WindowManagerFrames, DISABLED_AWindowMovedKeepsItsFrameRoundTheRectangleA
 TEST_F(WindowManagerFrames, DISABLED_MaximizedTheFrameFillsTheWorkAreaAndTheCaptionRestoresIt) {
     HWND w = Make(L"X11TestRec", WS_OVERLAPPEDWINDOW, 100, 80, 500, 360, nullptr, L"最大化");
     ShowWindow(w, SW_SHOWMAXIMIZED);
-    ASSERT_TRUE(Settle({w}));
+    ASSERT_TRUE(Settle({w}, kWindowManagerWait));
     const RECT work = WorkArea();
     ASSERT_TRUE(SettlesAt(w, work)) << "the frame, caption and all, fills the work area";
     EXPECT_TRUE(WmMaximized(w)) << "the window manager was told, and shows its restore button";
@@ -257,7 +261,7 @@ TEST_F(WindowManagerFrames, DISABLED_MaximizedTheFrameFillsTheWorkAreaAndTheCapt
     // A double click on the caption: the window manager restores it, and the window hears so.
     Log().Clear();
     Click(Caption(w), true);
-    ASSERT_TRUE(PumpUntil([&] { return !IsZoomed(w); })) << "restored by the window manager";
+    ASSERT_TRUE(PumpUntil([&] { return !IsZoomed(w); }, kWindowManagerWait)) << "restored by the window manager";
     const std::vector<Msg> commands = Log().Of(w, {WM_SYSCOMMAND});
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.front().wParam & 0xFFF0, static_cast<WPARAM>(SC_RESTORE));
@@ -266,7 +270,7 @@ TEST_F(WindowManagerFrames, DISABLED_MaximizedTheFrameFillsTheWorkAreaAndTheCapt
     // Once more: maximized by the window manager, the window is maximized too.
     Log().Clear();
     Click(Caption(w), true);
-    ASSERT_TRUE(PumpUntil([&] { return IsZoomed(w) != FALSE; })) << "maximized by the window manager";
+    ASSERT_TRUE(PumpUntil([&] { return IsZoomed(w) != FALSE; }, kWindowManagerWait)) << "maximized by the window manager";
     EXPECT_TRUE(SettlesAt(w, work));
     const std::vector<Msg> again = Log().Of(w, {WM_SYSCOMMAND});
     ASSERT_FALSE(again.empty());
@@ -275,7 +279,7 @@ TEST_F(WindowManagerFrames, DISABLED_MaximizedTheFrameFillsTheWorkAreaAndTheCapt
     // The program restores it: the window manager takes its maximizing back.
     ShowWindow(w, SW_RESTORE);
     EXPECT_TRUE(SettlesAt(w, RECT{100, 80, 600, 440}));
-    EXPECT_TRUE(PumpUntil([&] { return !WmMaximized(w); }));
+    EXPECT_TRUE(PumpUntil([&] { return !WmMaximized(w); }, kWindowManagerWait));
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
 }
 
@@ -283,7 +287,7 @@ TEST_F(WindowManagerFrames, DISABLED_MaximizedTheFrameFillsTheWorkAreaAndTheCapt
 // the window's DC counts from the frame's outer corner, the client DC from the client area's.
 TEST_F(WindowManagerFrames, DISABLED_DrawingLandsInTheClientArea) {
     HWND w = Make(L"X11TestRec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 320, 240);
-    ASSERT_TRUE(Settle({w}));
+    ASSERT_TRUE(Settle({w}, kWindowManagerWait));
     ASSERT_TRUE(SettlesAt(w, RECT{40, 40, 360, 280}));
     PumpFor(200);
     const RECT window = WindowRect(w);

@@ -245,12 +245,14 @@ protected:
     }
 
     // Pumps until the server shows every window given as viewable.
-    bool Settle(std::initializer_list<HWND> shown) {
-        return PumpUntil([&] {
-            for (HWND h : shown)
-                if (MapState(display, h) != IsViewable) return false;
-            return true;
-        });
+    bool Settle(std::initializer_list<HWND> shown, DWORD ms = kWait) {
+        return PumpUntil(
+            [&] {
+                for (HWND h : shown)
+                    if (MapState(display, h) != IsViewable) return false;
+                return true;
+            },
+            ms);
     }
 
     Display* display = nullptr;

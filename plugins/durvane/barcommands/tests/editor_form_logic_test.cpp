@@ -36,17 +36,20 @@ TEST(EditorForm, Typing200ThreeTimesCopiesAt200400And600) {
     EXPECT_TRUE(CopyLevelFree(levels, 1650)) << "at 50 it copies";
 }
 
-// A step typed at the copy's place prompt that is no number is refused on the prompt line and
-// leaves the offset (so that no second copy is made there); the older reading took "2OO" as 2.
-TEST(EditorForm, ACopyStepThatIsNoNumberLeavesTheOffsetAndIsSaid) {
+// A step typed at the copy's place prompt is its leading base-10 whole number, added to the
+// offset without a word: "2OO" is 2, "-200.5" is -200, a text without a number 0 (no second copy
+// is made there).
+TEST(EditorForm, ACopyStepIsItsLeadingWholeNumber) {
     testing::WallHost host;
-    const std::wstring wrong = L"2OO";
-    EXPECT_EQ(NextCopyOffset(400, &wrong, nullptr, 1000), 400);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 “2OO” 不是数，请输入 -2147483647～2147483647 之间的数"});
-    host.app.prompts.clear();
-    const std::wstring down = L"-200.5";
-    EXPECT_EQ(NextCopyOffset(400, &down, nullptr, 1000), 199) << "400 - 201, the step rounded half away from zero";
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 -200.5 已取整为 -201"});
+    const struct {
+        const wchar_t* typed;
+        std::int32_t offset;
+    } cases[] = {{L"2OO", 402}, {L"-200.5", 200}, {L"abc", 400}, {L"300mm", 700}, {L"2147483647", 2147483647}};
+    for (const auto& c : cases) {
+        const std::wstring typed = c.typed;
+        EXPECT_EQ(NextCopyOffset(400, &typed, nullptr, 1000), c.offset) << c.typed;
+    }
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST(EditorForm, ARunSplitsAtThePointAndAFailedSplitLeavesItWhole) {

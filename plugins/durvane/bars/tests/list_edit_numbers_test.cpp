@@ -1,7 +1,8 @@
-// The numbers typed into a wall bar's cells of the rebar list follow the one rule for typed
-// numbers: a text that is no number, or one outside the cell's range, is refused on the prompt
-// line with the field, the text and the range, and the bar keeps its value; a number past the
-// millimetre is taken rounded, and said so.
+// The numbers typed into a wall bar's cells of the rebar list are the leading whole number of
+// the text, as each bar reads it (wcstol: "4x" is 4, a text without a number 0), and nothing is
+// said. A cell keeps a refusal only where the number would wrap what holds it or make a bar that
+// cannot be: a count past the list's 16 bits or below 1, a vertical hook at 65535 (the closed
+// top), a stirrup side of 0 or less, a coping piece typed without a number.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,7 +78,7 @@ std::unique_ptr<WallBar> Horizontal() {
     return bar;
 }
 
-TEST(WallBarListNumbers, ARefusedTextKeepsTheBarsValueAndIsSaid) {
+TEST(WallBarListNumbers, ACellsNumberIsItsLeadingWholeNumberWithoutAWord) {
     WallHost host;
     struct Case {
         const char* what;
@@ -87,7 +88,6 @@ TEST(WallBarListNumbers, ARefusedTextKeepsTheBarsValueAndIsSaid) {
         bool taken;
         std::function<long long(const WallBar&)> value;
         long long after;
-        std::wstring prompt; // empty: nothing said
     };
     const auto topLeg = [](const WallBar& b) { return static_cast<long long>(static_cast<const CQiang_LiJin&>(b).topLeg); };
     const auto zqTop = [](const WallBar& b) { return static_cast<long long>(static_cast<const CQiang_ZQJin&>(b).topLeg); };
@@ -97,66 +97,58 @@ TEST(WallBarListNumbers, ARefusedTextKeepsTheBarsValueAndIsSaid) {
         return static_cast<long long>(static_cast<const CQiang_SPGangJin&>(b).runs[0].levels.size());
     };
     const Case cases[] = {
-        // The older reading held 70000 at 65535 bars (the second group then of 65533) and took
-        // "4x" as 4.
-        {"opening count", OpeningBar, 0x600, L"70000", false, OpeningCount, 23, L"根数 70000 不在 1～65535 之间，请重新输入"},
-        {"opening count", OpeningBar, 0x600, L"4x", false, OpeningCount, 23, L"根数 “4x” 不是数，请输入 1～65535 之间的数"},
-        {"opening count", OpeningBar, 0x600, L"0", false, OpeningCount, 23, L"根数 0 不在 1～65535 之间，请重新输入"},
-        {"opening count", OpeningBar, 0x600, L"4", true, OpeningCount, 22, L""}, // 2 and then 2 of the 3
-        // 65535 is the closed top: a hook typed so once closed the dowel's top.
-        {"dowel top hook", Dowel, 0x101, L"65535", false, topLeg, 0, L"弯钩 65535 不在 -65534～65534 之间，请重新输入"},
-        {"dowel top hook", Dowel, 0x101, L"abc", false, topLeg, 0, L"弯钩 “abc” 不是数，请输入 -65534～65534 之间的数"},
-        {"dowel top hook", Dowel, 0x101, L"200.5", true, topLeg, 201, L"弯钩 200.5 已取整为 201"},
-        {"dowel top hook", Dowel, 0x101, L"-200", true, topLeg, 200, L""}, // the sign turns the bend
-        // "-300abc" was once taken as -300.
-        {"strengthening hook", Strengthening, 0x101, L"-300abc", false, zqTop, 150,
-         L"弯钩 “-300abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {"strengthening hook", Strengthening, 0x101, L"-300", true, zqTop, -300, L""},
-        // 2147483648 was once held at 2147483647.
-        {"tie length", LooseTie, 0x100, L"2147483648", false, tieLength, 400,
-         L"长度 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
-        {"tie length", LooseTie, 0x100, L"250mm", true, tieLength, 250, L""},
-        // A text that was no number once made the stirrup 0 high.
-        {"coping stirrup height", CopingStirrup, 0x100, L"高", false, height, 400,
-         L"长度 “高” 不是数，请输入 1～2147483647 之间的数"},
-        {"coping stirrup height", CopingStirrup, 0x100, L"0", false, height, 400, L"长度 0 不在 1～2147483647 之间，请重新输入"},
-        {"coping stirrup height", CopingStirrup, 0x100, L"450", true, height, 450, L""},
-        // 3.5 bars were once 3.
-        {"horizontal count", Horizontal, 0x600, L"3.5", true, levels, 4, L"根数 3.5 已取整为 4"},
-        {"horizontal count", Horizontal, 0x600, L"-1", false, levels, 2, L"根数 -1 不在 1～65535 之间，请重新输入"},
+        // 70000 bars would wrap the list's 16-bit count.
+        {"opening count", OpeningBar, 0x600, L"70000", false, OpeningCount, 23},
+        {"opening count", OpeningBar, 0x600, L"4x", true, OpeningCount, 22}, // 2 and then 2 of the 3
+        {"opening count", OpeningBar, 0x600, L"0", false, OpeningCount, 23},
+        {"opening count", OpeningBar, 0x600, L"4", true, OpeningCount, 22},
+        // 65535 is the closed top.
+        {"dowel top hook", Dowel, 0x101, L"65535", false, topLeg, 0},
+        {"dowel top hook", Dowel, 0x101, L"abc", true, topLeg, 0},
+        {"dowel top hook", Dowel, 0x101, L"200.5", true, topLeg, 200},
+        {"dowel top hook", Dowel, 0x101, L"-200", true, topLeg, 200}, // the sign turns the bend
+        {"strengthening hook", Strengthening, 0x101, L"-300abc", true, zqTop, -300},
+        {"strengthening hook", Strengthening, 0x101, L"-300", true, zqTop, -300},
+        // Past the 32 bits the number is held at their end, as wcstol holds it.
+        {"tie length", LooseTie, 0x100, L"2147483648", true, tieLength, 2147483647},
+        {"tie length", LooseTie, 0x100, L"250mm", true, tieLength, 250},
+        // A stirrup 0 high would be no stirrup.
+        {"coping stirrup height", CopingStirrup, 0x100, L"高", false, height, 400},
+        {"coping stirrup height", CopingStirrup, 0x100, L"0", false, height, 400},
+        {"coping stirrup height", CopingStirrup, 0x100, L"450高", true, height, 450},
+        {"horizontal count", Horizontal, 0x600, L"3.5", true, levels, 3},
+        {"horizontal count", Horizontal, 0x600, L"-1", false, levels, 2},
     };
     for (const Case& c : cases) {
         host.app.prompts.clear();
         const std::unique_ptr<WallBar> bar = c.make();
         EXPECT_EQ(bar->ApplyListEdit(c.code, c.text), c.taken) << c.what << " " << c.text;
         EXPECT_EQ(c.value(*bar), c.after) << c.what << " " << c.text;
-        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.what << " " << c.text;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.what << " " << c.text;
     }
 }
 
 // A coping bar's piece typed with a leg after "+" (or the leg first) adds the missing leg: each
-// side is read by the rule, where the leading digits once made "6000+abc" a leg of 0 and
-// "6000x+180" a leg of 180. A bar of one 6000 piece without legs.
-TEST(WallBarListNumbers, ACopingBarsPieceAndLegAreEachReadByTheRule) {
+// side is its leading whole number ("6000x+180" adds a leg of 180), nothing said. A side that
+// does not begin with a number is refused: the leg would be 0, or the bar's end pulled back by
+// the whole piece. A bar of one 6000 piece without legs.
+TEST(WallBarListNumbers, ACopingBarsPieceAndLegAreEachTheirLeadingNumber) {
     WallHost host;
     const struct {
         const wchar_t* text;
         bool taken;
         std::int32_t startLeg, endLeg;
-        std::wstring prompt;
     } cases[] = {
-        {L"6000+180", true, 0, 180, L""},
-        {L"150+6000", true, 150, 0, L""},
-        {L"6000+abc", false, 0, 0, L"长度 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {L"6000+180x", false, 0, 0, L"长度 “180x” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {L"6000x+180", false, 0, 0, L"长度 “6000x” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {L"6000+", false, 0, 0, L"长度 未填写，请输入 -2147483647～2147483647 之间的数"},
-        {L"6000+2147483648", false, 0, 0, L"长度 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
-        // 180.5 rounds half away from zero to 181; 6000.4 to the piece's 6000.
-        {L"6000+180.5", true, 0, 181, L"长度 180.5 已取整为 181"},
-        {L"150+6000.4", true, 150, 0, L"长度 6000.4 已取整为 6000"},
-        {L"5000+180", false, 0, 0, L""}, // neither side is the piece: nothing to add
+        {L"6000+180", true, 0, 180},
+        {L"150+6000", true, 150, 0},
+        {L"6000+abc", false, 0, 0},
+        {L"6000+180x", true, 0, 180},
+        {L"6000x+180", true, 0, 180},
+        {L"6000+", false, 0, 0},
+        {L"6000+2147483648", true, 0, 2147483647},
+        {L"6000+180.5", true, 0, 180},
+        {L"150+6000.4", true, 150, 0},
+        {L"5000+180", false, 0, 0}, // neither side is the piece: nothing to add
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();
@@ -166,9 +158,15 @@ TEST(WallBarListNumbers, ACopingBarsPieceAndLegAreEachReadByTheRule) {
         EXPECT_EQ(bar.startLeg, c.startLeg) << c.text;
         EXPECT_EQ(bar.endLeg, c.endLeg) << c.text;
         EXPECT_EQ(bar.runs[0][1].point.x, 6000) << c.text << ": the piece stays";
-        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.text;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.text;
     }
+    // A piece typed without a number is refused, "5500mm" taken by its digits.
+    CQiang_YDJin bar(41);
+    bar.runs = {{QiangBarVertex(0, 0, 3000), QiangBarVertex(6000, 0, 3000)}};
+    EXPECT_FALSE(bar.ApplyListEdit(1 << 8, L"abc"));
+    EXPECT_EQ(bar.runs[0][1].point.x, 6000);
+    EXPECT_TRUE(bar.ApplyListEdit(1 << 8, L"5500mm"));
+    EXPECT_NEAR(bar.runs[0][1].point.x - bar.runs[0][0].point.x, 5500, 1e-9) << "the piece made 5500 long";
 }
 
 } // namespace

@@ -176,10 +176,12 @@ TEST_F(TieView, ListEditsChangeTheStoredTieInOneUndoStepEach) {
     EXPECT_EQ(host.database.undoRecords, before + 3);
 
     EXPECT_FALSE(tie.ApplyListEdit(0x400, L"xyz"));
-    EXPECT_FALSE(tie.ApplyListEdit(0x100, L"abc"));
-    EXPECT_EQ(tie.length, -300);
     EXPECT_EQ(tie.tieSpec.bar.DiameterInt(), 8);
     EXPECT_EQ(host.database.openLevels, 0) << "a refused edit leaves no transaction open";
+    EXPECT_TRUE(tie.ApplyListEdit(0x100, L"abc")) << "the length is the text's decimal integer, 0 for none";
+    EXPECT_EQ(tie.length, 0);
+    EXPECT_TRUE(tie.ApplyListEdit(0x100, L"-300mm"));
+    EXPECT_EQ(tie.length, -300);
 
     // A tie that is not stored (a copy in a form) changes in place.
     std::unique_ptr<CQiang_LaGou> loose(static_cast<CQiang_LaGou*>(tie.Clone(nullptr)));

@@ -8,6 +8,7 @@
 #include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "plugins/durvane/commands/placement/wall_path_alignment.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -18,7 +19,6 @@
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
@@ -56,14 +56,11 @@ std::vector<sys::Point2d> PickWallPoints(sys::Editor& editor, CQiang_Jig& jig) {
         sys::PromptPointResult result;
         editor.GetPoint(result, jig.fixedCount == 0 ? L"指定起点" : L"指定下一点[交点(J)]", &jig);
         verdict = HandleWallPointResult(result, jig);
-        if (result.Status() == kTyped && verdict != 2) {
+        // A typed text ends the points: "J" after adding the crossing of two drawing lines, any
+        // other text ("K") adding none.
+        if (result.Status() == kTyped) {
             const std::wstring text = result.TypedText();
-            if (text == L"J" || text == L"j") {
-                AddLineCrossing(editor, jig);
-            } else {
-                sys::RefuseTypedPoint(jig.fixedCount == 0 ? L"指定起点" : L"指定下一点", text);
-                verdict = 2;
-            }
+            if (text == L"J" || text == L"j") AddLineCrossing(editor, jig);
         }
     }
     if (jig.points.size() == static_cast<std::size_t>(jig.fixedCount) + 1) jig.points.pop_back();
@@ -89,10 +86,9 @@ void StoreWall(sys::Database& database, CQiangGouJian& wall) {
 
 int HandleWallPointResult(const sys::PromptPointResult& result, CQiang_Jig& jig) {
     switch (result.Status()) {
-    case kPicked:
-    case kTyped: {
+    case kPicked: {
         sys::Point2d p;
-        if (!sys::PickedOrTypedPoint(result, &p)) return 0;
+        if (!PickedPoint(result, &p)) return 0;
         jig.AddPoint(p);
         return 2;
     }

@@ -14,10 +14,10 @@ namespace durvane {
 class CQiangGouJian;
 class CQiang_Jig;
 
-// The verdict on one point prompt: 2 ask again (a point picked or typed as "x,y", or a key
-// while one point is fixed: the space bar turns the alignment), 1 the input ends on a cancel,
-// 0 on typed text that is no point (the caller reads it), on a key with other than one point
-// fixed, or on anything else.
+// The verdict on one point prompt: 2 ask again (a point picked, or a key while one point is
+// fixed: the space bar turns the alignment), 1 the input ends on a cancel, 0 on a typed text
+// (coordinates too: the caller reads it), on a key with other than one point fixed, or on
+// anything else.
 int HandleWallPointResult(const sys::PromptPointResult& result, CQiang_Jig& jig);
 
 // The filter of the line picks of "J".

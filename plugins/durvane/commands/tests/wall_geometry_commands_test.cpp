@@ -125,21 +125,19 @@ TEST_F(WallCommands, APickedPieceIsBentIntoASnappedArc) {
     EXPECT_EQ(Wall(id).path.size(), 2u);
 }
 
-// The arc's point typed as x,y bends the wall as a pick there would; a text that is no point
-// is named on the prompt line and the point asked again. From (0, 0) to (3000, 0) through
-// (1500, -637): the bulge is the sagitta over the half chord, 637 / 1500 = 0.4247, a sweep of
-// 4 * atan(0.4247) = 92.0 degrees, snapped to 90, whose bulge is tan(90 / 4 degrees).
-TEST_F(WallCommands, ATypedArcPointBendsTheWallAsAPick) {
+// Only a pick bends the wall: a typed text at "指定弧度", coordinates too, gives the bulge 0 as a
+// cancel does, the piece straight, nothing said and the prompt not asked again.
+TEST_F(WallCommands, ATypedArcPointMakesThePieceStraight) {
     const std::uint64_t id = AddWall({V(0, 0), V(3000, 0)});
+    Wall(id).path[0].bulge = 0.5f;
     editor.picked = id;
     editor.pickPoint = {1500, 0};
-    editor.points = {sys::PromptPointResult(2, L"arc", 0, {-9999, -9999, 0}, {}),
-                     sys::PromptPointResult(2, L"1500,-637", 0, {-9999, -9999, 0}, {})};
+    editor.points = {sys::PromptPointResult(2, L"1500,-637", 0, {1500, -637, 0}, {})};
     CmdQiangZhuanHu();
-    EXPECT_EQ(std::count(editor.prompts.begin(), editor.prompts.end(), L"指定弧度"), 2);
-    EXPECT_EQ(host.app.prompts.back(), L"指定弧度：“arc”不是坐标，请输入 x,y（毫米）或点取");
+    EXPECT_EQ(std::count(editor.prompts.begin(), editor.prompts.end(), L"指定弧度"), 1);
+    EXPECT_TRUE(host.app.prompts.empty());
     ASSERT_EQ(Wall(id).path.size(), 2u);
-    EXPECT_NEAR(Wall(id).path[0].bulge, std::tan(std::numbers::pi / 8.0), 1e-6);
+    EXPECT_EQ(Wall(id).path[0].bulge, 0.0f);
     EXPECT_EQ(host.database.commits, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/elevation/elevation_bar_edits.h"
 #include "plugins/durvane/elevation/elevation_openings.h"
+#include "plugins/durvane/elevation/qiang_gj_group_texts.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
 namespace durvane {
@@ -57,43 +58,38 @@ TEST(ElevationHooks, ANegativeHookTurnsEveryBarRoundAndKeepsItsLength) {
     EXPECT_EQ(strengthening.topLeg, -150) << "kept with its sign";
 }
 
-// A text typed on a bar is read by the rule for typed numbers: no number, or a number beyond
-// what the value holds, is refused on the prompt line with the field, the text and the range,
-// and nothing is given, so that the bars keep theirs; the older reading took such a text as 0
-// (a lap of 0, a hook of 0 closing the top) or held it at 0 or 65535. A hook of 65535 would
-// read back as the closed top, so a vertical hook ends at 65534; a lap is the record's 16 bits.
-TEST(ElevationTexts, ATextThatIsNoNumberOrBeyondItsFieldIsRefusedAloud) {
+// A text typed on a bar in the elevation is its leading decimal number cut to the millimetre
+// (_wtof and a cast: "672.9" is 672, a text without a number 0), and nothing is said. Refused only
+// where the value would wrap what keeps it: a lap past the record's 16 bits (a negative one
+// too), a vertical hook at 65535, which would read back as the closed top, and a length past an
+// int. Codes: 1 a length, 6 a hook, 8 a dowel's depth, 9 a vertical bar's lap; a horizontal
+// group's code is its joint's index, the lap of that joint.
+TEST(ElevationTexts, ATextIsItsLeadingNumberCutAndOnlyOneThatWouldWrapIsRefused) {
     testing::WallHost host;
     struct Case {
-        const ui::NumberField* field;
+        int code;
         const wchar_t* text;
         std::optional<std::int32_t> value;
-        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {&kLapLengthField, L"abc", std::nullopt, L"搭接长度 “abc” 不是数，请输入 0～65535 之间的数"},
-        {&kLapLengthField, L"", std::nullopt, L"搭接长度 未填写，请输入 0～65535 之间的数"},
-        {&kLapLengthField, L"-5", std::nullopt, L"搭接长度 -5 不在 0～65535 之间，请重新输入"},
-        {&kLapLengthField, L"99999", std::nullopt, L"搭接长度 99999 不在 0～65535 之间，请重新输入"},
-        {&kLapLengthField, L"1e3", std::nullopt, L"搭接长度 “1e3” 不是数，请输入 0～65535 之间的数"},
-        {&kLapLengthField, L"65535", 65535, L""},
-        // 672.9 is rounded half away from zero to 673, and said so.
-        {&kLapLengthField, L"672.9", 673, L"搭接长度 672.9 已取整为 673"},
-        {&kVerticalHookField, L"65535", std::nullopt, L"弯钩 65535 不在 -65534～65534 之间，请重新输入"},
-        {&kVerticalHookField, L"-150", -150, L""},
-        {&kVerticalHookField, L"0", 0, L""},
-        {&kStrengtheningHookField, L"-70000", -70000, L""},
-        {&kDowelDepthField, L"-600", std::nullopt, L"插筋深度 -600 不在 0～2147483647 之间，请重新输入"},
-        {&kBarLengthField, L"-100mm", -100, L""},
-        {&kBarLengthField, L"2147483648", std::nullopt,
-         L"长度 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
+        {9, L"abc", 0},          {9, L"", 0},          {9, L"-5", std::nullopt}, {9, L"99999", std::nullopt},
+        {9, L"1e3", 1000},       {9, L"65535", 65535}, {9, L"672.9", 672},       {6, L"65535", std::nullopt},
+        {6, L"-150", -150},      {6, L"0", 0},         {6, L"-65534.9", -65534}, {8, L"-600", -600},
+        {1, L"-100mm", -100},    {1, L"2147483648", std::nullopt},                {1, L"1500.5", 1500},
     };
     for (const Case& c : cases) {
         host.app.prompts.clear();
-        EXPECT_EQ(TypedBarNumber(*c.field, c.text), c.value) << c.text;
-        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.text;
+        const BarNumberRange& range =
+            c.code == 9 ? kLapLengthRange : c.code == 6 ? kVerticalHookRange : kAnyBarNumber;
+        EXPECT_EQ(TypedBarDecimal(c.text, range), c.value) << c.code << " " << c.text;
+        EXPECT_EQ(VerticalGroupTextTakes(c.code, c.text), c.value.has_value()) << c.code << " " << c.text;
+        if (c.code == 9) {
+            EXPECT_EQ(HorizontalGroupTextTakes(2, c.text), c.value.has_value()) << c.text;
+        }
+        EXPECT_TRUE(host.app.prompts.empty()) << c.text;
     }
+    EXPECT_TRUE(StrengtheningGroupTextTakes(6, L"-70000"));
+    EXPECT_FALSE(VerticalGroupTextTakes(12, L"100")) << "a code that edits nothing";
 }
 
 TEST(ElevationOpenings, RowsSpreadBetweenTheCoversAndASingleRowLiesBetweenThem) {

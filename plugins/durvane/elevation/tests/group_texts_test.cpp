@@ -178,35 +178,23 @@ TEST_F(GroupTexts, AMinus150TurnsTheHookOfEveryRunAndStores150AndOneUndoPutsItBa
     EXPECT_EQ(bars[1]->topLeg, 150);
 }
 
-// A refused text changes no bar of the group: the lap stays 560 where "abc" once made it 0, a
-// top hook typed 65535 stays 200 where it once closed the top, a dowel depth below 0 is no
-// depth; each refusal is said on the prompt line, and makes no undo step.
-TEST_F(GroupTexts, ATextThatIsNoNumberOrBeyondItsFieldLeavesEveryBarAsItWas) {
-    struct Case {
-        int code;
-        const wchar_t* text;
-        const wchar_t* prompt;
-    } cases[] = {
-        {9, L"abc", L"搭接长度 “abc” 不是数，请输入 0～65535 之间的数"},
-        {9, L"70000", L"搭接长度 70000 不在 0～65535 之间，请重新输入"},
-        {17, L"65535", L"弯钩 65535 不在 -65534～65534 之间，请重新输入"},
-        {3, L"12x", L"长度 “12x” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {8, L"-1", L"插筋深度 -1 不在 0～2147483647 之间，请重新输入"},
-    };
-    for (const Case& c : cases) {
-        host.app.prompts.clear();
-        Type(group, 0, c.code, c.text);
-        for (const auto& bar : bars) {
-            EXPECT_EQ(bar->jointLength, 560) << c.text;
-            EXPECT_EQ(bar->topLeg, 200) << c.text;
-            EXPECT_DOUBLE_EQ(bar->points[0].bottom.z, 0) << c.text;
-            EXPECT_DOUBLE_EQ(bar->points[0].top.z, 0) << c.text;
-        }
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
-        EXPECT_EQ(canvas.undoStack.Size(), 0u) << "no undo step for a refused text: " << c.text;
+// A text typed on a group is its leading decimal number cut ("12x" is 12, "abc" 0), nothing
+// said. Refused, changing no bar and making no undo step, is only a number that would wrap what
+// keeps it: a lap past the record's 16 bits or below 0, a top hook of 65535 (the closed top).
+TEST_F(GroupTexts, OnlyANumberThatWouldWrapLeavesEveryBarAsItWas) {
+    for (const wchar_t* refused : {L"70000", L"-5"}) {
+        Type(group, 0, 9, refused);
+        for (const auto& bar : bars) EXPECT_EQ(bar->jointLength, 560) << refused;
     }
-    Type(group, 0, 9, L"700");
+    Type(group, 0, 17, L"65535");
+    for (const auto& bar : bars) EXPECT_EQ(bar->topLeg, 200);
+    EXPECT_EQ(canvas.undoStack.Size(), 0u) << "no undo step for a refused text";
+    Type(group, 0, 9, L"abc");
+    for (const auto& bar : bars) EXPECT_EQ(bar->jointLength, 0) << "a lap of no number is 0";
+    Type(group, 0, 9, L"700.9mm");
     for (const auto& bar : bars) EXPECT_EQ(bar->jointLength, 700);
+    EXPECT_EQ(canvas.undoStack.Size(), 2u);
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST_F(GroupTexts, LengthCodesMoveTheFootOrTheTopOfTheBars) {

@@ -118,7 +118,7 @@ TEST_F(FormsOnScreen, TheDropDownShowsTheValuesTurnsTheFlagOverAndStoresAWholeCo
     EXPECT_EQ(values.topCover, 50) << "nothing is stored before 确定";
     ClickMiddle(form.ok);
     Settle();
-    EXPECT_EQ(values.topCover, 41) << "40.7 rounded half away from zero";
+    EXPECT_EQ(values.topCover, 40) << "the integer part of 40.7";
     EXPECT_EQ(values.hookLength, L"15d");
     EXPECT_EQ(counter.fired, 1);
     EXPECT_TRUE(IsWindowGone(form));
@@ -145,8 +145,9 @@ int CALLBACK RecordRefusal(void* context, HWND, LPCWSTR text, LPCWSTR caption, U
     return IDOK;
 }
 
-// A cover typed as 40x was once taken as 40, and abc as a cover of 0.
-TEST_F(FormsOnScreen, TheDropDownRefusesACoverThatIsNoNumberInABoxAndStaysOpenOnTheCoverKept) {
+// A cover typed as 40x is 40 and abc a cover of 0, without a message; only a cover past the
+// int's end is refused, the drop-down staying open on the cover kept.
+TEST_F(FormsOnScreen, TheDropDownTakesTheCoversLeadingNumberAndRefusesOnlyOnePastTheInt) {
     Refusals seen;
     PlatformSetMessageBoxHook(&RecordRefusal, &seen);
     FengDingValues values;
@@ -157,6 +158,17 @@ TEST_F(FormsOnScreen, TheDropDownRefusesACoverThatIsNoNumberInABoxAndStaysOpenOn
     form.ShowAt(nullptr, 100, 100, static_cast<int>(160 * s), static_cast<int>(130 * s));
     Settle();
     ASSERT_NE(form.Hwnd(), nullptr);
+    // The cover's box is read whole: a tenth digit once fell off, and 21474836470 would then have
+    // been taken as 214748364.
+    form.topCover.SetText(L"");
+    ClickMiddle(form.topCover);
+    Type(L"21474836470");
+    ClickMiddle(form.ok);
+    Settle();
+    EXPECT_EQ(values.topCover, 50);
+    EXPECT_EQ(counter.fired, 0);
+    EXPECT_FALSE(IsWindowGone(form)) << "the drop-down stays open";
+    EXPECT_EQ(TextOf(form.topCover), L"50");
     form.topCover.SetText(L"");
     ClickMiddle(form.topCover);
     Type(L"40x");
@@ -165,35 +177,22 @@ TEST_F(FormsOnScreen, TheDropDownRefusesACoverThatIsNoNumberInABoxAndStaysOpenOn
     Type(L"15d");
     ClickMiddle(form.ok);
     Settle();
-    EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"顶保护层 “40x” 不是数，请输入 0～2147483647 之间的数"}));
-    EXPECT_EQ(seen.captions, (std::vector<std::wstring>{L"顶保护层"}));
-    EXPECT_EQ(values.topCover, 50);
-    EXPECT_EQ(values.hookLength, L"12d") << "a refused cover stores neither box";
-    EXPECT_EQ(counter.fired, 0);
-    EXPECT_FALSE(IsWindowGone(form)) << "the drop-down stays open";
-    EXPECT_EQ(TextOf(form.topCover), L"50");
-
-    // The cover's box is read whole: a tenth digit once fell off, 1234567890 taken as 123456789,
-    // and 21474836470 as 214748364.
-    form.topCover.SetText(L"");
-    ClickMiddle(form.topCover);
-    Type(L"21474836470");
-    ClickMiddle(form.ok);
-    Settle();
-    EXPECT_EQ(seen.texts.back(), L"顶保护层 21474836470 不在 0～2147483647 之间，请重新输入");
-    EXPECT_EQ(values.topCover, 50);
-    EXPECT_FALSE(IsWindowGone(form));
-    form.topCover.SetText(L"");
-    ClickMiddle(form.topCover);
-    Type(L"1234567890");
-    ClickMiddle(form.ok);
-    Settle();
-    EXPECT_EQ(values.topCover, 1234567890);
+    EXPECT_EQ(values.topCover, 40);
     EXPECT_EQ(values.hookLength, L"15d");
     EXPECT_EQ(counter.fired, 1);
     EXPECT_TRUE(IsWindowGone(form));
-    EXPECT_EQ(seen.texts.size(), 2u);
+    form.ShowAt(nullptr, 100, 100, static_cast<int>(160 * s), static_cast<int>(130 * s));
+    Settle();
+    form.topCover.SetText(L"");
+    ClickMiddle(form.topCover);
+    Type(L"abc");
+    ClickMiddle(form.ok);
+    Settle();
+    EXPECT_EQ(values.topCover, 0);
+    EXPECT_EQ(counter.fired, 2);
+    EXPECT_TRUE(IsWindowGone(form));
     PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_TRUE(seen.texts.empty()) << "no message box";
 }
 
 TEST_F(FormsOnScreen, ADropDownClosedByAClickElsewhereKeepsTheFlagButNotTheBoxes) {
@@ -271,11 +270,12 @@ TEST_F(FormsOnScreen, TheDialogClosesWithOneOnOkAndWithZeroStoringNothingByItsCl
         Settle();
         EXPECT_TRUE(IsWindowGone(dialog));
         EXPECT_EQ(dialog.GetDialogResult(), 1);
-        EXPECT_EQ(values.topCover, 41) << "40.7 rounded half away from zero";
+        EXPECT_EQ(values.topCover, 40) << "the integer part of 40.7";
         EXPECT_EQ(values.hookLength, L"max(12d,150)");
     }
     {
-        // A cover of no number keeps the dialog open on the cover kept, and the command waits.
+        // A cover of no number is 0, without a message; one past the int's end keeps the dialog
+        // open on the cover kept, and the command waits.
         Refusals seen;
         PlatformSetMessageBoxHook(&RecordRefusal, &seen);
         HyperFrom_FengDing dialog(values);
@@ -284,21 +284,20 @@ TEST_F(FormsOnScreen, TheDialogClosesWithOneOnOkAndWithZeroStoringNothingByItsCl
         ASSERT_NE(dialog.Hwnd(), nullptr);
         dialog.SetElementText(HyperFrom_FengDing::kTopCover, L"");
         ClickElement(dialog, HyperFrom_FengDing::kTopCover);
-        Type(L"abc");
+        Type(L"1e10");
+        ClickElement(dialog, HyperFrom_FengDing::kOk);
+        Settle();
+        EXPECT_FALSE(IsWindowGone(dialog));
+        EXPECT_EQ(values.topCover, 40);
+        EXPECT_EQ(dialog.GetElementText(HyperFrom_FengDing::kTopCover), L"40");
+        dialog.SetElementText(HyperFrom_FengDing::kTopCover, L"abc");
         ClickElement(dialog, HyperFrom_FengDing::kOk);
         Settle();
         PlatformSetMessageBoxHook(nullptr, nullptr);
-        EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"墙顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数"}));
-        EXPECT_EQ(seen.captions, (std::vector<std::wstring>{L"墙顶保护层"}));
-        EXPECT_FALSE(IsWindowGone(dialog));
-        EXPECT_EQ(values.topCover, 41);
-        EXPECT_EQ(dialog.GetElementText(HyperFrom_FengDing::kTopCover), L"41");
-        dialog.SetElementText(HyperFrom_FengDing::kTopCover, L"60");
-        ClickElement(dialog, HyperFrom_FengDing::kOk);
-        Settle();
+        EXPECT_TRUE(seen.texts.empty()) << "no message box";
         EXPECT_TRUE(IsWindowGone(dialog));
         EXPECT_EQ(dialog.GetDialogResult(), 1);
-        EXPECT_EQ(values.topCover, 60);
+        EXPECT_EQ(values.topCover, 0);
         values.topCover = 41;
     }
     {

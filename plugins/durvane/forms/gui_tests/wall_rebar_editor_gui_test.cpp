@@ -197,8 +197,9 @@ TEST(WallRebarEditorOnScreen, TheReconnectionDialogKeepsTheTypedDistanceOnConfir
     }
 }
 
-// 确定 over a text that is no distance: a message box "连通长度" names it and the range, the box
-// shows 30 again and the dialog stays open; 45 typed next is taken and closes it with 1.
+// 确定 over a distance of 0, or a text without a number (which reads 0): it would pair no bar and
+// lay a dowel under every one, so the box shows 30 again and the dialog stays open, without a
+// message; "45abc" typed next is 45, taken, and closes it with 1.
 std::vector<std::wstring> g_refusals;
 int CALLBACK AnswerRefusal(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     g_refusals.push_back(std::wstring(caption) + L"|" + text);
@@ -208,17 +209,17 @@ void CALLBACK DriveRefusedReconnect(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND active = GetActiveWindow();
     if (dynamic_cast<ChongLianForm*>(ui::Control::FromHwnd(active)) == nullptr) return;
     KillTimer(nullptr, timer);
-    for (const wchar_t* typed : {L"abc", L"-5", L"45"}) {
+    for (const wchar_t* typed : {L"abc", L"0", L"45abc"}) {
         SetDlgItemTextW(active, ChongLianForm::kDistanceBox, typed);
         SendMessageW(active, WM_COMMAND, MAKEWPARAM(ChongLianForm::kConfirm, BN_CLICKED), 0);
-        if (std::wstring(typed) == L"45") break;
+        if (std::wstring(typed) == L"45abc") break;
         wchar_t shown[64] = {};
         GetDlgItemTextW(active, ChongLianForm::kDistanceBox, shown, 64);
         g_boxText = shown;
     }
 }
 
-TEST(WallRebarEditorOnScreen, TheReconnectionDialogRefusesADistanceItCannotTakeAndStaysOpen) {
+TEST(WallRebarEditorOnScreen, TheReconnectionDialogRefusesADistanceOf0AndStaysOpen) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     g_refusals.clear();
     PlatformSetMessageBoxHook(&AnswerRefusal, nullptr);
@@ -228,11 +229,10 @@ TEST(WallRebarEditorOnScreen, TheReconnectionDialogRefusesADistanceItCannotTakeA
     SetTimer(nullptr, 0, 200, &DriveRefusedReconnect);
     EXPECT_EQ(dialog.ShowDialog(nullptr), 1);
     PlatformSetMessageBoxHook(nullptr, nullptr);
-    EXPECT_EQ(g_refusals, (std::vector<std::wstring>{L"连通长度|连通长度 “abc” 不是数，请输入 0～2147483647 之间的数",
-                                                     L"连通长度|连通长度 -5 不在 0～2147483647 之间，请重新输入"}));
+    EXPECT_TRUE(g_refusals.empty()) << "no message box";
     EXPECT_EQ(g_boxText, L"30") << "the box shows the distance again";
     EXPECT_EQ(dialog.distance, 45);
-    EXPECT_EQ(dialog.distanceText, L"45");
+    EXPECT_EQ(dialog.distanceText, L"45abc");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "plugins/durvane/commands/placement/cggq_jig.h"
 #include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/leading_number.h"
+#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/forms/placement_form/create_column_wall.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
@@ -16,10 +18,8 @@
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -59,24 +59,25 @@ bool IsDrawingText(sys::CadEntity* item) {
 }
 
 std::optional<int> TypedRadius(const std::wstring& text) {
-    constexpr ui::NumberField kRadius{L"半径", 1.0, 2147483647.0, 0, nullptr};
-    const std::optional<double> read = sys::ReadTypedNumberAloud(kRadius, text);
-    if (!read) return std::nullopt;
-    return static_cast<int>(*read);
+    const std::int32_t radius = LeadingInt(text);
+    if (radius == 0) return std::nullopt;
+    return radius;
 }
 
 void CmdDrawColumnWall() {
     const CommandContext c = Context();
     if (c.database == nullptr || c.editor == nullptr) return;
     c.editor->SetStandardView(0);
+    // Only picks are points: the first other answer (a cancel, Enter, a typed text, a key) ends
+    // the input.
     sys::PromptPointResult first;
     sys::Point2d at;
-    if (!sys::AskPointPlain(*c.editor, L"指定起始点", first, &at)) return;
+    if (!AskPickedPointPlain(*c.editor, L"指定起始点", first, &at)) return;
     CGGQ_Jig jig;
     jig.points.emplace_back(at, 0.0f);
     for (;;) {
         sys::PromptPointResult next;
-        if (!sys::AskPoint(*c.editor, L"指定下一点", &jig, next, &at)) break;
+        if (!AskPickedPoint(*c.editor, L"指定下一点", &jig, next, &at)) break;
         jig.points.emplace_back(at, 0.0f);
     }
     const std::vector<sys::PolyVertex> outline = ColumnWallOutline(jig.points);
@@ -90,21 +91,18 @@ void CmdDrawCircularColumnWall() {
     c.editor->SetStandardView(0);
     sys::PromptPointResult centreAnswer;
     sys::Point2d centre;
-    if (!sys::AskPointPlain(*c.editor, L"指定圆心", centreAnswer, &centre)) return;
+    if (!AskPickedPointPlain(*c.editor, L"指定圆心", centreAnswer, &centre)) return;
     CGGQ_Jig jig;
     jig.points.emplace_back(centre, 1.0f);
-    // A typed "x,y" is a point on the circle; any other typed text is the radius, or is named
-    // on the prompt line and asked again.
+    // A picked point lies on the circle; a typed text is the radius, its leading whole number
+    // ("1000,2000" is 1000). A radius of 0 or no number, and any other answer, end the command.
     sys::Point2d second;
-    for (;;) {
-        sys::PromptPointResult radiusAnswer;
-        c.editor->GetPoint(radiusAnswer, L"指定半径", &jig);
-        if (sys::PickedOrTypedPoint(radiusAnswer, &second)) break;
+    sys::PromptPointResult radiusAnswer;
+    if (!AskPickedPoint(*c.editor, L"指定半径", &jig, radiusAnswer, &second)) {
         if (radiusAnswer.Status() != kTyped) return;
         const std::optional<int> value = TypedRadius(radiusAnswer.TypedText());
-        if (!value) continue;
+        if (!value) return;
         second = sys::Point2d(centre.x + *value, centre.y);
-        break;
     }
     const double r = second.Subtract(centre).Length();
     // A pick on the centre itself would make a member without a body.
@@ -150,7 +148,7 @@ void CmdArcColumnWallEdge() {
         sys::PromptPointResult through;
         sys::Point2d on;
         double bulge = 0.0;
-        if (sys::AskPoint(*c.editor, L"指定弧度", &jig, through, &on))
+        if (AskPickedPoint(*c.editor, L"指定弧度", &jig, through, &on))
             bulge = SnapArcBulge(start.point, on, end.point);
         start.bulge = static_cast<float>(bulge);
         wall->lockHatch.Free();

@@ -25,8 +25,8 @@ bool PickNameFromDrawing(std::wstring* out);
 // A text of the imported drawing.
 bool IsDrawingText(sys::CadEntity* item);
 
-// A radius typed at "指定半径", in whole millimetres from 1 to what an int holds, read by the
-// rule for typed numbers; nothing for a text it refuses, the refusal said on the prompt line.
+// A radius typed at "指定半径": the text's leading whole number, nothing said; 0 (no number)
+// gives none, and the command ends without a member.
 std::optional<int> TypedRadius(const std::wstring& text);
 
 } // namespace durvane

@@ -4,6 +4,7 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
 #include "plugins/durvane/secondarywall/erci_template_file.h"
@@ -12,7 +13,6 @@
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 
 namespace durvane {
 
@@ -31,7 +31,6 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     for (ui::Label* label : {&nameLabel, &materialLabel, &specLabel, &widthLabel, &templateLabel}) label->SetAlignment(2);
     nameBox.SetText(storedName.c_str());
     widthBox.SetText(storedWidth.c_str());
-    keptWidth_ = storedWidth;
     pickName.SetText(L">>");
     for (const wchar_t* m : {L"红砖", L"混凝土", L"加气块"}) materialBox.AddItem(m);
     materialBox.SetSelectedIndex(1);
@@ -123,16 +122,11 @@ void JieGou_2_Control::OnNameChanged(ui::Control*, void*) {
 }
 
 void JieGou_2_Control::OnWidthEdited(ui::Control*, void*) {
-    // A width the box cannot take is refused aloud and the box shows the one it last took: a
-    // slip must not draw the next walls without a width, nor with the page's first one.
-    const ui::TypedNumber read = ui::ReadTypedNumber(kSecondaryWallWidthField, ShownText(widthBox, kNameBoxChars + 1));
-    if (read.taken) keptWidth_ = ui::FieldNumberText(kSecondaryWallWidthField, read.value);
-    storedWidth = keptWidth_;
-    widthBox.SetText(keptWidth_.c_str());
-    if (!read.taken)
-        MessageBoxW(Hwnd(), read.message.c_str(), kSecondaryWallWidthField.name, MB_OK | MB_ICONWARNING);
-    else if (!read.message.empty())
-        sys::ShowHostPrompt(read.message.c_str());
+    // The trimmed text stays as typed when its leading whole number is a width; 0, no number,
+    // or a negative width (the wall would turn inside out) put "200" back, without a word.
+    const std::wstring trimmed = TrimSpaces(ShownText(widthBox, kNameBoxChars + 1));
+    storedWidth = LeadingInt(trimmed) > 0 ? trimmed : std::wstring(kDefaultWidth);
+    widthBox.SetText(storedWidth.c_str());
 }
 
 void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "plugins/durvane/forms/placement_form/form_fields.h"
-#include "plugins/durvane/secondarywall/secondary_wall_width.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"
@@ -32,7 +31,8 @@ public:
     std::wstring storedName = L"Q1+";
     std::wstring storedMaterial = L"混凝土";
     std::wstring storedSpec;
-    std::wstring storedWidth = L"200";
+    static constexpr const wchar_t* kDefaultWidth = L"200";
+    std::wstring storedWidth = kDefaultWidth;
     int storedTemplate = 0;
 
     ui::Label nameLabel, materialLabel, specLabel, widthLabel, templateLabel;
@@ -64,7 +64,6 @@ private:
 
     bool formwork_;
     int specRow_ = 1; // the material row whose choices the specification list holds
-    std::wstring keptWidth_ = L"200"; // the width the box last took
 };
 
 } // namespace durvane

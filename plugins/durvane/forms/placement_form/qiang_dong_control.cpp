@@ -10,6 +10,8 @@
 #include "platform/windows.h"
 #include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/leading_number.h"
+#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_property_keys.h"
@@ -20,15 +22,12 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -43,6 +42,13 @@ constexpr double kFullTurn = 6.283185307179586;
 // The commands read the page's texts with room for this many characters, terminator included.
 constexpr int kCommandTextChars = 10;
 
+// A sill level typed as 0 itself ("0", "0.0"), which the leading number cannot tell from a text
+// that is no number.
+bool IsZeroSill(const std::wstring& text) {
+    std::size_t i = text.find_first_not_of(L"+-");
+    return i != std::wstring::npos && text[i] == L'0';
+}
+
 std::wstring Trimmed(const std::wstring& text) {
     std::size_t first = 0, last = text.size();
     while (first < last && std::iswspace(text[first]) != 0) ++first;
@@ -50,10 +56,6 @@ std::wstring Trimmed(const std::wstring& text) {
     return text.substr(first, last - first);
 }
 
-// The commands read nine characters of a box: a height or sill level is what they hold, in
-// whole millimetres; an opening has a height.
-constexpr ui::NumberField kHeightField{L"高", 1, 999999999, 0, L"mm"};
-constexpr ui::NumberField kSillField{L"洞底标高", -99999999, 999999999, 0, L"mm"};
 
 struct OpeningTexts {
     std::wstring height = kHeightDefault;
@@ -136,19 +138,16 @@ void QiangDong_Control::OnSize(int width, int) {
 void QiangDong_Control::OnEditFinished(ui::Control* sender, void*) {
     const auto show = [](ui::TextBox& box, const std::wstring& text) { box.SetText(text.c_str()); };
     if (sender == &heightBox || sender == &sillBox) {
-        // A text the box cannot take is refused aloud and the box shows what it held: a slip
-        // must not give the next openings the page's first value instead.
+        // The trimmed text stays when its leading whole number is a height or a sill level;
+        // otherwise the box shows its default, without a word. A height below 0 would turn the
+        // opening inside out and goes back to 800 too; a sill level of 0 (a door at the floor)
+        // stays, where the page's older rule put 1000 in its place.
         const bool height = sender == &heightBox;
-        const ui::NumberField& field = height ? kHeightField : kSillField;
-        std::int32_t& kept = height ? keptHeight_ : keptSill_;
         auto& box = *static_cast<ui::TextBox*>(sender);
-        const ui::TypedNumber read = ui::ReadTypedNumber(field, ShownText(box, 50));
-        if (read.taken) kept = static_cast<std::int32_t>(read.value);
-        show(box, ui::FieldNumberText(field, kept));
-        if (!read.taken)
-            MessageBoxW(Hwnd(), read.message.c_str(), field.name, MB_OK | MB_ICONWARNING);
-        else if (!read.message.empty())
-            sys::ShowHostPrompt(read.message.c_str());
+        const std::wstring text = Trimmed(ShownText(box, 50));
+        const std::int32_t n = LeadingInt(text);
+        const bool kept = height ? n > 0 : n != 0 || IsZeroSill(text);
+        show(box, kept ? text : std::wstring(height ? kHeightDefault : kSillDefault));
     } else if (sender == &barsBox) {
         const std::wstring text = Trimmed(ShownText(barsBox, 50));
         if (sys::RebarCountSpec::FromText(text.c_str()).IsValid() || text.empty())
@@ -185,11 +184,11 @@ void CmdPlaceQiangDong() {
     CQiangDong_Jig jig;
     sys::PromptPointResult first;
     sys::Point2d start;
-    if (!sys::AskPoint(*editor, L"选择洞口起点", &jig, first, &start)) return;
+    if (!AskPickedPoint(*editor, L"选择洞口起点", &jig, first, &start)) return;
     jig.points.push_back(start);
     sys::PromptPointResult second;
     sys::Point2d end;
-    const bool ended = sys::AskPoint(*editor, L"选择洞口终点", &jig, second, &end);
+    const bool ended = AskPickedPoint(*editor, L"选择洞口终点", &jig, second, &end);
     jig.points.pop_back();
     if (!ended) return;
     jig.points = {start, end};
@@ -199,16 +198,12 @@ void CmdPlaceQiangDong() {
         FoundSegment hit;
         if (FindSegmentHolding(jig.points[k], jig.points[k + 1], *database, hit)) found.push_back(hit);
     }
-    // A box the command is started from before it was left is read by the same rule, and a
-    // refusal, said on the prompt line, cuts nothing.
+    // The boxes as they show, also a text typed and not yet left: their leading whole numbers.
+    // A height below 0 cuts nothing: the opening would be inside out.
     const OpeningTexts texts = ReadOpeningTexts();
-    const ui::TypedNumber height = ui::ReadTypedNumber(kHeightField, texts.height);
-    const ui::TypedNumber sill = ui::ReadTypedNumber(kSillField, texts.sill);
-    for (const ui::TypedNumber* read : {&height, &sill}) {
-        if (read->taken) continue;
-        sys::ShowHostPrompt(read->message.c_str());
-        return;
-    }
+    const std::int32_t height = LeadingInt(texts.height);
+    const std::int32_t sill = LeadingInt(texts.sill);
+    if (height < 0) return;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;
     for (const FoundSegment& hit : found) {
@@ -221,8 +216,8 @@ void CmdPlaceQiangDong() {
         WallOpening opening;
         opening.from = std::min(d0, d1);
         opening.to = std::max(d0, d1);
-        opening.height = static_cast<std::int32_t>(height.value);
-        opening.bottom = static_cast<std::int32_t>(sill.value);
+        opening.height = height;
+        opening.bottom = sill;
         opening.bars = sys::RebarCountSpec::FromText(texts.bars.c_str());
         wall->segments[hit.segment].openings.push_back(opening);
     }

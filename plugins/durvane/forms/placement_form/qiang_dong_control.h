@@ -33,11 +33,6 @@ public:
     ui::Label heightLabel, sillLabel, barsLabel;
     ui::TextBox heightBox, sillBox, barsBox;
     ui::Button placeButton, deleteButton;
-
-private:
-    // What the height and sill boxes last took.
-    std::int32_t keptHeight_ = 800;
-    std::int32_t keptSill_ = 1000;
 };
 
 // The distance of point p along the segment from a (with its bulge) to b, measured from a:

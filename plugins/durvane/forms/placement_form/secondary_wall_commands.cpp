@@ -1,6 +1,7 @@
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
 
 #include <climits>
+#include <regex>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "plugins/durvane/commands/placement/place_walls_by_points.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/leading_number.h"
+#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
@@ -27,12 +30,10 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -112,35 +113,17 @@ bool LoadChosenTemplate(ErCiCGGQiangGj& wall, const std::wstring& name) {
 
 } // namespace
 
-bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t& height, std::wstring* said) {
-    said->clear();
-    // The pair's separator: a comma anywhere, or a plus after the first number, so that a
-    // height typed with its sign ("+1500") stays a height.
-    const std::size_t first = text.find_first_not_of(L" \t\u3000");
-    std::size_t split = text.find_first_of(L",\uFF0C");
-    if (split == std::wstring::npos && first != std::wstring::npos)
-        split = text.find_first_of(L"+\uFF0B", first + 1);
-    if (split == std::wstring::npos) {
-        const ui::TypedNumber typed = ui::ReadTypedNumber(kOpeningHeightField, text);
-        *said = typed.message;
-        if (!typed.taken) return false;
-        height = static_cast<std::int32_t>(typed.value);
+bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t& height) {
+    static const std::wregex pair(L"(\\d+)[+,](\\d+)");
+    std::wsmatch m;
+    if (std::regex_search(text, m, pair)) {
+        sill = LeadingInt(m[1].str());
+        height = LeadingInt(m[2].str());
         return true;
     }
-    const ui::TypedNumber typedSill = ui::ReadTypedNumber(kOpeningSillField, text.substr(0, split));
-    if (!typedSill.taken) {
-        *said = typedSill.message;
-        return false;
-    }
-    const ui::TypedNumber typedHeight = ui::ReadTypedNumber(kOpeningHeightField, text.substr(split + 1));
-    if (!typedHeight.taken) {
-        *said = typedHeight.message;
-        return false;
-    }
-    *said = typedSill.message;
-    if (!typedHeight.message.empty()) *said += (said->empty() ? L"" : L"\n") + typedHeight.message;
-    sill = static_cast<std::int32_t>(typedSill.value);
-    height = static_cast<std::int32_t>(typedHeight.value);
+    const std::int32_t typed = LeadingInt(text);
+    if (typed <= 0) return false;
+    height = typed;
     return true;
 }
 
@@ -161,24 +144,19 @@ void CmdDrawSecondaryWall() {
     editor->SetStandardView(0);
     sys::PromptPointResult first;
     sys::Point2d start;
-    if (!sys::AskPointPlain(*editor, L"指定起点", first, &start)) return;
+    if (!AskPickedPointPlain(*editor, L"指定起点", first, &start)) return;
     const GroupTexts texts = ReadGroup();
-    // A box the command is started from before it was left is read by the same rule, and a
-    // refusal, said on the prompt line, draws nothing.
-    const ui::TypedNumber typedWidth = ui::ReadTypedNumber(kSecondaryWallWidthField, texts.width);
-    if (!typedWidth.taken) {
-        sys::ShowHostPrompt(typedWidth.message.c_str());
-        return;
-    }
-    const auto width = static_cast<std::int32_t>(typedWidth.value);
+    // The box as it shows, also a width typed and not yet confirmed: its leading whole number.
+    // A width of 0 or below makes no wall: it would have no body, or one turned inside out.
+    const std::int32_t width = LeadingInt(texts.width);
+    if (width <= 0) return;
     CQiang_Jig jig(width, false);
     jig.AddPoint(start);
+    // Only picks are points; a typed text or another key asks again.
     while (jig.fixedCount < 2) {
         sys::PromptPointResult next;
         editor->GetPoint(next, L"指定终点", &jig);
-        const int verdict = HandleWallPointResult(next, jig);
-        if (verdict == 1) break;
-        if (verdict == 0 && next.Status() == kTyped) sys::RefuseTypedPoint(L"指定终点", next.TypedText());
+        if (HandleWallPointResult(next, jig) == 1) break;
     }
     if (jig.fixedCount < 2) return;
     if (jig.points.size() > 2) jig.points.resize(2);
@@ -227,9 +205,7 @@ void CmdAddSecondaryWallOpening() {
             sys::PromptPointResult answer;
             editor->GetPoint(answer, OpeningPrompt(lead, sill, height).c_str(), &jig);
             if (answer.Status() == kTyped) {
-                std::wstring said;
-                ReadOpeningSize(answer.TypedText(), sill, height, &said);
-                if (!said.empty()) sys::ShowHostPrompt(said.c_str());
+                ReadOpeningSize(answer.TypedText(), sill, height);
                 continue;
             }
             if (answer.Status() == kCancelled) return false;
@@ -287,7 +263,7 @@ void CmdArcSecondaryWall() {
         sys::PromptPointResult through;
         sys::Point2d on;
         double bulge = 0.0;
-        if (sys::AskPoint(*editor, L"指定弧度", &jig, through, &on)) bulge = SnapArcBulge(start.point, on, end.point);
+        if (AskPickedPoint(*editor, L"指定弧度", &jig, through, &on)) bulge = SnapArcBulge(start.point, on, end.point);
         // The bar items stay where they were against the wall's corners.
         ErCiCGGQiangGj::ItemAnchors anchors;
         wall->SaveItemAnchors(anchors);

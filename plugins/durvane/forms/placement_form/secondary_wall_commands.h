@@ -9,7 +9,6 @@
 #include <string>
 
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace durvane {
 
@@ -18,15 +17,11 @@ void CmdAddSecondaryWallOpening();  // 洞口
 void CmdArcSecondaryWall();         // 转弧
 void CmdPickSecondaryWallName();    // >>, a name from a text of the drawing
 
-// The sizes of an opening typed at its prompts, in mm: the sill from 0, the height from 1, both
-// up to the end of the 32 bits they are kept in.
-inline constexpr ui::NumberField kOpeningSillField{L"洞底高", 0.0, 2147483647.0, 0, L"mm"};
-inline constexpr ui::NumberField kOpeningHeightField{L"洞高", 1.0, 2147483647.0, 0, L"mm"};
-
-// A typed opening size: "sill+height" or "sill,height" sets both, a number alone the height.
-// A text of neither form, or a size out of its range, is refused and changes nothing: false,
-// with the refusal in `said`; a size rounded to the millimetre is taken and said there.
-bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t& height, std::wstring* said);
+// A typed opening size: a match of "(\d+)[+,](\d+)" anywhere in the text ("900+2100",
+// "900,2100") sets the sill and the height; otherwise the text's leading whole number, when it
+// is not 0, is the height. Nothing is said. False, and nothing changed, for a text that sets
+// nothing, and for a negative height, which would turn the opening inside out.
+bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t& height);
 
 // The picked line made the wall's left face (alignment 0) or right face (2), seen from p0 to
 // p1; the centred alignment (1) leaves the points.

@@ -70,7 +70,7 @@ TEST(ProjectSettingPage, RowsShowAndCommitTheWorkingRecordOnlyUntilApplied) {
         std::int32_t value;
     };
     for (const Case& c :
-         {Case{L"800", 800}, Case{L"12345", 12345}, Case{L"弯钩大于1000时", 1000}, Case{L"不使用", INT_MAX}}) {
+         {Case{L"800", 800}, Case{L"12345", 5}, Case{L"弯钩大于1000时", 1000}, Case{L"不使用", INT_MAX}}) {
         EXPECT_TRUE(reverse.SetValue(c.typed));
         EXPECT_EQ(page.form.working.ReverseThreadHookAbove, c.value) << c.typed;
     }
@@ -92,12 +92,12 @@ TEST(ProjectSettingPage, RowsShowAndCommitTheWorkingRecordOnlyUntilApplied) {
     ModuleWallSettings() = MakeDefaultWallSettings();
 }
 
-// A text typed into an integer row that is no number or lies outside the row's range is
-// refused in a message box titled with the row, naming the text and the range, and the row
-// keeps its value (the defaults: 墙端部保护层 50, 重连距离 30, 定位水平筋数量 2, 甩头长度1 1000,
-// 透明度 10, 反丝 never); a rounding is said. 透明度 is a percentage, 0 to 100; the other rows
-// take what their 32-bit value holds.
-TEST(ProjectSettingPage, TypedNumbersOutsideTheirRowsRangeAreRefusedAloud) {
+// A text typed into an integer row gives its leading whole number, 0 when it has none, held at
+// the ends of the 32-bit range, and no message box (the defaults: 墙端部保护层 50, 重连距离 30,
+// 定位水平筋数量 2, 甩头长度1 1000, 透明度 10, 反丝 never). 反丝 of five characters or more is
+// read from its fifth on. 透明度 is a percentage, alpha = 1 - value/100: one past 0..100 is
+// refused, silently, the row keeping its value.
+TEST(ProjectSettingPage, TypedNumbersAreTheirLeadingWholeNumberWithoutAMessage) {
     WallHost host;
     QiangSettingPage page;
     page.BuildForm(false);
@@ -110,70 +110,59 @@ TEST(ProjectSettingPage, TypedNumbersOutsideTheirRowsRangeAreRefusedAloud) {
         std::int32_t S::*number; // null: 透明度
         bool taken;
         std::int64_t stored;
-        const wchar_t* box; // the message box, or null
     };
-    const wchar_t* const kWhole = L"-2147483648～2147483647";
-    const std::wstring notNumber = std::wstring(L"” 不是数，请输入 ") + kWhole + L" 之间的数";
     const Case cases[] = {
-        {&f.LiJin_Pty.Row(3), L"abc", &S::EndCover, false, 50, nullptr},
-        {&f.LiJin_Pty.Row(3), L"40mm", &S::EndCover, true, 40, nullptr},
-        {&f.LiJin_Pty.Row(1), L"按工程(25)", &S::OuterCoverSetting, true, 0, nullptr},
-        {&f.LiJin_Pty.Row(1), L"35", &S::OuterCoverSetting, true, 35, nullptr},
-        {&f.LiJin_Pty.Row(2), L"3O", &S::InnerCoverSetting, false, 0, nullptr},
-        {&f.LiJin_Pty.Row(8), L"", &S::ReconnectDistance, false, 30, nullptr},
-        {&f.LiJin_Pty.Row(7), L"弯钩大于abc时", &S::ReverseThreadHookAbove, false, INT_MAX, nullptr},
-        {&f.LiJin_Pty.Row(7), L"弯钩大于800时", &S::ReverseThreadHookAbove, true, 800, nullptr},
-        {&f.SpJin_Pty.Row(2), L"2.5", &S::PositioningBarCount, true, 3, L"定位水平筋数量|定位水平筋数量 2.5 已取整为 3"},
-        {&f.SpJin_Pty.Row(3), L"2147483648", &S::ProjectingLength1, false, 1000, nullptr},
-        {&f.SpJin_Pty.Row(3), L"1500", &S::ProjectingLength1, true, 1500, nullptr},
-        {&f.QiTa_Pty.Row(0), L"350", &S::NameTextHeight, true, 350, nullptr},
-        {&f.Color_Pty.Row(3), L"101", nullptr, false, 10, L"透明度|透明度 101 不在 0～100 之间，请重新输入"},
-        {&f.Color_Pty.Row(3), L"-1", nullptr, false, 10, L"透明度|透明度 -1 不在 0～100 之间，请重新输入"},
-        {&f.Color_Pty.Row(3), L"abc", nullptr, false, 10, L"透明度|透明度 “abc” 不是数，请输入 0～100 之间的数"},
-        {&f.Color_Pty.Row(3), L"100", nullptr, true, 100, nullptr},
-        {&f.Color_Pty.Row(3), L"30.5", nullptr, true, 31, L"透明度|透明度 30.5 已取整为 31"},
+        {&f.LiJin_Pty.Row(3), L"abc", &S::EndCover, true, 0},
+        {&f.LiJin_Pty.Row(3), L"40mm", &S::EndCover, true, 40},
+        {&f.LiJin_Pty.Row(1), L"按工程(25)", &S::OuterCoverSetting, true, 0},
+        {&f.LiJin_Pty.Row(1), L"35", &S::OuterCoverSetting, true, 35},
+        {&f.LiJin_Pty.Row(2), L"3O", &S::InnerCoverSetting, true, 3},
+        {&f.LiJin_Pty.Row(8), L"", &S::ReconnectDistance, true, 0},
+        {&f.LiJin_Pty.Row(8), L"x1", &S::ReconnectDistance, true, 0},
+        {&f.LiJin_Pty.Row(7), L"弯钩大于abc时", &S::ReverseThreadHookAbove, true, 0},
+        {&f.LiJin_Pty.Row(7), L"弯钩大于800时", &S::ReverseThreadHookAbove, true, 800},
+        {&f.LiJin_Pty.Row(7), L"1200", &S::ReverseThreadHookAbove, true, 1200},
+        {&f.LiJin_Pty.Row(7), L"12345", &S::ReverseThreadHookAbove, true, 5},
+        {&f.SpJin_Pty.Row(2), L"2.5", &S::PositioningBarCount, true, 2},
+        {&f.SpJin_Pty.Row(3), L"2147483648", &S::ProjectingLength1, true, 2147483647},
+        {&f.SpJin_Pty.Row(3), L"-99999999999", &S::ProjectingLength1, true, -2147483647 - 1},
+        {&f.SpJin_Pty.Row(3), L"1500", &S::ProjectingLength1, true, 1500},
+        {&f.QiTa_Pty.Row(0), L" 350", &S::NameTextHeight, true, 350},
+        {&f.Color_Pty.Row(3), L"101", nullptr, false, 10},
+        {&f.Color_Pty.Row(3), L"-1", nullptr, false, 10},
+        {&f.Color_Pty.Row(3), L"abc", nullptr, true, 0},
+        {&f.Color_Pty.Row(3), L"100", nullptr, true, 100},
+        {&f.Color_Pty.Row(3), L"30.5", nullptr, true, 30},
     };
+    g_pageBoxes.clear();
     PlatformSetMessageBoxHook(&RecordPageBox, nullptr);
     for (const Case& c : cases) {
         f.working = MakeDefaultWallSettings();
-        g_pageBoxes.clear();
         EXPECT_EQ(c.row->SetValue(c.typed), c.taken) << c.typed;
         const std::int64_t stored = c.number != nullptr ? static_cast<std::int64_t>(f.working.*(c.number))
                                                         : static_cast<std::int64_t>(f.working.Transparency);
         EXPECT_EQ(stored, c.stored) << c.typed;
-        wchar_t name[64] = {};
-        c.row->GetName(name);
-        if (c.box != nullptr)
-            EXPECT_EQ(g_pageBoxes, std::vector<std::wstring>{c.box}) << c.typed;
-        else if (!c.taken)
-            ASSERT_EQ(g_pageBoxes.size(), 1u) << c.typed;
-        else
-            EXPECT_TRUE(g_pageBoxes.empty()) << c.typed;
-        if (!c.taken && c.box == nullptr) {
-            // The refusal names the row in its title and its text.
-            EXPECT_EQ(g_pageBoxes[0].rfind(std::wstring(name) + L"|" + name + L" ", 0), 0u) << g_pageBoxes[0];
-        }
     }
-    f.working = MakeDefaultWallSettings();
-    g_pageBoxes.clear();
-    EXPECT_FALSE(f.LiJin_Pty.Row(8).SetValue(L"x1"));
-    EXPECT_EQ(g_pageBoxes, std::vector<std::wstring>{L"重连距离|重连距离 “x1" + notNumber});
     PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_TRUE(g_pageBoxes.empty()) << "no row shows a message box";
 }
 
-// The schematic's whole numbers refuse a formula or a word aloud, keeping their value (接头间距
-// 500 by default), where the formulas beside them take any text that evaluates.
-TEST(ProjectSettingPage, SchematicWholeNumbersAreRefusedAloud) {
+// The schematic's whole numbers take a text that evaluates, by its leading whole number
+// (接头间距 500 by default); one that does not evaluate changes nothing, without a word.
+TEST(ProjectSettingPage, SchematicWholeNumbersTakeTheLeadingNumberOfATextThatEvaluates) {
     QiangSetting r = MakeDefaultWallSettings();
     g_pageBoxes.clear();
     PlatformSetMessageBoxHook(&RecordPageBox, nullptr);
-    EXPECT_FALSE(SetProjectSchematicValue(r, 1, 3, L"d*2"));
-    EXPECT_EQ(r.JointSpacing, 500);
-    EXPECT_TRUE(SetProjectSchematicValue(r, 3, 7, L"45"));
+    EXPECT_TRUE(SetProjectSchematicValue(r, 1, 3, L"d*2")) << "d is 1 in the check";
+    EXPECT_EQ(r.JointSpacing, 0);
+    EXPECT_FALSE(SetProjectSchematicValue(r, 1, 3, L"abc"));
+    EXPECT_EQ(r.JointSpacing, 0);
+    EXPECT_TRUE(SetProjectSchematicValue(r, 3, 7, L"45.8"));
     EXPECT_EQ(r.TopCover, 45);
+    EXPECT_TRUE(SetProjectSchematicValue(r, 3, 2, L"2*50"));
+    EXPECT_EQ(r.FoundationBottomCover, 2);
     PlatformSetMessageBoxHook(nullptr, nullptr);
-    ASSERT_EQ(g_pageBoxes.size(), 1u);
-    EXPECT_EQ(g_pageBoxes[0].rfind(L"接头间距|接头间距 “d*2” 不是数", 0), 0u) << g_pageBoxes[0];
+    EXPECT_TRUE(g_pageBoxes.empty());
 }
 
 TEST(ProjectSettingPage, SchematicValuesAreCheckedAndTheDowelModeFollowsThePlusAndTheBox) {

@@ -210,48 +210,45 @@ TEST_F(SecondaryWallCommands, TypedEndsAndShortRows) {
     EXPECT_EQ(form->canvas.undoStack.Size(), 2u);
 }
 
-// Points typed as x,y at the row's start and its layout range, and at the measure's three
-// points, go on as the picks would: the row of PlaceRow typed instead of picked is the same
-// row. A text that is neither a point nor a notation at the start is named on the prompt line
-// and asked again, the notation kept; a typed length that is no length in 100 ～ 2147483647
-// is refused with the range named and the prompt asked again.
-TEST_F(SecondaryWallCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
-    const std::array<std::int32_t, 8> picked = PlaceRow()->row.GetAnchors();
+// A text typed at the row's prompts is read as each prompt reads it, never as a point, and
+// nothing is said: at "指定钢筋起点" a notation (a text that is none leaves the row's spacing
+// empty), at "指定钢筋终点" the row's length along the cursor's side ("-900" lays it behind the
+// start), at "指定布置终点" the layout's length. At the measure's prompts a typed text is no point
+// and ends the command.
+TEST_F(SecondaryWallCommands, TypedTextsAreReadByEachPromptAndNeverAsPoints) {
     prompts.prompts.clear();
-    prompts.script = {Text(L"abc"), Text(L"0,500"), Point(2000, 500), Text(L"０，０"), Text(L"50"),
-                      Text(L"0,1000")};
+    prompts.script = {Text(L"0,500"), Text(L"C10@150"), Point(1000, 500), Text(L"-900x", sys::Point2d(3000, 500)),
+                      Point(0, 0), Text(L"1000,5", sys::Point2d(0, 3000))};
+    CmdPlaceBarRow(&form->canvas);
+    ASSERT_EQ(Rows().size(), 1u);
+    sys::Point2d a, b;
+    Rows()[0]->row.EndPoints(a, b);
+    EXPECT_NEAR(std::min(a.x, b.x), 100, 1e-6) << "900 behind the start at 1000";
+    EXPECT_NEAR(std::max(a.x, b.x), 1000, 1e-6);
+    EXPECT_EQ(Rows()[0]->row.spacing.Spacing(), 150);
+    EXPECT_EQ(prompts.prompts, (std::vector<std::wstring>{L"指定钢筋起点C8@200", L"指定钢筋起点", L"指定钢筋起点C10@150",
+                                                          L"指定钢筋终点C10@150", L"指定布置起点", L"指定布置终点"}));
+    EXPECT_TRUE(host.app.prompts.empty());
+
+    // Typed texts that give no end, or a row shorter than 100 mm, place nothing.
+    BarCommandValues().barRowCount = 2;
+    for (const wchar_t* typed : {L"abc", L"0", L"99"}) {
+        prompts.script = {Point(1000, 500), Text(typed, sys::Point2d(1000, 0))};
+        CmdPlaceBarRow(&form->canvas);
+        EXPECT_EQ(Rows().size(), 1u) << typed;
+    }
+    prompts.script = {Point(1000, 500), Text(L"1200mm", sys::Point2d(1000, 0))};
     CmdPlaceBarRow(&form->canvas);
     ASSERT_EQ(Rows().size(), 2u);
-    EXPECT_EQ(Rows()[1]->row.GetAnchors(), picked);
-    EXPECT_EQ(Rows()[1]->row.spacing.Spacing(), 200) << "the refused text left the notation";
-    EXPECT_EQ(prompts.prompts, (std::vector<std::wstring>{L"指定钢筋起点C8@200", L"指定钢筋起点C8@200",
-                                                          L"指定钢筋终点C8@200", L"指定布置起点", L"指定布置终点",
-                                                          L"指定布置终点"}));
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"指定钢筋起点C8@200：“abc”不是坐标，请输入 x,y（毫米）或点取",
-                                                           L"长度 50 不在 100～2147483647 之间，请重新输入"}));
-
-    // A length at the end: "99" refused, "1200" 1200 towards the cursor, down from (1000, 500).
-    BarCommandValues().barRowCount = 2;
-    host.app.prompts.clear();
-    prompts.script = {Point(1000, 500), Text(L"99", sys::Point2d(1000, 0)), Text(L"1200", sys::Point2d(1000, 0))};
-    CmdPlaceBarRow(&form->canvas);
-    ASSERT_EQ(Rows().size(), 3u);
-    sys::Point2d a, b;
-    Rows()[2]->row.EndPoints(a, b);
+    Rows()[1]->row.EndPoints(a, b);
     EXPECT_NEAR(std::fabs(a.y - b.y), 1200, 1e-6);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"长度 99 不在 100～2147483647 之间，请重新输入"}));
 
     sys::Point2d first, second, third;
-    prompts.prompts.clear();
-    host.app.prompts.clear();
-    prompts.script = {Text(L"100,200"), Text(L"x"), Point(900, 200), Text(L"500,-300")};
-    ASSERT_TRUE(AskAlignedDimension(prompts, form->canvas, &first, &second, &third));
-    EXPECT_EQ(first.x, 100);
-    EXPECT_EQ(first.y, 200);
-    EXPECT_EQ(second.x, 900);
-    EXPECT_EQ(third.y, -300);
-    EXPECT_EQ(prompts.prompts, (std::vector<std::wstring>{L"指定第1点", L"指定第2点", L"指定第2点", L"指定第3点"}));
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"指定第2点：“x”不是坐标，请输入 x,y（毫米）或点取"}));
+    prompts.script = {Text(L"100,200"), Point(900, 200), Point(500, -300)};
+    EXPECT_FALSE(AskAlignedDimension(prompts, form->canvas, &first, &second, &third));
+    prompts.script = {Point(100, 200), Text(L"900,200"), Point(500, -300)};
+    EXPECT_FALSE(AskAlignedDimension(prompts, form->canvas, &first, &second, &third));
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST_F(SecondaryWallCommands, CornerBarsTakeTheirLegsAndDiagonalFromTypedTexts) {
@@ -275,18 +272,22 @@ TEST_F(SecondaryWallCommands, CornerBarsTakeTheirLegsAndDiagonalFromTypedTexts) 
     Rows()[1]->row.EndPoints(a, b);
     EXPECT_NEAR(a.Subtract(b).Length(), 600 * 0.707 * std::sqrt(2.0), 0.5) << "both legs 300";
 
-    // "a,b" is the two legs here, not a point; a text that is no length is refused and the
-    // legs kept (each run starts with 250 + 250).
+    // "a,b" is the two legs here, not a point; a text without a number changes nothing, the
+    // legs kept (each run starts with 250 + 250), and "50" gives legs of 25.
     prompts.script = {Text(L"abc"), Point(500, 500)};
     CmdPlaceCornerBar(&form->canvas);
     ASSERT_EQ(Rows().size(), 3u);
     Rows()[2]->row.EndPoints(a, b);
     EXPECT_NEAR(a.Subtract(b).Length(), 500 * 0.707 * std::sqrt(2.0), 0.5);
-    EXPECT_EQ(host.app.prompts.back(), L"长度 “abc” 不是数，请输入 100～2147483647 之间的数");
+    EXPECT_TRUE(host.app.prompts.empty());
+    prompts.script = {Text(L"50"), Point(500, 500)};
+    CmdPlaceCornerBar(&form->canvas);
+    Rows().back()->row.EndPoints(a, b);
+    EXPECT_NEAR(a.Subtract(b).Length(), 50 * 0.707 * std::sqrt(2.0), 0.5) << "legs of 25";
     prompts.script = {Text(L"1000,400"), Point(500, 500)};
     CmdPlaceCornerBar(&form->canvas);
-    ASSERT_EQ(Rows().size(), 4u);
-    Rows()[3]->row.EndPoints(a, b);
+    ASSERT_EQ(Rows().size(), 5u);
+    Rows()[4]->row.EndPoints(a, b);
     EXPECT_NEAR(a.Subtract(b).Length(), 1400 * 0.707 * std::sqrt(2.0), 0.5) << "legs 1000 and 400";
 }
 
@@ -326,11 +327,9 @@ TEST_F(SecondaryWallCommands, EndHooksBendsAndExtensionsGoToTheNearerEnd) {
     host.app.prompts.clear();
     CmdExtendBar(&form->canvas);
     EXPECT_EQ(row->row.alongStart, start + 50) << "-50 shortens the start";
-    EXPECT_EQ(row->row.alongEnd, end - 50) << "a text that is no number keeps the length";
-    EXPECT_EQ(BarCommandValues().extendLength, -50);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{
-                                    L"长度 “x” 不是数，请输入 -2147483647～2147483647 之间的数",
-                                    L"长度 “12abc” 不是数，请输入 -2147483647～2147483647 之间的数"}));
+    EXPECT_EQ(row->row.alongEnd, end + 12) << "x keeps the length, 12abc is 12";
+    EXPECT_EQ(BarCommandValues().extendLength, 12);
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 // Hook texts for a bar of 12: the numbers split the text into at most two expressions, each

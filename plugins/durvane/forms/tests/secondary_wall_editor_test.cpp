@@ -88,7 +88,7 @@ TEST(SecondaryWallShapes, TypedGripMovesUseTheDiameterOnTheEndOnly) {
     shape.ApplyGrip(1, sys::Point2d(10, 0), L"15");
     EXPECT_EQ(shape.row.alongStart, 115);
     shape.ApplyGrip(1, sys::Point2d(10, 0), L"15d");
-    EXPECT_EQ(shape.row.alongStart, 115) << "the start takes a number, and no more than one";
+    EXPECT_EQ(shape.row.alongStart, 130) << "the start takes the text's leading number";
     shape.ApplyGrip(2, sys::Point2d(10, 0), L"abc");
     EXPECT_EQ(shape.row.alongEnd, 1300) << "a text that does not evaluate changes nothing";
 }
@@ -120,9 +120,10 @@ TEST(SecondaryWallShapes, ACountRowsNotationTakesTheCountBeforeTheGradeLetter) {
     } cases[] = {
         {L"2C14", 2, 14}, {L"C16", 4, 16}, // no count before the letter: it stays
         {L"3", 4, 12},                     // no letter: the whole text is no bar, nothing changes
-        {L"5C", 4, 12},                    // a count, but no bar after the letter: refused whole
+        {L"5C", 5, 12},                    // a count, but no bar after the letter: the bar stays
         {L"0C18", 4, 12},                  // a count of 0 would make it a spaced row: refused
-        {L"3xC18", 4, 12},                 // a count with letters after it: refused
+        {L"-2C18", 4, 12},                 // nor are there fewer than no bars
+        {L"3xC18", 3, 18},                 // the count's leading number
         {L"x", 4, 12},
     };
     for (const Case& c : cases) {
@@ -275,29 +276,22 @@ TEST(SecondaryWallShapes, EachBendShowsItsLengthOnItsOwnSegmentUnderItsKey) {
     EXPECT_FALSE(drawn.texts.count(7)) << "three bends, three texts";
 }
 
-// An opening's width or height typed below 100 mm, or no number, is refused on the prompt line
-// with the field, the text and the range, and the opening keeps its size (the older reading
-// dropped it without a word, and took "90O" as 90, then dropped that).
-TEST(SecondaryWallShapes, OpeningSizesUnder100AreRefusedAloudAndGripsMoveTheWholeOpening) {
+// An opening's width or height typed below 100 mm is ignored without a word, the opening keeping
+// its size: the text's leading number ("90O" is 90, a text without a number 0).
+TEST(SecondaryWallShapes, OpeningSizesUnder100AreIgnoredAndGripsMoveTheWholeOpening) {
     WallHost host;
     ErciDK_Shape shape(nullptr);
     shape.opening = {1000, 2000, 2100, 0};
     const struct {
         int key;
         const wchar_t* typed;
-        const wchar_t* prompt;
-    } refused[] = {
-        {1, L"50", L"宽度 50 不在 100～2147483647 之间，请重新输入"},
-        {1, L"90O", L"宽度 “90O” 不是数，请输入 100～2147483647 之间的数"},
-        {2, L"", L"高度 未填写，请输入 100～2147483647 之间的数"},
-    };
-    for (const auto& c : refused) {
-        host.app.prompts.clear();
+    } ignored[] = {{1, L"50"}, {1, L"90O"}, {2, L""}, {2, L"-300"}};
+    for (const auto& c : ignored) {
         shape.ApplyText(c.key, c.typed);
         EXPECT_DOUBLE_EQ(shape.opening.end, 2000) << c.typed;
         EXPECT_EQ(shape.opening.height, 2100) << c.typed;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
     }
+    EXPECT_TRUE(host.app.prompts.empty());
     shape.ApplyText(1, L"900");
     EXPECT_DOUBLE_EQ(shape.opening.end, 1900);
     shape.ApplyText(2, L"1200mm");
@@ -372,8 +366,9 @@ TEST_F(SecondaryWallEditor, AnEditAndItsUndoLeaveTheFormUnmodified) {
     EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
 }
 
-// An opening's size typed on the canvas that is refused leaves the form unmodified, with no
-// undo step, so that closing it asks nothing; one taken is one undo step.
+// An opening's size typed on the canvas below 100 mm changes nothing and leaves the form
+// unmodified, with no undo step and no word, so that closing it asks nothing; one taken is one
+// undo step.
 TEST_F(SecondaryWallEditor, ARefusedOpeningSizeLeavesTheFormUnmodified) {
     Form_ErciQQG form(wall);
     form.canvas.Load(*wall);
@@ -382,7 +377,7 @@ TEST_F(SecondaryWallEditor, ARefusedOpeningSizeLeavesTheFormUnmodified) {
     form.canvas.AddShape(opening);
     host.app.prompts.clear();
     opening->SetText(1, L"50", 2, &form.canvas);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"宽度 50 不在 100～2147483647 之间，请重新输入"});
+    EXPECT_TRUE(host.app.prompts.empty());
     EXPECT_DOUBLE_EQ(opening->opening.end, 2000);
     EXPECT_FALSE(form.IsModified());
     EXPECT_EQ(form.canvas.undoStack.Size(), 0u);
@@ -397,8 +392,9 @@ TEST_F(SecondaryWallEditor, ARefusedOpeningSizeLeavesTheFormUnmodified) {
     EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
 }
 
-// A bend's length typed on the canvas that is refused leaves the row and the form unmodified,
-// with no undo step, so that closing it asks nothing; one taken is one undo step.
+// A bend's length typed on the canvas is its leading number: a text without one (0) changes
+// nothing and leaves the row and the form unmodified, with no undo step and no word, so that
+// closing it asks nothing; one taken is one undo step.
 TEST_F(SecondaryWallEditor, ARefusedBendLeavesTheFormUnmodified) {
     Form_ErciQQG form(wall);
     form.canvas.Load(*wall);
@@ -408,22 +404,17 @@ TEST_F(SecondaryWallEditor, ARefusedBendLeavesTheFormUnmodified) {
     const struct {
         std::uint64_t key;
         const wchar_t* typed;
-        const wchar_t* prompt;
-    } refused[] = {
-        {4, L"abc", L"弯钩 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {5, L"3000000000", L"弯钩 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
-        {5, L"", L"弯钩 未填写，请输入 -2147483647～2147483647 之间的数"},
-    };
+    } refused[] = {{4, L"abc"}, {5, L""}, {5, L"0"}};
     for (const auto& c : refused) {
         host.app.prompts.clear();
         shape->SetText(c.key, c.typed, static_cast<unsigned>(std::wcslen(c.typed)), &form.canvas);
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
         EXPECT_EQ(shape->row.startBends, (std::vector<ErCiBend>{{90, 200}})) << c.typed;
         EXPECT_EQ(shape->row.endBends, (std::vector<ErCiBend>{{90, 100}})) << c.typed;
         EXPECT_FALSE(form.IsModified()) << c.typed;
         EXPECT_EQ(form.canvas.undoStack.Size(), 0u) << c.typed;
     }
-    shape->SetText(5, L"150", 3, &form.canvas);
+    shape->SetText(5, L"150d", 4, &form.canvas);
     EXPECT_EQ(shape->row.endBends, (std::vector<ErCiBend>{{90, 150}}));
     EXPECT_TRUE(form.IsModified());
     EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
@@ -434,9 +425,9 @@ TEST_F(SecondaryWallEditor, ARefusedBendLeavesTheFormUnmodified) {
     EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
 }
 
-// A bar row's texts and a typed grip move, on a row or an opening: one refused is said with the
-// field, what was typed and the range (a notation by what it should be), and one that changes
-// nothing is silent; either leaves the shape and the form unmodified, with no undo step.
+// A bar row's texts and a typed grip move, on a row or an opening, that change nothing (no
+// number, 0, a notation that does not read, a count of 0) say nothing and leave the shape and
+// the form unmodified, with no undo step; the leading number of a text moves or sizes.
 TEST_F(SecondaryWallEditor, ARefusedOrIdleRowTextOrGripMoveLeavesTheFormUnmodified) {
     Form_ErciQQG form(wall);
     form.canvas.Load(*wall);
@@ -452,26 +443,13 @@ TEST_F(SecondaryWallEditor, ARefusedOrIdleRowTextOrGripMoveLeavesTheFormUnmodifi
         int grip; // 0: the text of the key is typed over
         int key;
         const wchar_t* typed;
-        const wchar_t* prompt; // null: nothing said
     } cases[] = {
-        {kSpaced, 0, 1, L"@200", nullptr}, // the text the row shows for its pattern
-        {kSpaced, 0, 2, L"abc", L"配筋 “abc” 不是间距配筋，请输入如 C12@200 的注写"},
-        {kSpaced, 0, 2, L"6C12@200双层", nullptr},
-        {kSpaced, 0, 3, L"abc", L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
-        {kSpaced, 0, 3, L">1500x<", L"长度 “1500x” 不是数，请输入 1～2147483647 之间的数"},
-        {kSpaced, 0, 3, L"0<", L"长度 0 不在 1～2147483647 之间，请重新输入"},
-        {kSpaced, 0, 3, L"1200", nullptr},
-        {kCounted, 0, 2, L"xC14", L"根数 “x” 不是数，请输入 1～2147483647 之间的数"},
-        {kCounted, 0, 2, L"0C14", L"根数 0 不在 1～2147483647 之间，请重新输入"},
-        {kCounted, 0, 2, L"5C", L"配筋 “5C” 不是根数与钢筋，请输入如 4C12 的注写"},
-        {kCounted, 0, 2, L"4C12", nullptr},
-        {kSpaced, 1, 0, L"15d", L"移动距离 “15d” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {kSpaced, 1, 0, L"3000000000", L"移动距离 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
-        {kSpaced, 2, 0, L"abc", L"移动距离 “abc” 不是数或算式（d 为直径），请重新输入"},
-        {kSpaced, 3, 0, L"0", nullptr},
-        {kOpening, 1, 0, L"100abc", L"移动距离 “100abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {kOpening, 4, 0, L"", L"移动距离 未填写，请输入 -2147483647～2147483647 之间的数"},
-        {kOpening, 2, 0, L"0", nullptr},
+        {kSpaced, 0, 1, L"@200"}, // the text the row shows for its pattern
+        {kSpaced, 0, 2, L"abc"},          {kSpaced, 0, 2, L"6C12@200双层"}, {kSpaced, 0, 3, L"abc"},
+        {kSpaced, 0, 3, L"1200"},         {kCounted, 0, 2, L"xC14"},       {kCounted, 0, 2, L"0C14"},
+        {kCounted, 0, 2, L"4C12"},        {kSpaced, 1, 0, L"abc"},         {kSpaced, 2, 0, L"abc"},
+        {kSpaced, 3, 0, L"0"},            {kOpening, 1, 0, L"abc"},        {kOpening, 4, 0, L""},
+        {kOpening, 2, 0, L"0"},
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();
@@ -483,21 +461,21 @@ TEST_F(SecondaryWallEditor, ARefusedOrIdleRowTextOrGripMoveLeavesTheFormUnmodifi
                            &form.canvas);
         else
             shape->MoveGrip(Grip(c.grip), sys::Point2d(100, 100), c.typed, 0, &form.canvas);
-        const std::vector<std::wstring> said =
-            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
-        EXPECT_EQ(host.app.prompts, said) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
         EXPECT_TRUE(spaced->row.SameAs(spacedBefore)) << c.typed;
         EXPECT_TRUE(counted->row.SameAs(countedBefore)) << c.typed;
         EXPECT_EQ(opening->opening, openingBefore) << c.typed;
         EXPECT_FALSE(form.IsModified()) << c.typed;
         EXPECT_EQ(form.canvas.undoStack.Size(), 0u) << c.typed;
     }
-    // 1500 long from the start corner: the end 1500 past the start at 100.
-    spaced->SetText(3, L"1500", 4, &form.canvas);
+    // 1500 long from the start corner, by the leading number after ">": the end 1500 past the
+    // start at 100.
+    spaced->SetText(3, L">1500x<", 7, &form.canvas);
     EXPECT_EQ(spaced->row.alongEnd, 1600);
+    EXPECT_EQ(spaced->row.anchorModes, 3);
     EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
-    // Moved left by 300: from 500 to 200, its 900 width kept.
-    opening->MoveGrip(Grip(1), sys::Point2d(-10, 0), L"300", 0, &form.canvas);
+    // Moved left by the leading 300 of "300abc": from 500 to 200, its 900 width kept.
+    opening->MoveGrip(Grip(1), sys::Point2d(-10, 0), L"300abc", 0, &form.canvas);
     EXPECT_DOUBLE_EQ(opening->opening.start, 200);
     EXPECT_DOUBLE_EQ(opening->opening.end, 1100);
     EXPECT_EQ(form.canvas.undoStack.Size(), 2u);
@@ -556,6 +534,10 @@ TEST_F(SecondaryWallEditor, ATieTextThatDoesNotParseIsPutBackAndAnUntickedBoxCle
     EXPECT_FALSE(form.IsModified());
     form.tieText->ChangeText(L"C6@400");
     EXPECT_EQ(form.canvas.modifyCount, 1);
+    // A text that parses with more after it is kept as typed.
+    form.tieText->ChangeText(L"C8@300x600梅 拉筋");
+    EXPECT_EQ(form.tieText->Text(), L"C8@300x600梅 拉筋");
+    EXPECT_EQ(form.canvas.modifyCount, 2);
     form.tieBox->SetChecked(false);
     form.SaveToWall();
     EXPECT_FALSE(wall->ties.tie.IsValid());

@@ -216,12 +216,10 @@ Answer Typed(const wchar_t* text) {
     return a;
 }
 
-// A place typed as x,y on the sections is the click there, for each command that asks for a
-// place; a text that is no point is named on the prompt line and the place asked again, where
-// the coping tools still take a typed notation. The points are the clicks of the tests above:
-// a sample at 4000 on the second floor, a copy at 8200, strengthening bars at the top storey,
-// a coping beam at 1500,4500.
-TEST_F(SectionFormCommands, APlaceTypedAsAPointIsTheClickThereAndAnotherTextIsAskedAgain) {
+// A place is a click: a text typed where a command asks for a place, coordinates too, is no
+// point and ends the command without a change, and nothing is said; the coping tools take a
+// typed text as their notation and ask again with it.
+TEST_F(SectionFormCommands, ATypedTextIsNoPlaceAndTheCopingToolsTakeItAsTheirNotation) {
     testing::WallHost host;
     Q_TuYuan* source = AddSection(1000, 0, 9000, L"WQ1");
     Answer pick;
@@ -231,17 +229,13 @@ TEST_F(SectionFormCommands, APlaceTypedAsAPointIsTheClickThereAndAnotherTextIsAs
         void (*command)(sys::QuickDraw*);
         std::deque<Answer> script;
         std::vector<std::wstring> asked;
-        std::vector<std::wstring> refused;
     };
     const Case cases[] = {
-        {&qiang_pmt::CmdAddSampleSection, {Typed(L"abc"), Typed(L"4000,3500")},
-         {L"选择剖面图位置", L"选择剖面图位置"}, {L"选择剖面图位置：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
-        {&qiang_pmt::CmdCopySection, {pick, Typed(L"８２００，１００")}, {L"选择要复制的剖面图", L"选择剖面图位置"}, {}},
-        {&qiang_pmt::CmdAddStrengtheningBars, {Typed(L"左"), Typed(L"1500,7500")},
-         {L"选择放置区域，左键确定", L"选择放置区域，左键确定"},
-         {L"选择放置区域，左键确定：“左”不是坐标，请输入 x,y（毫米）或点取"}},
+        {&qiang_pmt::CmdAddSampleSection, {Typed(L"4000,3500")}, {L"选择剖面图位置"}},
+        {&qiang_pmt::CmdCopySection, {pick, Typed(L"8200,100")}, {L"选择要复制的剖面图", L"选择剖面图位置"}},
+        {&qiang_pmt::CmdAddStrengtheningBars, {Typed(L"1500,7500")}, {L"选择放置区域，左键确定"}},
         {&qiang_pmt::CmdAddCopingBeam, {Typed(L"2C18;2C16;C8@200;300(4)"), Typed(L"1500,4500")},
-         {L"2C18;2C16;C8@200", L"2C18;2C16;C8@200;300(4)"}, {}},
+         {L"2C18;2C16;C8@200", L"2C18;2C16;C8@200;300(4)", L"1500,4500"}},
     };
     for (const Case& c : cases) {
         prompts.prompts.clear();
@@ -249,18 +243,12 @@ TEST_F(SectionFormCommands, APlaceTypedAsAPointIsTheClickThereAndAnotherTextIsAs
         prompts.script = c.script;
         c.command(&canvas);
         EXPECT_EQ(prompts.prompts, c.asked);
-        EXPECT_EQ(host.app.prompts, c.refused);
+        EXPECT_TRUE(host.app.prompts.empty());
     }
-    const std::vector<Q_TuYuan*> items = Items();
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[1]->x, 4000);
-    EXPECT_EQ(items[1]->record.bottom, 3000) << "the floor under the typed point";
-    EXPECT_EQ(items[2]->x, 8200);
-    EXPECT_EQ(items[2]->record.name, L"WQ1");
-    EXPECT_EQ(source->record.levels[2].topParts[0].upperText, L"A") << "the top storey's right side";
-    EXPECT_EQ(source->record.levels[1].coping.Kind(), QiangCopingSpec::kCopingBeam);
-    EXPECT_EQ(source->record.levels[1].coping.height, 300);
-    EXPECT_EQ(canvas.changeCount, 4);
+    EXPECT_EQ(Items().size(), 1u) << "no section added or copied";
+    EXPECT_TRUE(source->record.levels[2].topParts[0].upperText.empty()) << "no strengthening bars";
+    EXPECT_TRUE(source->record.levels[1].coping.topBars.Empty()) << "no coping beam";
+    EXPECT_EQ(canvas.changeCount, 0);
 }
 
 TEST(SectionFormCaption, ABuildingWithoutANameIsTheDefaultOne) {

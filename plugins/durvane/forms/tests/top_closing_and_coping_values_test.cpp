@@ -17,43 +17,36 @@ TEST(TopClosingValues, InitiallyCover50AndHook12dAndTheBoxesAsConfirmed) {
     EXPECT_EQ(initial.hookLength, L"12d");
     EXPECT_EQ(ModuleFengDingValues().topCover, 50);
 
-    // The cover was once read by its leading number and cut toward zero: 40.7 was 40, abc 0 and
-    // 1e30 the int's end. Each is read by the rule now, and a refused cover keeps both values.
+    // The cover is the integer part of its leading decimal number (40.7 is 40, abc 0), nothing
+    // said; only one past the int's end is refused, keeping both values.
     struct Case {
         const wchar_t* cover;
         const wchar_t* hook;
         int storedCover;
         const wchar_t* storedHook;
         bool taken;
-        const wchar_t* said;
     } cases[] = {
-        {L"40", L"15d", 40, L"15d", true, L""},
-        // 40.7 rounds half away from zero to 41.
-        {L"40.7", L"15d", 41, L"15d", true, L"顶保护层 40.7 已取整为 41"},
-        {L"35mm", L"15d", 35, L"15d", true, L""},
-        {L"0", L"15d", 0, L"15d", true, L""},
+        {L"40", L"15d", 40, L"15d", true},
+        {L"40.7", L"15d", 40, L"15d", true},
+        {L"35mm", L"15d", 35, L"15d", true},
+        {L"0", L"15d", 0, L"15d", true},
         // The dialog hands its texts whole: a hook formula of eleven characters stays one.
-        {L"1234567890", L"max(12d,150)", 1234567890, L"max(12d,150)", true, L""},
-        {L"abc", L"15d", 50, L"12d", false, L"顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {L"40x", L"15d", 50, L"12d", false, L"顶保护层 “40x” 不是数，请输入 0～2147483647 之间的数"},
-        {L"1e30", L"15d", 50, L"12d", false, L"顶保护层 “1e30” 不是数，请输入 0～2147483647 之间的数"},
-        {L"", L"15d", 50, L"12d", false, L"顶保护层 未填写，请输入 0～2147483647 之间的数"},
-        {L"-5", L"15d", 50, L"12d", false, L"顶保护层 -5 不在 0～2147483647 之间，请重新输入"},
-        {L"2147483648", L"15d", 50, L"12d", false, L"顶保护层 2147483648 不在 0～2147483647 之间，请重新输入"},
+        {L"1234567890", L"max(12d,150)", 1234567890, L"max(12d,150)", true},
+        {L"abc", L"15d", 0, L"15d", true},
+        {L"40x", L"15d", 40, L"15d", true},
+        {L"", L"15d", 0, L"15d", true},
+        {L"-5.9", L"15d", -5, L"15d", true},
+        {L"1e3", L"15d", 1000, L"15d", true},
+        {L"1e30", L"15d", 50, L"12d", false},
+        {L"2147483648", L"15d", 50, L"12d", false},
     };
     for (const Case& c : cases) {
         FengDingValues v;
-        const ui::TypedNumber read = ConfirmTopClosing(v, L"顶保护层", c.cover, c.hook);
-        EXPECT_EQ(read.taken, c.taken) << c.cover;
-        EXPECT_EQ(read.message, c.said) << c.cover;
+        EXPECT_EQ(ConfirmTopClosing(v, c.cover, c.hook), c.taken) << c.cover;
         EXPECT_EQ(v.topCover, c.storedCover) << c.cover;
         EXPECT_EQ(v.hookLength, c.storedHook) << c.cover;
         EXPECT_TRUE(v.onlyUnconnected) << "the flag is the check box's, not the boxes'";
     }
-    FengDingValues v;
-    EXPECT_EQ(ConfirmTopClosing(v, L"墙顶保护层", L"abc", L"15d").message,
-              L"墙顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数")
-        << "the dialog's box is named by its own caption";
 }
 
 std::wstring Shown(CopingDialogValues& v, int id) {
@@ -99,41 +92,41 @@ TEST(CopingDialogValues, TheSchematicShowsAndEditsTheCopingAndTheBeam) {
     EXPECT_EQ(v.beam.bottomBars.Items()[0].count, 2) << "another user value changes nothing";
 }
 
-// The beam's height is kept in 16 bits and its legs in a byte of the wall's record: each is read
-// by the one rule for typed numbers, where _wtoi took "abc" as a beam of height 0 and the legs
-// of "C10@150(x)" were 0. A refusal keeps the beam, its stirrup with it.
-TEST(CopingDialogValues, AHeightOrLegsItCannotTakeAreRefusedKeepingTheBeam) {
+// The beam's height is the text's leading whole number and its legs the whole number after the
+// character that follows the notation, nothing said: "abc" is a beam of height 0 and the legs of
+// "C10@150(x)" are 0. The height is kept in 16 bits and the legs in a byte of the wall's record:
+// a number past them is refused, keeping the beam, its stirrup with it.
+TEST(CopingDialogValues, TheHeightAndTheLegsAreLeadingWholeNumbers) {
     const struct {
         int id;
         const wchar_t* typed;
-        const wchar_t* said;
+        bool taken;
+        std::int32_t height, legs;
     } cases[] = {
-        {kBeamHeightText, L"abc", L"梁高 “abc” 不是数，请输入 1～32767 之间的数"},
-        {kBeamHeightText, L"0", L"梁高 0 不在 1～32767 之间，请重新输入"},
-        {kBeamHeightText, L"32768", L"梁高 32768 不在 1～32767 之间，请重新输入"},
-        {kBeamHeightText, L"", L"梁高 未填写，请输入 1～32767 之间的数"},
-        {kBeamStirrupText, L"C10@150(x)", L"箍筋肢数 “x” 不是数，请输入 0～255 之间的数"},
-        {kBeamStirrupText, L"C10@150(256)", L"箍筋肢数 256 不在 0～255 之间，请重新输入"},
+        {kBeamHeightText, L"abc", true, 0, 2},
+        {kBeamHeightText, L"0", true, 0, 2},
+        {kBeamHeightText, L"250.5mm", true, 250, 2},
+        {kBeamHeightText, L"32767", true, 32767, 2},
+        {kBeamHeightText, L"32768", false, 200, 2},
+        {kBeamHeightText, L"", true, 0, 2},
+        {kBeamStirrupText, L"C10@150(x)", true, 200, 0},
+        {kBeamStirrupText, L"C10@150(6)", true, 200, 6},
+        {kBeamStirrupText, L"C10@150 4", true, 200, 4},
+        {kBeamStirrupText, L"C10@150(256)", false, 200, 2},
+        {kBeamStirrupText, L"C10@150(-1)", false, 200, 2},
     };
     for (const auto& c : cases) {
         CopingDialogValues v;
         const std::wstring stirrup = Shown(v, kBeamStirrupText);
-        const ui::TypedNumber read = SetCopingSchematicValue(v, c.id, c.typed, 1);
-        EXPECT_FALSE(read.taken) << c.typed;
-        EXPECT_EQ(read.message, c.said);
-        EXPECT_EQ(v.beam.height, 200) << c.typed;
-        EXPECT_EQ(v.beam.legs, 2) << c.typed;
-        EXPECT_EQ(Shown(v, kBeamStirrupText), stirrup) << c.typed;
-        EXPECT_STREQ(CopingSchematicFieldName(c.id), c.id == kBeamHeightText ? L"梁高" : L"箍筋肢数");
+        EXPECT_EQ(SetCopingSchematicValue(v, c.id, c.typed, 1), c.taken) << c.typed;
+        EXPECT_EQ(v.beam.height, c.height) << c.typed;
+        EXPECT_EQ(v.beam.legs, c.legs) << c.typed;
+        if (!c.taken) {
+            EXPECT_EQ(Shown(v, kBeamStirrupText), stirrup) << c.typed;
+        }
     }
     CopingDialogValues v;
-    const ui::TypedNumber height = SetCopingSchematicValue(v, kBeamHeightText, L"250.5mm", 1);
-    EXPECT_TRUE(height.taken);
-    EXPECT_EQ(v.beam.height, 251);
-    EXPECT_EQ(height.message, L"梁高 250.5mm 已取整为 251");
-    EXPECT_TRUE(SetCopingSchematicValue(v, kBeamStirrupText, L"C10@150(6)", 1).taken);
-    EXPECT_EQ(v.beam.legs, 6);
-    EXPECT_TRUE(SetCopingSchematicValue(v, kCopingBarsText, L"4C12", 1).taken) << "a bar list is no number";
+    EXPECT_TRUE(SetCopingSchematicValue(v, kCopingBarsText, L"4C12", 1)) << "a bar list is no number";
 }
 
 } // namespace

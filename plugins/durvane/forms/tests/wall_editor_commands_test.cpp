@@ -477,17 +477,16 @@ TEST_F(WallEditorCommands, LinesChainFromTheLastEndAndShiftSnapsToTheNearerAxis)
     EXPECT_DOUBLE_EQ(SnapLinePoint(q, sys::Point2d(50, 50)).y, 0) << "a tie: horizontal";
 }
 
-// Points typed as x,y on the elevation are the picks of the line, copy and break commands; a
-// text that is no point is named on the prompt line and the same prompt asked again, where
-// the copy's place still takes a typed offset. Copy: base level 100, a typed 500,400 is the
-// pick at 400 (offset 300), then a full-width 200 more gives 600. Break: the bar from 0 to 3000 split at
-// the typed x 1000.
-TEST_F(WallEditorCommands, TypedPointsAreThePicksAndATextThatIsNoPointIsAskedAgain) {
+// Only a click is a point on the elevation: a text typed at the line's or the break's prompt,
+// coordinates too, ends the command without a change, and the copy's place takes a typed text as
+// its offset from the last copy, the text's leading whole number ("300mm" 300, "abc" and the
+// full-width "２００" 0, which copies nothing again at the same level). Nothing is said. Copy: base
+// level 100, then 400 and 600.
+TEST_F(WallEditorCommands, ATypedTextIsNoPointAndTheCopysPlaceReadsItsLeadingNumber) {
     struct Case {
         const char* name;
         std::deque<WallEditorCommandsAnswer> script;
         std::vector<std::wstring> asked;
-        const wchar_t* refused; // the line naming a refused text, or none
     };
     Form_QGangJin lines(wall);
     Form_QGangJin copies(wall);
@@ -497,15 +496,10 @@ TEST_F(WallEditorCommands, TypedPointsAreThePicksAndATextThatIsNoPointIsAskedAga
     breaks.elevationView.origin = sys::Point2d(0, -75);
     Qiang_SpJin_Zu_Shape* broken = HorizontalGroup(breaks, 100);
     const Case cases[] = {
-        {"lines", {Text(L"abc"), Text(L"0,0"), Text(L"１０００,０"), Point(1000, 500)},
-         {L"指定第一点", L"指定第一点", L"指定下一点", L"指定下一点", L"指定下一点"},
-         L"指定第一点：“abc”不是坐标，请输入 x,y（毫米）或点取"},
-        // "abc" is no offset either: refused by the rule for typed numbers.
-        {"copy", {Point(500, 105, copied), Text(L"500,400"), Text(L"abc"), Text(L"２００")},
-         {L"选择钢筋", L"指定位置", L"指定位置", L"指定位置", L"指定位置"},
-         L"偏移 “abc” 不是数，请输入 -2147483648～2147483647 之间的数"},
-        {"break", {Text(L"x"), Text(L"1000,102")}, {L"选择钢筋", L"选择钢筋"},
-         L"选择钢筋：“x”不是坐标，请输入 x,y（毫米）或点取"},
+        {"lines", {Text(L"0,0"), Point(1000, 500)}, {L"指定第一点"}},
+        {"copy", {Point(500, 105, copied), Text(L"300mm"), Text(L"abc"), Text(L"２００"), Text(L"200")},
+         {L"选择钢筋", L"指定位置", L"指定位置", L"指定位置", L"指定位置", L"指定位置"}},
+        {"break", {Text(L"1000,102")}, {L"选择钢筋"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -520,25 +514,14 @@ TEST_F(WallEditorCommands, TypedPointsAreThePicksAndATextThatIsNoPointIsAskedAga
             CmdBreakHorizontalBar(&breaks.elevationView);
         }
         EXPECT_EQ(prompts.prompts, c.asked);
-        if (c.refused != nullptr) EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.refused});
-        else EXPECT_TRUE(host.app.prompts.empty());
+        EXPECT_TRUE(host.app.prompts.empty());
     }
-    std::vector<Line_TuY*> drawn;
     for (const auto& entry : lines.elevationView.shapes)
-        if (auto* line = dynamic_cast<Line_TuY*>(entry->shape)) drawn.push_back(line);
-    ASSERT_EQ(drawn.size(), 2u);
-    const Line_TuY* first = drawn[0];
-    const Line_TuY* second = drawn[1];
-    EXPECT_DOUBLE_EQ(first->start.x, 0);
-    EXPECT_DOUBLE_EQ(first->end.x, 1000);
-    EXPECT_DOUBLE_EQ(first->end.y, 0);
-    EXPECT_DOUBLE_EQ(second->end.y, 500);
+        EXPECT_EQ(dynamic_cast<Line_TuY*>(entry->shape), nullptr) << "no line drawn";
     EXPECT_EQ(Levels(*copied), (std::vector<std::int32_t>{100, 400, 600}));
     std::vector<CQiang_SPGangJin*> bars;
     breaks.elevationView.CollectHorizontalBars(bars);
-    ASSERT_EQ(bars.size(), 2u);
-    EXPECT_DOUBLE_EQ(bars[0]->RunPath(0).back().point.x, 1000);
-    EXPECT_DOUBLE_EQ(bars[1]->RunPath(0).front().point.x, 1000);
+    EXPECT_EQ(bars.size(), 1u) << "no break";
 }
 
 TEST_F(WallEditorCommands, HooksGoToThePickedEndOfEveryBarOfTheGroupAndANegativeOneTurns) {
@@ -668,15 +651,17 @@ TEST_F(WallEditorCommands, ALongTypedHookOrLengthShowsWholeInTheNextPrompt) {
     EXPECT_EQ(prompts.prompts[1], L"选择钢筋,弯钩<" + hook + L">");
     EXPECT_GT(prompts.prompts[1].size(), 20u);
 
-    // A length beyond what an int holds, or no number, is refused (and said on the host's
-    // prompt line) and the length asked for again with the one it had.
+    // A typed length is the text's leading sign and digits, 0 for none, without a word, and the
+    // prompt asks again with it.
     prompts.prompts.clear();
-    prompts.shapeScript = {Text(L"-2147483648"), Text(L"abc"), Text(L"-2147483647")};
+    host.app.prompts.clear();
+    prompts.shapeScript = {Text(L"-2147483648"), Text(L"abc"), Text(L"-2147483647mm")};
     CmdExtendBars(&form.elevationView);
     ASSERT_EQ(prompts.prompts.size(), 4u);
-    EXPECT_EQ(prompts.prompts[1], L"选择要延伸的钢筋,长度<100>");
-    EXPECT_EQ(prompts.prompts[2], L"选择要延伸的钢筋,长度<100>");
+    EXPECT_EQ(prompts.prompts[1], L"选择要延伸的钢筋,长度<-2147483648>");
+    EXPECT_EQ(prompts.prompts[2], L"选择要延伸的钢筋,长度<0>");
     EXPECT_EQ(prompts.prompts[3], L"选择要延伸的钢筋,长度<-2147483647>");
+    EXPECT_TRUE(host.app.prompts.empty());
     EXPECT_GT(prompts.prompts[3].size(), 20u);
     EXPECT_EQ(form.editCount, 0);
     ModuleWallEditorValues().extendLength = 100;

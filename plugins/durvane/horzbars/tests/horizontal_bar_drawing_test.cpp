@@ -100,6 +100,38 @@ TEST(HorizontalBarDrawing, ALapSplitsTheSegmentsLengthIntoTwoLabelsAtTheirPieces
     EXPECT_EQ(TextsOf(whole, L"9000").size(), 1u);
 }
 
+TEST(HorizontalBarDrawing, ANegativeLapsTriangleStandsAwayFromItsText) {
+    // A lap of 1200 at 4000 on a 9000 bar, m = 600. Along +x the "搭1200" text sits 10 below the
+    // bar (the offset is the left normal, the text at the point minus it), so the triangle goes
+    // above: apex (4000 + 600, 25), base (4640, 94.2) and (4560, 94.2). Along -x the text turns
+    // upright and still sits below, the band starts at 9000 - 4000 = 5000 and runs to -x: apex
+    // (4400, 25), base (4360, 94.2) and (4440, 94.2).
+    Fixture f;
+    const struct {
+        bool reversed;
+        double apexX, baseX1, baseX2;
+    } cases[] = {{false, 4600, 4640, 4560}, {true, 4400, 4360, 4440}};
+    for (const auto& c : cases) {
+        CQiang_SPGangJin bar = f.Bar(9000);
+        if (c.reversed) bar.runs[0].path = {QiangBarVertex(9000, 0, 0), QiangBarVertex(0, 0, 0)};
+        bar.joints = {{0, 4000, 1200, -3}};
+        drawtest::RecordingSink sink;
+        DrawRunSketch(bar, 0, 0, 0, &sink, 0.25, false);
+        const auto lap = TextsOf(sink, L"搭1200");
+        ASSERT_EQ(lap.size(), 1u) << c.reversed;
+        EXPECT_NEAR(lap[0]->position.y, -10.0, 1e-9) << c.reversed;
+        const std::vector<drawtest::Call> polylines = sink.CallsOf("DrawPolyline");
+        const drawtest::Call* triangle = nullptr;
+        for (const drawtest::Call& call : polylines)
+            if (call.args[0] == 3 && call.args[2] == 1.0) triangle = &call;
+        ASSERT_NE(triangle, nullptr) << c.reversed;
+        const std::vector<double> expected{3, 5, 1, c.apexX, 25, c.baseX1, 94.2, c.baseX2, 94.2};
+        ASSERT_EQ(triangle->args.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(triangle->args[i], expected[i], 1e-9) << c.reversed << " " << i;
+    }
+}
+
 TEST(HorizontalBarDrawing, RunsOfDifferentLastLengthsShowTheRange) {
     Fixture f;
     CQiang_SPGangJin bar = f.Bar(3000);

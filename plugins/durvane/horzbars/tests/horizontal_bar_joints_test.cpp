@@ -160,6 +160,26 @@ TEST(BarJoints, AJointOnAHookStaysOnThePath) {
     EXPECT_TRUE(more.empty());
 }
 
+TEST(BarJoints, AJointMapsToItsExactMirrorAlsoPastTheSegmentEnds) {
+    // Path (0, 0), (3000, 0), (3000, 2000): m = 3, the reversed list's segment 0 is segment 1
+    // (2000 long) and its segment 1 is segment 0 (3000 long). position' = L - lap - position:
+    // {0, 1900, 480}: 2000 - 480 - 1900 = -380, the lap beginning 380 before segment 1, in the
+    // bend; {1, -600, 480}: 3000 - 480 + 600 = 3120, past the end of segment 0; {1, 1000, 480}:
+    // 3000 - 480 - 1000 = 1520. The list comes back from the last joint to the first.
+    CQiang_SPGangJin bar = Bar({{0, 0}, {3000, 0}, {3000, 2000}});
+    std::vector<QiangBarJoint> joints = {{0, 1900, 480, 3}, {1, -600, 480, 3}, {1, 1000, 480, 3}};
+    MapJointsToPath(bar, joints);
+    ASSERT_EQ(joints.size(), 3u);
+    EXPECT_EQ(joints[0].segment, 0);
+    EXPECT_EQ(joints[0].position, 1520);
+    EXPECT_EQ(joints[1].segment, 0);
+    EXPECT_EQ(joints[1].position, 3120);
+    EXPECT_EQ(joints[2].segment, 1);
+    EXPECT_EQ(joints[2].position, -380);
+    EXPECT_EQ(joints[2].lapLength, 480);
+    EXPECT_EQ(joints[2].kind, 3);
+}
+
 TEST(BarJoints, PlansAreStaggeredWhenNoTwoJointsLieWithinTheLapAndSpacing) {
     EXPECT_TRUE(CompareJointPlans(1000, {{0, 1000, 0, 3}}, {{0, 2500, 0, 3}}, 500));
     EXPECT_FALSE(CompareJointPlans(1000, {{0, 1000, 0, 3}}, {{0, 2499, 0, 3}}, 500));

@@ -118,23 +118,23 @@ TEST(WallTableFromDrawing, CellsAreReadByWhatTheyHold) {
     EXPECT_EQ(q4.to, 50);
 }
 
-// A drawn level is read as one typed into the wall table's cell: its leading number was once
-// taken, truncated (1.001 m was 1000 mm, 3.600x 3600 mm), and any text without a 0 was 基础 or
-// 顶. A text refused is said on the prompt line and the row keeps its level.
-TEST(WallTableFromDrawing, ADrawnLevelThatIsNoNumberIsSaidAndTheRowKeepsItsLevel) {
+// A drawn level is read as one typed into the wall table's cell, without a word: its leading
+// number of metres cut to the millimetre ("3.600m" is 3600 mm, 1.001 m 1001 mm, not the
+// 1000.9999 of its binary product), and a text without a 0 that reads 0 is 基础 or 顶. Only a level
+// past 32-bit millimetres is not taken, the row keeping its own.
+TEST(WallTableFromDrawing, ADrawnLevelIsItsLeadingNumberCutAndNothingIsSaid) {
     WallHost host;
     const struct {
         const wchar_t* cell;
         std::int32_t from, to;
-        std::wstring said;
     } cases[] = {
-        {L"1.001~2.5", 1001, 2500, L""}, // 1.001 m = 1001 mm, 2.5 m = 2500 mm
-        {L"基础顶~顶", WallTableRow::kFoundation, WallTableRow::kTop, L""},
-        {L"基础顶~屋面", WallTableRow::kFoundation, 2000,
-         L"止标高 “屋面” 不是数，请输入 -2147483.647～2147483.646 之间的数"},
-        {L"3.600x~7.200", 1000, 7200, L"起标高 “3.600x” 不是数，请输入 -2147483.647～2147483.646 之间的数"},
-        // -0.0304 m = -30.4 mm, taken as -30 mm and said.
-        {L"-0.0304~3.6", -30, 3600, L"起标高 -0.0304 已取 3 位小数为 -0.03"},
+        {L"1.001~2.5", 1001, 2500},
+        {L"基础顶~顶", WallTableRow::kFoundation, WallTableRow::kTop},
+        {L"基础顶~屋面", WallTableRow::kFoundation, WallTableRow::kTop},
+        {L"3.600x~7.200", 3600, 7200},
+        {L"3.600m~7.2m", 3600, 7200},
+        {L"-0.0309~3.6", -30, 3600},
+        {L"0.000~9999999", 0, 2000},
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();
@@ -144,8 +144,7 @@ TEST(WallTableFromDrawing, ADrawnLevelThatIsNoNumberIsSaidAndTheRowKeepsItsLevel
         FillRowFromCells(row, Cells({c.cell}));
         EXPECT_EQ(row.from, c.from) << c.cell;
         EXPECT_EQ(row.to, c.to) << c.cell;
-        EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
-            << c.cell;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.cell;
     }
 }
 

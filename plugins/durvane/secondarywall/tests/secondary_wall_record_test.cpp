@@ -315,24 +315,25 @@ TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
         const wchar_t* typed;
         std::int32_t width;
         bool applied;
-        const wchar_t* said; // on the prompt line, or null
     };
-    // A refusal names the row, the text and the range; a rounding is said.
-    for (const Case c : {Case{L"240", 240, true, nullptr},
-                         Case{L"abc", 240, false, L"墙宽 “abc” 不是数，请输入 1～2147483647 之间的数"},
-                         Case{L"0", 240, false, L"墙宽 0 不在 1～2147483647 之间，请重新输入"},
-                         Case{L"120mm", 120, true, nullptr},
-                         Case{L"-200", 120, false, L"墙宽 -200 不在 1～2147483647 之间，请重新输入"},
-                         Case{L"120abc", 120, false, L"墙宽 “120abc” 不是数，请输入 1～2147483647 之间的数"},
-                         Case{L"180.5", 181, true, L"墙宽 180.5 已取整为 181"}}) {
+    // The leading whole number, nothing said; 0 or no number keeps the width and the edit still
+    // counts as applied. A negative width is refused: the wall's outline would turn inside out
+    // and its faces measure below nothing.
+    for (const Case c : {Case{L"240", 240, true},
+                         Case{L"abc", 240, true},
+                         Case{L"0", 240, true},
+                         Case{L"120mm", 120, true},
+                         Case{L"-200", 120, false},
+                         Case{L"150abc", 150, true},
+                         Case{L"180.9", 180, true}}) {
         host.app.prompts.clear();
         sys::Variant value = sys::Variant::FromString(c.typed);
-        // A wall has no negative width: its outline would turn inside out and its faces measure
-        // below nothing.
-        EXPECT_EQ(wall.SetProperty(L"墙宽", &value), c.applied) << "a width kept is not reported as applied";
+        EXPECT_EQ(wall.SetProperty(L"墙宽", &value), c.applied) << c.typed;
         EXPECT_EQ(wall.width, c.width) << c.typed;
-        EXPECT_EQ(host.app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
-            << c.typed;
+        if (c.applied) {
+            EXPECT_STREQ(value.GetString(), std::to_wstring(c.width).c_str()) << c.typed << ": the row shows the width";
+        }
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
     sys::Variant top = sys::Variant::FromString(L"随层(3.5)");
     EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));
@@ -344,15 +345,18 @@ TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
     sys::Variant number = sys::Variant::FromInt(5);
     EXPECT_FALSE(wall.SetProperty(L"顶标高(m)", &number)) << "not a text";
     EXPECT_EQ(wall.topOffset, 200);
-    // A text that is no level is refused aloud and not reported as applied: the wall keeps its
-    // 0.2 rather than going back on its floor (随层).
+    // A text that is no number reads 0 metres: the wall goes back on its floor (随层), nothing
+    // said. One past 32-bit millimetres is refused, the wall keeping its level.
     host.app.prompts.clear();
-    top = sys::Variant::FromString(L"abc");
+    top = sys::Variant::FromString(L"3000000");
     EXPECT_FALSE(wall.SetProperty(L"顶标高(m)", &top));
     EXPECT_EQ(wall.topOffset, 200);
     EXPECT_STREQ(top.GetString(), L"0.2(3.2)");
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{
-                                    L"顶标高(m) “abc” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"});
+    top = sys::Variant::FromString(L"abc");
+    EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));
+    EXPECT_EQ(wall.topOffset, 0);
+    EXPECT_STREQ(top.GetString(), L"随层(3)");
+    EXPECT_TRUE(host.app.prompts.empty());
     sys::Variant name = sys::Variant::FromString(L"Q9");
     EXPECT_FALSE(wall.SetProperty(L"其他", &name));
     wall.SetLocked(true);

@@ -147,6 +147,66 @@ TEST(BarPairing, AWallBelowOneMillimetreOffIsIgnoredAndABentTopIsNoPartner) {
     EXPECT_EQ(bars[0]->bentPartnerEndLevel, 1200);
 }
 
+// A wall 200 thick from x = 3150 to 6000 on floor 90, with a bar near its start at
+// (3165, -65) and one at (3080, -65), outside its cells but inside its key-21 band.
+struct WallInLineBelow {
+    WallHost host;
+    std::uint64_t lowerId = 0;
+
+    WallInLineBelow() {
+        host.database.buildings[0]->floors.clear();
+        host.database.AddFloor(kBelow, 3000);
+        host.database.buildings[0]->floors.push_back(WallHost::kFloor);
+        auto lower = std::make_unique<CQiangGouJian>();
+        lower->thickness = 200;
+        lower->path.emplace_back(sys::PolyVertex(3150, 0), 0, 0);
+        lower->path.emplace_back(sys::PolyVertex(6000, 0), 0, 0);
+        lower->RebuildSegments(false, false);
+        lower->SetRowCount(2);
+        lowerId = host.database.Put(std::move(lower), kBelow);
+        for (const double x : {3165.0, 3080.0}) {
+            auto bar = std::make_unique<CQiang_LiJin>(lowerId, 200, 0, 0);
+            bar->spec = sys::GradeDiameter(3, 14);
+            bar->topLeg = 0;
+            QiangBarPoint p;
+            p.bottom = sys::Point3d(x, -65, 500);
+            p.top = sys::Point3d(x, -65, 1200);
+            bar->points.push_back(p);
+            const std::uint64_t barId = host.database.Put(std::move(bar), kBelow);
+            static_cast<CQiangGouJian*>(host.database.GetObject(lowerId))->verticalBars.push_back(barId);
+        }
+    }
+};
+
+TEST(BarPairing, AWallMeetsTheSegmentByItsCellsNotByItsBand) {
+    // The wall below begins 150 past the end of ours (0 to 3000, 200 thick). Its key-21 band
+    // reaches 100 back from its start, to x = 3050, and so overlaps our band (to 3100); its
+    // cells begin at 3150 and do not: it does not meet the segment.
+    WallInLineBelow below;
+    const CQiangGouJian* lower = static_cast<const CQiangGouJian*>(below.host.database.GetObject(below.lowerId));
+    const std::vector<sys::PolyVertex> cells = SegmentCellsOutline(*lower, 0);
+    ASSERT_EQ(cells.size(), 4u);
+    for (const sys::PolyVertex& v : cells) {
+        EXPECT_GE(v.point.x, 3150 - 1e-6);
+        EXPECT_LE(std::abs(v.point.y), 100 + 1e-6);
+    }
+    const auto own = Wall(3000);
+    std::vector<const CQiangGouJian*> walls;
+    std::vector<int> segments;
+    FindWallsMeetingSegment(SegmentOutline(*own, 0), kBelow, true, 0, nullptr, walls, segments);
+    EXPECT_TRUE(walls.empty());
+    // Given it all the same, its bars are looked for in its cells: the bar at 3165 is found and
+    // pairs with ours 15 away; the one at 3080, in the band only, is none to pair with.
+    VerticalBarRecords bars;
+    bars.push_back(Bar(0, 0, 3150, -65));
+    bars.push_back(Bar(0, 1, 3070, -65));
+    LinkBarsToWallsBelow(*own, {lower}, {0}, 30, bars);
+    EXPECT_EQ(bars[0]->partnerDiameter, 14);
+    EXPECT_EQ(bars[0]->partnerOffset.x, 15);
+    EXPECT_EQ(bars[1]->partnerDiameter, 255);
+    EXPECT_EQ(bars[1]->needsAnchorage, 1);
+}
+
 // A record standing on 0 with its joint 500 up, reaching the wall top at 3000.
 std::unique_ptr<VerticalBarRecord> Standing(double x) {
     auto r = Bar(0, 0, x, -65);

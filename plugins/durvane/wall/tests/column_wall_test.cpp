@@ -580,8 +580,9 @@ TEST(ColumnWallProperties, EditsAndTheLock) {
     EXPECT_EQ(wall.memberType, 1);
     EXPECT_EQ(wall.ConcreteGrade(), 45);
     sys::Variant beam = sys::Variant::FromString(L"梁");
-    EXPECT_FALSE(wall.SetProperty(L"构件类型", &beam)) << "nothing changes, and it is not reported as applied";
+    EXPECT_TRUE(wall.SetProperty(L"构件类型", &beam)) << "nothing changes, and the edit still counts as applied";
     EXPECT_EQ(wall.memberType, 1);
+    EXPECT_STREQ(beam.GetString(), L"柱") << "the row shows the kind kept";
 
     sys::Variant top = sys::Variant::FromString(L"随层(3.5)");
     EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));
@@ -605,41 +606,39 @@ TEST(ColumnWallProperties, EditsAndTheLock) {
     EXPECT_FALSE(wall.SetProperty(L"厚度", &other));
 }
 
-// 顶标高(m) and 底标高(m) typed into the rows of a column-wall on a floor from 0 to 3000: a text
-// that is no level, or a number beyond what 32-bit millimetres hold, is refused on the prompt
-// line with the row, the text and the range, and the column keeps its top of -0.5 and its bottom
-// of 0 (随层), never put back on its floor as the older reading of such a text did; a level past
-// the millimetre is taken rounded, which the prompt line says.
-TEST(ColumnWallProperties, ALevelItCannotTakeIsRefusedAloud) {
+// 顶标高(m) and 底标高(m) typed into the rows of a column-wall on a floor from 0 to 3000, read
+// as the wall's level rows read them and without a word: a number of metres cut to the
+// millimetre, 随层 or a text without a number the floor's level, a bracket's level taken when the
+// part before it still reads the offset. Only a level past what 32-bit millimetres hold is
+// refused, the column keeping its top of -0.5 and its bottom of 0 (随层).
+TEST(ColumnWallProperties, ALevelIsReadAsTheWallsLevelRowsReadIt) {
     WallHost host;
     auto owned = std::make_unique<CGGQiangGj>(ColumnWallSquare(0, 0, 400));
     CGGQiangGj& wall = *owned;
     host.database.Put(std::move(owned), WallHost::kFloor);
-    const std::wstring kNoLevel = L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高";
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
         bool taken;
         std::int32_t top, bottom;
-        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {L"顶标高(m)", L"abc", false, -500, 0, L"顶标高(m) “abc" + kNoLevel},
-        {L"顶标高(m)", L"", false, -500, 0, L"顶标高(m) “" + kNoLevel},
-        {L"顶标高(m)", L"-0.5(abc)", false, -500, 0, L"顶标高(m) “-0.5(abc)" + kNoLevel},
-        {L"底标高(m)", L"1e3", false, -500, 0, L"底标高(m) “1e3" + kNoLevel},
+        {L"顶标高(m)", L"abc", true, 0, 0},
+        {L"顶标高(m)", L"", true, 0, 0},
+        // The offset left as shown: the bracket, with no number, is the level 0, 3 m below the top.
+        {L"顶标高(m)", L"-0.5(abc)", true, -3000, 0},
+        {L"底标高(m)", L"1e3", true, -500, 1000000},
         // 9 999 999 m is 9 999 999 000 mm, beyond 2 147 483 647.
-        {L"顶标高(m)", L"9999999", false, -500, 0,
-         L"顶标高(m) 9999999 不在 -2147483.648～2147483.647 之间，请重新输入"},
-        // The bracket's level counts from the floor top at 3000: the offset's range moves by 3 m.
-        {L"顶标高(m)", L"-0.5(-2147481)", false, -500, 0,
-         L"顶标高(m) -2147481 不在 -2147480.648～2147486.647 之间，请重新输入"},
-        {L"顶标高(m)", L"0.2(3.5)", true, 200, 0, L""},
-        {L"顶标高(m)", L"-0.5(3.5)", true, 500, 0, L""},
-        {L"顶标高(m)", L"随层", true, 0, 0, L""},
-        // 0.1235 m is 123.5 mm, rounded half away from zero to 124 mm.
-        {L"顶标高(m)", L"0.1235", true, 124, 0, L"顶标高(m) 0.1235 已取 3 位小数为 0.124"},
-        {L"底标高(m)", L"随层(-0.2)", true, -500, -200, L""},
+        {L"顶标高(m)", L"9999999", false, -500, 0},
+        // The bracket's level counts from the floor top at 3000: -2147481000 - 3000 is past the int.
+        {L"顶标高(m)", L"-0.5(-2147481)", false, -500, 0},
+        {L"顶标高(m)", L"0.2(3.5)", true, 200, 0},
+        {L"顶标高(m)", L"-0.5(3.5)", true, 500, 0},
+        {L"顶标高(m)", L"随层", true, 0, 0},
+        // 0.1239 m is 123.9 mm, cut to 123 mm.
+        {L"顶标高(m)", L"0.1239", true, 123, 0},
+        {L"顶标高(m)", L"-1.2m", true, -1200, 0},
+        {L"底标高(m)", L"随层(-0.2)", true, -500, -200},
     };
     for (const Case& c : cases) {
         wall.topOffset = -500;
@@ -654,8 +653,7 @@ TEST(ColumnWallProperties, ALevelItCannotTakeIsRefusedAloud) {
         EXPECT_EQ(std::wstring(value.GetString()), top ? MemberLevelText(c.top, 3000 + c.top)
                                                        : MemberLevelText(c.bottom, c.bottom))
             << c.typed;
-        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
 }
 

@@ -32,31 +32,21 @@ TEST(RebarEditRules, ExplodeKeepsEveryOtherLevelFromTheLowest) {
     EXPECT_EQ(left, (std::vector<std::int32_t>{200, 400, 600, 800}));
 }
 
-// A typed count that would split nothing off, or no number, is refused naming 数量, the text
-// and the levels it can keep, instead of the explode stopping without a word; a fraction is
-// rounded and said.
-TEST(RebarEditRules, AnExplodeThatSplitsNothingOffStops) {
+// A typed count is read as a decimal number and cut, nothing said; one that would leave no level
+// on either side (0, no number, the whole count or more) splits nothing off.
+TEST(RebarEditRules, AnExplodeCountIsItsLeadingNumberCut) {
     EXPECT_EQ(ExplodeKeptCount(1, nullptr), 0) << "one level: kept 1, none left";
     EXPECT_EQ(ExplodeKeptCount(2, nullptr), 1);
     const struct {
         std::size_t levels;
         const wchar_t* typed;
         int kept;
-        const wchar_t* said;
     } cases[] = {
-        {4, L"4", 0, L"数量 4 不在 1～3 之间，请重新输入"},
-        {4, L"0", 0, L"数量 0 不在 1～3 之间，请重新输入"},
-        {4, L"abc", 0, L"数量 “abc” 不是数，请输入 1～3 之间的数"},
-        {4, L"2.9", 3, L"数量 2.9 已取整为 3"},
-        {4, L"3", 3, L""},
-        {4, L"1", 1, L""},
-        {1, L"1", 0, L""},
+        {4, L"4", 0},   {4, L"0", 0},     {4, L"abc", 0},  {4, L"2.9", 2}, {4, L"3", 3},
+        {4, L"1", 1},   {1, L"1", 0},     {4, L"2根", 2},   {4, L"-1", 0}, {4, L"1e9", 0},
+        {4, L"0.9", 0}, {5, L"4.99", 4},
     };
-    for (const auto& c : cases) {
-        std::wstring said = L"old";
-        EXPECT_EQ(ExplodeKeptCount(c.levels, c.typed, &said), c.kept) << c.typed;
-        EXPECT_EQ(said, c.said) << c.typed;
-    }
+    for (const auto& c : cases) EXPECT_EQ(ExplodeKeptCount(c.levels, c.typed), c.kept) << c.typed;
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(WallProperties, ThicknessAndRowCountOutsideTheirRangeAreRefused) {
     EXPECT_TRUE(wall->SetProperty(L"墙厚(mm)", &number)) << "an integer value is taken as well";
     EXPECT_EQ(wall->thickness, 250);
 
-    for (const wchar_t* refused : {L"1", L"10", L"abc"}) {
+    for (const wchar_t* refused : {L"1", L"10", L"abc", L"0"}) {
         EXPECT_FALSE(Set(L"排数", refused)) << refused;
         EXPECT_EQ(wall->rowCount, 2);
     }
@@ -72,13 +72,16 @@ TEST_F(WallProperties, ThicknessAndRowCountOutsideTheirRangeAreRefused) {
     EXPECT_EQ(vertical, 9);
 }
 
-// Every number row of the wall: a text that is no number, or a number outside the row's range,
-// is refused on the prompt line with the row, the text and the range, and the wall keeps its
-// 200 thick, 500 foundation, 2 rows, covers of 20 and 25, C35 and its top of -0.5 m. The covers
-// and the grade go back to the project's and the floor's with 按工程 and 按楼层 (or a blank
-// cover); the grade is a byte, so C300 is refused rather than held at C255.
-TEST_F(WallProperties, ANumberOutsideItsRowsRangeIsRefusedAloud) {
-    const std::wstring kNoLevel = L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高";
+// Every number row of the wall reads its text as the wall reads it, and says nothing: the
+// thickness, foundation, row count and covers the value's whole number (the leading digits of a
+// text, 0 for none), a thickness below 100 and a row count outside 2..9 refused; a cover of 0 and
+// the shown 按工程 go back to the project's; the grade the whole number after its first
+// character, 按楼层 or no number the floor's; the levels metres cut to the millimetre, a text that
+// is no number 随层. Refused besides, the wall keeping its value: a grade past the byte it is kept
+// in (C300 would be C44) and a level past 32-bit millimetres (it would wrap). The wall starts
+// 200 thick, 500 foundation, 2 rows, covers of 20 and 25, C35 and its top at -0.5 m on a floor
+// from 0 to 3 m.
+TEST_F(WallProperties, TypedNumbersAreReadAsTheWallReadsThem) {
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
@@ -86,50 +89,51 @@ TEST_F(WallProperties, ANumberOutsideItsRowsRangeIsRefusedAloud) {
         std::int32_t thickness, foundation, rowCount, inner, outer;
         std::uint8_t grade;
         std::int32_t top;
-        std::wstring shown;  // the row's text after the edit
-        std::wstring prompt; // empty: nothing said
+        std::wstring shown; // the row's text after the edit
     };
     const std::wstring innerProject = L"按工程(" + std::to_wstring(ModuleWallSettings().InnerCover()) + L")";
+    const std::wstring outerProject = L"按工程(" + std::to_wstring(ModuleWallSettings().OuterCover()) + L")";
+    const std::wstring floorGrade = L"按楼层(C30)";
     const Case cases[] = {
-        {L"墙厚(mm)", L"abc", false, 200, 500, 2, 20, 25, 35, -500, L"200",
-         L"墙厚(mm) “abc” 不是数，请输入 100～2147483647 之间的数"},
-        {L"墙厚(mm)", L"99", false, 200, 500, 2, 20, 25, 35, -500, L"200",
-         L"墙厚(mm) 99 不在 100～2147483647 之间，请重新输入"},
-        {L"墙厚(mm)", L"99999999999", false, 200, 500, 2, 20, 25, 35, -500, L"200",
-         L"墙厚(mm) 99999999999 不在 100～2147483647 之间，请重新输入"},
-        {L"墙厚(mm)", L"300mm", true, 300, 500, 2, 20, 25, 35, -500, L"300", L""},
-        // 250.5 rounds half away from zero to 251.
-        {L"墙厚(mm)", L"250.5", true, 251, 500, 2, 20, 25, 35, -500, L"251", L"墙厚(mm) 250.5 已取整为 251"},
-        {L"基础厚度(mm)", L"12x", false, 200, 500, 2, 20, 25, 35, -500, L"500",
-         L"基础厚度(mm) “12x” 不是数，请输入 0～2147483647 之间的数"},
-        {L"基础厚度(mm)", L"-600", false, 200, 500, 2, 20, 25, 35, -500, L"500",
-         L"基础厚度(mm) -600 不在 0～2147483647 之间，请重新输入"},
-        {L"基础厚度(mm)", L"800", true, 200, 800, 2, 20, 25, 35, -500, L"800", L""},
-        {L"排数", L"10", false, 200, 500, 2, 20, 25, 35, -500, L"2", L"排数 10 不在 2～9 之间，请重新输入"},
-        {L"排数", L"1", false, 200, 500, 2, 20, 25, 35, -500, L"2", L"排数 1 不在 2～9 之间，请重新输入"},
-        {L"排数", L"", false, 200, 500, 2, 20, 25, 35, -500, L"2", L"排数 未填写，请输入 2～9 之间的数"},
-        {L"排数", L"3", true, 200, 500, 3, 20, 25, 35, -500, L"3", L""},
-        {L"墙内侧保护层", L"abc", false, 200, 500, 2, 20, 25, 35, -500, L"20",
-         L"墙内侧保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {L"墙内侧保护层", L"-5", false, 200, 500, 2, 20, 25, 35, -500, L"20",
-         L"墙内侧保护层 -5 不在 0～2147483647 之间，请重新输入"},
-        {L"墙内侧保护层", L"按工程(15)", true, 200, 500, 2, 0, 25, 35, -500, innerProject, L""},
-        {L"墙内侧保护层", L"", true, 200, 500, 2, 0, 25, 35, -500, innerProject, L""},
-        {L"墙外侧保护层", L"99999999999", false, 200, 500, 2, 20, 25, 35, -500, L"25",
-         L"墙外侧保护层 99999999999 不在 0～2147483647 之间，请重新输入"},
-        {L"墙外侧保护层", L"30", true, 200, 500, 2, 20, 30, 35, -500, L"30", L""},
-        {L"砼强度", L"C300", false, 200, 500, 2, 20, 25, 35, -500, L"C35", L"砼强度 300 不在 1～255 之间，请重新输入"},
-        {L"砼强度", L"Cabc", false, 200, 500, 2, 20, 25, 35, -500, L"C35", L"砼强度 “abc” 不是数，请输入 1～255 之间的数"},
-        {L"砼强度", L"C0", false, 200, 500, 2, 20, 25, 35, -500, L"C35", L"砼强度 0 不在 1～255 之间，请重新输入"},
-        {L"砼强度", L"C40", true, 200, 500, 2, 20, 25, 40, -500, L"C40", L""},
-        {L"顶标高(m)", L"abc", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)", L"顶标高(m) “abc" + kNoLevel},
-        {L"顶标高(m)", L"", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)", L"顶标高(m) “" + kNoLevel},
+        {L"墙厚(mm)", L"abc", false, 200, 500, 2, 20, 25, 35, -500, L"200"},
+        {L"墙厚(mm)", L"99", false, 200, 500, 2, 20, 25, 35, -500, L"200"},
+        {L"墙厚(mm)", L"100", true, 100, 500, 2, 20, 25, 35, -500, L"100"},
+        {L"墙厚(mm)", L"300mm", true, 300, 500, 2, 20, 25, 35, -500, L"300"},
+        {L"墙厚(mm)", L"250.9", true, 250, 500, 2, 20, 25, 35, -500, L"250"},
+        {L"基础厚度(mm)", L"12x", true, 200, 12, 2, 20, 25, 35, -500, L"12"},
+        {L"基础厚度(mm)", L"-600", true, 200, -600, 2, 20, 25, 35, -500, L"-600"},
+        {L"基础厚度(mm)", L"abc", true, 200, 0, 2, 20, 25, 35, -500, L"0"},
+        {L"排数", L"10", false, 200, 500, 2, 20, 25, 35, -500, L"2"},
+        {L"排数", L"1", false, 200, 500, 2, 20, 25, 35, -500, L"2"},
+        {L"排数", L"", false, 200, 500, 2, 20, 25, 35, -500, L"2"},
+        {L"排数", L"3.9", true, 200, 500, 3, 20, 25, 35, -500, L"3"},
+        {L"墙内侧保护层", L"abc", true, 200, 500, 2, 0, 25, 35, -500, innerProject},
+        {L"墙内侧保护层", L"-5", true, 200, 500, 2, -5, 25, 35, -500, L"-5"},
+        {L"墙内侧保护层", L"按工程(15)", true, 200, 500, 2, 0, 25, 35, -500, innerProject},
+        {L"墙内侧保护层", L"", true, 200, 500, 2, 0, 25, 35, -500, innerProject},
+        {L"墙外侧保护层", L"30mm", true, 200, 500, 2, 20, 30, 35, -500, L"30"},
+        {L"墙外侧保护层", L"0", true, 200, 500, 2, 20, 0, 35, -500, outerProject},
+        {L"砼强度", L"C300", false, 200, 500, 2, 20, 25, 35, -500, L"C35"},
+        {L"砼强度", L"C-5", false, 200, 500, 2, 20, 25, 35, -500, L"C35"},
+        {L"砼强度", L"Cabc", true, 200, 500, 2, 20, 25, 0, -500, floorGrade},
+        {L"砼强度", L"C40", true, 200, 500, 2, 20, 25, 40, -500, L"C40"},
+        // From the second character on: 40 typed without its letter reads "0".
+        {L"砼强度", L"40", true, 200, 500, 2, 20, 25, 0, -500, floorGrade},
+        {L"砼强度", L"C255", true, 200, 500, 2, 20, 25, 255, -500, L"C255"},
+        {L"顶标高(m)", L"abc", true, 200, 500, 2, 20, 25, 35, 0, L"随层(3)"},
+        {L"顶标高(m)", L"", true, 200, 500, 2, 20, 25, 35, 0, L"随层(3)"},
         // 9 999 999 m is 9 999 999 000 mm, beyond what 32-bit millimetres hold.
-        {L"顶标高(m)", L"9999999", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)",
-         L"顶标高(m) 9999999 不在 -2147483.648～2147483.647 之间，请重新输入"},
-        // 0.1235 m is 123.5 mm, rounded half away from zero to 124; the floor top is at 3 m.
-        {L"顶标高(m)", L"0.1235", true, 200, 500, 2, 20, 25, 35, 124, L"0.124(3.124)",
-         L"顶标高(m) 0.1235 已取 3 位小数为 0.124"},
+        {L"顶标高(m)", L"9999999", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)"},
+        {L"顶标高(m)", L"-0.5(-2147481)", false, 200, 500, 2, 20, 25, 35, -500, L"-0.5(2.5)"},
+        // 0.1239 m is 123.9 mm, cut to 123; 2.01 m is 2010 mm, not 2009.
+        {L"顶标高(m)", L"0.1239", true, 200, 500, 2, 20, 25, 35, 123, L"0.123(3.123)"},
+        {L"顶标高(m)", L"2.01", true, 200, 500, 2, 20, 25, 35, 2010, L"2.01(5.01)"},
+        {L"顶标高(m)", L"3.600m", true, 200, 500, 2, 20, 25, 35, 3600, L"3.6(6.6)"},
+        // The part before the bracket still reads the offset: the bracket's level is taken.
+        {L"顶标高(m)", L"-0.5(abc)", true, 200, 500, 2, 20, 25, 35, -3000, L"-3(0)"},
+        {L"顶标高(m)", L"0.2(3.5)", true, 200, 500, 2, 20, 25, 35, 200, L"0.2(3.2)"},
+        {L"顶标高(m)", L"-0.5(3.5)", true, 200, 500, 2, 20, 25, 35, 500, L"0.5(3.5)"},
+        {L"顶标高(m)", L"随层", true, 200, 500, 2, 20, 25, 35, 0, L"随层(3)"},
     };
     for (const Case& c : cases) {
         wall->thickness = 200;
@@ -150,14 +154,10 @@ TEST_F(WallProperties, ANumberOutsideItsRowsRangeIsRefusedAloud) {
         EXPECT_EQ(wall->concreteGrade, c.grade) << c.typed;
         EXPECT_EQ(wall->topOffset, c.top) << c.typed;
         EXPECT_EQ(wall->path[1].topOffset, c.top) << c.typed << ": the vertices follow only a level taken";
-        if (c.taken) {
-            EXPECT_EQ(shown, c.shown) << c.typed;
-        }
         RowRecorder rows;
         wall->GetProperties(&rows);
-        EXPECT_EQ(rows.Find(c.row)->value, c.shown) << c.typed;
-        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.row << " " << c.typed;
+        EXPECT_EQ(rows.Find(c.row)->value, c.shown) << c.row << " " << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.row << " " << c.typed << ": nothing is said";
     }
 }
 

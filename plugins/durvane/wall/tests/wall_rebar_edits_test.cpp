@@ -333,41 +333,39 @@ TEST(WallRebarEdits, CombineLaysTheJointsFromTheTypedStockLengths) {
         << "6000 each, counted from the end";
 }
 
-TEST(WallRebarEdits, AStockLengthThatIsNoNumberOrOutOfRangeIsRefusedAndTheJointsStay) {
-    // Once a part without digits stood for a stock length of 0 and 6000abc for 6000; a stock
-    // length past 32 bits was taken as 0.
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"abc", L"定尺长度 “abc” 不是数，请输入 0～1000000000 之间的数"},
-        {L"6000abc", L"定尺长度 “6000abc” 不是数，请输入 0～1000000000 之间的数"},
-        {L"abc+9000", L"定尺长度 “abc” 不是数，请输入 1～1000000000 之间的数"},
-        {L"0+9000", L"定尺长度 0 不在 1～1000000000 之间，请重新输入"},
-        {L"-6000", L"定尺长度 -6000 不在 0～1000000000 之间，请重新输入"},
-        {L"6000+5000000000", L"定尺长度 5000000000 不在 0～1000000000 之间，请重新输入"},
-    };
-    for (const auto& c : refused) {
+// Each "+" part of the stock lengths is read as a decimal number and cut, 0 for a part without
+// one, without a word: "6000abc" lays the joints of 6000, "abc" of the bar's own 9000 (a last 0),
+// and a first length of 0 or below the lap places no joints. Only a length past what the cuts'
+// 32 bits hold is refused, the joints staying as they were.
+TEST(WallRebarEdits, EachStockLengthIsItsLeadingNumberAndOnlyOnePast32BitsIsRefused) {
+    const auto joints = [](const wchar_t* before, const wchar_t* typed, std::vector<std::wstring>* said) {
         Fixture f(20000);
         f.AddBar(0, 20000, {0});
-        f.wall->CombineRebar(&f.host.database, false, Window(9000, 11000), L"6000");
-        const std::vector<QiangBarJoint> before = f.Bar(0).joints;
-        ASSERT_FALSE(before.empty());
+        f.wall->CombineRebar(&f.host.database, false, Window(9000, 11000), before);
         f.host.app.prompts.clear();
-        f.wall->CombineRebar(&f.host.database, false, Window(9000, 11000), c.typed);
-        EXPECT_EQ(f.host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
-        ASSERT_EQ(f.Bar(0).joints.size(), before.size()) << c.typed;
-        for (std::size_t i = 0; i < before.size(); ++i)
-            EXPECT_EQ(f.Bar(0).joints[i].position, before[i].position) << c.typed;
+        f.wall->CombineRebar(&f.host.database, false, Window(9000, 11000), typed);
+        *said = f.host.app.prompts;
+        std::vector<std::int32_t> out;
+        for (const QiangBarJoint& j : f.Bar(0).joints) out.push_back(j.position);
+        return out;
+    };
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* same; // the text it lays the joints of
+    } cases[] = {
+        {L"6000abc", L"6000"},  {L"abc", L"9000"},    {L"6000.9", L"6000"},
+        {L"abc+9000", L"0+9000"}, {L"-6000", L"0+9000"}, {L"6000++9000", L"6000+0+9000"},
+        {L"6000+5000000000", L"7000"}, // refused: the joints of the 7000 laid before stay
+    };
+    for (const auto& c : cases) {
+        std::vector<std::wstring> said, saidToo;
+        EXPECT_EQ(joints(L"7000", c.typed, &said), joints(L"7000", c.same, &saidToo)) << c.typed;
+        EXPECT_TRUE(said.empty()) << c.typed;
     }
-    // A fraction is taken rounded and said: 6000.4 lays the joints of 6000.
-    Fixture f(20000);
-    f.AddBar(0, 20000, {0});
-    f.wall->CombineRebar(&f.host.database, true, Window(9000, 11000), L"6000.4");
-    EXPECT_EQ(f.host.app.prompts, std::vector<std::wstring>{L"定尺长度 6000.4 已取整为 6000"});
-    std::vector<std::int32_t> positions;
-    for (const QiangBarJoint& j : f.Bar(0).joints) positions.push_back(j.position);
-    EXPECT_EQ(positions, (std::vector<std::int32_t>{3150, 8575, 14000})) << "6000 each, counted from the end";
+    std::vector<std::wstring> said;
+    EXPECT_TRUE(joints(L"7000", L"0+9000", &said).empty()) << "a first length of 0 places no joints";
+    EXPECT_NE(joints(L"6000", L"6000+5000000000", &said), joints(L"7000", L"6000+5000000000", &said))
+        << "the refused text leaves each bar's joints as they were";
 }
 
 TEST(WallRebarEdits, CombinedBarsOfTwoSpecsEachTakeTheirOwnStockLength) {

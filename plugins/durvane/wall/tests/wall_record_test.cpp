@@ -311,7 +311,7 @@ TEST(WallRecord, CopiesAndComparisons) {
         [](CQiangGouJian& w) { w.coping = QiangCopingSpec(L"2C18+2C16"); },
         [](CQiangGouJian& w) { w.foundationThickness = 499; },
         [](CQiangGouJian& w) { w.tieSpec.pattern = 0; },
-        [](CQiangGouJian& w) { w.horizontalBars[0].textPositions[1] = 31; },
+        [](CQiangGouJian& w) { w.horizontalBars[0].barId += 1; },
         [](CQiangGouJian& w) { w.segments[0].openings.clear(); },
         [](CQiangGouJian& w) { w.path[2].topOffset = 0; },
         [](CQiangGouJian& w) { w.topFollowsRoof = 1; },
@@ -321,6 +321,12 @@ TEST(WallRecord, CopiesAndComparisons) {
         change(changed);
         EXPECT_FALSE(changed.IsEqual(&wall));
     }
+    // Of the horizontal bars only the ids are compared: where their labels are drawn is not.
+    CQiangGouJian moved = SampleWall();
+    ASSERT_FALSE(moved.horizontalBars.empty());
+    moved.horizontalBars[0].textPositions[1] = 31;
+    moved.horizontalBars[0].displayOffsets.clear();
+    EXPECT_TRUE(moved.IsEqual(&wall));
 }
 
 TEST(WallRecord, LabelAndLock) {

@@ -174,7 +174,7 @@ TEST(WallTextEdits, ALongKeyNeverReachesTheElevationLabelOfItsLow32Bits) {
         {2, true},                                   // the label itself
         {kOpening + 2, false},                       // an opening's number
         {(std::uint64_t{2} << 32) + 2, false},       // high word 2: no field
-        {(std::uint64_t{1} << 56) + 2, false},       // a joint dimension's key
+        {(std::uint64_t{1} << 56) + 2, false},       // a joint dimension's key: a length of 0
         {(std::uint64_t{0x12} << 48) + 2, false},    // any other long key
         {(std::uint64_t{1} << 31) + 2, false},       // past int, below 2^32
     };
@@ -184,34 +184,36 @@ TEST(WallTextEdits, ALongKeyNeverReachesTheElevationLabelOfItsLow32Bits) {
         f.TypeOver(c.key, L"随层(3.2)");
         EXPECT_EQ(f.Wall().path[1].topOffset, c.reachesVertex1Top ? 200 : 0);
         EXPECT_EQ(f.Wall().path[0].topOffset, 0);
-        EXPECT_EQ(f.Positions(), (std::vector<std::int32_t>{3000, 6000}));
+        // The joint dimension's text has no number: a length of 0 shifts both joints by -3600.
+        const std::vector<std::int32_t> positions =
+            (c.key >> 56) == 1 ? std::vector<std::int32_t>{-600, 2400} : std::vector<std::int32_t>{3000, 6000};
+        EXPECT_EQ(f.Positions(), positions);
         EXPECT_EQ(f.Wall().segments[1].openings[0].bars.count, 2);
     }
 }
 
-// A vertex's level labels are read as the wall's level rows are; only a text with the level in
-// parentheses, or 随层, changes the vertex. The floor runs from 0 to 3000:
+// A vertex's level labels are read as the wall's level rows are, without a word; only a text
+// with the level in parentheses, or 随层, changes the vertex. The floor runs from 0 to 3000:
 // a top offset counts from 3000, a bottom one from 0. Vertex 2's top label is key 2, its bottom
 // label key 3 + 2 = 5.
-TEST(WallTextEdits, AVertexLevelLabelThatIsNoLevelIsRefusedAloudAndKeepsTheVertexs) {
+TEST(WallTextEdits, AVertexLevelLabelIsReadAsTheLevelRowsAreAndSaysNothing) {
     const struct {
         std::uint64_t key;
         const wchar_t* typed;
         std::int32_t offset; // the vertex's offset after, starting from 300
-        const wchar_t* said; // the prompt line's text, or nothing
     } cases[] = {
-        {2, L"随层(3.5)", 0, L""},             // 随层 for the shown 0.300 wins over the bracket
-        {2, L"0.300(3.500)", 500, L""},        // the offset left as shown: 3500 - 3000
-        {2, L"0.450(3.300)", 450, L""},        // the offset changed wins
-        {2, L"随层", 0, L""},
-        {2, L"-0.25", 300, L""},               // a plain offset changes nothing
-        {2, L"0.0005", 300, L""},
-        {2, L"abc", 300, L"顶标高(m) “abc” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
-        {2, L"0.300(3.5004)", 500, L"顶标高(m) 3.5004 已取 3 位小数为 3.5"},
-        {2, L"0.300(x)", 300, L"顶标高(m) “0.300(x)” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
-        {5, L"1e9", 300, L"底标高(m) “1e9” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
-        {5, L"2147483.648", 300, L"底标高(m) 2147483.648 不在 -2147483.648～2147483.647 之间，请重新输入"},
-        {5, L"0.300(-0.8)", -800, L""},        // a bottom counts from the floor's bottom, 0
+        {2, L"随层(3.5)", 0},             // 随层 for the shown 0.300 wins over the bracket
+        {2, L"0.300(3.500)", 500},        // the offset left as shown: 3500 - 3000
+        {2, L"0.450(3.300)", 450},        // the offset changed wins
+        {2, L"随层", 0},
+        {2, L"-0.25", 300},               // a plain offset changes nothing
+        {2, L"0.0005", 300},
+        {2, L"abc", 300},
+        {2, L"0.300(3.5009)", 500},       // 3500.9 cut to 3500
+        {2, L"0.300(x)", -3000},          // no number in the bracket: level 0
+        {5, L"1e9", 300},
+        {5, L"0.300(2147483.648)", 300},  // past 32-bit millimetres: kept
+        {5, L"0.300(-0.8)", -800},        // a bottom counts from the floor's bottom, 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
@@ -223,7 +225,7 @@ TEST(WallTextEdits, AVertexLevelLabelThatIsNoLevelIsRefusedAloudAndKeepsTheVerte
         EXPECT_EQ(changed, c.offset);
         EXPECT_EQ(c.key == 2 ? f.Wall().path[1].bottomOffset : f.Wall().path[1].topOffset, 300) << "the other kept";
         EXPECT_EQ(f.Wall().path[0].topOffset, 0);
-        EXPECT_EQ(f.host.app.prompts.empty() ? std::wstring() : f.host.app.prompts.back(), c.said);
+        EXPECT_TRUE(f.host.app.prompts.empty());
     }
 }
 
@@ -252,15 +254,13 @@ TEST(WallTextEdits, TypingOverAJointDimensionOfTheSketchMovesTheJointsInTheWalls
     EXPECT_EQ(f.Positions(), (std::vector<std::int32_t>{3400, 7000}));
     EXPECT_EQ(f.host.database.undoRecords, 2);
 
-    // A bar entry, run or dimension the wall does not have, and a text without a number.
+    // A bar entry, run or dimension the wall does not have.
     const std::uint64_t base = std::uint64_t{1} << 56;
     for (const auto& [key, text] : std::vector<std::pair<std::uint64_t, const wchar_t*>>{
              {base | (std::uint64_t{1} << 40), L"1000"},
              {base | (std::uint64_t{1} << 32), L"1000"},
              {base | (std::uint64_t{1} << 24), L"1000"},
-             {base | (std::uint64_t{3} << 16), L"1000"},
-             {base, L"abc"},
-             {base, L"="}}) {
+             {base | (std::uint64_t{3} << 16), L"1000"}}) {
         SCOPED_TRACE(key);
         f.TypeOver(key, text);
         EXPECT_EQ(f.Positions(), (std::vector<std::int32_t>{3400, 7000}));
@@ -283,11 +283,11 @@ TEST(JointDimensionEdit, ShiftAndSingleModesMoveTheJointsThatBoundTheDimension) 
         {&forwards, 0, L"4000", true, {3400, 6400}},   // 3000 + 600 - 0 = 3600 -> 4000: all shift by 400
         {&forwards, 0, L"=4000", true, {3400, 6000}},  // only the first joint
         {&forwards, 1, L"3000", true, {3000, 5400}},   // 6000 + 600 - 3000 = 3600 -> 3000
-        {&forwards, 1, L"=3000.9", true, {3000, 5401}}, // rounded to 3001: 3001 + 3000 - 600
+        {&forwards, 1, L"=3000.9", true, {3000, 5400}}, // cut to 3000: 3000 + 3000 - 600
         {&forwards, 2, L"2000", true, {4000, 7000}},   // the end piece 9000 - 6000 -> 2000: all by 1000
         {&forwards, 2, L"=2000", true, {3000, 7000}},  // only the last joint
         {&forwards, 3, L"2000", false, {3000, 6000}},  // no fourth dimension
-        {&forwards, 0, L"x", false, {3000, 6000}},
+        {&forwards, 0, L"x", true, {-600, 2400}},      // no number: 0
         {&backwards, 0, L"4000", true, {3400, 6400}},  // the first joint measures as forwards
         {&backwards, 1, L"3000", true, {3000, 5400}},  // 6000 - 3000 + 600 = 3600 -> 3000: subtract 600
         {&backwards, 1, L"=3000", true, {3600, 6000}}, // the joint before moves
@@ -302,29 +302,28 @@ TEST(JointDimensionEdit, ShiftAndSingleModesMoveTheJointsThatBoundTheDimension) 
     }
 }
 
-// The typed dimension is read by the rule for typed numbers, where its leading number was once
-// taken: 4000x and 1e3 moved the joints, and a negative length put them behind the bar's start.
-// Joints {piece 0, 3000, lap 600} and {piece 0, 6000, lap 600}: the first dimension is
-// 3000 + 600 - 0 = 3600, and a typed c shifts both joints by c - 3600.
-TEST(JointDimensionEdit, ATextRefusedIsSaidAndMovesNoJointAndAFractionIsRoundedAndSaid) {
+// The typed dimension is a number cut to the millimetre: the leading number of the text, 0
+// when it has none, and nothing is said. Joints {piece 0, 3000, lap 600} and {piece 0, 6000,
+// lap 600}: the first dimension is 3000 + 600 - 0 = 3600, and a typed c shifts both joints by
+// c - 3600. Only a length past the 32 bits of a position is refused.
+TEST(JointDimensionEdit, TheTypedLengthIsItsLeadingNumberCutAndNothingIsSaid) {
     WallHost host;
     const QiangBarPath forwards{QiangBarVertex(0, 0, 0), QiangBarVertex(9000, 0, 0)};
     const struct {
         const wchar_t* text;
         bool applied;
         std::vector<std::int32_t> positions;
-        std::wstring said;
     } cases[] = {
-        {L"4000mm", true, {3400, 6400}, L""},
-        {L"4000.5", true, {3401, 6401}, L"长度 4000.5 已取整为 4001"}, // 4001 - 3600 = 401
-        {L"=4000.5", true, {3401, 6000}, L"长度 4000.5 已取整为 4001"},
-        {L"0", true, {-600, 2400}, L""},                               // 0 - 3600
-        {L"abc", false, {3000, 6000}, L"长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {L"4000x", false, {3000, 6000}, L"长度 “4000x” 不是数，请输入 0～2147483647 之间的数"},
-        {L"1e3", false, {3000, 6000}, L"长度 “1e3” 不是数，请输入 0～2147483647 之间的数"},
-        {L"=", false, {3000, 6000}, L"长度 未填写，请输入 0～2147483647 之间的数"},
-        {L"-100", false, {3000, 6000}, L"长度 -100 不在 0～2147483647 之间，请重新输入"},
-        {L"2147483648", false, {3000, 6000}, L"长度 2147483648 不在 0～2147483647 之间，请重新输入"},
+        {L"4000mm", true, {3400, 6400}},
+        {L"4000.9", true, {3400, 6400}},  // cut to 4000
+        {L"=4000.5", true, {3400, 6000}},
+        {L"0", true, {-600, 2400}},       // 0 - 3600
+        {L"abc", true, {-600, 2400}},     // no number: 0
+        {L"4000x", true, {3400, 6400}},
+        {L"1e3", true, {400, 3400}},      // 1000 - 3600
+        {L"=", true, {-600, 6000}},       // 0 + 0 - 600
+        {L"-100", true, {-700, 2300}},
+        {L"2147483648", false, {3000, 6000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
@@ -333,7 +332,7 @@ TEST(JointDimensionEdit, ATextRefusedIsSaidAndMovesNoJointAndAFractionIsRoundedA
         EXPECT_EQ(EditJointDimension(joints, forwards, 0, 0, c.text), c.applied);
         EXPECT_EQ(joints[0].position, c.positions[0]);
         EXPECT_EQ(joints[1].position, c.positions[1]);
-        EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said});
+        EXPECT_TRUE(host.app.prompts.empty());
     }
 }
 

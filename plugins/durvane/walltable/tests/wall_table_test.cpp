@@ -295,7 +295,7 @@ TEST(WallTableGrid, TypedTextsAreCheckedPerColumn) {
     const Case cases[] = {
         {1, L"0", true, L"0.000"},      {1, L"基础", true, L"基础"},      {1, L"3.5", true, L"3.500"},
         {1, L"-0.03", true, L"-0.030"}, {2, L"顶", true, L"顶"},         {2, L"9.9", true, L"9.900"},
-        {3, L"99", false, L"200"},      {3, L"250", true, L"250"},       {4, L"1", false, L"2"},
+        {3, L"99", true, L"200"},       {3, L"250", true, L"250"},       {4, L"1", false, L"2"},
         {4, L"10", false, L"2"},        {4, L"3", true, L"3"},           {7, L"C8@400x400矩", true, L"C8@400x400矩"},
         {7, L"C8@0x400", false, L"C8@400x400矩"},                         {0, L"Q9", true, L"Q9"},
     };
@@ -308,43 +308,48 @@ TEST(WallTableGrid, TypedTextsAreCheckedPerColumn) {
     EXPECT_EQ(rows[0].from, -30);
 }
 
-// A cell's number outside its column's range, or no number, is refused on the prompt line with
-// the column, the text and the range, and the row keeps what it had: a thickness below 100 is
-// no longer taken as if accepted, and a text that is no elevation no longer reads as 基础 or 顶.
-TEST(WallTableGrid, ANumberACellCannotTakeIsRefusedAloud) {
+// A cell's number is read as the table reads it, and nothing is said: the thickness and the row
+// count are the leading whole number, a thickness below 100 ignored (the edit accepted), a row
+// count outside 2..9 refused; the elevations are metres cut to the millimetre, a 0 read from a
+// text without the digit 0 being 基础 (起标高) or 顶 (止标高). Only an elevation past 32-bit
+// millimetres, which would wrap, is refused.
+TEST(WallTableGrid, ACellsNumberIsReadAsTheTableReadsItWithoutAWord) {
     WallHost host;
-    WallTableRows rows(1);
-    rows[0].from = -30;
-    rows[0].to = 9900;
-    Document_QBiao document(&rows);
     const struct {
         int column;
         const wchar_t* typed;
+        bool accepted;
         const wchar_t* shown;
-        const wchar_t* said;
     } cases[] = {
-        {3, L"99", L"200", L"墙厚 99 不在 100～2147483647 之间，请重新输入"},
-        {3, L"abc", L"200", L"墙厚 “abc” 不是数，请输入 100～2147483647 之间的数"},
-        {4, L"10", L"2", L"排数 10 不在 2～9 之间，请重新输入"},
-        {1, L"abc", L"-0.030", L"起标高 “abc” 不是数"},
-        {2, L"x9", L"9.900", L"止标高 “x9” 不是数"},
+        {3, L"99", true, L"200"},
+        {3, L"abc", true, L"200"},
+        {3, L"250mm", true, L"250"},
+        {3, L"300.9", true, L"300"},
+        {4, L"10", false, L"2"},
+        {4, L"3排", true, L"3"},
+        {4, L"abc", false, L"2"},
+        {1, L"abc", true, L"基础"},
+        {1, L"", true, L"基础"},
+        {1, L"0", true, L"0.000"},
+        {1, L"0.0abc", true, L"0.000"},
+        {1, L"3.600m", true, L"3.600"},
+        {1, L"3.0009", true, L"3.000"},
+        {1, L"2.01", true, L"2.010"},
+        {2, L"x9", true, L"顶"},
+        {2, L"-1.5", true, L"-1.500"},
         // 9 999 999 m is beyond what 32-bit millimetres hold.
-        {2, L"9999999", L"9.900", L"止标高 9999999 不在 -2147483.647～2147483.646 之间，请重新输入"},
+        {2, L"9999999", false, L"9.900"},
     };
     for (const auto& c : cases) {
+        WallTableRows rows(1);
+        rows[0].from = -30;
+        rows[0].to = 9900;
+        Document_QBiao document(&rows);
         host.app.prompts.clear();
-        EXPECT_FALSE(Type(document, c.column, 0, c.typed)) << c.column << " " << c.typed;
+        EXPECT_EQ(Type(document, c.column, 0, c.typed), c.accepted) << c.column << " " << c.typed;
         EXPECT_EQ(Cell(document, c.column, 0), c.shown) << c.column << " " << c.typed;
-        ASSERT_EQ(host.app.prompts.size(), 1u) << c.typed;
-        EXPECT_EQ(host.app.prompts[0].rfind(c.said, 0), 0u) << host.app.prompts[0];
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
-    // 3.0005 m is 3000.5 mm, rounded half away from zero to 3001.
-    host.app.prompts.clear();
-    EXPECT_TRUE(Type(document, 1, 0, L"3.0005"));
-    EXPECT_EQ(rows[0].from, 3001);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"起标高 3.0005 已取 3 位小数为 3.001"});
-    EXPECT_TRUE(Type(document, 1, 0, L""));
-    EXPECT_EQ(Cell(document, 1, 0), L"基础");
 }
 
 TEST(WallTableGrid, BarRowsJoinedByPlus) {

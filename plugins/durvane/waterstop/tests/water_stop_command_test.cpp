@@ -96,12 +96,31 @@ TEST_F(WaterStopCommand, ATypedNumberIsTheCentreHeightAndThePointsStay) {
     EXPECT_EQ(ModuleWaterStopDefaults().centreHeight, 500) << "a typed height is the plate's only";
 }
 
+// Coordinates typed at a prompt are no point: only a pick is. "1000,2000" is the centre height
+// 1000, read by its leading digits, and the points picked so far stay.
+TEST_F(WaterStopCommand, TypedCoordinatesAreTheCentreHeightNotAPoint) {
+    editor.Click(0, 0);
+    editor.Type(L"1000,2000");
+    editor.Click(3000, 0);
+    editor.Type(L"2500,0");
+    CmdFZWaterStop();
+    ASSERT_EQ(editor.prompts.size(), 5u);
+    EXPECT_EQ(editor.prompts[2], L"指定起点:中心高度1000");
+    EXPECT_EQ(editor.prompts[4], L"指定起点:中心高度2500");
+    const std::vector<CWaStop_GouJian*> plates = Plates();
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0]->points, (std::vector<sys::Point2d>{{0, 0}, {3000, 0}}));
+    EXPECT_EQ(plates[0]->centreHeight, 2500);
+    EXPECT_TRUE(host.app.prompts.empty()) << "nothing said";
+}
+
 TEST(WaterStopTypedHeight, LeadingDigitsHeldToTheIntRange) {
     EXPECT_EQ(TypedCentreHeight(L"800"), 800);
     EXPECT_EQ(TypedCentreHeight(L"-50mm"), -50);
     EXPECT_EQ(TypedCentreHeight(L"x1"), 0);
     EXPECT_EQ(TypedCentreHeight(L""), 0);
     EXPECT_EQ(TypedCentreHeight(L"99999999999"), 2147483647);
+    EXPECT_EQ(TypedCentreHeight(L"1000,2000"), 1000);
 }
 
 TEST(WaterStopJig, TheRubberPointFollowsTheCursorAfterTheFirstPick) {

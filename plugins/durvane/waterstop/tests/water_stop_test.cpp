@@ -197,5 +197,36 @@ TEST(WaterStopProperties, ThreeRowsAndEditsThatSetTheDefaults) {
     EXPECT_EQ(next.centreHeight, 800);
 }
 
+// The width and the centre height take the value's whole number (the leading digits of a text,
+// 0 when it has none), without a check and without a word, and set the module's default too.
+TEST(WaterStopProperties, TheNumberRowsTakeTheValuesWholeNumber) {
+    DefaultsKept restore;
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        std::int32_t width, centre;
+    } cases[] = {
+        {L"钢板宽(mm)", L"300mm", 300, 500},
+        {L"钢板宽(mm)", L"abc", 0, 500},
+        {L"钢板宽(mm)", L"-20", -20, 500},
+        {L"钢板宽(mm)", L"250.9", 250, 500},
+        {L"钢板中心高度(mm)", L"-300", 401, -300},
+        {L"钢板中心高度(mm)", L"1e3", 401, 1},
+        {L"钢板中心高度(mm)", L"99999999999", 401, 2147483647},
+    };
+    for (const auto& c : cases) {
+        CWaStop_GouJian plate = Plate();
+        plate.centreHeight = 500;
+        sys::Variant value = sys::Variant::FromString(c.typed);
+        EXPECT_TRUE(plate.SetProperty(c.row, &value)) << c.typed;
+        EXPECT_EQ(plate.width, c.width) << c.typed;
+        EXPECT_EQ(plate.centreHeight, c.centre) << c.typed;
+        const std::wstring row = c.row;
+        EXPECT_EQ(row == L"钢板宽(mm)" ? ModuleWaterStopDefaults().width : ModuleWaterStopDefaults().centreHeight,
+                  row == L"钢板宽(mm)" ? c.width : c.centre)
+            << c.typed;
+    }
+}
+
 } // namespace
 } // namespace durvane

@@ -262,6 +262,12 @@ public:
 
 int Mark(const sys::RebarShapeVertex& v) { return (Flags(v) >> 3) & 0xF; }
 
+// A bar as the host's rebar list, its print and its shape keys ask it: through the library's
+// interface, with the partition the list shows.
+void DescribeListed(const sys::ZrRebarBase& bar, Nodes& nodes, const sys::PartitionObj* partition) {
+    bar.DescribeShapeIn(&nodes, 200, 60, partition);
+}
+
 TEST(BarRunShape, APartitionDescribesOnlyItsPiecesWithTheCutSleevesMarked) {
     testing::SlabHost host;
     ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 20000, 2000);
@@ -284,7 +290,7 @@ TEST(BarRunShape, APartitionDescribesOnlyItsPiecesWithTheCutSleevesMarked) {
         Bands bands(c.lo, c.hi);
         SlabBarRun described = run;
         Nodes n;
-        described.DescribeShapeIn(&n, &bands);
+        DescribeListed(described, n, &bands);
         ASSERT_EQ(n.nodes.size(), c.lengths.size()) << c.lo;
         for (std::size_t i = 0; i < c.lengths.size(); ++i) EXPECT_EQ(Length(n.nodes[i]), c.lengths[i]) << c.lo;
         EXPECT_EQ(Mark(n.nodes.front()), c.startMark) << c.lo;
@@ -293,11 +299,23 @@ TEST(BarRunShape, APartitionDescribesOnlyItsPiecesWithTheCutSleevesMarked) {
         EXPECT_EQ(n.end, 0);
         EXPECT_EQ(described.pieces.size(), 3u) << "the run itself keeps its pieces";
     }
+    // A single slab bar entity answers by its run.
+    {
+        Bands bands(8000, 14000);
+        ZBanSteel2 bar;
+        bar.run = run;
+        Nodes n;
+        DescribeListed(bar, n, &bands);
+        ASSERT_EQ(n.nodes.size(), 2u);
+        EXPECT_EQ(Length(n.nodes[0]), 6000);
+        EXPECT_EQ(Mark(n.nodes.front()), 4);
+        EXPECT_EQ(Mark(n.nodes.back()), 6);
+    }
     // No piece in the partition: nothing is described.
     Bands elsewhere(30000, 40000);
     Nodes none;
     SlabBarRun outside = run;
-    outside.DescribeShapeIn(&none, &elsewhere);
+    DescribeListed(outside, none, &elsewhere);
     EXPECT_TRUE(none.nodes.empty());
     EXPECT_EQ(none.start, -1);
 }
@@ -311,7 +329,7 @@ TEST(BarRunShape, ARunWhollyInThePartitionLosesItsJointsOnlyWhenShorterThanTheSt
     longRun.lengthStep = 10;
     longRun.pieces = {{0, 480, 9000, 0, false}, {0, 480, 9000, 0, false}, {0, 480, 2960, 0, false}};
     Nodes n;
-    longRun.DescribeShapeIn(&n, &all);
+    DescribeListed(longRun, n, &all);
     EXPECT_EQ(n.nodes.size(), 4u);
     EXPECT_EQ(longRun.pieces.size(), 3u);
 
@@ -319,14 +337,26 @@ TEST(BarRunShape, ARunWhollyInThePartitionLosesItsJointsOnlyWhenShorterThanTheSt
                         {0, 2000}, {8990, 2000}, 0, -1);
     shortRun.lengthStep = 10;
     shortRun.pieces = {{0, 480, 5000, 0, false}, {0, 480, 4470, 0, false}};
-    shortRun.DescribeShapeIn(&n, &all);
+    DescribeListed(shortRun, n, &all);
     ASSERT_EQ(n.nodes.size(), 2u);
     EXPECT_EQ(Length(n.nodes[0]), 8990);
     EXPECT_TRUE(shortRun.pieces.empty());
-    // Without a partition object: the whole run as it is.
+    // Without a partition object, or with one that shows every partition: the whole run as it
+    // is.
     SlabBarRun plain = longRun;
-    plain.DescribeShapeIn(&n, nullptr);
+    DescribeListed(plain, n, nullptr);
     EXPECT_EQ(n.nodes.size(), 4u);
+    class Every final : public sys::PartitionObj {
+    public:
+        std::int32_t Selected() const override { return 0; }
+        std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 1; }
+        std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 1; }
+    } every;
+    SlabBarRun shown = shortRun;
+    shown.pieces = {{0, 480, 5000, 0, false}, {0, 480, 4470, 0, false}};
+    DescribeListed(shown, n, &every);
+    EXPECT_EQ(n.nodes.size(), 3u);
+    EXPECT_EQ(shown.pieces.size(), 2u);
 }
 
 TEST(BarRunList, CountsCategoriesAndWhatTheGroupHandsOver) {

@@ -1,7 +1,8 @@
 // The plan drawing of slab rebar groups: white until computed, then the kind's colour; the
 // notation with the count and the length along the representative bar; the runs as tubes in
-// 3D; the layout lines of every bar.
+// 3D; the layout lines of every bar; a skewed split group's second length beside the first.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +69,31 @@ TEST(BarGroupDraw, NotationLengthRunsAndLayoutLines) {
     lines.mode = 1;
     group.WorldDraw(&lines, 1);
     EXPECT_EQ(lines.lines.size(), group.barCount);
+}
+
+TEST(BarGroupDraw, ASkewedSplitGroupsSecondLengthStandsBesideTheFirst) {
+    // First bar 3000, last 3030 long: skewed (more than 5 apart) but one length (not more than
+    // 50 apart), 3030. Group 2 reaches 500 further at its end: 3530. Drawn where group 2's range
+    // would stand, 300 across and 1000 along from the first group's text, the two stay
+    // readable; at the first text's point they would lie on each other.
+    testing::SlabHost host;
+    ZDJSteel group(11, L"C10@200", {0, 0}, {3000, 0}, {0, 2000}, {3030, 2000}, 0.5f);
+    ASSERT_TRUE(group.skewed);
+    group.splitInTwo = true;
+    group.endOffsets[3] = 500;
+    drawtest::RecordingSink plan;
+    plan.mode = 0;
+    group.WorldDraw(&plan, 0);
+    const drawtest::Text* first = nullptr;
+    const drawtest::Text* second = nullptr;
+    for (const drawtest::Text& t : plan.texts) {
+        if (t.text == L"3030") first = &t;
+        if (t.text == L"3530") second = &t;
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const double apart = std::hypot(second->position.x - first->position.x, second->position.y - first->position.y);
+    EXPECT_NEAR(apart, std::hypot(300.0, 1000.0), 1e-6);
 }
 
 TEST(BarGroupDraw, PiecesDrawTheirLengthsAndJointsUnderTheirKeys) {

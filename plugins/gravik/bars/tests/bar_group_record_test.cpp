@@ -73,7 +73,7 @@ template <class Group> void ExpectRoundTrip(int kindCode) {
     group.stirrups.emplace_back(&group, 12, sys::RebarSpacingSpec::FromText(L"C8@200"), sys::Point2d{50, 0}, 2885.0,
                                 sys::Point2d{1, 0}, 300, 80, 2, 2);
     const std::vector<std::uint8_t> bytes = Saved(group);
-    ASSERT_EQ(bytes[0], 9);
+    ASSERT_EQ(bytes[0], 8);
     Group back;
     Load(back, bytes);
     EXPECT_TRUE(back.IsEqual(&group)) << group.GetClassDesc()->name;
@@ -83,8 +83,8 @@ template <class Group> void ExpectRoundTrip(int kindCode) {
     EXPECT_EQ(back.runs[0].owner, &back);
     EXPECT_EQ(back.stirrups.at(0).owner, &back);
     EXPECT_TRUE(back.splitInTwo);
-    EXPECT_EQ(back.topOffset, -50);
-    EXPECT_TRUE(back.lowered);
+    EXPECT_EQ(back.topOffset, 0) << "not in the record";
+    EXPECT_FALSE(back.lowered);
 }
 
 TEST(BarGroupRecord, EveryClassComesBackEqual) {
@@ -96,24 +96,32 @@ TEST(BarGroupRecord, EveryClassComesBackEqual) {
     ExpectRoundTrip<ZJQJSteel>(17);
 }
 
-TEST(BarGroupRecord, AVersion8RecordHasNoTopOffsetOrLoweredFlag) {
+TEST(BarGroupRecord, AVersion9RecordOfEarlierBuildsReadsAndIsWrittenBackAsVersion8) {
     ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
-    group.topOffset = -120;
-    group.lowered = true;
-    std::vector<std::uint8_t> bytes = Saved(group);
-    // A version 8 record ends its own fields at the offset mask: the five bytes before the
-    // four-byte tail of empty run and set lists go.
-    ASSERT_GE(bytes.size(), 9u);
-    bytes[0] = 8;
-    bytes.erase(bytes.end() - 9, bytes.end() - 4);
-    ZDJSteel back = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
-    back.topOffset = 7;
-    back.lowered = true;
-    Load(back, bytes);
-    EXPECT_EQ(back.topOffset, 0);
-    EXPECT_FALSE(back.lowered);
+    group.number = L"B2";
+    group.endOffsets[1] = 250;
+    const std::vector<std::uint8_t> eight = Saved(group);
+    // Version 9 puts the top offset (i32 -120) and the lowered flag (1) between the end offsets
+    // and the four-byte tail of empty run and set lists.
+    ASSERT_GE(eight.size(), 4u);
+    std::vector<std::uint8_t> nine = eight;
+    nine[0] = 9;
+    const std::uint8_t level[5] = {0x88, 0xFF, 0xFF, 0xFF, 1};
+    nine.insert(nine.end() - 4, std::begin(level), std::end(level));
+    ZDJSteel back;
+    Load(back, nine);
+    EXPECT_EQ(back.topOffset, -120);
+    EXPECT_TRUE(back.lowered);
+    EXPECT_EQ(back.number, L"B2");
+    EXPECT_EQ(back.endOffsets[1], 250);
     EXPECT_EQ(back.barCount, group.barCount);
-    EXPECT_EQ(Saved(back)[0], 9);
+    // Saved again, it is the version-8 record of the same group read back.
+    ZDJSteel same;
+    Load(same, eight);
+    const std::vector<std::uint8_t> again = Saved(back);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again[0], 8);
+    EXPECT_EQ(again, Saved(same));
 }
 
 TEST(BarGroupRecord, AGroupWithAFirstBarUnder1MmIsTheSingleByte10AndReadsAsDefault) {
@@ -131,10 +139,10 @@ TEST(BarGroupRecord, EndOffsetsAreWrittenUnderTheirMask) {
     group.endOffsets[1] = 250;
     group.endOffsets[3] = -100;
     const std::vector<std::uint8_t> bytes = Saved(group);
-    // After the mask come the two values, the top offset and the lowered flag, then the run
-    // count and version, the set count and version.
-    ASSERT_GE(bytes.size(), 18u);
-    const std::size_t mask = bytes.size() - 18;
+    // After the mask come the two values, then the run count and version, the set count and
+    // version.
+    ASSERT_GE(bytes.size(), 13u);
+    const std::size_t mask = bytes.size() - 13;
     EXPECT_EQ(bytes[mask], 0x0A);
     std::int32_t first = 0, second = 0;
     std::memcpy(&first, &bytes[mask + 1], 4);
@@ -229,6 +237,25 @@ TEST(BarGroupProperties, AnEndTextThatFailsTheGrammarIsRefused) {
     sys::Variant plain = sys::Variant::FromString(L"0");
     EXPECT_TRUE(group.SetProperty(L"左端", &plain));
     EXPECT_EQ(group.leftEnd, L"0");
+}
+
+// 起步距 takes the value's whole number ("120mm" is 120, a text without one 0) into its byte;
+// one past the byte, which would wrap (300 would be 44), or below 0 is refused, nothing said.
+// 左标注 moves the bars' start by the change of its whole number.
+TEST(BarGroupProperties, TheStartDistanceIsItsWholeNumberAndRefusedOnlyPastItsByte) {
+    const struct {
+        const wchar_t* typed;
+        bool applied;
+        int start;
+    } cases[] = {{L"120mm", true, 120}, {L"abc", true, 0}, {L"255", true, 255}, {L"256", false, 50},
+                 {L"300", false, 50},   {L"-1", false, 50}, {L"80.9", true, 80}};
+    for (const auto& c : cases) {
+        ZMJSteel group = BarsAlongX<ZMJSteel>(12, L"C10@200", 0, 3000, 2000);
+        group.startDistance = 50;
+        sys::Variant value = sys::Variant::FromString(c.typed);
+        EXPECT_EQ(group.SetProperty(L"起步距", &value), c.applied) << c.typed;
+        EXPECT_EQ(group.startDistance, c.start) << c.typed;
+    }
 }
 
 TEST(BarGroupClasses, CloneKeepsTheClassAndReAimsTheRuns) {

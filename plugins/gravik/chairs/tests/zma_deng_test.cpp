@@ -104,18 +104,26 @@ TEST(Chairs, HooksSitAboveTheirLabelAndListAsStraightBars) {
     EXPECT_EQ(shapes.special[0], 120) << "ten diameters";
 }
 
-// A number typed over a chair row is read by the rule: no number, or one its 16 bits cannot keep
-// (70000 wrapped round to 4464), is refused and the chairs keep what they had.
-TEST(Chairs, ANumberRowRefusesATextThatIsNoNumberOrBeyondItsSixteenBits) {
+// A number typed over a chair row is the value's whole number ("1200ab" is 1200, a text without
+// one 0, which lays no chairs), nothing said; one its 16 bits cannot keep (70000 would wrap to
+// 4464) and a negative spacing are refused, the chairs keeping what they had.
+TEST(Chairs, ANumberRowTakesTheWholeNumberAndRefusesOnlyWhatItsSixteenBitsCannotKeep) {
     const Gravik slab = Slab(3000, 4000, 120);
     ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
     chairs.LayOut();
     const int count = chairs.count;
-    for (const wchar_t* typed : {L"12ab", L"70000", L"-1", L"abc", L""}) {
+    for (const wchar_t* typed : {L"70000", L"-1"}) {
         sys::Variant value = sys::Variant::FromString(typed);
         EXPECT_FALSE(chairs.SetProperty(L"X间距", &value)) << static_cast<const void*>(typed);
         EXPECT_EQ(chairs.count, count);
     }
+    sys::Variant none = sys::Variant::FromString(L"abc");
+    EXPECT_TRUE(chairs.SetProperty(L"X间距", &none));
+    EXPECT_EQ(chairs.spacingX, 0);
+    EXPECT_EQ(chairs.count, 0) << "a spacing of 0 lays no chairs";
+    sys::Variant lettered = sys::Variant::FromString(L"1200ab");
+    EXPECT_TRUE(chairs.SetProperty(L"X间距", &lettered));
+    EXPECT_EQ(chairs.spacingX, 1200);
     sys::Variant deduction = sys::Variant::FromString(L"40000");
     EXPECT_FALSE(chairs.SetProperty(L"高度扣减", &deduction));
     sys::Variant spacing = sys::Variant::FromString(L"1200");

@@ -1,7 +1,7 @@
 // 批量布置分布筋 over picked slabs: the top bars on every edge of a 6000 square give four
-// distribution groups under them and two temperature groups, carrying the slab's number; a
-// second run replaces the first set; a narrow slab gets no temperature bars; groups of other
-// slabs stay.
+// distribution groups under them and two temperature groups, carrying the slab's number and no
+// more of the slab (the thickness stays the layout's); a second run replaces the first set; a
+// narrow slab gets no temperature bars; groups of other slabs stay.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/commands/distribution_bars_batch.h"
 #include "plugins/gravik/common/tests/slab_host.h"
+#include "plugins/gravik/settings/slab_floor_settings.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/slab/gravik.h"
@@ -28,6 +29,7 @@ protected:
     static void Reset() {
         ModuleSlabRebarPageData() = SlabRebarPageData{};
         ModuleSlabProjectSettings() = SlabProjectSettings{};
+        ModuleSlabFloorSettings().erase(SlabHost::kFloor);
     }
     std::uint64_t Slab(double x0, double w, double h) {
         const sys::Point2d points[4] = {{x0, 0}, {x0 + w, 0}, {x0 + w, h}, {x0, h}};
@@ -66,6 +68,9 @@ TEST_F(DistributionBatch, TopBarsOnEveryEdgeGiveFourDistributionAndTwoTemperatur
     ModuleSlabRebarPageData().Distribution = L"C6@250";
     ModuleSlabRebarPageData().Temperature = L"C8@200";
     ModuleSlabProjectSettings().DistributionBarLap = L"150";
+    // The floor's 板厚 differs from the slab's 120: a new group takes the slab's number only and
+    // keeps the thickness its layout gives it, the floor's.
+    ModuleSlabFloorSettings()[SlabHost::kFloor].Thickness = 180;
     const std::uint64_t slab = Slab(0, 6000, 6000);
     TopBars(0, 6000, 6000, 1200);
     for (int run = 0; run < 2; ++run) {
@@ -78,8 +83,14 @@ TEST_F(DistributionBatch, TopBarsOnEveryEdgeGiveFourDistributionAndTwoTemperatur
             EXPECT_NEAR((g->barEnd - g->barStart).Length(), 6000 - 2 * 1050, 1e-6) << "run " << run;
             EXPECT_EQ(g->spacing, 250);
             EXPECT_EQ(g->number, L"B3#");
+            EXPECT_EQ(g->leftThickness, 180);
+            EXPECT_EQ(g->rightThickness, 180);
         }
-        for (ZSteel* g : temperature) EXPECT_EQ(g->spacing, 200);
+        for (ZSteel* g : temperature) {
+            EXPECT_EQ(g->spacing, 200);
+            EXPECT_EQ(g->number, L"B3#");
+            EXPECT_EQ(g->leftThickness, 180);
+        }
     }
     EXPECT_EQ(host.database.commits, 2) << "one transaction per selection";
     EXPECT_EQ(host.editor.prompts.back(), L"选取板");

@@ -135,6 +135,36 @@ TEST_F(ManualTopBars, WithoutASupportTheBarIsCentredOnTheStretch) {
     EXPECT_NEAR(std::max(g.firstStart.y, g.firstEnd.y), 0, 1e-6);
 }
 
+TEST_F(ManualTopBars, ABoxWithoutASpecStillLaysAGroupWithNoNotation) {
+    // 200 wide beam under the stretch, 到支座边 both sides, both lengths the unmarked 500: each
+    // side runs 500 from the beam face, 500 + 200 / 2 = 600 from its centre line.
+    for (const wchar_t* text : {L"", L"abc"}) {
+        SlabHost fresh;
+        auto beam = std::make_unique<StubBeam>();
+        beam->outline = {sys::PolyVertex(-1000, -100), sys::PolyVertex(5000, -100), sys::PolyVertex(5000, 100),
+                         sys::PolyVertex(-1000, 100)};
+        fresh.database.Put(std::move(beam), SlabHost::kFloor);
+        ModuleSlabRebarPageData().SupportTop = text;
+        fresh.editor.Pick(0, 0);
+        fresh.editor.Pick(3000, 0);
+        PlaceTopBarManual();
+        ASSERT_FALSE(fresh.editor.prompts.empty()) << "the picks are asked";
+        EXPECT_EQ(fresh.editor.prompts.front(), L"拾取布筋起点");
+        std::vector<ZSteel*> groups;
+        for (std::uint64_t id : fresh.Floor().entities)
+            if (sys::HandledObject* o = fresh.database.GetObject(id); o != nullptr && o->IsKindOfName("ZGJSteel"))
+                groups.push_back(static_cast<ZSteel*>(o));
+        ASSERT_EQ(groups.size(), 1u) << "[" << std::wstring(text).size() << "]";
+        const ZSteel& g = *groups.front();
+        EXPECT_EQ(g.spec.Spacing(), 0) << "no bar spec";
+        EXPECT_NEAR(std::min(g.firstStart.y, g.firstEnd.y), -600, 1e-6);
+        EXPECT_NEAR(std::max(g.firstStart.y, g.firstEnd.y), 600, 1e-6);
+        ASSERT_EQ(g.supportMarks.size(), 1u);
+        EXPECT_EQ(g.supportMarks[0].front, 500);
+        EXPECT_EQ(g.supportMarks[0].back, 500);
+    }
+}
+
 TEST(TopBarBox, TheSpecAndItsLengths) {
     struct Case {
         const wchar_t* text;
@@ -145,7 +175,7 @@ TEST(TopBarBox, TheSpecAndItsLengths) {
         {L"C10@200", L"C10@200", 500, 500},
         {L"C10-200,1500", L"C10@200", 1500, 0},
         {L"C10@200,0,1200", L"C10@200", 0, 1200},
-        {L"abc", L"", 0, 0},
+        {L"abc", L"", 500, 500}, // no spec: the lengths stay unmarked, as the panel's runner leaves them
     };
     for (const Case& c : cases) {
         const TopBarBox box = ReadTopBarBox(c.text, 500);

@@ -141,35 +141,21 @@ TEST_F(MeasuredDistribution, PromptsAndTheEndOfTheCommand) {
     EXPECT_EQ(host.app.prompts.front(), L"?拾取盖筋第1个方向，第1点");
 }
 
-// Each direction point typed as x,y is taken as picked there; a text that is no point is
-// named on the prompt line and the same point asked again. 2 + 2 points, the second
-// direction typed: as the first case of ThePointCountsGiveTheirGroups, one group 6000 +
-// 2 × 150 = 6300 long along Y, across x 0 .. 1200.
-TEST_F(MeasuredDistribution, TypedPointsAreTakenAsPicksAndOtherTextsAskedAgain) {
+// Only picks are direction points: the first typed text, coordinates too, ends the direction's
+// points as a right click does, and nothing is said. The first direction, two points picked,
+// ends at the typed "1200,6000", and the second is asked for; its cancel makes no group.
+TEST_F(MeasuredDistribution, ATypedTextEndsTheDirectionsPoints) {
     ModuleSlabRebarPageData().Temperature = L"";
     host.editor.Pick(0, 3000);
-    host.editor.Type(L"1200,3000");
-    host.editor.End();
-    host.editor.Type(L"3000");
-    host.editor.Type(L"３０００，０");
-    host.editor.Type(L"3000,6000");
-    host.editor.End();
+    host.editor.Pick(1200, 3000);
+    host.editor.Type(L"1200,6000");
     host.editor.End();
     PlaceDistributionBarsMeasured();
-    const std::vector<ZSteel*> groups = Groups(4);
-    ASSERT_EQ(groups.size(), 1u);
-    EXPECT_NEAR(BarLength(*groups[0]), 6300, 1e-6);
-    EXPECT_TRUE(AlongY(*groups[0]));
-    EXPECT_GT(groups[0]->barStart.x, 0);
-    EXPECT_LT(groups[0]->barStart.x, 1200);
+    EXPECT_TRUE(Groups(4).empty());
     const std::vector<std::wstring> expected = {L"拾取盖筋第1个方向，第1点", L"拾取盖筋第1个方向，第2点",
-                                                L"拾取盖筋第1个方向，第3点", L"拾取盖筋第2个方向，第1点",
-                                                L"拾取盖筋第2个方向，第1点", L"拾取盖筋第2个方向，第2点",
-                                                L"拾取盖筋第2个方向，第3点", L"拾取盖筋第1个方向，第1点"};
-    EXPECT_EQ(host.editor.prompts, expected);
-    EXPECT_NE(std::find(host.app.prompts.begin(), host.app.prompts.end(),
-                        L"拾取盖筋第2个方向，第1点：“3000”不是坐标，请输入 x,y（毫米）或点取"),
-              host.app.prompts.end());
+                                                L"拾取盖筋第1个方向，第3点", L"拾取盖筋第2个方向，第1点"};
+    EXPECT_EQ(host.editor.prompts, expected) << "the typed text ended the first direction";
+    for (const std::wstring& said : host.app.prompts) EXPECT_EQ(said.find(L"不是坐标"), std::wstring::npos) << said;
 }
 
 } // namespace

@@ -80,5 +80,22 @@ TEST(RebarTablePick, TextsAreGroupedIntoRowsByTheirHeight) {
     ModuleSlabFloorSettings().clear();
 }
 
+TEST(RebarTablePick, ALabelLosesEveryWhiteSpaceAroundIt) {
+    SlabHost host;
+    ModuleSlabFloorSettings().clear();
+    // Vertical tabs and form feeds as well as blanks, tabs and line ends.
+    for (const wchar_t* label : {L" LB7\v", L"\fLB7\t", L"\r\nLB7 \v\f"}) {
+        std::vector<std::unique_ptr<sys::CadEntity>> row;
+        row.push_back(Text(label, 0, 0));
+        row.push_back(Text(L"C8@200", 1000, 0));
+        host.editor.drawingPicks.push_back(std::move(row));
+        PickRebarTable();
+    }
+    const auto& rows = ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars.rows;
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) EXPECT_EQ(row.first, L"LB7");
+    ModuleSlabFloorSettings().clear();
+}
+
 } // namespace
 } // namespace gravik

@@ -6,6 +6,7 @@
 #include "plugins/gravik/commands/slab_openings.h"
 #include "plugins/gravik/common/number_pattern.h"
 #include "plugins/gravik/common/tests/slab_host.h"
+#include "plugins/gravik/forms/layout_values.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/slab/gravik.h"
 
@@ -109,11 +110,12 @@ TEST(OpeningSizes, TheTypedSizeGivesTheShape) {
         const wchar_t* text;
         std::int32_t d, e;
     };
-    // As the panel's box reads it: 60*8 is a rectangle and 12 a circle; what the box refuses
-    // (D600) draws a polygon.
+    // A match longer than 4 characters gives both numbers: 60*8 (4 characters) is a circle of
+    // 60; a text under 3 characters is its leading number, so 12 is a circle and 50 too; D600
+    // reads 0 and draws a polygon.
     for (const Case c : {Case{L"600*800", 600, 800}, Case{L"600x800", 600, 800}, Case{L"600X800", 600, 800},
-                         Case{L"600", 600, 0}, Case{L"0", 0, 0}, Case{L"60*8", 60, 8}, Case{L"D600", 0, 0},
-                         Case{L"12", 12, 0}}) {
+                         Case{L"600", 600, 0}, Case{L"0", 0, 0}, Case{L"60*8", 60, 0}, Case{L"D600", 0, 0},
+                         Case{L"12", 12, 0}, Case{L"50", 50, 0}, Case{L"600*", 600, 0}, Case{L"-600", -600, 0}}) {
         const OpeningSize s = ParseOpeningSize(c.text);
         EXPECT_EQ(s.width, c.d) << c.text;
         EXPECT_EQ(s.height, c.e) << c.text;

@@ -127,22 +127,24 @@ TEST_F(SlabDrawing, ClicksAndARightClickMakeOneSlabPerTransaction) {
     EXPECT_EQ(host.app.prompts[0], L"左键点击指定端点，右键结束");
 }
 
-// Corners typed as absolute "x,y" make the slab that picks there make, a text that is no
-// point named and asked again: a 3000 by 2000 rectangle from the origin.
-TEST_F(SlabDrawing, TypedCornersAreTakenAsPicks) {
+// Only picks are corners: a text typed at "指定起始点", coordinates too, makes no slab, and one
+// typed at "指定下一点" ends the outline as a right click does, the slab made of the corners
+// picked so far; nothing is said.
+TEST_F(SlabDrawing, ATypedTextIsNoCornerAndEndsTheOutline) {
     host.editor.Type(L"0,0");
-    host.editor.Type(L"3000,0");
-    host.editor.Type(L"W300");
-    host.editor.Type(L"3000,2000");
-    host.editor.Pick(0, 2000);
+    DrawSlabs();
+    EXPECT_TRUE(Slabs().empty());
+    host.editor.script.clear();
+    host.editor.Pick(0, 0);
+    host.editor.Pick(3000, 0);
+    host.editor.Pick(3000, 2000);
+    host.editor.Type(L"0,2000");
     host.editor.End();
     DrawSlabs();
     const std::vector<Gravik*> slabs = Slabs();
     ASSERT_EQ(slabs.size(), 1u);
-    EXPECT_EQ(Points(slabs[0]->Outline()), (std::vector<sys::Point2d>{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}}));
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定下一点：“W300”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
+    EXPECT_EQ(Points(slabs[0]->Outline()), (std::vector<sys::Point2d>{{0, 0}, {3000, 0}, {3000, 2000}}));
+    for (const std::wstring& said : host.app.prompts) EXPECT_EQ(said.find(L"不是坐标"), std::wstring::npos) << said;
 }
 
 TEST_F(SlabDrawing, CancellingTheFirstPointLeavesTheWorkList) {

@@ -58,27 +58,22 @@ TEST(SlabPicks, AnUprightRangeRunsBottomToTopAndACancelledPickEndsIt) {
     EXPECT_EQ(second.editor.prompts.size(), 2u);
 }
 
-// Either end typed as x,y is taken as picked there; a text that is no point is named on the
-// prompt line and the same end asked again.
-TEST(SlabPicks, TypedEndsAreTakenAsPicksAndOtherTextsAskedAgain) {
-    SlabHost host;
-    host.editor.Type(L"a");
-    host.editor.Type(L"5000,0");
-    host.editor.Type(L"10");
-    host.editor.Type(L"０，１０");
-    sys::Point2d a, b;
-    ASSERT_TRUE(PickBarRange(a, b));
-    // Ordered left to right as picks are: (0, 10) first.
-    EXPECT_EQ(a.x, 0);
-    EXPECT_EQ(a.y, 10);
-    EXPECT_EQ(b.x, 5000);
-    EXPECT_EQ(b.y, 0);
-    EXPECT_EQ(host.editor.prompts,
-              (std::vector<std::wstring>{L"拾取布筋起点", L"拾取布筋起点", L"拾取布筋终点", L"拾取布筋终点"}));
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"?拾取布筋起点", L"拾取布筋起点：“a”不是坐标，请输入 x,y（毫米）或点取",
-                                                           L"?拾取布筋终点", L"拾取布筋终点：“10”不是坐标，请输入 x,y（毫米）或点取"}));
-    ASSERT_EQ(host.editor.rubberFrom.size(), 2u);
-    EXPECT_EQ(host.editor.rubberFrom[1].x, 5000) << "the line runs from the typed first end";
+// Only picks are ends: a typed text at either prompt, coordinates too, returns false as any
+// answer but a pick does, and nothing is said but the prompts.
+TEST(SlabPicks, ATypedEndIsNoPickAndEndsThePick) {
+    for (int typedAt = 0; typedAt < 2; ++typedAt) {
+        SlabHost host;
+        if (typedAt == 1) host.editor.Pick(0, 10);
+        host.editor.Type(L"5000,0");
+        host.editor.Pick(5000, 0);
+        sys::Point2d a, b;
+        EXPECT_FALSE(PickBarRange(a, b)) << typedAt;
+        EXPECT_EQ(host.editor.prompts.size(), static_cast<std::size_t>(typedAt + 1)) << "never asked again";
+        const std::vector<std::wstring> shown = typedAt == 0
+                                                    ? std::vector<std::wstring>{L"?拾取布筋起点"}
+                                                    : std::vector<std::wstring>{L"?拾取布筋起点", L"?拾取布筋终点"};
+        EXPECT_EQ(host.app.prompts, shown);
+    }
 }
 
 TEST(SlabPicks, TheSlabBarCommandsTakeTheirRangeWithIt) {

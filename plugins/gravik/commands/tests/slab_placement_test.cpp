@@ -156,14 +156,16 @@ TEST_F(Placement, APointPlacesTheBayAroundItButNotOverASlab) {
     EXPECT_EQ(ModuleSlabLayoutSettings().numberPattern, L"B2+#") << "a refused slab takes no number";
 }
 
-// A point typed inside a bay places its slab as a pick there; the cursor, far off, counts for
-// nothing.
-TEST_F(Placement, ATypedPointPlacesTheBayAroundIt) {
+// 点布 takes only a pick: a point typed as "4000,1000" inside a bay ends the command and makes no
+// slab, whatever bay lies there; the picks after it are not asked for.
+TEST_F(Placement, ATypedPointEndsThePointPlacementWithoutASlab) {
     Grid({0, 3000, 6000}, {0, 3000});
     host.editor.Type(L"4000,1000");
+    host.editor.Pick(4000, 1000);
     PlaceSlabAtPoint();
-    ASSERT_EQ(Slabs().size(), 1u);
-    EXPECT_EQ(Slabs()[0]->Outline()[0].point, sys::Point2d(3000 + kHalf, kHalf));
+    EXPECT_TRUE(Slabs().empty());
+    EXPECT_EQ(host.editor.script.size(), 1u) << "the command ended";
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Placement, AFailingRegionServiceEndsThePointPlacement) {

@@ -1,12 +1,14 @@
-// The slab rebar panel without its window: empty histories seeded into the boxes, the runner
-// filling the module-wide state from the boxes, the buttons with and without a document, the
-// box edits and the three picks of drawing texts into the boxes.
+// The slab rebar panel, mostly without its window: empty histories seeded into the boxes, each
+// window showing the rebar table of the floor current when it is made, the runner filling the
+// module-wide state from the boxes, the buttons with and without a document, the box edits and
+// the three picks of drawing texts into the boxes.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/windows.h"
 #include "plugins/gravik/commands/measured_distribution_bars.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
@@ -18,6 +20,8 @@
 #include "plugins/gravik/commands/measured_distribution_bars.h"
 #include "plugins/gravik/commands/top_bars_batch.h"
 #include "plugins/gravik/placement/direction_notations.h"
+#include "plugins/gravik/settings/dj_table.h"
+#include "plugins/gravik/settings/slab_floor_settings.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "tolvek/sys/cad/cad_text.h"
@@ -47,9 +51,45 @@ protected:
         ModuleSlabRebarOptions() = SlabRebarOptions{};
         ModuleSlabRebarPageData() = SlabRebarPageData{};
         ModuleSlabProjectSettings() = SlabProjectSettings{};
+        ModuleSlabFloorSettings().clear();
     }
     SlabHost host;
 };
+
+TEST_F(SlabRebarPanel, EachWindowShowsTheTableOfTheFloorCurrentWhenItIsMade) {
+    constexpr std::uint64_t kUpper = 200;
+    host.database.AddFloor(kUpper, 3000);
+    LCSet_Ban::DJ_Table& lower = ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars;
+    lower.AddRowIfAbsent(L"B1", L"C8@200");
+    LCSet_Ban::DJ_Table& upper = ModuleSlabFloorSettings()[kUpper].BottomBars;
+    upper.AddRowIfAbsent(L"B7", L"C12@150");
+    upper.AddRowIfAbsent(L"B8", L"C10@100");
+
+    BanForm_DiJin panel;
+    panel.ShowModeless(nullptr);
+    ASSERT_NE(panel.Hwnd(), nullptr);
+    EXPECT_EQ(panel.Table(), &lower);
+    EXPECT_EQ(panel.Grid().GetRowCount(), 2) << "B1 and the empty row for appending";
+    // A floor change while the window stands leaves the grid where it was.
+    host.database.currentFloor = kUpper;
+    panel.OnMenuCommand(1);
+    EXPECT_EQ(lower.rows.size(), 2u);
+
+    // The next window (the panel shown again for another floor or project) takes the table of
+    // the floor current then, and its edits go there.
+    DestroyWindow(panel.Hwnd());
+    ASSERT_EQ(panel.Hwnd(), nullptr);
+    panel.ShowModeless(nullptr);
+    ASSERT_NE(panel.Hwnd(), nullptr);
+    ASSERT_EQ(panel.Table(), &upper);
+    EXPECT_EQ(panel.Grid().GetRowCount(), 3);
+    EXPECT_EQ(upper.labelFont, lower.labelFont) << "the grid's fonts, kept from window to window";
+    EXPECT_EQ(upper.notationFont, lower.notationFont);
+    EXPECT_NE(upper.labelFont, upper.notationFont);
+    panel.OnMenuCommand(1);
+    EXPECT_EQ(upper.rows.size(), 3u);
+    EXPECT_EQ(lower.rows.size(), 2u);
+}
 
 TEST_F(SlabRebarPanel, AnEmptyHistoryIsSeededWithTheThreeUsualNotations) {
     ModuleSlabRebarPageData().SupportTopHistory = {L"C12@150"};

@@ -75,55 +75,44 @@ int CALLBACK RecordPageBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     return IDOK;
 }
 
-// A number typed into an integer row outside the row's range, or no number, is refused in a
-// message box naming the row, the text and the range, the row keeping its value (the
-// defaults: 忽略角长度 500, 底筋长度取整 50, 盖筋长度取整 100, 字高 200, 起布长度 3600),
-// never replaced by another; a rounding is said. A row without a range of its own takes what
-// its 32-bit value holds.
-TEST_F(ProjectPage, TypedNumbersOutsideTheirRowsRangeAreRefusedAloud) {
+// A number typed into an integer row is its leading whole number (a text without digits 0);
+// outside the row's range it stores the row's fallback (忽略角长度 500, 底筋长度取整 50,
+// 盖筋长度取整 100); the edit always succeeds, and no message box is shown.
+TEST_F(ProjectPage, TypedNumbersAreTheirLeadingWholeNumberAndOutsideTheRangeTheFallback) {
     struct Case {
         Property* row;
         const wchar_t* typed;
         std::int32_t SlabProjectSettings::*value;
-        bool taken;
         std::int32_t stored;
-        const wchar_t* box; // the message box, or null
     };
     using S = SlabProjectSettings;
     const Case cases[] = {
-        {form.diJin.GetChild(2), L"2000", &S::IgnoreColumnCorner, false, 500,
-         L"忽略角长度|忽略角长度 2000 不在 0～1400 之间，请重新输入"},
-        {form.diJin.GetChild(2), L"1400", &S::IgnoreColumnCorner, true, 1400, nullptr},
-        {form.diJin.GetChild(2), L"-3", &S::IgnoreColumnCorner, false, 500,
-         L"忽略角长度|忽略角长度 -3 不在 0～1400 之间，请重新输入"},
-        {form.diJin.GetChild(2), L"0", &S::IgnoreColumnCorner, true, 0, nullptr},
-        {form.diJin.GetChild(3), L"4", &S::BottomBarRounding, false, 50,
-         L"底筋长度取整|底筋长度取整 4 不在 5～100 之间，请重新输入"},
-        {form.diJin.GetChild(3), L"5", &S::BottomBarRounding, true, 5, nullptr},
-        {form.diJin.GetChild(3), L"100", &S::BottomBarRounding, true, 100, nullptr},
-        {form.diJin.GetChild(3), L"abc", &S::BottomBarRounding, false, 50,
-         L"底筋长度取整|底筋长度取整 “abc” 不是数，请输入 5～100 之间的数"},
-        {form.diJin.GetChild(3), L"99.5", &S::BottomBarRounding, true, 100, L"底筋长度取整|底筋长度取整 99.5 已取整为 100"},
-        {form.gaiJin.GetChild(6), L"260", &S::SupportTopBarRounding, false, 100,
-         L"盖筋长度取整|盖筋长度取整 260 不在 5～250 之间，请重新输入"},
-        {form.gaiJin.GetChild(6), L"250", &S::SupportTopBarRounding, true, 250, nullptr},
-        {&form.top[0], L" 350mm", &S::TextHeight, true, 350, nullptr},
-        {&form.top[0], L"mm", &S::TextHeight, false, 200, L"字高|字高 未填写，请输入 -2147483648～2147483647 之间的数"},
-        {&form.top[0], L"12x", &S::TextHeight, false, 200,
-         L"字高|字高 “12x” 不是数，请输入 -2147483648～2147483647 之间的数"},
-        {form.wenDuJin.GetChild(1), L"-12", &S::TemperatureBarFrom, true, -12, nullptr},
-        {form.wenDuJin.GetChild(1), L"2147483648", &S::TemperatureBarFrom, false, 3600,
-         L"起布长度|起布长度 2147483648 不在 -2147483648～2147483647 之间，请重新输入"},
+        {form.diJin.GetChild(2), L"2000", &S::IgnoreColumnCorner, 500},
+        {form.diJin.GetChild(2), L"1400", &S::IgnoreColumnCorner, 1400},
+        {form.diJin.GetChild(2), L"-3", &S::IgnoreColumnCorner, 500},
+        {form.diJin.GetChild(2), L"0", &S::IgnoreColumnCorner, 0},
+        {form.diJin.GetChild(2), L"abc", &S::IgnoreColumnCorner, 0},
+        {form.diJin.GetChild(3), L"4", &S::BottomBarRounding, 50},
+        {form.diJin.GetChild(3), L"5", &S::BottomBarRounding, 5},
+        {form.diJin.GetChild(3), L"100", &S::BottomBarRounding, 100},
+        {form.diJin.GetChild(3), L"abc", &S::BottomBarRounding, 50},
+        {form.diJin.GetChild(3), L"99.5", &S::BottomBarRounding, 99},
+        {form.gaiJin.GetChild(6), L"260", &S::SupportTopBarRounding, 100},
+        {form.gaiJin.GetChild(6), L"250", &S::SupportTopBarRounding, 250},
+        {&form.top[0], L" 350mm", &S::TextHeight, 350},
+        {&form.top[0], L"mm", &S::TextHeight, 0},
+        {&form.top[0], L"12x", &S::TextHeight, 12},
+        {form.wenDuJin.GetChild(1), L"-12", &S::TemperatureBarFrom, -12},
+        {form.wenDuJin.GetChild(1), L"2147483648", &S::TemperatureBarFrom, 2147483647},
     };
     PlatformSetMessageBoxHook(&RecordPageBox, nullptr);
+    g_pageBoxes.clear();
     for (const Case& c : cases) {
         form.working = SlabProjectSettings{};
-        g_pageBoxes.clear();
-        EXPECT_EQ(c.row->SetValue(c.typed), c.taken) << c.typed;
+        EXPECT_TRUE(c.row->SetValue(c.typed)) << c.typed;
         EXPECT_EQ(form.working.*(c.value), c.stored) << c.typed;
-        EXPECT_EQ(g_pageBoxes, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
-            << c.typed;
     }
+    EXPECT_TRUE(g_pageBoxes.empty());
     PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 
@@ -186,9 +175,8 @@ struct Boxes {
     ~Boxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
 };
 
-// 板厚 typed into the floor's row: outside 50 to 999, or no number, is refused in a message box
-// that names the field, the text and the range, the floor keeping its thickness (150 here),
-// never given 100 instead; a rounding is said.
+// 板厚 typed into the floor's row: its leading whole number; outside 50 to 999, or no number,
+// stores 100, without a word. The edit always succeeds.
 TEST(FloorPage, ThicknessRowKeeps50To999AndAppliesToItsFloorOnly) {
     ModuleSlabFloorSettings().clear();
     BanLCSetting page;
@@ -202,21 +190,15 @@ TEST(FloorPage, ThicknessRowKeeps50To999AndAppliesToItsFloorOnly) {
     EXPECT_EQ(page.form.grid.RowCount(), 1);
     struct Case {
         const wchar_t* typed;
-        bool taken;
         std::int32_t stored;
-        const wchar_t* box;
     };
-    for (const Case& c : {Case{L"30", false, 150, L"板厚|板厚 30 不在 50～999 之间，请重新输入"},
-                          Case{L"1000", false, 150, L"板厚|板厚 1000 不在 50～999 之间，请重新输入"},
-                          Case{L"厚", false, 150, L"板厚|板厚 “厚” 不是数，请输入 50～999 之间的数"},
-                          Case{L"50", true, 50, nullptr}, Case{L"999", true, 999, nullptr},
-                          Case{L"150.5", true, 151, L"板厚|板厚 150.5 已取整为 151"}}) {
+    for (const Case& c : {Case{L"30", 100}, Case{L"1000", 100}, Case{L"厚", 100}, Case{L"50", 50}, Case{L"999", 999},
+                          Case{L"150.5", 150}, Case{L"150mm", 150}}) {
         row.working.Thickness = 150;
         Boxes boxes;
-        EXPECT_EQ(row.SetValue(c.typed), c.taken) << c.typed;
+        EXPECT_TRUE(row.SetValue(c.typed)) << c.typed;
         EXPECT_EQ(row.working.Thickness, c.stored) << c.typed;
-        EXPECT_EQ(boxes.texts, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
-            << c.typed;
+        EXPECT_TRUE(boxes.texts.empty()) << c.typed;
     }
     row.SetValue(L" 180");
     EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 100) << "not before the page is applied";

@@ -44,32 +44,39 @@ TEST(BarSetDrawing, TubesWithTheirLegsAndColours) {
     }
 }
 
-// A leg that is no number or negative is refused on the prompt line and the set keeps its legs,
-// where its leading digits, or 0 for none, once became the leg.
-TEST(BarSetDrawing, ALegThatIsNoNumberOrNegativeIsRefusedOnThePromptLine) {
-    korvath::testing::HostFixture host;
-    CCT_GangJin set = TwoBars(-180, -180);
+// A leg typed into the rebar list is the decimal digits at the front of the text, after blanks
+// and with no sign (none, a sign among them, gives 0), the set's side kept: an upward set of
+// 180 / 180 and a downward one of -180 / -180. Only a length past the int32 the leg is kept in
+// is refused on the prompt line.
+TEST(BarSetDrawing, ATypedLegIsItsLeadingDigits) {
     const struct {
+        int leg; // both legs of the set before the edit
         int code;
         const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {0x100, L"abc", L"长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {0x102, L"150x", L"长度 “150x” 不是数，请输入 0～2147483647 之间的数"},
-        {0x100, L"-200", L"长度 -200 不在 0～2147483647 之间，请重新输入"},
-        {0x102, L"2147483648", L"长度 2147483648 不在 0～2147483647 之间，请重新输入"},
+        bool applied;
+        int startLeg, endLeg;
+        const wchar_t* said; // null: nothing
+    } cases[] = {
+        {-180, 0x100, L" 200", true, -200, -180, nullptr},
+        {-180, 0x102, L"150x", true, -180, -150, nullptr},
+        {-180, 0x102, L"200.5", true, -180, -200, nullptr},
+        {-180, 0x100, L"abc", true, 0, -180, nullptr},
+        {-180, 0x100, L"-200", true, 0, -180, nullptr},
+        {180, 0x100, L"+200", true, 0, 180, nullptr},
+        {180, 0x102, L"250mm", true, 180, 250, nullptr},
+        {180, 0x101, L"250", true, 180, 180, nullptr}, // item 1 is the bar itself
+        {-180, 0x102, L"2147483647", true, -180, -2147483647, nullptr},
+        {-180, 0x102, L"2147483648", false, -180, -180, L"长度 2147483648 不在 0～2147483647 之间，请重新输入"},
     };
-    for (const auto& c : refused) {
-        host.app.prompts.clear();
-        EXPECT_FALSE(set.ApplyListEdit(c.code, c.typed)) << c.typed;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
-        EXPECT_EQ(set.startLeg, -180) << c.typed;
-        EXPECT_EQ(set.endLeg, -180) << c.typed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        korvath::testing::HostFixture host;
+        CCT_GangJin set = TwoBars(c.leg, c.leg);
+        EXPECT_EQ(set.ApplyListEdit(c.code, c.typed), c.applied);
+        EXPECT_EQ(set.startLeg, c.startLeg);
+        EXPECT_EQ(set.endLeg, c.endLeg);
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
-    host.app.prompts.clear();
-    EXPECT_TRUE(set.ApplyListEdit(0x102, L"200.5"));
-    EXPECT_EQ(set.endLeg, -201);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 200.5 已取整为 201"});
 }
 
 TEST(BarSetDrawing, ListEdits) {

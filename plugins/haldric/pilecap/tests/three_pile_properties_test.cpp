@@ -2,6 +2,7 @@
 // and the queries other modules make of it.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,22 +91,8 @@ TEST_F(ThreePileProperties, ANewCapShowsItsDefaults) {
 }
 
 TEST_F(ThreePileProperties, CoverAndDistributionEdits) {
-    // 10 to 250, or 0 for the project's: 5 and 300 are refused and the cap keeps its 60, never
-    // given to the project's cover in silence; a height below a millimetre keeps the cap's 500.
     Edit(L"底保护层", L"60");
     EXPECT_EQ(cap.bottomCover, 60u);
-    for (const wchar_t* typed : {L"5", L"300"}) {
-        bool covered = true;
-        Edit(L"底保护层", typed, &covered);
-        EXPECT_FALSE(covered) << typed;
-        EXPECT_EQ(cap.bottomCover, 60u) << typed;
-    }
-    for (const wchar_t* typed : {L"0", L"-300", L"abc"}) {
-        bool high = true;
-        Edit(L"高度", typed, &high);
-        EXPECT_FALSE(high) << typed;
-        EXPECT_EQ(List().values.at(L"构件/高度"), L"500") << typed;
-    }
     EXPECT_EQ(Edit(L"高度", L"800"), L"800");
     EXPECT_EQ(Edit(L"底保护层", L"0"), L"按设置[40]");
     EXPECT_EQ(cap.bottomCover, 0u);
@@ -124,39 +111,78 @@ TEST_F(ThreePileProperties, CoverAndDistributionEdits) {
     EXPECT_EQ(cap.raftTopCut, 0);
 }
 
-TEST_F(ThreePileProperties, ElevationEdits) {
+// The three caps read their rows 顶标高(m), 底标高(m), 高度 and 底保护层 alike. Each number is
+// the one at the front of its text (none reads 0), metres times 1000, cut: a word is 0 (随层 the
+// floor's top, for the bottom the floor's top too), a bracket's level counts when the offset
+// before it is left as shown; a cover outside 10 to 250 is the project's, without a word. Only
+// a level past what the cap's ints hold, and a height of 0 or below (the cap on its head) or
+// past the ints, are refused on the prompt line. The floor's top is at 12800; each cap is 500
+// high, with the project's cover 40.
+TEST(CapRows, ElevationHeightAndCoverTypedAsTheCapsReadThem) {
     const struct {
-        const wchar_t* name;
+        const wchar_t* row;
         const wchar_t* text;
-        int before;
-        int after;
+        int before; // topOffset before the edit
+        bool applied;
+        int topOffset, height;
+        unsigned cover;
+        const wchar_t* shown; // the row's text afterwards
+        const wchar_t* said;  // the prompt line, or nothing
     } cases[] = {
-        {L"顶标高(m)", L"-0.5", 0, -500},
-        {L"顶标高(m)", L"0.3(12.9)", 300, 100},  // the bracket wins: 12900 − 9800 − 3000
-        {L"顶标高(m)", L"0.2(12.9)", 300, 200},  // the offset was edited
-        {L"顶标高(m)", L"随层", 300, 0},
-        {L"底标高(m)", L"随层", 0, 500},
-        {L"底标高(m)", L"-1", 0, -500},
-        {L"底标高(m)", L"-0.5(12.0)", 0, -300}, // 12000 + 500 − 12800
+        {L"顶标高(m)", L"-0.5", 0, true, -500, 500, 0, L"-0.5(12.3)", nullptr},
+        {L"顶标高(m)", L"0.3(12.9)", 300, true, 100, 500, 0, L"0.1(12.9)", nullptr}, // 12900 − 12800
+        {L"顶标高(m)", L"0.2(12.9)", 300, true, 200, 500, 0, L"0.2(13)", nullptr},
+        {L"顶标高(m)", L"随层", 300, true, 0, 500, 0, L"随层(12.8)", nullptr},
+        {L"顶标高(m)", L"随层(12.9)", 0, true, 100, 500, 0, L"0.1(12.9)", nullptr},
+        {L"顶标高(m)", L"abc", 300, true, 0, 500, 0, L"随层(12.8)", nullptr},
+        {L"顶标高(m)", L"", 300, true, 0, 500, 0, L"随层(12.8)", nullptr},
+        {L"顶标高(m)", L"-0.3507", 0, true, -350, 500, 0, L"-0.35(12.45)", nullptr},
+        {L"顶标高(m)", L"1.2(abc", 1200, true, -12800, 500, 0, L"-12.8(0)", nullptr},
+        {L"顶标高(m)", L"1e10", 0, false, 0, 500, 0, L"随层(12.8)",
+         L"顶标高(m) 10000000000 不在 -2147483.648～2147470.847 之间，请重新输入"},
+        {L"底标高(m)", L"随层", 0, true, 500, 500, 0, L"随层(12.8)", nullptr},
+        {L"底标高(m)", L"abc", 0, true, 500, 500, 0, L"随层(12.8)", nullptr},
+        {L"底标高(m)", L"-1", 0, true, -500, 500, 0, L"-1(11.8)", nullptr},
+        {L"底标高(m)", L"-0.5(12.0)", 0, true, -300, 500, 0, L"-0.8(12)", nullptr}, // 12000 + 500 − 12800
+        {L"底标高(m)", L"x(12.0)", 0, true, 500, 500, 0, L"随层(12.8)", nullptr},   // 0 is not −0.5
+        {L"底标高(m)", L"-0.0005", 0, true, 499, 500, 0, L"-0.001(12.799)", nullptr}, // −0.5 + 500, cut
+        {L"高度", L"800", 0, true, 0, 800, 0, L"800", nullptr},
+        {L"高度", L"600.9", 0, true, 0, 600, 0, L"600", nullptr},
+        {L"高度", L"700mm", 0, true, 0, 700, 0, L"700", nullptr},
+        {L"高度", L"0", 0, false, 0, 500, 0, L"500", L"高度 0 不在 1～2147483647 之间，请重新输入"},
+        {L"高度", L"-300", 0, false, 0, 500, 0, L"500", L"高度 -300 不在 1～2147483647 之间，请重新输入"},
+        {L"高度", L"abc", 0, false, 0, 500, 0, L"500", L"高度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {L"高度", L"3000000000", 0, false, 0, 500, 0, L"500",
+         L"高度 3000000000 不在 1～2147483647 之间，请重新输入"},
+        {L"底保护层", L"60", 0, true, 0, 500, 60, L"60", nullptr},
+        {L"底保护层", L"249.9", 0, true, 0, 500, 249, L"249", nullptr},
+        {L"底保护层", L"5", 0, true, 0, 500, 0, L"按设置[40]", nullptr},
+        {L"底保护层", L"300", 0, true, 0, 500, 0, L"按设置[40]", nullptr},
+        {L"底保护层", L"-3", 0, true, 0, 500, 0, L"按设置[40]", nullptr},
+        {L"底保护层", L"abc", 0, true, 0, 500, 0, L"按设置[40]", nullptr},
     };
-    for (const auto& c : cases) {
-        cap.topOffset = c.before;
-        Edit(c.name, c.text);
-        EXPECT_EQ(cap.topOffset, c.after) << c.text;
-    }
-    cap.topOffset = 0;
-    EXPECT_EQ(Edit(L"顶标高(m)", L"-0.5"), L"-0.5(12.3)");
-    // A text that is no level is refused on the prompt line, the cap keeping its level (it was
-    // dropped without a word).
-    for (const auto& [row, text] : {std::pair{L"顶标高(m)", L"abc"}, std::pair{L"底标高(m)", L"x(12.0)"},
-                                    std::pair{L"顶标高(m)", L""}}) {
-        host.app.prompts.clear();
-        bool applied = true;
-        Edit(row, text, &applied);
-        EXPECT_FALSE(applied) << row << " " << text;
-        EXPECT_EQ(cap.topOffset, -500) << row << " " << text;
-        ASSERT_EQ(host.app.prompts.size(), 1u) << row << " " << text;
-        EXPECT_EQ(host.app.prompts[0].rfind(row, 0), 0u) << host.app.prompts[0];
+    for (int kind = 0; kind < 3; ++kind) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(std::to_wstring(kind) + L" " + c.row + L" " + c.text));
+            korvath::testing::HostFixture host;
+            host.floor.storeyHeight = 3000;
+            host.floor.bottomElevation = 9800;
+            host.document.covers[0] = 40;
+            std::unique_ptr<PileCap> cap;
+            if (kind == 0) cap = std::make_unique<CCTSZ_GouJian>(CT_SZ_Data());
+            if (kind == 1) cap = std::make_unique<CCTLBX_GouJian>(CT_LBX_Data());
+            if (kind == 2) cap = std::make_unique<CCTYX_GouJian>();
+            cap->SetBlockHandle(10);
+            cap->topOffset = c.before;
+            cap->bottomCover = 0;
+            sys::Variant v = sys::Variant::FromString(c.text);
+            EXPECT_EQ(cap->SetProperty(c.row, &v), c.applied);
+            EXPECT_EQ(cap->topOffset, c.topOffset);
+            EXPECT_EQ(cap->CapHeight(), c.height);
+            EXPECT_EQ(cap->bottomCover, c.cover);
+            EXPECT_STREQ(v.GetString(), c.shown);
+            EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
+        }
     }
 }
 
@@ -236,9 +262,9 @@ TEST(HexagonalCapProperties, BarAndCoverEdits) {
     EXPECT_EQ(edit(L"X向", L"C20@100"), L"C20@100");
     EXPECT_EQ(cap.params.bottomBarsX.Spacing(), 100);
     EXPECT_EQ(edit(L"Y向", L"C20"), L"C10@200") << "no spacing: the current spec comes back";
-    EXPECT_EQ(edit(L"底保护层", L"300"), L"300") << "refused: the row's text is left for the pane to put back";
+    EXPECT_EQ(edit(L"底保护层", L"300"), L"按设置[40]") << "past 250: the project's cover";
     EXPECT_EQ(cap.bottomCover, 0u);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"底保护层 300 不在 10～250 之间，请重新输入"});
+    EXPECT_TRUE(host.app.prompts.empty());
     cap.topOffset = 0;
     edit(L"底标高(m)", L"随层");
     EXPECT_EQ(cap.topOffset, cap.params.height);
@@ -306,6 +332,13 @@ TEST(CapQueries, BoxesAndOutlinesOfTheOtherCaps) {
     EXPECT_NEAR(plan.min.y, -750, 1e-3);
     ASSERT_TRUE(hexagon.GetProperty(4, &polylines));
     EXPECT_EQ(polylines[0].size(), 6u);
+
+    // A cap without a record has no outline and so no box: the extremes of an empty outline
+    // are no plan box a float can hold.
+    CCTSZ_GouJian bare;
+    bare.params.reset();
+    EXPECT_FALSE(bare.GetProperty(2, &plan));
+    EXPECT_FALSE(bare.GetProperty(3, &box));
 }
 
 } // namespace

@@ -101,38 +101,49 @@ TEST_F(CapPlacement, F1GivesTheDirectionByTwoPointsForOnePlacement) {
     editor.answers = {Pick(0, 0), Key(112), Pick(0, 0), Cancel()};
     PlaceThreePileCap();
     EXPECT_EQ(database.placed.size(), 3u);
-    // Another key, and a typed text that is no point, ask again: the pick after them places.
-    editor.answers = {Key('A'), Typed(L""), Typed(L"P1"), Pick(0, 0)};
+    // Another key asks again: the pick after it places.
+    editor.answers = {Key('A'), Pick(0, 0), Cancel()};
     PlaceThreePileCap();
     EXPECT_EQ(database.placed.size(), 4u);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定插入点：“P1”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
 }
 
-// Points typed as absolute "x,y" place as picks there would, the cursor far off left aside:
-// at the insertion prompt, at F1's two points (from (2000, 1000) toward (2000, 3000): a
-// quarter turn) and at the two corners of a hexagon 3000 across its corners, whose corners
-// (0, 0) and (3000, 0) give an edge of 3000 / 2 = 1500 as picks there do.
-TEST_F(CapPlacement, TypedPointsAreTakenAsPicks) {
-    editor.answers = {Typed(L"1000,2000"), Key(112), Typed(L"2000,1000"), Typed(L"2000,3000"), Cancel()};
-    PlaceThreePileCap();
-    ASSERT_EQ(database.placed.size(), 2u);
-    EXPECT_EQ(database.placed[0].position.x, 1000);
-    EXPECT_EQ(database.placed[0].position.y, 2000);
-    EXPECT_EQ(database.placed[1].position.x, 2000);
-    EXPECT_EQ(database.placed[1].position.y, 1000);
-    EXPECT_NEAR(database.placed[1].angle, std::numbers::pi / 2, 1e-12);
+// At "指定插入点" only a pick places: a typed text, whatever it says ("x,y", an angle, nothing),
+// ends the command as a cancel does, without a word, the caps placed before it kept. At F1's two
+// prompts and at the two corners of the two-point command any answer but a cancel is the point
+// under the cursor, a typed text too (the double's cursor lies at (-70000, -70000)).
+TEST_F(CapPlacement, ATypedTextEndsTheInsertionAndIsTheCursorsPointElsewhere) {
+    for (const wchar_t* typed : {L"1000,2000", L"45度", L"", L"P1"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(typed)));
+        database.placed.clear();
+        editor.prompts.clear();
+        editor.answers = {Pick(0, 0), Typed(typed), Pick(500, 500)};
+        PlaceThreePileCap();
+        ASSERT_EQ(database.placed.size(), 1u) << "the cap picked before it";
+        EXPECT_EQ(database.placed[0].position.x, 0);
+        EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定插入点", L"指定插入点"}));
+        editor.answers = {Typed(typed), Pick(500, 500)};
+        PlaceHexagonalCap();
+        EXPECT_EQ(database.placed.size(), 1u) << "no hexagon";
+    }
+    EXPECT_TRUE(host.app.prompts.empty()) << "nothing said";
 
-    editor.answers = {Typed(L"0,0"), Typed(L"x"), Typed(L"3000,0"), Cancel()};
+    // F1 from the cursor, typed over, toward (-70000, 0): a quarter turn, placed at the cursor.
+    database.placed.clear();
+    editor.answers = {Key(112), Typed(L"2000,1000"), Pick(-70000, 0), Cancel()};
+    PlaceThreePileCap();
+    ASSERT_EQ(database.placed.size(), 1u);
+    EXPECT_EQ(database.placed[0].position.x, -70000);
+    EXPECT_EQ(database.placed[0].position.y, -70000);
+    EXPECT_NEAR(database.placed[0].angle, std::numbers::pi / 2, 1e-12);
+
+    // The corners (-70000, -70000) under the cursor and (-67000, -70000) picked: 3000 across
+    // the corners, an edge of 1500.
+    editor.answers = {Typed(L"0,0"), Pick(-67000, -70000), Cancel()};
     PlaceHexagonalCapByTwoPoints();
-    ASSERT_EQ(database.placed.size(), 3u);
-    EXPECT_EQ(database.placed[2].edgeLength, 1500);
-    EXPECT_NEAR(database.placed[2].position.x, 749.93, 0.01);
-    EXPECT_NEAR(database.placed[2].position.y, -1299.08, 0.01);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定第二点：“x”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
+    ASSERT_EQ(database.placed.size(), 2u);
+    EXPECT_EQ(database.placed[1].edgeLength, 1500);
+    EXPECT_NEAR(database.placed[1].position.x, -70000 + 749.93, 0.01);
+    EXPECT_NEAR(database.placed[1].position.y, -70000 - 1299.08, 0.01);
 }
 
 TEST_F(CapPlacement, AHexagonalCapTurnsItsBasePointRoundItsCorners) {

@@ -84,14 +84,29 @@ TEST_F(IrregularCapCommand, ThreePointsClickedClockwiseRunCounterClockwiseFromTh
 
 // Edge points typed as absolute "x,y" go in as the clicks would; a text that is no point is
 // asked again.
-TEST_F(IrregularCapCommand, TypedPointsAreTakenAsClicks) {
-    editor.cadStatus = 3;
-    editor.cadKey = 32;
-    editor.answers = {Typed(L"0,0"), Typed(L"0,1000"), Typed(L"1000"), Typed(L"1000,0"), Key(13)};
-    PlaceIrregularCap();
-    ASSERT_EQ(database.placed.size(), 1u);
-    EXPECT_EQ(Coordinates(database.placed[0].outline),
-              (std::vector<std::vector<double>>{{0, 1000}, {0, 0}, {1000, 0}}));
+// In point mode only clicks are corners: a typed text, "x,y" too, closes the outline as Enter
+// does, without a word: after three clicks the cap is made of them, after two none.
+TEST_F(IrregularCapCommand, ATypedTextClosesTheClickedOutline) {
+    const struct {
+        std::vector<Answer> answers;
+        std::size_t placed;
+    } cases[] = {
+        {{Pick(0, 0), Pick(0, 1000), Pick(1000, 0), Typed(L"1000,1000"), Pick(2000, 2000)}, 1},
+        {{Pick(0, 0), Pick(0, 1000), Typed(L"1000,0"), Pick(1000, 0)}, 0},
+        {{Typed(L"0,0"), Pick(0, 1000), Pick(1000, 0), Pick(1000, 1000)}, 0},
+    };
+    for (const auto& c : cases) {
+        database.placed.clear();
+        editor.cadStatus = 3;
+        editor.cadKey = 32;
+        editor.answers = {c.answers.begin(), c.answers.end()};
+        PlaceIrregularCap();
+        ASSERT_EQ(database.placed.size(), c.placed);
+        if (c.placed == 1)
+            EXPECT_EQ(Coordinates(database.placed[0].outline),
+                      (std::vector<std::vector<double>>{{0, 1000}, {0, 0}, {1000, 0}}));
+    }
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST_F(IrregularCapCommand, NothingIsMadeFromTooFewPointsAnotherKeyOrAnotherItem) {

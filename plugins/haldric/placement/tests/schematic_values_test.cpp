@@ -55,7 +55,11 @@ TEST(SchematicValues, SizesInRangeAndBarsThatParseAreTaken) {
         {kThreePilePage, 6, L" +1800mm", L"1800"},
         {kThreePilePage, 6, L"0", L"0"},
         {kThreePilePage, 13, L"420", L"420"},
-        {kThreePilePage, 2, L"１２００", L"1200"},
+        {kThreePilePage, 2, L"1200abc", L"1200"},
+        {kThreePilePage, 7, L"600.9", L"600"},
+        {kThreePilePage, 10, L"abc", L"0"},
+        {kThreePilePage, 11, L"1e3", L"1"},
+        {kThreePilePage, 9, L"2147483647", L"2147483647"},
         {kThreePilePage, 5, L"8C20@100", L"8C20@100"},
         {kThreePilePage, 5, L"C20@100", L"8C20@100"},
         {kThreePilePage, 4, L"4C10@200", L"4C10@200"},
@@ -80,8 +84,11 @@ TEST(SchematicValues, SizesInRangeAndBarsThatParseAreTaken) {
     EXPECT_EQ(v.hexRecord.height, 500);
 }
 
-TEST(SchematicValues, ASizeThatIsNoNumberOrOutOfRangeIsRefusedByNameAndTheOldSizeShows) {
-    // Once a text without a leading integer stored 0 and a negative size was stored as typed.
+// Refused, by name in the box and keeping the old size, are only the sizes the cap could not be
+// built of: past the 32-bit fields, a thickness of 0 or below, a distance below 0, a row-to-apex
+// distance or hexagon edge of 0. The number is still the one at the front of the text: a word
+// is 0, full-width digits are no digits.
+TEST(SchematicValues, OnlyASizeTheCapCannotBeBuiltOfIsRefusedByName) {
     PlacementValues v;
     const struct {
         int page, id;
@@ -90,21 +97,22 @@ TEST(SchematicValues, ASizeThatIsNoNumberOrOutOfRangeIsRefusedByNameAndTheOldSiz
         const wchar_t* said;
     } cases[] = {
         {kThreePilePage, 2, L"abc", L"500", L"高度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {kThreePilePage, 2, L"１２００", L"500", L"高度 0 不在 1～2147483647 之间，请重新输入"},
         {kThreePilePage, 2, L"0", L"500", L"高度 0 不在 1～2147483647 之间，请重新输入"},
         {kThreePilePage, 2, L"-50", L"500", L"高度 -50 不在 1～2147483647 之间，请重新输入"},
-        {kThreePilePage, 6, L"1750x", L"1750", L"桩距 “1750x” 不是数，请输入 0～2147483647 之间的数"},
+        {kThreePilePage, 2, L"0.9", L"500", L"高度 0.9 不在 1～2147483647 之间，请重新输入"},
         {kThreePilePage, 6, L"-1", L"1750", L"桩距 -1 不在 0～2147483647 之间，请重新输入"},
-        {kThreePilePage, 7, L"-500", L"500", L"下边距 -500 不在 0～2147483647 之间，请重新输入"},
+        {kThreePilePage, 7, L"-500mm", L"500", L"下边距 -500mm 不在 0～2147483647 之间，请重新输入"},
         {kThreePilePage, 8, L"0", L"1500", L"顶桩距 0 不在 1～2147483647 之间，请重新输入"},
         {kThreePilePage, 9, L"2147483648", L"500", L"上边距 2147483648 不在 0～2147483647 之间，请重新输入"},
         {kThreePilePage, 10, L"-3", L"300", L"切角宽 -3 不在 0～2147483647 之间，请重新输入"},
-        {kThreePilePage, 11, L"1e3", L"300", L"切角至桩 “1e3” 不是数，请输入 0～2147483647 之间的数"},
         {kThreePilePage, 13, L"-1", L"?", L"斜边距 -1 不在 0～2147483647 之间，请重新输入"},
         {kHexagonPage, 2, L"abc", L"500", L"高度 “abc” 不是数，请输入 1～2147483647 之间的数"},
         {kHexagonPage, 5, L"0", L"1500", L"边长 0 不在 1～2147483647 之间，请重新输入"},
         {kHexagonPage, 6, L"-2600", L"2600", L"对边距 -2600 不在 1～2147483647 之间，请重新输入"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
         const auto id = static_cast<std::uint16_t>(c.id);
         const ui::TypedNumber read = SetSchematicValue(v, id, c.typed, c.page);
         EXPECT_FALSE(read.taken) << c.page << "/" << c.id;
@@ -116,12 +124,12 @@ TEST(SchematicValues, ASizeThatIsNoNumberOrOutOfRangeIsRefusedByNameAndTheOldSiz
     EXPECT_STREQ(SchematicSizeName(7, kHexagonPage), L"");
 }
 
-TEST(SchematicValues, AFractionOfAMillimetreIsTakenRoundedAndSaid) {
+TEST(SchematicValues, AFractionOfAMillimetreIsCutWithoutAWord) {
     PlacementValues v;
     const ui::TypedNumber read = SetSchematicValue(v, 6, L"1800.6", kThreePilePage);
     EXPECT_TRUE(read.taken);
-    EXPECT_EQ(v.threePileRecord.pileSpacing, 1801);
-    EXPECT_EQ(read.message, L"桩距 1800.6 已取整为 1801");
+    EXPECT_EQ(v.threePileRecord.pileSpacing, 1800);
+    EXPECT_EQ(read.message, L"");
 }
 
 TEST(SchematicValues, ALongNameIsCutToTheValueRoom) {

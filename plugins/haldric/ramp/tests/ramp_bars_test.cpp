@@ -197,43 +197,42 @@ TEST(RampTies, TheGridTextTheRecordOfBothClassesAndTheirEdits) {
     EXPECT_EQ(edited.tieLength, 180);
 }
 
-TEST(RampTies, ALengthOrCountThatIsNoNumberOrOutOfRangeIsRefusedOnThePromptLine) {
-    // Once a text without a leading integer set the length to 0, a count of 70000 read back
-    // in the list's 16 bits as 4464, and -3 ties were taken.
-    korvath::testing::HostFixture host;
-    CPDB_LaGou ties(5, sys::RebarTieSpec::FromText(L"C6@400x400矩"));
-    ties.tieLength = 180;
-    ties.tieCount = 41;
+// A tie's cell is the whole number at the front of its text, 0 for none, without a word: a
+// length of 0 is taken, a count of 0 changes nothing (and answers no change). Only a length
+// below 0 (listed unsigned), a count below 0 or past the list's 16 bits, and numbers past an
+// int32 are refused on the prompt line. The ties start 180 long, 41 of them.
+TEST(RampTies, ACellIsItsLeadingWholeNumber) {
     const struct {
         int column;
         const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {1, L"abc", L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
-        {1, L"0", L"长度 0 不在 1～2147483647 之间，请重新输入"},
-        {1, L"-180", L"长度 -180 不在 1～2147483647 之间，请重新输入"},
-        {1, L"200x", L"长度 “200x” 不是数，请输入 1～2147483647 之间的数"},
-        {6, L"0", L"根数 0 不在 1～65535 之间，请重新输入"},
-        {6, L"-3", L"根数 -3 不在 1～65535 之间，请重新输入"},
-        {6, L"70000", L"根数 70000 不在 1～65535 之间，请重新输入"},
-        {6, L"4根", L"根数 “4根” 不是数，请输入 1～65535 之间的数"},
+        bool applied;
+        int length, count;
+        const wchar_t* said; // null: nothing
+    } cases[] = {
+        {1, L"200x", true, 200, 41, nullptr},
+        {1, L"250.5", true, 250, 41, nullptr},
+        {1, L"abc", true, 0, 41, nullptr},
+        {1, L"0", true, 0, 41, nullptr},
+        {1, L"-180", false, 180, 41, L"长度 -180 不在 0～2147483647 之间，请重新输入"},
+        {1, L"2147483648", false, 180, 41, L"长度 2147483648 不在 0～2147483647 之间，请重新输入"},
+        {6, L"4根", true, 180, 4, nullptr},
+        {6, L" 65535", true, 180, 65535, nullptr},
+        {6, L"0", false, 180, 41, nullptr},
+        {6, L"abc", false, 180, 41, nullptr},
+        {6, L"-3", false, 180, 41, L"根数 -3 不在 1～65535 之间，请重新输入"},
+        {6, L"70000", false, 180, 41, L"根数 70000 不在 1～65535 之间，请重新输入"},
     };
-    for (const auto& c : refused) {
-        host.app.prompts.clear();
-        EXPECT_FALSE(ties.ApplyListEdit(c.column << 8, c.typed)) << c.typed;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
-        EXPECT_EQ(ties.tieLength, 180) << c.typed;
-        EXPECT_EQ(ties.tieCount, 41) << c.typed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        korvath::testing::HostFixture host;
+        CPDB_LaGou ties(5, sys::RebarTieSpec::FromText(L"C6@400x400矩"));
+        ties.tieLength = 180;
+        ties.tieCount = 41;
+        EXPECT_EQ(ties.ApplyListEdit(c.column << 8, c.typed), c.applied);
+        EXPECT_EQ(ties.tieLength, c.length);
+        EXPECT_EQ(ties.tieCount, c.count);
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
-    host.app.prompts.clear();
-    EXPECT_TRUE(ties.ApplyListEdit(6 << 8, L"65535"));
-    EXPECT_EQ(ties.tieCount, 65535);
-    EXPECT_TRUE(ties.ApplyListEdit(1 << 8, L"1"));
-    EXPECT_EQ(ties.tieLength, 1);
-    EXPECT_TRUE(host.app.prompts.empty());
-    EXPECT_TRUE(ties.ApplyListEdit(1 << 8, L"250.5"));
-    EXPECT_EQ(ties.tieLength, 251);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 250.5 已取整为 251"});
 }
 
 // A set of straight bars along x, each from (x0, y) to (x1, y).

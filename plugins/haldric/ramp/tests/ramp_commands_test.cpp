@@ -180,25 +180,37 @@ TEST_F(RampCommands, AClockwiseOutlineWithAnArcIsStoredCounterClockwiseAsPDB_1) 
 
 // The same outline typed as absolute "x,y", the arc's points too, makes the same ramp as the
 // picks; a text that is no point is named and the point asked again.
-TEST_F(RampCommands, TypedOutlinePointsAreTakenAsPicks) {
-    editor.answers = {Typed(L"0,0"), Typed(L"0,3000"), Space(), Typed(L"3000,4000"), Typed(L"6000"),
-                      Typed(L"6000,3000"), Typed(L"abc"), Typed(L"6000,0"), RightClick()};
+// Only picks are a ramp's points. At the outline's and the centre line's point prompts a typed
+// text, "x,y" too, is let go and the prompt asked again, without a word; at "指定弧上一点" it
+// leaves the arc (the input goes on), at "指定弧线终点" it ends the input as a right click does,
+// and at "指定坡道中心线起点" it ends the command.
+TEST_F(RampCommands, ATypedTextIsLetGoOrEndsAsTheRampsPromptsSay) {
+    const std::wstring first = L"指定坡道轮廓点", next = L"指定坡道轮廓点或[空格]三点定弧";
+    editor.answers = {Typed(L"0,0"),    Pick(0, 0), Typed(L"abc"), Pick(6000, 0), Space(), Typed(L"3000,-1000"),
+                      Pick(6000, 3000), Space(),    Pick(3000, 4000), Typed(L"0,3000"), Pick(0, 3000)};
     OnFangZhiPDB();
     CPaoDao_GouJian* ramp = OnlyRamp();
     ASSERT_NE(ramp, nullptr);
-    ASSERT_EQ(ramp->outline.size(), 4u);
-    EXPECT_DOUBLE_EQ(ramp->outline[0].point.x, 6000);
-    EXPECT_DOUBLE_EQ(ramp->outline[0].point.y, 0);
+    ASSERT_EQ(ramp->outline.size(), 3u) << "the arc's end typed ended the input";
     EXPECT_DOUBLE_EQ(ramp->outline[1].point.x, 6000);
-    EXPECT_DOUBLE_EQ(ramp->outline[1].point.y, 3000);
-    EXPECT_DOUBLE_EQ(ramp->outline[3].point.x, 0);
-    EXPECT_DOUBLE_EQ(ramp->outline[3].point.y, 0);
-    EXPECT_GT(ramp->outline[1].bulge, 0.0f);
-    const std::vector<std::wstring>& shown = app.prompts;
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), L"指定弧线终点：“6000”不是坐标，请输入 x,y（毫米）或点取"), 1);
-    EXPECT_EQ(std::count(shown.begin(), shown.end(),
-                         L"指定坡道轮廓点或[空格]三点定弧：“abc”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
+    EXPECT_DOUBLE_EQ(ramp->outline[2].point.y, 3000);
+    for (const sys::PolyVertex& v : ramp->outline) EXPECT_EQ(v.bulge, 0.0f) << "no arc was closed";
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{first, first, next, next, next, L"指定弧上一点", next, next,
+                                                         L"指定弧上一点", L"指定弧线终点"}));
+    EXPECT_EQ(editor.answers.size(), 1u) << "the last pick was never asked for";
+    EXPECT_TRUE(app.prompts.empty()) << "nothing said";
+
+    // The centre line's start typed ends the command; after it a typed text is let go.
+    editor.prompts.clear();
+    editor.answers = {Typed(L"0,1500"), Pick(0, 1500), Pick(6000, 1500), RightClick()};
+    OnFangZhiGJWPDB();
+    EXPECT_EQ(editor.prompts, std::vector<std::wstring>{L"指定坡道中心线起点"});
+    EXPECT_TRUE(ramp->centreLine.empty());
+    editor.answers = {Pick(1000, 1500), Typed(L"3000,1500"), Pick(5000, 1500), RightClick()};
+    OnFangZhiGJWPDB();
+    ASSERT_EQ(ramp->centreLine.size(), 2u);
+    EXPECT_DOUBLE_EQ(ramp->centreLine[1].point.x, 5000);
+    EXPECT_TRUE(app.prompts.empty());
 }
 
 TEST_F(RampCommands, ARightClickAtAnArcsEndKeepsThePointsAndTwoPointsMakeNothing) {

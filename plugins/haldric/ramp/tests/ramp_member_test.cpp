@@ -182,16 +182,25 @@ TEST_F(RampMember, ANewRampListsItsDefaultsAndTheFormworkEditionOnlyTheFirstRows
 }
 
 TEST_F(RampMember, EditsTakeWhatParsesAndALockedRampRefusesThem) {
-    // 板厚 by the one rule for typed numbers, 50 to 2000 whole millimetres: rounded aloud, a
-    // text that is no number or out of range refused aloud, the ramp keeping 321.
+    // 板厚: the number at the front of the text, cut, without a word; only 0 or below (a word
+    // is 0) and past the int32 are refused aloud, the ramp keeping 320.
     EXPECT_TRUE(Edit(L"板厚", L"320.9mm"));
-    EXPECT_EQ(ramp.thickness, 321);
-    EXPECT_EQ(host.app.prompts.back(), L"板厚 320.9mm 已取整为 321");
+    EXPECT_EQ(ramp.thickness, 320);
+    EXPECT_TRUE(host.app.prompts.empty());
+    EXPECT_TRUE(Edit(L"板厚", L"30"));
+    EXPECT_EQ(ramp.thickness, 30);
+    EXPECT_TRUE(Edit(L"板厚", L"3000"));
+    EXPECT_EQ(ramp.thickness, 3000);
+    EXPECT_TRUE(Edit(L"板厚", L"320"));
     EXPECT_FALSE(Edit(L"板厚", L"abc"));
-    EXPECT_EQ(host.app.prompts.back(), L"板厚 “abc” 不是数，请输入 50～2000 之间的数");
-    EXPECT_FALSE(Edit(L"板厚", L"0"));
-    EXPECT_EQ(host.app.prompts.back(), L"板厚 0 不在 50～2000 之间，请重新输入");
-    EXPECT_EQ(ramp.thickness, 321);
+    EXPECT_EQ(host.app.prompts.back(), L"板厚 “abc” 不是数，请输入 1～2147483647 之间的数");
+    EXPECT_FALSE(Edit(L"板厚", L"0.9"));
+    EXPECT_EQ(host.app.prompts.back(), L"板厚 0.9 不在 1～2147483647 之间，请重新输入");
+    EXPECT_FALSE(Edit(L"板厚", L"-200"));
+    EXPECT_EQ(host.app.prompts.back(), L"板厚 -200 不在 1～2147483647 之间，请重新输入");
+    EXPECT_FALSE(Edit(L"板厚", L"1e10"));
+    EXPECT_EQ(host.app.prompts.back(), L"板厚 10000000000 不在 1～2147483647 之间，请重新输入");
+    EXPECT_EQ(ramp.thickness, 320);
     EXPECT_TRUE(Edit(L"主筋2", L"底筋 C14-150"));
     EXPECT_EQ(SpecText(ramp.bottomMainBar), L"C14@150");
     EXPECT_FALSE(Edit(L"分布筋1", L"C12"));
@@ -212,7 +221,7 @@ TEST_F(RampMember, EditsTakeWhatParsesAndALockedRampRefusesThem) {
     EXPECT_FALSE(ramp.SetLocked(true));
     EXPECT_FALSE(Edit(L"板厚", L"400"));
     EXPECT_FALSE(Edit(L"名称", L"X"));
-    EXPECT_EQ(ramp.thickness, 321);
+    EXPECT_EQ(ramp.thickness, 320);
 }
 
 TEST_F(RampMember, ElevationTextsStoreTheMillimetresAboveTheFloorTopAndTheOverrides) {
@@ -227,10 +236,10 @@ TEST_F(RampMember, ElevationTextsStoreTheMillimetresAboveTheFloorTopAndTheOverri
     EXPECT_EQ(ramp.trackPoints[0].elevation, 3250 - 5800);
     EXPECT_FALSE(ramp.trackPoints[0].topBar.IsValid());
     EXPECT_EQ(SpecText(ramp.trackPoints[0].TopMainBar(ramp.topMainBar)), L"C10@180");
-    // The last point takes only its elevation, the millimetres as typed: 1.005 m is 1005 mm,
-    // not the 1004 of a product in binary truncated.
+    // The last point takes only its elevation; the product is cut, not rounded: 1.005 m times
+    // 1000 is 1004.99..., 1004 mm.
     ramp.SetTextField(2, L"1.005,T:C12@150", 0);
-    EXPECT_EQ(ramp.trackPoints[1].elevation, 1005 - 5800);
+    EXPECT_EQ(ramp.trackPoints[1].elevation, 1004 - 5800);
     EXPECT_FALSE(ramp.trackPoints[1].topBar.IsValid());
     // Beyond the track points nothing happens.
     const std::vector<std::uint8_t> before = Saved(ramp);
@@ -239,38 +248,45 @@ TEST_F(RampMember, ElevationTextsStoreTheMillimetresAboveTheFloorTopAndTheOverri
     EXPECT_EQ(Saved(ramp), before);
 }
 
-// The floor's top is at 3000 + 2800 = 5800 mm; a point keeps its level in an int of millimetres
-// above it, so the level typed runs from (-2147483648 + 5800) / 1000 = -2147477.848 m to
-// (2147483647 + 5800) / 1000 = 2147489.447 m.
-TEST_F(RampMember, AnElevationTextThatIsNoLevelOrBeyondWhatThePointHoldsIsRefusedAloudKeepingThePoint) {
-    const RampTrackPoint first = ramp.trackPoints[0];
-    struct Case {
+// The level is the number at the text's front (none reads 0), metres times 1000 and cut, without
+// a word: "abc" and ",B:C12@100" put the point at the datum, 0 − 5800 above the floor's top
+// (3000 + 2800). A point keeps its level in an int of millimetres above that top, so only a
+// level beyond (-2147483648 + 5800) / 1000 = -2147477.848 m or (2147483647 + 5800) / 1000 =
+// 2147489.447 m is refused on the prompt line, the point keeping its level and its bars
+// (1200 below the top, bottom bars C10@150).
+TEST_F(RampMember, AnElevationTextIsTheLevelAtItsFront) {
+    const struct {
+        int field;
         const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"abc,B:C12@100", L"标高(m) “abc” 不是数，请输入 -2147477.848～2147489.447 之间的数"},
-        {L"3.2x", L"标高(m) “3.2x” 不是数，请输入 -2147477.848～2147489.447 之间的数"},
-        {L",B:C12@100", L"标高(m) 未填写，请输入 -2147477.848～2147489.447 之间的数"},
-        {L"2147489.448", L"标高(m) 2147489.448 不在 -2147477.848～2147489.447 之间，请重新输入"},
-        {L"-2147477.849,T:C12@100", L"标高(m) -2147477.849 不在 -2147477.848～2147489.447 之间，请重新输入"},
+        int elevation;
+        const wchar_t* bottom; // the point's bottom bars afterwards
+        const wchar_t* said;   // null: nothing
+    } cases[] = {
+        {1, L"abc,B:C12@100", -5800, L"C12@100", nullptr},
+        {1, L"3.2x", 3200 - 5800, L"", nullptr},
+        {1, L",B:C12@100", -5800, L"C12@100", nullptr},
+        {1, L"6.0009B:C12@100", 200, L"C12@100", nullptr},
+        {1, L"-0.5", -500 - 5800, L"", nullptr},
+        {2, L"2147489.447", 2147483647, L"", nullptr},
+        {2, L"-2147477.848", -2147483647 - 1, L"", nullptr},
+        {1, L"2147489.448", -1200, L"C10@150",
+         L"标高(m) 2147489.448 不在 -2147477.848～2147489.447 之间，请重新输入"},
+        {1, L"-2147477.849,T:C12@100", -1200, L"C10@150",
+         L"标高(m) -2147477.849 不在 -2147477.848～2147489.447 之间，请重新输入"},
+        {1, L"1e300", -1200, L"C10@150",
+         L"标高(m) “1e300” 不是数，请输入 -2147477.848～2147489.447 之间的数"},
     };
-    for (const Case& c : refused) {
-        ramp.SetTextField(1, c.typed, 0);
-        ASSERT_FALSE(host.app.prompts.empty()) << c.typed;
-        EXPECT_EQ(host.app.prompts.back(), c.said);
-        EXPECT_EQ(ramp.trackPoints[0], first) << c.typed << ": the level and the bottom bars C10@150 kept";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        ramp = Drawn();
+        ramp.SetBlockHandle(10);
+        host.app.prompts.clear();
+        ramp.SetTextField(c.field, c.typed, 0);
+        const RampTrackPoint& point = ramp.trackPoints[static_cast<std::size_t>(c.field - 1)];
+        EXPECT_EQ(point.elevation, c.elevation);
+        if (c.field == 1) EXPECT_EQ(SpecText(point.bottomBar), c.bottom);
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
-    // The ends themselves are taken: 2147489.447 m is 2147483647 mm above the floor's top.
-    ramp.SetTextField(2, L"2147489.447", 0);
-    EXPECT_EQ(ramp.trackPoints[1].elevation, 2147483647);
-    ramp.SetTextField(2, L"-2147477.848", 0);
-    EXPECT_EQ(ramp.trackPoints[1].elevation, -2147483647 - 1);
-    // Past the millimetre: rounded and said, 6.0005 m is 6001 mm, 201 above the floor's top;
-    // the overrides typed with it still taken.
-    ramp.SetTextField(1, L"6.0005B:C12@100", 0);
-    EXPECT_EQ(ramp.trackPoints[0].elevation, 201);
-    EXPECT_EQ(host.app.prompts.back(), L"标高(m) 6.0005 已取 3 位小数为 6.001");
-    EXPECT_EQ(SpecText(ramp.trackPoints[0].bottomBar), L"C12@100");
 }
 
 TEST_F(RampMember, QueriesAnswerTheLevelsOfTheFirstPointTheOutlineAndTheThickness) {

@@ -102,10 +102,9 @@ TEST(ZrdDiaoJinList, CountDescriptionAndGrade)
     EXPECT_EQ(bar.Layer(), 0);
 }
 
-// A length typed into the list is a whole number of millimetres from 50 to what the 16-bit
-// field holds, the angle one of 30 to 75 degrees; anything else is refused on the prompt line
-// with the field, the text and the range, and the bar keeps its values (the older reading held
-// 80 at 75, 20 at 30, 30 at 50 and 99999 at 65535, and took "abc" as 0, then 50).
+// A number typed into the list is the leading decimal of the text cut to a whole number: a
+// length below 50 is 50, an angle held to 30～75, without a word. A length past the 16-bit field
+// would be stored wrapped: it is refused on the prompt line and the bar keeps its values.
 TEST(ZrdDiaoJinEdit, ListEditTable)
 {
     testing::HostFixture host;
@@ -118,15 +117,21 @@ TEST(ZrdDiaoJinEdit, ListEditTable)
     };
     // Hanger(): angle 45, slope 700, bottom 300, straight 360.
     const Case cases[] = {
-        {0x300, L"80", false, 45, 700, 300, 360, L"角度 80 不在 30～75 之间，请重新输入"},
-        {0x300, L"20", false, 45, 700, 300, 360, L"角度 20 不在 30～75 之间，请重新输入"},
+        {0x300, L"80", true, 75, 700, 300, 360, L""},
+        {0x300, L"20", true, 30, 700, 300, 360, L""},
         {0x300, L"75", true, 75, 700, 300, 360, L""},
-        {0x300, L"60.9", true, 61, 700, 300, 360, L"角度 60.9 已取整为 61"},
-        {0x101, L"30", false, 45, 700, 300, 360, L"长度 30 不在 50～65535 之间，请重新输入"},
-        {0x101, L"abc", false, 45, 700, 300, 360, L"长度 “abc” 不是数，请输入 50～65535 之间的数"},
+        {0x300, L"60.9", true, 60, 700, 300, 360, L""},
+        {0x300, L"abc", true, 30, 700, 300, 360, L""},
+        {0x300, L"-400", true, 30, 700, 300, 360, L""},
+        {0x300, L"99999999999", true, 75, 700, 300, 360, L""},
+        {0x101, L"30", true, 45, 50, 300, 360, L""},
+        {0x101, L"-700", true, 45, 50, 300, 360, L""},
+        {0x101, L"abc", true, 45, 50, 300, 360, L""},
         {0x101, L"650", true, 45, 650, 300, 360, L""},
+        {0x101, L"650.9", true, 45, 650, 300, 360, L""},
         {0x104, L"400mm", true, 45, 700, 300, 400, L""},
         {0x102, L"99999", false, 45, 700, 300, 360, L"长度 99999 不在 50～65535 之间，请重新输入"},
+        {0x102, L"65536", false, 45, 700, 300, 360, L"长度 65536 不在 50～65535 之间，请重新输入"},
         {0x102, L"65535", true, 45, 700, 65535, 360, L""},
         {0x103, L"400", true, 45, 700, 300, 360, L""},
         {0x200, L"400", true, 45, 700, 300, 360, L""},

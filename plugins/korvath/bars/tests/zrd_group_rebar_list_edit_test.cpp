@@ -23,9 +23,9 @@ ZrdGroupRebar ZrdGroupRebarListEditGroup(std::uint8_t kind, const std::vector<do
 }
 
 // A spacer 800 long from x 0 to 800 takes a typed length about its middle (400): 1000 runs
-// from -100 to 900, 50 from 375 to 425. A text that is no number, or a length outside 50 mm to
-// what an int holds, is refused on the prompt line with the field, the text and the range, and
-// the bar keeps its 800; the older reading dropped the sign of -1000 and took 30 as 50.
+// from -100 to 900, 50 from 375 to 425. The length is the leading number of the text either way
+// round, cut to whole millimetres, below 50 taken as 50, without a word; 0 or a text without a
+// number changes nothing and the bar keeps its 800.
 TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {
     testing::HostFixture host;
     const struct {
@@ -37,12 +37,15 @@ TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {
         {L"1000", true, -100, 900, L""},
         {L"1000mm", true, -100, 900, L""},
         {L"50", true, 375, 425, L""},
-        {L"1000.4", true, -100, 900, L"长度 1000.4 已取整为 1000"},
-        {L"-1000", false, 0, 800, L"长度 -1000 不在 50～2147483647 之间，请重新输入"},
-        {L"30", false, 0, 800, L"长度 30 不在 50～2147483647 之间，请重新输入"},
-        {L"0", false, 0, 800, L"长度 0 不在 50～2147483647 之间，请重新输入"},
-        {L"abc", false, 0, 800, L"长度 “abc” 不是数，请输入 50～2147483647 之间的数"},
-        {L"", false, 0, 800, L"长度 未填写，请输入 50～2147483647 之间的数"},
+        {L"1000.4", true, -100, 900, L""},
+        {L"1000.9", true, -100, 900, L""},
+        {L"-1000", true, -100, 900, L""},
+        {L"30", true, 375, 425, L""},
+        {L"-30", true, 375, 425, L""},
+        {L"0.7", false, 0, 800, L""},
+        {L"0", false, 0, 800, L""},
+        {L"abc", false, 0, 800, L""},
+        {L"", false, 0, 800, L""},
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();

@@ -254,32 +254,44 @@ TEST(ZrdGroupRingGrouping, CantileverSecondHeightIsTestedOneSided)
     EXPECT_EQ(plain.flags, 0u);
 }
 
-// A width or height typed into the list is a whole number of millimetres from 50, a width at
-// most twice the first set's; anything else is refused on the prompt line with the field, the
-// text and the range, and the sets keep theirs (the older reading took 20 as 50 and -450 as 450).
-TEST(ZrdGroupRingEdit, WidthAndHeightEdits)
+// A width or height typed into the list is the leading number of the text either way round,
+// cut to whole millimetres, below 50 taken as 50, without a word; a width more than twice the
+// first set's is refused, also without a word, and the sets keep 300 × 600.
+TEST(ZrdGroupRingEdit, WidthAndHeightEditTable)
 {
     testing::HostFixture host;
-    ZrdGroupRing group(1, MakeSet(300, 600, 1, 4));
-    group.Sets().push_back(MakeSet(300, 600, 1, 2));
-    EXPECT_FALSE(group.ApplyListEdit(0x101, L"700"));
-    EXPECT_EQ(group.Sets()[1].width, 300u);
-    EXPECT_EQ(host.app.prompts.back(), L"宽度 700 不在 50～600 之间，请重新输入") << "twice the width of 300";
-    EXPECT_TRUE(group.ApplyListEdit(0x101, L"600"));
-    EXPECT_EQ(group.Sets()[1].width, 600u);
-    EXPECT_FALSE(group.ApplyListEdit(0x101, L"20"));
-    EXPECT_EQ(host.app.prompts.back(), L"宽度 20 不在 50～1200 之间，请重新输入");
-    EXPECT_TRUE(group.ApplyListEdit(0x101, L"50"));
-    EXPECT_EQ(group.Sets()[0].width, 50u);
-    EXPECT_FALSE(group.ApplyListEdit(0x100, L"-450"));
-    EXPECT_EQ(host.app.prompts.back(), L"高度 -450 不在 50～4294967295 之间，请重新输入");
-    EXPECT_EQ(group.Sets()[1].height, 600u);
-    EXPECT_TRUE(group.ApplyListEdit(0x100, L"450"));
-    EXPECT_EQ(group.Sets()[1].height, 450u);
-    EXPECT_FALSE(group.ApplyListEdit(0x101, L"1e30"));
-    EXPECT_EQ(host.app.prompts.back(), L"宽度 “1e30” 不是数，请输入 50～100 之间的数");
-    EXPECT_EQ(group.Sets()[0].width, 50u);
+    struct Case {
+        int code;
+        const wchar_t* text;
+        bool taken;
+        unsigned width, height;
+    };
+    const Case cases[] = {
+        {0x101, L"700", false, 300, 600}, {0x101, L"601", false, 300, 600}, {0x101, L"600", true, 600, 600},
+        {0x101, L"600.9", true, 600, 600}, {0x101, L"20", true, 50, 600},   {0x101, L"-450", true, 450, 600},
+        {0x101, L"abc", true, 50, 600},    {0x101, L"1e30", false, 300, 600}, {0x101, L"350x", true, 350, 600},
+        {0x100, L"-450", true, 300, 450},  {0x100, L"20", true, 300, 50},    {0x100, L"abc", true, 300, 50},
+        {0x100, L"450.7", true, 300, 450}, {0x100, L"99999999999", true, 300, 2147483647u},
+    };
+    for (const Case& c : cases) {
+        host.app.prompts.clear();
+        ZrdGroupRing group(1, MakeSet(300, 600, 1, 4));
+        group.Sets().push_back(MakeSet(300, 600, 1, 2));
+        EXPECT_EQ(group.ApplyListEdit(c.code, c.text), c.taken) << c.text;
+        for (const StirrupSet& set : group.Sets()) {
+            EXPECT_EQ(set.width, c.width) << c.text;
+            EXPECT_EQ(set.height, c.height) << c.text;
+        }
+        EXPECT_TRUE(host.app.prompts.empty()) << c.text;
+    }
+}
 
+// A tapered set keeps its heights; the specification is read as a bar spec.
+TEST(ZrdGroupRingEdit, TaperedHeightsAndSpecification)
+{
+    testing::HostFixture host;
+    ZrdGroupRing group(1, MakeSet(300, 450, 1, 4));
+    group.Sets().push_back(MakeSet(300, 450, 1, 2));
     group.Sets().front().SetSecondHeight(300);
     EXPECT_FALSE(group.ApplyListEdit(0x100, L"500"));
     EXPECT_EQ(group.Sets()[0].height, 450u);

@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/notation/beam_notation.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -118,47 +119,45 @@ TEST_F(BeamProperties, AFoundationBeamAlsoShowsItsCovers)
     EXPECT_EQ(list.Find(L"砼强度")->value, L"默认[C40]");
 }
 
-// A cover typed outside 10～250 mm, or no number, is refused on the prompt line with the row,
-// the text and the range, and the beam keeps its 30; it is never limited to the range (5 taken
-// as 10, 300 as 250) as the older reading did. 0, a blank or the shown default gives the cover
-// back to the project (25).
-TEST_F(BeamProperties, CoversOutside10To250AreRefusedWithZeroForTheDefault)
+// A cover is the integer at the front of the text, held to 10～250 mm without a word: 5 is 10,
+// 300 is 250, 40.9 is 40. 0, a blank, a text without a number or the shown default gives the
+// cover back to the project (25). The beam starts with 30.
+TEST_F(BeamProperties, CoversAreHeldTo10To250WithZeroForTheDefault)
 {
     beam_.notation.SetName(L"JL1");
     struct Case {
         const wchar_t* name;
         const wchar_t* text;
-        bool taken;
         int stored;
         const wchar_t* shown;
-        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {L"上", L"5", false, 30, L"30", L"上 5 不在 10～250 之间，请重新输入"},
-        {L"上", L"300", false, 30, L"30", L"上 300 不在 10～250 之间，请重新输入"},
-        {L"下", L"-3", false, 30, L"30", L"下 -3 不在 10～250 之间，请重新输入"},
-        {L"下", L"99999999999", false, 30, L"30", L"下 99999999999 不在 10～250 之间，请重新输入"},
-        {L"两侧", L"abc", false, 30, L"30", L"两侧 “abc” 不是数，请输入 10～250 之间的数"},
-        {L"上", L"10", true, 10, L"10", L""},
-        {L"下", L"250mm", true, 250, L"250", L""},
-        // 40.5 is rounded half away from zero to 41.
-        {L"两侧", L"40.5", true, 41, L"41", L"两侧 40.5 已取整为 41"},
-        {L"上", L"0", true, 0, L"默认[25]", L""},
-        {L"两侧", L"", true, 0, L"默认[25]", L""},
-        {L"下", L"默认[25]", true, 0, L"默认[25]", L""},
+        {L"上", L"5", 10, L"10"},
+        {L"上", L"9", 10, L"10"},
+        {L"上", L"300", 250, L"250"},
+        {L"下", L"-3", 10, L"10"},
+        {L"下", L"99999999999", 250, L"250"},
+        {L"两侧", L"abc", 0, L"默认[25]"},
+        {L"上", L"10", 10, L"10"},
+        {L"下", L"250mm", 250, L"250"},
+        {L"下", L"251", 250, L"250"},
+        {L"两侧", L"40.9", 40, L"40"},
+        {L"两侧", L" 35", 35, L"35"},
+        {L"上", L"0", 0, L"默认[25]"},
+        {L"两侧", L"", 0, L"默认[25]"},
+        {L"下", L"默认[25]", 0, L"默认[25]"},
     };
     for (const Case& c : cases) {
         beam_.coverTop = beam_.coverBottom = beam_.coverSides = 30;
         host_.app.prompts.clear();
         std::wstring shown;
-        EXPECT_EQ(Set(c.name, c.text, &shown), c.taken) << c.name << c.text;
+        EXPECT_TRUE(Set(c.name, c.text, &shown)) << c.name << c.text;
         const int stored = std::wstring(c.name) == L"上" ? beam_.coverTop
                            : std::wstring(c.name) == L"下" ? beam_.coverBottom
                                                            : beam_.coverSides;
         EXPECT_EQ(stored, c.stored) << c.name << c.text;
         EXPECT_EQ(shown, c.shown) << c.name << c.text;
-        EXPECT_EQ(host_.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.name << c.text;
+        EXPECT_TRUE(host_.app.prompts.empty()) << c.name << c.text;
     }
 }
 
@@ -227,20 +226,6 @@ TEST_F(BeamProperties, DiagonalOrBentBarsPutTheBeamInTheSpecialEndMode)
     EXPECT_FALSE(beam_.SpecialEndMode());
     beam_.spans[1].bottomNote.Bent.Set(2, 3, 14, 2, false);
     EXPECT_TRUE(beam_.SpecialEndMode());
-}
-
-TEST_F(BeamProperties, ConcreteGrade)
-{
-    std::wstring shown;
-    ASSERT_TRUE(Set(L"砼强度", L"C35", &shown));
-    EXPECT_EQ(beam_.concreteGrade, 35);
-    EXPECT_EQ(shown, L"C35");
-    ASSERT_TRUE(Set(L"砼强度", L"默认[C35]", &shown));
-    EXPECT_EQ(beam_.concreteGrade, 0);
-    EXPECT_EQ(shown, L"默认[C35]");
-    // A byte cannot hold it: refused rather than stored wrapped.
-    EXPECT_FALSE(Set(L"砼强度", L"C300"));
-    EXPECT_EQ(beam_.concreteGrade, 0);
 }
 
 TEST_F(BeamProperties, ALockedBeamTakesOnlyLayerColourAndLock)
@@ -321,106 +306,102 @@ TEST_F(BeamProperties, NameNumberAndNotationItems)
     EXPECT_FALSE(Set(L"不存在", L"1"));
 }
 
-TEST_F(BeamProperties, ALayerTheRecordCannotHoldIsRefused)
+// The layer is the integer after the row's first two characters ("图层7"; "图层" and one digit up
+// to 5 is the entity's own layer row, before the beam's), the grade the one after
+// the first character ("C35"), a text without one giving 0; "默…" is the floor's grade. Either is
+// kept in a byte: a number beyond 0～255 would be stored as another layer or grade, so it is
+// refused on the prompt line and the beam keeps layer 3 and grade 35.
+TEST_F(BeamProperties, LayerAndGradeAreTheNumberAfterTheirPrefix)
 {
-    std::wstring shown;
-    ASSERT_TRUE(Set(L"图层", L"图层7", &shown));
-    EXPECT_EQ(beam_.Layer(), 7);
-    EXPECT_EQ(shown, L"图层7");
-    EXPECT_FALSE(Set(L"图层", L"图层999"));
-    EXPECT_FALSE(Set(L"图层", L"图层-1"));
-    EXPECT_EQ(beam_.Layer(), 7);
-}
-
-// A layer or grade with letters after its digits, or none, is refused on the prompt line
-// naming the row and the range, where its leading digits, or 0 for none, were once taken.
-TEST_F(BeamProperties, ALayerOrGradeThatIsNoNumberIsRefusedOnThePromptLine)
-{
-    ASSERT_TRUE(Set(L"图层", L"图层3"));
-    ASSERT_TRUE(Set(L"砼强度", L"C35"));
-    const struct {
+    struct Case {
         const wchar_t* row;
         const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"图层", L"图层7x", L"图层 “7x” 不是数，请输入 0～255 之间的数"},
-        {L"图层", L"图层", L"图层 未填写，请输入 0～255 之间的数"},
-        {L"图层", L"abc", L"图层 “abc” 不是数，请输入 0～255 之间的数"},
-        {L"图层", L"图层600", L"图层 600 不在 0～255 之间，请重新输入"},
-        {L"砼强度", L"C3x", L"砼强度 “3x” 不是数，请输入 0～255 之间的数"},
-        {L"砼强度", L"Cabc", L"砼强度 “abc” 不是数，请输入 0～255 之间的数"},
-        {L"砼强度", L"C-5", L"砼强度 -5 不在 0～255 之间，请重新输入"},
+        bool taken;
+        int layer;
+        int grade;
+        const wchar_t* shown; // when taken
+        const wchar_t* said;  // null: nothing said
     };
-    for (const auto& c : refused) {
-        host_.app.prompts.clear();
-        EXPECT_FALSE(Set(c.row, c.typed)) << c.typed;
-        EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
-        EXPECT_EQ(beam_.Layer(), 3) << c.typed;
-        EXPECT_EQ(beam_.concreteGrade, 35) << c.typed;
-    }
-    ASSERT_TRUE(Set(L"图层", L"4"));
-    EXPECT_EQ(beam_.Layer(), 4);
-}
-
-TEST_F(BeamProperties, TopElevationIsStoredAsAnOffsetFromTheFloorTop)
-{
-    std::wstring shown;
-    ASSERT_TRUE(Set(L"顶标高(m)", L"-0.100", &shown));
-    EXPECT_EQ(beam_.notation.TopElevation, -100);
-    std::wstring expected;
-    FormatTopElevationText(-100, &expected);
-    EXPECT_EQ(shown, expected);
-}
-
-// A text with no elevation where the row reads one is refused on the prompt line and the beam
-// keeps its -0.100, never put back on its floor's top (the offset unset) as the older reading
-// of such a text did; one beyond what the offset holds likewise.
-TEST_F(BeamProperties, ATopElevationItCannotTakeIsRefusedAloud)
-{
-    const std::wstring kNoElevation =
-        L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
-    struct Case {
-        const wchar_t* typed;
-        std::wstring prompt;
+    const Case cases[] = {
+        {L"图层", L"图层7", true, 7, 35, L"图层7", nullptr},
+        {L"图层", L"图层7x", true, 7, 35, L"图层7", nullptr},
+        {L"图层", L"图层", true, 0, 35, L"图层0", nullptr},
+        {L"图层", L"abc", true, 0, 35, L"图层0", nullptr},
+        {L"图层", L"12", true, 0, 35, L"图层0", nullptr},
+        {L"图层", L"L-12", true, 12, 35, L"图层12", nullptr},
+        {L"图层", L"图层99", true, 99, 35, L"图层99", nullptr},
+        {L"图层", L"图层600", false, 3, 35, nullptr, L"图层 600 不在 0～255 之间，请重新输入"},
+        {L"图层", L"图层-1", false, 3, 35, nullptr, L"图层 -1 不在 0～255 之间，请重新输入"},
+        {L"砼强度", L"C35", true, 3, 35, L"C35", nullptr},
+        {L"砼强度", L"C40", true, 3, 40, L"C40", nullptr},
+        {L"砼强度", L"c3x", true, 3, 3, L"C3", nullptr},
+        {L"砼强度", L"Cabc", true, 3, 0, L"默认[C35]", nullptr},
+        {L"砼强度", L"30", true, 3, 0, L"默认[C35]", nullptr},
+        {L"砼强度", L"默认[C35]", true, 3, 0, L"默认[C35]", nullptr},
+        {L"砼强度", L"C300", false, 3, 35, nullptr, L"砼强度 300 不在 0～255 之间，请重新输入"},
+        {L"砼强度", L"C-5", false, 3, 35, nullptr, L"砼强度 -5 不在 0～255 之间，请重新输入"},
     };
-    for (const Case& c :
-         {Case{L"abc", L"顶标高(m) “abc" + kNoElevation},
-          Case{L"-0.1(x)", L"顶标高(m) “-0.1(x)" + kNoElevation},
-          Case{L"99999999999", L"顶标高(m) 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
-          Case{L"3.5ab", L"顶标高(m) “3.5ab" + kNoElevation},
-          Case{L"12ab", L"顶标高(m) “12ab" + kNoElevation}}) {
-        beam_.notation.TopElevation = -100;
+    for (const Case& c : cases) {
+        beam_.SetLayer(3);
+        beam_.concreteGrade = 35;
         host_.app.prompts.clear();
         std::wstring shown;
-        EXPECT_FALSE(Set(L"顶标高(m)", c.typed, &shown)) << c.typed;
-        EXPECT_EQ(beam_.notation.TopElevation, -100) << c.typed;
-        std::wstring expected;
-        FormatTopElevationText(-100, &expected);
-        EXPECT_EQ(shown, expected) << c.typed;
-        EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+        EXPECT_EQ(Set(c.row, c.typed, &shown), c.taken) << c.typed;
+        EXPECT_EQ(beam_.Layer(), c.layer) << c.typed;
+        EXPECT_EQ(beam_.concreteGrade, c.grade) << c.typed;
+        if (c.taken) {
+            EXPECT_EQ(shown, c.shown) << c.typed;
+        }
+        if (c.said == nullptr)
+            EXPECT_TRUE(host_.app.prompts.empty()) << c.typed;
+        else
+            EXPECT_EQ(host_.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
     }
 }
 
-// The row reads metres or millimetres as its hint says ("3米(3000或3.0)"): a whole number of 10
-// or more is millimetres, a number with a point or below 10 metres; past the millimetre it is
-// rounded and said.
-TEST_F(BeamProperties, ATopElevationIsReadInMetresOrMillimetres)
+// The row reads its text as the program's elevation texts are read: an offset from the floor's
+// top (3.000 here) in metres, or in millimetres when a whole number of 10 or more, cut at the
+// millimetre; "随层" is 0; a bracket holds the level, taken when the offset before it is the
+// beam's own; a text without a number unsets the top (shown as 随层). Nothing is said. A top
+// whose level leaves what an int holds is refused aloud and the beam keeps its -0.100.
+TEST_F(BeamProperties, TopElevationIsReadAsTheElevationTextsAre)
 {
+    constexpr int kUnset = notation::BeamNotation::kNoElevation;
     struct Case {
         const wchar_t* typed;
-        int offset;
+        bool taken;
+        int stored;
         const wchar_t* said; // null: nothing said
     };
-    for (const Case& c :
-         {Case{L"3000", 3000, nullptr}, Case{L"3", 3000, nullptr}, Case{L"3.0", 3000, nullptr},
-          Case{L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"}, Case{L"随层", 0, nullptr}}) {
+    const Case cases[] = {
+        {L"-0.100", true, -100, nullptr},
+        {L"3000", true, 3000, nullptr},
+        {L"3", true, 3000, nullptr},
+        {L"3.0", true, 3000, nullptr},
+        {L"12", true, 12, nullptr},
+        {L"-0.05123", true, -51, nullptr},
+        {L"1.2345", true, 1234, nullptr},
+        {L"3.5ab", true, 3500, nullptr},
+        {L"12ab", true, 12, nullptr},
+        {L"随层", true, 0, nullptr},
+        {L"", true, 0, nullptr},
+        {L"-0.100(3.400)", true, 400, nullptr},   // the level edited: 3.400 - 3.000
+        {L"-0.050(3.400)", true, -50, nullptr},   // the offset edited wins
+        {L"-0.1(x)", true, -100, nullptr},        // a bracket without a level changes nothing
+        {L"abc", true, kUnset, nullptr},
+        {L"99999999999", true, kUnset, nullptr},  // read to the end of the int: no top
+        {L"2147483.000", false, -100,
+         L"顶标高(m) 2147483.000 不在 -2147483.648～2147480.647 之间，请重新输入"},
+        {L"-2147483.000", true, -2147483000, nullptr},
+    };
+    for (const Case& c : cases) {
         beam_.notation.TopElevation = -100;
         host_.app.prompts.clear();
         std::wstring shown;
-        EXPECT_TRUE(Set(L"顶标高(m)", c.typed, &shown)) << c.typed;
-        EXPECT_EQ(beam_.notation.TopElevation, c.offset) << c.typed;
+        EXPECT_EQ(Set(L"顶标高(m)", c.typed, &shown), c.taken) << c.typed;
+        EXPECT_EQ(beam_.notation.TopElevation, c.stored) << c.typed;
         std::wstring expected;
-        FormatTopElevationText(c.offset, &expected);
+        FormatTopElevationText(c.stored == kUnset ? 0 : c.stored, &expected);
         EXPECT_EQ(shown, expected) << c.typed;
         if (c.said == nullptr)
             EXPECT_TRUE(host_.app.prompts.empty()) << c.typed;

@@ -6,17 +6,16 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/footing/zrd_foot_jig.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_prompt_angle.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
 
 namespace {
 
+constexpr int kPicked = 1;
 constexpr int kTyped = 2;
 constexpr int kKey = 3;
 constexpr double kRadiansPerDegree = 0.01745329238474369;
@@ -45,6 +44,15 @@ void TakeNextRecord(ZrdFoot& footing, FootingParams& record, const FootingPlacem
     footing.ApplyParams(record);
 }
 
+// The point of a pick (status 1); any other answer, a typed text too, is none.
+bool Picked(const sys::PromptPointResult& answer, sys::Point2d* point) {
+    if (answer.Status() != kPicked) return false;
+    sys::Point3d p;
+    answer.GetPoint(p);
+    *point = sys::Point2d(p.x, p.y);
+    return true;
+}
+
 // The insertion point, with its keys; false when the prompt ended otherwise.
 bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
     for (;;) {
@@ -52,13 +60,9 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
         sys::PromptPointResult answer;
         editor.GetPoint(answer, prompt.c_str(), &jig);
         sys::Point2d at;
-        if (sys::PickedOrTypedPoint(answer, &at)) {
+        if (Picked(answer, &at)) {
             jig.AddPoint(at);
             return true;
-        }
-        if (answer.Status() == kTyped) {
-            sys::RefuseTypedPoint(prompt.c_str(), answer.TypedText());
-            continue;
         }
         if (answer.Status() != kKey) return false;
         if (answer.Key() == kFootingNextInsertionKey) {
@@ -71,33 +75,32 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
     }
 }
 
-// A typed angle in degrees or the direction from the placed point to a picked one, or to one
-// typed as "x,y".
+// A typed angle in degrees (its leading number; none is 0°) or the direction from the placed
+// point to a picked one.
 bool PickRotation(sys::Editor& editor, Jig& jig) {
-    for (;;) {
-        sys::PromptPointResult answer;
-        editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
-        sys::Point2d towards;
-        if (sys::PickedOrTypedPoint(answer, &towards)) {
-            SetPlanRotation(jig.footing->params, (towards - jig.lastPoint).Normalized().Angle());
-            return true;
-        }
-        if (answer.Status() != kTyped || answer.TypedText().empty()) return false;
-        // A text that is no angle is said and the angle asked again, not taken as 0°.
-        double degrees = 0.0;
-        if (!sys::TakeTypedDegrees(answer.TypedText(), &degrees)) continue;
+    sys::PromptPointResult answer;
+    editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
+    if (answer.Status() == kTyped && !answer.TypedText().empty()) {
+        // "nan" or "inf" read as 0: they would give the footing no angle at all.
+        const double degrees = sys::ReadTypedDecimal(answer.TypedText());
         SetPlanRotation(jig.footing->params, degrees * kRadiansPerDegree);
         return true;
     }
+    sys::Point2d towards;
+    if (!Picked(answer, &towards)) return false;
+    SetPlanRotation(jig.footing->params, (towards - jig.lastPoint).Normalized().Angle());
+    return true;
 }
 
 // The start corner is asked without the preview, the end corner with it.
 bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt, bool preview) {
     sys::PromptPointResult answer;
+    if (preview)
+        editor.GetPoint(answer, prompt, &jig);
+    else
+        editor.GetPointPlain(answer, prompt);
     sys::Point2d at;
-    const bool taken = preview ? sys::AskPoint(editor, prompt, &jig, answer, &at)
-                               : sys::AskPointPlain(editor, prompt, answer, &at);
-    if (!taken) return false;
+    if (!Picked(answer, &at)) return false;
     jig.AddPoint(at);
     return true;
 }

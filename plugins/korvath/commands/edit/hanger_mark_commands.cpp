@@ -1,7 +1,7 @@
 // "BDJIN" and "BDGU": hanger bar and hanger stirrup marks placed by hand at a picked point
 // of a span, or found at every crossing of the selected beams (F1 switches).
 //
-//   space: next insertion mode, typed number: width (typed x,y: a pick)  status 1: marks found
+//   space: next insertion mode, typed text: width             status 1: marks found
 //                 +------+                                          +------+
 //                 v      |                 F1                       v      |
 //   start --> MANUAL (point prompt) ----------------------> AUTOMATIC (beam selection)
@@ -18,14 +18,12 @@
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/leading_number.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -55,8 +53,13 @@ private:
     bool switched_;
 };
 
-// The mark's width typed at the point prompt, in whole millimetres.
-constexpr ui::NumberField kWidthField{L"宽度", kSmallestWidth, kLargestWidth, 0, L"mm"};
+// The mark's width typed at the point prompt: its leading number cut to whole millimetres,
+// held to 100～10000 (9999.9 stays 9999).
+int TypedWidth(const std::wstring& text)
+{
+    const int width = LeadingWholeNumber(text);
+    return width < kSmallestWidth ? kSmallestWidth : width > kLargestWidth - 1 ? kLargestWidth : width;
+}
 
 void PlaceAt(sys::Database& database, std::uint64_t id, const SpanHit& hit, int kind)
 {
@@ -88,16 +91,15 @@ HangerNext ManualStep(sys::Database& database, sys::Editor& editor, BeamKouJig& 
         return HangerNext::kAsk;
     }
     if (answer.Status() == 3 && answer.Key() == kKeyF1) return HangerNext::kSwitch;
-    sys::Point2d p;
-    if (!sys::PickedOrTypedPoint(answer, &p)) {
-        if (answer.Status() != 2 || answer.TypedText().empty()) return HangerNext::kEnd;
-        // A text that is no point is the width; one that is no width in range is said and
-        // the width kept.
-        const ui::TypedNumber width = ui::ReadTypedNumber(kWidthField, answer.TypedText());
-        if (!width.message.empty()) sys::ShowHostPrompt(width.message.c_str());
-        if (width.taken) jig.width = static_cast<int>(width.value);
+    if (answer.Status() == 2 && !answer.TypedText().empty()) {
+        // Any text typed is the width, a pair of coordinates too.
+        jig.width = TypedWidth(answer.TypedText());
         return HangerNext::kAsk;
     }
+    if (answer.Status() != 1) return HangerNext::kEnd;
+    sys::Point3d picked;
+    answer.GetPoint(picked);
+    sys::Point2d p(picked.x, picked.y);
     sys::Point2d direction(1, 0);
     SpanHit hit;
     const std::uint64_t id = BeamKouJig::HitBeam(p, direction, &hit);

@@ -60,6 +60,23 @@ TEST(SolidModel, LevelTopAndBottomTakeTheVerticalNormalUpToOneMillimetre) {
     }
 }
 
+TEST(SolidModel, SlopedTopAndBottomBegunAlongALevelEdgeTakeTheirPlanesNormal) {
+    // Rising 500 over 1000 in y from a level first edge: the plane's normal is
+    // (0, -500, 1000) / |(0, -500, 1000)| = (0, -0.4472, 0.8944), whichever of the level
+    // edges comes first; the bottom, the same corners reversed, faces the other way.
+    const double ny = -500.0 / std::sqrt(500.0 * 500.0 + 1000.0 * 1000.0);
+    const double nz = 1000.0 / std::sqrt(500.0 * 500.0 + 1000.0 * 1000.0);
+    const std::vector<sys::Point3d> eavesFirst = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 500}, {0, 1000, 500}};
+    const std::vector<sys::Point3d> ridgeFirst = {{1000, 1000, 500}, {0, 1000, 500}, {0, 0, 0}, {1000, 0, 0}};
+    for (const auto& top : {eavesFirst, ridgeFirst}) {
+        SolidModel model;
+        ASSERT_TRUE(model.AddFace(top, SolidModel::kTop));
+        ASSERT_TRUE(model.AddFace(std::vector<sys::Point3d>(top.rbegin(), top.rend()), SolidModel::kBottom));
+        ExpectPoint(model.faces[0].normal, 0, ny, nz);
+        ExpectPoint(model.faces[1].normal, 0, -ny, -nz);
+    }
+}
+
 TEST(SolidModel, AutoSideKindFollowsTheNormal) {
     // A quad along x leaning by `lean` mm over its 1000 mm height: n.z = lean / |(0, 1000, lean)|.
     struct Case {

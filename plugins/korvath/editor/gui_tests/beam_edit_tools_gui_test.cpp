@@ -390,24 +390,24 @@ TEST_F(BeamEditToolsOnScreen, ABreakPickedOnAJointSplitsTheRowThereAndTheChoices
     EditorState().breakKeep = false;
 }
 
-// 打断 typed: the point inside the middle support typed as x,y cuts the top row as the click
-// there does (BreakingTheTopRowInsideTheMiddleSupportCutsItAtTheFaces): at the faces 5750 and
-// 6250, each new end anchored lae = 1000 into the support.
-TEST_F(BeamEditToolsOnScreen, ABreakAtATypedPointCutsAsTheClickThere) {
+// 打断 typed: a text of more than one character is the extension, a pair of coordinates too: typed
+// "6100,y" (the point inside the middle support) cuts nothing and becomes the extension that the
+// prompt then names.
+TEST_F(BeamEditToolsOnScreen, ATypedPairOfCoordinatesAtTheBreakIsTheExtension) {
     EditorState().breakKeep = false;
+    EditorState().breakExtension.clear();
     Show();
     const double y = Rows(*form, 1).at(0)->EndReference()->y;
+    const std::wstring typed = L"6100," + std::to_wstring(y);
     Start(&BeamEditForm::OnBreakTool);
-    Type(L"6100," + std::to_wstring(y));
-    for (int i = 0; i < 50 && Rows(*form, 1).size() < 2; ++i) Settle(1);
-    const auto tops = Rows(*form, 1);
-    ASSERT_EQ(tops.size(), 2u);
-    EXPECT_DOUBLE_EQ(EndX(*tops[0]), 6750.0);
-    EXPECT_DOUBLE_EQ(StartX(*tops[1]), 5250.0);
-    EXPECT_EQ(Records(), 1u);
-    EXPECT_FALSE(EditorState().breakKeep) << "a typed point is no keep choice";
-    EXPECT_TRUE(EditorState().breakExtension.empty()) << "nor an extension";
+    Type(typed);
+    for (int i = 0; i < 50 && EditorState().breakExtension.empty(); ++i) Settle(1);
+    EXPECT_EQ(EditorState().breakExtension, typed);
+    EXPECT_EQ(Rows(*form, 1).size(), 1u) << "no cut";
+    EXPECT_EQ(Records(), 0u);
+    EXPECT_FALSE(EditorState().breakKeep);
     End();
+    EditorState().breakExtension.clear();
 }
 
 // 自由画: the first bar drawn is one C20; "2C25" typed at the start prompt makes the next bar

@@ -31,29 +31,19 @@ TEST(ExplodeRules, Prompts) {
     EXPECT_EQ(ExplodePlacePrompt(true, 3), L"指定位置[反向接头] [3]");
 }
 
-// A count typed at the place prompt: 0 for 平分 and a negative one to end are counts too; a text
-// that is no count is refused on the prompt line (the older reading took "x3" as 0, 平分) and
-// the count kept, one beyond a million refused rather than held at it.
+// A count typed at the place prompt is the whole part of the number at its start, without a
+// word: a text that does not start with one is 0 (平分); a negative count ends the command.
 TEST(ExplodeRules, ATypedCount) {
     testing::HostFixture host;
     const struct {
         const wchar_t* text;
-        std::optional<int> count;
-        std::wstring prompt; // empty: nothing said
+        int count;
     } cases[] = {
-        {L"3", 3, L""},
-        {L"0", 0, L""},
-        {L"-2", -2, L""},
-        {L"2.5", 3, L"根数 2.5 已取整为 3"},
-        {L"x3", std::nullopt, L"根数 “x3” 不是数，请输入 -1000000～1000000 之间的数"},
-        {L"1000001", std::nullopt, L"根数 1000001 不在 -1000000～1000000 之间，请重新输入"},
+        {L"3", 3}, {L"0", 0}, {L"-2", -2}, {L"2.5", 2}, {L"2.9", 2}, {L"-0.5", 0}, {L"x3", 0},
+        {L"3根", 3}, {L"", 0}, {L"1000001", 1000001}, {L"4,100", 4}, {L" 5", 5},
     };
-    for (const auto& c : cases) {
-        host.app.prompts.clear();
-        EXPECT_EQ(ExplodeCountFromText(c.text), c.count) << c.text;
-        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.text;
-    }
+    for (const auto& c : cases) EXPECT_EQ(ExplodeCountFromText(c.text), c.count) << c.text;
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST(BreakRules, PartsWithAndWithoutTheMiddle) {

@@ -65,8 +65,12 @@ TEST(QuickBiaoChiShapeTest, ATypedLengthMovesOneEndInOneUndoStepAndZeroRemovesTh
         bool changes;
         double startX, endX;
     };
+    // The leading number cut to whole millimetres, as typed, without a word.
     for (const Case& c : {Case{L"-2000", true, 500, 2500}, Case{L"2000", true, 0, 2000},
-                          Case{L"2501", false, 0, 2500}, Case{L"-2499", false, 0, 2500}}) {
+                          Case{L"2000x", true, 0, 2000}, Case{L"2000.9", true, 0, 2000},
+                          Case{L"-2000.9", true, 500, 2500}, Case{L" 1500mm", true, 0, 1500},
+                          Case{L"2501", false, 0, 2500}, Case{L"-2499", false, 0, 2500},
+                          Case{L"2501.9", false, 0, 2500}}) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
         BeamEditCanvas canvas;
         canvas.AddShape(new QuickBiaoChiShape({0, 0}, {2500, 0}, {1000, -400}));
@@ -79,8 +83,8 @@ TEST(QuickBiaoChiShapeTest, ATypedLengthMovesOneEndInOneUndoStepAndZeroRemovesTh
         EXPECT_DOUBLE_EQ(Live(canvas)->start.x, 0);
         EXPECT_DOUBLE_EQ(Live(canvas)->end.x, 2500);
     }
-    // A length of 0 (0.4 rounded to it, and said) takes the ruler away, undoably.
-    for (const wchar_t* typed : {L"0", L"0.4"}) {
+    // A length of 0 takes the ruler away, undoably: 0.9 cut to it, and a text without a number.
+    for (const wchar_t* typed : {L"0", L"0.4", L"0.9", L"-0.9", L"abc", L"", L"x2000"}) {
         BeamEditCanvas canvas;
         canvas.AddShape(new QuickBiaoChiShape({0, 0}, {2500, 0}, {1000, -400}));
         Live(canvas)->SetText(1, typed, static_cast<unsigned>(std::wcslen(typed)), &canvas);
@@ -91,20 +95,17 @@ TEST(QuickBiaoChiShapeTest, ATypedLengthMovesOneEndInOneUndoStepAndZeroRemovesTh
     }
 }
 
-// A text that is no length is refused on the prompt line with the field, the text and the
-// range, and the ruler stays as it was, with nothing to undo; the older reading took it as 0
-// and took the ruler away.
-TEST(QuickBiaoChiShapeTest, ATextThatIsNoLengthKeepsTheRulerAndIsSaid) {
+// A length past what an int holds could not be measured: refused on the prompt line with the
+// field and the range, and the ruler stays as it was, with nothing to undo.
+TEST(QuickBiaoChiShapeTest, ALengthPastAnIntKeepsTheRulerAndIsSaid) {
     korvath::testing::HostFixture host;
     const struct {
         const wchar_t* typed;
         const wchar_t* prompt;
     } cases[] = {
-        {L"abc", L"标尺长度 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {L"2000x", L"标尺长度 “2000x” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {L"", L"标尺长度 未填写，请输入 -2147483647～2147483647 之间的数"},
-        {L"3e9", L"标尺长度 “3e9” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {L"3e9", L"标尺长度 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
         {L"3000000000", L"标尺长度 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
+        {L"-2147483648", L"标尺长度 -2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();

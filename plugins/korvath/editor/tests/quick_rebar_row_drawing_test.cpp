@@ -341,6 +341,35 @@ TEST_F(RowDrawingTest, ALengthTypedOverASegmentOfAFreelyDrawnBarSetsThatSegment)
     EXPECT_EQ(row.outline, (std::vector<Point2d>{{0, -3000}, {800, -3000}, {800, -2000}}));
 }
 
+// Over a freely drawn bar's segment the text's leading number, cut, is the segment's length; a
+// text that begins with "-" lays it off at the segment's start. Nothing is said.
+TEST_F(RowDrawingTest, AFreelyDrawnBarsSegmentTakesTheLeadingNumber) {
+    korvath::testing::HostFixture host;
+    const auto typedOver = [](const std::wstring& typed) {
+        RebarShapeEdit record;
+        record.positionCode = 6;
+        record.spec = RebarSpec{3, 20};
+        record.AddLineFromPoints({{0, -3000, 0}, {600, -3000, 0}, {600, -2000, 0}}, nullptr);
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kSegmentLabel, 0, 1), typed.c_str(),
+                    static_cast<unsigned>(typed.size()), nullptr);
+        return row.outline;
+    };
+    const std::vector<Point2d> at800 = {{0, -3000}, {800, -3000}, {800, -2000}};
+    EXPECT_EQ(typedOver(L"800"), at800);
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* same;
+    } cases[] = {
+        {L"800.9", L"800"}, {L"800mm", L"800"}, {L"+800", L"800"}, {L" -800", L"800"},
+        {L"-800.5", L"-800"}, {L"abc", L"0"}, {L"-abc", L"-0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(typedOver(c.typed), typedOver(c.same)) << c.typed;
+    EXPECT_NE(typedOver(L"-800"), at800) << "laid off at the start";
+    EXPECT_TRUE(host.app.prompts.empty());
+}
+
 TEST_F(RowDrawingTest, APieceTypedZeroGivesUpTheJointEndingIt) {
     // A 9000 bar with a butt weld of no length after 4000: pieces 0-4000 and 4000-9000.
     // Typed 0 over either label of piece 0 the weld goes and the bar stays 9000 long; a
@@ -374,23 +403,33 @@ TEST_F(RowDrawingTest, APieceTypedZeroGivesUpTheJointEndingIt) {
     }
 }
 
-// A label's text that is no length is refused on the prompt line with the field, the text and
-// the range, and the bar stays 9000 long with its weld; the older reading kept the digits of
-// the text, so that "4,500" or "45a00" were 4500 and "abc" left the bar without a word.
-TEST_F(RowDrawingTest, APieceTextThatIsNoLengthLeavesTheBarAndIsSaid) {
+// A piece's label keeps only the "+", "-" and digits of its text ("4,500" and "45a00" are 4500,
+// "abc" is 0); a segment's label reads the leading number ("4,500" is 4, "4500.9" 4500). Each
+// edits the 9000 bar with its weld after 4000 as the plain number would, without a word; a
+// length past what an int holds is refused on the prompt line and the bar stays as it was.
+TEST_F(RowDrawingTest, ALabelsTextEditsTheBarAsItsNumberDoes) {
     korvath::testing::HostFixture host;
     const struct {
         int item;
         const wchar_t* typed;
-        const wchar_t* prompt;
+        const wchar_t* same; // the plain text it reads as; null: refused, the bar unchanged
+        const wchar_t* prompt; // null: nothing said
     } cases[] = {
-        {QuickRebarRowShape::kPieceLabel, L"45a00", L"长度 “45a00” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {QuickRebarRowShape::kSegmentLabel, L"4,500", L"长度 “4,500” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {QuickRebarRowShape::kPieceLabel, L"abc", L"长度 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {QuickRebarRowShape::kPieceLabel, L"+3000000000", L"长度 +3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
+        {QuickRebarRowShape::kPieceLabel, L"45a00", L"4500", nullptr},
+        {QuickRebarRowShape::kPieceLabel, L"4,500", L"4500", nullptr},
+        {QuickRebarRowShape::kPieceLabel, L"4500.9", L"45009", nullptr},
+        {QuickRebarRowShape::kPieceLabel, L"abc", L"0", nullptr},
+        {QuickRebarRowShape::kPieceLabel, L"长-3000", L"-3000", nullptr},
+        {QuickRebarRowShape::kSegmentLabel, L"4,500", L"4", nullptr},
+        {QuickRebarRowShape::kSegmentLabel, L"4500.9", L"4500", nullptr},
+        {QuickRebarRowShape::kSegmentLabel, L"4500mm", L"4500", nullptr},
+        {QuickRebarRowShape::kSegmentLabel, L"abc", L"0", nullptr},
+        {QuickRebarRowShape::kPieceLabel, L"+3000000000", nullptr,
+         L"长度 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
+        {QuickRebarRowShape::kSegmentLabel, L"3e9", nullptr,
+         L"长度 3000000000 不在 -2147483647～2147483647 之间，请重新输入"},
     };
-    for (const auto& c : cases) {
-        host.app.prompts.clear();
+    const auto typedOver = [](int item, const std::wstring& typed) {
         RebarShapeEdit record = Straight(0, 9000);
         record.joints.resize(1);
         record.joints[0].kind = RebarJoint::kButtWeld;
@@ -398,22 +437,36 @@ TEST_F(RowDrawingTest, APieceTextThatIsNoLengthLeavesTheBarAndIsSaid) {
         record.joints[0].length = 0;
         QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
         row.Rebuild(true);
-        const std::wstring typed = c.typed;
-        const int point = c.item == QuickRebarRowShape::kSegmentLabel ? 1 : 0;
-        row.SetText(QuickRebarRowShape::LabelTag(c.item, 0, point), typed.c_str(), static_cast<unsigned>(typed.size()),
+        const int point = item == QuickRebarRowShape::kSegmentLabel ? 1 : 0;
+        row.SetText(QuickRebarRowShape::LabelTag(item, 0, point), typed.c_str(), static_cast<unsigned>(typed.size()),
                     nullptr);
-        EXPECT_EQ(row.barRecord.joints.size(), 1u) << c.typed;
-        EXPECT_EQ(row.barRecord.joints[0].gap, 4000) << c.typed;
-        EXPECT_DOUBLE_EQ(row.barRecord.lines.front().path.back().x, 9000.0) << c.typed;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.typed;
+        return row.barRecord;
+    };
+    // The bar has no start hook: a text over its hook label changes nothing.
+    const RebarShapeEdit untouched = typedOver(QuickRebarRowShape::kStartHookLabel, L"300");
+    ASSERT_EQ(untouched.joints.at(0).gap, 4000);
+    for (const auto& c : cases) {
+        host.app.prompts.clear();
+        const RebarShapeEdit edited = typedOver(c.item, c.typed);
+        const std::vector<std::wstring> said =
+            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.typed;
+        const RebarShapeEdit expected = c.same != nullptr ? typedOver(c.item, c.same) : untouched;
+        EXPECT_EQ(edited.joints.size(), expected.joints.size()) << c.typed;
+        if (!edited.joints.empty() && !expected.joints.empty()) {
+            EXPECT_EQ(edited.joints[0].gap, expected.joints[0].gap) << c.typed;
+        }
+        EXPECT_EQ(edited.lines.front().path, expected.lines.front().path) << c.typed;
     }
+    // The plain number itself: 4500 over the piece moves the weld.
+    EXPECT_EQ(typedOver(QuickRebarRowShape::kPieceLabel, L"4500").joints.at(0).gap, 4500);
 }
 
-// A hook segment's text is read number by number: a text that is no number, or a turn or a
-// length beyond what a segment word keeps (8 bits of degrees, 23 bits of millimetres with the
-// sign), is refused on the prompt line and the segment stays a 200 mm leg at +90; the older
-// reading took "12ab" as 12, let J300 spill into the turn's sign bit and said nothing of "".
-TEST_F(RowDrawingTest, AHookSegmentTextIsReadByTheRuleForTypedNumbers) {
+// A hook segment's text: an optional J with a turn, then the leading number of a length cut to
+// the millimetre, read without a word; a text with neither leaves the 200 mm leg at +90. A turn
+// or a length past what a segment word keeps (8 bits of degrees, 23 bits of millimetres with
+// the sign) would spill into its other fields: refused on the prompt line.
+TEST_F(RowDrawingTest, AHookSegmentTextIsAnAngleAndALeadingLength) {
     const struct {
         const wchar_t* typed;
         int length;
@@ -421,15 +474,21 @@ TEST_F(RowDrawingTest, AHookSegmentTextIsReadByTheRuleForTypedNumbers) {
         const wchar_t* prompt; // null: nothing said
     } cases[] = {
         {L"J45 300", 300, 45, nullptr},
+        {L"j45   300", 300, 45, nullptr},
         {L"J45", 200, 45, nullptr},
+        {L"J-45 100", 100, -45, nullptr},
         {L"300", 300, 90, nullptr},
-        {L"250.6", 251, 90, L"长度 250.6 已取整为 251"},
-        {L"12ab", 200, 90, L"长度 “12ab” 不是数，请输入 -4194303～4194303 之间的数"},
-        {L"J4x 300", 200, 90, L"角度 “4x” 不是数，请输入 -255～255 之间的数"},
-        {L"J45 3x", 200, 90, L"长度 “3x” 不是数，请输入 -4194303～4194303 之间的数"},
+        {L"250.6", 250, 90, nullptr},
+        {L"12ab", 12, 90, nullptr},
+        {L"J4x 300", 200, 4, nullptr},
+        {L"J45 3x", 3, 45, nullptr},
+        {L"abc", 200, 90, nullptr},
+        {L"0", 200, 90, nullptr},
+        {L" J45 300", 200, 90, nullptr},
+        {L"", 200, 90, nullptr},
         {L"J300 100", 200, 90, L"角度 300 不在 -255～255 之间，请重新输入"},
         {L"5000000", 200, 90, L"长度 5000000 不在 -4194303～4194303 之间，请重新输入"},
-        {L"", 200, 90, L"长度 未填写，请输入 -4194303～4194303 之间的数"},
+        {L"J45 -5000000", 200, 90, L"长度 -5000000 不在 -4194303～4194303 之间，请重新输入"},
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();

@@ -43,6 +43,14 @@ TEST(RowTextEdit, HookSegmentTexts) {
     EXPECT_DOUBLE_EQ(t->length, 0);
     EXPECT_FALSE(ParseHookSegmentText(L"abc").has_value());
     EXPECT_FALSE(ParseHookSegmentText(L"0").has_value());
+    EXPECT_FALSE(ParseHookSegmentText(L"").has_value());
+    t = ParseHookSegmentText(L"J");
+    ASSERT_TRUE(t.has_value()) << "the prefix alone turns the segment to 0";
+    EXPECT_DOUBLE_EQ(t->angle, 0);
+    EXPECT_DOUBLE_EQ(t->length, 0);
+    t = ParseHookSegmentText(L"12.9ab");
+    ASSERT_TRUE(t.has_value());
+    EXPECT_DOUBLE_EQ(t->length, 12);
 }
 
 } // namespace

@@ -23,20 +23,19 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
     testing::HostFixture host;
     host.document.covers[0] = 40;
     ZrdFoot foot;
-    // The cover is 10 to 250, or 0 for the project's: a number outside them is refused on the
-    // prompt line and the footing keeps its cover, never limited to 250 nor given to the project.
+    // The cover is the whole part of the number at the front of the text: below 10 it is 0 (the
+    // project's), above 250 it is 250, without a word.
     const struct {
         const wchar_t* text;
         int stored;
         const wchar_t* shown;
         const wchar_t* said; // empty: nothing said
     } covers[] = {
-        {L"5", 0, L"(refused)", L"底保护层 5 不在 10～250 之间，请重新输入"},
-        {L"300", 0, L"(refused)", L"底保护层 300 不在 10～250 之间，请重新输入"},
+        {L"5", 0, L"按设置[40]", L""},
+        {L"300", 250, L"250", L""},
         {L"10", 10, L"10", L""},
-        // 40.9 rounds half away from zero to 41.
-        {L"40.9", 41, L"41", L"底保护层 40.9 已取整为 41"},
-        {L"abc", 41, L"(refused)", L"底保护层 “abc” 不是数，请输入 10～250 之间的数"},
+        {L"40.9", 40, L"40", L""},
+        {L"abc", 0, L"按设置[40]", L""},
         {L"0", 0, L"按设置[40]", L""},
     };
     for (const auto& c : covers) {

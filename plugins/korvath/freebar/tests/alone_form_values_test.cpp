@@ -12,36 +12,18 @@ TEST(AloneFormValues, EditedBoxesShowWhatTheMemberWillTake)
     EXPECT_EQ(EditedSpecText(L"6c25"), L"6C25");
 }
 
-// The cover and start-distance boxes keep 0 to 500 mm, as their hints say: a number outside,
-// or a text that is no number, is refused naming the box, the text and the range, and the box
-// keeps its number, where the older reading held 700 at 500 and took "abc", "-5" and "12ab"
-// by their leading digits (0, 0 and 12).
-TEST(AloneFormValues, TheDistanceBoxesRefuseWhatIsNoNumberOrOutsideTheirRange)
+// The cover and start-distance boxes show the integer at the front of their text held to
+// 0..500, written as the program writes integers (0 as an empty text), without a word.
+TEST(AloneFormValues, TheDistanceBoxesShowTheirLeadingIntegerHeldTo500)
 {
     const struct {
-        const ui::NumberField& field;
         const wchar_t* typed;
-        bool taken;
         const wchar_t* shown;
-        const wchar_t* message;
     } cases[] = {
-        {kCoverBoxField, L"35mm", true, L"35", L""},
-        {kCoverBoxField, L"0", true, L"0", L""},
-        {kStartBoxField, L"500", true, L"500", L""},
-        {kStartBoxField, L"24.5", true, L"25", L"起步距 24.5 已取整为 25"},
-        {kCoverBoxField, L"700", false, L"40", L"保护层 700 不在 0～500 之间，请重新输入"},
-        {kCoverBoxField, L"-5", false, L"40", L"保护层 -5 不在 0～500 之间，请重新输入"},
-        {kStartBoxField, L"abc", false, L"40", L"起步距 “abc” 不是数，请输入 0～500 之间的数"},
-        {kStartBoxField, L"12ab", false, L"40", L"起步距 “12ab” 不是数，请输入 0～500 之间的数"},
-        {kCoverBoxField, L"", false, L"40", L"保护层 未填写，请输入 0～500 之间的数"},
+        {L"35mm", L"35"}, {L"0", L""},    {L"500", L"500"}, {L"24.5", L"24"}, {L"700", L"500"},
+        {L"-5", L""},     {L"abc", L""},  {L"12ab", L"12"}, {L"", L""},       {L"99999999999", L"500"},
     };
-    for (const auto& c : cases) {
-        std::wstring shown = L"40";
-        const ui::TypedNumber read = EditedDistance(c.field, c.typed, &shown);
-        EXPECT_EQ(read.taken, c.taken) << c.typed;
-        EXPECT_EQ(shown, c.shown) << c.typed;
-        EXPECT_EQ(read.message, c.message) << c.typed;
-    }
+    for (const auto& c : cases) EXPECT_EQ(EditedDistance(c.typed), c.shown) << c.typed;
 }
 
 TEST(AloneFormValues, APresetFixesTheNumberOfSegments)
@@ -68,8 +50,8 @@ TEST(AloneFormValues, EachFilledBarTakesTheNextNumber)
     EXPECT_EQ(first.name, L"JIN1");
     EXPECT_EQ(values.name, L"JIN2+");
     EXPECT_EQ(first.FormatSpec(false), L"6C25");
-    // A cover of 700 (a settings file can hold any text) is no cover: the bar keeps its own.
-    EXPECT_EQ(first.cover, 0);
+    // A cover of 700 (a settings file can hold any text) is taken as 500.
+    EXPECT_EQ(first.cover, 500);
     EXPECT_EQ(first.startDistance, 50);
     EXPECT_EQ(first.startShape.Format(), L"90 300");
     EXPECT_EQ(first.endShape.Format(), L"无");

@@ -166,61 +166,58 @@ TEST(ZrdAloneProperties, RowsApplyTheMembersOwnRules)
     EXPECT_EQ(bar.vector, (sys::Point2d{2400, 0}));
 }
 
-// The number rows keep the member's own ranges: a length from the shortest bar the member
-// draws (50 mm), a cover and a start distance of 0 to 500 mm. A number outside, or a text that
-// is no number, is refused on the prompt line naming the row, the text and the range, and the
-// member keeps its value; the older rows took the leading digits ("12ab" as 12, "abc" as 0)
-// and held a length below 50 at 50 and a cover or start distance above 500 at 500.
-TEST(ZrdAloneProperties, NumberRowsRefuseWhatIsNoNumberOrOutsideTheirRange)
+// The number rows take the integer at the front of the text (0 for none), without a word: a
+// length raised to the shortest bar the member draws (50 mm), a cover or start distance above 500
+// taken as 500, a negative one keeping the field. The member starts 1000 long, cover 40, start 60.
+TEST(ZrdAloneProperties, NumberRowsTakeTheLeadingInteger)
 {
     testing::HostFixture host;
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
-        bool applied;
-        const wchar_t* prompt; // null: nothing said
-        double length;         // the member's after the row
+        double length; // the member's after the row
         int cover;
         int start;
     } cases[] = {
-        {L"长度(mm)", L"2400", true, nullptr, 2400, 40, 60},
-        {L"长度(mm)", L"2400.5mm", true, L"长度(mm) 2400.5mm 已取整为 2401", 2401, 40, 60},
-        {L"长度(mm)", L"20", false, L"长度(mm) 20 不在 50～2147483647 之间，请重新输入", 1000, 40, 60},
-        {L"长度(mm)", L"12ab", false, L"长度(mm) “12ab” 不是数，请输入 50～2147483647 之间的数", 1000, 40, 60},
-        {L"保护层(mm)", L"35", true, nullptr, 1000, 35, 60},
-        {L"保护层(mm)", L"600", false, L"保护层(mm) 600 不在 0～500 之间，请重新输入", 1000, 40, 60},
-        {L"保护层(mm)", L"3x", false, L"保护层(mm) “3x” 不是数，请输入 0～500 之间的数", 1000, 40, 60},
-        {L"起步距(mm)", L"0", true, nullptr, 1000, 40, 0},
-        {L"起步距(mm)", L"-5", false, L"起步距(mm) -5 不在 0～500 之间，请重新输入", 1000, 40, 60},
-        {L"起步距(mm)", L"", false, L"起步距(mm) 未填写，请输入 0～500 之间的数", 1000, 40, 60},
+        {L"长度(mm)", L"2400", 2400, 40, 60},
+        {L"长度(mm)", L"2400.5mm", 2400, 40, 60},
+        {L"长度(mm)", L"20", 50, 40, 60},
+        {L"长度(mm)", L"12ab", 50, 40, 60},
+        {L"长度(mm)", L"abc", 50, 40, 60},
+        {L"长度(mm)", L"-2400", 50, 40, 60},
+        {L"保护层(mm)", L"35", 1000, 35, 60},
+        {L"保护层(mm)", L"600", 1000, 500, 60},
+        {L"保护层(mm)", L"3x", 1000, 3, 60},
+        {L"保护层(mm)", L"-5", 1000, 40, 60},
+        {L"保护层(mm)", L"", 1000, 0, 60},
+        {L"起步距(mm)", L"0", 1000, 40, 0},
+        {L"起步距(mm)", L"-5", 1000, 40, 60},
+        {L"起步距(mm)", L"600", 1000, 40, 500},
+        {L"起步距(mm)", L"", 1000, 40, 0},
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();
         ZrdAlone bar;
         bar.SetFromPoints({{0, 0}, {1000, 0}});
         bar.SetCoverAndStart(40, 60);
-        bool applied = !c.applied;
+        bool applied = false;
         Apply(bar, c.row, c.typed, &applied);
-        EXPECT_EQ(applied, c.applied) << c.row << " " << c.typed;
+        EXPECT_TRUE(applied) << c.row << " " << c.typed;
         EXPECT_DOUBLE_EQ(bar.Length(), c.length) << c.row << " " << c.typed;
         EXPECT_EQ(bar.cover, c.cover) << c.row << " " << c.typed;
         EXPECT_EQ(bar.startDistance, c.start) << c.row << " " << c.typed;
-        const std::vector<std::wstring> said =
-            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
-        EXPECT_EQ(host.app.prompts, said) << c.row << " " << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.row << " " << c.typed;
     }
 }
 
-// The 顶标高(m) row, whose hint offers 3000 or 3.0 for 3 m, reads a level by the rule for typed
-// numbers: a number with a point, or below 10, is metres, a whole one from 10 millimetres; a
-// bracketed level is counted from the floor's top (3.0 m: 0 + 3000 mm). A text that is no level
-// is refused on the prompt line naming the row and the text, the bar keeping its top and the row
-// showing it again; the row once took 12ab as 12 m by its leading digits.
-TEST(ZrdAloneProperties, TheTopLevelRowReadsMetresOrMillimetresAndRefusesWhatIsNoLevel)
+// The 顶标高(m) row reads the program's elevation texts: an offset from the floor's top (3.0 m)
+// in metres, or millimetres for a whole number of 10 or more, cut at the millimetre; "随层" and an
+// empty text are 0; a bracketed level is taken when the offset before it is the bar's own. A text
+// without a number gives no level, and the bar keeps its -0.200; nothing is said. A top whose
+// level leaves what an int holds is refused aloud.
+TEST(ZrdAloneProperties, TheTopLevelRowReadsTheElevationText)
 {
     testing::HostFixture host;
-    constexpr const wchar_t* kNoLevel =
-        L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
     const struct {
         const wchar_t* typed;
         bool applied;
@@ -232,10 +229,12 @@ TEST(ZrdAloneProperties, TheTopLevelRowReadsMetresOrMillimetresAndRefusesWhatIsN
         {L"3", true, 3000, L""},       // below 10: metres
         {L"随层", true, 0, L""},
         {L"-0.2(3.6)", true, 600, L""}, // 3.6 m − the floor's top 3.0 m
-        {L"1.2345", true, 1235, L"顶标高(m) 1.2345 已取 3 位小数为 1.235"},
-        {L"12ab", false, -200, std::wstring(L"顶标高(m) “12ab") + kNoLevel},
-        {L"abc", false, -200, std::wstring(L"顶标高(m) “abc") + kNoLevel},
-        {L"", false, -200, std::wstring(L"顶标高(m) “") + kNoLevel},
+        {L"1.2345", true, 1234, L""},
+        {L"12ab", true, 12, L""},
+        {L"3.5ab", true, 3500, L""},
+        {L"abc", true, -200, L""},
+        {L"", true, 0, L""},
+        {L"2147483.0", false, -200, L"顶标高(m) 2147483.0 不在 -2147483.648～2147480.647 之间，请重新输入"},
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();
@@ -252,30 +251,24 @@ TEST(ZrdAloneProperties, TheTopLevelRowReadsMetresOrMillimetresAndRefusesWhatIsN
     }
 }
 
-// The length typed over the drawn length is read by the same rule: "12ab" or 20 leave the
-// bar 1000 long, said on the prompt line.
-TEST(ZrdAloneProperties, TheDrawnLengthTextRefusesWhatTheRowRefuses)
+// The length typed over the drawn length reads as the row does: the leading integer, raised
+// to 50, without a word.
+TEST(ZrdAloneProperties, TheDrawnLengthTextReadsAsTheRow)
 {
     testing::HostFixture host;
     const struct {
         const wchar_t* typed;
         double length;
-        const wchar_t* prompt;
     } cases[] = {
-        {L"2400mm", 2400, nullptr},
-        {L"12ab", 1000, L"长度(mm) “12ab” 不是数，请输入 50～2147483647 之间的数"},
-        {L"20", 1000, L"长度(mm) 20 不在 50～2147483647 之间，请重新输入"},
+        {L"2400mm", 2400}, {L"12ab", 50}, {L"20", 50}, {L"abc", 50}, {L"1500.9", 1500},
     };
     for (const auto& c : cases) {
-        host.app.prompts.clear();
         ZrdAlone bar;
         bar.SetFromPoints({{0, 0}, {1000, 0}});
         bar.SetTextField(1, c.typed, 0);
         EXPECT_DOUBLE_EQ(bar.Length(), c.length) << c.typed;
-        const std::vector<std::wstring> said =
-            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
-        EXPECT_EQ(host.app.prompts, said) << c.typed;
     }
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 struct ChoiceRows final : sys::EntityPropertyList {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/haunch/haunch_values.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -167,43 +168,45 @@ TEST(HaunchBars, DistributionBarsAndRingsPerPath) {
 }
 
 TEST(HaunchValues, TypedValuesAsStored) {
-    // 100 to 20000: beyond them, or no number, a height is refused with the row, the text and
-    // the range, never held at 100 or 20000; 350.7 rounds half away from zero to 351.
+    testing::HostFixture host;
+    // The leading number with its fraction dropped, held to 100..20000 without a word.
     const struct {
         const wchar_t* text;
-        bool taken;
         int height;
-        const wchar_t* said;
     } heights[] = {
-        {L"100", true, 100, L""},
-        {L"20000", true, 20000, L""},
-        {L"350.7", true, 351, L"高度(mm) 350.7 已取整为 351"},
-        {L"50", false, 0, L"高度(mm) 50 不在 100～20000 之间，请重新输入"},
-        {L"25000", false, 0, L"高度(mm) 25000 不在 100～20000 之间，请重新输入"},
-        {L"abc", false, 0, L"高度(mm) “abc” 不是数，请输入 100～20000 之间的数"},
+        {L"100", 100},   {L"20000", 20000}, {L"350.7", 350}, {L"50", 100},   {L"25000", 20000},
+        {L"abc", 100},   {L"-30", 100},     {L"600mm", 600}, {L"99999999999", 20000},
     };
-    for (const auto& h : heights) {
-        const ui::TypedNumber read = ReadHaunchHeight(h.text);
-        EXPECT_EQ(read.taken, h.taken) << h.text;
-        if (h.taken) {
-            EXPECT_EQ(read.value, h.height) << h.text;
-        }
-        EXPECT_EQ(read.message, h.said) << h.text;
-    }
+    for (const auto& h : heights) EXPECT_EQ(TypedHaunchHeight(h.text), h.height) << h.text;
 
-    std::uint8_t state = 1;
-    std::wstring said;
-    EXPECT_TRUE(SetTypedGrade(L"C35", &state, &said));
-    EXPECT_EQ(state, 71) << "70 and the lock kept";
-    state = 0;
-    EXPECT_TRUE(SetTypedGrade(L"C35", &state, &said));
-    EXPECT_EQ(state, 70);
-    EXPECT_FALSE(SetTypedGrade(L"C64", &state, &said)) << "beyond the six bits";
-    EXPECT_EQ(said, L"砼强度 64 不在 1～63 之间，请重新输入");
-    EXPECT_FALSE(SetTypedGrade(L"Cx", &state, &said));
-    EXPECT_EQ(said, L"砼强度 “x” 不是数，请输入 1～63 之间的数");
-    EXPECT_EQ(state, 70);
-    EXPECT_LT(state, 0x80);
+    // The grade after the first character, as bits 1-6 with the lock kept; no number is 0, the
+    // default; past 63 it would spill out of the bits, refused aloud.
+    const struct {
+        const wchar_t* text;
+        std::uint8_t before;
+        bool taken;
+        std::uint8_t after;
+        const wchar_t* said; // null: nothing said
+    } grades[] = {
+        {L"C35", 1, true, 71, nullptr},
+        {L"C35", 0, true, 70, nullptr},
+        {L"c40x", 0, true, 80, nullptr},
+        {L"C63", 0, true, 126, nullptr},
+        {L"Cx", 70, true, 0, nullptr},
+        {L"35", 70, true, 10, nullptr}, // the first character is no part of the number
+        {L"C64", 70, false, 70, L"砼强度 64 不在 0～63 之间，请重新输入"},
+        {L"C-5", 70, false, 70, L"砼强度 -5 不在 0～63 之间，请重新输入"},
+    };
+    for (const auto& g : grades) {
+        host.app.prompts.clear();
+        std::uint8_t state = g.before;
+        EXPECT_EQ(SetTypedGrade(g.text, &state), g.taken) << g.text;
+        EXPECT_EQ(state, g.after) << g.text;
+        EXPECT_LT(state, 0x80);
+        const std::vector<std::wstring> said =
+            g.said != nullptr ? std::vector<std::wstring>{g.said} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << g.text;
+    }
 
     bool hook = false;
     std::wstring expression;

@@ -55,20 +55,19 @@ TEST(ZrdSPJY, DefaultsShownAndTypedValuesStored) {
     EXPECT_EQ(haunch.FormatDistributionBar(), L"");
     EXPECT_EQ(haunch.DisplayName(), std::wstring(L"水平加腋"));
 
-    // 100 to 20000: beyond them a height is refused on the prompt line and the haunch keeps its
-    // 450, never held at 100 or 20000; 350.7 rounds half away from zero to 351.
+    // The leading number, its fraction dropped, held to 100..20000.
     EXPECT_EQ(Apply(haunch, L"高度(mm)", L"450"), L"450");
     const struct {
         const wchar_t* typed;
         const wchar_t* shown;
         int stored;
-    } heights[] = {{L"50", L"(refused)", 450}, {L"25000", L"(refused)", 450}, {L"70000", L"(refused)", 450},
-                   {L"350.7", L"351", 351}, {L"100", L"100", 100}};
+    } heights[] = {{L"50", L"100", 100},       {L"25000", L"20000", 20000}, {L"70000", L"20000", 20000},
+                   {L"350.7", L"350", 350},    {L"100", L"100", 100},       {L"abc", L"100", 100}};
     for (const auto& h : heights) {
         EXPECT_EQ(Apply(haunch, L"高度(mm)", h.typed), h.shown) << h.typed;
         EXPECT_EQ(haunch.height, h.stored) << h.typed;
-        if (h.stored == 351) haunch.height = 450;
     }
+    EXPECT_TRUE(host.app.prompts.empty());
 
     EXPECT_EQ(Apply(haunch, L"砼强度", L"C35"), L"C35");
     EXPECT_EQ(haunch.state, 70);

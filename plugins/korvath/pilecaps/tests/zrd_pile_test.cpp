@@ -20,6 +20,8 @@
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/formwork/mold_collector.h"
+#include "tolvek/ui/text/text_string.h"
 
 namespace korvath {
 namespace {
@@ -361,18 +363,15 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     ZrdPileApply(cap, L"旋转角度", L"400", &turned);
     EXPECT_FALSE(turned);
     EXPECT_EQ(RotationRowDegrees(cap.params.rotation), 330);
-    // The block cap's cover is 10 to 250 or 0 for the project's: 5 and 300 are refused on the
-    // prompt line and the cap keeps its 120, neither given to the project nor held at 250.
+    // The block cap's cover: below 10 it is 0 (the project's), above 250 it is 250, without a
+    // word.
     EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"120"), L"120");
     host.app.prompts.clear();
-    for (const wchar_t* typed : {L"5", L"300"}) {
-        bool covered = true;
-        ZrdPileApply(cap, L"底保护层", typed, &covered);
-        EXPECT_FALSE(covered) << typed;
-        EXPECT_EQ(cap.cover, 120) << typed;
-    }
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"底保护层 5 不在 10～250 之间，请重新输入",
-                                                           L"底保护层 300 不在 10～250 之间，请重新输入"}));
+    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"300"), L"250");
+    EXPECT_EQ(cap.cover, 250);
+    EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"5"), L"按设置[40]");
+    EXPECT_EQ(cap.cover, 0);
+    EXPECT_TRUE(host.app.prompts.empty());
     EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"0"), L"按设置[40]");
     EXPECT_EQ(cap.cover, 0);
     cap.SetLocked(true);
@@ -472,6 +471,48 @@ TEST(ZrdPileJig, CornersInsertionPointAndOverlap) {
     place.AddPoint({10, 0});
     EXPECT_TRUE(place.Finish());
     host.database.objects.erase(700);
+}
+
+// Caps placed by two corners tens of metres apart, measured as "计算模板" measures them. By
+// hand (GB 50854: a pile cap's formwork is its side faces, it stands on the ground with no
+// bottom form and its top open; its concrete is its volume), for a cap 300 high:
+//   32 000 x 32 000: sides 0.3*(32.0+32.0+32.0+32.0) = 38.4 m2, concrete 32*32*0.3 = 307.2 m3;
+//   70 000 x 70 000: sides 0.3*(70.0*4) = 84.0 m2, concrete 70*70*0.3 = 1470 m3;
+//   32 000 x 3 000: sides 0.3*(3.0+3.0+32.0+32.0) = 21.0 m2, concrete 32*3*0.3 = 28.8 m3;
+//   and 29 000 and 30 000 square as 32 000: 34.8 and 36.0 m2, 252.3 and 270 m3.
+TEST(ZrdPileJig, CapsByCornersTensOfMetresApartAreMeasuredAsAnyOther) {
+    struct Case {
+        sys::Point2d far;
+        const wchar_t* area;
+        const wchar_t* volume;
+    };
+    const Case cases[] = {
+        {{29000, 29000}, L"0.3*(29.0+29.0+29.0+29.0)", L"252.3"},
+        {{30000, 30000}, L"0.3*(30.0+30.0+30.0+30.0)", L"270"},
+        {{32000, 32000}, L"0.3*(32.0+32.0+32.0+32.0)", L"307.2"},
+        {{70000, 70000}, L"0.3*(70.0+70.0+70.0+70.0)", L"1470"},
+        {{32000, 3000}, L"0.3*(3.0+3.0+32.0+32.0)", L"28.8"},
+    };
+    for (const Case& c : cases) {
+        testing::HostFixture host;
+        PileCapParams record = PileCapParams::ForKind(0);
+        record.tiers[0].height = 300;
+        ZrdPile cap(record);
+        ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kTwoCorners, &cap);
+        jig.AddPoint({0, 0});
+        jig.AddPoint(c.far);
+        ASSERT_TRUE(jig.Finish()) << c.area;
+        sys::MoldCollector collector(0);
+        collector.AddEntity(&cap);
+        std::vector<sys::MoldResultRow> rows;
+        collector.Compute(nullptr, rows);
+        ASSERT_EQ(rows.size(), 1u) << c.area;
+        ui::String area, volume;
+        sys::MoldResultRow::AreaFormula(rows[0], area);
+        sys::MoldResultRow::VolumeFormula(rows[0], volume);
+        EXPECT_EQ(area, c.area);
+        EXPECT_EQ(volume, c.volume) << c.area;
+    }
 }
 
 } // namespace

@@ -215,35 +215,36 @@ TEST(ZrdCover, PlanTextsCarryTheKeysOfTheirFields) {
     EXPECT_NEAR(other.texts[1].position.y, 0, 1e-6);
 }
 
-// The rows 左长度, 右长度 (0 to 65535, what the record holds), 左弯钩 and 右弯钩 (0 to 1000):
-// a number outside or no number is refused on the prompt line naming the row, the text and
-// the range, and the member keeps its own instead of the number held at an end.
-TEST(ZrdCover, TheLengthAndHookRowsRefuseWhatTheyCannotTake) {
+// The rows 左长度 and 右长度 take the whole part of the number at the front of the text (a word
+// is 0) through the length setter, which holds it to 0..65535, what the 16-bit record keeps;
+// 左弯钩 and 右弯钩 hold it to 0..1000. Nothing is refused and nothing said. The member has
+// lengths of 1000 and hooks of 120.
+TEST(ZrdCover, TheLengthAndHookRowsTakeTheLeadingNumberHeldToTheirLimits) {
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
-        bool taken;
-        const wchar_t* said; // empty: nothing said
         int left, rightHook;
+        const wchar_t* shown;
     } const cases[] = {
-        {L"左长度", L"120000", false, L"左长度 120000 不在 0～65535 之间，请重新输入", 1000, 120},
-        {L"左长度", L"-5", false, L"左长度 -5 不在 0～65535 之间，请重新输入", 1000, 120},
-        {L"左长度", L"1500x", false, L"左长度 “1500x” 不是数，请输入 0～65535 之间的数", 1000, 120},
-        {L"左长度", L"1500", true, L"", 1500, 120},
-        {L"左长度", L"1499.5", true, L"左长度 1499.5 已取整为 1500", 1500, 120},
-        {L"右弯钩", L"1500", false, L"右弯钩 1500 不在 0～1000 之间，请重新输入", 1000, 120},
-        {L"右弯钩", L"-3", false, L"右弯钩 -3 不在 0～1000 之间，请重新输入", 1000, 120},
-        {L"右弯钩", L"1000", true, L"", 1000, 1000},
+        {L"左长度", L"120000", 65535, 120, L"65535"},
+        {L"左长度", L"-5", 0, 120, L"0"},
+        {L"左长度", L"1500x", 1500, 120, L"1500"},
+        {L"左长度", L"1499.9", 1499, 120, L"1499"},
+        {L"左长度", L"abc", 0, 120, L"0"},
+        {L"右弯钩", L"1500", 1000, 1000, L"1000"},
+        {L"右弯钩", L"-3", 1000, 0, L"0"},
+        {L"右弯钩", L"250.7mm", 1000, 250, L"250"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.typed));
         testing::HostFixture host;
         ZrdCover cover = OverBeam();
         sys::Variant value = sys::Variant::FromString(c.typed);
-        EXPECT_EQ(cover.SetProperty(c.row, &value), c.taken) << c.typed;
-        EXPECT_EQ(cover.barSettings.leftLength, c.left) << c.typed;
-        EXPECT_EQ(cover.rightHook, c.rightHook) << c.typed;
-        const std::vector<std::wstring> said = *c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{};
-        EXPECT_EQ(host.app.prompts, said) << c.typed;
+        EXPECT_TRUE(cover.SetProperty(c.row, &value));
+        EXPECT_EQ(cover.barSettings.leftLength, c.left);
+        EXPECT_EQ(cover.rightHook, c.rightHook);
+        EXPECT_STREQ(value.GetString(), c.shown);
+        EXPECT_TRUE(host.app.prompts.empty());
     }
 }
 
@@ -257,17 +258,18 @@ TEST(ZrdCover, TextEditsOfTheDrawnTexts) {
         const wchar_t* said = L"";
     } const cases[] = {
         {1, L"1500", 1500, 1000, 120, 120, L"C8@200", L"FJ1+"},
-        // A number the member cannot take is refused on the prompt line and changes nothing.
-        {2, L"-5", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右长度 -5 不在 0～65535 之间，请重新输入"},
-        {2, L"100000", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右长度 100000 不在 0～65535 之间，请重新输入"},
+        // The number's whole part, held to its limits without a word.
+        {2, L"-5", 1000, 0, 120, 120, L"C8@200", L"FJ1+"},
+        {2, L"100000", 1000, 65535, 120, 120, L"C8@200", L"FJ1+"},
+        {2, L"1200.9,", 1000, 1200, 120, 120, L"C8@200", L"FJ1+"},
         {2, L"0", 1000, 0, 120, 120, L"C8@200", L"FJ1+"},
         {3, L"C10@150", 1000, 1000, 120, 120, L"C10@150", L"FJ1+"},
         {3, L"nonsense", 1000, 1000, 120, 120, L"C8@200", L"FJ1+"},
         {4, L" G2 ", 1000, 1000, 120, 120, L"C8@200", L" G2 "},
-        {5, L"2000", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"左弯钩 2000 不在 0～1000 之间，请重新输入"},
+        {5, L"2000", 1000, 1000, 1000, 120, L"C8@200", L"FJ1+"},
         {5, L"250", 1000, 1000, 250, 120, L"C8@200", L"FJ1+"},
-        {6, L"-3", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右弯钩 -3 不在 0～1000 之间，请重新输入"},
-        {6, L"abc", 1000, 1000, 120, 120, L"C8@200", L"FJ1+", L"右弯钩 “abc” 不是数，请输入 0～1000 之间的数"},
+        {6, L"-3", 1000, 1000, 120, 0, L"C8@200", L"FJ1+"},
+        {6, L"abc", 1000, 1000, 120, 0, L"C8@200", L"FJ1+"},
         {7, L"500", 1000, 1000, 120, 120, L"C8@200", L"FJ1+"},
     };
     for (const Case& c : cases) {

@@ -42,12 +42,17 @@ TEST(ZrdRoofBan, PropertyEditsAndLock) {
         const bool applied = slab.SetProperty(name, &v);
         return std::pair<bool, std::wstring>(applied, v.GetString() != nullptr ? v.GetString() : L"");
     };
-    // The row's range is 0 to 180: outside it refused, the slab keeps its angle; a fraction
-    // is rounded (and said).
-    EXPECT_EQ(set(L"布筋角度", L"45.7").second, L"46");
-    EXPECT_FALSE(set(L"布筋角度", L"200").first);
-    EXPECT_FALSE(set(L"布筋角度", L"-5").first);
-    EXPECT_EQ(slab.barAngle, 46);
+    // The whole part of the number at the front, held to 0..180, without a word.
+    const struct {
+        const wchar_t* typed;
+        int angle;
+    } angles[] = {{L"45.7", 45}, {L"200", 180}, {L"-5", 0}, {L"abc", 0}, {L"90度", 90}, {L"180", 180}};
+    for (const auto& c : angles) {
+        EXPECT_EQ(set(L"布筋角度", c.typed), std::make_pair(true, std::to_wstring(c.angle)))
+            << ::testing::PrintToString(std::wstring(c.typed));
+        EXPECT_EQ(slab.barAngle, c.angle);
+    }
+    EXPECT_TRUE(host.app.prompts.empty());
     EXPECT_EQ(set(L"X向", L"C10@150").second, L"C10@150");
     EXPECT_EQ(set(L"Y向", L"nonsense").second, L"");
     EXPECT_TRUE(slab.barSettings.yBars.IsEmpty());

@@ -8,8 +8,10 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/formwork/mold_collector.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/ui/text/text_string.h"
 
 namespace korvath {
 namespace {
@@ -70,7 +72,7 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
         const wchar_t* text;
         const wchar_t* shown;
     };
-    for (const Case& c : {Case{L"X向角度", L"45.8", L"46"}, Case{L"X向角度", L"180", L"180"},
+    for (const Case& c : {Case{L"X向角度", L"45.8", L"45"}, Case{L"X向角度", L"180", L"180"},
                           Case{L"板厚", L"300", L"300"},
                           Case{L"X向", L"C10@150", L"C10@150"}, Case{L"Y向", L"nonsense", L""},
                           Case{L"编号", L"DJ3", L"DJ3"}, Case{L"砼强度", L"C35", L"C35"}}) {
@@ -89,35 +91,53 @@ TEST(ZrdRoofDiJin, PropertyEditsAlsoWhileLocked) {
     EXPECT_TRUE(member.IsSolidDirty());
 }
 
-// The numbers of its rows follow the one rule for typed numbers: out of the row's range or no
-// number is refused on the prompt line with the row, the text and the range, and the member
-// keeps what it held (the setter's 50 and 500, the angle's turns and the grade's C127 are not
-// put in its place).
-TEST(ZrdRoofDiJin, NumbersOutsideTheirRowsRangeAreRefusedAloud) {
-    testing::HostFixture host;
-    ZrdRoofDiJin member = Panel();
-    member.SetBlockHandle(10);
-    ASSERT_TRUE(Set(member, L"X向角度", L"30").first);
-    ASSERT_TRUE(Set(member, L"板厚", L"300").first);
-    ASSERT_TRUE(Set(member, L"砼强度", L"C35").first);
-    struct Case {
+// Its rows take the whole part of the number at the front of the text (a word is 0), without a
+// word: the angle brought into 0..360 by whole turns, the thickness through the settings'
+// setter (below 50 it is 50, above 800 500), the grade the whole number after the first
+// character. Refused on the prompt line is only what the member's bytes cannot keep: an angle
+// of 256 to 360 (a byte) and a grade past 7 bits; the member keeps 30, 300 and C35.
+TEST(ZrdRoofDiJin, NumbersAreTheirLeadingNumbersAndOnlyWhatTheBytesCannotKeepIsRefused) {
+    const struct {
         const wchar_t* row;
         const wchar_t* text;
-        const wchar_t* said; // a piece of what the prompt line says
+        bool applied;
+        int angle, thickness, grade;
+        const wchar_t* said; // null: nothing
+    } cases[] = {
+        {L"X向角度", L"400", true, 40, 300, 35, nullptr},
+        {L"X向角度", L"-30", false, 30, 300, 35, L"X向角度 330 不在 0～255 之间，请重新输入"},
+        {L"X向角度", L"-150", true, 210, 300, 35, nullptr},
+        {L"X向角度", L"390", true, 30, 300, 35, nullptr},
+        {L"X向角度", L"720", false, 30, 300, 35, L"X向角度 360 不在 0～255 之间，请重新输入"},
+        {L"X向角度", L"-360", true, 0, 300, 35, nullptr},
+        {L"X向角度", L"abc", true, 0, 300, 35, nullptr},
+        {L"X向角度", L"255.9", true, 255, 300, 35, nullptr},
+        {L"X向角度", L"256", false, 30, 300, 35, L"X向角度 256 不在 0～255 之间，请重新输入"},
+        {L"板厚", L"20", true, 30, 50, 35, nullptr},
+        {L"板厚", L"900", true, 30, 500, 35, nullptr},
+        {L"板厚", L"", true, 30, 50, 35, nullptr},
+        {L"板厚", L"250.9", true, 30, 250, 35, nullptr},
+        {L"砼强度", L"C40.5", true, 30, 300, 40, nullptr},
+        {L"砼强度", L"Cx", true, 30, 300, 30, nullptr}, // 0: the floor's grade
+        {L"砼强度", L"C127", true, 30, 300, 127, nullptr},
+        {L"砼强度", L"C300", false, 30, 300, 35, L"砼强度 300 不在 0～127 之间，请重新输入"},
+        {L"砼强度", L"C-5", false, 30, 300, 35, L"砼强度 -5 不在 0～127 之间，请重新输入"},
     };
-    for (const Case& c : {Case{L"X向角度", L"390", L"390 不在 0～180 之间"}, Case{L"X向角度", L"-150", L"-150 不在 0～180 之间"},
-                          Case{L"X向角度", L"abc", L"“abc” 不是数"}, Case{L"板厚", L"20", L"20 不在 50～800 之间"},
-                          Case{L"板厚", L"900", L"900 不在 50～800 之间"}, Case{L"板厚", L"", L"未填写"},
-                          Case{L"砼强度", L"C300", L"300 不在 0～127 之间"}, Case{L"砼强度", L"Cx", L"“x” 不是数"}}) {
-        host.app.prompts.clear();
-        EXPECT_FALSE(Set(member, c.row, c.text).first) << c.row << " " << c.text;
-        ASSERT_EQ(host.app.prompts.size(), 1u) << c.row << " " << c.text;
-        EXPECT_NE(host.app.prompts[0].find(c.row), std::wstring::npos) << host.app.prompts[0];
-        EXPECT_NE(host.app.prompts[0].find(c.said), std::wstring::npos) << host.app.prompts[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.text));
+        testing::HostFixture host;
+        host.floor.concreteGrades[1] = 30;
+        ZrdRoofDiJin member = Panel();
+        member.SetBlockHandle(10);
+        ASSERT_TRUE(Set(member, L"X向角度", L"30").first);
+        ASSERT_TRUE(Set(member, L"板厚", L"300").first);
+        ASSERT_TRUE(Set(member, L"砼强度", L"C35").first);
+        EXPECT_EQ(Set(member, c.row, c.text).first, c.applied);
+        EXPECT_EQ(member.barAngle, c.angle);
+        EXPECT_EQ(member.barSettings.thickness, c.thickness);
+        EXPECT_EQ(member.ConcreteGrade(), c.grade);
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
-    EXPECT_EQ(member.barAngle, 30);
-    EXPECT_EQ(member.barSettings.thickness, 300);
-    EXPECT_EQ(member.ConcreteGrade(), 35);
 }
 
 TEST(ZrdRoofDiJin, RecordRoundTripAndOlderVersions) {
@@ -286,6 +306,43 @@ TEST(ZrdRoofDiJin, SlabBodyOfAFlatPanel) {
     ASSERT_EQ(upper.size(), 1u);
     EXPECT_DOUBLE_EQ(upper[0].polygon[0].z, 2980);
     EXPECT_DOUBLE_EQ(lower[0].polygon[0].z, 2920);
+}
+
+// The slab under a roof of 3000 x 3000 in plan rising from 6000 at y 0 to 7000 at y 3000, a
+// slope of 1 in 3, laid with its corners begun at each of them in turn, measured as
+// "计算模板" measures it. By hand (GB 50854, the slab's concrete its volume and its formwork
+// the faces against the mould; 板厚 100 square to the slope):
+//   thickness measured plumb: 0.1 * sqrt(1 + (1/3)^2) = 0.10541 m, written 0.105;
+//   concrete: the plan 3.0 * 3.0 = 9.0 m2 times 0.10541 m = 0.94868 m3, written 0.949;
+//   soffit: 3.0 m along the eaves by sqrt(3.0^2 + 1.0^2) = 3.162 m up the slope;
+//   the eaves and ridge edges: 3.0 by 0.105 each, so 3.0*(0.105+0.105+3.162) = 10.116 m2;
+//   the two gable edges: parallelograms 3.0 m across in plan, 0.10541 high: 0.316 m2 each;
+//   in all 10.116 + 0.316 + 0.316 = 10.748 m2.
+TEST(ZrdRoofDiJin, SlopedSlabIsMeasuredUnderItsOwnPlaneWhereverItsCornersBegin) {
+    const double root10 = std::sqrt(10.0);
+    const std::vector<sys::Point3d> corners = {{0, 0, 6000}, {3000, 0, 6000}, {3000, 3000, 7000}, {0, 3000, 7000}};
+    for (std::size_t first = 0; first < corners.size(); ++first) {
+        SlopedFace face{{0, -1 / root10, 3 / root10}, {}};
+        std::vector<sys::Point2d> plan;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const sys::Point3d& p = corners[(first + k) % corners.size()];
+            face.polygon.push_back(p);
+            plan.emplace_back(p.x, p.y);
+        }
+        ZrdRoofDiJin member(RoofSlabBarSet{}, plan, {face});
+        sys::MoldCollector collector(0);
+        collector.AddEntity(&member);
+        std::vector<sys::MoldResultRow> rows;
+        collector.Compute(nullptr, rows);
+        ASSERT_EQ(rows.size(), 1u) << first;
+        ASSERT_EQ(rows[0].volumes.size(), 1u) << first;
+        EXPECT_NEAR(rows[0].volumes[0], 9.0 * 0.1 * std::sqrt(1.0 + 1.0 / 9.0), 1e-6) << first;
+        ui::String area, volume;
+        sys::MoldResultRow::AreaFormula(rows[0], area);
+        sys::MoldResultRow::VolumeFormula(rows[0], volume);
+        EXPECT_EQ(area, L"3.0*(0.105+0.105+3.162)+0.316+0.316") << first;
+        EXPECT_EQ(volume, L"0.949") << first;
+    }
 }
 
 } // namespace

@@ -128,14 +128,28 @@ TEST(ZrdRoofPlate, SpacingTypedOnTheDrawing) {
 TEST(ZrdRoofPlate, PropertyEditsAndLock) {
     testing::HostFixture host;
     ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"布筋角度", L"120").second, L"120");
-    // Outside their rows' ranges: refused, the plate keeps what it held.
-    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"布筋角度", L"200").first);
-    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"布筋角度", L"-10").first);
-    EXPECT_EQ(plate.barAngle, 120);
-    EXPECT_EQ(ZrdRoofPlateSet(plate, L"板厚", L"250").second, L"250");
-    EXPECT_FALSE(ZrdRoofPlateSet(plate, L"板厚", L"900").first);
-    EXPECT_EQ(plate.barSettings.thickness, 250);
+    // The whole part of the number at the front, the angle held to 0..180 and the thickness
+    // through the settings' setter (below 50 it is 50, above 800 500), without a word.
+    const struct {
+        const wchar_t* row;
+        const wchar_t* typed;
+        int angle, thickness;
+    } cases[] = {
+        {L"布筋角度", L"120", 120, 100}, {L"布筋角度", L"200", 180, 100}, {L"布筋角度", L"-10", 0, 100},
+        {L"布筋角度", L"30.9", 30, 100}, {L"板厚", L"250", 0, 250},       {L"板厚", L"900", 0, 500},
+        {L"板厚", L"20", 0, 50},         {L"板厚", L"300.7mm", 0, 300},  {L"板厚", L"abc", 0, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.typed));
+        plate.barAngle = 0;
+        plate.barSettings.thickness = 100;
+        const auto [applied, shown] = ZrdRoofPlateSet(plate, c.row, c.typed);
+        EXPECT_TRUE(applied);
+        EXPECT_EQ(plate.barAngle, c.angle);
+        EXPECT_EQ(plate.barSettings.thickness, c.thickness);
+        EXPECT_EQ(shown, std::to_wstring(std::wstring(c.row) == L"板厚" ? c.thickness : c.angle));
+    }
+    EXPECT_TRUE(host.app.prompts.empty());
     EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"nonsense").second, L"");
     EXPECT_TRUE(plate.xBand.zones.empty()) << "an unparsable spec removes the band's zones";
     EXPECT_EQ(ZrdRoofPlateSet(plate, L"X向面筋", L"C10@250").second, L"C10@250");

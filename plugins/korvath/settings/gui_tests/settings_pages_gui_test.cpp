@@ -267,23 +267,20 @@ TEST_F(SettingsPagesOnScreen, FoundationPageSketchTakesTheStartDistancesAndFillT
     EXPECT_NEAR(grid.right - grid.left, 300, 8) << "the grid takes 30 percent of the page's width";
 
     // "起步距" brings up the sketch; the flat start distance typed as 5 and the vertical one
-    // typed as 400 are refused in a box naming 10～300, and the sketch shows the distance kept;
-    // 120 typed over the flat one is taken.
+    // typed as 400 are held to 10～300 without a word, the sketch showing 10 and 300; 120 typed
+    // over the flat one is taken.
     SettingsBoxes boxes;
     ClickRowName(page.grid(), 44);
     ASSERT_TRUE(plugintest::PumpUntil([&] { return page.shownPicture() == 134; }));
     EXPECT_TRUE(page.canvas().IsVisible());
     plugintest::PumpFor(200);
-    const std::wstring flat = page.GetStartDistanceText(1);
-    const std::wstring vertical = page.GetStartDistanceText(2);
     ClickOnPicture(page.canvas(), 440, -70);
     ASSERT_TRUE(page.canvas().IsEditingValue());
     Type(L"5");
     ClickOnPicture(page.canvas(), 1200, 600);
     EXPECT_FALSE(page.canvas().IsEditingValue());
-    EXPECT_EQ(page.GetStartDistanceText(1), flat);
-    EXPECT_EQ(PictureText(page.canvas(), 1), flat);
-    EXPECT_EQ(boxes.Take(), std::vector<std::wstring>{L"平面起步距|平面起步距 5 不在 10～300 之间，请重新输入"});
+    EXPECT_EQ(page.GetStartDistanceText(1), L"10");
+    EXPECT_EQ(PictureText(page.canvas(), 1), L"10");
     ClickOnPicture(page.canvas(), 440, -70);
     ASSERT_TRUE(page.canvas().IsEditingValue());
     Type(L"120");
@@ -294,8 +291,8 @@ TEST_F(SettingsPagesOnScreen, FoundationPageSketchTakesTheStartDistancesAndFillT
     ASSERT_TRUE(page.canvas().IsEditingValue());
     Type(L"400");
     ClickOnPicture(page.canvas(), 1200, 600);
-    EXPECT_EQ(page.GetStartDistanceText(2), vertical);
-    EXPECT_EQ(boxes.Take().size(), 1u) << "400 refused, 120 taken";
+    EXPECT_EQ(page.GetStartDistanceText(2), L"300");
+    EXPECT_TRUE(boxes.Take().empty()) << "held to the range, nothing said";
     EXPECT_NE(FoundationOptionsOfModule().startDistanceFlat.GetString() != nullptr
                   ? std::wstring(FoundationOptionsOfModule().startDistanceFlat.GetString())
                   : std::wstring(),

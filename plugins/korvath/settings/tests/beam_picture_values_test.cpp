@@ -17,11 +17,11 @@ TEST(BeamPictureValues, CoverValuesKeepThreeDifferentOrTheFirst)
         const wchar_t* entry;
         const wchar_t* stored;
     };
-    // A cover beyond 200, or one that is no number, is refused and the field kept.
+    // Runs of digits, each held at 200, zeros skipped; no cover read keeps the field.
     const Case cases[] = {{L"25,30,35", L"25 30 35"}, {L"30,30,30", L"30"}, {L"30,40", L"30"},
-                          {L"250", L"50"},            {L"0,40,0", L"40"},   {L"abc", L"50"},
-                          {L"99999999999999999999", L"50"}, {L"25x,30,35", L"50"}, {L"0", L"50"},
-                          {L" 25 30；35 ", L"25 30 35"}};
+                          {L"250", L"200"},           {L"0,40,0", L"40"},   {L"abc", L"50"},
+                          {L"99999999999999999999", L"200"}, {L"25x,30,35", L"25 30 35"}, {L"0", L"50"},
+                          {L" 25 30；35 ", L"25 30 35"}, {L"25.5", L"25"}, {L"c25c30c35c40", L"25 30 35"}};
     SettingsBoxes boxes;
     for (const Case& c : cases) {
         BeamSettings s;
@@ -40,9 +40,9 @@ TEST(BeamPictureValues, SideBarRulesOfPicture206)
     BeamPictureValues values(&s, nullptr, nullptr);
     EXPECT_EQ(values.Get(206, 2), L"S");
     values.Set(206, 2, L"300");
-    EXPECT_EQ(s.sideBarS1, 0) << "S1 above 250 is refused";
-    values.Set(206, 2, L"250");
-    EXPECT_EQ(s.sideBarS1, 250);
+    EXPECT_EQ(s.sideBarS1, 250) << "S1 above 250 is 250";
+    values.Set(206, 2, L"240.9");
+    EXPECT_EQ(s.sideBarS1, 240);
     s.sideBarS1 = 30;
     values.Set(206, 8, L"50");
     EXPECT_EQ(s.sideBarS2, 0) << "S2 above S1 is refused";
@@ -53,13 +53,15 @@ TEST(BeamPictureValues, SideBarRulesOfPicture206)
     EXPECT_EQ(s.sideBarS1, 100) << "S1 equal to S2 is taken";
     s.webHeight = 600;
     values.Set(206, 1, L"70000");
-    EXPECT_EQ(s.webHeight, 600) << "beyond the 16-bit field: refused, not 450";
+    EXPECT_EQ(s.webHeight, 450) << "beyond the 16-bit field: the rule's 450";
     s.slabThickness = 120;
     values.Set(206, 4, L"70000");
-    EXPECT_EQ(s.slabThickness, 120) << "refused, not 200";
+    EXPECT_EQ(s.slabThickness, 200) << "and the slab's 200";
     values.Set(206, 1, L"-5");
-    EXPECT_EQ(s.webHeight, 600);
-    EXPECT_EQ(boxes.Take().size(), 6u);
+    EXPECT_EQ(s.webHeight, 0);
+    values.Set(206, 1, L"650.7");
+    EXPECT_EQ(s.webHeight, 650);
+    EXPECT_TRUE(boxes.Take().empty());
     values.Set(206, 3, L"C14@150");
     EXPECT_EQ(values.Get(206, 3), L"C14@150");
     values.Set(206, 3, L"无");
@@ -126,14 +128,16 @@ TEST(BeamPictureValues, SteelColumnMarksConnectTheirBarsOneByOne)
     }
 }
 
-TEST(BeamPictureValues, TheSteelColumnDistanceIsTakenWithin0To200)
+TEST(BeamPictureValues, TheSteelColumnDistanceIsHeldTo0To200)
 {
     SettingsBoxes boxes;
     struct Case {
         const wchar_t* entry;
         int stored;
     };
-    for (const Case c : {Case{L"150", 150}, Case{L"250", 80}, Case{L"-30", 80}, Case{L"200", 200}}) {
+    // Held to 0～200 without a word.
+    for (const Case c : {Case{L"150", 150}, Case{L"250", 200}, Case{L"-30", 0}, Case{L"200", 200},
+                         Case{L"abc", 0}, Case{L"120.9", 120}}) {
         BeamSettings s;
         s.steelColumnDistance = 80;
         BeamPictureValues values(&s, nullptr, nullptr);
@@ -226,7 +230,7 @@ TEST(BeamPictureValues, NumbersAndMarksOfTheRulePictures)
     EXPECT_EQ(values.Get(224, 2), L"不计算");
     s.padTopStart = 300;
     values.Set(224, 1, L"-5");
-    EXPECT_EQ(s.padTopStart, 300) << "a negative number is refused";
+    EXPECT_EQ(s.padTopStart, 0) << "a negative number is 0";
     const bool up = s.PadRoundUp();
     values.Set(224, 8, L"true");
     EXPECT_NE(s.PadRoundUp(), up);

@@ -30,10 +30,11 @@ TEST_F(FoundationPageFormTest, SketchStartDistancesTakeNumbersInRangeOrTrimmedTe
     EXPECT_EQ(page.GetStartDistanceText(1), L"10");
     page.SetStartDistanceText(1, L"5");
     EXPECT_EQ(page.GetStartDistanceText(1), L"10");
+    page.SetStartDistanceText(1, L"25");
     page.SetStartDistanceText(2, L"300");
     page.SetStartDistanceText(2, L"400");
     EXPECT_EQ(page.GetStartDistanceText(2), L"300");
-    EXPECT_EQ(boxes.Take().size(), 2u) << "5 and 400 refused";
+    EXPECT_TRUE(boxes.Take().empty()) << "5 and 400 held to the range without a word";
     page.SetStartDistanceText(3, L"  S/3  ");
     EXPECT_EQ(page.GetStartDistanceText(3), L"S/3");
     page.SetStartDistanceText(4, L"min(S/2,75)+1234567890");

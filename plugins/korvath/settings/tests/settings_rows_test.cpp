@@ -42,13 +42,13 @@ TEST_P(ByteRowTest, EntryIsParsedOrRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ByteRowTest,
-                         ::testing::Values(ByteCase{12, L"5", false, 42, L"42"}, ByteCase{12, L"300", false, 42, L"42"},
+                         ::testing::Values(ByteCase{12, L"5", true, 0, L"不加箍"}, ByteCase{12, L"300", true, 250, L"250"},
                                            ByteCase{12, L"不加箍", true, 0, L"不加箍"},
                                            ByteCase{12, L"120", true, 120, L"120"},
-                                           ByteCase{740002, L"100", false, 42, L"42"},
-                                           ByteCase{740002, L"400", false, 42, L"42"},
+                                           ByteCase{740002, L"100", true, 120, L"120"},
+                                           ByteCase{740002, L"400", true, 165, L"165"},
                                            ByteCase{740002, L"130", true, 130, L"130"},
-                                           ByteCase{60, L"2", false, 42, L"42"}, ByteCase{60, L"-3", false, 42, L"42"},
+                                           ByteCase{60, L"2", true, 5, L"5"}, ByteCase{60, L"-3", false, 42, L"42"},
                                            ByteCase{14, L"60", false, 42, L"42"}, ByteCase{14, L"-1", false, 42, L"42"},
                                            ByteCase{14, L"50", true, 50, L"50"},
                                            ByteCase{13, L"按通长筋均分", true, 3, L"按通长筋均分"},
@@ -56,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, ByteRowTest,
                                            ByteCase{17, L"按工程", true, 8, L"按工程"},
                                            ByteCase{17, L"均设吊箍", true, 2, L"均设吊箍"},
                                            ByteCase{17000, L"按工程", true, 8, L"按工程"},
-                                           ByteCase{90, L"5", false, 42, L"42"}, ByteCase{90, L"99", false, 42, L"42"},
+                                           ByteCase{90, L"5", true, 0, L"0"}, ByteCase{90, L"99", true, 30, L"30"},
                                            ByteCase{66001, L"别的", true, 42, L"42"},
                                            ByteCase{68002, L"类型4", true, 4, L"类型4"},
                                            ByteCase{30, L"造型3", true, 2, L"造型3"},
                                            ByteCase{81, L"-7", false, 42, L"42"},
-                                           ByteCase{12, L"99999999999999999999", false, 42, L"42"}));
+                                           ByteCase{12, L"99999999999999999999", true, 250, L"250"}));
 
 TEST(SettingsRows, CustomValueOfRow12IsOfferedFirst)
 {
@@ -83,20 +83,22 @@ TEST(SettingsRows, NoValueShowsEmptyForByteAnd16BitRows)
     EXPECT_EQ(Shown(setRow), L"65535");
 }
 
-TEST(SettingsRows, SixteenBitRowsRefuseWhatTheirFieldCannotHold)
+// Every entry of a 16-bit row is taken, held to its limits, a negative one as 0; only a length past
+// the 16 bits is refused (in a box), never wrapped.
+TEST(SettingsRows, SixteenBitRowsHoldTheirLimitsAndRefuseOnlyPastSixteenBits)
 {
     SettingsBoxes boxes;
     CommonUINT16Node lap(100, 730001);
-    EXPECT_FALSE(lap.SetValue(L"20"));
-    EXPECT_EQ(lap.value(), 100);
+    EXPECT_TRUE(lap.SetValue(L"20"));
+    EXPECT_EQ(lap.value(), 50);
     CommonUINT16Node length(0, 50000001);
     EXPECT_FALSE(length.SetValue(L"70000"));
     EXPECT_EQ(length.value(), 0) << "never wrapped into 4464";
     EXPECT_TRUE(length.SetValue(L"65535"));
     EXPECT_EQ(length.value(), 65535);
-    EXPECT_FALSE(length.SetValue(L"-5"));
-    EXPECT_EQ(length.value(), 65535);
-    EXPECT_EQ(boxes.Take().size(), 3u);
+    EXPECT_TRUE(length.SetValue(L"-5"));
+    EXPECT_EQ(length.value(), 0);
+    EXPECT_EQ(boxes.Take().size(), 1u);
 }
 
 TEST(SettingsRows, WidthConditionIsUpperCasedWithSingleSigns)

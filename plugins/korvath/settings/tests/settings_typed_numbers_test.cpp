@@ -1,7 +1,7 @@
 // Numbers typed into the settings pages' rows, the beam page's pictures and the foundation
-// page's start-distance sketch: a text that is no number, or a number out of the field's range,
-// is refused in a box naming the field, the text and the range, and the value is kept; a
-// fraction is rounded to the millimetre and said; a number in range is taken as typed.
+// page's start-distance sketch, each read as its page reads it: the number at the start of the
+// entry, held to or ignored outside the field's limits without a word; only a number the field
+// cannot hold (past its byte or 16 bits) is refused in a box naming the field and the range.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,48 +41,63 @@ struct RowCase {
     const wchar_t* box;  // null: no box
 };
 
-TEST(SettingsTypedNumbers, RowsRefuseWhatIsNoNumberOrOutOfRangeAndKeepTheirValue)
+// A row's entry is its leading whole number (0 for none), held to the row's limits without a
+// word; rows 14 and 60 refuse what their rows refuse (silently), and a number a row cannot keep
+// in its byte or 16 bits is refused in a box.
+TEST(SettingsTypedNumbers, RowsTakeTheLeadingWholeNumberWithinTheirLimits)
 {
     const RowCase cases[] = {
-        // 顶层LL箍筋间距: 0 (不加箍) or 10 to 250.
-        {false, 12, L"12ab", false, 42, L"顶层LL箍筋间距|顶层LL箍筋间距 “12ab” 不是数，请输入 10～250 之间的数"},
-        {false, 12, L"5", false, 42, L"顶层LL箍筋间距|顶层LL箍筋间距 5 不在 10～250 之间，请重新输入"},
-        {false, 12, L"300", false, 42, L"顶层LL箍筋间距|顶层LL箍筋间距 300 不在 10～250 之间，请重新输入"},
-        {false, 12, L"", false, 42, L"顶层LL箍筋间距|顶层LL箍筋间距 未填写，请输入 10～250 之间的数"},
+        // 顶层LL箍筋间距: below 10 gives 0 (不加箍), above 250 gives 250.
+        {false, 12, L"12ab", true, 12, nullptr},
+        {false, 12, L"5", true, 0, nullptr},
+        {false, 12, L"9", true, 0, nullptr},
+        {false, 12, L"10", true, 10, nullptr},
+        {false, 12, L"300", true, 250, nullptr},
+        {false, 12, L"", true, 0, nullptr},
         {false, 12, L"不加箍", true, 0, nullptr},
-        {false, 12, L"0", true, 0, nullptr},
-        {false, 12, L"250", true, 250, nullptr},
-        {false, 12, L"120.4", true, 120, L"顶层LL箍筋间距|顶层LL箍筋间距 120.4 已取整为 120"},
-        // 加宽长度 0 to 50, 直锚附加长度 and 端部保护层 0 to 250.
-        {false, 14, L"60", false, 42, L"加宽长度|加宽长度 60 不在 0～50 之间，请重新输入"},
-        {false, 14, L"3x", false, 42, L"加宽长度|加宽长度 “3x” 不是数，请输入 0～50 之间的数"},
-        {false, 81, L"251", false, 42, L"直锚附加长度|直锚附加长度 251 不在 0～250 之间，请重新输入"},
+        {false, 12, L"-20", true, 0, nullptr},
+        {false, 12, L"120.9", true, 120, nullptr},
+        // 加宽长度 0 to 50, outside refused; 直锚附加长度 and 端部保护层 above 250 give 250.
+        {false, 14, L"60", false, 42, nullptr},
+        {false, 14, L"-1", false, 42, nullptr},
+        {false, 14, L"3x", true, 3, nullptr},
+        {false, 14, L"abc", true, 0, nullptr},
+        {false, 81, L"251", true, 250, nullptr},
         {false, 81, L"-7", false, 42, L"直锚附加长度|直锚附加长度 -7 不在 0～250 之间，请重新输入"},
         {false, 84001, L"250", true, 250, nullptr},
-        {false, 84001, L"abc", false, 42, L"端部保护层|端部保护层 “abc” 不是数，请输入 0～250 之间的数"},
-        // 透明度 5 to 100, 角度 120 to 165, 折筋拉直角度 0 or 10 to 30.
-        {false, 60, L"2", false, 42, L"透明度|透明度 2 不在 5～100 之间，请重新输入"},
-        {false, 67003, L"30.5", true, 31, L"透明度|透明度 30.5 已取整为 31"},
-        {false, 740002, L"100", false, 42, L"角度|角度 100 不在 120～165 之间，请重新输入"},
-        {false, 740002, L"165", true, 165, nullptr},
-        {false, 90, L"5", false, 42, L"折筋拉直角度|折筋拉直角度 5 不在 10～30 之间，请重新输入"},
-        {false, 90, L"99", false, 42, L"折筋拉直角度|折筋拉直角度 99 不在 10～30 之间，请重新输入"},
+        {false, 84001, L"abc", true, 0, nullptr},
+        {false, 84001, L"99999", true, 250, nullptr},
+        // 透明度 5 to 100 (a negative one refused), 角度 120 to 165, 折筋拉直角度 0 or 10 to 30.
+        {false, 60, L"2", true, 5, nullptr},
+        {false, 60, L"-3", false, 42, nullptr},
+        {false, 60, L"500", true, 100, nullptr},
+        {false, 67003, L"30.5", true, 30, nullptr},
+        {false, 740002, L"100", true, 120, nullptr},
+        {false, 740002, L"400", true, 165, nullptr},
+        {false, 740002, L"150x", true, 150, nullptr},
+        {false, 90, L"5", true, 0, nullptr},
+        {false, 90, L"99", true, 30, nullptr},
         {false, 90, L"0", true, 0, nullptr},
         {false, 90, L"20", true, 20, nullptr},
-        // 忽略柱脚长度 and 删除长度 0 to 1000, 端支座扣减 and 端部缩进 10 to 500, the 字体 rows 50 to 500,
-        // the lengths 0 to the 65535 the row holds.
-        {true, 45, L"1001", false, 120, L"忽略柱脚长度|忽略柱脚长度 1001 不在 0～1000 之间，请重新输入"},
-        {true, 46, L"12ab", false, 120, L"删除长度|删除长度 “12ab” 不是数，请输入 0～1000 之间的数"},
+        {false, 90, L"12.5", true, 12, nullptr},
+        // 忽略柱脚长度 and 删除长度 up to 1000, 端支座扣减 and 端部缩进 10 to 500, the 字体 rows 50 to
+        // 500, a negative entry 0; the lengths as typed, refused past the 65535 the row holds.
+        {true, 45, L"1001", true, 1000, nullptr},
+        {true, 46, L"12ab", true, 12, nullptr},
+        {true, 46, L"-40", true, 0, nullptr},
         {true, 46, L"1000", true, 1000, nullptr},
-        {true, 76, L"5", false, 120, L"端支座扣减|端支座扣减 5 不在 10～500 之间，请重新输入"},
-        {true, 89, L"501", false, 120, L"端部缩进|端部缩进 501 不在 10～500 之间，请重新输入"},
+        {true, 76, L"5", true, 10, nullptr},
+        {true, 76, L"-5", true, 10, nullptr},
+        {true, 89, L"501", true, 500, nullptr},
         {true, 89, L"75mm", true, 75, nullptr},
-        {true, 730001, L"20", false, 120, L"规格编号|规格编号 20 不在 50～500 之间，请重新输入"},
-        {true, 730003, L"600", false, 120, L"长度|长度 600 不在 50～500 之间，请重新输入"},
+        {true, 730001, L"20", true, 50, nullptr},
+        {true, 730003, L"600", true, 500, nullptr},
         {true, 730004, L"250", true, 250, nullptr},
         {true, 50000001, L"70000", false, 120, L"长度1|长度1 70000 不在 0～65535 之间，请重新输入"},
-        {true, 50000002, L"-5", false, 120, L"长度2|长度2 -5 不在 0～65535 之间，请重新输入"},
-        {true, 70000001, L"1500.5", true, 1501, L"长度1|长度1 1500.5 已取整为 1501"},
+        {true, 50000002, L"-5", true, 0, nullptr},
+        {true, 50000002, L"abc", true, 0, nullptr},
+        {true, 70000001, L"1500.5", true, 1500, nullptr},
+        {true, 70000002, L"65535", true, 65535, nullptr},
     };
     SettingsBoxes boxes;
     for (const RowCase& c : cases) {
@@ -95,21 +110,46 @@ TEST(SettingsTypedNumbers, RowsRefuseWhatIsNoNumberOrOutOfRangeAndKeepTheirValue
     }
 }
 
-TEST(SettingsTypedNumbers, TheDropDownRowsTakeOnlyTheirChoices)
+// Row 90 offers 5 among its choices, and a custom value of rows 12 and 90 joins the front.
+TEST(SettingsTypedNumbers, RowsTwelveAndNinetyOfferTheirCustomValues)
 {
     SettingsBoxes boxes;
-    CommonUINT8Node shape(0, 30);
-    EXPECT_TRUE(shape.SetValue(L"造型3"));
-    EXPECT_EQ(shape.value(), 2);
-    EXPECT_FALSE(shape.SetValue(L"造型9"));
-    EXPECT_EQ(shape.value(), 2);
-    CommonUINT8Node fill(0, 68002);
-    EXPECT_TRUE(fill.SetValue(L"类型4"));
-    EXPECT_EQ(fill.value(), 4);
-    EXPECT_TRUE(fill.SetValue(L"纯色填充"));
-    EXPECT_EQ(fill.value(), 0);
-    EXPECT_FALSE(fill.SetValue(L"类型4x"));
-    EXPECT_EQ(Shown(fill), L"绘制钢筋");
+    CommonUINT8Node angle(0, 90);
+    EXPECT_EQ(angle.choices(), (std::vector<std::wstring>{L"0", L"5", L"10", L"15", L"20", L"25", L"30"}));
+    ASSERT_TRUE(angle.SetValue(L"12"));
+    EXPECT_EQ(angle.choices().front(), L"12");
+    CommonUINT8Node stirrups(0, 12);
+    ASSERT_TRUE(stirrups.SetValue(L"300"));
+    EXPECT_EQ(stirrups.choices().front(), L"250");
+    ASSERT_TRUE(stirrups.SetValue(L"5"));
+    EXPECT_EQ(Shown(stirrups), L"不加箍");
+    EXPECT_TRUE(boxes.Take().empty());
+}
+
+// The picture rows read the number after their first two characters: 造型 n is code n - 1 and
+// 类型 n is n; a code past the row's pictures (or the style's bits) is refused silently.
+TEST(SettingsTypedNumbers, ThePictureRowsReadTheNumberAfterTwoCharacters)
+{
+    SettingsBoxes boxes;
+    struct Case {
+        int id;
+        const wchar_t* typed;
+        bool accepted;
+        int stored; // the row starts at 1
+    };
+    const Case cases[] = {
+        {30, L"造型3", true, 2},   {30, L"造型5", true, 4},   {30, L"xx2", true, 1},
+        {30, L"造型9", false, 1},  {30, L"造型0", false, 1},  {30, L"造型", false, 1},
+        {68002, L"类型4", true, 4}, {68002, L"纯色填充", true, 0}, {68002, L"绘制钢筋", true, 0},
+        {68002, L"类型4x", true, 4}, {68002, L"类型9", false, 1}, {68002, L"类型", true, 0},
+        {67002, L"类型6", true, 6}, {67002, L"纯色填充", true, 0}, {67002, L"类型7", false, 1},
+        {88002, L"类型-1", false, 1},
+    };
+    for (const Case& c : cases) {
+        CommonUINT8Node row(1, c.id);
+        EXPECT_EQ(row.SetValue(c.typed), c.accepted) << c.id << " " << c.typed;
+        EXPECT_EQ(row.value(), c.stored) << c.id << " " << c.typed;
+    }
     EXPECT_TRUE(boxes.Take().empty());
 }
 
@@ -121,36 +161,50 @@ struct PictureCase {
     const wchar_t* box;   // null: no box
 };
 
-TEST(SettingsTypedNumbers, PictureNumbersOfTheBeamPageAreReadByTheRule)
+// A picture's number is the number at the start of its entry (0 for none), a negative one
+// ignored, each field's range held or ignored as the beam page keeps it, without a word; a number
+// past a 16-bit field would be stored wrapped and is refused in a box.
+TEST(SettingsTypedNumbers, PictureNumbersOfTheBeamPageAreReadAsThePageReadsThem)
 {
     // The picture values start at: 保护层小值 and 保护层大值 50, 梁端部保护层 300, 箍筋左右保护层 25, LL箍筋保护层 30, 各排缩进 20,
     // 悬挑梁保护层 25, 腹板高 450, 板厚 120, 腰筋S1 30 over S2 10, 距离 80, 面起步距 300.
     const PictureCase cases[] = {
-        {103, 1, L"12ab", L"300", L"梁端部保护层|梁端部保护层 “12ab” 不是数，请输入 0～65535 之间的数"},
+        {103, 1, L"12ab", L"12", nullptr},
         {103, 1, L"70000", L"300", L"梁端部保护层|梁端部保护层 70000 不在 0～65535 之间，请重新输入"},
-        {103, 4, L"-10", L"25", L"箍筋左右保护层|箍筋左右保护层 -10 不在 0～65535 之间，请重新输入"},
+        {103, 4, L"-10", L"25", nullptr},
         {103, 4, L" 35 ", L"35", nullptr},
-        {103, 2, L"25x,30,35", L"50", L"保护层小值|保护层小值 “25x” 不是数，请输入 0～200 之间的数"},
-        {103, 3, L"30,250", L"50", L"保护层大值|保护层大值 250 不在 0～200 之间，请重新输入"},
-        {103, 3, L"0,0", L"50", L"保护层大值|保护层大值 0 不在 1～200 之间，请重新输入"},
-        {103, 3, L" ", L"50", L"保护层大值|保护层大值 未填写，请输入 1～200 之间的数"},
+        {103, 4, L"abc", L"0", nullptr},
+        {103, 2, L"25x,30,35", L"25 30 35", nullptr},
         {103, 2, L"25,30,35", L"25 30 35", nullptr},
-        {103, 6, L"151", L"30", L"LL箍筋保护层|LL箍筋保护层 151 不在 0～150 之间，请重新输入"},
-        {103, 6, L"25.5", L"26", L"LL箍筋保护层|LL箍筋保护层 25.5 已取整为 26"},
-        {106, 3, L"51", L"20", L"各排缩进|各排缩进 51 不在 0～50 之间，请重新输入"},
-        {109, 3, L"", L"25", L"悬挑梁保护层|悬挑梁保护层 未填写，请输入 0～50 之间的数"},
-        {206, 1, L"70000", L"450", L"腹板高|腹板高 70000 不在 0～65535 之间，请重新输入"},
-        {206, 1, L"-5", L"450", L"腹板高|腹板高 -5 不在 0～65535 之间，请重新输入"},
-        {206, 4, L"70000", L"120", L"板厚|板厚 70000 不在 0～65535 之间，请重新输入"},
-        {206, 4, L"150.4", L"150", L"板厚|板厚 150.4 已取整为 150"},
-        {206, 2, L"300", L"30", L"腰筋S1|腰筋S1 300 不在 10～250 之间，请重新输入"},
-        {206, 2, L"5", L"30", L"腰筋S1|腰筋S1 5 不在 10～250 之间，请重新输入"},
+        {103, 2, L"30,30,30", L"30", nullptr},
+        {103, 2, L"30,40", L"30", nullptr},
+        {103, 3, L"250", L"200", nullptr},
+        {103, 3, L"30,250", L"30", nullptr},
+        {103, 3, L"0,0", L"50", nullptr},
+        {103, 3, L" ", L"50", nullptr},
+        {103, 3, L"abc", L"50", nullptr},
+        {103, 6, L"151", L"30", nullptr},
+        {103, 6, L"-1", L"30", nullptr},
+        {103, 6, L"25.5", L"25", nullptr},
+        {106, 3, L"51", L"20", nullptr},
+        {106, 3, L"50", L"50", nullptr},
+        {109, 3, L"", L"0", nullptr},
+        {109, 3, L"60", L"25", nullptr},
+        {206, 1, L"70000", L"450", nullptr},
+        {206, 1, L"-5", L"0", nullptr},
+        {206, 1, L"600.9", L"600", nullptr},
+        {206, 4, L"70000", L"200", nullptr},
+        {206, 4, L"150.4", L"150", nullptr},
+        {206, 2, L"300", L"250", nullptr},
+        {206, 2, L"5", L"30", nullptr},
         {206, 2, L"10", L"10", nullptr},
-        {206, 8, L"50", L"10", L"腰筋S2|腰筋S2 50 不在 0～30 之间，请重新输入"},
+        {206, 8, L"50", L"10", nullptr},
+        {206, 8, L"20", L"20", nullptr},
         {206, 8, L"S", L"S", nullptr},
-        {220, 5, L"250", L"80", L"距离|距离 250 不在 0～200 之间，请重新输入"},
-        {220, 5, L"-30", L"80", L"距离|距离 -30 不在 0～200 之间，请重新输入"},
-        {224, 1, L"-5", L"300", L"面起步距|面起步距 -5 不在 0～65535 之间，请重新输入"},
+        {220, 5, L"250", L"200", nullptr},
+        {220, 5, L"-30", L"0", nullptr},
+        {224, 1, L"-5", L"0", nullptr},
+        {224, 1, L"70000", L"300", L"面起步距|面起步距 70000 不在 0～65535 之间，请重新输入"},
         {224, 2, L"不计算", L"不计算", nullptr},
         {224, 4, L"150", L"150", nullptr},
     };
@@ -177,6 +231,8 @@ TEST(SettingsTypedNumbers, PictureNumbersOfTheBeamPageAreReadByTheRule)
     }
 }
 
+// The floor's covers are signed 16-bit fields: past them refused in a box, a negative entry
+// ignored.
 TEST(SettingsTypedNumbers, FloorCoversAreReadWithinTheSignedField)
 {
     SettingsBoxes boxes;
@@ -189,8 +245,12 @@ TEST(SettingsTypedNumbers, FloorCoversAreReadWithinTheSignedField)
     values.Set(1062, 1, L"70000");
     EXPECT_EQ(floor.beamEndCover, 40);
     EXPECT_EQ(boxes.Take(), Boxes(L"梁端部保护层|梁端部保护层 70000 不在 0～32767 之间，请重新输入"));
+    values.Set(1062, 1, L"-5");
+    EXPECT_EQ(floor.beamEndCover, 40);
     values.Set(1062, 1, L"32767");
     EXPECT_EQ(floor.beamEndCover, 32767);
+    values.Set(1062, 2, L"25,30,35");
+    EXPECT_EQ(floor.coverSmall, L"25 30 35");
     EXPECT_TRUE(boxes.Take().empty());
 }
 
@@ -201,7 +261,9 @@ protected:
     FoundationOptions saved_;
 };
 
-TEST_F(StartDistanceTest, ANumberIsReadWithin10To300AndAFormulaKeptAsTyped)
+// An entry of digits alone (an empty one too) is a distance held to 10～300 without a word; any
+// other entry is kept as a formula, its outer blanks trimmed, at most 14 characters.
+TEST_F(StartDistanceTest, DigitsAreADistanceHeldTo10To300AndAnyOtherEntryAFormula)
 {
     struct Case {
         int id;
@@ -210,15 +272,20 @@ TEST_F(StartDistanceTest, ANumberIsReadWithin10To300AndAFormulaKeptAsTyped)
         const wchar_t* box;
     };
     const Case cases[] = {
-        {1, L"5", L"25", L"平面起步距|平面起步距 5 不在 10～300 之间，请重新输入"},
-        {1, L"999", L"25", L"平面起步距|平面起步距 999 不在 10～300 之间，请重新输入"},
-        {1, L"", L"25", L"平面起步距|平面起步距 未填写，请输入 10～300 之间的数"},
-        {1, L"1.2.3", L"25", L"平面起步距|平面起步距 “1.2.3” 不是数，请输入 10～300 之间的数"},
-        {2, L"-50", L"S/2", L"垂面起步距|垂面起步距 -50 不在 10～300 之间，请重新输入"},
+        {1, L"5", L"10", nullptr},
+        {1, L"999", L"300", nullptr},
+        {1, L"", L"10", nullptr},
+        {1, L"0", L"10", nullptr},
+        {1, L"0075", L"75", nullptr},
+        {1, L"99999999999", L"300", nullptr},
+        {1, L"1.2.3", L"1.2.3", nullptr},
+        {2, L"-50", L"-50", nullptr},
         {3, L" 100 ", L"100", nullptr},
-        {4, L"75.5", L"76", L"斜面起步距|斜面起步距 75.5 已取整为 76"},
+        {4, L"75.5", L"75.5", nullptr},
+        {4, L"+80", L"+80", nullptr},
         {5, L"  S/3  ", L"S/3", nullptr},
         {1, L"min(S/2,75)", L"min(S/2,75)", nullptr},
+        {2, L"min(S/2,75)+1234567890", L"min(S/2,75)+12", nullptr},
     };
     SettingsBoxes boxes;
     for (const Case& c : cases) {

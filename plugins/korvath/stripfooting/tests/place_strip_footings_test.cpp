@@ -106,23 +106,32 @@ TEST(PlaceStripFootings, ASegmentShorterThanAHundredEndsTheCommandKeepingTheFoot
     EXPECT_EQ(editor.answers.size(), 2u) << "nothing is asked after the short segment";
 }
 
-// Ends typed as absolute "x,y" lay the footing along them as picks would, the cursor far off
-// left aside; a text that is no point is named and the end asked again, and the space key
-// still steps the section line. Typed ends 60 apart make a segment shorter than 100, which
-// ends the command as picks there would.
-TEST(PlaceStripFootings, TypedEndsAreTakenAsPicks) {
-    testing::HostFixture host;
-    ScriptedEditor editor;
-    editor.answers = {Typed(L"0,0"), Typed(L"W300"), Key(32), Typed(L"8000,0"), Typed(L"0,3000"),
-                      Typed(L"60,3000"), At(0, 0)};
-    Source source;
-    EXPECT_EQ(PlaceStripFootings(editor, source, nullptr), 1);
-    EXPECT_EQ(host.floor.entities.size(), 1u);
-    EXPECT_EQ(editor.answers.size(), 1u) << "nothing is asked after the short segment";
-    EXPECT_EQ(editor.anchors, (std::vector<int>{1, 1, 2, 2}));
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定终点：“W300”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
+// Only picked points lay footings: a typed text at either prompt, a pair of coordinates too, ends
+// the command, keeping the footings drawn before; the space key still steps the section line.
+TEST(PlaceStripFootings, ATypedTextEndsTheCommand) {
+    struct Case {
+        std::deque<Answer> answers;
+        int placed;
+        std::size_t left; // answers never asked for
+    };
+    const Case cases[] = {
+        {{Typed(L"0,0"), At(0, 0), At(5000, 0)}, 0, 2},
+        {{At(0, 0), Typed(L"8000,0"), At(0, 0)}, 0, 1},
+        {{At(0, 0), Key(32), Typed(L"W300"), At(0, 0)}, 0, 1},
+        {{At(0, 0), At(5000, 0), Typed(L""), At(0, 0)}, 1, 1},
+        {{At(0, 0), At(5000, 0), At(0, 1000), Typed(L"5000,1000"), At(0, 0)}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        testing::HostFixture host;
+        ScriptedEditor editor;
+        editor.answers = c.answers;
+        Source source;
+        EXPECT_EQ(PlaceStripFootings(editor, source, nullptr), c.placed);
+        EXPECT_EQ(host.floor.entities.size(), static_cast<std::size_t>(c.placed));
+        EXPECT_EQ(editor.answers.size(), c.left);
+        EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                                 [](const std::wstring& p) { return p.find(L"不是坐标") != std::wstring::npos; }));
+    }
 }
 
 } // namespace

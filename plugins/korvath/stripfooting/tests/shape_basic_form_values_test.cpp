@@ -37,10 +37,12 @@ TEST(ShapeBasicFormValues, EachPlaceShowsItsValueAndTheTotalFollowsTheWidths) {
     EXPECT_EQ(V::GetValueText(V::kStem, nullptr, text, 8), 0);
 }
 
-// A number below its least, above what 16 bits hold, or no number, is refused with a text
-// naming the value, what was typed and the range, the section unchanged (the defaults W1 600,
-// W2 240, W3 600, H1 400, H2 400), never raised to the least; a rounding is taken and said.
-TEST(ShapeBasicFormValues, TypedValuesOutsideTheirRangeAreRefused) {
+// A typed value is read as the schematic reads it, without a word: W2, H1 and H2 the integer at
+// the front of the text, W1 and W3 the first signed integer in it, each raised to its least (W2
+// 50, W1, W3 and H1 100, H2 0). Only a number past the 16 bits a size is kept in is refused,
+// naming the value and the range, the section unchanged (the defaults W1 600, W2 240, W3 600, H1
+// 400, H2 400).
+TEST(ShapeBasicFormValues, TypedValuesAreRaisedToTheirLeast) {
     struct Case {
         int id;
         const wchar_t* typed;
@@ -49,20 +51,24 @@ TEST(ShapeBasicFormValues, TypedValuesOutsideTheirRangeAreRefused) {
         const wchar_t* message;
     };
     const Case cases[] = {
-        {V::kStem, L"30", false, 600, 240, 600, 400, 400, L"W2 30 不在 50～65535 之间，请重新输入"},
+        {V::kStem, L"30", true, 600, 50, 600, 400, 400, L""},
         {V::kStem, L"50", true, 600, 50, 600, 400, 400, L""},
-        {V::kLeftWing, L"80", false, 600, 240, 600, 400, 400, L"W1 80 不在 100～65535 之间，请重新输入"},
-        {V::kSlopeHeight, L"-5", false, 600, 240, 600, 400, 400, L"H2 -5 不在 0～65535 之间，请重新输入"},
+        {V::kStem, L"x300", true, 600, 50, 600, 400, 400, L""}, // _wtoi reads no number: 0, raised
+        {V::kLeftWing, L"80", true, 100, 240, 600, 400, 400, L""},
+        {V::kLeftWing, L"x700", true, 700, 240, 600, 400, 400, L""}, // the first integer anywhere
+        {V::kSlopeHeight, L"-5", true, 600, 240, 600, 400, 0, L""},
         {V::kSlopeHeight, L"0", true, 600, 240, 600, 400, 0, L""},
-        {V::kBaseHeight, L"60", false, 600, 240, 600, 400, 400, L"H1 60 不在 100～65535 之间，请重新输入"},
-        {V::kBaseHeight, L"abc", false, 600, 240, 600, 400, 400, L"H1 “abc” 不是数，请输入 100～65535 之间的数"},
-        {V::kBaseHeight, L"65536", false, 600, 240, 600, 400, 400, L"H1 65536 不在 100～65535 之间，请重新输入"},
-        {V::kBaseHeight, L"450.5", true, 600, 240, 600, 451, 400, L"H1 450.5 已取整为 451"},
+        {V::kBaseHeight, L"60", true, 600, 240, 600, 100, 400, L""},
+        {V::kBaseHeight, L"abc", true, 600, 240, 600, 100, 400, L""},
+        {V::kBaseHeight, L"65536", false, 600, 240, 600, 400, 400, L"H1 65536 不在 0～65535 之间，请重新输入"},
+        {V::kBaseHeight, L"65535", true, 600, 240, 600, 65535, 400, L""},
+        {V::kBaseHeight, L"450.5", true, 600, 240, 600, 450, 400, L""},
         {V::kBaseHeight, L"300mm", true, 600, 240, 600, 300, 400, L""},
         {V::kLeftWing, L"700", true, 700, 240, 600, 400, 400, L""},
         {V::kLeftWing, L"=700", true, 700, 240, 700, 400, 400, L""},
         {V::kRightWing, L"=650", true, 650, 240, 650, 400, 400, L""},
-        {V::kRightWing, L"=90", false, 600, 240, 600, 400, 400, L"W3 90 不在 100～65535 之间，请重新输入"},
+        {V::kRightWing, L"=90", true, 100, 240, 100, 400, 400, L""},
+        {V::kRightWing, L"99999", false, 600, 240, 600, 400, 400, L"W3 99999 不在 0～65535 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         StripFootingParams record;
@@ -82,10 +88,10 @@ TEST(ShapeBasicFormValues, TypedValuesOutsideTheirRangeAreRefused) {
     EXPECT_EQ(record.name, L"TJ1+");
 }
 
-// The total splits evenly between the wings beside the stem (W2 240): 1440 gives wings of
-// (1440 - 240) / 2 = 600; a total leaving the wings less than 240 + 200 = 440 or more than
-// 240 + 2 * 65535 = 131310 is refused; 1441 leaves 1201, whose half is cut to 600, and says
-// nothing: the wings take 600 and the total shown becomes 1440.
+// The total, the integer at the front of its text, splits evenly between the wings beside the
+// stem (W2 240): 1440 gives wings of (1440 - 240) / 2 = 600; 1441 leaves 1201, whose half is cut
+// to 600. A total leaving the wings less than 240 + 200 = 440 changes nothing; nothing is said.
+// Only wings past the 16 bits they are kept in are refused.
 TEST(ShapeBasicFormValues, ATotalSplitsBetweenTheWingsWhenItLeavesThemRoom) {
     struct Case {
         const wchar_t* typed;
@@ -95,9 +101,12 @@ TEST(ShapeBasicFormValues, ATotalSplitsBetweenTheWingsWhenItLeavesThemRoom) {
     };
     const Case cases[] = {
         {L"1440", true, 600, L""},
-        {L"400", false, 700, L"W1+W2+W3 400 不在 440～131310 之间，请重新输入"},
+        {L"400", true, 700, L""},
+        {L"439", true, 700, L""},
         {L"440", true, 100, L""},
-        {L"131311", false, 700, L"W1+W2+W3 131311 不在 440～131310 之间，请重新输入"},
+        {L"abc", true, 700, L""},
+        {L"131312", false, 700, L"W1+W2+W3 65536 不在 0～65535 之间，请重新输入"},
+        {L"131311", true, 65535, L""},
         {L"131310", true, 65535, L""},
         {L"1441", true, 600, L""},
         {L"2240mm", true, 1000, L""},

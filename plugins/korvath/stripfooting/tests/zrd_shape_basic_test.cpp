@@ -270,14 +270,12 @@ TEST(ZrdShapeBasic, PropertyEdits) {
     EXPECT_EQ(footing.params.H1, 500);
     EXPECT_EQ(footing.params.H2, 0);
     EXPECT_TRUE(footing.dirty);
-    // 10 to 250 or 0 for the project's: 5 and 300 are refused and the footing keeps its 60.
+    // Below 10 the project's (0), above 250 held at 250, without a word.
     EXPECT_EQ(Apply(footing, L"底保护层", L"60"), L"60");
-    for (const wchar_t* typed : {L"5", L"300"}) {
-        bool covered = true;
-        Apply(footing, L"底保护层", typed, &covered);
-        EXPECT_FALSE(covered) << typed;
-        EXPECT_EQ(footing.bottomCover, 60) << typed;
-    }
+    EXPECT_EQ(Apply(footing, L"底保护层", L"300"), L"250");
+    EXPECT_EQ(footing.bottomCover, 250);
+    EXPECT_EQ(Apply(footing, L"底保护层", L"5"), FormatValueOrDefault(0));
+    EXPECT_EQ(footing.bottomCover, 0);
     EXPECT_EQ(Apply(footing, L"底保护层", L"0"), FormatValueOrDefault(0));
     EXPECT_EQ(footing.bottomCover, 0);
     footing.SetLocked(true);
@@ -299,81 +297,60 @@ TEST(ZrdShapeBasic, PropertyEdits) {
     EXPECT_FALSE(applied);
 }
 
-// The rows 宽 and 高 read each number whole by the rule for typed numbers: what is no number,
-// a fourth width or a number outside its field is refused on the prompt line naming the row, the
-// text and the range, and the footing keeps its section (600/240/600 over 400/400 here).
-TEST(ZrdShapeBasic, SectionRowsReadTheirNumbersByTheRule) {
+// The rows 宽 and 高 take the runs of decimal digits of the text, the first three (two), without
+// a minimum and without a word; the others keep their values (600/240/600 over 400/400 here). A
+// text without digits is refused silently; a number past the 16 bits a size is kept in is
+// refused on the prompt line naming the row and the range.
+TEST(ZrdShapeBasic, SectionRowsTakeTheDigitRunsOfTheText) {
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
-        const wchar_t* said; // a part of what the prompt line says
+        bool applied;
+        const wchar_t* shown; // when applied
+        int values[3];        // W1 W2 W3, or H1 H2
+        const wchar_t* said;  // null: nothing said
     };
-    const Case refused[] = {
-        {L"宽", L"abc", L"宽 W1 “abc” 不是数，请输入 0～65535 之间的数"},
-        {L"宽", L"600ab", L"“600ab” 不是数"},
-        {L"宽", L"3x", L"“3x” 不是数"},
-        {L"宽", L"", L"宽 “” 请输入 1～3 个整数毫米 W1/W2/W3"},
-        {L"宽", L"-600", L"宽 W1 -600 不在 0～65535 之间"},
-        {L"宽", L"70000", L"宽 W1 70000 不在 0～65535 之间"},
-        {L"宽", L"600/0", L"宽 W2 0 不在 1～65535 之间"},
-        {L"宽", L"600//600", L"宽 W2 未填写"},
-        {L"宽", L"800 240 500 9",
-         L"请输入 1～3 个整数毫米 W1/W2/W3，以 / 或空格分开（W1 0～65535，W2 1～65535，W3 0～65535）"},
-        {L"高", L"0", L"高 H1 0 不在 1～65535 之间"},
-        {L"高", L"400/400/400", L"请输入 1～2 个整数毫米 H1/H2"},
-        {L"高", L"400/12ab", L"高 H2 “12ab” 不是数"},
-        {L"高", L"65535.5", L"高 H1 65535.5 不在 1～65535 之间"},
+    const Case cases[] = {
+        {L"宽", L"abc", false, nullptr, {600, 240, 600}, nullptr},
+        {L"宽", L"", false, nullptr, {600, 240, 600}, nullptr},
+        {L"宽", L" ８００／３００ ", false, nullptr, {600, 240, 600}, nullptr}, // full-width: no digits
+        {L"宽", L"600ab", true, L"600", {600, 240, 600}, nullptr},
+        {L"宽", L"3x", true, L"3", {3, 240, 600}, nullptr},
+        {L"宽", L"-600", true, L"600", {600, 240, 600}, nullptr},
+        {L"宽", L"70000", false, nullptr, {600, 240, 600}, L"宽 70000 不在 0～65535 之间，请重新输入"},
+        {L"宽", L"600/0", true, L"600/0", {600, 0, 600}, nullptr},
+        {L"宽", L"600//600", true, L"600/600", {600, 600, 600}, nullptr},
+        {L"宽", L"800 240 500 9", true, L"800/240/500", {800, 240, 500}, nullptr},
+        {L"宽", L"600.5", true, L"600/5", {600, 5, 600}, nullptr},
+        {L"宽", L"800/240/0", true, L"800/240/0", {800, 240, 0}, nullptr},
+        {L"宽", L"65535 1 0", true, L"65535/1/0", {65535, 1, 0}, nullptr},
+        {L"高", L"500", true, L"500", {500, 0, 0}, nullptr},
+        {L"高", L"0", true, L"0", {0, 0, 0}, nullptr},
+        {L"高", L"400/400/400", true, L"400/400", {400, 400, 0}, nullptr},
+        {L"高", L"400/12ab", true, L"400/12", {400, 12, 0}, nullptr},
+        {L"高", L"300/200.4mm", true, L"300/200", {300, 200, 0}, nullptr},
+        {L"高", L"400/99999", false, nullptr, {400, 400, 0}, L"高 99999 不在 0～65535 之间，请重新输入"},
     };
-    for (const Case& c : refused) {
+    for (const Case& c : cases) {
         testing::HostFixture host;
         ZrdShapeBasic footing = ZrdShapeBasicFooting();
-        bool applied = true;
-        Apply(footing, c.row, c.typed, &applied);
-        EXPECT_FALSE(applied) << c.typed;
-        ASSERT_FALSE(host.app.prompts.empty()) << c.typed;
-        EXPECT_NE(host.app.prompts.back().find(c.said), std::wstring::npos)
-            << c.typed << " said " << host.app.prompts.back();
-        EXPECT_EQ(footing.params.W1, 600) << c.typed;
-        EXPECT_EQ(footing.params.W2, 240) << c.typed;
-        EXPECT_EQ(footing.params.W3, 600) << c.typed;
-        EXPECT_EQ(footing.params.H1, 400) << c.typed;
-        EXPECT_EQ(footing.params.H2, 400) << c.typed;
-    }
-    struct Taken {
-        const wchar_t* row;
-        const wchar_t* typed;
-        const wchar_t* shown;
-        int values[3];       // W1 W2 W3, or H1 H2
-        const wchar_t* said; // the rounding said, or null for none
-    };
-    const Taken taken[] = {
-        {L"宽", L"600.5", L"601", {601, 240, 600}, L"宽 W1 600.5 已取整为 601"},
-        {L"宽", L"800/240/0", L"800/240/0", {800, 240, 0}, nullptr},
-        {L"宽", L" ８００／３００ ", L"800/300", {800, 300, 600}, nullptr},
-        {L"宽", L"65535 1 0", L"65535/1/0", {65535, 1, 0}, nullptr},
-        {L"高", L"500", L"500", {500, 0, 0}, nullptr},
-        {L"高", L"300/200.4mm", L"300/200", {300, 200, 0}, L"高 H2 200.4mm 已取整为 200"},
-    };
-    for (const Taken& t : taken) {
-        testing::HostFixture host;
-        ZrdShapeBasic footing = ZrdShapeBasicFooting();
-        bool applied = false;
-        EXPECT_EQ(Apply(footing, t.row, t.typed, &applied), t.shown) << t.typed;
-        EXPECT_TRUE(applied) << t.typed;
-        if (std::wstring(t.row) == L"宽") {
-            EXPECT_EQ(footing.params.W1, t.values[0]) << t.typed;
-            EXPECT_EQ(footing.params.W2, t.values[1]) << t.typed;
-            EXPECT_EQ(footing.params.W3, t.values[2]) << t.typed;
-        } else {
-            EXPECT_EQ(footing.params.H1, t.values[0]) << t.typed;
-            EXPECT_EQ(footing.params.H2, t.values[1]) << t.typed;
+        bool applied = !c.applied;
+        const std::wstring shown = Apply(footing, c.row, c.typed, &applied);
+        EXPECT_EQ(applied, c.applied) << c.typed;
+        if (c.applied) {
+            EXPECT_EQ(shown, c.shown) << c.typed;
         }
-        if (t.said != nullptr) {
-            ASSERT_FALSE(host.app.prompts.empty()) << t.typed;
-            EXPECT_EQ(host.app.prompts.back(), t.said);
+        if (std::wstring(c.row) == L"宽") {
+            EXPECT_EQ(footing.params.W1, c.values[0]) << c.typed;
+            EXPECT_EQ(footing.params.W2, c.values[1]) << c.typed;
+            EXPECT_EQ(footing.params.W3, c.values[2]) << c.typed;
         } else {
-            EXPECT_TRUE(host.app.prompts.empty()) << t.typed;
+            EXPECT_EQ(footing.params.H1, c.values[0]) << c.typed;
+            EXPECT_EQ(footing.params.H2, c.values[1]) << c.typed;
         }
+        const std::vector<std::wstring> said =
+            c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{};
+        EXPECT_EQ(host.app.prompts, said) << c.typed;
     }
 }
 
@@ -402,53 +379,78 @@ TEST(ZrdShapeBasic, BottomLevelEditMovesTheWholeFooting) {
     EXPECT_EQ(footing.params.topOffset, -200);
 }
 
-// The levels typed as rows (顶标高(m), 底标高(m)) and in place (the start's and the end's texts)
-// by the level rule of these rows: "x1" once put the footing back to 随层, "3.5ab" was 3.5 m, a
-// text without a digit was dropped without a word; each is refused on the prompt line and the
-// level stays. A number with a point, or below 10, is metres, a whole number of 10 or more
-// millimetres; a fourth decimal is rounded and said. The footing is 800 high, its top at -0.5.
-TEST(ZrdShapeBasic, LevelsTypedAreReadByTheLevelRule) {
+// The levels typed as rows (顶标高(m), 底标高(m)) by the level rule of these rows: "x1" once put
+// the footing back to 随层, "3.5ab" was 3.5 m, a text without a digit was dropped without a word;
+// each is refused on the prompt line and the level stays. A number with a point, or below 10, is
+// metres, a whole number of 10 or more millimetres; a fourth decimal is rounded and said. The
+// footing is 800 high, its top at -0.5.
+TEST(ZrdShapeBasic, LevelRowsAreReadByTheLevelRule) {
     testing::HostFixture host;
     const std::wstring kNoLevel = L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
     struct Case {
-        int field; // 0: the row; 1 and 2: the start's and the end's text in place
         const wchar_t* row;
         const wchar_t* typed;
-        int level; // the top (rows, field 1) or the end's level afterwards, mm
+        int level; // the top afterwards, mm
         std::wstring said;
     };
     const Case cases[] = {
-        {0, L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
-        {0, L"顶标高(m)", L"3.5ab", -500, L"顶标高(m) “3.5ab" + kNoLevel},
-        {0, L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
-        {0, L"顶标高(m)", L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
-        {0, L"顶标高(m)", L"3000", 3000, L""},
-        {0, L"顶标高(m)", L"3", 3000, L""},
+        {L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
+        {L"顶标高(m)", L"3.5ab", -500, L"顶标高(m) “3.5ab" + kNoLevel},
+        {L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
+        {L"顶标高(m)", L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+        {L"顶标高(m)", L"3000", 3000, L""},
+        {L"顶标高(m)", L"3", 3000, L""},
         // The bottom at -2.0 m: the top 800 above it.
-        {0, L"底标高(m)", L"-2.0", -1200, L""},
-        {0, L"底标高(m)", L"x1", -500, L"底标高(m) “x1" + kNoLevel},
-        {1, L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
-        {1, L"顶标高(m)", L"", -500, L"顶标高(m) “" + kNoLevel},
-        {1, L"顶标高(m)", L"-0.6", -600, L""},
-        // A top whose level above the floor's top at 3000 an int does not hold.
-        {1, L"顶标高(m)", L"2147483.647", -500, L"顶标高(m) 2147483.647 不在 -2147482.848～2147480.647 之间，请重新输入"},
-        {2, L"终点标高(m)", L"3.5ab", 400, L"终点标高(m) “3.5ab" + kNoLevel},
-        {2, L"终点标高(m)", L"abc", 400, L"终点标高(m) “abc" + kNoLevel},
-        {2, L"终点标高(m)", L"-300", -300, L""},
-        {2, L"终点标高(m)", L"0.12345", 123, L"终点标高(m) 0.12345 已取 3 位小数为 0.123"},
+        {L"底标高(m)", L"-2.0", -1200, L""},
+        {L"底标高(m)", L"x1", -500, L"底标高(m) “x1" + kNoLevel},
+    };
+    for (const Case& c : cases) {
+        ZrdShapeBasic footing = ZrdShapeBasicFooting();
+        footing.params.topOffset = -500;
+        host.app.prompts.clear();
+        bool applied = false;
+        Apply(footing, c.row, c.typed, &applied);
+        EXPECT_EQ(applied, c.level != -500) << c.typed;
+        EXPECT_EQ(footing.params.topOffset, c.level) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
+            << c.typed;
+    }
+}
+
+// The start's and the end's level texts in place read the elevation text from 0, as the plan's
+// texts are read: an empty text is 0, "x1" reads no number at its front and gives 0, "3.5ab" is
+// 3.5 m, a fourth decimal is cut; a text without a number gives no level and changes nothing;
+// nothing is said. A top whose level above the floor's top at 3000 (or whose bottom 800 below)
+// an int does not hold is refused aloud. The footing's top is at -0.5, its end at 0.4.
+TEST(ZrdShapeBasic, InPlaceLevelTextsReadTheElevationTextFromZero) {
+    testing::HostFixture host;
+    struct Case {
+        int field; // 1 the start's text (the top), 2 the end's
+        const wchar_t* typed;
+        int level; // mm afterwards
+        std::wstring said;
+    };
+    const Case cases[] = {
+        {1, L"x1", 0, L""},
+        {1, L"", 0, L""},
+        {1, L"abc", -500, L""},
+        {1, L"-0.6", -600, L""},
+        {1, L"3.5ab", 3500, L""},
+        {1, L"随层(3.2)", 200, L""},
+        {1, L"2147481.0", -500, L"顶标高(m) 2147481.0 不在 -2147482.848～2147480.647 之间，请重新输入"},
+        {1, L"2147483.647", -500, L""}, // read to the end of the int: no value
+        {2, L"3.5ab", 3500, L""},
+        {2, L"abc", 400, L""},
+        {2, L"-300", -300, L""},
+        {2, L"0.12345", 123, L""},
+        {2, L"随层", 0, L""},
     };
     for (const Case& c : cases) {
         ZrdShapeBasic footing = ZrdShapeBasicFooting();
         footing.params.topOffset = -500;
         footing.end.z = 400;
         host.app.prompts.clear();
-        if (c.field == 0) {
-            bool applied = false;
-            Apply(footing, c.row, c.typed, &applied);
-            EXPECT_EQ(applied, c.level != -500) << c.typed;
-        } else {
-            footing.SetTextField(c.field, c.typed, static_cast<int>(std::wcslen(c.typed)));
-        }
+        footing.SetTextField(c.field, c.typed, static_cast<int>(std::wcslen(c.typed)));
         EXPECT_EQ(c.field == 2 ? static_cast<int>(footing.end.z) : footing.params.topOffset, c.level) << c.typed;
         EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
             << c.typed;

@@ -214,21 +214,31 @@ TEST_F(StairPlacementCommand, TwoCornersPlaceADoubleFlightStairAlongY) {
     EXPECT_EQ(editor().jigDraws, 1) << "the preview draws once the first corner is set";
 }
 
-// Corners typed as absolute "x,y" place the stair that picks there place, the cursor far off
-// left aside; a text that is no point asks the corner again.
-TEST_F(StairPlacementCommand, TypedCornersAreTakenAsPicks) {
-    Type(L"0,0");
-    Type(L"3000");
-    Type(L"3000,6000");
-    OnShuangPao();
-    CMirvale_SP* stair = database().Stair();
-    ASSERT_NE(stair, nullptr);
-    EXPECT_NEAR(stair->basePoint.x, 0, 1e-9);
-    EXPECT_NEAR(stair->basePoint.y, 0, 1e-9);
-    EXPECT_EQ(stair->TotalWidth(), 3000);
-    EXPECT_EQ(stair->stairLength, 6000);
-    EXPECT_EQ(editor().prompts, (std::vector<std::wstring>{L"指定楼梯第一个角点", L"指定楼梯第二个角点",
-                                                           L"指定楼梯第二个角点"}));
+// Only picks are corners: a text typed at either prompt, "x,y" or a number or a word, ends the
+// command as a cancel does, with nothing added and no prompt asked again.
+TEST_F(StairPlacementCommand, ATypedTextAtEitherCornerEndsThePlacement) {
+    const struct {
+        const char* name;
+        std::vector<Answer> answers;
+        std::vector<std::wstring> prompts;
+    } cases[] = {
+        {"coordinates at the first corner", {{2, {-9000, -9000}, 0, L"0,0"}, {1, {3000, 6000}, 0, {}}},
+         {L"指定楼梯第一个角点"}},
+        {"coordinates at the second corner", {{1, {0, 0}, 0, {}}, {2, {-9000, -9000}, 0, L"3000,6000"}, {1, {3000, 6000}, 0, {}}},
+         {L"指定楼梯第一个角点", L"指定楼梯第二个角点"}},
+        {"a number after a space", {{1, {0, 0}, 0, {}}, {3, {}, 32, {}}, {2, {-9000, -9000}, 0, L"3000"}},
+         {L"指定楼梯第一个角点", L"指定楼梯第二个角点", L"指定楼梯第二个角点"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application app;
+        korvath::testing::ScopedAppInstance scope{&app};
+        app.document.editor.answers.assign(c.answers.begin(), c.answers.end());
+        OnShuangPao();
+        EXPECT_EQ(app.document.database.Stair(), nullptr);
+        EXPECT_EQ(app.document.database.begun, 0);
+        EXPECT_EQ(app.document.editor.prompts, c.prompts);
+    }
 }
 
 TEST_F(StairPlacementCommand, KeysBeforeTheSecondCornerTurnTheRunOrAreIgnored) {

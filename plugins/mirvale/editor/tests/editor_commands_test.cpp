@@ -153,7 +153,8 @@ TEST_F(EditorCommands, OnTheDisplayTheTypeChoiceRunsOnTheCommandThreadAndChanges
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
 }
 
-// The status bar at the editor's foot is left clear by the canvas, and says what "梯段" refused.
+// The status bar at the editor's foot is left clear by the canvas, and says what "梯段" refused:
+// a count past 1000; a word is no count and says nothing.
 TEST_F(EditorCommands, OnTheDisplayTheStatusBarShowsBelowTheCanvasWithTheCountsRefusal) {
     form.canvas.Clear();
     form.Open(kStair);
@@ -163,10 +164,13 @@ TEST_F(EditorCommands, OnTheDisplayTheStatusBarShowsBelowTheCanvasWithTheCountsR
     GetWindowRect(form.canvasHost.Hwnd(), &canvas);
     EXPECT_GT(bar.bottom, bar.top);
     EXPECT_LE(canvas.bottom, bar.top) << "the canvas ends where the status bar begins";
-    form.SetFlightCount(L"abc");
+    form.SetFlightCount(L"5000");
     wchar_t said[128] = {};
     SendMessageW(form.statusBar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(said));
-    EXPECT_EQ(std::wstring(said), L"梯段 “abc” 不是数，请输入 1～1000 之间的数");
+    EXPECT_EQ(std::wstring(said), L"梯段 5000 不在 1～1000 之间，请重新输入");
+    form.SetFlightCount(L"abc");
+    SendMessageW(form.statusBar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(said));
+    EXPECT_EQ(std::wstring(said), L"");
     answer = IDNO;
     SendMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
 }

@@ -240,17 +240,19 @@ TEST_F(FlightDetail, ARunEditedInPlaceMovesIntoTheLandingsAndUndoesInOneStep) {
     EXPECT_EQ(Flight(1).position.x, x1);
     EXPECT_EQ(form.canvas.modifiedCount, 0);
 
-    // From 100 x 11 treads = 1100 to L - 200 + D = 3080 - 200 + 1200 = 4080; the refusal is
-    // said on the status bar.
-    for (const wchar_t* refused : {L"1000", L"4100"}) {
-        Flight(0).SetText(Key(6), refused, static_cast<unsigned>(std::wstring(refused).size()), &form.canvas);
-        EXPECT_EQ(Flight(0).assembly.flight->TotalLength(), 3080) << "refused";
+    // From 100 x 11 treads = 1100 to L - 200 + D = 3080 - 200 + 1200 = 4080: outside, the run
+    // is rejected without a word; only a length past the int32 is said on the status bar.
+    for (const wchar_t* rejected : {L"1000", L"4100"}) {
+        Flight(0).SetText(Key(6), rejected, static_cast<unsigned>(std::wstring(rejected).size()), &form.canvas);
+        EXPECT_EQ(Flight(0).assembly.flight->TotalLength(), 3080) << "rejected";
         EXPECT_EQ(Flight(0).assembly.platform.width, 1200);
-        EXPECT_EQ(form.statusText, L"梯段长度 " + std::wstring(refused) + L" 不在 1100～4080 之间，请重新输入");
+        EXPECT_EQ(form.statusText, L"");
     }
-    EXPECT_EQ(form.canvas.modifiedCount, 2) << "a refused text still counts as an edit";
+    Flight(0).SetText(Key(6), L"3e9", 3, &form.canvas);
+    EXPECT_EQ(form.statusText, L"梯段长度 3000000000 不在 -2147483648～2147483647 之间，请重新输入");
+    EXPECT_EQ(form.canvas.modifiedCount, 3) << "a rejected text still counts as an edit";
     Flight(0).SetText(Key(6), L"2800", 4, &form.canvas);
-    EXPECT_EQ(form.statusText, L"") << "a length taken as typed clears the note";
+    EXPECT_EQ(form.statusText, L"") << "a length taken clears the note";
     EXPECT_EQ(db().stair->assemblies[0].flight->TotalLength(), 3080) << "the stair waits for the commit";
 }
 

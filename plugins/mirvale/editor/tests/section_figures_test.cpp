@@ -188,41 +188,45 @@ public:
     }
 };
 
-// A typed length is whole millimetres within an int, by the one rule for typed numbers: a text
-// that is no length moves nothing (it used to be taken from its leading digits, "12ab" as 12)
-// and is said; a fraction is rounded and said; the preview copy says nothing.
-TEST(SectionFigureGrips, ATypedLengthThatIsNoLengthIsRefusedOnThePromptLineAndMovesNothing) {
+// A length typed at a grip is the decimal number at the front of the text, 0 for none, without
+// a word ("12ab" 12, "1e3" 1000, "abc" no move). Only a length past what the section's single
+// precision holds is refused on the prompt line and moves nothing; the preview copy says
+// nothing. The grip drags down, so the vertex at y 105 moves down by the length.
+TEST(SectionFigureGrips, ATypedLengthIsItsLeadingNumber) {
     Prompts app;
     korvath::testing::ScopedAppInstance scope(&app);
-    LTDY_Quick canvas;
-    auto figure = std::make_unique<GuJin_TuY>(Figure({{50, 105}, {50, 15}, {1150, 15}, {1150, 105}}, 3, 3));
-    GuJin_TuY* f = figure.get();
-    canvas.AddShape(figure.release());
-    Grips grips;
-    f->GetGrips(&grips);
     const struct {
         const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"12ab", L"长度 “12ab” 不是数，请输入 -2147483648～2147483647 之间的数"},
-        {L"1e3", L"长度 “1e3” 不是数，请输入 -2147483648～2147483647 之间的数"},
-        {L"3000000000", L"长度 3000000000 不在 -2147483648～2147483647 之间，请重新输入"},
+        double y;
+        const wchar_t* said; // null: nothing
+    } cases[] = {
+        {L"12ab", 93.0, nullptr},
+        {L"12.5", 92.5, nullptr},
+        {L"1e3", -895.0, nullptr},
+        {L"abc", 105.0, nullptr},
+        {L"-20", 125.0, nullptr},
+        {L"3000000000", -2999999895.0, nullptr},
+        {L"1e39", 105.0, L"长度 “1e39” 不是数，请输入 -340282346638528859811704183484516925440～340282346638528859811704183484516925440 之间的数"},
     };
-    for (const auto& c : refused) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        LTDY_Quick canvas;
+        auto figure = std::make_unique<GuJin_TuY>(Figure({{50, 105}, {50, 15}, {1150, 15}, {1150, 105}}, 3, 3));
+        GuJin_TuY* f = figure.get();
+        canvas.AddShape(figure.release());
+        Grips grips;
+        f->GetGrips(&grips);
         app.said.clear();
         const std::wstring typed = c.typed;
+        f->MoveGrip(grips.grips[3].data, {-5, -40}, typed.c_str(), static_cast<int>(typed.size()), nullptr);
+        EXPECT_EQ(f->path[3].point.y, c.y) << "the preview moves its copy the same";
+        EXPECT_TRUE(app.said.empty()) << "the preview says nothing";
+        f->path[3].point.y = 105.0;
         f->MoveGrip(grips.grips[3].data, {-5, -40}, typed.c_str(), static_cast<int>(typed.size()), &canvas);
-        EXPECT_EQ(f->path[3].point.y, 105.0) << c.typed;
-        EXPECT_EQ(app.said, std::vector<std::wstring>{c.said});
+        EXPECT_EQ(f->path[3].point.y, c.y);
+        EXPECT_EQ(app.said, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
+        canvas.Clear();
     }
-    app.said.clear();
-    f->MoveGrip(grips.grips[3].data, {-5, -40}, L"12.5", 4, nullptr);
-    EXPECT_EQ(f->path[3].point.y, 92.0) << "105 - 13: the preview moves its copy the same";
-    EXPECT_TRUE(app.said.empty()) << "the preview says nothing";
-    f->MoveGrip(grips.grips[3].data, {-5, -40}, L"12.5", 4, &canvas);
-    EXPECT_EQ(f->path[3].point.y, 79.0);
-    EXPECT_EQ(app.said, std::vector<std::wstring>{L"长度 12.5 已取整为 13"});
-    canvas.Clear();
 }
 
 // Through the canvas: the figure's grips gathered, one taken at its vertex and dropped (the
@@ -312,61 +316,60 @@ TEST(SectionDrawing, ATypedLengthGoesAlongTheCursorsMainDirectionAndOnePointMake
     canvas.Clear();
 }
 
-// Points typed as x,y in the section's coordinates are the picks: the figure of the typed
-// length test drawn from typed corners. A text that is no point at 指定起点 is named on the
-// prompt line and asked again; at 指定下一点 a text that is no point is still a length.
-TEST(SectionDrawing, TypedPointsArePicksAndATextThatIsNoPointIsAskedAgainOrALength) {
-    korvath::testing::FakeApplication app;
-    const korvath::testing::ScopedAppInstance scoped(&app);
-    LTDY_Quick canvas;
-    Script script;
-    script.steps = {
-        {2, {}, L"x"},                 // 指定起点: refused
-        {2, {}, L"100,100"},           // 指定起点
-        {2, {}, L"100,-100"},          // 指定下一点
-        {2, {}, L"150", {400, -90}},   // 150 with the cursor to the right
-        {0},                           // the figure ends
-        {0},                           // the command ends
+// At "指定起点" only a pick starts a figure: a typed text, coordinates too, ends the command as a
+// right click does. At "指定下一点" a typed text is always a length, the decimal number at its
+// front (0 for none): "100,-100" is 100, "abc" 0, the point placed without a word. Only a length
+// past what the section's single precision holds is said, and the next point asked again.
+TEST(SectionDrawing, ATypedTextEndsTheStartAndIsALengthAfterIt) {
+    using Path = std::vector<sys::Point2d>;
+    const std::wstring start = L"指定起点", next = L"指定下一点";
+    const struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<Path> figures;
+        std::vector<std::wstring> asked;
+        std::vector<std::wstring> said;
+    } cases[] = {
+        {"coordinates at the start", {{2, {}, L"100,100"}}, {}, {start}, {}},
+        {"a word at the start", {{2, {}, L"x"}}, {}, {start}, {}},
+        {"coordinates after the start are a length",
+         {{1, {100, 100}}, {2, {}, L"100,-100", {90, 30}}, {0}, {0}},
+         {{{100, 100}, {100, 0}}},
+         {start, next, next, start},
+         {}},
+        // Three points with no area run the other way round.
+        {"a word is a length of 0",
+         {{1, {100, 100}}, {2, {}, L"abc", {90, 30}}, {1, {300, 100}}, {0}, {0}},
+         {{{300, 100}, {100, 100}, {100, 100}}},
+         {start, next, next, next, start},
+         {}},
+        {"a length past single precision",
+         {{1, {100, 100}}, {2, {}, L"1e39", {90, 30}}, {2, {}, L"200mm", {90, 30}}, {0}, {0}},
+         {{{100, 100}, {100, -100}}},
+         {start, next, next, next, start},
+         {L"长度 “1e39” 不是数，请输入 -340282346638528859811704183484516925440～340282346638528859811704183484516925440 之间的数"}},
     };
-    DrawFigures(canvas, std::ref(script));
-    const auto figures = Figures(canvas);
-    ASSERT_EQ(figures.size(), 1u);
-    ASSERT_EQ(figures[0]->path.size(), 3u);
-    EXPECT_EQ(figures[0]->path[0].point.x, 100.0);
-    EXPECT_EQ(figures[0]->path[0].point.y, 100.0);
-    EXPECT_EQ(figures[0]->path[1].point.x, 100.0);
-    EXPECT_EQ(figures[0]->path[1].point.y, -100.0);
-    EXPECT_EQ(figures[0]->path[2].point.x, 250.0);
-    EXPECT_EQ(figures[0]->path[2].point.y, -100.0);
-    EXPECT_EQ(script.asked, (std::vector<std::wstring>{L"指定起点", L"指定起点", L"指定下一点", L"指定下一点",
-                                                       L"指定下一点", L"指定起点"}));
-    EXPECT_EQ(app.prompts, (std::vector<std::wstring>{L"指定起点：“x”不是坐标，请输入 x,y（毫米）或点取"}));
-    canvas.Clear();
-}
-
-// A text at "指定下一点" that is no length used to end the figure there; now it is said and the
-// next point is asked again, the figure going on from where it was.
-TEST(SectionDrawing, ATypedTextThatIsNoLengthIsSaidAndTheNextPointAskedAgain) {
-    Prompts app;
-    korvath::testing::ScopedAppInstance scope(&app);
-    LTDY_Quick canvas;
-    Script script;
-    script.steps = {
-        {1, {100, 100}},             // 指定起点
-        {2, {}, L"abc", {90, 30}},   // refused: asked again
-        {2, {}, L"200", {90, 30}},   // 200 below
-        {1, {300, -100}},            // a point
-        {0},                         // the figure ends
-        {0},                         // the command ends
-    };
-    DrawFigures(canvas, std::ref(script));
-    const auto figures = Figures(canvas);
-    ASSERT_EQ(figures.size(), 1u);
-    ASSERT_EQ(figures[0]->path.size(), 3u) << "the start, 200 below it and the point";
-    EXPECT_EQ(app.said, std::vector<std::wstring>{L"长度 “abc” 不是数，请输入 -2147483648～2147483647 之间的数"});
-    EXPECT_EQ(script.asked.size(), 6u);
-    EXPECT_EQ(script.asked[2], L"指定下一点");
-    canvas.Clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prompts app;
+        korvath::testing::ScopedAppInstance scope(&app);
+        LTDY_Quick canvas;
+        Script script;
+        script.steps = c.steps;
+        DrawFigures(canvas, std::ref(script));
+        const auto figures = Figures(canvas);
+        ASSERT_EQ(figures.size(), c.figures.size());
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            ASSERT_EQ(figures[i]->path.size(), c.figures[i].size());
+            for (std::size_t k = 0; k < c.figures[i].size(); ++k) {
+                EXPECT_EQ(figures[i]->path[k].point.x, c.figures[i][k].x) << k;
+                EXPECT_EQ(figures[i]->path[k].point.y, c.figures[i][k].y) << k;
+            }
+        }
+        EXPECT_EQ(script.asked, c.asked);
+        EXPECT_EQ(app.said, c.said);
+        canvas.Clear();
+    }
 }
 
 TEST(SectionDrawing, APromptThatThrowsAtTheStartAsksAgainAndLaterEndsWithTheFigureSoFar) {

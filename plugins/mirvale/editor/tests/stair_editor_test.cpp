@@ -56,41 +56,40 @@ TEST_F(StairEditorForm, AScissorStairCountsTwoShapesAsOneStepOfTheCount) {
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"TD1", L"TD2", L"TD3", L"TD4"}));
 }
 
-// What is no whole number from 1 to 1000 is refused on the status bar, naming the box, the
-// text and the range; the current count, as typed or rounded to it, changes nothing either.
-TEST_F(StairEditorForm, ZeroNegativeNonNumbersAndTheCurrentCountChangeNothing) {
-    struct Case {
+// The count is the whole number at the front of the box's text (at most 20 characters of it):
+// 0, below or none changes nothing and the status bar stays empty, as does the current count.
+// Only a count past 1000, whose flights would fill the memory, is refused on the status bar.
+// The stair has two flights.
+TEST_F(StairEditorForm, TheCountIsTheLeadingWholeNumberOfTheBox) {
+    const struct {
         const wchar_t* typed;
+        std::size_t flights;
         const wchar_t* status;
+    } cases[] = {
+        {L"0", 2, L""},
+        {L"-1", 2, L""},
+        {L"x", 2, L""},
+        {L"", 2, L""},
+        {L"2", 2, L""},
+        {L"2.6", 2, L""}, // 2, the current count
+        {L"3x", 3, L""},
+        {L" 4个", 4, L""},
+        {L"00000000000000000001", 1, L""},
+        {L"000000000000000000013", 1, L""}, // the 21st character is not read
+        {L"1001", 2, L"梯段 1001 不在 1～1000 之间，请重新输入"},
+        {L"99999999999999999999999", 2, L"梯段 99999999999999999999 不在 1～1000 之间，请重新输入"},
     };
-    const Case cases[] = {
-        {L"0", L"梯段 0 不在 1～1000 之间，请重新输入"},
-        {L"-1", L"梯段 -1 不在 1～1000 之间，请重新输入"},
-        {L"x", L"梯段 “x” 不是数，请输入 1～1000 之间的数"},
-        {L"3x", L"梯段 “3x” 不是数，请输入 1～1000 之间的数"},
-        {L"", L"梯段 未填写，请输入 1～1000 之间的数"},
-        {L"2", L""},
-        {L"2.4", L"梯段 2.4 已取整为 2"},
-        {L"1001", L"梯段 1001 不在 1～1000 之间，请重新输入"},
-        {L"99999999999999999999999", L"梯段 99999999999999999999999 不在 1～1000 之间，请重新输入"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        form.canvas.Clear();
+        ASSERT_TRUE(form.LoadFromStair());
         form.SetFlightCount(c.typed);
-        EXPECT_EQ(Names().size(), 2u) << c.status;
+        EXPECT_EQ(Names().size(), c.flights);
         EXPECT_EQ(form.statusText, c.status);
+        EXPECT_EQ(form.canvas.modifiedCount, c.flights == 2 ? 0 : 1) << "only a change counts";
+        form.canvas.modifiedCount = 0;
     }
-    EXPECT_EQ(form.canvas.modifiedCount, 0);
-    EXPECT_TRUE(form.canvas.undoStack.Empty());
     EXPECT_TRUE(shown.empty()) << "no message box takes the typing away";
-}
-
-// 2.6 flights, to the whole number, are 3: one copied from the last, named TD3.
-TEST_F(StairEditorForm, AFractionOfAFlightIsRoundedAndSaid) {
-    form.SetFlightCount(L"2.6");
-    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"TD1", L"TD2", L"TD3"}));
-    EXPECT_EQ(form.statusText, L"梯段 2.6 已取整为 3");
-    form.SetFlightCount(L"4");
-    EXPECT_EQ(form.statusText, L"") << "a count taken as typed clears the note";
 }
 
 TEST_F(StairEditorForm, MirroringTwiceRestoresTheViewAndIsNoModification) {

@@ -328,50 +328,89 @@ CTiLiang_ZJ BeamBar() {
     return bar;
 }
 
-// A number typed into a stair bar's cell that is no number, or outside the cell's range, is
-// refused on the prompt line with the field, the text and the range, and the bar keeps its own:
-// the older reading took a count of 70000 or -1 into the bar's 16 bits as 4464 or 65535, and
-// "300x" as 300.
-TEST(FlightBar, ARefusedNumberKeepsTheBarsValueAndIsSaid) {
+// A number typed into a flight bar's cell is the whole number at the front of its text, 0 for
+// none, taken without a word. A count of 0 (no number too) leaves the bar's count; one past the
+// 16 bits the bar keeps it in (or below 0, which they would wrap) is refused on the prompt line.
+// A length of 0 or below, which would fold the bar back over its next segment, is refused too.
+// The bar's own count is 12 and its first segment runs from (0, 0) back to (-150, -100).
+TEST(FlightBar, ATypedCellIsItsLeadingWholeNumber) {
     korvath::testing::HostFixture host;
-    struct Case {
+    const struct {
         int code;
         const wchar_t* text;
-        const wchar_t* prompt;
+        bool applied;
+        int count;          // the bar's count afterwards
+        double firstLength; // its first segment's afterwards (180.28 as it was)
+        const wchar_t* said; // the prompt line, or nothing
+    } cases[] = {
+        {0x600, L"7", true, 7, 180.28, nullptr},
+        {0x600, L"7根", true, 7, 180.28, nullptr},
+        {0x600, L"6.5", true, 6, 180.28, nullptr},
+        {0x600, L" +9", true, 9, 180.28, nullptr},
+        {0x600, L"65535", true, 65535, 180.28, nullptr},
+        {0x600, L"0", false, 12, 180.28, nullptr},
+        {0x600, L"x", false, 12, 180.28, nullptr},
+        {0x600, L"", false, 12, 180.28, nullptr},
+        {0x600, L"70000", false, 12, 180.28, L"根数 70000 不在 1～65535 之间，请重新输入"},
+        {0x600, L"-1", false, 12, 180.28, L"根数 -1 不在 1～65535 之间，请重新输入"},
+        {0x100, L"300", true, 12, 300, nullptr},
+        {0x100, L"300x", true, 12, 300, nullptr},
+        {0x100, L"250.9", true, 12, 250, nullptr},
+        {0x100, L"0", false, 12, 180.28, L"长度 0 不在 1～2147483647 之间，请重新输入"},
+        {0x100, L"-20", false, 12, 180.28, L"长度 -20 不在 1～2147483647 之间，请重新输入"},
+        {0x100, L"abc", false, 12, 180.28, L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
     };
-    const Case cases[] = {
-        {0x600, L"70000", L"根数 70000 不在 1～65535 之间，请重新输入"},
-        {0x600, L"-1", L"根数 -1 不在 1～65535 之间，请重新输入"},
-        {0x600, L"x", L"根数 “x” 不是数，请输入 1～65535 之间的数"},
-        {0x100, L"300x", L"长度 “300x” 不是数，请输入 1～2147483647 之间的数"},
-        {0x102, L"0", L"长度 0 不在 1～2147483647 之间，请重新输入"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
         host.app.prompts.clear();
         CATLT_GangJin bar = BentBar();
-        const CATLT_GangJin before = BentBar();
-        EXPECT_FALSE(bar.ApplyListEdit(c.code, c.text)) << c.text;
-        EXPECT_EQ(bar.count, 12) << c.text;
-        ASSERT_EQ(bar.points.size(), before.points.size());
-        for (std::size_t i = 0; i < bar.points.size(); ++i) EXPECT_EQ(bar.points[i], before.points[i]) << c.text;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+        EXPECT_EQ(bar.ApplyListEdit(c.code, c.text), c.applied);
+        EXPECT_EQ(bar.count, c.count);
+        EXPECT_NEAR((bar.points[0] - bar.points[1]).Length(), c.firstLength, 0.01);
+        EXPECT_EQ(bar.points[1], BentBar().points[1]) << "point 1 stays";
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
-    host.app.prompts.clear();
-    CATLT_GangJin bar = BentBar();
-    EXPECT_TRUE(bar.ApplyListEdit(0x600, L"6.5"));
-    EXPECT_EQ(bar.count, 7) << "6.5 rounded half away from zero";
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"根数 6.5 已取整为 7"});
 }
 
-// A beam bar's leg keeps its sign: a text that is no number leaves the leg.
-TEST(BeamBar, ALegThatIsNoNumberIsRefusedAloud) {
+// A beam bar's lengths and legs are the whole number at the front of the text, any sign, 0 for
+// none (a leg of 0 is no leg), without a word; only one past the int32 they are kept in is
+// refused on the prompt line. The bar has no leg and runs 2700 along x.
+TEST(BeamBar, ATypedLengthOrLegIsItsLeadingWholeNumber) {
     korvath::testing::HostFixture host;
+    const struct {
+        int code;
+        const wchar_t* text;
+        bool applied;
+        int startLeg, endLeg;
+        double length; // of each bar afterwards
+        const wchar_t* said;
+    } cases[] = {
+        {0x100, L"s15O", true, 15, 0, 2700, nullptr},
+        {0x100, L"s-150", true, -150, 0, 2700, nullptr},
+        {0x100, L"sabc", true, 0, 0, 2700, nullptr},
+        {0x101, L"e 200mm", true, 0, 200, 2700, nullptr},
+        {0x100, L"2500", true, 0, 0, 2500, nullptr},
+        {0x100, L"2500.9", true, 0, 0, 2500, nullptr},
+        {0x100, L"0", true, 0, 0, 0, nullptr},
+        {0x100, L"x", true, 0, 0, 0, nullptr},
+        {0x100, L"2147483648", false, 0, 0, 2700, L"长度 2147483648 不在 -2147483648～2147483647 之间，请重新输入"},
+        {0x100, L"s2147483648", false, 0, 0, 2700, L"长度 2147483648 不在 -2147483648～2147483647 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
+        host.app.prompts.clear();
+        CTiLiang_ZJ bar = BeamBar();
+        EXPECT_EQ(bar.ApplyListEdit(c.code, c.text), c.applied);
+        EXPECT_EQ(bar.startLeg, c.startLeg);
+        EXPECT_EQ(bar.endLeg, c.endLeg);
+        EXPECT_NEAR((bar.points[1] - bar.points[0]).Length(), c.length, 1e-9);
+        EXPECT_NEAR((bar.points[3] - bar.points[2]).Length(), c.length, 1e-9);
+        EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
+    }
+    // A negative length turns every bar back from its start.
     CTiLiang_ZJ bar = BeamBar();
-    EXPECT_FALSE(bar.ApplyListEdit(0x100, L"s15O"));
-    EXPECT_EQ(bar.startLeg, 0);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"长度 “15O” 不是数，请输入 -2147483647～2147483647 之间的数"});
-    EXPECT_TRUE(bar.ApplyListEdit(0x100, L"s-150"));
-    EXPECT_EQ(bar.startLeg, -150);
+    EXPECT_TRUE(bar.ApplyListEdit(0x100, L"-300"));
+    EXPECT_NEAR(bar.points[1].x, -300, 1e-9);
 }
 
 TEST(BeamBar, LegsShowInTheSketchAndALetteredLengthAddsOne) {

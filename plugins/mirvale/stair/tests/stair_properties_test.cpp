@@ -116,9 +116,11 @@ TEST_F(StairProperties, AnEditedBottomMovesTheStairAndItsFlightsFollow) {
 }
 
 // The floor runs from 3000 to 6000: a top offset counts from 6000, a bottom one from 3000. Each
-// row starts at an offset of 700; a refused text keeps it and says why on the prompt line,
-// where it used to put the stair back on its floor (abc) or hold 1e300 at the int's end.
-TEST_F(StairProperties, AnEditedElevationIsReadByTheRuleForLevels) {
+// row starts at an offset of 700. Each number is the metres at the front of its part, times
+// 1000 and cut; a text that does not begin with a number, 随层 among them, is 0 and puts the
+// stair back on its floor, without a word. Only an offset whose level an int32 cannot hold is
+// refused on the prompt line, the stair keeping its 700.
+TEST_F(StairProperties, AnEditedElevationIsReadAsTheStairReadsIt) {
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
@@ -126,16 +128,28 @@ TEST_F(StairProperties, AnEditedElevationIsReadByTheRuleForLevels) {
         int offset;
         const wchar_t* said; // the prompt line, or nothing
     } cases[] = {
-        {L"底标高(m)", L"0.7(2.5)", true, -500, L""},   // the first part left: the level counts
-        {L"底标高(m)", L"0.3(3)", true, 300, L""},      // the first part changed: it counts
-        {L"顶标高(m)", L"0.7(7.2)", true, 1200, L""},   // 7200 - 6000
+        {L"底标高(m)", L"0.7(2.5)", true, -500, L""}, // the first part left: the level counts
+        {L"底标高(m)", L"0.3(3)", true, 300, L""},    // the first part changed: it counts
+        {L"顶标高(m)", L"0.7(7.2)", true, 1200, L""}, // 7200 - 6000
+        {L"顶标高(m)", L"0.7(7.2abc", true, 1200, L""},
         {L"顶标高(m)", L"随层", true, 0, L""},
+        {L"顶标高(m)", L"随层(6.5)", true, 0, L""}, // 随层 reads 0, not the 700 shown: it counts
         {L"顶标高(m)", L"1.25", true, 1250, L""},
-        {L"顶标高(m)", L"1.2505", true, 1251, L"顶标高(m) 1.2505 已取 3 位小数为 1.251"},
-        {L"底标高(m)", L"abc", false, 700, L"底标高(m) “abc” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
-        {L"顶标高(m)", L"1e300", false, 700, L"顶标高(m) “1e300” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
-        {L"底标高(m)", L"0.7(nan)", false, 700, L"底标高(m) “0.7(nan)” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"},
-        {L"顶标高(m)", L"2147484", false, 700, L"顶标高(m) 2147484 不在 -2147483.648～2147483.647 之间，请重新输入"},
+        {L"顶标高(m)", L"1.2509", true, 1250, L""}, // cut, not rounded
+        {L"底标高(m)", L"-0.3507", true, -350, L""},
+        {L"底标高(m)", L" -0.35m", true, -350, L""},
+        {L"底标高(m)", L"abc", true, 0, L""},
+        {L"底标高(m)", L"", true, 0, L""},
+        {L"顶标高(m)", L"3.6（3.6）", true, 3600, L""}, // a full-width bracket is no bracket
+        {L"顶标高(m)", L"1e300", false, 700,
+         L"顶标高(m) “1e300” 不是数，请输入 -2147483.648～2147477.647 之间的数"},
+        {L"底标高(m)", L"0.7(nan)", false, 700,
+         L"底标高(m) “0.7(nan)” 不是数，请输入 -2147483.648～2147480.647 之间的数"},
+        // 2147484000 mm is past the int32, and the top's level 6000 higher still.
+        {L"顶标高(m)", L"2147484", false, 700, L"顶标高(m) 2147484 不在 -2147483.648～2147477.647 之间，请重新输入"},
+        {L"顶标高(m)", L"2147477.647", true, 2147477647, L""},
+        {L"顶标高(m)", L"2147477.648", false, 700,
+         L"顶标高(m) 2147477.648 不在 -2147483.648～2147477.647 之间，请重新输入"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
@@ -152,11 +166,11 @@ TEST_F(StairProperties, AnEditedElevationIsReadByTheRuleForLevels) {
     }
 }
 
-// The widths of the two columns of flights and the gap between them are whole millimetres of
-// an int32 that their sum, the stair's width, must fit too; the stair starts at 1450 + 100 + 1450.
-// A refused text keeps every width and says why on the prompt line, where it used to be dropped
-// without a word whatever it was.
-TEST_F(StairProperties, AnEditedWidthIsReadByTheRuleForTypedNumbers) {
+// The widths of the two columns of flights and the gap between them are the whole number at
+// the front of the text, 0 for none, without a word; the stair starts at 1450 + 100 + 1450.
+// Only a width below 0 (the stair turned inside out) or one that would overflow the stair's
+// width, their sum in an int32, is refused on the prompt line, keeping every width.
+TEST_F(StairProperties, AnEditedWidthIsReadAsTheStairReadsIt) {
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
@@ -168,19 +182,19 @@ TEST_F(StairProperties, AnEditedWidthIsReadByTheRuleForTypedNumbers) {
         {L"梯段1宽(mm)", L"1200", true, 1200, 100, 1450, L"1200", L""},
         {L"中间缝隙宽(mm)", L"0", true, 1450, 0, 1450, L"0", L""},
         {L"梯段2宽(mm)", L"1600mm", true, 1450, 100, 1600, L"1600", L""},
-        {L"梯段2宽(mm)", L"1500.6", true, 1450, 100, 1501, L"1501", L"梯段2宽(mm) 1500.6 已取整为 1501"},
-        {L"梯段1宽(mm)", L"abc", false, 1450, 100, 1450, L"1450",
-         L"梯段1宽(mm) “abc” 不是数，请输入 0～2147482097 之间的数"},
-        {L"梯段1宽(mm)", L"12ab", false, 1450, 100, 1450, L"1450",
-         L"梯段1宽(mm) “12ab” 不是数，请输入 0～2147482097 之间的数"},
-        {L"中间缝隙宽(mm)", L"", false, 1450, 100, 1450, L"100",
-         L"中间缝隙宽(mm) 未填写，请输入 0～2147480747 之间的数"},
+        {L"梯段2宽(mm)", L"1500.6", true, 1450, 100, 1500, L"1500", L""},
+        {L"梯段1宽(mm)", L" +1300", true, 1300, 100, 1450, L"1300", L""},
+        {L"梯段1宽(mm)", L"abc", true, 0, 100, 1450, L"0", L""},
+        {L"梯段1宽(mm)", L"12ab", true, 12, 100, 1450, L"12", L""},
+        {L"中间缝隙宽(mm)", L"", true, 1450, 0, 1450, L"0", L""},
         {L"梯段2宽(mm)", L"-5", false, 1450, 100, 1450, L"1450",
          L"梯段2宽(mm) -5 不在 0～2147482097 之间，请重新输入"},
         // 2147483647 - 1450 - 100 = 2147482097: one more would overflow the stair's width.
         {L"梯段1宽(mm)", L"2147482097", true, 2147482097, 100, 1450, L"2147482097", L""},
         {L"梯段1宽(mm)", L"2147482098", false, 1450, 100, 1450, L"1450",
          L"梯段1宽(mm) 2147482098 不在 0～2147482097 之间，请重新输入"},
+        {L"梯段1宽(mm)", L"99999999999999999999", false, 1450, 100, 1450, L"1450",
+         L"梯段1宽(mm) 99999999999999999999 不在 0～2147482097 之间，请重新输入"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.typed));

@@ -93,37 +93,42 @@ TEST(BeamCallout, AnEditedCalloutGivesNameSizeAndANotationInNormalForm) {
     }
 }
 
-// The size's numbers are kept in 16 bits: each is read by the one rule for typed numbers from 1
-// to 65535, a refusal naming 截面 and leaving the beam as it was, where 99999999999x70000 gave
-// 65535 x 4464 (its low 16 bits) and a size of letters reset the beam to "TL" of width 0.
-TEST(BeamCallout, ASizeBeyondSixteenBitsOrOfNoNumberIsRefusedKeepingTheBeam) {
+// The size is the first "<blank><digits>x<digits>" anywhere in the text, each run of digits its
+// whole number, without a word: "TL2 0x400" is the absent beam, a size that is no run of digits
+// (abcx400, 250.5x500) is no size and resets the beam to "TL" of width 0. Only a number past the
+// 16 bits the beam keeps it in is refused, naming 截面, and leaves the beam as it was (it was
+// kept as its low 16 bits). The beam starts as TL2 200x400 with the notation C8@200.
+TEST(BeamCallout, AnEditedSizeIsItsRunsOfDigits) {
     const struct {
         const wchar_t* text;
+        bool taken;
+        const wchar_t* name;
+        int width, height;
+        const wchar_t* notation;
         const wchar_t* said;
     } cases[] = {
-        {L"TL5 99999999999x400", L"截面 99999999999 不在 1～65535 之间，请重新输入"},
-        {L"TL5 200x70000", L"截面 70000 不在 1～65535 之间，请重新输入"},
-        {L"TL5 0x400\nC8@100", L"截面 0 不在 1～65535 之间，请重新输入"},
-        {L"TL5 abcx400", L"截面 “abc” 不是数，请输入 1～65535 之间的数"},
-        {L"TL5 200x4o0", L"截面 “4o0” 不是数，请输入 1～65535 之间的数"},
+        {L"TL5 0x400\nC8@100", true, L"TL5", 0, 400, L"C8@100\n2C18;2C18", L""},
+        {L"TL5 abcx400", true, L"TL", 0, 400, L"", L""},
+        {L"TL6 250.5x500", true, L"TL", 0, 400, L"", L""},
+        {L"TL5 200x4o0", true, L"TL5", 200, 4, L"C8@200\n2C18;2C18", L""},
+        {L"标注\nTL7 300x500", true, L"TL7", 300, 500, L"", L""},
+        {L"TL5 65535x400", true, L"TL5", 65535, 400, L"", L""},
+        {L"TL5 99999999999x400", false, L"TL2", 200, 400, L"C8@200", L"截面 99999999999 不在 0～65535 之间，请重新输入"},
+        {L"TL5 200x70000", false, L"TL2", 200, 400, L"C8@200", L"截面 70000 不在 0～65535 之间，请重新输入"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
         TiLiangData beam;
         beam.name = L"TL2";
         beam.notation = L"C8@200";
         std::wstring said;
-        EXPECT_FALSE(beam.ParseCallout(c.text, &said)) << c.text;
+        EXPECT_EQ(beam.ParseCallout(c.text, &said), c.taken);
         EXPECT_EQ(said, c.said);
-        EXPECT_EQ(beam.name, L"TL2") << c.text;
-        EXPECT_EQ(beam.width, 200) << c.text;
-        EXPECT_EQ(beam.beamHeight, 400) << c.text;
-        EXPECT_EQ(beam.notation, L"C8@200") << c.text;
+        EXPECT_EQ(beam.name, c.name);
+        EXPECT_EQ(beam.width, c.width);
+        EXPECT_EQ(beam.beamHeight, c.height);
+        EXPECT_EQ(beam.notation, c.notation);
     }
-    TiLiangData beam;
-    std::wstring said;
-    EXPECT_TRUE(beam.ParseCallout(L"TL6 250.5x500", &said));
-    EXPECT_EQ(beam.width, 251);
-    EXPECT_EQ(said, L"截面 250.5 已取整为 251");
 }
 
 TEST(SlabCallout, NameThicknessAndNotationUnderItsTagBelowTheAnchor) {
@@ -173,34 +178,40 @@ TEST(SlabCallout, AnEditedCalloutGivesNameThicknessAndTheLinesAfterIt) {
     }
 }
 
-// The thickness after "H=" is read by the one rule for typed numbers, 1 to 2147483647 mm: H=abc
-// no longer resets the slab to "TB" dropping its notation, nor is 99999999999 held at the int's
-// end; the slab keeps its name, thickness and notation and the refusal names H.
-TEST(SlabCallout, AThicknessThatIsNoNumberOrOutOfRangeIsRefusedKeepingTheSlab) {
+// The thickness is the first run of digits after a blank and two characters anywhere in the
+// text, the notation what follows it less one character, without a word: H=abc or H=-120 is no
+// thickness and resets the slab to "TB" without its notation, H=0 is the slab neither drawn nor
+// reinforced. Only a thickness past the int32 it is kept in is refused, naming H, and leaves the
+// slab as it was. The slab starts as TB1 of 77 with the notation T:C8@200 / B:C8@200.
+TEST(SlabCallout, AnEditedThicknessIsItsRunOfDigits) {
     const struct {
         const wchar_t* text;
+        bool taken;
+        const wchar_t* name;
+        int thickness;
+        const wchar_t* notation;
         const wchar_t* said;
     } cases[] = {
-        {L"TB2 H=abc\nT:C8@150", L"H “abc” 不是数，请输入 1～2147483647 之间的数"},
-        {L"TB2 H=99999999999\nT:C8@150", L"H 99999999999 不在 1～2147483647 之间，请重新输入"},
-        {L"TB2 H=0", L"H 0 不在 1～2147483647 之间，请重新输入"},
-        {L"TB2 H=-120", L"H -120 不在 1～2147483647 之间，请重新输入"},
+        {L"TB2 H=abc\nT:C8@150", true, L"TB", 77, L"", L""},
+        {L"TB2 H=-120", true, L"TB", 77, L"", L""},
+        {L"TB2 H=0", true, L"TB2", 0, L"", L""},
+        {L"TB5 H=120.5", true, L"TB5", 120, L"5", L""},
+        {L"TB5 H=120mm\nT:C10@150", true, L"TB5", 120, L"m\nT:C10@150", L""},
+        {L"TB2 H=2147483647", true, L"TB2", 2147483647, L"", L""},
+        {L"TB2 H=99999999999\nT:C8@150", false, L"TB1", 77, L"T:C8@200\nB:C8@200",
+         L"H 99999999999 不在 0～2147483647 之间，请重新输入"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
         PingTaiBanData slab;
         slab.slabThickness = 77;
         std::wstring said;
-        EXPECT_FALSE(slab.ParseCallout(c.text, &said)) << c.text;
+        EXPECT_EQ(slab.ParseCallout(c.text, &said), c.taken);
         EXPECT_EQ(said, c.said);
-        EXPECT_EQ(slab.name, L"TB1") << c.text;
-        EXPECT_EQ(slab.slabThickness, 77) << c.text;
-        EXPECT_EQ(slab.notation, L"T:C8@200\nB:C8@200") << c.text;
+        EXPECT_EQ(slab.name, c.name);
+        EXPECT_EQ(slab.slabThickness, c.thickness);
+        EXPECT_EQ(slab.notation, c.notation);
     }
-    PingTaiBanData slab;
-    std::wstring said;
-    EXPECT_TRUE(slab.ParseCallout(L"TB5 H=120.5mm", &said));
-    EXPECT_EQ(slab.slabThickness, 121);
-    EXPECT_EQ(said, L"H 120.5mm 已取整为 121");
 }
 
 TEST(DetailSection, TheAssemblyRunsFromTheFlightToTL3WithTheBeamsOpenTowardsThePlatform) {

@@ -93,86 +93,123 @@ TEST(DetailText, TheCalloutSetsNameThicknessAndDistributionBars) {
     EXPECT_EQ(stair.flight(0).name, L"TD4");
 }
 
-// The flight's callout keeps its notation "<name> H=<thickness>", its number read by the one rule
-// for typed numbers: H=abc, an H out of range or a fraction past the millimetre are said, the
-// first two taking nothing of the text (neither the name nor the bars).
-TEST(DetailText, ACalloutsThicknessIsReadByTheRuleAndARefusalKeepsTheFlight) {
-    Stair stair({1200});
+// The flight's callout is read by its two forms, whole-text matches whose thickness is a run of
+// digits: a text of neither form (H=abc, H=140.5) changes nothing, without a word. Only a
+// thickness past the int32 it is kept in is refused, naming H, taking nothing of the text. The
+// flight starts as TD1 of 120 with distribution bars @250.
+TEST(DetailText, ACalloutsThicknessIsItsRunOfDigits) {
     const struct {
         const wchar_t* typed;
+        const wchar_t* name;
+        int thickness;
+        int spacing;
         const wchar_t* said;
-    } refused[] = {
-        {L"TD2 H=abc", L"H “abc” 不是数，请输入 1～2147483647 之间的数"},
-        {L"TD2 H=0\n分布筋 C10@100", L"H 0 不在 1～2147483647 之间，请重新输入"},
-        {L"TD2 H=3000000000", L"H 3000000000 不在 1～2147483647 之间，请重新输入"},
+    } cases[] = {
+        {L"TD2 H=140", L"TD2", 140, 250, L""},
+        {L"TD2 H=0\n分布筋 C10@100", L"TD2", 0, 100, L""},
+        {L"TD2 H=abc", L"TD1", 120, 250, L""},
+        {L"TD2 H=140.5", L"TD1", 120, 250, L""},
+        {L"TD2 H=-140", L"TD1", 120, 250, L""},
+        {L"TD2 H=3000000000", L"TD1", 120, 250, L"H 3000000000 不在 0～2147483647 之间，请重新输入"},
     };
-    for (const auto& c : refused) {
-        std::wstring said;
-        EXPECT_FALSE(EditFlightText(stair.flights, 0, Key(1), c.typed, &said));
-        EXPECT_EQ(said, c.said);
-        EXPECT_EQ(stair.flight(0).name, L"TD1") << c.typed;
-        EXPECT_EQ(stair.flight(0).thickness, 120) << c.typed;
-        EXPECT_EQ(stair.flight(0).distributionBar.Spacing(), 250) << c.typed;
-    }
-    std::wstring said;
-    EditFlightText(stair.flights, 0, Key(1), L"TD2 H=140.5", &said);
-    EXPECT_EQ(stair.flight(0).thickness, 141);
-    EXPECT_EQ(said, L"H 140.5 已取整为 141");
-    // The landing slab's and the beams' callouts say theirs the same way.
-    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x2000001, L"TB2 H=abc", &said));
-    EXPECT_EQ(said, L"H “abc” 不是数，请输入 1～2147483647 之间的数");
-    EXPECT_EQ(stair.assemblies[0].platform.name, L"TB1");
-    const int depth = stair.assemblies[0].platform.width;
-    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x4000001, L"TL1 200x0", &said));
-    EXPECT_EQ(said, L"截面 0 不在 1～65535 之间，请重新输入");
-    EXPECT_EQ(stair.assemblies[0].platform.width, depth) << "the depth keeps its share of the first beam";
-    EXPECT_FALSE(EditFlightText(stair.flights, 0, 0x8000001, L"TL2 200x99999", &said));
-    EXPECT_EQ(said, L"截面 99999 不在 1～65535 之间，请重新输入");
-}
-
-// The riser dimension keeps its notation, each number in it read by the one rule for typed
-// numbers: 150.0x1=1800 would leave the flight no step (stepCount 0) and 150.0x0=1800 a count
-// of -1, a height beyond an int was held at its end, and a count of letters was no form at all;
-// each is now refused on the status bar, naming the number, the flight keeping its 11 steps
-// and 1600.
-TEST(DetailText, ARiserDimensionsNumbersAreReadByTheRuleAndARefusalKeepsTheFlight) {
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"150.0x1=1800", L"踏步数 1 不在 2～2147483647 之间，请重新输入"},
-        {L"150.0x0=1800", L"踏步数 0 不在 2～2147483647 之间，请重新输入"},
-        {L"150.0xabc=1800", L"踏步数 “abc” 不是数，请输入 2～2147483647 之间的数"},
-        {L"150.0x12=99999999999", L"梯段高度 99999999999 不在 1～2147483647 之间，请重新输入"},
-        {L"0+150.0x10=1650", L"踏步高 0 不在 1～2147483647 之间，请重新输入"},
-        {L"150+150.0x0+200=1850", L"踏步数 0 不在 1～2147483646 之间，请重新输入"},
-        {L"150+150.0x2147483647+200=1850", L"踏步数 2147483647 不在 1～2147483646 之间，请重新输入"},
-        {L"150.0x10+20x0=1700", nullptr}, // of no form: nothing said, nothing changed
-    };
-    for (const auto& c : refused) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
         Stair stair({1200});
         std::wstring said;
-        EXPECT_FALSE(EditFlightText(stair.flights, 0, Key(5), c.typed, &said)) << c.typed;
-        EXPECT_EQ(said, c.said != nullptr ? c.said : L"") << c.typed;
-        EXPECT_EQ(stair.flight(0).stepCount, 11) << c.typed;
-        EXPECT_EQ(stair.flight(0).height, 1600) << c.typed;
-        EXPECT_EQ(stair.flight(0).firstRiser, 0) << c.typed;
+        EXPECT_FALSE(EditFlightText(stair.flights, 0, Key(1), c.typed, &said)) << "no layout";
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(stair.flight(0).name, c.name);
+        EXPECT_EQ(stair.flight(0).thickness, c.thickness);
+        EXPECT_EQ(stair.flight(0).distributionBar.Spacing(), c.spacing);
     }
-    // A fraction in a count is rounded and said: 12.4 risers are 12, 11 steps below the top.
-    Stair stair({1200});
-    std::wstring said;
-    EXPECT_TRUE(EditFlightText(stair.flights, 0, Key(5), L"150.0x12.4=1800", &said));
-    EXPECT_EQ(stair.flight(0).stepCount, 11);
-    EXPECT_EQ(stair.flight(0).height, 1800);
-    EXPECT_EQ(said, L"踏步数 12.4 已取整为 12");
+}
+
+// The landing slab's and the beams' callouts in the flight's detail, as their records read them
+// (TL1's platform depth taking a change of its width): the platform starts 1500 deep, TL1 200
+// wide.
+TEST(DetailText, TheSlabAndBeamCalloutsReadTheirRunsOfDigits) {
+    const struct {
+        std::uint32_t key;
+        const wchar_t* typed;
+        bool laidOut;
+        const wchar_t* slabName;
+        int tl1Width, tl1Height, depth, tl2Width;
+        const wchar_t* said;
+    } cases[] = {
+        {0x2000001, L"TB2 H=abc", true, L"TB", 200, 400, 1500, 200, L""},
+        {0x2000001, L"TB2 H=150", true, L"TB2", 200, 400, 1500, 200, L""},
+        {0x4000001, L"TL1 200x0", true, L"TB1", 200, 0, 1500, 200, L""},
+        {0x4000001, L"TL1 0x400", true, L"TB1", 200, 400, 1500, 200, L""}, // the width set back
+        {0x4000001, L"TL1 250x400", true, L"TB1", 250, 400, 1450, 200, L""},
+        {0x8000001, L"TL2 0x400", true, L"TB1", 200, 400, 1500, 0, L""}, // TL2 absent
+        {0x8000001, L"TL2 200x99999", false, L"TB1", 200, 400, 1500, 200,
+         L"截面 99999 不在 0～65535 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        Stair stair({1500});
+        std::wstring said;
+        EXPECT_EQ(EditFlightText(stair.flights, 0, c.key, c.typed, &said), c.laidOut);
+        EXPECT_EQ(said, c.said);
+        const LT_ZZ& a = stair.assemblies[0];
+        EXPECT_EQ(a.platform.name, c.slabName);
+        EXPECT_EQ(a.beams[0].width, c.tl1Width);
+        EXPECT_EQ(a.beams[0].beamHeight, c.tl1Height);
+        EXPECT_EQ(a.platform.width, c.depth);
+        EXPECT_EQ(a.beams[1].width, c.tl2Width);
+    }
+}
+
+// The riser dimension is read by the four forms the drawing writes, whole-text matches of
+// digits: a text of no form (letters, a fraction in a count, no decimal in the step height)
+// changes nothing, without a word. Only a number past its int32, or a count that leaves the
+// flight no step (its treads and risers are divided by it), is refused on the status bar,
+// naming the number typed; the flight keeps its 11 steps and 1600.
+TEST(DetailText, ARiserDimensionsNumbersAreItsRunsOfDigits) {
+    const struct {
+        const wchar_t* typed;
+        bool changed;
+        int first, steps, last, height;
+        const wchar_t* said;
+    } cases[] = {
+        {L"150.0x12=1800", true, 0, 11, 0, 1800, L""},
+        {L"0+150.0x10=1650", true, 0, 10, 0, 1650, L""},
+        {L"150+150.0x0+200=1850", true, 150, 1, 200, 1850, L""},
+        {L"150.0x12.4=1800", false, 0, 11, 0, 1600, L""},
+        {L"150.0xabc=1800", false, 0, 11, 0, 1600, L""},
+        {L"150x12=1800", false, 0, 11, 0, 1600, L""},
+        {L"150.0x10+20x0=1700", false, 0, 11, 0, 1600, L""},
+        {L"150.0x1=1800", false, 0, 11, 0, 1600, L"踏步数 1 不在 2～2147483647 之间，请重新输入"},
+        {L"150.0x0=1800", false, 0, 11, 0, 1600, L"踏步数 0 不在 2～2147483647 之间，请重新输入"},
+        {L"150+150.0x0=1800", false, 0, 11, 0, 1600, L"踏步数 0 不在 1～2147483646 之间，请重新输入"},
+        {L"150.0x12=99999999999", false, 0, 11, 0, 1600,
+         L"梯段高度 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
+        {L"150+150.0x2147483647+200=1850", false, 0, 11, 0, 1600,
+         L"踏步数 2147483647 不在 0～2147483645 之间，请重新输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        Stair stair({1200});
+        std::wstring said;
+        EXPECT_EQ(EditFlightText(stair.flights, 0, Key(5), c.typed, &said), c.changed);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(stair.flight(0).firstRiser, c.first);
+        EXPECT_EQ(stair.flight(0).stepCount, c.steps);
+        EXPECT_EQ(stair.flight(0).lastRiser, c.last);
+        EXPECT_EQ(stair.flight(0).height, c.height);
+    }
     // ET's upper part reads its numbers the same way.
     Stair etStair({1200});
     etStair.assemblies[0].flight = std::make_unique<MirvaleData_ET>();
     auto* et = static_cast<MirvaleData_ET*>(etStair.assemblies[0].flight.get());
     const int upper = et->upperStepCount;
+    std::wstring said;
     EXPECT_FALSE(EditFlightText(etStair.flights, 0, Key(20), L"160.0x1=1600", &said));
     EXPECT_EQ(said, L"踏步数 1 不在 2～2147483647 之间，请重新输入");
     EXPECT_EQ(et->upperStepCount, upper);
+    EXPECT_TRUE(EditFlightText(etStair.flights, 0, Key(20), L"160.0x9=1440", &said));
+    EXPECT_EQ(et->upperStepCount, 8);
+    EXPECT_EQ(et->upperHeight, 1440);
 }
 
 TEST(DetailText, ARunKeepsTheStairsLengthThroughTheLandings) {
@@ -196,59 +233,74 @@ TEST(DetailText, ARunKeepsTheStairsLengthThroughTheLandings) {
     EXPECT_EQ(depths.assemblies[0].platform.width, 1100);
 }
 
-// A length typed over a dimension is a whole number of millimetres: a text that is no number,
-// or one outside the length's range, changes nothing and is said with the range; a fraction
-// is rounded and said. An AT flight runs 3080 over 11 treads.
-TEST(DetailText, TypedLengthsAreRefusedWithTheirRangeOrRounded) {
+// A length typed over a dimension is the single-precision number at the front of the text, 0
+// for none, a flat part's the whole number there: a length outside its limits is rejected
+// without a word, the flights as they were. Only one past the int32 the flight keeps it in is
+// refused on the status bar. An AT flight runs 3080 over 11 treads.
+TEST(DetailText, TypedLengthsAreTheirLeadingNumbers) {
     std::wstring said;
     // Between two landings of 1200 and 1500: from 100 x 11 = 1100 to 3080 - 200 + 1200 = 4080.
-    Stair two({1200, 1500});
-    EXPECT_FALSE(EditFlightText(two.flights, 0, Key(6), L"abc", &said));
-    EXPECT_EQ(said, L"梯段长度 “abc” 不是数，请输入 1100～4080 之间的数");
-    EXPECT_FALSE(EditFlightText(two.flights, 0, Key(6), L"4081", &said));
-    EXPECT_EQ(said, L"梯段长度 4081 不在 1100～4080 之间，请重新输入");
-    EXPECT_EQ(two.flight(0).TotalLength(), 3080);
-    // 2800.6 to the millimetre is 2801: the landings take 3080 - 2801 = 279, +279 and -279.
-    EXPECT_TRUE(EditFlightText(two.flights, 0, Key(6), L"2800.6", &said));
-    EXPECT_EQ(said, L"梯段长度 2800.6 已取整为 2801");
-    EXPECT_EQ(two.flight(0).TotalLength(), 2801);
-    EXPECT_EQ(two.assemblies[0].platform.width, 1479);
-    EXPECT_EQ(two.assemblies[1].platform.width, 1221);
+    const struct {
+        const wchar_t* typed;
+        bool taken;
+        int length, depth0, depth1;
+        const wchar_t* said;
+    } runs[] = {
+        {L"2800", true, 2800, 1480, 1220, L""},
+        {L"2800abc", true, 2800, 1480, 1220, L""},
+        // 2800.6 is cut to 2800; the landings take 279.4, cut after the sum: 1479 and 1220.
+        {L"2800.6", true, 2800, 1479, 1220, L""},
+        {L"4080", true, 4080, 200, 2500, L""},
+        {L"abc", false, 3080, 1200, 1500, L""},
+        {L"1099", false, 3080, 1200, 1500, L""},
+        {L"4081", false, 3080, 1200, 1500, L""},
+        {L"3e9", false, 3080, 1200, 1500, L"梯段长度 3000000000 不在 -2147483648～2147483647 之间，请重新输入"},
+        {L"inf", false, 3080, 1200, 1500, L"梯段长度 “inf” 不是数，请输入 -2147483648～2147483647 之间的数"},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
+        Stair two({1200, 1500});
+        EXPECT_EQ(EditFlightText(two.flights, 0, Key(6), c.typed, &said), c.taken);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(two.flight(0).TotalLength(), c.length);
+        EXPECT_EQ(two.assemblies[0].platform.width, c.depth0);
+        EXPECT_EQ(two.assemblies[1].platform.width, c.depth1);
+    }
 
-    // A single flight takes any length its field holds, but a word is no length (it was 0).
+    // A single flight takes any length without a test: a word is 0.
     Stair one({1200});
-    EXPECT_FALSE(EditFlightText(one.flights, 0, Key(6), L"abc", &said));
-    EXPECT_EQ(said, L"梯段长度 “abc” 不是数，请输入 -2147483648～2147483647 之间的数");
-    EXPECT_EQ(one.flight(0).TotalLength(), 3080);
+    EXPECT_TRUE(EditFlightText(one.flights, 0, Key(6), L"abc", &said));
+    EXPECT_EQ(said, L"");
+    EXPECT_EQ(one.flight(0).TotalLength(), 0);
 
-    // A landing's depth typed as a word leaves every landing as it was (it was 0, and the
-    // others took its 1000 mm in turn).
+    // The last landing's depth typed as a word is 0, the others taking its 1000 mm in turn.
     Stair three({1200, 1500, 1000});
-    EXPECT_FALSE(EditFlightText(three.flights, 2, Key(8), L"x9", &said));
-    EXPECT_EQ(said, L"平台宽度 “x9” 不是数，请输入 -2147483648～2147483647 之间的数");
-    EXPECT_EQ(three.assemblies[2].platform.width, 1000);
-    EXPECT_EQ(three.assemblies[1].platform.width, 1500);
-    EXPECT_EQ(three.assemblies[0].platform.width, 1200);
+    EXPECT_TRUE(EditFlightText(three.flights, 2, Key(8), L"x9", &said));
+    EXPECT_EQ(said, L"");
+    EXPECT_EQ(three.assemblies[2].platform.width, 0);
+    EXPECT_EQ(three.assemblies[1].platform.width, 2500);
+    EXPECT_EQ(three.assemblies[0].platform.width, 200);
 
     // A BT's flat part is shorter than its whole run of 3640.
     Stair bt({1200});
     bt.assemblies[0].flight = std::make_unique<MirvaleData_BT>();
     auto& f = static_cast<MirvaleData_BT&>(bt.flight(0));
     EXPECT_FALSE(EditFlightText(bt.flights, 0, Key(11), L"3640", &said));
-    EXPECT_EQ(said, L"平段长度 3640 不在 0～3639 之间，请重新输入");
+    EXPECT_EQ(said, L"");
     EXPECT_TRUE(EditFlightText(bt.flights, 0, Key(11), L"800.5", &said));
-    EXPECT_EQ(said, L"平段长度 800.5 已取整为 801");
-    EXPECT_EQ(f.lowerLandingLength, 801.0f);
+    EXPECT_EQ(f.lowerLandingLength, 800.0f);
     EXPECT_EQ(f.TotalLength(), 3640);
+    EXPECT_FALSE(EditFlightText(bt.flights, 0, Key(11), L"-3000000000", &said));
+    EXPECT_EQ(said, L"平段长度 -3000000000 不在 -2147483648～2147483647 之间，请重新输入");
+    EXPECT_EQ(f.lowerLandingLength, 800.0f);
 
-    // ET's middle landing of 560 in a run of 3080 + 560 + 3080 = 6720 between landings: at
-    // least 100 x its lower part's 10 treads = 1000; the stair at most 6720 - 200 + 1200 = 7720
-    // long, so the landing at most 560 + 1000 = 1560.
+    // ET's middle landing of 560 in a run of 3080 + 560 + 3080 = 6720 between landings: the
+    // stair at most 6720 - 200 + 1200 = 7720 long, so the landing at most 560 + 1000 = 1560.
     Stair et({1200, 1500});
     et.assemblies[0].flight = std::make_unique<MirvaleData_ET>();
     auto& e = static_cast<MirvaleData_ET&>(et.flight(0));
     EXPECT_FALSE(EditFlightText(et.flights, 0, Key(22), L"1561", &said));
-    EXPECT_EQ(said, L"中间平台长度 1561 不在 1000～1560 之间，请重新输入");
+    EXPECT_EQ(said, L"");
     EXPECT_EQ(e.middleLandingLength, 560.0);
     // 1560 makes the stair 1000 longer: the landings take -1000 and +1000.
     EXPECT_TRUE(EditFlightText(et.flights, 0, Key(22), L"1560", &said));
@@ -260,8 +312,11 @@ TEST(DetailText, TypedLengthsAreRefusedWithTheirRangeOrRounded) {
     // A scissor pair's run: up to 3080 - 200 + 2 x 1200 = 5280.
     Stair pair({1200, 1200});
     EXPECT_FALSE(EditScissorFlightText(pair.flights, 0, Key(6), L"6000", &said));
-    EXPECT_EQ(said, L"梯段长度 6000 不在 1100～5280 之间，请重新输入");
+    EXPECT_EQ(said, L"");
     EXPECT_EQ(pair.flight(0).TotalLength(), 3080);
+    EXPECT_FALSE(EditScissorFlightText(pair.flights, 0, Key(1), L"TD5 H=3000000000", &said));
+    EXPECT_EQ(said, L"H 3000000000 不在 0～2147483647 之间，请重新输入");
+    EXPECT_EQ(pair.flight(1).name, L"TD1") << "a refusal copies nothing to the partner";
 }
 
 TEST(DetailText, BarLabelsAndLandingLengths) {

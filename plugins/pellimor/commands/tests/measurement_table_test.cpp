@@ -105,6 +105,39 @@ TEST(MeasurementTable, AFileWithMeasuredValuesReadsBackWithQuotesAndUnderscores)
     EXPECT_EQ(back.entries[0].bars[1].spec.grade, 3);
 }
 
+// The text read entry by entry as it is parsed gives the table that the reading of its whole
+// tree gives: every child of the root an entry whatever its name, an entry without bars, a
+// measured value typed with decimals (its whole millimetres), a missing one (0), a bad grade.
+TEST(MeasurementTable, ATextReadAsItIsParsedReadsAsItsTree) {
+    const wchar_t text[] =
+        L"{\"Name\":\"3层\",\"Pillars\":[{\"Number\":\"1\",\"Name\":\"KZ\",\"Rebars\":["
+        L"{\"Diam\":\"C25\",\"Measure\":1250.7},{\"Diam\":\"C18\"},{\"Diam\":\"x\",\"Measure\":\"40\"}]},"
+        L"{\"Number\":\"2\"}],\"Other\":[{\"Name\":\"GZ\",\"R\":[{\"Measure\":7}]}]}";
+    sys::XmlNode root;
+    root.ParseJson(text);
+    const MeasurementTable tree = MeasurementTable::ReadTree(root);
+    const MeasurementTable read = MeasurementTable::ReadText(text);
+    EXPECT_EQ(read.floorName, L"3层");
+    ASSERT_EQ(tree.entries.size(), 3u);
+    ASSERT_EQ(read.entries.size(), tree.entries.size());
+    for (std::size_t i = 0; i < tree.entries.size(); ++i) {
+        EXPECT_EQ(read.entries[i].number, tree.entries[i].number) << i;
+        EXPECT_EQ(read.entries[i].memberName, tree.entries[i].memberName) << i;
+        ASSERT_EQ(read.entries[i].bars.size(), tree.entries[i].bars.size()) << i;
+        for (std::size_t b = 0; b < tree.entries[i].bars.size(); ++b) {
+            EXPECT_EQ(read.entries[i].bars[b].value, tree.entries[i].bars[b].value) << i << " " << b;
+            EXPECT_EQ(read.entries[i].bars[b].spec.grade, tree.entries[i].bars[b].spec.grade) << i << " " << b;
+            EXPECT_EQ(read.entries[i].bars[b].spec.DiameterInt(), tree.entries[i].bars[b].spec.DiameterInt());
+        }
+    }
+    EXPECT_EQ(read.entries[0].bars[0].value, 1250);
+    EXPECT_EQ(read.entries[0].bars[1].value, 0);
+    EXPECT_EQ(read.entries[0].bars[2].value, 40);
+    EXPECT_EQ(read.entries[1].bars.size(), 0u);
+    EXPECT_EQ(read.entries[2].memberName, L"GZ");
+    EXPECT_EQ(read.entries[2].bars[0].value, 7);
+}
+
 TEST(MeasurementTable, AFileThatDoesNotReadChangesNothing) {
     TempFolder folder;
     MeasurementTable table;

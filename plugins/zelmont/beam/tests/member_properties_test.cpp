@@ -65,7 +65,8 @@ TEST_F(MemberProperties, TopElevationTexts) {
     const Case cases[] = {
         {L"3米", 0, 3000},           {L"3000", 0, 3000}, {L"3.0", 0, 3000},       {L"12", 0, 12},
         {L"-0.05", 0, -50},          {L"随层(6.000)", 0, 0},  {L"随层(6.5)", 0, 500},
-        {L"-0.05(5.950)", -50, -50}, {L"(7)", 0, 1000},       {L"3000米", 0, 3000000},
+        {L"-0.05(5.950)", -50, -50}, {L"(7)", 0, 1000},       {L"3000米", 0, 3000},
+        {L"1.2345", 0, 1234},        {L"随层(6.5)", 500, 0},
     };
     for (const Case& c : cases) {
         std::int32_t offset = c.current;
@@ -122,30 +123,32 @@ TEST_F(MemberProperties, EditsAndTheirShownValues) {
     EXPECT_TRUE(beam.number.empty());
 }
 
-// 截面 typed into the row: a text that is no section, or a side outside 10 (two digits) to
-// 65535 (what the section holds), is refused on the prompt line naming the field, the text and
-// the range, and the beam keeps 300x600/450, never a size cut to 16 bits or kept without a word.
-TEST_F(MemberProperties, ASectionItCannotTakeIsRefusedAloud) {
-    const std::wstring kNoSection = L"” 不是截面，请输入 宽x高 或 宽x高/高（各为 10～65535 的整数），可带顶标高如 +0.5";
+// 截面 typed into the row is read as the section texts are: the first size found in it, its top
+// after it, without a word; a text without a size leaves the beam's 300x600/450. Only a side past
+// the 16 bits the section holds is refused on the prompt line, the beam keeping its size.
+TEST_F(MemberProperties, TheSectionRowReadsTheFirstSizeAndRefusesOnlyASidePastSixteenBits) {
     struct Case {
         const wchar_t* typed;
         bool taken;
         const wchar_t* shown;
+        std::int32_t top; // it starts at -50
         std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {L"abc", false, L"300x600/450", L"截面 “abc" + kNoSection},
-        {L"", false, L"300x600/450", L"截面 “" + kNoSection},
-        {L"300 x abc", false, L"300x600/450", L"截面 “300 x abc" + kNoSection},
-        {L"300x600abc", false, L"300x600/450", L"截面 “300x600abc" + kNoSection},
-        {L"-300x600", false, L"300x600/450", L"截面 “-300x600" + kNoSection},
-        // 99999 cut to 16 bits would be 34463.
-        {L"99999x600", false, L"300x600/450", L"截面 99999 不在 10～65535 之间，请重新输入"},
-        {L"300x5", false, L"300x600/450", L"截面 5 不在 10～65535 之间，请重新输入"},
-        {L"300x600/70000", false, L"300x600/450", L"截面 70000 不在 10～65535 之间，请重新输入"},
-        {L" 400 x 800 ", true, L"400x800", L""},
-        {L"65535x10", true, L"65535x10", L""},
-        {L"250x500(+0.5)", true, L"250x500", L""},
+        {L"abc", true, L"300x600/450", -50, L""},
+        {L"", true, L"300x600/450", -50, L""},
+        {L"300 x abc", true, L"300x600/450", -50, L""},
+        {L" 400 x 800 ", true, L"300x600/450", -50, L""},
+        {L"300x5", true, L"300x600/450", -50, L""},
+        {L"300x600abc", true, L"300x600", -50, L""},
+        {L"-300x600", true, L"300x600", kTopUnset, L""}, // the sign left is a top of 0: unset
+        {L"３５０×７００", true, L"350x700", -50, L""},
+        {L"99999x600", false, L"300x600/450", -50, L"截面 99999 不在 0～65535 之间，请重新输入"},
+        {L"300x600/70000", false, L"300x600/450", -50, L"截面 70000 不在 0～65535 之间，请重新输入"},
+        {L"65535x10", true, L"65535x10", -50, L""},
+        {L"250x500(+0.5)", true, L"250x500", 500, L""},
+        {L"250x500 +0.5555", true, L"250x500", 555, L""},
+        {L"+0.2", true, L"300x600/450", 200, L""},
     };
     for (const Case& c : cases) {
         beam.section = {300, 600, 450, -50};
@@ -154,86 +157,64 @@ TEST_F(MemberProperties, ASectionItCannotTakeIsRefusedAloud) {
         EXPECT_EQ(Edit(L"截面", c.typed, &applied), c.shown) << c.typed;
         EXPECT_EQ(applied, c.taken) << c.typed;
         EXPECT_EQ(beam.section.SizeText(), c.shown) << c.typed;
+        EXPECT_EQ(beam.section.topOffset, c.top) << c.typed;
         EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
             << c.typed;
     }
-    EXPECT_EQ(beam.section.topOffset, 500) << "the top offset typed with the size";
 }
 
-// 顶标高(m) typed into the row: a text that is no level, not even by its leading digits, or
-// a level beyond what the offset holds is refused on the prompt line with the row, the text and
-// the range, and the beam keeps its -0.050, never put back on its floor's top (随层); a level
-// finer than the millimetre is taken rounded, which the prompt line says. The floor's top is at
-// 6000; offsets are whole millimetres in 32 bits, 2147483.646 m the highest clear of the two
-// marker values.
-TEST_F(MemberProperties, ATopElevationItCannotTakeIsRefusedAloud) {
-    const std::wstring kNoElevation =
-        L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
-    const std::wstring kRange = L"-2147483.647～2147483.646";
-    struct Refused {
+// 顶标高(m) typed into the row is read as the beam's elevation texts are: an offset from the floor
+// top (6.000 here) in metres, or millimetres for a whole number of 10 or more, cut at the
+// millimetre; "随层" and an empty text are 0, the part in brackets the level, taken when the
+// offset before it is the beam's own; a text without a number unsets the top (随层). Nothing is
+// said. A top past what 32-bit millimetres hold clear of the two markers would be taken for one:
+// refused aloud, the beam keeping its -0.050.
+TEST_F(MemberProperties, TheTopElevationRowReadsTheElevationText) {
+    struct Case {
         const wchar_t* typed;
-        std::wstring prompt;
+        std::int32_t current;
+        bool taken;
+        std::int32_t offset;
+        std::wstring prompt; // empty: nothing said
     };
-    const Refused refusals[] = {
-        {L"abc", L"顶标高(m) “abc" + kNoElevation},
-        {L"", L"顶标高(m) “" + kNoElevation},
-        {L"-0.050(abc)", L"顶标高(m) “-0.050(abc)" + kNoElevation},
-        {L"(x)", L"顶标高(m) “(x)" + kNoElevation},
-        {L"随层(abc)", L"顶标高(m) “随层(abc)" + kNoElevation},
-        // Read by its leading number these were 3.5 m, 3 m and 7 m in the parentheses.
-        {L"3.5ab", L"顶标高(m) “3.5ab" + kNoElevation},
-        {L"3x", L"顶标高(m) “3x" + kNoElevation},
-        {L"-0.050(7ab)", L"顶标高(m) “-0.050(7ab)" + kNoElevation},
-        // Beyond 32-bit millimetres; only its first nine digits counted, 300000000 mm.
-        {L"3000000000", L"顶标高(m) 3000000000 不在 -2147483648～2147483647 之间，请重新输入"},
-        {L"2147483.647", L"顶标高(m) 2147483.647 不在 " + kRange + L" 之间，请重新输入"},
+    const Case cases[] = {
+        {L"abc", -50, true, 0, L""},
+        {L"", -50, true, 0, L""},
+        {L"-0.050(abc)", -50, true, -50, L""},
+        {L"(x)", -50, true, 0, L""},
+        {L"随层(abc)", -50, true, 0, L""},
+        {L"3.5ab", -50, true, 3500, L""},
+        {L"3x", -50, true, 3000, L""},
+        {L"-0.050(7ab)", -50, true, 1000, L""},
+        {L"随层", -50, true, 0, L""},
+        {L"3米", -50, true, 3000, L""},
+        {L"(7)", kTopUnset, true, 1000, L""},
+        {L"随层(6.5)", kTopUnset, true, 500, L""},
+        {L"-0.1", -50, true, -100, L""},
+        {L"1234567890", -50, true, 1234567890, L""},
+        {L"3.12345", -50, true, 3123, L""},
+        {L"2147483.647", -50, true, 0, L""}, // the unset mark itself
+        {L"3000000000", -50, false, -50, L"顶标高(m) 3000000 不在 -2147483.647～2147483.646 之间，请重新输入"},
+        {L"-2147483.648", -50, false, -50,
+         L"顶标高(m) -2147483.648 不在 -2147483.647～2147483.646 之间，请重新输入"},
     };
-    for (const Refused& r : refusals) {
-        beam.section.topOffset = -50;
+    for (const Case& c : cases) {
+        beam.section.topOffset = c.current;
         host.app.prompts.clear();
-        bool applied = true;
-        EXPECT_EQ(Edit(L"顶标高(m)", r.typed, &applied), L"-0.050(5.950)") << r.typed;
-        EXPECT_FALSE(applied) << r.typed;
-        EXPECT_EQ(beam.TopOffset(), -50) << r.typed;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{r.prompt}) << r.typed;
-    }
-    // The part before the parentheses wins when it differs from the beam's offset: the
-    // parentheses alone set it from 随层.
-    struct Taken {
-        const wchar_t* typed;
-        std::int32_t current, offset;
-        std::wstring prompt;
-    };
-    const Taken taken[] = {
-        {L"随层", -50, 0, L""},
-        {L"3米", -50, 3000, L""},
-        {L"(7)", kTopUnset, 1000, L""},
-        {L"随层(6.5)", kTopUnset, 500, L""},
-        {L"-0.1", -50, -100, L""},
-        // Every digit counts: the nine-digit reading took 123456789.
-        {L"1234567890", -50, 1234567890, L""},
-        // 3.12345 m is 3123.45 mm: the millimetre kept, 3123, and said.
-        {L"3.12345", -50, 3123, L"顶标高(m) 3.12345 已取 3 位小数为 3.123"},
-    };
-    for (const Taken& t : taken) {
-        beam.section.topOffset = t.current;
-        host.app.prompts.clear();
-        bool applied = false;
-        Edit(L"顶标高(m)", t.typed, &applied);
-        EXPECT_TRUE(applied) << t.typed;
-        EXPECT_EQ(beam.TopOffset(), t.offset) << t.typed;
-        EXPECT_EQ(host.app.prompts, t.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{t.prompt})
-            << t.typed;
+        bool applied = !c.taken;
+        Edit(L"顶标高(m)", c.typed, &applied);
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        EXPECT_EQ(beam.TopOffset(), c.offset) << c.typed;
+        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
+            << c.typed;
     }
 }
 
-// A span's section and top texts typed in place in the view: a text that holds no size (or no
-// number for the top), or a side outside 10～65535, is refused on the prompt line with the
-// field, the text and the range, and the span keeps 400x800 and its top of -0.050; a top with
-// more than the millimetre is taken rounded, which the prompt line says.
-TEST_F(MemberProperties, SpanTextsItCannotTakeAreRefusedAloud) {
-    const std::wstring kNoSection = L"” 不是截面，请输入 宽x高 或 宽x高/高（各为 10～65535 的整数），可带顶标高如 +0.5";
-    const std::wstring kTopRange = L"-2147483.646～2147483.646";
+// A span's section and top texts typed in place in the view, read as the span texts are: the
+// first size found (none, or the member's own, puts the span back on the member's 250x500), a top
+// after it; the first top found in a top text, unset when none. Nothing is said, but a side past
+// 16 bits is refused on the prompt line and the span keeps 400x800 with its top of -0.050.
+TEST_F(MemberProperties, SpanTextsAreReadAsTheSpanTextsAre) {
     struct Case {
         int field;
         const wchar_t* typed;
@@ -242,24 +223,19 @@ TEST_F(MemberProperties, SpanTextsItCannotTakeAreRefusedAloud) {
         std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {kTextSpanSection, L"abc", L"400x800", -50, L"截面 “abc" + kNoSection},
-        {kTextSpanSection, L"300x", L"400x800", -50, L"截面 “300x" + kNoSection},
-        // 99999 cut to 16 bits would be 34463.
-        {kTextSpanSection, L"99999x600", L"400x800", -50, L"截面 99999 不在 10～65535 之间，请重新输入"},
-        {kTextSpanSection, L"300x600/70000", L"400x800", -50, L"截面 70000 不在 10～65535 之间，请重新输入"},
-        {kTextSpanSection, L"00x600", L"400x800", -50, L"截面 00 不在 10～65535 之间，请重新输入"},
+        {kTextSpanSection, L"abc", L"", -50, L""},
+        {kTextSpanSection, L"300x", L"", -50, L""},
+        {kTextSpanSection, L"99999x600", L"400x800", -50, L"截面 99999 不在 0～65535 之间，请重新输入"},
+        {kTextSpanSection, L"300x600/70000", L"400x800", -50, L"截面 70000 不在 0～65535 之间，请重新输入"},
         {kTextSpanSection, L"350x700", L"350x700", -50, L""},
         {kTextSpanSection, L"65535x10 (+0.2)", L"65535x10", 200, L""},
         {kTextSpanSection, L"250x500", L"", -50, L""},
         {kTextSpanSection, L"", L"", -50, L""},
-        {kTextSpanTop, L"abc", L"400x800", -50, L"顶标高 “abc” 不是数，请输入 " + kTopRange + L" 之间的数"},
-        {kTextSpanTop, L"(+)", L"400x800", -50, L"顶标高 “(+)” 不是数，请输入 " + kTopRange + L" 之间的数"},
-        // 3000 km is beyond what 32-bit millimetres hold: the old reading kept 2147483.646 m.
-        {kTextSpanTop, L"+3000000", L"400x800", -50,
-         L"顶标高 +3000000 不在 " + kTopRange + L" 之间，请重新输入"},
-        // 0.1235 m is 123.5 mm, rounded half away from zero to 124 mm.
-        {kTextSpanTop, L"+0.1235", L"400x800", 124, L"顶标高 +0.1235 已取 3 位小数为 0.124"},
-        {kTextSpanTop, L"0.5", L"400x800", 500, L""},
+        {kTextSpanTop, L"abc", L"400x800", kTopUnset, L""},
+        {kTextSpanTop, L"(+)", L"400x800", kTopUnset, L""},
+        {kTextSpanTop, L"+3000000", L"400x800", INT32_MAX - 1, L""},
+        {kTextSpanTop, L"+0.1235", L"400x800", 123, L""},
+        {kTextSpanTop, L"0.5", L"400x800", kTopUnset, L""},
         {kTextSpanTop, L"(-0.100)", L"400x800", -100, L""},
         {kTextSpanTop, L"", L"400x800", kTopUnset, L""},
     };

@@ -49,29 +49,17 @@ TEST(NotationText, FoldsTypedAndImportedCharacters) {
         EXPECT_EQ(Normalised(c.in), c.out) << "input of " << c.in.size() << " characters";
 }
 
-TEST(NotationText, NamesTheCharactersNoPartOfTheNotationReads) {
-    struct Case {
-        std::wstring in, unread;
-    };
-    const Case cases[] = {
-        {L"KL2(3) 300x600/500 (-0.050)", L""},
-        {L"WKL1-2_a 300*600 (+1.2)\r\n", L""},
-        {L"KL—1 ３００×６００", L""}, // the long dash and full-width forms are read
-        {L"（２）", L""},             // full-width brackets fold to ASCII
-        {L"K&L1 300x600", L"&"},
-        {L"KL<1=A 300x600 <", L"<="}, // each once, in the order they come
-        {L"框架KL1 300x600", L"框架"},
-        {L"KL1 300x600 A8@100", L"@"},
-        {L"KL1,300x600", L","},
-        {L"KL1\t300x600", L"\t"},
-        {L"", L""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(UnreadNotationCharacters(c.in), c.unread) << c.in.size() << " characters";
-    // What the parser makes of the text the check refuses: the name loses what it cannot read.
+// The notation is read as it is: characters no part of it reads are passed over, and the name
+// keeps only what it can read.
+TEST(NotationText, CharactersNoPartReadsArePassedOver) {
     ZrdMBFouces beam;
-    beam.ParseNotation(L"K&L1 300x600");
+    EXPECT_TRUE(beam.ParseNotation(L"K&L1 300x600"));
     EXPECT_EQ(beam.name, L"L1");
+    EXPECT_EQ(beam.section.width, 300);
+    ZrdMBFouces framed;
+    EXPECT_TRUE(framed.ParseNotation(L"框架KL1 300x600 A8@100"));
+    EXPECT_EQ(framed.name, L"KL1");
+    EXPECT_EQ(framed.section.height, 600);
 }
 
 TEST(NotationText, ReadsUnsignedIntegersIntoThePresetAccumulator) {
@@ -134,9 +122,12 @@ TEST(MemberNotation, SpanTopTexts) {
         const wchar_t* text;
         std::int32_t top;
     };
-    // A text with no number in it keeps the span's top (refused aloud); a blank one unsets it.
-    const Case cases[] = {{L"+.5", 500},      {L"-0.05", -50}, {L"+0", kTopUnset}, {L"h-1.25", -1250},
-                          {L"abc", 123},      {L"+3", 3000},   {L"", kTopUnset},   {L"(+0.500)", 500}};
+    // The first top offset found anywhere, in metres to three decimals (a fourth not read); a text
+    // with none, a blank one or one without a sign included, unsets the span's top.
+    const Case cases[] = {{L"+.5", 500},          {L"-0.05", -50},     {L"+0", kTopUnset},  {L"h-1.25", -1250},
+                          {L"abc", kTopUnset},    {L"+3", 3000},       {L"", kTopUnset},    {L"(+0.500)", 500},
+                          {L"0.5", kTopUnset},    {L"+0.1239", 123},   {L"(+)", kTopUnset}, {L"-.0509", -50},
+                          {L"+3000000", INT32_MAX - 1}, {L"-3000000", -(INT32_MAX - 1)}};
     for (const Case& c : cases) {
         ZrdMBFouces beam;
         beam.AddSpan({0, 0}, {6000, 0}, true);
@@ -161,24 +152,25 @@ TEST(MemberNotation, SpanSectionTextKeepsTheOffsetOnlyAfterABlank) {
     EXPECT_EQ(beam.spans[0].section.width, 300);
     EXPECT_EQ(beam.spans[0].section.topOffset, kTopUnset); // the '+' after the size was blanked
 
-    // The member's own size, or a blank text, leaves the span on the member's; a text with no
-    // size in it is refused and the span keeps its own.
+    // The member's own size, a text without a size or a blank text leaves the span on the member's.
     beam.SetTextField(kTextSpanSection, L"250x500", 0);
     EXPECT_TRUE(beam.spans[0].section.IsEmpty());
     beam.spans[0].section.width = 400;
     beam.spans[0].section.height = 800;
     beam.SetTextField(kTextSpanSection, L"no size", 0);
-    EXPECT_EQ(beam.spans[0].section.SizeText(), L"400x800");
+    EXPECT_TRUE(beam.spans[0].section.IsEmpty());
+    beam.spans[0].section.width = 400;
+    beam.spans[0].section.height = 800;
     beam.SetTextField(kTextSpanSection, L" ", 0);
     EXPECT_TRUE(beam.spans[0].section.IsEmpty());
 }
 
-// A notation typed in place, and a span's section text, hold numbers the user typed: a side
-// the 16 bits of the section cannot keep, or a top beyond what the offset holds, is refused on
-// the prompt line naming the field, the number and the range, and the member (or span) keeps
-// KL1 300x600 with its top of -0.050; a top finer than the millimetre is taken rounded, said.
-TEST_F(NotationTyped, NumbersItCannotKeepAreRefusedAloud) {
-    const std::wstring kTopRange = L"-2147483.646～2147483.646";
+// A notation typed in place, and a span's section text, are read as they stand, without a word:
+// a top to three decimals (a fourth not read), a lone sign no top, a top past 32 bits held clear
+// of the markers. Only a side the 16 bits of the section cannot keep is refused on the prompt
+// line naming the field, the number and the range, and the member (or span) keeps KL1 300x600
+// (400x800) with its top of -0.050.
+TEST_F(NotationTyped, OnlyASidePastSixteenBitsIsRefusedAloud) {
     struct Case {
         int field;
         const wchar_t* typed;
@@ -187,24 +179,21 @@ TEST_F(NotationTyped, NumbersItCannotKeepAreRefusedAloud) {
         std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        // 70000 cut to 16 bits was 4464.
-        {kTextNotation, L"KL1 300x70000", L"300x600", -50, L"截面 70000 不在 10～65535 之间，请重新输入"},
-        {kTextNotation, L"KL1 70000x600", L"300x600", -50, L"截面 70000 不在 10～65535 之间，请重新输入"},
-        {kTextNotation, L"KL1 300x600/99999", L"300x600", -50, L"截面 99999 不在 10～65535 之间，请重新输入"},
-        // Cut at three decimals this was 0.123; 0.1235 m is 123.5 mm, rounded half away to 124.
-        {kTextNotation, L"KL1 300x600(+0.12345)", L"300x600", 123, L"顶标高 +0.12345 已取 3 位小数为 0.123"},
-        {kTextNotation, L"KL1 300x600 (+0.1235)", L"300x600", 124, L"顶标高 +0.1235 已取 3 位小数为 0.124"},
-        // Beyond 32-bit millimetres the old reading stopped at 2147483.646 m.
-        {kTextNotation, L"KL1 300x600 (+3000000)", L"300x600", -50,
-         L"顶标高 +3000000 不在 " + kTopRange + L" 之间，请重新输入"},
-        // A lone sign cleared the beam's own top.
-        {kTextNotation, L"KL1 300x600 +", L"300x600", -50, L"顶标高 “+” 不是数，请输入 " + kTopRange + L" 之间的数"},
+        // 70000 cut to 16 bits would be 4464.
+        {kTextNotation, L"KL1 300x70000", L"300x600", -50, L"截面 70000 不在 0～65535 之间，请重新输入"},
+        {kTextNotation, L"KL1 70000x600", L"300x600", -50, L"截面 70000 不在 0～65535 之间，请重新输入"},
+        {kTextNotation, L"KL1 300x600/99999", L"300x600", -50, L"截面 99999 不在 0～65535 之间，请重新输入"},
+        {kTextNotation, L"KL1 300x600(+0.12345)", L"300x600", 123, L""},
+        {kTextNotation, L"KL1 300x600 (+0.1235)", L"300x600", 123, L""},
+        {kTextNotation, L"KL1 300x600 (+3000000)", L"300x600", INT32_MAX - 1, L""},
+        {kTextNotation, L"KL1 300x600 +", L"300x600", kTopUnset, L""},
         {kTextNotation, L"KL2 350x700 (-0.100)", L"350x700", -100, L""},
         {kTextNotation, L"KL2 65535x10", L"65535x10", -50, L""},
-        {kTextSpanSection, L"350x700 +0.12345", L"350x700", 123, L"顶标高 +0.12345 已取 3 位小数为 0.123"},
-        {kTextSpanSection, L"300x600 +3000000", L"400x800", -50,
-         L"顶标高 +3000000 不在 " + kTopRange + L" 之间，请重新输入"},
-        {kTextSpanSection, L"300x600 +", L"400x800", -50, L"顶标高 “+” 不是数，请输入 " + kTopRange + L" 之间的数"},
+        {kTextNotation, L"KL1 300x600 A8@100&", L"300x600", -50, L""},
+        {kTextSpanSection, L"350x700 +0.12345", L"350x700", 123, L""},
+        {kTextSpanSection, L"300x600 +3000000", L"", INT32_MAX - 1, L""},
+        {kTextSpanSection, L"300x600 +", L"", kTopUnset, L""},
+        {kTextSpanSection, L"300x99999", L"400x800", -50, L"截面 99999 不在 0～65535 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         ZrdMBFouces beam;

@@ -63,35 +63,38 @@ TEST(DrawByPoints, DefaultAnnotationAndTwoSpansMakeOneMember) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
-// Span ends typed as absolute "x,y" go in as picks would, whatever lies under the cursor; a
-// mix of typed and picked ends makes one beam, and a typed text that is no point is named and
-// the same end asked again.
-TEST(DrawByPoints, TypedEndsAreTakenAsPicks) {
-    CommandHost host;
-    host.editor.cadLists.emplace_back(2, L"KL2 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
-    host.Type(L"0,0");
-    host.Type(L"abc");
-    host.Type(L"６０００，０"); // full width, as a Chinese input method types it
-    host.Click(6000, 0);
-    host.Type(L"6000,4500");
-    host.Cancel();
-    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
-    OnMBBDrawPT();
-    const std::vector<ZrdMBFouces*> members = host.database.Members();
-    ASSERT_EQ(members.size(), 1u);
-    ASSERT_EQ(members[0]->SpanCount(), 2);
-    // The first span runs 6000 along x from the origin, the second 4500 up from its end.
-    EXPECT_EQ(members[0]->spans[0].start.x, 0);
-    EXPECT_EQ(members[0]->spans[0].start.y, 0);
-    EXPECT_EQ(members[0]->spans[0].end.x, 6000);
-    EXPECT_EQ(members[0]->spans[0].end.y, 0);
-    EXPECT_EQ(members[0]->spans[1].start.x, 6000);
-    EXPECT_EQ(members[0]->spans[1].end.x, 6000);
-    EXPECT_EQ(members[0]->spans[1].end.y, 4500);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定梁跨终点：“abc”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
-    EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"指定梁跨终点"), 3);
+// Only a picked point is a span's end: a typed text at "指定梁跨起点" or "指定梁跨终点", a pair of
+// coordinates too, ends the span as any answer but a pick does, without a word. Typed at the
+// first start it draws nothing and ends the command; at a later end the spans drawn before make
+// the member.
+TEST(DrawByPoints, ATypedTextAtASpanEndEndsTheSpan) {
+    {
+        CommandHost host;
+        host.editor.cadLists.emplace_back(2, L"KL2 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
+        host.Type(L"0,0");
+        host.Click(0, 0);
+        host.Click(6000, 0);
+        OnMBBDrawPT();
+        EXPECT_TRUE(host.database.Members().empty());
+        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"指定梁跨起点"), 1);
+    }
+    {
+        CommandHost host;
+        host.editor.cadLists.emplace_back(2, L"KL2 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
+        host.Click(0, 0);
+        host.Click(6000, 0);
+        host.Click(6000, 0);
+        host.Type(L"6000,4500");
+        host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
+        OnMBBDrawPT();
+        const std::vector<ZrdMBFouces*> members = host.database.Members();
+        ASSERT_EQ(members.size(), 1u);
+        ASSERT_EQ(members[0]->SpanCount(), 1);
+        EXPECT_EQ(members[0]->spans[0].end.x, 6000);
+        EXPECT_EQ(members[0]->spans[0].end.y, 0);
+        EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                                 [](const std::wstring& p) { return p.find(L"不是坐标") != std::wstring::npos; }));
+    }
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
@@ -139,53 +142,45 @@ TEST(DrawByPoints, ANotationWithoutASectionIsPassedOverWithoutAWord) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
-// A notation edited in place on the plan with characters it cannot read keeps the notation
-// it had, and the prompt line names them; a readable one is taken.
-TEST(DrawByPoints, ANotationEditedInPlaceWithUnreadCharactersKeepsTheOldOne) {
+// A notation edited in place on the plan is read as it stands: characters no part of it reads
+// are passed over without a word, the name keeping what it can read.
+TEST(DrawByPoints, ANotationEditedInPlaceIsReadAsItStands) {
     CommandHost host;
     ZrdMBFouces beam;
     beam.AddSpan({0, 0}, {6000, 0}, true);
     beam.SetTextField(kTextNotation, L"KL1 300x600", 0);
     ASSERT_EQ(beam.name, L"KL1");
-    beam.SetTextField(kTextNotation, L"KL2 300x600 & 1", 0);
-    EXPECT_EQ(beam.name, L"KL1");
-    EXPECT_EQ(beam.section.width, 300);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"!集中标注中有不能识别的字符：&，请重新输入"),
-              1);
-    beam.SetTextField(kTextNotation, L"KL2 250x500", 0);
+    beam.SetTextField(kTextNotation, L"KL2 350x600 & 1", 0);
     EXPECT_EQ(beam.name, L"KL2");
-    EXPECT_EQ(beam.section.width, 250);
+    EXPECT_EQ(beam.section.width, 350);
+    EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                             [](const std::wstring& p) { return p.find(L"不能识别") != std::wstring::npos; }));
 }
 
-// A typed notation with characters no part of it reads is refused with those characters
-// named; the prompt asks again with the notation before it, and the next text is taken.
-TEST(DrawByPoints, ATypedNotationWithUnreadCharactersIsRefused) {
+// A typed notation is the notation as typed, characters no part of it reads passed over: "K&L<2="
+// names the beam L, read with its 250x500, and the next prompt offers its short form.
+TEST(DrawByPoints, ATypedNotationIsTakenAsTyped) {
     CommandHost host;
     Module().lastBeamNotation = L"KL1 300x600";
     host.editor.cadLists.emplace_back(2, L"K&L<2= 250x500", 0, sys::Matrix44(), 0, nullptr); // typed
-    host.editor.cadLists.emplace_back(); // right button: the notation before it
     host.Click(0, 0);
     host.Click(3000, 0);
     host.Cancel();
     host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
     OnMBBDrawPT();
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"!集中标注中有不能识别的字符：& < =，请重新输入"),
-              1);
-    EXPECT_EQ(
-        std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 3);
     const std::vector<ZrdMBFouces*> members = host.database.Members();
     ASSERT_EQ(members.size(), 1u);
-    EXPECT_EQ(members[0]->name, L"KL1");
-    EXPECT_EQ(members[0]->section.width, 300);
-    EXPECT_EQ(Module().lastBeamNotation, L"KL1 300x600");
+    EXPECT_EQ(members[0]->name, L"L");
+    EXPECT_EQ(members[0]->section.width, 250);
+    EXPECT_EQ(Module().lastBeamNotation, L"L 250x500");
+    EXPECT_EQ(host.editor.prompts.back(), L"选择集中标注[L 250x500]");
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
 // A typed notation whose side the section cannot hold is refused with the field, the number
-// and its range (cut to 16 bits, 70000 was 4464) and the prompt asks again; a top finer than
-// the millimetre is taken rounded, which the prompt line says.
-TEST(DrawByPoints, ATypedNotationsNumbersAreReadByTheRule) {
+// and its range (cut to 16 bits, 70000 would be 4464) and the prompt asks again; a top is read to
+// the millimetre, a fourth decimal not read, without a word.
+TEST(DrawByPoints, OnlyATypedSidePastSixteenBitsIsRefused) {
     CommandHost host;
     Module().lastBeamNotation = L"KL1 300x600";
     host.editor.cadLists.emplace_back(2, L"KL2 300x70000", 0, sys::Matrix44(), 0, nullptr); // typed
@@ -195,10 +190,10 @@ TEST(DrawByPoints, ATypedNotationsNumbersAreReadByTheRule) {
     host.Cancel();
     host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
     OnMBBDrawPT();
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"截面 70000 不在 10～65535 之间，请重新输入"),
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"截面 70000 不在 0～65535 之间，请重新输入"),
               1);
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(), L"顶标高 +0.12345 已取 3 位小数为 0.123"),
-              1);
+    EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                             [](const std::wstring& p) { return p.find(L"顶标高") != std::wstring::npos; }));
     EXPECT_EQ(
         std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"选择集中标注[KL1 300x600]"), 2);
     const std::vector<ZrdMBFouces*> members = host.database.Members();
@@ -485,50 +480,33 @@ TEST(ConnectCommand, TouchingSpansOfOneMemberJoinNothing) {
     EXPECT_EQ(a->SpanCount(), 2);
 }
 
-// The span picks of the connect and the break points take a typed x,y as a click there; a text
-// that is no point is named on the prompt line and the same point asked again.
-TEST(ConnectAndBreakCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
-    const auto said = [](const CommandHost& host, const std::wstring& text) {
-        return std::count(host.app.prompts.begin(), host.app.prompts.end(), text);
-    };
+// The span picks of the connect and the break points are picks only: a typed text, a pair of
+// coordinates too, ends the command as any other answer but a pick, changing nothing.
+TEST(ConnectAndBreakCommands, ATypedTextEndsTheCommand) {
     {
-        // KL1 over 0-3000 and its like over 3000-6000: the typed 1500,0 lies on the first,
-        // 4500,0 (full width) on the second, which join into one member of two spans.
         CommandHost host;
         ZrdMBFouces* a = host.database.Store(Beam({{0, 3000}}));
         ZrdMBFouces* b = host.database.Store(Beam({{3000, 6000}}));
-        host.Type(L"span");
-        host.Type(L"1500,0");
-        host.Type(L"4500");
-        host.Type(L"４５００，０");
-        host.Cancel();
+        host.Click(1500, 0);
+        host.Type(L"4500,0");
+        host.Click(4500, 0);
         OnMBBCONN();
-        const std::vector<ZrdMBFouces*> members = host.database.Members();
-        ASSERT_EQ(members.size(), 1u);
-        EXPECT_EQ(members[0]->SpanCount(), 2);
-        EXPECT_TRUE(b->IsErased() || a->IsErased());
-        EXPECT_EQ(said(host, L"请选择第一跨：“span”不是坐标，请输入 x,y（毫米）或点取"), 1);
-        EXPECT_EQ(said(host, L"请选择第二跨：“4500”不是坐标，请输入 x,y（毫米）或点取"), 1);
-        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"请选择第二跨"), 2);
+        EXPECT_EQ(host.database.Members().size(), 2u);
+        EXPECT_FALSE(a->IsErased());
+        EXPECT_FALSE(b->IsErased());
+        EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), L"请选择第二跨"), 1);
     }
     {
-        // The span 0-6000 cut between the typed 2000,100 and 2500,-100 (its width is 300):
-        // 0-2000 and 2500-6000, the Space between them turning the mode and back.
         CommandHost host;
         ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));
         host.PickEntity(beam->Handle(), 1000, 0);
-        host.Type(L"x");
-        host.Type(L"2000,100");
-        host.Key(32);
-        host.Type(L"end");
-        host.Key(32);
+        host.Click(2000, 100);
         host.Type(L"2500,-100");
+        host.Click(2500, -100);
         OnMBBBRK();
-        ASSERT_EQ(beam->SpanCount(), 2);
-        EXPECT_NEAR(beam->spans[0].end.x, 2000, 1e-9);
-        EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
-        EXPECT_EQ(said(host, L"选择指定打断起点：“x”不是坐标，请输入 x,y（毫米）或点取"), 1);
-        EXPECT_EQ(said(host, L"选择指定打断终点[打断梁]：“end”不是坐标，请输入 x,y（毫米）或点取"), 1);
+        EXPECT_EQ(beam->SpanCount(), 1);
+        EXPECT_TRUE(std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                                 [](const std::wstring& p) { return p.find(L"不是坐标") != std::wstring::npos; }));
     }
 }
 

@@ -1,7 +1,7 @@
-// The numbers typed into the rows of a circle and of a single-line text: a text that is no
-// number or a number outside the row's range is refused on the prompt line naming the row,
-// the text and the range, the entity keeping its value; a fraction finer than the row keeps
-// is rounded and said.
+// The numbers typed into the rows of a circle and of a single-line text. The circle's radius is
+// the row's value as a double; the text's rows are refused on the prompt line naming the row,
+// the text and the range, the entity keeping its value, and a fraction finer than the row
+// keeps is rounded and said.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,21 +37,20 @@ struct RowCase {
 constexpr double kPi = 3.14159265358979323846;
 
 TEST_F(TypedRows, ACircleRadius) {
-    // The circle starts with a radius of 300.
+    // The circle starts with a radius of 300. The row's value as a double (the number at the
+    // start of its text, 0 for none) is applied when above 1 and different; nothing is said.
+    // A radius beyond the record's float would be saved as another circle: refused.
     const RowCase cases[] = {
         {"a radius", L"半径", Variant::FromString(L"450"), true, 450, nullptr},
-        {"letters after", L"半径", Variant::FromString(L"12ab"), false, 300,
-         L"半径 “12ab” 不是数，请输入 1.001～1000000000 之间的数"},
-        {"no number", L"半径", Variant::FromString(L"abc"), false, 300,
-         L"半径 “abc” 不是数，请输入 1.001～1000000000 之间的数"},
-        {"one", L"半径", Variant::FromDouble(1), false, 300,
-         L"半径 1 不在 1.001～1000000000 之间，请重新输入"},
-        {"negative", L"半径", Variant::FromDouble(-5), false, 300,
-         L"半径 -5 不在 1.001～1000000000 之间，请重新输入"},
-        {"beyond", L"半径", Variant::FromString(L"2000000000"), false, 300,
-         L"半径 2000000000 不在 1.001～1000000000 之间，请重新输入"},
-        {"a fraction", L"半径", Variant::FromString(L"1.23456"), true, 1.235,
-         L"半径 1.23456 已取 3 位小数为 1.235"},
+        {"letters after", L"半径", Variant::FromString(L"12ab"), true, 12, nullptr},
+        {"no number", L"半径", Variant::FromString(L"abc"), false, 300, nullptr},
+        {"one", L"半径", Variant::FromDouble(1), false, 300, nullptr},
+        {"just above one", L"半径", Variant::FromString(L"1.0004"), true, 1.0004, nullptr},
+        {"negative", L"半径", Variant::FromDouble(-5), false, 300, nullptr},
+        {"the same", L"半径", Variant::FromString(L"300"), false, 300, nullptr},
+        {"large", L"半径", Variant::FromString(L"2000000000"), true, 2e9, nullptr},
+        {"beyond the float", L"半径", Variant::FromString(L"1e39"), false, 300, nullptr},
+        {"a fraction", L"半径", Variant::FromString(L"1.23456"), true, 1.23456, nullptr},
         {"just above one", L"半径", Variant::FromDouble(1.5), true, 1.5, nullptr},
     };
     for (const RowCase& c : cases) {

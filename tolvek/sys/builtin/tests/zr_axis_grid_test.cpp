@@ -172,12 +172,12 @@ TEST(ZrAxisGrid, ATypedSideDimensionMovesLinesUpwards) {
     ZrAxisGrid grid = StandardGrid();
     const int side = FindDimension(grid, {0, 3000}, {0, 6000});
     ASSERT_GE(side, 0);
-    // 2500.9 is rounded to 2501: everything from y = 6000 on moves by 2501 - 3000 = -499,
-    // the top line to 5501 and the vertical lines' ends from 6500 to 6001.
+    // 2500.9 is cut to 2500: everything from y = 6000 on moves by 2500 - 3000 = -500, the top
+    // line to 5500 and the vertical lines' ends from 6500 to 6000.
     grid.SetTextField(Key(ZrAxisGrid::kDimensionKey, side), L" 2500.9mm", 0);
-    EXPECT_EQ(grid.Lines()[8].start.y, 5501);
+    EXPECT_EQ(grid.Lines()[8].start.y, 5500);
     EXPECT_EQ(grid.Lines()[7].start.y, 3000);
-    EXPECT_EQ(grid.Lines()[0].end.y, 6001);
+    EXPECT_EQ(grid.Lines()[0].end.y, 6000);
     EXPECT_EQ(grid.Lines()[0].start.y, -500);
 }
 
@@ -197,34 +197,42 @@ TEST(ZrAxisGrid, TypedDimensionsThatChangeNothing) {
     }
 }
 
-// A spacing typed over a dimension that is no number, or below 100, is named on the prompt
-// line with the range, the grid keeping its lines; a fraction is rounded and said.
-TEST(ZrAxisGrid, ATypedDimensionRefusedOrRoundedIsSaid) {
+// A spacing typed over the first bottom dimension (0 to 3000): the number at the start of the
+// text cut to an integer, ignored below 100, and nothing said on the prompt line whatever is
+// typed. A number beyond the int the spacing is cut to would wrap to another one: ignored too.
+TEST(ZrAxisGrid, ATypedDimensionIsTheNumberAtItsStartCut) {
     PromptLine line;
     const ZrAxisGrid before = StandardGrid();
     const int first = FindDimension(before, {0, 0}, {3000, 0});
     ASSERT_GE(first, 0);
     struct Case {
         const wchar_t* typed;
-        bool changes;
-        const wchar_t* said;
+        double line2; // where line 2 (x = 3000 before) then lies
     };
     const Case cases[] = {
-        {L"abc", false, L"轴距 “abc” 不是数，请输入 100～1000000000 之间的数"},
-        {L"3600ab", false, L"轴距 “3600ab” 不是数，请输入 100～1000000000 之间的数"},
-        {L"50", false, L"轴距 50 不在 100～1000000000 之间，请重新输入"},
-        {L"-3600", false, L"轴距 -3600 不在 100～1000000000 之间，请重新输入"},
-        {L"", false, L"轴距 未填写，请输入 100～1000000000 之间的数"},
-        {L"3600.7", true, L"轴距 3600.7 已取整为 3601"},
-        {L"3600", true, nullptr},
+        {L"3600", 3600},
+        {L"3600.7", 3600},            // cut, not rounded
+        {L" 3600mm", 3600},           // what follows the number is not read
+        {L"3600ab", 3600},
+        {L"4e3", 4000},               // the C library's decimal reading
+        {L"100", 100},
+        {L"99.9", 3000},              // below 100: ignored
+        {L"50", 3000},
+        {L"-3600", 3000},
+        {L"abc", 3000},               // no number: 0
+        {L"", 3000},
+        {L"\uFF13\uFF16\uFF10\uFF10", 3000}, // full-width digits are no number here
+        {L"2147483647", 2147483647.0},
+        {L"2147483648", 3000},        // beyond the int: would wrap
+        {L"1e999", 3000},
     };
     for (const Case& c : cases) {
         line.app.prompts.clear();
         ZrAxisGrid grid = StandardGrid();
         grid.SetTextField(Key(ZrAxisGrid::kDimensionKey, first), c.typed, 0);
-        EXPECT_EQ(!grid.IsEqual(&before), c.changes) << Utf8(c.typed);
-        EXPECT_EQ(line.app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
-            << Utf8(c.typed);
+        EXPECT_EQ(grid.Lines()[1].start.x, c.line2) << Utf8(c.typed);
+        EXPECT_EQ(grid.IsEqual(&before), c.line2 == 3000) << Utf8(c.typed);
+        EXPECT_TRUE(line.app.prompts.empty()) << Utf8(c.typed);
     }
 }
 

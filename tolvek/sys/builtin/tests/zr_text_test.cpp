@@ -69,23 +69,28 @@ TEST(TextEscapesAnyCode, TurnsEveryThreeDigitCodeIntoItsCharacter) {
     EXPECT_EQ(sys::DecodeTextEscapes(L"%%176C", -1, false), L"%%176C");
 }
 
-TEST(ZrText, TextsAreCutTo255CharactersWhereTheyComeIn) {
+// The text holds what was set, whatever its length; the record carries its first 255
+// characters, and a record read back holds what it carried.
+TEST(ZrText, ATextOf300CharactersWritesItsFirst255) {
     const std::wstring long300(300, L'字');
     ZrText text(long300.c_str(), {0, 0}, 100);
-    EXPECT_EQ(text.Text(), long300.substr(0, 255));
+    EXPECT_EQ(text.Text(), long300);
     text.SetTextField(0, long300.c_str(), -1);
-    EXPECT_EQ(text.Text().size(), 255u);
+    EXPECT_EQ(text.Text(), long300);
 
     // The record's text block holds 255 characters of three UTF-8 bytes each.
     const auto record = RecordOf(text);
     EXPECT_EQ(std::vector<std::uint8_t>(record.begin() + 5, record.begin() + 7),
               (std::vector<std::uint8_t>{0xFD, 0x05})); // var-uint 765
+    ZrText written;
+    ReadRecord(written, record);
+    EXPECT_EQ(written.Text(), long300.substr(0, 255));
 
-    // A record that carries more (written elsewhere) is cut when read.
-    const auto hostile = Bytes().U8(0).U32(0).Text(long300).F64(0).F64(0).F32(0).F32(1).F32(1).U8(0).data;
+    // A record that carries more (written elsewhere) is read back whole.
+    const auto longer = Bytes().U8(0).U32(0).Text(long300).F64(0).F64(0).F32(0).F32(1).F32(1).U8(0).data;
     ZrText back;
-    ReadRecord(back, hostile);
-    EXPECT_EQ(back.Text().size(), 255u);
+    ReadRecord(back, longer);
+    EXPECT_EQ(back.Text(), long300);
 }
 
 TEST(ZrText, RecordLayout) {

@@ -2,7 +2,6 @@
 // point; "AxisGridOffset" adds a line parallel to a picked grid line at a chosen distance and
 // "AxisGridMove" moves the picked line there, one line per run.
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +11,12 @@
 #include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace sys {
 
@@ -28,9 +25,8 @@ namespace {
 // The standard grid: lines one way and the other.
 constexpr int kGridLinesX = 6;
 constexpr int kGridLinesY = 3;
-// A distance typed at the line's position: whole millimetres short of 20000 either way, on the
-// cursor's side (a negative one on the other); 0 moves nothing.
-constexpr ui::NumberField kTypedDistanceField{L"距离", -19999.0, 19999.0, 0, nullptr};
+// A distance typed at the line's position is taken in whole millimetres short of this.
+constexpr int kTypedDistanceLimit = 20000;
 
 // The pick callback of the grid commands: the grid's straight lines, tagged by index.
 void DrawGridForPick(WorldDraw* draw, Entity* entity) {
@@ -60,10 +56,10 @@ void __AxisGridInput() {
     if (!c.Valid()) return;
     ZrAxisGrid preview(Point2d(0.0, 0.0), 0.0, kGridLinesX, kGridLinesY);
     pathJig jig(&preview);
-    Point2d at;
     PromptPointResult answer;
-    if (!AskPoint(c.Editor(), L"指定插入点", &jig, answer, &at)) return;
-    ZrAxisGrid grid(at, 0.0, kGridLinesX, kGridLinesY);
+    c.Editor().GetPoint(answer, L"指定插入点", &jig);
+    if (answer.Status() != 1) return;
+    ZrAxisGrid grid(PlanPoint(answer), 0.0, kGridLinesX, kGridLinesY);
     TransactionScope transaction(c.Database());
     InBlockTable* floor = c.OpenCurrentFloor(*transaction.Get());
     c.AddToFloor(*transaction.Get(), *floor, grid);
@@ -105,28 +101,19 @@ void __AxisGridOffsetOrMove(bool move) {
     if (grid->GetLine(index, jig.a, jig.b, bulge) != 1) return; // an arc or a line that is gone
     jig.n = jig.b.Subtract(jig.a).Normalized().Perpendicular();
 
-    // A typed "x,y" places the line through that point as a pick does; another typed text is
-    // the distance, on the side of the cursor, or is named and asked again.
+    // A pick places the line through it; a typed distance, cut to whole millimetres, goes to
+    // the side of the cursor. Anything else, and a typed distance of 0 or of 20000 and more
+    // either way, moves nothing.
+    PromptPointResult answer;
+    editor.GetPoint(answer, L"指定位置(可输入距离)", &jig);
+    const double side = jig.n.Dot(PlanPoint(answer).Subtract(jig.a));
     double d = 0.0;
-    for (;;) {
-        PromptPointResult answer;
-        editor.GetPoint(answer, L"指定位置(可输入距离)", &jig);
-        Point3d p;
-        const bool placed = PickedOrTypedPoint(answer, &p);
-        if (!placed) answer.GetPoint(p);
-        const double side = jig.n.Dot(Point2d(p.x, p.y).Subtract(jig.a));
-        if (placed) {
-            d = side;
-        } else if (answer.Status() == 2) {
-            const std::optional<double> typed = ReadTypedNumberAloud(kTypedDistanceField, answer.TypedText());
-            if (!typed) continue;
-            if (*typed == 0.0) {
-                SayTypedRefusal(L"距离 0 不在 -19999～-1 或 1～19999 之间，请重新输入");
-                continue;
-            }
-            d = side < 0.0 ? -*typed : *typed;
-        }
-        break;
+    if (answer.Status() == 1) {
+        d = side;
+    } else if (answer.Status() == 2) {
+        const int typed = TruncateToInt(ReadTypedDecimal(answer.TypedText()));
+        if (typed != 0 && typed > -kTypedDistanceLimit && typed < kTypedDistanceLimit)
+            d = side < 0.0 ? -typed : typed;
     }
     if (d != 0.0) {
         const std::wstring label = grid->LineLabel(index);

@@ -13,6 +13,8 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
@@ -67,10 +69,10 @@ std::wstring TrimSpaces(std::wstring_view text) {
     return std::wstring(text.substr(first, last - first + 1));
 }
 
-double ReadDecimal(std::wstring_view text) {
-    const std::wstring copy(text);
-    const double value = std::wcstod(copy.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+Point2d PlanPoint(const PromptPointResult& answer) {
+    Point3d p;
+    answer.GetPoint(p);
+    return Point2d(p.x, p.y);
 }
 
 int TruncateToInt(double value) {

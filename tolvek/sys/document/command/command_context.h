@@ -1,6 +1,6 @@
 // What the built-in commands share: the open document with its database and editor, the
 // current floor, the stamp of one command step's edit events, the prompt texts that show a
-// remembered value, and the small readings of typed answers.
+// remembered value, and the small readings of the answers.
 //
 // Every built-in command but "NetLoad" runs on the command thread. Its remembered values are
 // plain process-wide variables of its own file: only the one command thread reads or writes
@@ -18,8 +18,10 @@ class Editor;
 class Entity;
 class InBlockTable;
 class InDatabase;
+class PromptPointResult;
 class PromptResult;
 class Transaction;
+struct Point2d;
 
 class CommandContext {
 public:
@@ -62,9 +64,8 @@ bool IsClearKey(const PromptResult& result);
 // The text without spaces at either end.
 std::wstring TrimSpaces(std::wstring_view text);
 
-// The decimal number at the start of the text (the C library's wide-text conversion); 0 for
-// a text that does not start with one, and for one that reads as infinite or not a number.
-double ReadDecimal(std::wstring_view text);
+// The point of a point prompt's answer in plan (its elevation dropped).
+Point2d PlanPoint(const PromptPointResult& answer);
 
 // The value cut towards zero to an int, held at the int range (a typed number may be any
 // size).

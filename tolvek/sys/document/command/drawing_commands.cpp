@@ -4,7 +4,6 @@
 // Remembered value (process-wide, never stored): the offset distance of "Offset", in whole
 // millimetres, 100 at the start.
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "tolvek/sys/builtin/zr_circle.h"
@@ -16,25 +15,19 @@
 #include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace sys {
 
 namespace {
 
 int g_offsetDistance = 100;
-// A distance typed at "Offset": whole millimetres that the remembered int holds. A line is
-// offset by the distance with its sign (a negative one lies away from the picked side), a
-// circle by its size; a distance of nothing offsets nothing and is asked again.
-constexpr ui::NumberField kOffsetField{L"偏移距离", -2147483647.0, 2147483647.0, 0, nullptr};
 
 constexpr float kTextHeight = 200.0f;
 
@@ -78,15 +71,18 @@ void __DrawLine() {
     if (!c.Valid()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    Point3d start;
-    if (!AskPointPlain(editor, L"指定起点", first, &start)) return;
+    editor.GetPointPlain(first, L"指定起点");
+    if (first.Status() != 1) return;
+    Point3d start = PointOf(first);
     for (;;) {
         PromptPointResult next;
         editor.GetPointFrom(next, L"指定下一点[交点(J)]", &start);
-        // A point picked or typed as "x,y"; "J" the crossing of two lines of the imported
-        // drawing; any other typed text is ignored.
+        // A point picked; "J" the crossing of two lines of the imported drawing; any other
+        // typed text is ignored.
         Point2d end;
-        if (!PickedOrTypedPoint(next, &end)) {
+        if (next.Status() == 1) {
+            end = PlanPoint(next);
+        } else {
             if (next.Status() != 2) return;
             const std::wstring typed = next.TypedText();
             if (typed != L"j" && typed != L"J") continue;
@@ -119,26 +115,25 @@ void __DrawCircle() {
     if (!c.Valid()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    Point3d center;
-    if (!AskPointPlain(editor, L"指定圆心", first, &center)) return;
+    editor.GetPointPlain(first, L"指定圆心");
+    if (first.Status() != 1) return;
+    const Point3d center = PointOf(first);
     CircleJig jig(center);
     double radius = 0.0;
     for (;;) {
         PromptPointResult answer;
         editor.GetPoint(answer, L"指定半径", &jig);
-        // A typed "x,y" is a point on the circle; any other typed text the radius.
-        Point3d p;
-        const bool onCircle = PickedOrTypedPoint(answer, &p);
-        if (!onCircle && answer.Status() == 2) {
-            const std::optional<double> typed =
-                ReadTypedNumberAloud(ZrCircle::kRadiusField, answer.TypedText());
-            if (!typed) continue; // named on the prompt line and asked again
-            radius = *typed;
+        // A typed radius is asked again until the circle takes it; a picked one ends the
+        // command when it does not.
+        if (answer.Status() == 2) {
+            radius = ReadTypedDecimal(answer.TypedText());
+            if (!ZrCircle::TakesRadius(radius)) continue;
             break;
         }
-        if (!onCircle) return;
+        if (answer.Status() != 1) return;
+        const Point3d p = PointOf(answer);
         radius = std::hypot(p.x - center.x, p.y - center.y);
-        if (radius <= 1.0) return;
+        if (!ZrCircle::TakesRadius(radius)) return;
         break;
     }
     ZrCircle circle(Plan(center), radius);
@@ -181,22 +176,18 @@ void __Offset() {
     for (;;) {
         PromptPointResult answer;
         editor.GetPointPlain(answer, (L"指定偏移距离：" + std::to_wstring(g_offsetDistance)).c_str());
-        // A pick or a typed "x,y" is the distance's first point; another typed text the
-        // distance itself.
-        Point3d a;
-        if (PickedOrTypedPoint(answer, &a)) {
+        // A typed distance is cut to whole millimetres and remembered; one of 0 is asked
+        // again. A pick is the distance's first point.
+        if (answer.Status() == 2) {
+            g_offsetDistance = TruncateToInt(ReadTypedDecimal(answer.TypedText()));
+            if (g_offsetDistance == 0) continue;
+        } else if (answer.Status() == 1) {
+            const Point3d a = PointOf(answer);
             PromptPointResult second;
-            Point3d b;
-            if (AskPointFrom(editor, L"指定第二点", &a, second, &b))
+            editor.GetPointFrom(second, L"指定第二点", &a);
+            if (second.Status() == 1) {
+                const Point3d b = PointOf(second);
                 g_offsetDistance = TruncateToInt(std::hypot(b.x - a.x, b.y - a.y) + 0.5);
-        } else if (answer.Status() == 2) {
-            const std::optional<double> typed = ReadTypedNumberAloud(kOffsetField, answer.TypedText());
-            if (!typed) continue; // named on the prompt line, the distance kept
-            g_offsetDistance = static_cast<int>(*typed);
-            if (g_offsetDistance == 0) {
-                // Remembered all the same: a prompt then cancelled ends the command.
-                SayTypedRefusal(L"偏移距离 0 不能偏移，请输入不为 0 的距离");
-                continue;
             }
         }
         break;
@@ -209,10 +200,10 @@ void __Offset() {
         editor.GetEntity(picked, L"选择对象", lineOrCircle);
         if (picked.Status() != 1) return;
         PromptPointResult sideAnswer;
-        Point3d sideAt;
         const std::wstring sidePrompt = L"指定点：" + std::to_wstring(g_offsetDistance);
-        if (!AskPointPlain(editor, sidePrompt.c_str(), sideAnswer, &sideAt)) return;
-        const Point2d side = Plan(sideAt);
+        editor.GetPointPlain(sideAnswer, sidePrompt.c_str());
+        if (sideAnswer.Status() != 1) return;
+        const Point2d side = PlanPoint(sideAnswer);
         const double distance = g_offsetDistance;
 
         TransactionScope transaction(c.Database());

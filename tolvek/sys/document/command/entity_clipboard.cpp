@@ -38,7 +38,6 @@
 #include "tolvek/sys/document/command/entity_copies.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity.h"
@@ -293,10 +292,10 @@ void DocumentA::PasteEntity() {
     editor.SetStandardView(0);
     EntityDrawJig jig(base, content.entities);
     PromptPointResult placed;
+    editor.GetPoint(placed, L"指定插入点", &jig);
+    if (placed.Status() != 1) return;
     Point3d at;
-    if (!AskPoint(editor, L"指定插入点", &jig, placed, &at)) return;
-    // Typed coordinates place in plan, at the level the entities were copied from.
-    if (placed.Status() == 2) at.z = base.z;
+    placed.GetPoint(at);
     const Point3d d = at.Subtract(base);
     const Matrix44 move = Matrix44::Translation(d.x, d.y, d.z);
     std::vector<std::uint64_t> added;

@@ -7,6 +7,7 @@
 // again by the next calculation.
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tolvek/sys/db/in_block_table.h"
@@ -21,11 +22,9 @@
 #include "tolvek/sys/document/jig/entity_draw_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace sys {
 
@@ -41,69 +40,27 @@ double PlanLength(const Point3d& d) {
     return std::hypot(d.x, d.y);
 }
 
-// The answer of a point prompt: the model point and its window pixel.
+// The answer of a point prompt: the model point and its window pixel, and the text typed.
 struct PickedPoint {
     int status = 0;
     Point3d point;
     Point2d screen;
-    double degrees = 0.0; // an angle typed at a prompt that takes one (status 2)
+    std::wstring text; // status 2
 };
 
-// The window pixel of a model point, worked out on the UI thread that owns the view.
-struct PixelOfPoint {
-    DocumentA* document = nullptr;
-    Point3d model;
-    Point3d pixel;
-};
-
-LRESULT PixelOnView(LPARAM request) {
-    auto* r = reinterpret_cast<PixelOfPoint*>(request);
-    r->document->WorldToScreen(r->model, &r->pixel, 1);
-    return 0;
-}
-
-// How a typed text that reads as no point is taken: named and the prompt asked again, or read
-// as an angle ("Rotate"), a text that is no angle in range named and asked again too.
-enum class Words { kRefused, kAngle };
-
-// The turn typed at "Rotate": counter-clockwise, above nothing and up to a whole turn; a turn of
-// 0 or back the other way is no turn and is asked again.
-constexpr ui::NumberField kTurnField{L"角度", 0.0001, 360.0, 4, nullptr};
-
-// A pick, or an "x,y" typed and taken as a pick: typed coordinates are plan coordinates, so
-// the point keeps the elevation of `level` (the base point; 0 without one), and its pixel is
-// where the view shows it, so that the turns' pixel distances hold for it as for a pick.
-PickedPoint AskPoint(const CommandContext& c, const wchar_t* prompt, DrawJig* jig, Words words,
-                     const Point3d* level = nullptr) {
+PickedPoint AskPoint(const CommandContext& c, const wchar_t* prompt, DrawJig* jig) {
     Editor& editor = c.Editor();
-    for (;;) {
-        PromptPointResult result;
-        if (jig)
-            editor.GetPoint(result, prompt, jig);
-        else
-            editor.GetPointPlain(result, prompt);
-        PickedPoint out;
-        out.status = result.Status();
-        result.GetPoint(out.point);
-        result.GetScreenPoint(out.screen);
-        if (out.status != 2) return out;
-        Point3d typed;
-        if (PickedOrTypedPoint(result, &typed)) {
-            PixelOfPoint request{&c.Document(), Point3d(typed.x, typed.y, level ? level->z : 0.0), Point3d()};
-            editor.RunOnUiThread(&PixelOnView, reinterpret_cast<LPARAM>(&request));
-            out.status = 1;
-            out.point = request.model;
-            out.screen = Point2d(request.pixel.x, request.pixel.y);
-            return out;
-        }
-        if (words == Words::kAngle) {
-            const std::optional<double> degrees = ReadTypedNumberAloud(kTurnField, result.TypedText());
-            if (!degrees) continue;
-            out.degrees = *degrees;
-            return out;
-        }
-        RefuseTypedPoint(prompt, result.TypedText());
-    }
+    PromptPointResult result;
+    if (jig)
+        editor.GetPoint(result, prompt, jig);
+    else
+        editor.GetPointPlain(result, prompt);
+    PickedPoint out;
+    out.status = result.Status();
+    result.GetPoint(out.point);
+    result.GetScreenPoint(out.screen);
+    if (out.status == 2) out.text = result.TypedText();
+    return out;
 }
 
 double ScreenDistance(const PickedPoint& a, const PickedPoint& b) {
@@ -131,7 +88,7 @@ void MoveOrRotate(Turn turn) {
     if (!c.Valid()) return;
     std::vector<std::uint64_t> ids;
     if (!SelectForEdit(c, turn == Turn::kMove ? L"选择要移动的构件" : L"选择要旋转的构件", ids)) return;
-    const PickedPoint base = AskPoint(c, L"指定基点", nullptr, Words::kRefused);
+    const PickedPoint base = AskPoint(c, L"指定基点", nullptr);
     if (base.status != 1) return;
 
     TransactionScope transaction(c.Database());
@@ -146,8 +103,8 @@ void MoveOrRotate(Turn turn) {
     const int mode = turn == Turn::kMove ? EntityDrawJig::kTranslate : EntityDrawJig::kRotate;
     EntityDrawJig jig(copies, base.point, base.screen, mode);
     const PickedPoint next = turn == Turn::kMove
-                                 ? AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point)
-                                 : AskPoint(c, L"指定下一点或输入角度", &jig, Words::kAngle, &base.point);
+                                 ? AskPoint(c, L"指定下一点", &jig)
+                                 : AskPoint(c, L"指定下一点或输入角度", &jig);
 
     const int before = turn == Turn::kMove ? Entity::kEventBeforeMove : Entity::kEventBeforeRotate;
     const int after = turn == Turn::kMove ? Entity::kEventAfterMove : Entity::kEventAfterRotate;
@@ -161,8 +118,8 @@ void MoveOrRotate(Turn turn) {
         double angle = 0.0;
         if (next.status == 1 && ScreenDistance(next, base) > kEditTurnPixels)
             angle = std::atan2(next.point.y - base.point.y, next.point.x - base.point.x);
-        else if (next.status == 2)
-            angle = next.degrees * kRadiansPerDegree;
+        else if (next.status == 2 && ReadTypedDecimal(next.text) > 0.0)
+            angle = ReadTypedDecimal(next.text) * kRadiansPerDegree;
         change = angle != 0.0;
         matrix = RotationAbout(base.point, angle);
     }
@@ -188,7 +145,7 @@ void __CopyEntities() {
     Editor& editor = c.Editor();
     std::vector<std::uint64_t> ids;
     if (!SelectForEdit(c, L"选择要复制的构件", ids)) return;
-    const PickedPoint base = AskPoint(c, L"指定基点", nullptr, Words::kRefused);
+    const PickedPoint base = AskPoint(c, L"指定基点", nullptr);
     if (base.status != 1) return;
 
     // The preview and the placements work from the command's own snapshots of the selected
@@ -212,7 +169,7 @@ void __CopyEntities() {
 
     EntityDrawJig jig(list, base.point, base.screen, EntityDrawJig::kTranslate);
     for (;;) {
-        const PickedPoint next = AskPoint(c, L"指定下一点(Ctrl+C复制到剪贴板)", &jig, Words::kRefused, &base.point);
+        const PickedPoint next = AskPoint(c, L"指定下一点(Ctrl+C复制到剪贴板)", &jig);
         if (next.status != 1) break;
         const Point3d d = next.point.Subtract(base.point);
         if (PlanLength(d) <= kMinimumDisplacement) continue;
@@ -251,7 +208,7 @@ void __MirrorEntities() {
     if (!c.Valid()) return;
     std::vector<std::uint64_t> ids;
     if (!SelectForEdit(c, L"选择要镜像的构件", ids)) return;
-    const PickedPoint base = AskPoint(c, L"指定基点", nullptr, Words::kRefused);
+    const PickedPoint base = AskPoint(c, L"指定基点", nullptr);
     if (base.status != 1) return;
 
     std::vector<std::uint64_t> added;
@@ -266,7 +223,7 @@ void __MirrorEntities() {
         if (entities.empty()) return; // the scope commits
 
         EntityDrawJig jig(entities, base.point, base.screen, EntityDrawJig::kMirror);
-        const PickedPoint next = AskPoint(c, L"指定下一点", &jig, Words::kRefused, &base.point);
+        const PickedPoint next = AskPoint(c, L"指定下一点", &jig);
         const bool mirror = next.status == 1 && ScreenDistance(next, base) > kEditTurnPixels &&
                             PlanLength(next.point.Subtract(base.point)) > kMinimumDisplacement;
         if (mirror) {

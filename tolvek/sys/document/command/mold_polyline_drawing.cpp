@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "platform/windows.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/command/command_context.h"
@@ -21,7 +19,6 @@
 #include "tolvek/sys/formwork/typed_mold_size.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 #include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -34,21 +31,35 @@ constexpr std::size_t kPromptChars = 255;
 // A point within this distance of the start closes a polygon of three or more points.
 constexpr double kCloseDistanceSquared = 100.0;
 
-// A size typed at the prompts, in metres or (from 100 on) millimetres: the whole text after
-// the letter or beside the "*" is the number, from 1 mm (a size of nothing draws nothing) to
-// what the item's record keeps. The refusal or the rounding is said on the prompt line.
-bool ReadPromptSize(const wchar_t* name, std::wstring_view text, double& metres) {
-    int millimetres = 0;
-    const ui::TypedNumber read =
-        ReadMoldSize(name, std::wstring(text), 1, ZrMoldPolyline::kMaxSize, &millimetres);
-    if (Application* app = AppInstance(); app && !read.message.empty()) app->ShowPrompt(read.message.c_str());
-    if (!read.taken) return false;
-    metres = millimetres / 1000.0;
+bool IsDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+
+// The number at `at` (digits, then a point and digits), which must start with a digit, as a
+// size in metres; `at` moves past it. False, `at` unmoved, when no digit comes first.
+bool ReadSize(std::wstring_view text, std::size_t& at, double& metres) {
+    std::size_t end = at;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    if (end == at) return false;
+    if (end < text.size() && text[end] == L'.') {
+        ++end;
+        while (end < text.size() && IsDigit(text[end])) ++end;
+    }
+    const std::wstring number(text.substr(at, end - at));
+    metres = MoldSizeMetres(std::wcstod(number.c_str(), nullptr));
+    at = end;
     return true;
 }
 
-bool IsDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
+void SkipSpaces(std::wstring_view text, std::size_t& at) {
+    while (at < text.size() && text[at] == L' ') ++at;
+}
+
+// The point picked, in plan.
+Point2d PickedPoint(const PromptPointResult& answer) {
+    Point3d p;
+    answer.GetPoint(p);
+    return Point2d(p.x, p.y);
 }
 
 std::wstring SizePrompt(const wchar_t* head, double width, double height) {
@@ -142,23 +153,26 @@ std::wstring SurfaceFormula(const ZrMoldPolyline& polyline, int faces) {
 
 bool MoldPolylineForm::ParseSizeText(const wchar_t* typed, double& width, double& height) {
     if (!typed) return false;
-    const std::wstring_view text(typed);
-    if (text.empty()) return false;
-    // "W300" or "H0.3": the letter, then the size.
-    const wchar_t letter = text[0];
+    const std::wstring folded = MoldSizeText(typed);
+    const std::wstring_view text(folded);
+    // "W300" or "h0.5": the number after the letter; what follows it is not read.
+    const wchar_t letter = text.empty() ? 0 : text[0];
+    std::size_t at = 1;
     if ((letter == L'W' || letter == L'w' || letter == L'H' || letter == L'h') && text.size() > 1 &&
         IsDigit(text[1])) {
-        const bool isWidth = letter == L'W' || letter == L'w';
-        return ReadPromptSize(isWidth ? L"宽度" : L"高度", text.substr(1), isWidth ? width : height);
+        ReadSize(text, at, letter == L'W' || letter == L'w' ? width : height);
+        return true;
     }
-    // "300*500", "300x500" or "300X500": the width, then the height; both or neither taken.
-    if (!IsDigit(text[0])) return false;
-    const std::size_t cross = text.find_first_of(L"*xX");
-    if (cross == std::wstring_view::npos) return false;
+    // "300*600", "300 x 600": the width, then the height; both or neither taken.
+    at = 0;
     double first = 0.0;
     double second = 0.0;
-    if (!ReadPromptSize(L"宽度", text.substr(0, cross), first)) return false;
-    if (!ReadPromptSize(L"高度", text.substr(cross + 1), second)) return false;
+    if (!ReadSize(text, at, first)) return false;
+    SkipSpaces(text, at);
+    if (at == text.size() || (text[at] != L'*' && text[at] != L'x' && text[at] != L'X')) return false;
+    ++at;
+    SkipSpaces(text, at);
+    if (!ReadSize(text, at, second)) return false;
     width = first;
     height = second;
     return true;
@@ -215,22 +229,19 @@ void MoldPolylineForm::DrawMoldPolyline() {
     for (;;) {
         PromptPointResult first;
         editor.GetPointPlain(first, SizePrompt(L"指定起点", width, height).c_str());
-        // A typed "x,y" is a point; any other typed text sizes the run.
-        Point2d start;
-        const bool startGiven = PickedOrTypedPoint(first, &start);
-        if (!startGiven && first.Status() == 2) {
+        // Every typed text sizes the run.
+        if (first.Status() == 2) {
             ParseSizeText(first.TypedText().c_str(), width, height);
             continue;
         }
-        if (!startGiven) break;
+        if (first.Status() != 1) break;
+        const Point2d start = PickedPoint(first);
         jig.points = {start, start};
         bool closed = false;
         for (;;) {
             PromptPointResult next;
             editor.GetPoint(next, SizePrompt(L"指定下一点", width, height).c_str(), &jig);
-            Point2d p;
-            const bool pointGiven = PickedOrTypedPoint(next, &p);
-            if (!pointGiven && next.Status() == 2) {
+            if (next.Status() == 2) {
                 const std::wstring typed = next.TypedText();
                 if (typed == L"C" || typed == L"c") {
                     closed = true;
@@ -239,7 +250,8 @@ void MoldPolylineForm::DrawMoldPolyline() {
                 ParseSizeText(typed.c_str(), width, height);
                 continue;
             }
-            if (!pointGiven) break;
+            if (next.Status() != 1) break;
+            const Point2d p = PickedPoint(next);
             if (jig.rectangle && jig.points.size() == 2) {
                 const Bound2d box(start, p);
                 const Point2d corner(box.min.x, box.max.y);

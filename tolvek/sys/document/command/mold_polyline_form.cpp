@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 #include "platform/windows.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -13,8 +14,8 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/formwork/typed_mold_size.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/text_string.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace sys {
 
@@ -49,9 +50,6 @@ std::wstring ThousandthsText(int millimetres) {
     FormatThousandths(text, millimetres);
     return text;
 }
-
-// A height or width in millimetres is what an int holds, and no size is below nothing.
-constexpr int kMostMillimetres = 2147483647;
 
 } // namespace
 
@@ -179,18 +177,12 @@ void MoldPolylineForm::OnEditFinished(ui::Control* sender, void*) {
         box->SetText(text.c_str());
         return;
     }
-    // A text the box cannot take is refused aloud and the box shows what it held: a slip must
-    // not give the next items a size of nothing.
-    const bool height = box == &HeightBox();
-    int& remembered = height ? RememberedHeight : RememberedWidth;
-    const wchar_t* name = kLabelTexts[height ? 1 : 2];
-    const ui::TypedNumber read = ReadMoldSize(name, text, 0, kMostMillimetres, &remembered);
+    // A size beyond what the remembered int holds would wrap: the box keeps what it held.
+    int& remembered = box == &HeightBox() ? RememberedHeight : RememberedWidth;
+    if (const std::optional<int> millimetres =
+            CutToMillimetres(MoldSizeMetres(ReadTypedDecimal(MoldSizeText(text)))))
+        remembered = *millimetres;
     box->SetText(ThousandthsText(remembered).c_str());
-    if (!read.taken) {
-        MessageBoxW(hwnd_, read.message.c_str(), name, MB_OK | MB_ICONWARNING);
-    } else if (!read.message.empty()) {
-        if (Application* app = AppInstance()) app->ShowPrompt(read.message.c_str());
-    }
 }
 
 void MoldPolylineForm::OnCheckChanged(ui::Control* sender, bool* checked) {

@@ -17,7 +17,6 @@
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -158,14 +157,16 @@ void __PlacePartitionA() {
     if (!c.Valid() || !c.CurrentFloor()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    Point2d start;
-    if (!AskPointPlain(editor, L"指定起点", first, &start)) return;
+    editor.GetPointPlain(first, L"指定起点");
+    if (first.Status() != 1) return;
+    const Point2d start = PlanPoint(first);
     pathJig jig;
     jig.points = {start, start};
     for (;;) {
         PromptPointResult next;
-        Point2d p;
-        if (!AskPoint(editor, L"指定下一点", &jig, next, &p)) break;
+        editor.GetPoint(next, L"指定下一点", &jig);
+        if (next.Status() != 1) break;
+        const Point2d p = PlanPoint(next);
         jig.points.back() = p;
         jig.points.push_back(p);
     }
@@ -193,13 +194,14 @@ void __PlacePartitionB() {
     if (!c.Valid() || !c.CurrentFloor()) return;
     Editor& editor = c.Editor();
     PromptPointResult first;
-    Point2d a;
-    if (!AskPointPlain(editor, L"指定起点", first, &a)) return;
+    editor.GetPointPlain(first, L"指定起点");
+    if (first.Status() != 1) return;
+    const Point2d a = PlanPoint(first);
     pathJig jig(a);
     PromptPointResult second;
-    Point2d b;
-    if (!AskPoint(editor, L"指定下一点", &jig, second, &b)) return;
-    std::vector<Point2d> box = BoxCorners(a, b);
+    editor.GetPoint(second, L"指定下一点", &jig);
+    if (second.Status() != 1) return;
+    std::vector<Point2d> box = BoxCorners(a, PlanPoint(second));
     AddToCurrentFloor(c, box);
 }
 

@@ -23,7 +23,6 @@
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/command/rebar_edit_filter.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
@@ -95,13 +94,15 @@ void __RebarExtend() {
     Editor& editor = c.Editor();
     PromptPointResult first;
     editor.GetPointPlain(first, BoundedPrompt(L"指定延伸距离：" + g_extendLength).c_str());
-    // A typed "x,y" is the first point of a measured length; any other typed text is the
-    // length itself.
-    Point3d a;
-    if (PickedOrTypedPoint(first, &a)) {
+    // A pick is the first point of a measured length; a typed text is the length itself.
+    if (first.Status() == 1) {
+        Point3d a;
+        first.GetPoint(a);
         PromptPointResult second;
-        Point3d b;
-        if (AskPointFrom(editor, L"指定第二点", &a, second, &b)) {
+        editor.GetPointFrom(second, L"指定第二点", &a);
+        if (second.Status() == 1) {
+            Point3d b;
+            second.GetPoint(b);
             const int length = TruncateToInt(std::hypot(b.x - a.x, b.y - a.y) + 0.5);
             if (length != 0) g_extendLength = std::to_wstring(length);
         }
@@ -133,19 +134,18 @@ void __RebarCutof() {
     for (;;) {
         PromptPointResult answer;
         editor.GetPointPlain(answer, WithText(L"指定打断点", text).c_str());
-        // A typed "x,y" is the break point; any other typed text is the command's text.
-        Point3d p;
-        if (!PickedOrTypedPoint(answer, &p)) {
-            if (answer.Status() == 2) {
-                text = answer.TypedText();
-                continue;
-            }
-            if (IsClearKey(answer)) {
-                text.clear();
-                continue;
-            }
-            return;
+        // A typed text is the command's text; only a pick is the break point.
+        if (answer.Status() == 2) {
+            text = answer.TypedText();
+            continue;
         }
+        if (IsClearKey(answer)) {
+            text.clear();
+            continue;
+        }
+        if (answer.Status() != 1) return;
+        Point3d p;
+        answer.GetPoint(p);
         // The member under the point, picked without interaction. A double printed with %f
         // takes at most 317 characters (sign, 309 digits, the point and 6 decimals), so two
         // of them and the frame fit; a point that does not print picks nothing.

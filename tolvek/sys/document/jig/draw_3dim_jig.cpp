@@ -7,7 +7,6 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/point2d.h"
@@ -66,18 +65,21 @@ void _Draw3DimJig::Implement() {
     if (!editor) return;
     editor->SetStandardView(0);
     PromptPointResult first;
+    editor->GetPointPlain(first, L"指定起点");
+    if (first.Status() != 1) return;
     Point3d start;
-    if (!AskPointPlain(*editor, L"指定起点", first, &start)) return;
+    first.GetPoint(start);
     CADView_DimJig jig(start);
     PromptPointResult second;
+    editor->GetPoint(second, L"指定终点", &jig);
+    if (second.Status() != 1) return;
     Point3d end;
-    if (!AskPoint(*editor, L"指定终点", &jig, second, &end)) return;
+    second.GetPoint(end);
     jig.Add(end);
-    // The dimension follows the cursor until the user answers in any way but a text that is
-    // no point, which is named and the point asked again.
+    // The dimension follows the cursor until the user answers in any way; the answer is not
+    // read.
     PromptPointResult last;
-    Point3d at;
-    AskPoint(*editor, L"指定点", &jig, last, &at);
+    editor->GetPoint(last, L"指定点", &jig);
 }
 
 } // namespace sys

@@ -15,6 +15,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/render/floor_draw_boxes.h"
 #include "tolvek/sys/document/render/frame_layout.h"
 #include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/document/tool/tool_get_entity_line.h"
@@ -22,6 +23,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/view_volume.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace sys {
@@ -30,6 +32,11 @@ namespace {
 
 const Point3d kZAxis(0.0, 0.0, 1.0);
 constexpr std::uint32_t kGrey = 0xC0C0C0;
+// Pixels of the view to spare around the entries it draws: a line's width, its ends'
+// antialiasing.
+constexpr double kCullSparePixels = 4.0;
+
+DocumentA::DrawSettingsStamp g_drawSettingsStamp = nullptr;
 
 Entity* AsEntity(HandledObject* object) {
     return object && object->IsKindOf(&Entity::ClassDesc) ? static_cast<Entity*>(object) : nullptr;
@@ -143,23 +150,17 @@ void DocumentA::DrawFloorEntities() {
 
     gl->SetColor(255, 255, 255);
     std::vector<EntityTable>& entries = floor->Entries();
-    DrawLookAhead blocks(renderMode);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        // The members lie scattered in memory: the one a few entries on is asked for the blocks
-        // its class says it will read while this one draws.
-        const std::size_t near = i + DrawLookAhead::kDistance;
-        blocks.Next(near < entries.size() ? database_->GetObject(entries[near].handle) : nullptr);
-        EntityTable& entry = entries[i];
+    const auto draw = [&](EntityTable& entry) {
         Entity* entity = AsEntity(database_->GetObject(entry.handle));
-        if (!entity || (entry.flags & kEntryHidden)) continue;
-        if (filterLayers && !PassesLayerFilter(layerFilter, entity->Layer())) continue;
+        if (!entity || (entry.flags & kEntryHidden)) return;
+        if (filterLayers && !PassesLayerFilter(layerFilter, entity->Layer())) return;
         if (entry.flags & kEntryHighlighted) {
             gl->SetColor(255, 0, 0);
             entity->WorldDraw(gl, 2);
-            continue;
+            return;
         }
         const bool selected = (entry.flags & kEntrySelected) != 0;
-        if (renderMode != 3 && selected) continue;
+        if (renderMode != 3 && selected) return;
         SetEntityPen(gl, *entity);
         if (selected) gl->SetStipple(true);
         const bool asBars = renderMode != 3 || (entry.flags & kEntryShowsBars);
@@ -187,6 +188,30 @@ void DocumentA::DrawFloorEntities() {
         }
         if (!asBars) gl->renderMode = 3;
         if (selected) gl->SetStipple(false);
+    };
+    // The members lie scattered in memory: the one a few entries on is asked for the blocks
+    // its class says it will read while this one draws.
+    DrawLookAhead blocks(renderMode);
+    if (FrameCulls()) {
+        // Only the entries whose drawing meets the view: a floor far larger than the view costs a
+        // frame of what the view shows.
+        const ViewVolume view(*gl, kCullSparePixels);
+        // A text measured and then drawn is stroked once.
+        drawBoxes_.StrokeThrough(&gl->TextStrokes());
+        drawBoxes_.Meeting(*database_, *floor, DrawStamp(renderMode), view, drawnEntries_);
+        drawBoxes_.StrokeThrough(nullptr);
+        const std::size_t count = drawnEntries_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t near = k + DrawLookAhead::kDistance;
+            blocks.Next(near < count ? database_->GetObject(entries[drawnEntries_[near]].handle) : nullptr);
+            draw(entries[drawnEntries_[k]]);
+        }
+    } else {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::size_t near = i + DrawLookAhead::kDistance;
+            blocks.Next(near < entries.size() ? database_->GetObject(entries[near].handle) : nullptr);
+            draw(entries[i]);
+        }
     }
     if (renderMode == 3) return;
 
@@ -200,6 +225,27 @@ void DocumentA::DrawFloorEntities() {
     }
     gl->forcedColor = 0;
     gl->SetStipple(false);
+}
+
+void DocumentA::SetDrawSettingsStamp(DrawSettingsStamp stamp) {
+    g_drawSettingsStamp = stamp;
+}
+
+FloorDrawBoxes::Stamp DocumentA::DrawStamp(int renderMode) const {
+    FloorDrawBoxes::Stamp stamp;
+    stamp.model = databaseChanges_.load(std::memory_order_relaxed);
+    stamp.settings = g_drawSettingsStamp ? g_drawSettingsStamp() : 0;
+    stamp.renderMode = renderMode;
+    return stamp;
+}
+
+bool DocumentA::FrameCulls() const {
+    // The plan and the floor turned out of it; the rebar view draws its members as their
+    // entries' flags say, in two render modes. An open in-place editor draws its own text in
+    // place of its entity's, keyed by what the entity before it left: every entry is drawn as
+    // before while it is open.
+    if (!glContext_ || glContext_->GetViewTransform() == nullptr || textEditor_) return false;
+    return glContext_->renderMode == 0 || glContext_->renderMode == 2;
 }
 
 void DocumentA::DrawFloorInto(WorldDraw* sink) {

@@ -21,11 +21,13 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/render/screen_draw_measure.h"
 #include "tolvek/sys/entity/draw_prefetch.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/gl/model_list_chunks.h"
+#include "tolvek/sys/gl/view_volume.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -38,6 +40,20 @@ const Point3d kModelZAxis(0.0, 0.0, 1.0);
 // The members lie scattered in memory: the one a few places on is asked for while this one
 // draws, so that a large floor does not wait for each in turn.
 constexpr std::size_t kDrawLookAhead = 4;
+// Pixels of the view to spare around the pieces it draws: a line's width, an antialiased edge.
+constexpr double kModelSparePixels = 4.0;
+
+// The box of what a piece of the model draws; false for one that may meet any view (also one
+// whose drawing throws: it is compiled, and called, as before).
+bool MeasurePiece(ScreenDrawMeasure& measure, const ModelListChunks::Piece& piece, Bound3d& box) {
+    try {
+        const ScreenDrawMeasure::Reach reach = measure.Measure(piece);
+        box = reach.box;
+        return !reach.everywhere;
+    } catch (...) {
+        return false;
+    }
+}
 
 void DrawMembers(WorldDraw* draw, const std::vector<ZrRebarOwner*>& members, std::size_t start, std::size_t end) {
     DrawLookAhead blocks(draw->RenderMode());
@@ -52,6 +68,18 @@ void DrawMembers(WorldDraw* draw, const std::vector<ZrRebarOwner*>& members, std
 ZrRebarOwner* AsMember(HandledObject* object) {
     return object && object->IsKindOf(&ZrRebarOwner::ClassDesc) ? static_cast<ZrRebarOwner*>(object)
                                                                 : nullptr;
+}
+
+// Few enough members that changing one compiles a small part of the model, and that a view of a
+// part of it calls few lists besides those it shows; enough that the pieces' lists stay long
+// runs of vertices.
+constexpr std::size_t kMembersPerPiece = 64;
+
+// A floor that is stored and not erased.
+InBlockTable* LiveFloor(InDatabase& database, std::uint64_t handle) {
+    HandledObject* object = database.Lookup(handle);
+    return object && !object->IsErased() && object->IsKindOf(&InBlockTable::ClassDesc) ? static_cast<InBlockTable*>(object)
+                                                                                      : nullptr;
 }
 
 InBlockTable* FloorOf(InDatabase& database, std::uint64_t handle) {
@@ -123,15 +151,95 @@ void DocumentA::DrawBuildingCached(bool allBuildings) {
     if (!gl) return;
     gl->renderMode = 1;
     if (GLContext::sharedModelList == 0) {
-        const int list = gl->NewListName();
-        if (list != 0) {
-            gl->BeginList(list, GL_COMPILE);
-            CompileModel(gl, allBuildings ? 2 : 1);
-            gl->EndList();
-            GLContext::sharedModelList = list;
+        // In pieces, as the floor-3D model: a frame calls the lists of those that meet its view.
+        ScreenDrawMeasure measure(gl->renderMode);
+        GLContext::sharedModelList = SharedModelChunks().Compile(
+            *gl, BuildingPieces(allBuildings),
+            [&measure](const ModelListChunks::Piece& piece, Bound3d& box) { return MeasurePiece(measure, piece, box); });
+    }
+    if (GLContext::sharedModelList != 0) SharedModelChunks().Draw(*gl, ViewVolume(*gl, kModelSparePixels));
+}
+
+std::vector<std::function<void(WorldDraw*)>> DocumentA::BuildingPieces(bool allBuildings) {
+    std::vector<std::function<void(WorldDraw*)>> pieces;
+    if (!database_) return pieces;
+    std::vector<InFloors*> buildings;
+    if (allBuildings) {
+        buildings.push_back(&database_->DefaultBuilding());
+        for (InFloors* building : database_->AddedBuildings())
+            if (building) buildings.push_back(building);
+    } else {
+        buildings.push_back(&database_->CurrentBuilding());
+    }
+    const ClassFilterMap& filter = ClassFilter();
+    const std::vector<DrawHook> hooks = DrawHooks();
+    const InFloors& home = database_->DefaultBuilding();
+    for (InFloors* building : buildings) {
+        const std::vector<std::uint64_t>& floors = building->Floors();
+        if (floors.empty()) continue;
+        // As the building draws itself stacked (sys::InFloors::DrawStacked): an added
+        // building at its place and turn, the first floor's elevation over the home's, each
+        // floor lifted by the height of every one below, a push around each floor's repeats.
+        const bool placed = building != &home;
+        Point3d offset;
+        double turn = 0.0;
+        if (placed) {
+            const InBlockTable* first = LiveFloor(*database_, floors.front());
+            const InBlockTable* homeFirst = home.Floors().empty() ? nullptr : LiveFloor(*database_, home.Floors().front());
+            offset = Point3d(building->OffsetX(), building->OffsetY(),
+                             (first ? first->ElevationField() : 0) - (homeFirst ? homeFirst->ElevationField() : 0));
+            turn = building->Angle();
+        }
+        std::vector<double> lifts;
+        double height = 0.0;
+        for (std::size_t i = 0; i < floors.size(); ++i) {
+            if (i > 0) lifts.push_back(height);
+            const std::uint64_t id = floors[i];
+            InBlockTable* floor = LiveFloor(*database_, id);
+            if (!floor) {
+                height = 0.0;
+                continue;
+            }
+            auto members = std::make_shared<std::vector<ZrRebarOwner*>>();
+            for (const EntityTable& entry : floor->Entries()) {
+                HandledObject* object = database_->Lookup(entry.handle);
+                ZrRebarOwner* member = object && !object->IsErased() ? AsMember(object) : nullptr;
+                if (!member) continue;
+                if (member->DisplayName()) {
+                    const auto it = filter.find(member->ClassName());
+                    if (it != filter.end() && !it->second.visible) continue;
+                }
+                members->push_back(member);
+            }
+            const int repeats = floor->RepeatCount();
+            const double storey = floor->Height();
+            for (int k = 0; k < repeats; ++k) {
+                for (std::size_t start = 0; start == 0 || start < members->size(); start += kMembersPerPiece) {
+                    const std::size_t end = std::min(members->size(), start + kMembersPerPiece);
+                    pieces.push_back([=](WorldDraw* draw) {
+                        draw->PushMatrix();
+                        if (placed) {
+                            draw->Translate(offset.x, offset.y, offset.z);
+                            draw->Rotate(turn, kModelZAxis);
+                        }
+                        for (double lift : lifts) draw->Translate(0.0, 0.0, lift);
+                        if (repeats >= 2) draw->PushMatrix();
+                        for (int j = 1; j <= k; ++j) draw->Translate(0.0, 0.0, storey);
+                        if (start == 0) {
+                            for (DrawHook hook : hooks) {
+                                if (hook) hook(draw, id);
+                            }
+                        }
+                        DrawMembers(draw, *members, start, end);
+                        if (repeats >= 2) draw->PopMatrix();
+                        draw->PopMatrix();
+                    });
+                }
+            }
+            height = static_cast<double>(repeats) * storey;
         }
     }
-    if (GLContext::sharedModelList != 0) gl->CallList(GLContext::sharedModelList);
+    return pieces;
 }
 
 void DocumentA::DrawFloor3DCached() {
@@ -139,10 +247,15 @@ void DocumentA::DrawFloor3DCached() {
     if (!gl) return;
     gl->renderMode = 1;
     if (GLContext::sharedModelList == 0) {
-        // In pieces: a change to a few members compiles only the pieces that hold them.
-        GLContext::sharedModelList = SharedModelChunks().Compile(*gl, Floor3DPieces());
+        // In pieces: a change to a few members compiles only the pieces that hold them, and a
+        // frame calls the lists of the pieces that meet its view.
+        ScreenDrawMeasure measure(gl->renderMode);
+        GLContext::sharedModelList =
+            SharedModelChunks().Compile(*gl, Floor3DPieces(), [&measure](const ModelListChunks::Piece& piece, Bound3d& box) {
+                return MeasurePiece(measure, piece, box);
+            });
     }
-    if (GLContext::sharedModelList != 0) gl->CallList(GLContext::sharedModelList);
+    if (GLContext::sharedModelList != 0) SharedModelChunks().Draw(*gl, ViewVolume(*gl, kModelSparePixels));
 }
 
 void DocumentA::CompileModel(WorldDraw* context, int kind) {
@@ -202,9 +315,6 @@ void DocumentA::CompileModel(WorldDraw* context, int kind) {
 }
 
 std::vector<std::function<void(WorldDraw*)>> DocumentA::Floor3DPieces() {
-    // Few enough members that changing one compiles a small part of the model, enough
-    // that the pieces' lists stay long runs of vertices.
-    constexpr std::size_t kMembersPerPiece = 64;
     std::vector<std::function<void(WorldDraw*)>> pieces;
     if (!database_) return pieces;
     const std::uint64_t current = CurrentFloorId();

@@ -275,6 +275,8 @@ void DocumentA::HoldFrames(bool hold) {
 
 void DocumentA::Invalidate() {
     frameKept_ = false;
+    // What changed without a frame of its own may have changed what the members draw.
+    drawBoxes_.Forget();
     if (view_) InvalidateRect(view_, nullptr, FALSE);
 }
 

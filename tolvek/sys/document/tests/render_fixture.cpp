@@ -82,6 +82,14 @@ std::vector<DrawCall> CallsOf(std::uint64_t tag) {
     return out;
 }
 
+std::vector<DrawCall> ScreenCallsOf(std::uint64_t tag) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& call : Log()) {
+        if (call.tag == tag && call.kind == 1) out.push_back(call);
+    }
+    return out;
+}
+
 #define RECORDING_CLASS(Class, Name, Base)                                                                   \
     const sys::ClassDescriptor Class::ClassDesc = {Name, &Base::ClassDesc, &Class::Create};                  \
     sys::HandledObject* Class::Create() {                                                                    \

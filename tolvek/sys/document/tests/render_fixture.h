@@ -41,6 +41,9 @@ std::vector<DrawCall>& Log();
 inline constexpr std::uint64_t kHookTag = 0xF100;
 // The calls of one tag.
 std::vector<DrawCall> CallsOf(std::uint64_t tag);
+// The calls of one tag on the screen (kind 1): not those of the measures of a frame that
+// draws only what meets its view.
+std::vector<DrawCall> ScreenCallsOf(std::uint64_t tag);
 
 // What the three recording classes share: a tag, the line they draw, and whether drawing
 // into a display list being compiled throws "err".

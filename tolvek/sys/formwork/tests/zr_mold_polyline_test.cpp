@@ -401,6 +401,56 @@ TEST(ZrMoldPolyline, OutlinesOfEverySizeReadBackVertexForVertex) {
     }
 }
 
+// The writer lays the vertices out a block at a time: at every size around its block of 64,
+// the record is the layout field by field (version 0, colour word, layer, height 300 and
+// width 120 as uint16, the four counted texts "侧模", "", "", "木" in UTF-8, the vertex count,
+// each vertex's x, y and bulge, the closed byte, the label point), with the bulges that a read
+// gave the outline (vertex k: -k / 512, exact in a float).
+TEST(ZrMoldPolyline, OutlinesOfEverySizeWriteTheLayoutFieldByField) {
+    for (const int n : {0, 1, 2, 63, 64, 65, 127, 128, 129, 200}) {
+        std::vector<Point2d> points;
+        for (int k = 0; k < n; ++k)
+            points.emplace_back(100.0 * k + 0.25, -37.0 * (k % 3));
+        ZrMoldPolyline made = Make(points, n % 2 == 0, 120, 0.3);
+        made.SetName(L"侧模");
+        made.SetMaterial(L"木");
+        made.SetLayer(7);
+        auto record = RecordOf(made);
+        const std::size_t first = record.size() - 17 - 20 * static_cast<std::size_t>(n);
+        for (int k = 0; k < n; ++k) {
+            const float bulge = -static_cast<float>(k) / 512.0f;
+            std::memcpy(&record[first + 20 * static_cast<std::size_t>(k) + 16], &bulge, 4);
+        }
+        ZrMoldPolyline p;
+        ASSERT_EQ(ReadRecord(p, record), record.size()) << n;
+
+        std::vector<std::uint8_t> expected;
+        auto add = [&](const void* v, std::size_t size) {
+            const auto* b = static_cast<const std::uint8_t*>(v);
+            expected.insert(expected.end(), b, b + size);
+        };
+        expected.push_back(0);
+        const std::uint32_t color = p.GetColor().Value();
+        add(&color, 4);
+        expected.insert(expected.end(), {7, 0, 0, 0, 0x2C, 0x01, 0x78, 0x00});
+        expected.insert(expected.end(), {6, 0xE4, 0xBE, 0xA7, 0xE6, 0xA8, 0xA1, 0, 0, 3, 0xE6, 0x9C, 0xA8});
+        expected.push_back(static_cast<std::uint8_t>(n & 0xFF));
+        expected.push_back(static_cast<std::uint8_t>(n >> 8));
+        for (int k = 0; k < n; ++k) {
+            const double x = 100.0 * k + 0.25;
+            const double y = -37.0 * (k % 3);
+            const float bulge = -static_cast<float>(k) / 512.0f;
+            add(&x, 8);
+            add(&y, 8);
+            add(&bulge, 4);
+        }
+        expected.push_back(n % 2 == 0 ? 1 : 0);
+        add(&p.LabelPoint().x, 8);
+        add(&p.LabelPoint().y, 8);
+        EXPECT_EQ(RecordOf(p), expected) << n;
+    }
+}
+
 // ---- Drawing ------------------------------------------------------------------------------
 
 TEST(ZrMoldPolyline, AStripIsLabelledAlongItsLongestSegmentReadingFromLeftToRight) {
@@ -568,30 +618,34 @@ TEST(ZrMoldPolyline, PropertiesListTheMemberRows) {
     EXPECT_TRUE(rows.rows[7].value.ToBool());
 }
 
-// The sizes typed into the rows 宽度 and 高度 (the sample is 250 wide and 450 high): a text
-// that is no number, a negative size or one beyond the record's 65535 mm is refused on the
-// prompt line naming the row, the text and the range of the unit typed, keeping the size; a
-// size finer than the millimetre is rounded and said.
-TEST(ZrMoldPolyline, PaneSizesRefusedOrRoundedAreSaid) {
+// The sizes typed into the rows 宽度 and 高度 (the sample is 250 wide and 450 high): the value
+// as a number (the number at the start of the text; 0 for none), a negative one refused, from
+// 100 on millimetres, else metres, rounded to the millimetre by the setters; nothing said on
+// the prompt line. A size beyond the record's 16 bits would be saved as another size: refused.
+TEST(ZrMoldPolyline, PaneSizesAreTheValueAsANumber) {
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
         bool applied;
         int width, height;
-        const wchar_t* said;
     };
     const Case cases[] = {
-        {L"宽度", L"0.3ab", false, 250, 450, L"宽度 “0.3ab” 不是数，请输入 0～65535 之间的数"},
-        {L"宽度", L"12ab", false, 250, 450, L"宽度 “12ab” 不是数，请输入 0～65535 之间的数"},
-        {L"宽度", L"abc", false, 250, 450, L"宽度 “abc” 不是数，请输入 0～65535 之间的数"},
-        {L"高度", L"", false, 250, 450, L"高度 未填写，请输入 0～65535 之间的数"},
-        {L"高度", L"-0.3", false, 250, 450, L"高度 -0.3 不在 0～65535 之间，请重新输入"},
-        {L"宽度", L"70", false, 250, 450, L"宽度 70 不在 0～65.535 之间，请重新输入"},
-        {L"宽度", L"65536", false, 250, 450, L"宽度 65536 不在 0～65535 之间，请重新输入"},
-        // 0.12345 m is 123.45 mm: 123 kept; 600.5 mm is 601.
-        {L"宽度", L"0.12345", true, 123, 450, L"宽度 0.12345 已取 3 位小数为 0.123"},
-        {L"高度", L"600.5", true, 250, 601, L"高度 600.5 已取整为 601"},
-        {L"宽度", L"0", true, 0, 450, nullptr},
+        {L"宽度", L"0.3ab", true, 300, 450},  // the number at the start
+        {L"宽度", L"12ab", true, 12000, 450}, // 12 m
+        {L"宽度", L"abc", true, 0, 450},      // no number: 0
+        {L"高度", L"", true, 250, 0},
+        {L"高度", L"-0.3", false, 250, 450},  // negative: refused
+        {L"宽度", L"-0", true, 0, 450},
+        {L"宽度", L"0.12345", true, 123, 450}, // 123.45 mm + 0.5, cut
+        {L"高度", L"600.5", true, 250, 601},  // 0.6005 m: 600.5 + 0.5 cut
+        {L"高度", L"600.4", true, 250, 600},
+        {L"宽度", L"0。3", true, 0, 450},     // "。" is no point here: 0
+        {L"宽度", L"65.535", true, 65535, 450},
+        {L"宽度", L"65535", true, 65535, 450},
+        {L"宽度", L"70", false, 250, 450},    // 70000 mm: beyond the record
+        {L"宽度", L"65536", false, 250, 450},
+        {L"高度", L"1e999", false, 250, 450}, // infinite: beyond the record
+        {L"宽度", L"0", true, 0, 450},
     };
     test::FakeApplication app;
     sys::SetAppInstance(&app);
@@ -602,8 +656,7 @@ TEST(ZrMoldPolyline, PaneSizesRefusedOrRoundedAreSaid) {
         EXPECT_EQ(p.SetProperty(c.row, &value), c.applied) << Utf8(c.typed);
         EXPECT_EQ(p.Width(), c.width) << Utf8(c.typed);
         EXPECT_EQ(p.Height(), c.height) << Utf8(c.typed);
-        EXPECT_EQ(app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
-            << Utf8(c.typed);
+        EXPECT_TRUE(app.prompts.empty()) << Utf8(c.typed);
     }
     sys::SetAppInstance(nullptr);
 }

@@ -35,6 +35,35 @@ TEST(TextStrokeCache, TheSameTextIsStrokedOnce) {
     EXPECT_EQ(cache.KeptPoints(), points.size() / 2);
 }
 
+// A cache of boxes keeps no points; stroking through the screen's cache, a text it measures and
+// the screen then draws is stroked once, and its box is the strokes' box.
+TEST(TextStrokeCache, BoxesAloneAndStrokedThroughTheScreensCache) {
+    TextType noFonts;
+    TextStrokeCache own(TextStrokeCache::Keeps::kBoxes);
+    const TextStrokeCache::Strokes& alone = own.Get(noFonts, L"AB", 10.0f, 0, 1.0f, nullptr, true);
+    EXPECT_TRUE(alone.points.empty());
+    EXPECT_TRUE(alone.starts.empty());
+    EXPECT_GT(alone.stroked, 0u);
+    EXPECT_EQ(own.KeptPoints(), 0u);
+    EXPECT_EQ(own.Stroked(), 1u);
+
+    TextStrokeCache screen;
+    TextStrokeCache boxes(TextStrokeCache::Keeps::kBoxes);
+    boxes.StrokeThrough(&screen);
+    const TextStrokeCache::Strokes box = boxes.Get(noFonts, L"AB", 10.0f, 0, 1.0f, nullptr, true);
+    const TextStrokeCache::Strokes& drawn = screen.Get(noFonts, L"AB", 10.0f, 0, 1.0f, nullptr, true);
+    EXPECT_EQ(screen.Stroked(), 1u);
+    EXPECT_EQ(boxes.Stroked(), 0u);
+    EXPECT_EQ(box.stroked, drawn.Points());
+    for (int a = 0; a < 2; ++a) {
+        EXPECT_EQ(box.low[a], drawn.low[a]) << a;
+        EXPECT_EQ(box.high[a], drawn.high[a]) << a;
+    }
+    // Measured again, the box is the cache's own.
+    boxes.Get(noFonts, L"AB", 10.0f, 0, 1.0f, nullptr, true);
+    EXPECT_EQ(screen.Stroked(), 1u);
+}
+
 // The strips' segments are counted strip by strip (n points, n - 1 segments), and the box
 // holds every point.
 TEST(TextStrokeCache, SegmentsAndBoxAreTheStrips) {

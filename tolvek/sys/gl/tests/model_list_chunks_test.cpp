@@ -8,6 +8,7 @@
 
 #include "tolvek/sys/gl/model_list_chunks.h"
 #include "tolvek/sys/gl/tests/gl_fixture.h"
+#include "tolvek/sys/gl/view_volume.h"
 
 namespace {
 
@@ -206,6 +207,72 @@ TEST_F(ModelChunks, ATurnedViewCompilesEverything) {
     const auto chunked = Draw(items, true);
     EXPECT_EQ(chunks_.Compiled(), chunks_.Count());
     ExpectSame(Draw(items, false), chunked);
+}
+
+// A frame that draws only the pieces meeting its view calls the lists of the others not at all,
+// and the piece after one passed over starts in the normal it would have left: the second of
+// three pieces, said to lie far away, turns the normal aside, and the third lights a triangle
+// in the normal it finds. The picture is the one list's of the three, the second's drawing
+// moved out of the view (its normal unchanged).
+TEST_F(ModelChunks, AFrameCallsOnlyThePiecesThatMeetItsViewInTheNormalTheOthersLeft) {
+    const auto triangle = [](WorldDraw* draw, double x) {
+        draw->DrawTriangle(Point3d(x - 20, -20, 0), Point3d(x + 20, -20, 0), Point3d(x, 25, 0));
+    };
+    const std::vector<ModelListChunks::Piece> pieces = {
+        [&](WorldDraw* draw) {
+            draw->SetColor(200, 180, 160);
+            draw->SetNormal(Point3d(0, 0, 1));
+            triangle(draw, -45);
+        },
+        [&](WorldDraw* draw) {
+            draw->SetColor(200, 180, 160);
+            draw->SetNormal(Point3d(0.8, -0.6, 0));
+            triangle(draw, 0);
+        },
+        [&](WorldDraw* draw) {
+            draw->SetColor(200, 180, 160);
+            triangle(draw, 45);
+        },
+    };
+    constexpr std::size_t kAway = 1;
+    std::vector<ModelListChunks::Piece> reference = pieces;
+    reference[kAway] = [away = pieces[kAway]](WorldDraw* draw) {
+        draw->PushMatrix();
+        draw->Translate(0, 100000, 0);
+        away(draw);
+        draw->PopMatrix();
+    };
+    std::vector<std::uint32_t> expected, culled;
+    int calls = 0;
+    view_->Frame(transform_, [&](GLContext& gl) {
+        gl.renderMode = 1;
+        gl.SetColor(255, 255, 255);
+        const int list = gl.NewListName();
+        gl.BeginList(list, GL_COMPILE);
+        for (const auto& piece : reference) piece(&gl);
+        gl.EndList();
+        gl.CallList(list);
+        glFinish();
+        expected = ReadBack();
+        gl.DeleteList(list);
+    });
+    view_->Frame(transform_, [&](GLContext& gl) {
+        gl.renderMode = 1;
+        gl.SetColor(255, 255, 255);
+        const int whole = chunks_.Compile(gl, pieces, [&](const ModelListChunks::Piece&, sys::Bound3d& box) {
+            const double at = calls++ == static_cast<int>(kAway) ? 100000.0 : 0.0;
+            box = sys::Bound3d(Point3d(-1, at - 1, -1), Point3d(1, at + 1, 1));
+            return true;
+        });
+        gl.DeleteList(whole);
+        chunks_.Draw(gl, sys::ViewVolume(gl, 0.0));
+        glFinish();
+        culled = ReadBack();
+    });
+    EXPECT_EQ(calls, 3) << "each piece compiled is measured once";
+    ExpectSame(expected, culled);
+    // The second triangle is not drawn at all.
+    EXPECT_EQ(culled[static_cast<std::size_t>(kChunksH / 2) * kChunksW + kChunksW / 2], kBlack);
 }
 
 // A second view compiles lists of its own, and the view's shared pieces are forgotten with

@@ -216,9 +216,9 @@ TEST_F(CutSaveTest, AModelAloneNeedsNoCommit) {
     ASSERT_TRUE(doc_->model.SaveModel());
     const ULONGLONG steps = PlatformFileFaultStepCount();
     PlatformSetFileFaultSteps(0, 0, 0, FALSE);
-    // The new model beside the old (create, write, two flushes, rename and its folder sync),
-    // then renamed into place with its folder synced: no marker.
-    EXPECT_EQ(steps, 8u);
+    // The new model beside the old (create, write, two flushes, rename), then renamed into
+    // place with its folder synced, which puts both renames on the disk: no marker.
+    EXPECT_EQ(steps, 7u);
     EXPECT_EQ(CutListing(floors_), cleanListing_);
 }
 

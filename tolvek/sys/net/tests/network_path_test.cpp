@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{L"IP:/192.168.1.20:0/a", 0, 0, 0, 0, 0, 0},
         PathCase{L"IP:/192.168.1.20:/a", 0, 0, 0, 0, 0, 0},
         PathCase{L"IP:/192.168.1.20:65536/a", 0, 0, 0, 0, 0, 0},
+        // Its low 16 bits are 8001: taken so, the path would name another store's port.
+        PathCase{L"IP:/192.168.1.20:73537/a", 0, 0, 0, 0, 0, 0},
         PathCase{L"IP:/192.168.1.20:99999999999999999999/a", 0, 0, 0, 0, 0, 0},
         PathCase{L"IP:/192.168.1.20:80a", 0, 0, 0, 0, 0, 0}, PathCase{L"IP:/1.2.3.4x:80/a", 0, 0, 0, 0, 0, 0},
         // A number above 255 that is no host name either.

@@ -22,6 +22,11 @@ TEST_F(CanvasTest, ClickSelectsTheTopItemAndGathersItsGrips) {
     EXPECT_TRUE(canvas.userSelection);
     EXPECT_EQ(canvas.grips.size(), 2u);
     EXPECT_EQ(canvas.journal, (std::vector<std::string>{"selection 1", "picked 200,102"}));
+    // Clicked again and again, the selected bar keeps its two grips: none is gathered twice,
+    // so the room for grips is not used up by copies.
+    for (int i = 0; i < 3; ++i)
+        Click(200, 102);
+    EXPECT_EQ(canvas.grips.size(), 2u);
     // Mode 0 keeps what was selected; a press on empty space starts a window.
     Click(200, 300);
     EXPECT_EQ(canvas.selection.size(), 1u);

@@ -173,6 +173,40 @@ TEST_F(FileDepartureTest, AFailedWriteLeavesTheOldFileWhole) {
     }
 }
 
+// A long file is flushed by the writer while the image is still being built: once more than
+// kFlushedEvery bytes have gone out and nothing else is queued, a flush is made before the
+// last one. When that flush fails, the file is not put in place, with the flush's error.
+TEST_F(FileDepartureTest, ALongFileIsFlushedAsItGoesOutAndAFailedFlushFailsIt) {
+    const DepartureBytes bytes = DeparturePattern(FileDeparture::kFlushedEvery + 3 * kChunk + 77, 5);
+    const auto firstPart = static_cast<std::uint32_t>(FileDeparture::kFlushedEvery + kChunk);
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the writer's flush fails" : "every flush succeeds");
+        const DepartureBytes old = Target();
+        MemoryStream s;
+        FileDeparture departure;
+        ASSERT_TRUE(departure.Start(target_.wstring().c_str()));
+        PlatformSetFileFaultSteps(PLATFORM_FAULT_FLUSH, ERROR_WRITE_FAULT, fails ? 1 : 0, FALSE);
+        s.Write(bytes.data(), firstPart);
+        departure.Offer(s, s.Tell());
+        // The writer's own flush, step 0: nothing else flushes before Finish.
+        for (int waited = 0; PlatformFileFaultStepCount() == 0 && waited < 2000; ++waited)
+            usleep(5000);
+        ASSERT_EQ(PlatformFileFaultStepCount(), 1u);
+        s.Write(bytes.data() + firstPart, static_cast<std::uint32_t>(bytes.size()) - firstPart);
+        departure.Offer(s, s.Tell());
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(departure.Finish(s), !fails);
+        if (fails) {
+            EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_WRITE_FAULT));
+            EXPECT_EQ(Target(), old);
+        } else {
+            EXPECT_EQ(Target(), bytes);
+        }
+        PlatformSetFileFaultSteps(0, 0, 0, FALSE);
+        EXPECT_TRUE(Others().empty());
+    }
+}
+
 // A save that stops before its file is finished (its image could not be built, a step
 // before the write failed) leaves nothing of it.
 TEST_F(FileDepartureTest, ADepartureDroppedLeavesNothing) {

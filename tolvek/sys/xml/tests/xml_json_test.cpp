@@ -120,6 +120,45 @@ TEST(XmlJson, ReaderMapsNumbersTextsAndArrays) {
     EXPECT_STREQ(sparse.Child(0)->Name(), L"c");
 }
 
+// Read with a reader of its children, the root gives away, in their order, the children the
+// plain read keeps (objects of two arrays, an array of texts, a nested one), each as that read
+// holds it, and keeps none of them; an object that holds nothing and an array of empty texts
+// give nothing, and the root's attributes before and after the arrays stay with it.
+TEST(XmlJson, ChildrenGivenToAReaderAreThoseThePlainReadKeeps) {
+    const wchar_t text[] = L"{\"Name\":\"3层\",\"Pillars\":[{\"Number\":\"1\",\"Rebars\":[{\"Diam\":\"C20\"},"
+                           L"{\"Diam\":\"C22\",\"Measure\":750}]},{},{\"Number\":\"2\"}],\"e\":[\"\",\"\"],"
+                           L"\"t\":[\"甲\",\"\",\"乙\"],\"Beams\":[{\"Number\":\"L1\"}],\"After\":5} tail";
+    sys::XmlNode whole;
+    const wchar_t* wholeEnd = whole.ParseJson(text);
+    ASSERT_EQ(whole.ChildCount(), 4);
+
+    sys::XmlNode root(L"root");
+    std::vector<std::string> given;
+    const wchar_t* end = root.ParseJson(text, [&given](const sys::XmlNode& child) { given.push_back(Json(child)); });
+    EXPECT_EQ(end, wholeEnd);
+    EXPECT_STREQ(end, L"tail");
+    ASSERT_EQ(given.size(), 4u);
+    for (int i = 0; i < whole.ChildCount(); ++i)
+        EXPECT_EQ(given[static_cast<std::size_t>(i)], Json(*whole.Child(i))) << i;
+    EXPECT_EQ(root.ChildCount(), 0);
+    EXPECT_STREQ(root.Name(), L"root");
+    EXPECT_STREQ(root.GetAttribute(L"Name", L""), L"3层");
+    EXPECT_STREQ(root.GetAttribute(L"After", L""), L"5");
+
+    // Text that breaks off throws as the plain read does, after the children read before it.
+    sys::XmlNode cut;
+    int before = 0;
+    std::string thrown;
+    try {
+        cut.ParseJson(L"{\"P\":[{\"a\":\"1\"},{\"a\":\"2\"},{\"a\":", [&before](const sys::XmlNode&) { ++before; });
+    } catch (const char* e) {
+        thrown = e;
+    }
+    EXPECT_EQ(thrown, ParseError(whole, L"{\"P\":[{\"a\":\"1\"},{\"a\":\"2\"},{\"a\":"));
+    EXPECT_FALSE(thrown.empty());
+    EXPECT_EQ(before, 2);
+}
+
 TEST(XmlJson, MalformedTextIsASyntaxError) {
     struct Case {
         const wchar_t* text;

@@ -1,6 +1,8 @@
 // The element tree in memory: names, attributes, children, text, writing and reading.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include <climits>
 #include <cstring>
 #include <limits>
@@ -63,6 +65,34 @@ TEST(XmlNode, SetAttributeReplacesRemovesAndIgnores) {
     EXPECT_STREQ(node.GetAttribute(L"WIDTH", L"-"), L"2");
     node.SetAttribute(L"width", nullptr);
     EXPECT_TRUE(node.IsEmpty());
+}
+
+// A lookup folds case unit for unit as lstrcmpiW does: ASCII letters, letters of other scripts,
+// and units that fold onto ASCII ones (the Kelvin sign onto "k"); names of other lengths, or
+// that differ by more than case, never match.
+TEST(XmlNode, LookupsFoldCaseAsTheSystemCompareDoes) {
+    sys::XmlNode node(L"n");
+    node.SetAttribute(L"k", L"kelvin");
+    node.SetAttribute(L"Äpfel", L"apples");
+    node.SetAttribute(L"ΣΙΓΜΑ", L"sigma");
+    node.SetAttribute(L"Ab", L"short");
+    node.SetAttribute(L"Abc", L"long");
+    node.SetAttribute(L"长度", L"length");
+    const struct {
+        const wchar_t* name;
+        const wchar_t* value;
+    } cases[] = {
+        {L"K", L"kelvin"},       {L"\u212A", L"kelvin"}, {L"äPFEL", L"apples"}, {L"σιγμα", L"sigma"},
+        {L"AB", L"short"},       {L"aBC", L"long"},       {L"ABCD", L"-"},       {L"A", L"-"},
+        {L"长度", L"length"},    {L"长", L"-"},           {L"Apfel", L"-"},      {L"", L"-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(node.GetAttribute(c.name, L"-"), c.value) << static_cast<int>(c.name[0]);
+        wchar_t buffer[16] = L"untouched";
+        const int n = node.GetAttributeText(c.name, buffer, 16);
+        EXPECT_STREQ(n != 0 ? buffer : L"-", c.value);
+        EXPECT_EQ(n, static_cast<int>(std::wcslen(c.value == std::wstring(L"-") ? L"" : c.value)));
+    }
 }
 
 TEST(XmlNode, GetAttributeTextIsCutToTheBuffer) {

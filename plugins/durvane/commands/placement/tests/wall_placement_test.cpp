@@ -259,11 +259,18 @@ TEST_F(PlaceWalls, TheSpaceBarTurnsTheAlignmentWhileOnePointIsFixed) {
 }
 
 TEST_F(PlaceWalls, InputThatEndsThePoints) {
-    // A space after the second point, a typed K: each ends the points and makes the wall.
-    editor.answers = {Pick(0, 0), Pick(3000, 0), Key(32), Pick(0, 0), Pick(1000, 0), Typed(L"K"), Cancel()};
+    // A space after the second point, a typed K, typed coordinates: each ends the points and
+    // makes the wall from the points picked, adding none; nothing is said.
+    editor.answers = {Pick(0, 0),    Pick(3000, 0), Key(32),    Pick(0, 0), Pick(1000, 0), Typed(L"K"),
+                      Pick(0, 500), Pick(800, 500), Typed(L"2000,500"), Cancel()};
     PlaceWallsByPoints(Prototype());
-    EXPECT_EQ(Walls().size(), 2u);
-    EXPECT_EQ(host.database.commits, 2);
+    const std::vector<const CQiangGouJian*> walls = Walls();
+    ASSERT_EQ(walls.size(), 3u);
+    EXPECT_EQ(host.database.commits, 3);
+    ExpectPath(Axis(*walls[1]), {{1000, 0}, {0, 0}});
+    ExpectPath(Axis(*walls[2]), {{800, 500}, {0, 500}});
+    EXPECT_EQ(std::count(editor.prompts.begin(), editor.prompts.end(), L"指定起点"), 4) << "never asked again";
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST_F(PlaceWalls, JTakesTheCrossingOfTwoDrawingLinesAsTheLastPoint) {
@@ -374,15 +381,14 @@ TEST(WallPointVerdict, ByStatus) {
     EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(-1, L"", 0, {}, {}), jig), 0);
 }
 
-// A point typed as "x,y" is fixed as a pick would be, at the typed place and not at the cursor.
-TEST(WallPointVerdict, ATypedPointIsFixedAsAPick) {
+// Typed coordinates are no point: only a pick is. Every typed text gives the verdict 0 and fixes
+// nothing; the caller reads it.
+TEST(WallPointVerdict, TypedCoordinatesAreNoPoint) {
     CQiang_Jig jig(200, false);
-    EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(2, L"1500,-300", 0, {9, 9, 0}, {}), jig), 2);
-    ASSERT_FALSE(jig.points.empty());
-    EXPECT_EQ(jig.points[0].point.x, 1500);
-    EXPECT_EQ(jig.points[0].point.y, -300);
-    EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(2, L"1500", 0, {9, 9, 0}, {}), jig), 0);
-    EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(2, L"J", 0, {9, 9, 0}, {}), jig), 0);
+    for (const wchar_t* typed : {L"1500,-300", L"1500", L"J", L"K"}) {
+        EXPECT_EQ(HandleWallPointResult(sys::PromptPointResult(2, typed, 0, {9, 9, 0}, {}), jig), 0) << typed;
+        EXPECT_TRUE(jig.points.empty()) << typed;
+    }
 }
 
 } // namespace

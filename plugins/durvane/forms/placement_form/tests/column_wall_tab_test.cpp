@@ -404,18 +404,29 @@ TEST_F(ColumnWallTab, TwoCornersMakeARectangleAndPointsOnOneLineNothing) {
 
 // Corners typed as absolute "x,y" make the same rectangle as picks there; a typed text that
 // is no point is named and the corner asked again.
-TEST_F(ColumnWallTab, TypedCornersAreTakenAsPicks) {
+// Only picks are corners: the first typed text ("K", or coordinates too) ends the input, and the
+// member is made from the corners picked so far, nothing said.
+TEST_F(ColumnWallTab, ATypedTextEndsTheCornersAndTheMemberIsMade) {
+    for (const wchar_t* typed : {L"K", L"3000,2000"}) {
+        host.database.Floor(WallHost::kFloor).entities.clear();
+        editor.Click(0, 0);
+        editor.Click(3000, 2000);
+        editor.Type(typed);
+        editor.Click(5000, 5000); // never asked
+        CmdDrawColumnWall();
+        const std::vector<CGGQiangGj*> made = Made();
+        ASSERT_EQ(made.size(), 1u) << typed;
+        EXPECT_EQ(Points(*made[0]), (std::vector<sys::Point2d>{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}}))
+            << typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << typed;
+        editor.answers.clear();
+    }
+    // A text typed at the first corner ends the command without a member.
+    host.database.Floor(WallHost::kFloor).entities.clear();
     editor.Type(L"0,0");
-    editor.Type(L"3000");
-    editor.Type(L"３０００，２０００");
+    editor.Click(3000, 0);
     CmdDrawColumnWall();
-    const std::vector<CGGQiangGj*> made = Made();
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(Points(*made[0]), (std::vector<sys::Point2d>{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}}));
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定下一点：“3000”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
-    EXPECT_EQ(std::count(editor.prompts.begin(), editor.prompts.end(), L"指定下一点"), 3);
+    EXPECT_TRUE(Made().empty());
 }
 
 TEST_F(ColumnWallTab, PointsPickedClockwiseAreStoredTheOtherWayRound) {
@@ -433,24 +444,22 @@ TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
         const wchar_t* typed; // null: a pick at (1000, 1600)
         bool made;
         double radius;
-        const wchar_t* said; // the prompt line after the radius; null for nothing said
     };
     int count = 0;
-    // A typed "x,y" is a point on the circle: (1000, 1600) lies 600 from the centre, (1300,
-    // 1400) sqrt(300² + 400²) = 500. A refused radius is asked again, which the double answers
-    // with a cancel: no member.
+    // A typed radius is the text's leading whole number, coordinates too; 0 or no number ends
+    // the command without a member. A pick at (1000, 1600) lies 600 from the centre. Nothing is
+    // said.
     const Case cases[] = {
-        {L"500", true, 500, nullptr},
-        {nullptr, true, 600, nullptr},
-        {L"0", false, 0, L"半径 0 不在 1～2147483647 之间，请重新输入"},
-        {L"abc", false, 0, L"半径 “abc” 不是数，请输入 1～2147483647 之间的数"},
-        {L"500ab", false, 0, L"半径 “500ab” 不是数，请输入 1～2147483647 之间的数"},
-        {L"-500", false, 0, L"半径 -500 不在 1～2147483647 之间，请重新输入"},
-        {L"1e3", false, 0, L"半径 “1e3” 不是数，请输入 1～2147483647 之间的数"},
-        {L"99999999999", false, 0, L"半径 99999999999 不在 1～2147483647 之间，请重新输入"},
-        {L"500.7", true, 501, L"半径 500.7 已取整为 501"},
-        {L"1000,1600", true, 600, nullptr},
-        {L"1300,1400", true, 500, nullptr},
+        {L"500", true, 500},
+        {nullptr, true, 600},
+        {L"0", false, 0},
+        {L"abc", false, 0},
+        {L"500ab", true, 500},
+        {L"-500", true, 500},      // the point 500 left of the centre, on the circle all the same
+        {L"1e3", true, 1},
+        {L"500.7", true, 500},
+        {L"1000,1600", true, 1000},
+        {L"1300,1400", true, 1300},
     };
     for (const Case& c : cases) {
         host.app.prompts.clear();
@@ -462,8 +471,7 @@ TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
         CmdDrawCircularColumnWall();
         const std::vector<CGGQiangGj*> made = Made();
         ASSERT_EQ(made.size(), static_cast<std::size_t>(count + (c.made ? 1 : 0))) << (c.typed ? c.typed : L"pick");
-        EXPECT_EQ(host.app.prompts, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
-            << (c.typed ? c.typed : L"pick");
+        EXPECT_TRUE(host.app.prompts.empty()) << (c.typed ? c.typed : L"pick");
         if (!c.made) continue;
         ++count;
         const CGGQiangGj& wall = *made.back();
@@ -472,7 +480,7 @@ TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
     }
     editor.Click(1000, 1000);
     CmdDrawCircularColumnWall(); // the radius cancelled
-    EXPECT_EQ(Made().size(), 5u);
+    EXPECT_EQ(Made().size(), 8u);
 }
 
 TEST_F(ColumnWallTab, AnEdgeTurnedIntoAnArcSnapsToQuarterTurns) {

@@ -90,10 +90,10 @@ int CALLBACK RecordOpeningBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) 
     return IDOK;
 }
 
-// A height or sill level the box cannot take (no number, a height of nothing, more than the
-// nine characters the commands read) is refused in a message box naming the box, the text and
-// the range, and the box shows what it last took (800 and 1000 at first), never the page's
-// first value in its place; a sill level of 0 is one. A rounding is said on the prompt line.
+// A height or sill level left after a change keeps its trimmed text when the text's leading
+// whole number is not 0, and shows the default (800, 1000) otherwise, without a word. A negative
+// height goes back to 800 too (the opening would be inside out); a sill level typed as 0 (a door
+// at the floor) stays 0.
 TEST_F(OpeningTab, TheTextsAreCheckedOnLeavingTheirBox) {
     QiangDong_Control& page = Page();
     EXPECT_EQ(ShownText(page.heightBox), L"800");
@@ -103,39 +103,36 @@ TEST_F(OpeningTab, TheTextsAreCheckedOnLeavingTheirBox) {
         ui::TextBox* box;
         const wchar_t* typed;
         const wchar_t* shown;
-        const wchar_t* box_;   // the message box, or null
-        const wchar_t* prompt; // the prompt line, or null
     } const cases[] = {
-        {&page.heightBox, L" 1200 ", L"1200", nullptr, nullptr},
-        {&page.heightBox, L"0", L"1200", L"高|高 0 不在 1～999999999 之间，请重新输入", nullptr},
-        {&page.heightBox, L"abc", L"1200", L"高|高 “abc” 不是数，请输入 1～999999999 之间的数", nullptr},
-        {&page.heightBox, L"1200abc", L"1200", L"高|高 “1200abc” 不是数，请输入 1～999999999 之间的数", nullptr},
-        {&page.heightBox, L"900mm", L"900", nullptr, nullptr},
-        {&page.heightBox, L"1000000000", L"900", L"高|高 1000000000 不在 1～999999999 之间，请重新输入", nullptr},
-        {&page.heightBox, L"900.5", L"901", nullptr, L"高 900.5 已取整为 901"},
-        {&page.sillBox, L"0", L"0", nullptr, nullptr},
-        {&page.sillBox, L"-300", L"-300", nullptr, nullptr},
-        {&page.sillBox, L"", L"-300", L"洞底标高|洞底标高 未填写，请输入 -99999999～999999999 之间的数", nullptr},
-        {&page.sillBox, L"-100000000", L"-300",
-         L"洞底标高|洞底标高 -100000000 不在 -99999999～999999999 之间，请重新输入", nullptr},
-        {&page.barsBox, L"", L"", nullptr, nullptr},
-        {&page.barsBox, L"  ", L"", nullptr, nullptr},
-        {&page.barsBox, L"abc", L"2C18", nullptr, nullptr},
-        {&page.barsBox, L" 4C20 ", L"4C20", nullptr, nullptr},
-        {&page.barsBox, L"2C", L"2C18", nullptr, nullptr},
+        {&page.heightBox, L" 1200 ", L"1200"},
+        {&page.heightBox, L"0", L"800"},
+        {&page.heightBox, L"abc", L"800"},
+        {&page.heightBox, L"1200abc", L"1200abc"},
+        {&page.heightBox, L"900mm", L"900mm"},
+        {&page.heightBox, L"-900", L"800"},
+        {&page.heightBox, L"900.5", L"900.5"},
+        {&page.sillBox, L"0", L"0"},
+        {&page.sillBox, L"-300", L"-300"},
+        {&page.sillBox, L"", L"1000"},
+        {&page.sillBox, L"x1", L"1000"},
+        {&page.sillBox, L"0mm", L"0mm"},
+        {&page.barsBox, L"", L""},
+        {&page.barsBox, L"  ", L""},
+        {&page.barsBox, L"abc", L"2C18"},
+        {&page.barsBox, L" 4C20 ", L"4C20"},
+        {&page.barsBox, L"2C", L"2C18"},
     };
     PlatformSetMessageBoxHook(&RecordOpeningBox, nullptr);
+    g_openingBoxes.clear();
+    host.app.prompts.clear();
     for (const Case& c : cases) {
-        g_openingBoxes.clear();
-        host.app.prompts.clear();
         c.box->SetText(c.typed);
         page.OnEditFinished(c.box, nullptr);
         EXPECT_EQ(ShownText(*c.box), c.shown) << static_cast<const void*>(c.box) << " typed " << c.typed;
-        EXPECT_EQ(g_openingBoxes, c.box_ ? std::vector<std::wstring>{c.box_} : std::vector<std::wstring>{}) << c.typed;
-        EXPECT_EQ(host.app.prompts, c.prompt ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{})
-            << c.typed;
     }
     PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_TRUE(g_openingBoxes.empty());
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST_F(OpeningTab, TheButtonsAreLaidOutInThirds) {
@@ -172,24 +169,25 @@ TEST_F(OpeningTab, AnOpeningBetweenTwoPointsOfOneStraightSegment) {
 
 TEST_F(OpeningTab, TheTextsAreReadWhenTheCommandRuns) {
     const std::uint64_t id = AddWall({V(0, 0), V(5000, 0)});
-    // A text not yet checked is read by the same rule: a refusal, said, cuts nothing.
-    Page().heightBox.SetText(L"1200abc");
+    // A text not yet left is read by its leading whole number, nothing said: 1200abc is 1200.
+    // A negative height cuts nothing.
+    Page().heightBox.SetText(L"-5");
     Page().sillBox.SetText(L"300");
     Page().barsBox.SetText(L"");
     editor.points = {{1000, 50}, {2000, -50}};
     CmdPlaceQiangDong();
     EXPECT_TRUE(Wall(id).segments.at(0).openings.empty());
-    ASSERT_FALSE(host.app.prompts.empty());
-    EXPECT_EQ(host.app.prompts.back(), L"高 “1200abc” 不是数，请输入 1～999999999 之间的数");
-    Page().heightBox.SetText(L"1200mm");
+    Page().heightBox.SetText(L"1200abc");
+    Page().sillBox.SetText(L"abc");
     editor.points = {{1000, 50}, {2000, -50}};
     CmdPlaceQiangDong();
     const std::vector<WallOpening>& openings = Wall(id).segments.at(0).openings;
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].height, 1200);
-    EXPECT_EQ(openings[0].bottom, 300);
+    EXPECT_EQ(openings[0].bottom, 0);
     EXPECT_EQ(openings[0].bars.count, 0);
     EXPECT_NEAR(openings[0].from, std::hypot(1000.0, 50.0), 1e-9) << "the point is not projected onto the path";
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 TEST_F(OpeningTab, PointsNotInOneSegmentOfAnUnlockedWallAddNothing) {

@@ -147,50 +147,50 @@ int CALLBACK RecordWidthBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     return IDOK;
 }
 
-// 墙宽 left with a text it cannot take (no number, a width of nothing) is refused in a
-// message box naming the box, the text and the range, and shows the width it last took (200
-// at first), never the page's first one in its place; a rounding is said on the prompt line.
-// A wall drawn then has the width the box shows.
-TEST_F(SecondaryWallTab, AWidthItCannotTakeIsRefusedAloudAndTheLastOneKept) {
+// 墙宽 left after a change keeps its trimmed text when the text's leading whole number is a
+// width, and shows 200 again otherwise (no number, 0, and a negative width, which would turn the
+// wall inside out), without a message. A wall drawn then takes the leading whole number of what
+// the box shows.
+TEST_F(SecondaryWallTab, AWidthLeftKeepsItsTextWhenItsLeadingNumberIsAWidth) {
     struct Case {
         const wchar_t* typed;
         const wchar_t* shown;
-        const wchar_t* box;    // the message box, or null
-        const wchar_t* prompt; // the prompt line, or null
     } const cases[] = {
-        {L"240", L"240", nullptr, nullptr},
-        {L"abc", L"240", L"墙宽|墙宽 “abc” 不是数，请输入 1～2147483647 之间的数", nullptr},
-        {L"0", L"240", L"墙宽|墙宽 0 不在 1～2147483647 之间，请重新输入", nullptr},
-        {L"-200", L"240", L"墙宽|墙宽 -200 不在 1～2147483647 之间，请重新输入", nullptr},
-        {L"180.5", L"181", nullptr, L"墙宽 180.5 已取整为 181"},
-        {L" 190mm ", L"190", nullptr, nullptr},
+        {L"240", L"240"}, {L"abc", L"200"},    {L"0", L"200"},          {L"-200", L"200"},
+        {L"180.5", L"180.5"}, {L" 190mm ", L"190mm"}, {L"240", L"240"}, {L"x240", L"200"},
+        {L" 190mm ", L"190mm"},
     };
     PlatformSetMessageBoxHook(&RecordWidthBox, nullptr);
+    g_widthBoxes.clear();
+    host.app.prompts.clear();
     for (const Case& c : cases) {
-        g_widthBoxes.clear();
-        host.app.prompts.clear();
         Group().widthBox.SetText(c.typed);
         Group().widthBox.EditFinished.Fire(&Group().widthBox, nullptr);
         EXPECT_EQ(ShownText(Group().widthBox), c.shown) << c.typed;
         EXPECT_EQ(Group().storedWidth, c.shown) << c.typed;
-        EXPECT_EQ(g_widthBoxes, c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{}) << c.typed;
-        EXPECT_EQ(host.app.prompts, c.prompt ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{})
-            << c.typed;
     }
     PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_TRUE(g_widthBoxes.empty());
+    EXPECT_TRUE(host.app.prompts.empty());
     editor.Click(0, 0);
     editor.Click(3000, 0);
     CmdDrawSecondaryWall();
     ASSERT_EQ(Made().size(), 1u);
     EXPECT_EQ(Made()[0]->width, 190);
 
-    // A box not yet left is read by the same rule when the command runs: no wall, and why.
-    Group().widthBox.SetText(L"abc");
-    host.app.prompts.clear();
+    // A box not yet left is read when the command runs: "310abc" draws 310 wide; a width of no
+    // number (0) would have no body, and the command ends without a wall, saying nothing.
+    Group().widthBox.SetText(L"310abc");
     editor.Click(0, 1000);
+    editor.Click(3000, 1000);
     CmdDrawSecondaryWall();
-    EXPECT_EQ(Made().size(), 1u);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"墙宽 “abc” 不是数，请输入 1～2147483647 之间的数"});
+    ASSERT_EQ(Made().size(), 2u);
+    EXPECT_EQ(Made()[1]->width, 310);
+    Group().widthBox.SetText(L"abc");
+    editor.Click(0, 2000);
+    CmdDrawSecondaryWall();
+    EXPECT_EQ(Made().size(), 2u);
+    EXPECT_TRUE(host.app.prompts.empty());
 }
 
 // Typed and not left, the width is not kept: a window made again shows the one left last.
@@ -339,64 +339,40 @@ TEST_F(SecondaryWallTab, TheTopStopsUnderTheBeamAbove) {
     EXPECT_EQ(Made()[0]->topOffset, -200);
 }
 
-TEST_F(SecondaryWallTab, OpeningSizesTyped) {
-    std::int32_t sill = 0, height = 1000;
-    std::wstring said;
-    EXPECT_TRUE(ReadOpeningSize(L"900,2100", sill, height, &said));
-    EXPECT_EQ(sill, 900);
-    EXPECT_EQ(height, 2100);
-    EXPECT_TRUE(said.empty());
-    EXPECT_TRUE(ReadOpeningSize(L"1500", sill, height, &said));
-    EXPECT_EQ(sill, 900);
-    EXPECT_EQ(height, 1500);
-    EXPECT_TRUE(ReadOpeningSize(L"300+600", sill, height, &said));
-    EXPECT_EQ(sill, 300);
-    EXPECT_EQ(height, 600);
-    EXPECT_TRUE(ReadOpeningSize(L"+1200", sill, height, &said)); // a signed height, no pair
-    EXPECT_EQ(sill, 300);
-    EXPECT_EQ(height, 1200);
-}
-
-// A text of neither form, or a size out of its range, changes neither size and is said naming
-// the size, the text and the range, instead of being read by its leading digits or dropped.
-TEST_F(SecondaryWallTab, AnOpeningSizeOutOfRangeOrNoNumberIsRefused) {
+// An opening's size typed at its prompt: a match of "(\d+)[+,](\d+)" anywhere sets the sill and
+// the height; else the leading whole number, when it is not 0, is the height. Nothing is said.
+// A negative height is refused (the opening would be inside out); a text that sets nothing
+// changes neither size. The sizes start at sill 300 and height 1500.
+TEST_F(SecondaryWallTab, AnOpeningSizeIsReadAsTheOpeningPromptReadsIt) {
     struct Case {
         const wchar_t* typed;
-        const wchar_t* field;
-        const wchar_t* range;
+        bool set;
+        std::int32_t sill, height;
     };
     const Case cases[] = {
-        {L"0", L"洞高", L"1～2147483647"},
-        {L"12ab", L"洞高", L"1～2147483647"},
-        {L"abc", L"洞高", L"1～2147483647"},
-        {L"-5", L"洞高", L"1～2147483647"},
-        {L"2147483648", L"洞高", L"1～2147483647"},
-        {L"900,0", L"洞高", L"1～2147483647"},
-        {L"900,21x", L"洞高", L"1～2147483647"},
-        {L"900,", L"洞高", L"1～2147483647"},
-        {L"-1,2100", L"洞底高", L"0～2147483647"},
-        {L"9x,2100", L"洞底高", L"0～2147483647"},
-        {L"900+2100+5", L"洞高", L"1～2147483647"},
+        {L"900,2100", true, 900, 2100},
+        {L"1500", true, 300, 1500},
+        {L"300+600", true, 300, 600},
+        {L"+1200", true, 300, 1200},   // a signed height, no pair
+        {L"12ab", true, 300, 12},      // its leading digits
+        {L"0", false, 300, 1500},
+        {L"abc", false, 300, 1500},
+        {L"-5", false, 300, 1500},
+        {L"900,0", true, 900, 0},
+        {L"900,21x", true, 900, 21},
+        {L"900,", true, 300, 900},     // no pair: the leading 900 is the height
+        {L"-1,2100", true, 1, 2100},   // the pair found after the sign
+        {L"9x,2100", true, 300, 9},
+        {L"900+2100+5", true, 900, 2100},
+        {L"900.4,2100.6", true, 4, 2100},
+        {L"2147483648", true, 300, 2147483647},
     };
     for (const Case& c : cases) {
         std::int32_t sill = 300, height = 1500;
-        std::wstring said;
-        EXPECT_FALSE(ReadOpeningSize(c.typed, sill, height, &said)) << c.typed;
-        EXPECT_EQ(sill, 300) << c.typed;
-        EXPECT_EQ(height, 1500) << c.typed;
-        EXPECT_NE(said.find(c.field), std::wstring::npos) << c.typed;
-        EXPECT_NE(said.find(c.range), std::wstring::npos) << c.typed;
+        EXPECT_EQ(ReadOpeningSize(c.typed, sill, height), c.set) << c.typed;
+        EXPECT_EQ(sill, c.sill) << c.typed;
+        EXPECT_EQ(height, c.height) << c.typed;
     }
-}
-
-TEST_F(SecondaryWallTab, AnOpeningSizeWithAFractionIsRoundedAndSaid) {
-    std::int32_t sill = 0, height = 1000;
-    std::wstring said;
-    EXPECT_TRUE(ReadOpeningSize(L"900.4,2100.6", sill, height, &said));
-    EXPECT_EQ(sill, 900);
-    EXPECT_EQ(height, 2101);
-    EXPECT_NE(said.find(L"洞底高"), std::wstring::npos);
-    EXPECT_NE(said.find(L"洞高"), std::wstring::npos);
 }
 
 TEST_F(SecondaryWallTab, AnOpeningGoesIntoTheWallThatHoldsBothEnds) {

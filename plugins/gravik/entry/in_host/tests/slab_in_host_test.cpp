@@ -157,25 +157,20 @@ TEST_F(GravikInHost, ThePanelDrawsASlabThatOneUndoTakesBack) {
     HWND number = boxes[0], elevation = boxes[1], thickness = boxes[2];
     EXPECT_EQ(TextOf(number), L"B1+#");
     EXPECT_EQ(TextOf(thickness), L"100") << "the floor's slab thickness";
-    // A thickness outside 50 to 1000 is refused in a message box and the box keeps 100; a
-    // rounding is taken.
+    // A thickness outside 50 to 1000 shows 100, without a message box; the panel rounds by 0.501.
     EXPECT_EQ(Corrected(thickness, number, L"30"), L"100");
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_NE(boxes_[0].find(L"板厚 30 不在 50～1000 之间"), std::wstring::npos) << boxes_[0];
-    boxes_.clear();
-    EXPECT_EQ(Corrected(thickness, number, L"100.499"), L"100");
+    EXPECT_EQ(Corrected(thickness, number, L"250"), L"250");
+    EXPECT_EQ(Corrected(thickness, number, L"100.499"), L"101");
+    EXPECT_EQ(Corrected(thickness, number, L"100"), L"100");
     EXPECT_EQ(Corrected(elevation, number, L"12.5"), L"13");
     EXPECT_EQ(Corrected(elevation, number, L"0.45"), L"450");
     Corrected(elevation, number, L"0");
-    EXPECT_TRUE(boxes_.empty());
-    // 长宽 takes a size or refuses what is none, keeping the one it showed.
+    // 长宽 keeps what is typed in it: the opening command reads it when it runs.
     HWND openingSize = ChildrenOfClass(panel, L"ComboBox").at(0);
-    EXPECT_EQ(Typed(openingSize, number, L"600x800"), L"600*800");
-    EXPECT_EQ(Typed(openingSize, number, L"D600"), L"600*800");
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_NE(boxes_[0].find(L"长宽 “D600” 不是尺寸"), std::wstring::npos) << boxes_[0];
-    boxes_.clear();
+    EXPECT_EQ(Typed(openingSize, number, L"600x800"), L"600x800");
+    EXPECT_EQ(Typed(openingSize, number, L"D600"), L"D600");
     EXPECT_EQ(Typed(openingSize, number, L"0"), L"0");
+    EXPECT_TRUE(boxes_.empty());
 
     HWND draw = ButtonWithText(panel, L"绘制板");
     ASSERT_NE(draw, nullptr);

@@ -42,13 +42,19 @@ TEST(FootingPlacement, TwoCornersUntilCancelled) {
     EXPECT_EQ(host.editor.jigGiven, (std::vector<bool>{false, true, false, true, false, true}));
 }
 
-// (An angle beyond a full turn is refused and asked again: below.)
-TEST(FootingPlacement, ATypedAngleIsInDegrees) {
+// A typed angle is the text's leading number in degrees, without a word: a text without a number
+// turns the footing by 0, an angle beyond a full turn (6.2831 rad) is stored as 0, and a pair of
+// coordinates is its first number in degrees.
+TEST(FootingPlacement, ATypedAngleIsItsLeadingNumberInDegrees) {
+    constexpr double kDegree = 0.01745329238474369;
     struct Case {
         const wchar_t* typed;
         double rotation;
     };
-    for (const Case& c : {Case{L"90", 90 * 0.01745329238474369}, Case{L"-90", -90 * 0.01745329238474369}}) {
+    for (const Case& c : {Case{L"90", 90 * kDegree}, Case{L"-90", -90 * kDegree}, Case{L"45度", 45 * kDegree},
+                          Case{L"30.5", 30.5 * kDegree}, Case{L"abc", 0.0}, Case{L"400", 0.0}, Case{L"360", 0.0},
+                          Case{L"359", 359 * kDegree}, Case{L"-400", -400 * kDegree}, Case{L"20,3000", 20 * kDegree},
+                          Case{L"nan", 0.0}, Case{L"inf", 0.0}, Case{L"-inf", 0.0}}) {
         DrawHost host;
         host.Key(kFootingRotateKey);
         host.Click(5000, 5000);
@@ -58,6 +64,10 @@ TEST(FootingPlacement, ATypedAngleIsInDegrees) {
         const auto stored = host.database.Stored<ZrdFoot>();
         ASSERT_EQ(stored.size(), 1u) << c.typed;
         EXPECT_DOUBLE_EQ(stored[0]->params.rotation, c.rotation) << c.typed;
+        EXPECT_TRUE(host.app.shownPrompts.empty() ||
+                    std::none_of(host.app.shownPrompts.begin(), host.app.shownPrompts.end(),
+                                 [](const std::wstring& p) { return p.find(L"角度") != std::wstring::npos; }))
+            << c.typed;
     }
 }
 
@@ -90,67 +100,54 @@ TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     EXPECT_EQ(host.editor.prompts[8], L"输入角度/指定插入点");
 }
 
-// An angle typed at the turn that is no number is named on the prompt line and the angle asked
-// again, not taken as 0°: "abc", then 90 turns the footing a quarter turn.
-TEST(FootingPlacement, ATypedAngleThatIsNoNumberIsSaidAndAskedAgain) {
-    DrawHost host;
-    host.Key(kFootingRotateKey);
-    host.Click(20000, 0);
-    host.Type(L"abc");
-    host.Type(L"400");
-    host.Type(L"90");
-    host.Key(27);
-    EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 1);
-    const auto stored = host.database.Stored<ZrdFoot>();
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_NEAR(stored[0]->params.rotation, std::numbers::pi / 2, 1e-6);
-    EXPECT_EQ(std::count(host.editor.prompts.begin(), host.editor.prompts.end(), std::wstring(L"输入角度/指定插入点")), 3);
-    ASSERT_GE(host.app.shownPrompts.size(), 2u);
-    EXPECT_EQ(host.app.shownPrompts[host.app.shownPrompts.size() - 2], L"角度 “abc” 不是数，请输入 -360～360 之间的数");
-    EXPECT_EQ(host.app.shownPrompts.back(), L"角度 400 不在 -360～360 之间，请重新输入");
-}
-
-// Points typed as absolute "x,y" place as picks there would, the cursor (at the origin) left
-// aside; a text that is no point is named and the same point asked again. The 1400 square
-// inserted by its first base point, its corner, lies with that corner on (5000, 5000); corners (1000, 1000) and
-// (2500, 1800) make 1500 by 800; turned toward (20000, 3000) from (20000, 0) it lies at a
-// quarter turn.
-TEST(FootingPlacement, TypedPointsAreTakenAsPicks) {
+// Only a picked point places a footing; a typed text at a point prompt, a pair of coordinates
+// too, ends the tool (an empty text at the turn as well), keeping the footings placed before.
+TEST(FootingPlacement, ATypedTextAtAPointPromptEndsTheTool) {
     {
         DrawHost host;
-        host.Type(L"1000,1000");
-        host.Type(L"1500");
-        host.Type(L"２５００，１８００");
-        host.RightClick();
-        EXPECT_EQ(PlaceFootingsByCorners(Square1400()), 1);
-        const auto stored = host.database.Stored<ZrdFoot>();
-        ASSERT_EQ(stored.size(), 1u);
-        const FootingTier& t = stored[0]->params.tiers[0];
-        EXPECT_DOUBLE_EQ(t.x, 1000);
-        EXPECT_DOUBLE_EQ(t.y, 1000);
-        EXPECT_DOUBLE_EQ(t.length, 1500);
-        EXPECT_DOUBLE_EQ(t.width, 800);
-        EXPECT_EQ(std::count(host.app.shownPrompts.begin(), host.app.shownPrompts.end(),
-                             L"指定终点：“1500”不是坐标，请输入 x,y（毫米）或点取"),
-                  1);
+        host.Click(1000, 1000);
+        host.Type(L"2500,1800");
+        host.Click(2500, 1800);
+        EXPECT_EQ(PlaceFootingsByCorners(Square1400()), 0);
+        EXPECT_TRUE(host.database.Stored<ZrdFoot>().empty());
+        EXPECT_EQ(host.editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点"}));
     }
     {
         DrawHost host;
-        host.Type(L"abc");
+        host.Click(1000, 1000);
+        host.Click(2500, 1800);
+        host.Type(L"1000,1000");
+        host.Click(5000, 5000);
+        EXPECT_EQ(PlaceFootingsByCorners(Square1400()), 1);
+        EXPECT_EQ(host.editor.prompts.size(), 3u);
+    }
+    {
+        DrawHost host;
         host.Type(L"5000,5000");
+        host.Click(5000, 5000);
+        EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 0);
+        EXPECT_EQ(host.editor.prompts, (std::vector<std::wstring>{L"指定点【正常】"}));
+    }
+    {
+        DrawHost host;
         host.Key(kFootingRotateKey);
-        host.Type(L"20000,0");
-        host.Type(L"20000,3000");
+        host.Click(20000, 0);
+        host.Type(L"");
+        host.Click(20000, 3000);
+        EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 0);
+        EXPECT_EQ(host.editor.prompts.size(), 3u);
+    }
+    {
+        // Turned toward a picked point: a quarter turn.
+        DrawHost host;
+        host.Key(kFootingRotateKey);
+        host.Click(20000, 0);
+        host.Click(20000, 3000);
         host.Key(27);
-        EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 2);
+        EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 1);
         const auto stored = host.database.Stored<ZrdFoot>();
-        ASSERT_EQ(stored.size(), 2u);
-        EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].x, 5000);
-        EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].y, 5000);
-        EXPECT_NEAR(stored[1]->params.rotation, std::numbers::pi / 2, 1e-6);
-        EXPECT_EQ(std::count(host.app.shownPrompts.begin(), host.app.shownPrompts.end(),
-                             L"指定点【正常】：“abc”不是坐标，请输入 x,y（毫米）或点取"),
-                  1);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_NEAR(stored[0]->params.rotation, std::numbers::pi / 2, 1e-6);
     }
 }
 

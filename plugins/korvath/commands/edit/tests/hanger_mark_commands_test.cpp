@@ -26,24 +26,19 @@ std::vector<std::pair<int, int>> MarksOf(const ZrdFoucs& beam, int span)
 
 using Marks = std::vector<std::pair<int, int>>;
 
-// A typed width is read by the rule for typed numbers, 100 to 10000 mm: one outside, or a text
-// that is neither a number nor a point, is said on the prompt line and the width kept (300);
-// a typed x,y is the pick. Centred on 4000 (the space key), the mark lies at 4000.
-TEST(HangerMarkCommands, ATypedWidthIsTakenBetween100And10000AndATypedPointIsThePick)
+// Any text typed at the point prompt is the width: its leading number cut to whole millimetres,
+// below 100 taken as 100 and above 9999 as 10000, without a word; a typed x,y is a width too,
+// never a pick. Centred on 4000 (the space key), the mark lies at 4000.
+TEST(HangerMarkCommands, ATypedTextIsTheWidthHeldTo100To10000)
 {
     struct Case {
         const wchar_t* typed;
         int width;
-        const wchar_t* said; // on the prompt line, "" for nothing
     };
     const Case cases[] = {
-        {L"1200", 1200, L""},
-        {L"100", 100, L""},
-        {L"10000mm", 10000, L""},
-        {L"9999.6", 10000, L"宽度 9999.6 已取整为 10000"},
-        {L"50", 300, L"宽度 50 不在 100～10000 之间，请重新输入"},
-        {L"12000", 300, L"宽度 12000 不在 100～10000 之间，请重新输入"},
-        {L"x", 300, L"宽度 “x” 不是数，请输入 100～10000 之间的数"},
+        {L"1200", 1200}, {L"100", 100},      {L"10000mm", 10000}, {L"9999.6", 9999}, {L"9999", 9999},
+        {L"10000", 10000}, {L"50", 100},     {L"12000", 10000},   {L"-300", 100},    {L"x", 100},
+        {L"350.7", 350}, {L"4000,100", 4000}, {L" 800 ", 800},
     };
     for (const Case& c : cases) {
         CommandHost host;
@@ -52,14 +47,29 @@ TEST(HangerMarkCommands, ATypedWidthIsTakenBetween100And10000AndATypedPointIsThe
         const std::uint64_t id = host.Store(beam);
         host.Type(c.typed);
         host.Key(kKeySpace); // centred on the cursor
-        host.Type(L"4000,100");
+        host.Click(4000, 100);
         BDJIN();
         EXPECT_EQ(MarksOf(*host.Beam(id), 0), (Marks{{4000, c.width}})) << c.typed;
         EXPECT_EQ(host.editor.prompts[1], L"请选择要放置的位置[" + std::to_wstring(c.width) + L"] 【F1】:自动识别梁口");
-        const auto width = std::find_if(host.app.prompts.begin(), host.app.prompts.end(),
-                                        [](const std::wstring& p) { return p.rfind(L"宽度", 0) == 0; });
-        EXPECT_EQ(width == host.app.prompts.end() ? L"" : *width, c.said) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty() ||
+                    std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                                 [](const std::wstring& p) { return p.rfind(L"宽度", 0) == 0; }))
+            << c.typed;
     }
+}
+
+// An empty text ends the command as any answer but a pick or a text does; nothing is placed.
+TEST(HangerMarkCommands, AnEmptyTextEndsTheCommand)
+{
+    CommandHost host;
+    ZrdFoucs beam;
+    AddSpans(beam, {0, 8000});
+    const std::uint64_t id = host.Store(beam);
+    host.Type(L"");
+    host.Click(4000, 100);
+    BDGU();
+    EXPECT_TRUE(MarksOf(*host.Beam(id), 0).empty());
+    EXPECT_EQ(host.editor.prompts.size(), 1u);
 }
 
 TEST(HangerMarkCommands, TheInsertionModeSetsWhereTheMarkLiesBesideTheCursor)

@@ -104,27 +104,24 @@ TEST_F(AxisGridCommands, InputPlacesAStandardGridAtThePick) {
     EXPECT_EQ(grid->Lines().size(), 9u);
 }
 
-// "0,0" typed at the prompt places the grid with its origin there; a text that is no point
-// is said on the prompt line and the prompt asks again.
-TEST_F(AxisGridCommands, InputPlacesTheGridAtATypedPoint) {
-    document_->RunCommandByName("AxisGridInput");
-    sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
-    ASSERT_NE(tool, nullptr);
-    MoveOver(-5000, -2500);
-    Type(L"abc");
-    tool = WaitFor<sys::Tool_GetPoint>();
-    ASSERT_NE(tool, nullptr) << "asked again";
-    EXPECT_TRUE(Listed().empty());
-    Type(L"0,0");
-    ASSERT_TRUE(WaitIdle());
-    const auto listed = Listed();
-    ASSERT_EQ(listed.size(), 1u);
-    const auto* grid = Stored<sys::ZrAxisGrid>(listed[0]);
-    ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->Origin().x, 0.0);
-    EXPECT_EQ(grid->Origin().y, 0.0);
+// Anything but a pick at "指定插入点" ends the command without a grid, typed coordinates too;
+// nothing is said.
+TEST_F(AxisGridCommands, ATypedTextAtTheInsertionPointEndsTheCommand) {
+    for (const wchar_t* typed : {L"0,0", L"abc", L"3000"}) {
+        const std::size_t said = App().Prompts().size();
+        document_->RunCommandByName("AxisGridInput");
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+        MoveOver(-5000, -2500);
+        Type(typed);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(Listed().empty()) << std::wstring(typed).size();
+        EXPECT_EQ(App().Prompts().size(), said);
+    }
 }
 
+// The typed distance is its decimal value cut to an integer, used when it lies above 0 and
+// below 20000 either way, on the cursor's side (a negative one on the other side). Line 2 lies
+// at x = -5000, its normal pointing to -x; the cursor is over (sideX, -1500).
 TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
     struct Case {
         const char* command;
@@ -134,16 +131,16 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
         bool removes;
     };
     const Case cases[] = {
-        {"AxisGridOffset", L"1500", -6000, -6500, false},   // the side of -n
-        {"AxisGridOffset", L"1500.4", -4000, -3500, false}, // rounded to 1500
+        {"AxisGridOffset", L"1500", -6000, -6500, false},   // the side of -x
+        {"AxisGridOffset", L"1500.7", -4000, -3500, false}, // cut to 1500
+        {"AxisGridOffset", L"1500ab", -4000, -3500, false}, // the number at the start
         {"AxisGridOffset", L"19999", -4000, 14999, false},  // -5000 + 19999
         // A negative distance lies away from the cursor's side: -5000 - 1500.
         {"AxisGridOffset", L"-1500", -4000, -6500, false},
         {"AxisGridMove", L"-19999", -6000, 14999, true}, // -5000 + 19999
-        // A typed point places the line through it, whichever side the cursor is on: line 2
-        // at x = -5000 goes 1500 right, to -3500, not to the cursor's -6000.
-        {"AxisGridOffset", L"-3500,-1500", -6000, -3500, false},
-        {"AxisGridMove", L"-3500,-1500", -6000, -3500, true},
+        // Typed coordinates are no point here: "-3500,-1500" is the distance -3500, away from
+        // the cursor's side at -6000, so the line goes to -5000 + 3500.
+        {"AxisGridOffset", L"-3500,-1500", -6000, -1500, false},
         {"AxisGridMove", L"1500", -4000, -3500, true},
     };
     for (const Case& c : cases) {
@@ -164,46 +161,34 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
                 if (grid->LineLabel(i) == L"2" && grid->GetLine(i, a, b, bulge) == 1 && a.x == c.expectedX)
                     found = true;
             }
-            EXPECT_TRUE(found) << c.command;
+            EXPECT_TRUE(found) << c.command << " " << std::string(c.typed.begin(), c.typed.end());
         }
         EraseDirect(handle); // the next case starts with one grid again
     }
 }
 
-// A typed distance of 20000 or more either way, of nothing, or no number is named on the
-// prompt line and asked again; the grid keeps its lines, and a move removes nothing.
-TEST_F(AxisGridCommands, ATypedDistanceOutOfRangeOrNoNumberIsNamedAndAskedAgain) {
+// A typed distance of 20000 or more either way, of nothing, or no number ends the command
+// without a word: the grid keeps its lines, and a move removes nothing.
+TEST_F(AxisGridCommands, ATypedDistanceOutOfRangeOrNoNumberChangesNothing) {
     struct Case {
         const char* command;
         std::wstring typed;
-        std::wstring said;
     };
     const Case cases[] = {
-        {"AxisGridOffset", L"20000", L"距离 20000 不在 -19999～19999 之间，请重新输入"},
-        {"AxisGridOffset", L"-20000", L"距离 -20000 不在 -19999～19999 之间，请重新输入"},
-        {"AxisGridOffset", L"0", L"距离 0 不在 -19999～-1 或 1～19999 之间，请重新输入"},
-        {"AxisGridOffset", L"abc", L"距离 “abc” 不是数，请输入 -19999～19999 之间的数"},
-        {"AxisGridOffset", L"1200ab", L"距离 “1200ab” 不是数，请输入 -19999～19999 之间的数"},
-        {"AxisGridMove", L"30000", L"距离 30000 不在 -19999～19999 之间，请重新输入"},
+        {"AxisGridOffset", L"20000"}, {"AxisGridOffset", L"-20000"},     {"AxisGridOffset", L"0"},
+        {"AxisGridOffset", L"0.9"},   {"AxisGridOffset", L"abc"},        {"AxisGridOffset", L""},
+        {"AxisGridOffset", L"1e999"}, {"AxisGridOffset", L"3000000000"}, {"AxisGridMove", L"30000"},
+        {"AxisGridMove", L"abc"},
     };
     for (const Case& c : cases) {
         const std::uint64_t handle = AddGrid();
-        document_->RunCommandByName(c.command);
-        ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
-        ClickGrid(-5000, -1500);
-        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-        MoveOver(-4000, -1500);
-        Type(c.typed);
-        sys::Tool_GetPoint* again = WaitFor<sys::Tool_GetPoint>();
-        ASSERT_NE(again, nullptr) << c.command;
-        EXPECT_EQ(std::wstring(again->PromptText()), L"指定位置(可输入距离)");
-        EXPECT_EQ(App().Prompts().back(), c.said) << c.command;
-        CancelPrompt();
-        ASSERT_TRUE(WaitIdle());
+        const std::size_t said = App().Prompts().size();
+        OffsetLineTwo(c.command, c.typed, -4000);
         const auto* grid = Stored<sys::ZrAxisGrid>(handle);
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->Lines().size(), 9u) << c.command;
+        EXPECT_EQ(grid->Lines().size(), 9u) << c.command << " " << std::string(c.typed.begin(), c.typed.end());
         EXPECT_EQ(LineX(*grid, L"2"), -5000.0) << c.command;
+        EXPECT_EQ(App().Prompts().size(), said) << c.command;
         EraseDirect(handle);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(CommandContext, TypedNumbersOfAnySize) {
         {L"nan", 0.0, 0},
     };
     for (const Case& c : cases) {
-        const double read = sys::ReadDecimal(c.text);
+        const double read = sys::ReadTypedDecimal(c.text);
         EXPECT_DOUBLE_EQ(read, c.read) << std::wstring(c.text).size();
         EXPECT_EQ(sys::TruncateToInt(read), c.truncated) << read;
     }

@@ -10,6 +10,7 @@
 #include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
 #include "tolvek/sys/document/tool/tool_default.h"
+#include "tolvek/sys/xml/xml_node.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ void CmdThrowsInTransaction() {
     sys::Transaction* t = ThreadDoc().GetInDatabase()->BeginTransaction();
     AddInTransaction(t, 7.0);
     throw "err";
+}
+
+// Reads a description whose markup is broken: the reader throws its text.
+void CmdReadsBrokenMarkup() {
+    sys::XmlNode node;
+    node.Parse(L"<r><c>&bad;</c></r>");
 }
 
 void CmdCommits() {
@@ -290,6 +297,15 @@ TEST_F(CommandThread, AFailureInsideATransactionIsReportedAndTheTransactionCommi
     document_->RunCommand(&CmdCommits);
     ASSERT_TRUE(PumpUntil([&] { return CommandThreadIdle(*document_); }));
     EXPECT_EQ(db->UndoRecords().Count(), undoBefore + 2);
+}
+
+// The reader's text reaches the prompt line readable: it is thrown in the encoding that the
+// command's guard reads every thrown text in.
+TEST_F(CommandThread, BrokenMarkupReadByACommandIsSaidInItsReadersWords) {
+    const std::size_t promptsBefore = App().Prompts().size();
+    document_->RunCommand(&CmdReadsBrokenMarkup);
+    ASSERT_TRUE(PumpUntil([&] { return App().Prompts().size() > promptsBefore && CommandThreadIdle(*document_); }));
+    EXPECT_EQ(App().Prompts().back(), L"!错误");
 }
 
 TEST_F(CommandThread, ACommandStartingAnotherUnwindsFirst) {

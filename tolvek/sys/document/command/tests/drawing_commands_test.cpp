@@ -1,8 +1,9 @@
 // The drawing commands through the document with injected input: a chain of construction
 // lines (each its own undo step), the crossing of two lines of the imported drawing, circles
 // by typed and picked radius, texts placed with a typed text, and parallel copies of lines
-// and circles with the remembered distance.
+// and circles with the remembered distance; typed texts as each prompt reads them.
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,74 +108,78 @@ TEST_F(DrawingCommands, LineContinuesAtTheCrossingOfTwoDrawingLines) {
     EXPECT_NEAR(line->End().y, 100.0, 1e-9);
 }
 
-// Points typed as absolute "x,y" go in as picks there: a line from (0, 0) to (300, 400), and
-// a circle about (-100, 50) through (200, 450), sqrt(300² + 400²) = 500 away.
-TEST_F(DrawingCommands, TypedPointsAreTakenAsPicks) {
+// No prompt of "Line" or "Circle" reads coordinates: a typed text at "指定起点" or "指定圆心"
+// ends the command, and at "指定下一点[交点(J)]" any typed text but J is ignored and the
+// prompt repeats. Nothing is said.
+TEST_F(DrawingCommands, TypedTextsAreNoPoints) {
+    const std::size_t said = App().Prompts().size();
+    for (const char* command : {"Line", "Circle"}) {
+        for (const wchar_t* typed : {L"0,0", L"abc"}) {
+            document_->RunCommandByName(command);
+            ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+            Type(typed);
+            ASSERT_TRUE(WaitIdle()) << command;
+            EXPECT_TRUE(Listed().empty()) << command;
+        }
+    }
     document_->RunCommandByName("Line");
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-    Type(L"0,0");
-    EXPECT_EQ(PointPrompt(), L"指定下一点[交点(J)]");
-    Type(L"300,400");
+    EXPECT_EQ(PointAnswer(0, 0), L"指定起点");
+    for (const wchar_t* typed : {L"300,400", L"abc", L"jj", L"300"}) {
+        EXPECT_EQ(PointPrompt(), L"指定下一点[交点(J)]");
+        Type(typed);
+    }
+    EXPECT_EQ(PointAnswer(300, 100), L"指定下一点[交点(J)]");
     ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
     Cancel();
     ASSERT_TRUE(WaitIdle());
-    std::vector<std::uint64_t> listed = Listed();
-    ASSERT_EQ(listed.size(), 1u);
+    const std::vector<std::uint64_t> listed = Listed();
+    ASSERT_EQ(listed.size(), 1u) << "only the pick drew a line";
     const auto* line = Stored<sys::ZrLine2d>(listed[0]);
     EXPECT_EQ(line->Start().x, 0.0);
-    EXPECT_EQ(line->Start().y, 0.0);
-    EXPECT_EQ(line->End().x, 300.0);
-    EXPECT_EQ(line->End().y, 400.0);
-
-    document_->RunCommandByName("Circle");
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-    Type(L"-100,50");
-    EXPECT_EQ(PointPrompt(), L"指定半径");
-    Type(L"200,450");
-    ASSERT_TRUE(WaitIdle());
-    listed = Listed();
-    ASSERT_EQ(listed.size(), 2u);
-    const auto* circle = Stored<sys::ZrCircle>(listed[1]);
-    EXPECT_EQ(circle->Center().x, -100.0);
-    EXPECT_EQ(circle->Center().y, 50.0);
-    EXPECT_NEAR(circle->Radius(), 500.0, 1e-9);
+    EXPECT_NEAR(line->End().x, 300.0, 1e-9);
+    EXPECT_NEAR(line->End().y, 100.0, 1e-9);
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
+// A typed radius is the decimal number at the start of the text (0 for none), asked again
+// without a word while it is not above 1. One beyond what the circle's record holds would be
+// saved as another circle: asked again as well.
 TEST_F(DrawingCommands, CircleAsksAgainForARadiusNotAboveOne) {
-    document_->RunCommandByName("Circle");
-    EXPECT_EQ(PointAnswer(-100, 50), L"指定圆心");
-    EXPECT_EQ(PointPrompt(), L"指定半径");
-    struct Refused {
+    const std::size_t said = App().Prompts().size();
+    struct Taken {
         const wchar_t* typed;
-        const wchar_t* said;
+        double radius;
     };
-    const Refused refused[] = {
-        {L"0.5", L"半径 0.5 不在 1.001～1000000000 之间，请重新输入"},
-        {L"1", L"半径 1 不在 1.001～1000000000 之间，请重新输入"},
-        {L"-3", L"半径 -3 不在 1.001～1000000000 之间，请重新输入"},
-        {L"abc", L"半径 “abc” 不是数，请输入 1.001～1000000000 之间的数"},
-        {L"500ab", L"半径 “500ab” 不是数，请输入 1.001～1000000000 之间的数"},
-        {L"", L"半径 未填写，请输入 1.001～1000000000 之间的数"},
+    const Taken taken[] = {
+        {L"300", 300}, {L"500ab", 500}, {L"1.0004", 1.0004}, {L"200,450", 200}, {L" 2e3", 2000},
     };
-    for (const Refused& r : refused) {
-        Type(r.typed);
+    for (const Taken& t : taken) {
+        document_->RunCommandByName("Circle");
+        EXPECT_EQ(PointAnswer(-100, 50), L"指定圆心");
+        for (const wchar_t* again : {L"0.5", L"1", L"-3", L"abc", L"", L"1e39", L"1e999"}) {
+            EXPECT_EQ(PointPrompt(), L"指定半径");
+            Type(again);
+        }
         EXPECT_EQ(PointPrompt(), L"指定半径") << "asked again";
-        EXPECT_EQ(App().Prompts().back(), r.said);
+        Type(t.typed);
+        ASSERT_TRUE(WaitIdle());
+        const std::vector<std::uint64_t> listed = Listed();
+        ASSERT_FALSE(listed.empty());
+        const auto* circle = Stored<sys::ZrCircle>(listed.back());
+        ASSERT_NE(circle, nullptr);
+        // The record keeps the radius as a float.
+        EXPECT_NEAR(circle->Radius(), t.radius, 1e-6) << std::wstring(t.typed).size();
+        EXPECT_EQ(circle->Center().x, -100.0);
     }
-    Type(L"300");
-    ASSERT_TRUE(WaitIdle());
-    std::vector<std::uint64_t> listed = Listed();
-    ASSERT_EQ(listed.size(), 1u);
-    EXPECT_EQ(Stored<sys::ZrCircle>(listed[0])->Radius(), 300.0);
-    EXPECT_EQ(Stored<sys::ZrCircle>(listed[0])->Center().x, -100.0);
+    EXPECT_EQ(Listed().size(), std::size(taken));
+    EXPECT_EQ(App().Prompts().size(), said);
 
     document_->RunCommandByName("Circle");
     PointAnswer(-100, 50);
     PointAnswer(200, 50);
     ASSERT_TRUE(WaitIdle());
-    listed = Listed();
-    ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(Stored<sys::ZrCircle>(listed[1])->Radius(), 300.0);
+    const std::vector<std::uint64_t> listed = Listed();
+    EXPECT_EQ(Stored<sys::ZrCircle>(listed.back())->Radius(), 300.0);
 }
 
 TEST_F(DrawingCommands, CircleEndsWithoutACircleOnATooSmallPickOrACancel) {
@@ -208,40 +213,28 @@ TEST_F(DrawingCommands, TextPlacesTheTypedTextAtEveryPick) {
     EXPECT_EQ(Stored<sys::ZrText>(listed[2])->Position().x, 200.0);
 }
 
+// The typed distance is the decimal number at the start of the text cut to an integer: one
+// of 0 is remembered and asked again; any other ends the first prompt. Nothing is said. A
+// distance beyond the int it is kept in would wrap: it is held at the int's end.
 TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
+    const std::size_t said = App().Prompts().size();
     const std::uint64_t line = AddLine2d(-300, 0, 100, 0);
     const std::uint64_t circle = AddCircle(300, -200, 100);
     document_->RunCommandByName("Offset");
-    const std::wstring asked = PointPrompt();
-    // A distance of nothing or a text that is no number is named and asked again, the
-    // remembered distance kept; a fraction is rounded and said.
-    struct Refused {
-        const wchar_t* typed;
-        const wchar_t* said;
-    };
-    const Refused refused[] = {
-        {L"abc", L"偏移距离 “abc” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {L"300ab", L"偏移距离 “300ab” 不是数，请输入 -2147483647～2147483647 之间的数"},
-        {L"2147483648", L"偏移距离 2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
-        // 0 is remembered (a cancel then ends the command), said and asked again.
-        {L"0", L"偏移距离 0 不能偏移，请输入不为 0 的距离"},
-    };
-    for (const Refused& r : refused) {
-        Type(r.typed);
-        EXPECT_EQ(PointPrompt(), std::wstring(r.typed) == L"0" ? L"指定偏移距离：0" : asked)
-            << "asked again, the distance kept";
-        EXPECT_EQ(App().Prompts().back(), r.said);
+    PointPrompt();
+    for (const wchar_t* zero : {L"abc", L"0.9", L"-0.5", L"0,5", L""}) {
+        Type(zero);
+        EXPECT_EQ(PointPrompt(), L"指定偏移距离：0") << "0 remembered and asked again";
     }
-    Type(L"60.9");
+    Type(L"60.9ab");
     sys::Tool_GetEntity* pick = WaitFor<sys::Tool_GetEntity>();
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->PromptText(), L"选择对象");
-    EXPECT_EQ(App().Prompts().back(), L"偏移距离 60.9 已取整为 61");
     ClickModel(-100, 0);
-    EXPECT_EQ(PointAnswer(-100, -200), L"指定点：61") << "the side point, below the line";
+    EXPECT_EQ(PointAnswer(-100, -200), L"指定点：60") << "the side point, below the line";
     ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
     ClickModel(400, -200);  // the circle's rim
-    PointAnswer(300, -200); // inside: 100 - 61
+    PointAnswer(300, -200); // inside: 100 - 60
     ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
     Cancel();
     ASSERT_TRUE(WaitIdle());
@@ -250,15 +243,15 @@ TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
     const auto* parallel = Stored<sys::ZrLine2d>(listed[2]);
     ASSERT_NE(parallel, nullptr);
     EXPECT_EQ(parallel->Start().x, -300.0);
-    EXPECT_EQ(parallel->Start().y, -61.0);
-    EXPECT_EQ(parallel->End().y, -61.0);
+    EXPECT_EQ(parallel->Start().y, -60.0);
+    EXPECT_EQ(parallel->End().y, -60.0);
     const auto* inner = Stored<sys::ZrCircle>(listed[3]);
     ASSERT_NE(inner, nullptr);
-    EXPECT_EQ(inner->Radius(), 39.0); // 100 - 61
+    EXPECT_EQ(inner->Radius(), 40.0); // 100 - 60
 
-    // The next run starts with 61 shown; an inward offset past the centre makes nothing.
+    // The next run starts with 60 shown; an inward offset past the centre makes nothing.
     document_->RunCommandByName("Offset");
-    EXPECT_EQ(PointPrompt(), L"指定偏移距离：61");
+    EXPECT_EQ(PointPrompt(), L"指定偏移距离：60");
     Type(L"150");
     ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
     ClickModel(400, -200);
@@ -286,38 +279,50 @@ TEST_F(DrawingCommands, OffsetMakesParallelCopiesAtTheRememberedDistance) {
     ASSERT_NE(above, nullptr);
     EXPECT_EQ(above->Start().y, 40.0);
     EXPECT_EQ(above->End().y, 40.0);
+
+    // Beyond the int: held at its end, not wrapped to a negative distance.
+    document_->RunCommandByName("Offset");
+    Type(L"3000000000");
+    ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
+    ClickModel(-100, 0);
+    EXPECT_EQ(PointPrompt(), L"指定点：2147483647");
+    Cancel();
+    ASSERT_TRUE(WaitIdle());
+
+    // A 0 remembered and then a cancel: the command ends at once.
+    document_->RunCommandByName("Offset");
+    Type(L"0");
+    EXPECT_EQ(PointPrompt(), L"指定偏移距离：0");
+    Cancel();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Listed().size(), 5u);
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
-// The offset's distance measured between two typed points, and its side typed: a text that
-// is no point at either is named and asked again. From 0,0 to 30,40 is 50 (3-4-5); the side
-// 0,-100 lies below the line along y = 0, whose copy then runs along y = -50.
-TEST_F(DrawingCommands, OffsetTakesTypedPointsForItsDistanceAndSide) {
+// Only a pick is a point at the offset's prompts: "0,0" typed at the first is the distance 0;
+// a typed text at "指定第二点" keeps the distance; one at "指定点：" ends the command. From
+// -300,-250 to 0,150 is 500 (3-4-5), both far from the line for the view to snap to it, and
+// apart enough for the cursor not to be aligned with the first.
+TEST_F(DrawingCommands, OffsetTakesOnlyPicksForItsDistanceAndSide) {
     AddLine2d(-300, 0, 100, 0);
     document_->RunCommandByName("Offset");
     PointPrompt();
     Type(L"0,0");
+    EXPECT_EQ(PointPrompt(), L"指定偏移距离：0");
+    EXPECT_EQ(PointAnswer(0, 200), L"指定偏移距离：0");
     EXPECT_EQ(PointPrompt(), L"指定第二点");
-    Type(L"thirty");
-    EXPECT_EQ(PointPrompt(), L"指定第二点") << "asked again";
-    EXPECT_EQ(App().Prompts().back(), L"指定第二点：“thirty”不是坐标，请输入 x,y（毫米）或点取");
-    Type(L"30,40");
+    Type(L"30,240");
+    ASSERT_TRUE(WaitIdle()) << "the distance stays 0: the command ends";
+
+    document_->RunCommandByName("Offset");
+    PointAnswer(-300, -250);
+    EXPECT_EQ(PointAnswer(0, 150), L"指定第二点");
     ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
     ClickModel(-100, 0);
-    EXPECT_EQ(PointPrompt(), L"指定点：50");
-    Type(L"below");
-    EXPECT_EQ(PointPrompt(), L"指定点：50") << "asked again";
-    EXPECT_EQ(App().Prompts().back(), L"指定点：50：“below”不是坐标，请输入 x,y（毫米）或点取");
+    EXPECT_EQ(PointPrompt(), L"指定点：500");
     Type(L"0,-100");
-    ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
-    Cancel();
-    ASSERT_TRUE(WaitIdle());
-    const std::vector<std::uint64_t> listed = Listed();
-    ASSERT_EQ(listed.size(), 2u);
-    const auto* parallel = Stored<sys::ZrLine2d>(listed[1]);
-    ASSERT_NE(parallel, nullptr);
-    EXPECT_EQ(parallel->Start().x, -300.0);
-    EXPECT_EQ(parallel->Start().y, -50.0);
-    EXPECT_EQ(parallel->End().y, -50.0);
+    ASSERT_TRUE(WaitIdle()) << "a typed side ends the command";
+    EXPECT_EQ(Listed().size(), 1u);
 }
 
 } // namespace

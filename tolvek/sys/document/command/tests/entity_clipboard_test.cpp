@@ -210,31 +210,26 @@ TEST_F(EntityClipboard, WhatIsPastedHearsItWasCreatedAsACopyDoes) {
     EXPECT_EQ(Stored<Mark>(listed[2])->heard, 1);
 }
 
-TEST_F(EntityClipboard, ATypedInsertionPointIsTakenAsAPickAndAnotherTextIsAskedAgain) {
+// Only a given point places the paste: any typed text at "指定插入点", coordinates too, ends
+// it with nothing added, no undo step and nothing said.
+TEST_F(EntityClipboard, ATypedTextAtTheInsertionPointAddsNothing) {
     const std::uint64_t mark = AddMark(-200, 100);
     Select({mark});
     document_->CopyToClipboard();
     const std::size_t before = Listed().size();
-    document_->RunCommand(&sys::DocumentA::PasteEntity);
-    const auto pointPrompt = [&] {
+    const int undos = UndoCount();
+    const std::size_t said = App().Prompts().size();
+    for (const wchar_t* typed : {L"here", L"250,-40"}) {
+        document_->RunCommand(&sys::DocumentA::PasteEntity);
         sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
-        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
-    };
-    EXPECT_EQ(pointPrompt(), L"指定插入点");
-    Type(L"here");
-    EXPECT_EQ(pointPrompt(), L"指定插入点") << "asked again";
-    EXPECT_EQ(App().Prompts().back(), L"指定插入点：“here”不是坐标，请输入 x,y（毫米）或点取");
-    // A single mark is placed by the lower-left corner of its line, its own point: it goes
-    // from (-200, 100) to the typed 250,-40.
-    Type(L"250,-40");
-    ASSERT_TRUE(WaitIdle());
-    const std::vector<std::uint64_t> listed = Listed();
-    ASSERT_EQ(listed.size(), before + 1);
-    const Mark* pasted = Stored<Mark>(listed.back());
-    ASSERT_NE(pasted, nullptr);
-    EXPECT_NEAR(pasted->data.at.x, 250.0, 1e-9);
-    EXPECT_NEAR(pasted->data.at.y, -40.0, 1e-9);
-    EXPECT_EQ(pasted->data.at.z, 0.0);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(std::wstring(tool->PromptText()), L"指定插入点");
+        Type(typed);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Listed().size(), before);
+        EXPECT_EQ(UndoCount(), undos);
+    }
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
 TEST_F(EntityClipboard, CancellingThePlacementAddsNothing) {
@@ -276,6 +271,24 @@ TEST_F(EntityClipboard, TheCopyKeyDuringCopyTakesTheDragWithItsBasePointAndEndsT
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(Stored<Mark>(listed[1])->data.at.x, 0.0);
     EXPECT_EQ(Stored<Mark>(listed[1])->data.at.y, 300.0);
+}
+
+// Ctrl+V as a user types it, its four keys come and gone before the view takes the first (a
+// busy machine): the Ctrl is still held for the V as the view takes it, and the paste starts.
+TEST_F(EntityClipboard, CtrlAndVComeAndGoneBeforeTheViewTakesThemStillPaste) {
+    const std::uint64_t mark = AddMark(-200, 100);
+    Select({mark});
+    document_->CopyToClipboard();
+    ASSERT_FALSE(ClipboardBytes().empty());
+    SetFocus(view_);
+    PlatformInjectKey(VK_CONTROL, TRUE, 0, 0);
+    PlatformInjectKey('V', TRUE, 0, 0);
+    PlatformInjectKey('V', FALSE, 0, 0);
+    PlatformInjectKey(VK_CONTROL, FALSE, 0, 0);
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr) << "the paste asks for its insertion point";
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Listed().size(), 1u) << "nothing placed";
 }
 
 TEST_F(EntityClipboard, NothingToWriteLeavesTheClipboardAlone) {

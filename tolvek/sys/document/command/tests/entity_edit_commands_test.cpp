@@ -156,7 +156,7 @@ TEST_F(EditCommands, RotateByTypedDegreesAndByPick) {
         double angle;
     };
     // The mark starts at (100, 0) along x, turned about the origin: a typed angle turns
-    // counter-clockwise (0 and a negative one are asked again, below).
+    // counter-clockwise (0 and a negative one turn nothing, below).
     const Case cases[] = {
         {"90 degrees", L"90", 0, 100, kPi / 2},
         {"45 degrees", L"45", 70.710678118654755, 70.710678118654755, kPi / 4},
@@ -192,131 +192,76 @@ TEST_F(EditCommands, RotateByTypedDegreesAndByPick) {
     }
 }
 
-TEST_F(EditCommands, RotateNamesATypedTextThatIsNoAngleAndAsksAgain) {
+// The angle typed at "指定下一点或输入角度" is the decimal number at the start of the text in
+// degrees, turned when above 0 (of any size) and by the factor 0.01745329252; 0, a negative
+// angle or no number turns nothing, and the command commits and ends without a word. An angle
+// that reads as infinite would store no coordinates at all: it turns nothing too.
+TEST_F(EditCommands, RotateByTheTypedDecimalWhenAboveNothing) {
+    constexpr double kFactor = 0.01745329252;
     struct Case {
-        const char* name;
-        std::wstring typed;
-        std::wstring said;
+        const wchar_t* typed;
+        double degrees; // 0: nothing turns
     };
     const Case cases[] = {
-        {"no digits", L"abc", L"角度 “abc” 不是数，请输入 0.0001～360 之间的数"},
-        {"letters after the number", L"30ab", L"角度 “30ab” 不是数，请输入 0.0001～360 之间的数"},
-        {"an exponent", L"1e3", L"角度 “1e3” 不是数，请输入 0.0001～360 之间的数"},
-        {"beyond a turn", L"400", L"角度 400 不在 0.0001～360 之间，请重新输入"},
-        // No turn (0) or one back the other way turns nothing: said and asked again.
-        {"no turn", L"0", L"角度 0 不在 0.0001～360 之间，请重新输入"},
-        {"clockwise", L"-90", L"角度 -90 不在 0.0001～360 之间，请重新输入"},
+        {L"90", 90},    {L"30ab", 30},  {L"1e2", 100},  {L"400", 400}, {L" 45.5", 45.5},
+        {L"0", 0},      {L"-90", 0},    {L"abc", 0},    {L"", 0},      {L"0,100", 0},
+        {L"1e999", 0},  {L"nan", 0},    {L"0.00001", 0.00001},
     };
+    const std::size_t said = App().Prompts().size();
     for (const Case& c : cases) {
         const std::uint64_t mark = AddMark(100, 0);
         Select({mark});
         document_->RunCommandByName("Rotate");
         PointAnswer(0, 0);
-        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr) << c.name;
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
         Type(c.typed);
-        sys::Tool_GetPoint* again = WaitFor<sys::Tool_GetPoint>();
-        ASSERT_NE(again, nullptr) << c.name << ": asked again";
-        EXPECT_EQ(std::wstring(again->PromptText()), L"指定下一点或输入角度") << c.name;
-        EXPECT_EQ(App().Prompts().back(), c.said) << c.name;
-        // The angle typed next is the one turned: 90 takes (100, 0) to (0, 100).
-        Type(L"90");
-        ASSERT_TRUE(WaitIdle()) << c.name;
+        ASSERT_TRUE(WaitIdle()) << "not asked again: " << c.degrees;
         const Mark* turned = Stored<Mark>(mark);
-        EXPECT_NEAR(turned->data.at.x, 0, 1e-6) << c.name;
-        EXPECT_NEAR(turned->data.at.y, 100, 1e-6) << c.name;
+        const double angle = c.degrees * kFactor;
+        EXPECT_NEAR(turned->data.at.x, 100 * std::cos(angle), 1e-6) << c.degrees;
+        EXPECT_NEAR(turned->data.at.y, 100 * std::sin(angle), 1e-6) << c.degrees;
+        const std::vector<int> events = EventsOf(EventLog::Take(), mark);
+        EXPECT_EQ(events.empty(), c.degrees == 0) << c.degrees;
     }
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
-TEST_F(EditCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
-    const auto pointPrompt = [&] {
-        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
-        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
-    };
+// No point prompt of the edit commands reads coordinates: a typed text at "指定基点" ends the
+// command, one at the next point ends it with nothing moved, copied or mirrored (the copy's
+// placements end there). Nothing is said.
+TEST_F(EditCommands, TypedTextsAtThePointPromptsEndTheCommand) {
     struct Case {
         const char* name;
-        double x, y;        // the mark
-        const wchar_t* base; // typed
-        const wchar_t* next; // typed
-        const wchar_t* nextPrompt;
-        double toX, toY; // where the mark, or its copy, ends up
-        bool copied;     // a copy is added and the mark stays
+        const wchar_t* base; // typed; null: a pick at (0, -300)
+        const wchar_t* next; // typed at the next point
     };
-    // Worked by hand, the view at 2 mm a pixel:
-    // - Move from 0,-300 to 300,-100 shifts by (300, 200): (-200, 100) goes to (100, 300).
-    // - Copy likewise places a copy at (100, 300).
-    // - Mirror about the line from 0,0 to 0,300 (150 pixels long) is the y axis:
-    //   (100, 100) gives a copy at (-100, 100).
-    // - Mirror towards 0,50 is 25 pixels from the base, within 30: nothing is mirrored.
-    // - Rotate about 0,0 towards -300,0 (150 pixels away) turns by pi: (100, 0) to (-100, 0).
-    // - Rotate towards 0,40 is 20 pixels from the base: nothing turns.
-    // - Full-width digits and comma read as their ASCII forms: the move of the first case.
     const Case cases[] = {
-        {"Move", -200, 100, L"0,-300", L"300,-100", L"指定下一点", 100, 300, false},
-        {"Copy", -200, 100, L"0,-300", L"300,-100", L"指定下一点(Ctrl+C复制到剪贴板)", 100, 300, true},
-        {"Mirror", 100, 100, L"0,0", L"0,300", L"指定下一点", -100, 100, true},
-        {"Mirror", 100, 100, L"0,0", L"0,50", L"指定下一点", 100, 100, false},
-        {"Rotate", 100, 0, L"0,0", L"-300,0", L"指定下一点或输入角度", -100, 0, false},
-        {"Rotate", 100, 0, L"0,0", L"0,40", L"指定下一点或输入角度", 100, 0, false},
-        {"Move", -200, 100, L"０，－３００", L"３００，－１００", L"指定下一点", 100, 300, false},
+        {"Move", L"0,-300", nullptr},      {"Copy", L"abc", nullptr},
+        {"Mirror", L"0,0", nullptr},       {"Rotate", L"0,0", nullptr},
+        {"Move", nullptr, L"300,-100"},    {"Copy", nullptr, L"300,-100"},
+        {"Mirror", nullptr, L"0,300"},     {"Move", nullptr, L"\uFF13\uFF10\uFF10,\uFF10"},
     };
+    const std::size_t said = App().Prompts().size();
     for (const Case& c : cases) {
-        const std::uint64_t mark = AddMark(c.x, c.y);
+        const std::uint64_t mark = AddMark(-200, 100);
         const std::size_t before = Listed().size();
         Select({mark});
         document_->RunCommandByName(c.name);
-        EXPECT_EQ(pointPrompt(), L"指定基点") << c.name;
-        Type(L"abc");
-        EXPECT_EQ(pointPrompt(), L"指定基点") << c.name << ": asked again";
-        EXPECT_EQ(App().Prompts().back(), L"指定基点：“abc”不是坐标，请输入 x,y（毫米）或点取") << c.name;
-        Type(c.base);
-        EXPECT_EQ(pointPrompt(), c.nextPrompt) << c.name;
-        Type(c.next);
-        if (std::string(c.name) == "Copy") {
-            Type(L"1/2");
-            EXPECT_EQ(pointPrompt(), c.nextPrompt) << "the copy's placements go on";
-            EXPECT_EQ(App().Prompts().back(),
-                      L"指定下一点(Ctrl+C复制到剪贴板)：“1/2”不是坐标，请输入 x,y（毫米）或点取");
-            CancelPrompt();
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr) << c.name;
+        if (c.base) {
+            Type(c.base);
+        } else {
+            EXPECT_EQ(PointAnswer(0, -300), L"指定基点") << c.name;
+            ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr) << c.name;
+            Type(c.next);
         }
         ASSERT_TRUE(WaitIdle()) << c.name;
-        const std::vector<std::uint64_t> listed = Listed();
-        ASSERT_EQ(listed.size(), before + (c.copied ? 1 : 0)) << c.name << " " << c.next;
-        const Mark* placed = Stored<Mark>(c.copied ? listed.back() : mark);
-        ASSERT_NE(placed, nullptr) << c.name;
-        EXPECT_NEAR(placed->data.at.x, c.toX, 1e-6) << c.name << " " << c.next;
-        EXPECT_NEAR(placed->data.at.y, c.toY, 1e-6) << c.name << " " << c.next;
-        EXPECT_EQ(placed->data.at.z, 0.0) << c.name;
-        if (c.copied) {
-            EXPECT_EQ(Stored<Mark>(mark)->data.at.x, c.x) << c.name << ": the mark stays";
-        }
+        EXPECT_EQ(Listed().size(), before) << c.name;
+        EXPECT_EQ(Stored<Mark>(mark)->data.at.x, -200.0) << c.name;
+        EXPECT_EQ(Stored<Mark>(mark)->data.at.y, 100.0) << c.name;
         EventLog::Take();
     }
-}
-
-TEST_F(EditCommands, ATypedPointAtTheTurnIsAPointAndANumberStillItsAngle) {
-    const auto pointPrompt = [&] {
-        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
-        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
-    };
-    // About 0,0: "0,100" is 50 pixels away at 90 degrees, so (100, 0) goes to (0, 100); "180"
-    // is half a turn, (100, 0) to (-100, 0).
-    struct Case {
-        const wchar_t* typed;
-        double x, y;
-    };
-    const Case cases[] = {{L"0,100", 0, 100}, {L"180", -100, 0}};
-    for (const Case& c : cases) {
-        const std::uint64_t mark = AddMark(100, 0);
-        Select({mark});
-        document_->RunCommandByName("Rotate");
-        PointAnswer(0, 0);
-        EXPECT_EQ(pointPrompt(), L"指定下一点或输入角度");
-        Type(c.typed);
-        ASSERT_TRUE(WaitIdle());
-        EXPECT_NEAR(Stored<Mark>(mark)->data.at.x, c.x, 1e-6) << c.typed;
-        EXPECT_NEAR(Stored<Mark>(mark)->data.at.y, c.y, 1e-6) << c.typed;
-        EventLog::Take();
-    }
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
 // A mark that takes care of moves, turns and mirrors itself (answers true before them).

@@ -26,6 +26,11 @@ namespace {
 using namespace edittest;
 using sys::MoldPolylineForm;
 
+// A size typed at the drawing's prompts: a letter W or H followed by a digit takes the number
+// after it, whatever follows; a text that starts with a digit takes the first number, then
+// "*", "x" or "X" between optional spaces, then a second number that starts with a digit.
+// "。" is a point, a number of 100 or more is millimetres; any size is taken, and nothing is
+// said.
 TEST(MoldPolylineSizeText, TypedSizes) {
     struct Case {
         const wchar_t* text;
@@ -33,66 +38,34 @@ TEST(MoldPolylineSizeText, TypedSizes) {
         double width, height; // metres, from 1 and 2
     };
     const Case cases[] = {
-        {L"300*600", true, 0.3, 0.6}, {L"0.3 x 0.6", true, 0.3, 0.6},
-        {L"300X600", true, 0.3, 0.6}, {L"h0.5", true, 1, 0.5},
-        {L"W250", true, 0.25, 2},     {L"w0\u30025", true, 0.5, 2},
-        {L"300", false, 1, 2},        {L"300*", false, 1, 2},
-        {L"300*x", false, 1, 2},      {L"*300", false, 1, 2},
-        {L"h", false, 1, 2},          {L"abc", false, 1, 2},
-        {L"", false, 1, 2},
-    };
-    for (const Case& c : cases) {
-        double width = 1;
-        double height = 2;
-        EXPECT_EQ(MoldPolylineForm::ParseSizeText(c.text, width, height), c.taken)
-            << std::wstring(c.text).size();
-        EXPECT_DOUBLE_EQ(width, c.width);
-        EXPECT_DOUBLE_EQ(height, c.height);
-    }
-}
-
-// A size pattern with anything left after its number, or a size of nothing or beyond what the
-// item keeps (65535 mm, 65.535 m), is refused on the prompt line by name and range, keeping
-// the run's sizes; a size finer than the millimetre is rounded and said.
-TEST(MoldPolylineSizeText, RefusedOrRoundedSizesAreSaid) {
-    struct Case {
-        const wchar_t* text;
-        bool taken;
-        double width, height; // metres, from 1 and 2
-        const wchar_t* said;  // the last word on the prompt line; null for none
-    };
-    const Case cases[] = {
-        {L"W300abc", false, 1, 2, L"宽度 “300abc” 不是数，请输入 0.001～65535 之间的数"},
-        {L"300*500xyz", false, 1, 2, L"高度 “500xyz” 不是数，请输入 0.001～65535 之间的数"},
-        {L"12ab*500", false, 1, 2, L"宽度 “12ab” 不是数，请输入 0.001～65535 之间的数"},
-        {L"W0", false, 1, 2, L"宽度 0 不在 0.001～65535 之间，请重新输入"},
-        {L"0*500", false, 1, 2, L"宽度 0 不在 0.001～65535 之间，请重新输入"},
-        {L"H70", false, 1, 2, L"高度 70 不在 0.001～65.535 之间，请重新输入"},
-        {L"H70000", false, 1, 2, L"高度 70000 不在 0.001～65535 之间，请重新输入"},
-        {L"300*", false, 1, 2, L"高度 未填写，请输入 0.001～65535 之间的数"},
-        // 0.12345 m is 123.45 mm, kept as 123.
-        {L"W0.12345", true, 0.123, 2, L"宽度 0.12345 已取 3 位小数为 0.123"},
-        {L"H450.6", true, 1, 0.451, L"高度 450.6 已取整为 451"},
-        {L"w65535", true, 65.535, 2, nullptr},
+        {L"300*600", true, 0.3, 0.6},     {L"0.3 x 0.6", true, 0.3, 0.6},
+        {L"300X600", true, 0.3, 0.6},     {L"h0.5", true, 1, 0.5},
+        {L"W250", true, 0.25, 2},         {L"w0\u30025", true, 0.5, 2},
+        {L"W300abc", true, 0.3, 2},       {L"300*500xyz", true, 0.3, 0.5},
+        {L"W0", true, 0, 2},              {L"0*500", true, 0, 0.5},
+        {L"H70", true, 1, 70},            {L"H70000", true, 1, 70},
+        {L"W0.12345", true, 0.12345, 2},  {L"H450.6", true, 1, 0.4506},
+        {L"w65535", true, 65.535, 2},     {L"W3e3", true, 3, 2},
+        {L"0x5", true, 0, 5},         {L"300  *  600", true, 0.3, 0.6},
+        {L"300", false, 1, 2},            {L"300*", false, 1, 2},
+        {L"300*x", false, 1, 2},          {L"*300", false, 1, 2},
+        {L"12ab*500", false, 1, 2},       {L"300*.5", false, 1, 2},
+        {L"300,300", false, 1, 2},        {L"-300*600", false, 1, 2},
+        {L"h", false, 1, 2},              {L"Hx", false, 1, 2},
+        {L"abc", false, 1, 2},            {L"", false, 1, 2},
     };
     sys::Application* before = sys::AppInstance();
     test::FakeApplication app;
     sys::SetAppInstance(&app);
     for (const Case& c : cases) {
-        app.prompts.clear();
         double width = 1;
         double height = 2;
         EXPECT_EQ(MoldPolylineForm::ParseSizeText(c.text, width, height), c.taken)
             << std::wstring(c.text).size();
         EXPECT_DOUBLE_EQ(width, c.width) << std::wstring(c.text).size();
         EXPECT_DOUBLE_EQ(height, c.height) << std::wstring(c.text).size();
-        if (c.said) {
-            ASSERT_FALSE(app.prompts.empty()) << std::wstring(c.text).size();
-            EXPECT_EQ(app.prompts.back(), c.said);
-        } else {
-            EXPECT_TRUE(app.prompts.empty());
-        }
     }
+    EXPECT_TRUE(app.prompts.empty());
     sys::SetAppInstance(before);
 }
 
@@ -247,33 +220,37 @@ int CALLBACK RecordMoldBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     return IDOK;
 }
 
-// A height or width the box cannot take is refused in a message box naming the box, the
-// text and the range, and the remembered size stays (here 0.6 m high, 1.5 m wide), never
-// replaced by 0; a size held to the millimetre (metres) or the whole millimetre says so.
-TEST_F(MoldForm, AHeightOrWidthItCannotTakeIsRefusedAloudAndTheOldOneKept) {
+// A height or width typed in the form's box: "。" read as ".", the decimal number at the start
+// of the text (0 for none), from 100 on millimetres, cut to whole millimetres, a negative one
+// taken as typed; no message. A size beyond the remembered int would wrap: the box then keeps
+// what it held (here 0.6 m high, 1.5 m wide).
+TEST_F(MoldForm, AHeightOrWidthIsTheDecimalCutToTheMillimetre) {
     struct Case {
         bool height;
         const wchar_t* typed;
         const wchar_t* shown;
         int remembered; // mm
-        const wchar_t* box;    // the message box, or null
-        const wchar_t* prompt; // the prompt line, or null
     };
     const Case cases[] = {
-        {true, L"abc", L"0.6", 600, L"高度|高度 “abc” 不是数，请输入 0～2147483647 之间的数", nullptr},
-        {true, L"", L"0.6", 600, L"高度|高度 未填写，请输入 0～2147483647 之间的数", nullptr},
-        {false, L"-0.3", L"1.5", 1500, L"宽度|宽度 -0.3 不在 0～2147483647 之间，请重新输入", nullptr},
-        {false, L"1e9", L"1.5", 1500, L"宽度|宽度 “1e9” 不是数，请输入 0～2147483647 之间的数", nullptr},
-        {false, L"3000000000", L"1.5", 1500, L"宽度|宽度 3000000000 不在 0～2147483647 之间，请重新输入", nullptr},
-        // 0.3004 m is 300.4 mm: held to the millimetre, 300.
-        {true, L"0.3004", L"0.3", 300, nullptr, L"高度 0.3004 已取 3 位小数为 0.3"},
-        // 150.5 mm, half away from zero: 151.
-        {false, L"150.5", L"0.151", 151, nullptr, L"宽度 150.5 已取整为 151"},
-        {true, L"0", L"0.0", 0, nullptr, nullptr},
+        {true, L"abc", L"0.0", 0},
+        {true, L"", L"0.0", 0},
+        {false, L"-0.3", L"-0.3", -300},
+        {false, L"300abc", L"0.3", 300},
+        {false, L"1e9", L"1000000.0", 1000000000},
+        {false, L"3000000000", L"1.5", 1500},
+        {false, L"2147483648", L"1.5", 1500},
+        {false, L"2147483647", L"2147483.647", 2147483647},
+        // 0.3004 m is 300.4 mm: cut to 300.
+        {true, L"0.3004", L"0.3", 300},
+        // 150.5 mm cut: 150.
+        {false, L"150.5", L"0.15", 150},
+        {false, L"1500.7", L"1.5", 1500},
+        {true, L"0", L"0.0", 0},
+        {true, L"0\u30023", L"0.3", 300},
         // 100 is the least that is millimetres; 99.999 is still metres.
-        {true, L"100", L"0.1", 100, nullptr, nullptr},
-        {true, L"99.999", L"99.999", 99999, nullptr, nullptr},
-        {false, L"2147483647", L"2147483.647", 2147483647, nullptr, nullptr},
+        {true, L"100", L"0.1", 100},
+        {true, L"99.999", L"99.999", 99999},
+        {true, L"0.0005", L"0.0", 0},
     };
     PlatformSetMessageBoxHook(&RecordMoldBox, nullptr);
     for (const Case& c : cases) {
@@ -290,11 +267,8 @@ TEST_F(MoldForm, AHeightOrWidthItCannotTakeIsRefusedAloudAndTheOldOneKept) {
         EXPECT_EQ(c.height ? MoldPolylineForm::RememberedWidth : MoldPolylineForm::RememberedHeight,
                   c.height ? 1500 : 600)
             << c.typed;
-        EXPECT_EQ(g_moldBoxes, c.box ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{}) << c.typed;
-        const std::vector<std::wstring> prompts = App().Prompts();
-        const std::vector<std::wstring> said(prompts.begin() + static_cast<std::ptrdiff_t>(promptsBefore),
-                                             prompts.end());
-        EXPECT_EQ(said, c.prompt ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{}) << c.typed;
+        EXPECT_TRUE(g_moldBoxes.empty()) << c.typed;
+        EXPECT_EQ(App().Prompts().size(), promptsBefore) << c.typed;
         DestroyWindow(form->Hwnd());
     }
     PlatformSetMessageBoxHook(nullptr, nullptr);
@@ -451,19 +425,20 @@ TEST_F(MoldForm, TheRubberOutlineFollowsTheFormsWidth) {
     EXPECT_TRUE(Polylines().empty());
 }
 
-TEST_F(MoldForm, AHugeTypedSizeIsRefusedAndTheRunKeepsItsWidth) {
+// A size of any size is the run's: 10^252 mm shows in full as far as the prompt keeps it,
+// and the polyline takes what its record keeps (65535 mm). Nothing is said.
+TEST_F(MoldForm, AHugeTypedSizeIsTheRunsAndThePolylineKeepsWhatItsRecordHolds) {
     Open();
     document_->RunCommand(&MoldPolylineForm::DrawMoldPolyline);
     ASSERT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]");
-    // 10^300 millimetres: far beyond the 65535 mm an item keeps.
+    const std::size_t said = App().Prompts().size();
+    // The typed text keeps 255 characters: W and 254 digits, 10^253 mm, 10^250 m.
     const std::wstring huge = L"1" + std::wstring(300, L'0');
     Type(L"W" + huge);
-    EXPECT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]") << "the run keeps its width";
-    // The prompt line keeps fewer characters than the digits take: the number is cut there,
-    // the range still named.
-    const std::wstring said = App().Prompts().back();
-    EXPECT_EQ(said.rfind(L"宽度 1000", 0), 0u);
-    EXPECT_NE(said.find(L" 不在 0.001～65535 之间，请重新输入"), std::wstring::npos);
+    const std::wstring prompt = PointPrompt();
+    EXPECT_EQ(prompt.rfind(L"指定起点[宽", 0), 0u);
+    EXPECT_GT(prompt.size(), 200u) << "the run takes it: its 250 digits are shown";
+    EXPECT_LT(prompt.size(), 255u) << "only the shown text is cut";
     PointAnswer(-300, 0);
     PointAnswer(0, 0);
     CancelPrompt();
@@ -471,8 +446,9 @@ TEST_F(MoldForm, AHugeTypedSizeIsRefusedAndTheRunKeepsItsWidth) {
     ASSERT_TRUE(WaitIdle());
     const auto polylines = Polylines();
     ASSERT_EQ(polylines.size(), 1u);
-    EXPECT_EQ(polylines[0]->Width(), 0);
+    EXPECT_EQ(polylines[0]->Width(), 65535);
     EXPECT_EQ(MoldPolylineForm::RememberedWidth, 0) << "the form keeps its own";
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
 TEST_F(MoldForm, RectanglesAndOutlinesClosedEarly) {
@@ -507,42 +483,36 @@ TEST_F(MoldForm, RectanglesAndOutlinesClosedEarly) {
     EXPECT_EQ(polylines[0]->Vertices()[2].point.x, 100.0);
 }
 
-// Points typed as absolute "x,y" go in as picks there, beside typed sizes ("300*600") and
-// "c": a rectangle from typed corners (100, 100) and (-100, -50), then an outline of three
-// typed points closed with "c".
-TEST_F(MoldForm, TypedPointsBesideTypedSizes) {
+// Every text typed at "指定起点" and "指定下一点" is read as a size (or "c"): "100,100" is none
+// and changes nothing, the prompt asked again; only picks are points. A rectangle from the
+// picked corners (100, 100) and (-100, -50), sized by "300*600" and then "W0.5" typed at its
+// second corner.
+TEST_F(MoldForm, TypedTextsAreSizesAndOnlyPicksArePoints) {
     MoldPolylineForm* form = Open();
     form->OnDrawButton(&form->RectangleButton(), nullptr);
     ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
     Type(L"300*600");
     EXPECT_EQ(PointPrompt(), L"指定起点[宽0.30][高0.60]");
     Type(L"100,100");
+    EXPECT_EQ(PointPrompt(), L"指定起点[宽0.30][高0.60]") << "no size, no point";
+    EXPECT_EQ(PointAnswer(100, 100), L"指定起点[宽0.30][高0.60]");
     EXPECT_EQ(PointPrompt(), L"指定下一点[宽0.30][高0.60]");
     Type(L"-100,-50");
-    CancelPrompt();
-    ASSERT_TRUE(WaitIdle());
-    form->OnDrawButton(&form->PolygonButton(), nullptr);
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-    Type(L"-300,-200");
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-    Type(L"-100,-200");
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-    Type(L"-100,0");
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-    Type(L"c");
+    EXPECT_EQ(PointPrompt(), L"指定下一点[宽0.30][高0.60]");
+    Type(L"W0.5");
+    EXPECT_EQ(PointAnswer(-100, -50), L"指定下一点[宽0.50][高0.60]");
     CancelPrompt();
     ASSERT_TRUE(WaitIdle());
     const auto polylines = Polylines();
-    ASSERT_EQ(polylines.size(), 2u);
+    ASSERT_EQ(polylines.size(), 1u);
     ASSERT_EQ(polylines[0]->Vertices().size(), 4u);
+    EXPECT_TRUE(polylines[0]->IsClosed());
     EXPECT_EQ(polylines[0]->Vertices()[0].point.x, -100.0);
     EXPECT_EQ(polylines[0]->Vertices()[0].point.y, -50.0);
     EXPECT_EQ(polylines[0]->Vertices()[2].point.x, 100.0);
-    EXPECT_EQ(polylines[0]->Width(), 300);
-    EXPECT_TRUE(polylines[1]->IsClosed());
-    ASSERT_EQ(polylines[1]->Vertices().size(), 3u);
-    EXPECT_EQ(polylines[1]->Vertices()[1].point.x, -100.0);
-    EXPECT_EQ(polylines[1]->Vertices()[1].point.y, -200.0);
+    EXPECT_EQ(polylines[0]->Width(), 500);
+    EXPECT_EQ(polylines[0]->Height(), 600);
+    EXPECT_EQ(TextOf(form->WidthBox()), L"0.0") << "the form keeps its own";
 }
 
 // The program registers its own classes at start-up and nothing else: a model saved and read

@@ -122,25 +122,36 @@ TEST_F(PartitionCommands, ARectangleFromTwoCorners) {
     }
 }
 
-// Corners typed as absolute "x,y" make the rectangle picks there make, the cursor wherever it
-// is; a text that is no point asks the corner again: 400 by 300 from (-200, -100).
-TEST_F(PartitionCommands, TypedCornersAreTakenAsPicks) {
+// Only picks are corners: a typed text at "指定起点" ends either command, one at the
+// rectangle's "指定下一点" ends it with nothing added, and one at the polygon's "指定下一点"
+// ends its loop, the corners picked so far making the partition (400 by 300 here). Nothing is
+// said.
+TEST_F(PartitionCommands, TypedTextsEndTheCornersAndNoneIsAPoint) {
+    const std::size_t said = App().Prompts().size();
+    for (const char* command : {"PartitionRect", "Partition"}) {
+        document_->RunCommandByName(command);
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+        Type(L"200,200");
+        ASSERT_TRUE(WaitIdle()) << command;
+    }
     document_->RunCommandByName("PartitionRect");
+    PointAnswer(-200, -100);
     ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
     Type(L"200,200");
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
-    Type(L"200");
-    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+    ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(Partitions().Paths().empty());
+
+    document_->RunCommandByName("Partition");
+    PointAnswer(-200, -100);
+    PointAnswer(200, -100);
+    PointAnswer(200, 200);
+    PointAnswer(-200, 200);
+    ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
     Type(L"-200,-100");
     ASSERT_TRUE(WaitIdle());
     ASSERT_EQ(Partitions().Paths().size(), 1u);
-    const Polygon& stored = Partitions().Paths()[0].points;
-    EXPECT_NEAR(Area(stored), 400.0 * 300.0, 1.0);
-    for (const auto& corner : stored) {
-        EXPECT_TRUE(corner.x == -200 || corner.x == 200) << corner.x;
-        EXPECT_TRUE(corner.y == -100 || corner.y == 200) << corner.y;
-    }
+    EXPECT_NEAR(Area(Partitions().Paths()[0].points), 400.0 * 300.0, 1.0);
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
 TEST_F(PartitionCommands, TheNextSaveWritesThePartitionFileOnceOnly) {

@@ -110,42 +110,53 @@ TEST_F(RebarCommands, ExtendEndsOnBackspaceAtTheSelectionAndKeepsTheTypedLength)
     ASSERT_TRUE(WaitIdle());
 }
 
-TEST_F(RebarCommands, TypedPointsMeasureTheExtensionAndPlaceTheBreak) {
+// Typed texts as the two point commands read them, nothing said: at "指定延伸距离：" any typed
+// text is the length as typed (coordinates too); at "指定第二点" anything but a pick keeps the
+// length and goes on to the selection; at "指定打断点" a typed text is the command's text and
+// only a pick is the break point.
+TEST_F(RebarCommands, TypedTextsAreTheLengthAndTheBreakText) {
     const std::uint64_t member = AddMember(-200, 100);
-    // Extension: from -300,-200 to 300,200 is sqrt(600² + 400²) = 721.1 in plan: 721. At the
-    // first prompt a typed point starts the measure; at the second a text that is no point is
-    // named and the second point asked again.
+    const std::size_t said = App().Prompts().size();
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* selection; // the selection prompt that follows
+    };
+    const Case cases[] = {{L"-300,-200", L"选择对象：-300,-200"}, {L"1200.7", L"选择对象：1200.7"}};
+    for (const Case& c : cases) {
+        document_->RunCommandByName("RebarExtend");
+        EXPECT_EQ(PointPrompt().rfind(L"指定延伸距离：", 0), 0u);
+        Type(c.typed);
+        EXPECT_EQ(EntityPrompt(), c.selection);
+        End();
+        ASSERT_TRUE(WaitIdle());
+    }
+    // A pick, then a typed text at the second point: the length stays as it was.
     document_->RunCommandByName("RebarExtend");
-    EXPECT_EQ(PointPrompt().rfind(L"指定延伸距离：", 0), 0u);
-    Type(L"-300,-200");
+    EXPECT_EQ(PointAnswer(-300, -200), L"指定延伸距离：1200.7");
     EXPECT_EQ(PointPrompt(), L"指定第二点");
-    Type(L"600");
-    EXPECT_EQ(PointPrompt(), L"指定第二点") << "asked again";
-    EXPECT_EQ(App().Prompts().back(), L"指定第二点：“600”不是坐标，请输入 x,y（毫米）或点取");
     Type(L"300,200");
-    EXPECT_EQ(EntityPrompt(), L"选择对象：721");
+    EXPECT_EQ(EntityPrompt(), L"选择对象：1200.7");
     End();
     ASSERT_TRUE(WaitIdle());
 
-    // Break: a typed point is the break point, a typed word still the command's text.
+    // Break: "-180,100" is the command's text, not a point; the pick is the break point.
     document_->RunCommandByName("RebarCutof");
     Type(L"-180,100");
-    EXPECT_EQ(PointPrompt(), L"指定打断点") << "the prompt repeats";
+    EXPECT_EQ(PointPrompt(), L"指定打断点: -180,100");
     Type(L"2");
     EXPECT_EQ(PointPrompt(), L"指定打断点: 2");
-    Type(L"-170,100");
+    ClickModel(-170, 100);
     EXPECT_EQ(PointPrompt(), L"指定打断点: 2");
     End();
     ASSERT_TRUE(WaitIdle());
     const auto calls = MarkMember::TakeCalls();
-    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].operation, "Break");
     EXPECT_EQ(calls[0].member, member);
-    EXPECT_EQ(calls[0].point.x, -180.0);
+    EXPECT_EQ(calls[0].point.x, -170.0);
     EXPECT_EQ(calls[0].point.y, 100.0);
-    EXPECT_EQ(calls[0].text, L"<null>");
-    EXPECT_EQ(calls[1].point.x, -170.0);
-    EXPECT_EQ(calls[1].text, L"2");
+    EXPECT_EQ(calls[0].text, L"2");
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
 TEST_F(RebarCommands, LockedMembersAndMembersWithoutTheEditAreNotOffered) {

@@ -7,6 +7,7 @@
 
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace {
@@ -28,15 +29,16 @@ std::atomic<bool> g_changing{false};
 std::atomic<int> g_draws{0};
 std::atomic<int> g_drawsWhileChanging{0};
 
-// An entity that counts the frames it is drawn in, and those drawn while the command was
-// changing the model.
+// An entity that counts the frames it is drawn in on the screen, and every drawing of it (a
+// frame's measure of its plan box too) while the command was changing the model.
 class WatchedEntity : public TestEntity {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create() { return new (std::nothrow) WatchedEntity(); }
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
     void WorldDraw(sys::WorldDraw* draw, int) override {
-        ++g_draws;
+        if (draw->Kind() == sys::kDrawKindScreen)
+            ++g_draws;
         if (g_changing)
             ++g_drawsWhileChanging;
         draw->DrawLine2d(sys::Point2d(value, 0.0), sys::Point2d(value + 100.0, 100.0));
@@ -131,6 +133,9 @@ TEST_F(CommandThread, FramesNeverReadTheModelWhileACommandChangesIt) {
     g_draws = 0;
     g_drawsWhileChanging = 0;
     g_roundsDone = 0;
+    // The view holds every round's entities (two metres and more from the origin): the plan
+    // draws only what meets the view.
+    document_->View()->scale = 10.0;
     document_->RunCommand(&CmdAddsBetweenPrompts);
 
     // The UI thread draws as fast as it can, as mouse moves over the view would make it, and

@@ -62,7 +62,7 @@ TEST_F(DocumentRender, EntryFlagsDecideHowEachEntryIsDrawn) {
         if (c.turned) TurnView(*document_);
         sys::StoreDisplayMode(c.displayMode);
         Frame();
-        const std::vector<DrawCall> draws = CallsOf(tag);
+        const std::vector<DrawCall> draws = ScreenCallsOf(tag);
         ASSERT_EQ(draws.size(), c.draws.size());
         for (std::size_t i = 0; i < draws.size(); ++i) {
             EXPECT_EQ(draws[i].colorMode, c.draws[i][0]) << i;
@@ -94,10 +94,10 @@ TEST_F(DocumentRender, CachedEntryIsCompiledOnceAndAFailedOneNeverAgain) {
     TurnView(*document_);
 
     Frame();
-    ASSERT_EQ(CallsOf(1).size(), 1u);
-    EXPECT_TRUE(CallsOf(1)[0].compiling);
+    ASSERT_EQ(ScreenCallsOf(1).size(), 1u);
+    EXPECT_TRUE(ScreenCallsOf(1)[0].compiling);
     EXPECT_GT(Entry(good)->displayList, 0);
-    EXPECT_EQ(CallsOf(2).size(), 1u);
+    EXPECT_EQ(ScreenCallsOf(2).size(), 1u);
     EXPECT_EQ(Entry(bad)->displayList, -1);
 
     // Later frames call the list and leave the failed entry undrawn.
@@ -136,6 +136,9 @@ TEST_F(DocumentRender, LayerFilterHidesOtherViewLayersInPlanOnly) {
     for (int layer : layers)
         AddEntity(static_cast<std::uint64_t>(1000 + layer), layer);
     document_->GetInDatabase()->SetCurrentLayer(2);
+    // A view wide enough to hold them all, a metre from the origin: the plan draws only what
+    // meets the view.
+    document_->View()->scale = 4.0;
 
     Frame();
     for (int layer : layers)
@@ -146,7 +149,7 @@ TEST_F(DocumentRender, LayerFilterHidesOtherViewLayersInPlanOnly) {
     TurnView(*document_);
     Frame();
     for (int layer : layers)
-        EXPECT_EQ(CallsOf(static_cast<std::uint64_t>(1000 + layer)).size(), 1u) << "turned, layer " << layer;
+        EXPECT_EQ(ScreenCallsOf(static_cast<std::uint64_t>(1000 + layer)).size(), 1u) << "turned, layer " << layer;
 }
 
 TEST_F(DocumentRender, HiddenSetDrawsInModeFourAndMarksTheHoveredPart) {
@@ -239,10 +242,14 @@ TEST_F(DocumentRender, BuildingViewsCompileTheMembersOnceAndFollowTheClassFilter
     sys::StoreDisplayMode(sys::kDisplayBuilding);
 
     Frame();
-    ASSERT_EQ(CallsOf(20).size(), 1u);
-    ASSERT_EQ(CallsOf(21).size(), 1u);
-    EXPECT_TRUE(CallsOf(20)[0].compiling);
-    EXPECT_EQ(CallsOf(20)[0].renderMode, 1);
+    // On the screen twice as its piece of the model is compiled (once to learn what the piece
+    // draws, once into its list); measured once besides, for the frames that draw what meets
+    // the view.
+    ASSERT_EQ(ScreenCallsOf(20).size(), 2u);
+    ASSERT_EQ(ScreenCallsOf(21).size(), 2u);
+    EXPECT_EQ(CallsOf(20).size(), 3u);
+    EXPECT_TRUE(ScreenCallsOf(20)[1].compiling);
+    EXPECT_EQ(ScreenCallsOf(20)[1].renderMode, 1);
     EXPECT_TRUE(CallsOf(22).empty()) << "only members make the building";
 
     Frame();
@@ -256,12 +263,47 @@ TEST_F(DocumentRender, BuildingViewsCompileTheMembersOnceAndFollowTheClassFilter
     EXPECT_TRUE(CallsOf(21).empty());
 
     document_->ShowClasses("RenderTestMember", true, true);
-    EXPECT_EQ(CallsOf(20).size(), 1u) << "shown again and redrawn";
+    EXPECT_EQ(ScreenCallsOf(20).size(), 2u) << "shown again and redrawn";
 
     // Back in the normal mode the building list is dropped.
     sys::StoreDisplayMode(sys::kDisplayFloor);
     Frame();
     EXPECT_EQ(sys::GLContext::sharedModelList, 0);
+}
+
+// The building views' model in pieces draws what the buildings draw stacked, line for line:
+// an added building at its place and turn, each floor on those below it, a floor of three
+// repeats three times a storey apart, and more members than one piece holds.
+TEST_F(DocumentRender, BuildingPiecesDrawWhatTheBuildingsDrawStacked) {
+    sys::InFloors* other = Db().AddBuilding(L"B", &Db().DefaultBuilding());
+    ASSERT_NE(other, nullptr);
+    other->SetOffset(1000.0, 2000.0);
+    other->SetAngle(0.5f);
+    FloorAt(0).SetHeight(3000);
+    FloorAt(1).SetRepeatCount(3);
+    FloorAt(1).SetHeight(2800);
+    for (std::uint64_t tag = 1; tag <= 70; ++tag) AddMember(tag, 0, FloorAt(static_cast<int>(tag % 3)).Handle());
+    AddMember(80, 0, other->FloorIdAt(0));
+    AddMember(81, 0, other->FloorIdAt(1));
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "every building" : "the current building");
+        drawtest::RecordingSink stacked;
+        document_->CompileModel(&stacked, all ? 2 : 1);
+        drawtest::RecordingSink pieces;
+        for (const auto& piece : document_->BuildingPieces(all)) piece(&pieces);
+        ASSERT_EQ(pieces.lines.size(), stacked.lines.size());
+        // By hand: floors 0 and 2 hold 23 of the 70 members each, floor 1 (three repeats) 24,
+        // drawn 3 x 24 = 72 times; the added building, made before the repeats were set, one
+        // member on each of two floors of one repeat.
+        EXPECT_EQ(stacked.lines.size(), all ? 23u + 72u + 23u + 2u : 23u + 72u + 23u);
+        for (std::size_t i = 0; i < stacked.lines.size(); ++i) {
+            EXPECT_EQ(pieces.lines[i].a.x, stacked.lines[i].a.x) << i;
+            EXPECT_EQ(pieces.lines[i].a.y, stacked.lines[i].a.y) << i;
+            EXPECT_EQ(pieces.lines[i].a.z, stacked.lines[i].a.z) << i;
+            EXPECT_EQ(pieces.lines[i].b.x, stacked.lines[i].b.x) << i;
+        }
+        EXPECT_EQ(pieces.depth, 0) << "every push popped";
+    }
 }
 
 // The context handed from one document of the view to the next keeps none of the lists the
@@ -318,9 +360,10 @@ TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
     sys::StoreDisplayMode(sys::kDisplayFloor3d);
 
     Frame();
-    // The model's members draw twice while it is compiled (once to learn what their piece
-    // of the model draws, once into its list), then the selected one red and thick.
-    const std::vector<DrawCall> calls = CallsOf(30);
+    // The model's members draw twice on the screen while it is compiled (once to learn what
+    // their piece of the model draws, once into its list), then the selected one red and
+    // thick; the piece is measured once besides, for the frames that draw what meets the view.
+    const std::vector<DrawCall> calls = ScreenCallsOf(30);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_TRUE(calls[0].compiling);
     EXPECT_TRUE(calls[1].compiling);
@@ -328,7 +371,8 @@ TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
     EXPECT_EQ(calls[2].forcedColor, 255u);
     EXPECT_EQ(calls[2].renderMode, 2);
     EXPECT_FLOAT_EQ(calls[2].lineWidth, 3.0f);
-    EXPECT_EQ(CallsOf(31).size(), 2u);
+    EXPECT_EQ(ScreenCallsOf(31).size(), 2u);
+    EXPECT_EQ(CallsOf(31).size(), 3u);
 }
 
 // A change in the floor-3D view compiles again only the piece of the model that holds the
@@ -339,8 +383,8 @@ TEST_F(DocumentRender, FloorThreeDViewCompilesOnlyTheChangedPieceAgain) {
     for (std::uint64_t tag = 100; tag < 170; ++tag) last = AddMember(tag, 0);
     sys::StoreDisplayMode(sys::kDisplayFloor3d);
     Frame();
-    ASSERT_EQ(CallsOf(100).size(), 2u);
-    ASSERT_EQ(CallsOf(169).size(), 2u);
+    ASSERT_EQ(ScreenCallsOf(100).size(), 2u);
+    ASSERT_EQ(ScreenCallsOf(169).size(), 2u);
 
     Frame();
     EXPECT_TRUE(CallsOf(100).empty()) << "the model list is called";
@@ -351,9 +395,10 @@ TEST_F(DocumentRender, FloorThreeDViewCompilesOnlyTheChangedPieceAgain) {
     // The change redraws the view.
     Log().clear();
     document_->OnDatabaseChanged(0);
-    const std::vector<DrawCall> changed = CallsOf(169);
+    const std::vector<DrawCall> changed = ScreenCallsOf(169);
     ASSERT_EQ(changed.size(), 2u) << "the changed member's piece is compiled again";
     EXPECT_TRUE(changed[1].compiling);
+    EXPECT_EQ(CallsOf(169).size(), 3u) << "and measured again";
     EXPECT_EQ(CallsOf(100).size(), 1u) << "the first piece is only looked at";
     EXPECT_NE(sys::GLContext::sharedModelList, 0);
 

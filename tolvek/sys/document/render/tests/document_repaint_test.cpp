@@ -56,9 +56,10 @@ TEST_F(DocumentRepaint, WhatAsksForANewFrameDrawsTheModelAtTheNextPaint) {
     AddEntity(kTag); // its commit draws a frame
     EXPECT_EQ(DrawsOfPaint(*document_), 0u);
 
-    // A change made without a frame of its own.
+    // A change made without a frame of its own: what the entity draws may have changed too, so
+    // its plan box is measured again before it is drawn.
     document_->Invalidate();
-    EXPECT_EQ(DrawsOfPaint(*document_), 1u);
+    EXPECT_EQ(DrawsOfPaint(*document_), 2u);
     EXPECT_EQ(DrawsOfPaint(*document_), 0u);
 
     // The view of another size: the kept frame no longer covers it.

@@ -198,58 +198,43 @@ TEST_F(Jigs, DimensionFollowsTheCursor) {
     EXPECT_EQ(Doc().RubberCursor(), nullptr);
 }
 
-TEST_F(Jigs, DimensionPointsTypedAsXYAndOtherTextsAskedAgain) {
-    ASSERT_NE(StartAndWait<sys::Tool_GetPoint>("DIM"), nullptr);
-    Doc().View()->matrix = sys::Matrix44();
-    Doc().View()->scale = kScale;
-    // What the typing box hands the waiting point prompt on Enter; the prompt then waiting.
+// "DIM" reads no typed text: at "指定起点" or "指定终点" anything but a pick ends the command,
+// coordinates too, and at "指定点" any answer ends it. Nothing is said.
+TEST_F(Jigs, ATypedTextEndsTheDimension) {
+    const std::size_t said = App().Prompts().size();
     const auto type = [&](const wchar_t* text) {
         sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
         ASSERT_NE(tool, nullptr) << "no prompt for " << std::string(text, text + std::wcslen(text));
         tool->OnText(text);
     };
-    const auto prompt = [&] {
-        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
-        return tool ? std::wstring(tool->PromptText()) : std::wstring(L"<no point prompt>");
-    };
-    struct Step {
+    struct Case {
+        int picks;          // the points picked before the text
         const wchar_t* typed;
-        const wchar_t* asked;   // the prompt the text answered
-        const wchar_t* refused; // the prompt line's naming of it, or null for a point taken
-        const wchar_t* next;    // the prompt waiting after it
+        const wchar_t* asked; // the prompt the text answers
     };
-    const Step steps[] = {
-        {L"abc", L"指定起点", L"指定起点：“abc”不是坐标，请输入 x,y（毫米）或点取", L"指定起点"},
-        {L"0,0", L"指定起点", nullptr, L"指定终点"},
-        {L"400", L"指定终点", L"指定终点：“400”不是坐标，请输入 x,y（毫米）或点取", L"指定终点"},
-        {L"400,400", L"指定终点", nullptr, L"指定点"},
-        {L"-", L"指定点", L"指定点：“-”不是坐标，请输入 x,y（毫米）或点取", L"指定点"},
+    const Case cases[] = {
+        {0, L"0,0", L"指定起点"},
+        {0, L"abc", L"指定起点"},
+        {1, L"400,400", L"指定终点"},
+        {2, L"-", L"指定点"},
     };
-    for (const Step& s : steps) {
-        EXPECT_EQ(prompt(), s.asked);
-        type(s.typed);
-        EXPECT_EQ(prompt(), s.next);
-        if (s.refused) {
-            ASSERT_FALSE(App().Prompts().empty());
-            EXPECT_EQ(App().Prompts().back(), s.refused);
+    for (const Case& c : cases) {
+        ASSERT_NE(StartAndWait<sys::Tool_GetPoint>("DIM"), nullptr);
+        Doc().View()->matrix = sys::Matrix44();
+        Doc().View()->scale = kScale;
+        const int presses = ViewInputStandIn::Presses();
+        for (int i = 0; i < c.picks; ++i) {
+            ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+            Click(PixelOf(400 * i, 400 * i).x, PixelOf(400 * i, 400 * i).y);
+            ASSERT_TRUE(WaitForPresses(presses + i + 1));
         }
+        sys::Tool_GetPoint* tool = WaitFor<sys::Tool_GetPoint>();
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(std::wstring(tool->PromptText()), c.asked);
+        type(c.typed);
+        ASSERT_TRUE(PumpUntil([&] { return !Doc().IsCommandRunning(); })) << "ended at " << c.picks;
     }
-    // The typed ends measure as picks would: (0, 0) to (400, 400), the cursor between the x
-    // values gives the horizontal dimension.
-    const int frames = ViewInputStandIn::FrameCount();
-    MoveTo(PixelOf(200, 460).x, PixelOf(200, 460).y);
-    ASSERT_TRUE(PumpUntil([&] { return ViewInputStandIn::FrameCount() > frames; }));
-    ASSERT_FALSE(ViewInputStandIn::Frames().dimensions.empty());
-    const FrameSink::Dimension& d = ViewInputStandIn::Frames().dimensions.back();
-    EXPECT_TRUE(d.rotated);
-    EXPECT_EQ(d.angle, 0.0);
-    EXPECT_EQ(d.a.x, 0.0);
-    EXPECT_EQ(d.a.y, 0.0);
-    EXPECT_EQ(d.b.x, 400.0);
-    EXPECT_EQ(d.b.y, 400.0);
-    // A typed point ends the dimension as a pick does.
-    type(L"10,10");
-    ASSERT_TRUE(PumpUntil([&] { return !Doc().IsCommandRunning(); }));
+    EXPECT_EQ(App().Prompts().size(), said);
 }
 
 // A jig whose base operations answer false: no alignment anywhere.
